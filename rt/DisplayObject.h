@@ -1,0 +1,125 @@
+#pragma once
+// A node of the display list. Its transform is plain data that scripts read and write
+// directly (x, y, scaleX, scaleY, rotation in degrees, alpha, visible, name); a negative
+// scale mirrors. Everything else that drawing needs (blend mode, colour transform,
+// filters, scroll window) is plain data too, read when the stage is drawn.
+//
+//   mc->x += 5;
+//   mc->scaleX = -1;                       // face left
+//   mc->alpha = 0.5;
+//   auto r = mc->getBounds(root.get());    // bounds in the root's space
+//   mc->parent()->setChildIndex(mc, 0);    // send to back
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "rt/BlendMode.h"
+#include "rt/ColorTransform.h"
+#include "rt/EventDispatcher.h"
+#include "rt/Matrix.h"
+#include "rt/Rectangle.h"
+#include "rt/SoundTransform.h"
+
+namespace rt {
+
+class DisplayObjectContainer;
+class Stage;
+class BitmapFilter;
+class Movie;
+using FilterPtr = std::shared_ptr<BitmapFilter>;
+
+class DisplayObject : public EventDispatcher {
+public:
+    RT_CLASS("flash.display::DisplayObject")
+    DisplayObject();
+    ~DisplayObject() override;
+
+    double x = 0;
+    double y = 0;
+    double scaleX = 1;
+    double scaleY = 1;
+    double rotation = 0;
+    double alpha = 1;
+    bool visible = true;
+    std::string name;
+
+    BlendMode blendMode = BlendMode::Normal;
+    ColorTransform colorTransform;
+    std::vector<FilterPtr> filters;
+    // The visible window of the object's own space, shown at the object's origin.
+    std::optional<Rectangle> scrollRect;
+    // Draw the object once into a picture and move that picture afterwards (a hint).
+    bool cacheAsBitmap = false;
+    // Timeline sounds inside this object play at this volume (times their containers').
+    SoundTransform soundTransform;
+    // Pointer input: false makes the object transparent to taps and clicks.
+    bool mouseEnabled = true;
+    bool buttonMode = false;
+
+    std::shared_ptr<DisplayObjectContainer> parent() const { return parent_.lock(); }
+    // The stage when the object is on the display list, none when it is not.
+    std::shared_ptr<Stage> stage() const;
+    // The topmost container of the object's chain (the object itself when it has no parent).
+    std::shared_ptr<DisplayObject> top() const;
+    // The movie whose library built this object, if any.
+    std::shared_ptr<Movie> movie() const { return movie_.lock(); }
+    void setMovie(const std::shared_ptr<Movie>& m) { movie_ = m; }
+
+    // The transform into the parent's space.
+    Matrix matrix() const { return Matrix::compose(x, y, scaleX, scaleY, rotation); }
+    void setMatrix(const Matrix& m);
+    // The transform into the space of the top of the chain (the stage when on the list).
+    Matrix concatenatedMatrix() const;
+    // The transform from this object's space into `space`'s (none: the top of the chain).
+    Matrix transformTo(const DisplayObject* space) const;
+
+    // Bounds of what the object draws (itself and its children, hidden ones included), in
+    // `space`; none gives the space of the top of the chain (the stage when on the list).
+    Rectangle getBounds(const DisplayObject* space = nullptr) const;
+    Rectangle getRect(const DisplayObject* space = nullptr) const { return getBounds(space); }
+    // Displayed size: the bounds in the parent's space. Setting one rescales the object.
+    double width() const;
+    double height() const;
+    void setWidth(double w);
+    void setHeight(double h);
+
+    Point localToGlobal(const Point& p) const;
+    Point globalToLocal(const Point& p) const;
+    // A stage point against the object's stage bounds; with shapeFlag, against its painted
+    // pixels where the object knows them.
+    bool hitTestPoint(double stageX, double stageY, bool shapeFlag = false) const;
+    // Bounding boxes of both objects in stage space overlap.
+    bool hitTestObject(const DisplayObject& other) const;
+
+    // Per-frame listeners reach the runtime's frame list, which holds the object while it
+    // has one: enter-frame fires on or off the display list.
+    void addEventListener(std::string_view type, Listener listener, bool useCapture = false,
+                          int priority = 0) override;
+    // Sends through the display list: capture from the top down to the parent, the
+    // target, then bubbling back up when the event bubbles.
+    bool dispatchEvent(const EventPtr& event) override;
+    using EventDispatcher::dispatchEvent;
+
+    // Bounds of the object's own content, not counting children, in its own space.
+    virtual Rectangle contentBounds() const { return {}; }
+    // Whether a point in the object's own space lies on its painted content.
+    virtual bool hitContent(const Point& local) const { return contentBounds().containsPoint(local); }
+
+protected:
+    void onListenersChanged(std::string_view type) override;
+    // Bounds including children, in own space (containers add their children).
+    virtual Rectangle localBounds() const { return contentBounds(); }
+    // localBounds cut by the scroll window, in the space the object shows it in.
+    Rectangle ownBounds() const;
+
+private:
+    friend class DisplayObjectContainer;
+    std::weak_ptr<DisplayObjectContainer> parent_;
+    std::weak_ptr<Movie> movie_;
+    bool frameListed_ = false;
+};
+
+using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
+
+}  // namespace rt

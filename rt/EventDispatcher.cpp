@@ -1,0 +1,82 @@
+#include "rt/EventDispatcher.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "rt/Log.h"
+
+namespace rt {
+
+EventDispatcher::~EventDispatcher() {
+    for (auto& e : entries_) *e.alive = false;
+}
+
+void EventDispatcher::addEventListener(std::string_view type, Listener listener, bool useCapture, int priority) {
+    if (!listener) return;
+    for (auto& e : entries_)
+        if (e.type == type && e.capture == useCapture && e.listener == listener) return;
+    auto pos = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.priority < priority; });
+    entries_.insert(pos, Entry{std::string(type), std::move(listener), useCapture, priority, std::make_shared<bool>(true)});
+    onListenersChanged(type);
+}
+
+void EventDispatcher::removeEventListener(std::string_view type, const Listener& listener, bool useCapture) {
+    for (auto it = entries_.begin(); it != entries_.end(); ++it)
+        if (it->type == type && it->capture == useCapture && it->listener == listener) {
+            *it->alive = false;
+            entries_.erase(it);
+            onListenersChanged(type);
+            return;
+        }
+}
+
+bool EventDispatcher::hasEventListener(std::string_view type) const {
+    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.type == type; });
+}
+
+void EventDispatcher::removeAllListeners() {
+    auto old = std::move(entries_);
+    entries_.clear();
+    for (auto& e : old) {
+        *e.alive = false;
+        onListenersChanged(e.type);
+    }
+}
+
+void EventDispatcher::release() {
+    removeAllListeners();
+    Object::release();
+}
+
+bool EventDispatcher::dispatchEvent(const EventPtr& event) {
+    if (!event) return true;
+    event->target_ = weak_from_this();
+    event->stopped_ = event->stoppedNow_ = false;
+    deliver(*event, Event::Phase::AtTarget);
+    event->phase_ = Event::Phase::None;
+    return !event->isDefaultPrevented();
+}
+
+void EventDispatcher::deliver(Event& event, Event::Phase phase) {
+    bool wantCapture = phase == Event::Phase::Capturing;
+    std::vector<std::pair<Listener, std::shared_ptr<bool>>> run;
+    for (auto& e : entries_)
+        if (e.type == event.type() && e.capture == wantCapture)
+            run.emplace_back(e.listener, e.alive);
+    if (run.empty()) return;
+    // Hold this object while its listeners run: one of them may drop the last owner.
+    auto keep = weak_from_this().lock();
+    event.currentTarget_ = keep;
+    event.phase_ = phase;
+    for (auto& [listener, alive] : run) {
+        if (!*alive) continue;
+        try {
+            listener(event);
+        } catch (const std::exception& ex) {
+            Log::trace("Error in listener of \"" + event.type() + "\" on " + toString() + ": " + ex.what());
+        }
+        if (event.stoppedNow_) break;
+    }
+}
+
+}  // namespace rt

@@ -1,0 +1,51 @@
+#pragma once
+// An event source. Listeners run synchronously, by priority (higher first), then in the
+// order they were added. Adding a listener that is already there does nothing; removing
+// one that is absent does nothing; both are safe while an event is being sent (a listener
+// removed during a dispatch does not run in it). A listener that throws is logged and the
+// others still run; it stays registered.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rt/Event.h"
+#include "rt/Listener.h"
+#include "rt/Object.h"
+
+namespace rt {
+
+class EventDispatcher : public Object {
+public:
+    RT_CLASS("flash.events::EventDispatcher")
+    ~EventDispatcher() override;
+
+    virtual void addEventListener(std::string_view type, Listener listener, bool useCapture = false,
+                                  int priority = 0);
+    virtual void removeEventListener(std::string_view type, const Listener& listener, bool useCapture = false);
+    bool hasEventListener(std::string_view type) const;
+    // Sends the event to this object's listeners. Returns false when a listener prevented
+    // its default action.
+    virtual bool dispatchEvent(const EventPtr& event);
+    bool dispatchEvent(std::string type) { return dispatchEvent(std::make_shared<Event>(std::move(type))); }
+    // Drops every listener (part of an object's teardown).
+    void removeAllListeners();
+    void release() override;
+
+protected:
+    // Runs this object's listeners of the event's type for one phase.
+    void deliver(Event& event, Event::Phase phase);
+    virtual void onListenersChanged(std::string_view type) {}
+
+private:
+    struct Entry {
+        std::string type;
+        Listener listener;
+        bool capture;
+        int priority;
+        std::shared_ptr<bool> alive;
+    };
+    std::vector<Entry> entries_;
+};
+
+}  // namespace rt

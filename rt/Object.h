@@ -1,0 +1,107 @@
+#pragma once
+// The base of everything a script can hold: display objects, engine objects, plain
+// records. An Object carries
+//   - dynamic fields, created by the first write and read as undefined when never set;
+//   - members callable by name (`call`), which is how a script reaches a member that may
+//     not exist: calling a member the receiver lacks, or with a wrong number of
+//     arguments, raises a ScriptError that ends the calling script;
+//   - its qualified class name ("net.korrin.game.qarn::GameConfig"), declared with
+//     RT_CLASS in the class body.
+//
+// Ownership: objects are shared (std::shared_ptr) and made with std::make_shared or
+// rt::make. Links back to an owner (parent, dispatcher, timer owner) are weak. `release`
+// drops an object's dynamic fields so that cycles through them are broken when a movie or
+// a sprite is torn down.
+//
+//   auto o = rt::make<rt::Object>();
+//   o->set("gutou", 3);
+//   o->get("gutou").toInt();          // 3
+//   o->get("feixing").toBool();       // false: never set
+//   o->method("hello", [](int n) { return n + 1; });
+//   o->call("hello", {41});           // 42
+//   o->call("stopMove");              // throws rt::ScriptError
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "rt/Value.h"
+
+namespace rt {
+
+class Function;
+
+// Declares the qualified class name of a class: RT_CLASS("net.korrin.game.qarn::GameConfig").
+#define RT_CLASS(qualified)                                                  \
+    static constexpr std::string_view QualifiedName = qualified;            \
+    std::string className() const override { return std::string(QualifiedName); }
+
+using Args = std::vector<Value>;
+
+class Object : public std::enable_shared_from_this<Object> {
+public:
+    static constexpr std::string_view kPlainClass = "Object";
+    static constexpr std::string_view QualifiedName = kPlainClass;
+
+    Object() = default;
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    virtual ~Object() = default;
+
+    virtual std::string className() const { return std::string(kPlainClass); }
+    // The text of the object when it is written as text: "[object Name]" by default.
+    virtual std::string toString() const;
+
+    // Dynamic fields, in the order they were first written.
+    Value get(std::string_view name) const;
+    void set(std::string_view name, Value value);
+    bool has(std::string_view name) const;
+    bool erase(std::string_view name);
+    const std::vector<std::pair<std::string, Value>>& fields() const;
+    // Drops every dynamic field (and so every method defined with `method`).
+    virtual void release();
+
+    // Members by name. A member is a field holding a Function.
+    void method(std::string_view name, std::shared_ptr<Function> fn);
+    template <class F>
+    void method(std::string_view name, F&& f);
+    bool hasMethod(std::string_view name) const;
+    // Calls the member; a missing member or a wrong argument count throws ScriptError.
+    Value call(std::string_view name, const Args& args = {});
+
+    template <class T>
+    std::shared_ptr<T> self() {
+        return std::dynamic_pointer_cast<T>(shared_from_this());
+    }
+
+private:
+    std::vector<std::pair<std::string, Value>> fields_;
+};
+
+template <class T, class... A>
+std::shared_ptr<T> make(A&&... args);
+
+}  // namespace rt
+
+namespace rt {
+
+namespace detail {
+template <class T, class = void>
+struct HasInit : std::false_type {};
+template <class T>
+struct HasInit<T, std::void_t<decltype(std::declval<T&>().init())>> : std::true_type {};
+}  // namespace detail
+
+// Makes a shared object and, when the class has one, runs its `init()` once it is owned
+// (a clip runs its first frame there, once the derived constructor has set its frames up).
+template <class T, class... A>
+std::shared_ptr<T> make(A&&... args) {
+    auto p = std::make_shared<T>(std::forward<A>(args)...);
+    if constexpr (detail::HasInit<T>::value) p->init();
+    return p;
+}
+
+}  // namespace rt
+
+#include "rt/Function.h"

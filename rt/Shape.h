@@ -1,0 +1,15 @@
+#pragma once
+// A display object that only draws: vector content through its graphics.
+#include "rt/DisplayObject.h"
+#include "rt/Graphics.h"
+
+namespace rt {
+
+class Shape : public DisplayObject {
+public:
+    RT_CLASS("flash.display::Shape")
+    Graphics graphics;
+    Rectangle contentBounds() const override { return graphics.bounds(); }
+};
+
+}  // namespace rt

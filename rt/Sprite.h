@@ -1,0 +1,17 @@
+#pragma once
+// A container that can also draw: vector content under its children.
+#include "rt/DisplayObjectContainer.h"
+#include "rt/Graphics.h"
+
+namespace rt {
+
+class Sprite : public DisplayObjectContainer {
+public:
+    RT_CLASS("flash.display::Sprite")
+    Graphics graphics;
+    Rectangle contentBounds() const override { return graphics.bounds(); }
+};
+
+using SpritePtr = std::shared_ptr<Sprite>;
+
+}  // namespace rt

@@ -1,0 +1,43 @@
+#pragma once
+// The root of the display list: the logical drawing area, its frame rate and quality, and
+// the object holding keyboard focus. The runtime owns the one stage.
+#include <memory>
+#include <string>
+
+#include "rt/DisplayObjectContainer.h"
+
+namespace rt {
+
+enum class StageQuality { Low, Medium, High, Best };
+
+class Stage : public DisplayObjectContainer {
+public:
+    RT_CLASS("flash.display::Stage")
+    Stage(int width, int height, double frameRate) : stageWidth(width), stageHeight(height), frameRate_(frameRate) {}
+
+    // Logical size of the drawing area.
+    int stageWidth;
+    int stageHeight;
+    // The device's full-screen size (the window's, on a desktop).
+    int fullScreenWidth = 0;
+    int fullScreenHeight = 0;
+    StageQuality quality = StageQuality::High;
+
+    double frameRate() const { return frameRate_; }
+    // Any positive rate; the runtime paces frames by it from the next frame on.
+    void setFrameRate(double fps);
+
+    std::shared_ptr<DisplayObject> focus() const { return focus_.lock(); }
+    void setFocus(const std::shared_ptr<DisplayObject>& f) { focus_ = f; }
+
+    // While set, pointer and touch input reaches no object below the stage.
+    bool inputBlocked = false;
+
+private:
+    double frameRate_;
+    std::weak_ptr<DisplayObject> focus_;
+};
+
+using StagePtr = std::shared_ptr<Stage>;
+
+}  // namespace rt

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "rt/Array.h"
+#include "rt/Object.h"
+#include "rt/ScriptError.h"
+
+using rt::Value;
+
+TEST(Value, CoercesLikeUntypedScripts) {
+    struct Case {
+        Value v;
+        double number;
+        int32_t integer;
+        bool truth;
+        const char* text;
+    };
+    const Case cases[] = {
+        {Value("120"), 120, 120, true, "120"},
+        {Value("3.7"), 3.7, 3, true, "3.7"},
+        {Value(""), 0, 0, false, ""},
+        {Value(), NAN, 0, false, "undefined"},
+        {Value(nullptr), 0, 0, false, "null"},
+        {Value(true), 1, 1, true, "true"},
+        {Value(false), 0, 0, false, "false"},
+        {Value(3.0), 3, 3, true, "3"},
+        {Value(0.1 + 0.2), 0.30000000000000004, 0, true, "0.30000000000000004"},
+        {Value(-2.5), -2.5, -2, true, "-2.5"},
+        {Value(4294967295.0), 4294967295.0, -1, true, "4294967295"},
+        {Value(1e21), 1e21, -559939584, true, "1e+21"},
+        {Value("abc"), NAN, 0, true, "abc"},
+        {Value(" 12 "), 12, 12, true, " 12 "},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        if (std::isnan(c.number))
+            EXPECT_TRUE(std::isnan(c.v.toNumber()));
+        else
+            EXPECT_DOUBLE_EQ(c.v.toNumber(), c.number);
+        EXPECT_EQ(c.v.toInt(), c.integer);
+        EXPECT_EQ(c.v.toBool(), c.truth);
+        EXPECT_EQ(c.v.toString(), c.text);
+    }
+    EXPECT_EQ(Value(std::nan("")).toInt(), 0);
+}
+
+TEST(Object, UnsetFieldsReadAsUndefinedAndFalse) {
+    auto o = rt::make<rt::Object>();
+    EXPECT_TRUE(o->get("feixing").isUndefined());
+    EXPECT_FALSE(o->get("feixing").toBool());
+    o->set("gutou", 3);
+    o->set("gutou", o->get("gutou").toInt() - 1);
+    EXPECT_EQ(o->get("gutou").toInt(), 2);
+    EXPECT_EQ(o->fields().size(), 1u);
+}
+
+TEST(Object, CallsOfMissingMembersAndWrongArityRaiseScriptErrors) {
+    auto o = rt::make<rt::Object>();
+    o->method("add", [](int a, std::optional<int> b) { return a + b.value_or(1); });
+    EXPECT_EQ(o->call("add", {41}).toInt(), 42);
+    EXPECT_EQ(o->call("add", {40, 2}).toInt(), 42);
+    EXPECT_THROW(o->call("add"), rt::ScriptError);
+    EXPECT_THROW(o->call("add", {1, 2, 3}), rt::ScriptError);
+    EXPECT_THROW(o->call("stopMove"), rt::ScriptError);
+    EXPECT_TRUE(o->hasMethod("add"));
+    EXPECT_FALSE(o->hasMethod("stopMove"));
+}
+
+TEST(Object, ObjectParametersCheckTheirType) {
+    auto o = rt::make<rt::Object>();
+    o->method("size", [](std::shared_ptr<rt::Array> a) { return a ? static_cast<int>(a->items.size()) : -1; });
+    auto arr = std::make_shared<rt::Array>(std::vector<Value>{1, 2});
+    EXPECT_EQ(o->call("size", {arr}).toInt(), 2);
+    EXPECT_EQ(o->call("size", {nullptr}).toInt(), -1);
+    EXPECT_THROW(o->call("size", {rt::make<rt::Object>()}), rt::ScriptError);
+}
+
+TEST(Value, PlainDataRoundTripsThroughJson) {
+    auto o = rt::make<rt::Object>();
+    o->set("id", "qarn3.01");
+    o->set("n", 3);
+    o->set("list", std::make_shared<rt::Array>(std::vector<Value>{true, 0.5, "x"}));
+    auto back = Value::fromJson(Value(o).toJson());
+    auto bo = back.as<rt::Object>();
+    ASSERT_TRUE(bo);
+    EXPECT_EQ(bo->get("id").toString(), "qarn3.01");
+    EXPECT_EQ(bo->get("n").toInt(), 3);
+    EXPECT_EQ(bo->get("list").toString(), "true,0.5,x");
+}
