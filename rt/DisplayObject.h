@@ -27,6 +27,7 @@ class DisplayObjectContainer;
 class Stage;
 class BitmapFilter;
 class Movie;
+struct PaintContext;
 using FilterPtr = std::shared_ptr<BitmapFilter>;
 
 class DisplayObject : public EventDispatcher {
@@ -103,6 +104,11 @@ public:
 
     // Bounds of the object's own content, not counting children, in its own space.
     virtual Rectangle contentBounds() const { return {}; }
+    // Vector content (shapes, text): the renderer rasterises it by `paintContent`, in the
+    // object's own space, into a cached picture, and again only when `contentVersion`
+    // changes or the picture would be drawn at another scale.
+    virtual uint64_t contentVersion() const { return 0; }
+    virtual void paintContent(PaintContext&) const {}
     // Whether a point in the object's own space lies on its painted content.
     virtual bool hitContent(const Point& local) const { return contentBounds().containsPoint(local); }
 

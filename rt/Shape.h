@@ -10,6 +10,8 @@ public:
     RT_CLASS("flash.display::Shape")
     Graphics graphics;
     Rectangle contentBounds() const override { return graphics.bounds(); }
+    uint64_t contentVersion() const override { return graphics.version(); }
+    void paintContent(PaintContext& ctx) const override;
 };
 
 }  // namespace rt

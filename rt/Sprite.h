@@ -10,6 +10,8 @@ public:
     RT_CLASS("flash.display::Sprite")
     Graphics graphics;
     Rectangle contentBounds() const override { return graphics.bounds(); }
+    uint64_t contentVersion() const override { return graphics.version(); }
+    void paintContent(PaintContext& ctx) const override;
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;

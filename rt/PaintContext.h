@@ -1,0 +1,22 @@
+#pragma once
+// What a display object paints its vector content onto: a cairo context whose user space
+// is the object's own space (the renderer has set the scale it rasterises at).
+// Internal to the platform layer: scripts never see it.
+#include <cairo.h>
+
+namespace rt {
+
+class Graphics;
+
+struct PaintContext {
+    cairo_t* cr;
+    // How many device pixels one unit of the object's space covers (for hinting).
+    double scale = 1;
+    // Rendering quality of the stage: antialiasing off at the lowest.
+    bool antialias = true;
+};
+
+// Paints a drawing-command list (fills, gradients, bitmap fills, lines).
+void paintGraphics(const Graphics& graphics, PaintContext& ctx);
+
+}  // namespace rt

@@ -1,0 +1,37 @@
+#pragma once
+// Draws the stage. Vector content is rasterised once into cached pictures and again only
+// when it changes; each frame composites those pictures with their transforms, colour
+// transforms, blend modes and filters into the frame picture.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "rt/Runtime.h"
+
+namespace rt {
+
+class Renderer : public Runtime::Service {
+public:
+    // The drawn frame: premultiplied 32-bit ARGB pixels, row after row.
+    struct Frame {
+        const uint32_t* pixels = nullptr;
+        int width = 0;
+        int height = 0;
+        int stride = 0;  // bytes per row
+    };
+
+    explicit Renderer(Runtime& runtime);
+    ~Renderer() override;
+
+    // Draws the stage at its logical size and returns the frame picture.
+    Frame renderStage();
+    // Draws the stage and writes it as a PNG file; false when the file cannot be written.
+    bool writePng(const std::string& path);
+
+private:
+    struct Impl;
+    Runtime& runtime_;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace rt

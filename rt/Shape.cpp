@@ -1,0 +1,12 @@
+#include "rt/Shape.h"
+
+#include "rt/PaintContext.h"
+#include "rt/Sprite.h"
+
+namespace rt {
+
+void Shape::paintContent(PaintContext& ctx) const { paintGraphics(graphics, ctx); }
+
+void Sprite::paintContent(PaintContext& ctx) const { paintGraphics(graphics, ctx); }
+
+}  // namespace rt
