@@ -80,10 +80,10 @@ public:
     Rectangle getBounds(const DisplayObject* space = nullptr) const;
     Rectangle getRect(const DisplayObject* space = nullptr) const { return getBounds(space); }
     // Displayed size: the bounds in the parent's space. Setting one rescales the object.
-    double width() const;
-    double height() const;
-    void setWidth(double w);
-    void setHeight(double h);
+    virtual double width() const;
+    virtual double height() const;
+    virtual void setWidth(double w);
+    virtual void setHeight(double h);
 
     Point localToGlobal(const Point& p) const;
     Point globalToLocal(const Point& p) const;

@@ -1,0 +1,176 @@
+#include "rt/File.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "rt/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace rt {
+
+namespace {
+
+struct State {
+    std::optional<fs::path> app;
+    std::optional<fs::path> storage;
+    std::string lastError;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+fs::path programFolder() {
+    std::error_code ec;
+    auto exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::current_path() : exe.parent_path();
+}
+
+bool safeRelative(const fs::path& p) {
+    if (p.empty() || p.is_absolute()) return false;
+    for (auto& part : p)
+        if (part == "..") return false;
+    return true;
+}
+
+bool plainName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+           name.find('\0') == std::string_view::npos;
+}
+
+std::optional<std::string> readWhole(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) {
+        state().lastError = "cannot open " + p.string() + ": " + std::strerror(errno);
+        return std::nullopt;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) {
+        state().lastError = "cannot read " + p.string();
+        return std::nullopt;
+    }
+    return ss.str();
+}
+
+}  // namespace
+
+fs::path File::appFolder() {
+    auto& s = state();
+    if (!s.app) {
+        const char* env = std::getenv("QARN_APP_DIR");
+        s.app = env && *env ? fs::path(env) : programFolder();
+    }
+    return *s.app;
+}
+
+void File::setAppFolder(fs::path folder) { state().app = std::move(folder); }
+
+std::optional<fs::path> File::resolve(std::string_view relative) {
+    auto q = relative.find('?');
+    fs::path p(std::string(relative.substr(0, q)));
+    if (!safeRelative(p)) {
+        state().lastError = "path outside the application folder: " + std::string(relative);
+        return std::nullopt;
+    }
+    return appFolder() / p;
+}
+
+std::optional<std::string> File::readText(std::string_view relative) {
+    auto p = resolve(relative);
+    if (!p) return std::nullopt;
+    auto text = readWhole(*p);
+    if (text && text->size() >= 3 && text->compare(0, 3, "\xEF\xBB\xBF") == 0) text->erase(0, 3);
+    return text;
+}
+
+std::optional<std::vector<uint8_t>> File::readBytes(std::string_view relative) {
+    auto p = resolve(relative);
+    if (!p) return std::nullopt;
+    auto text = readWhole(*p);
+    if (!text) return std::nullopt;
+    return std::vector<uint8_t>(text->begin(), text->end());
+}
+
+const std::string& File::lastError() { return state().lastError; }
+
+fs::path File::storageFolder() {
+    auto& s = state();
+    if (!s.storage) {
+        const char* env = std::getenv("QARN_STORAGE");
+        const char* xdg = std::getenv("XDG_DATA_HOME");
+        const char* home = std::getenv("HOME");
+        if (env && *env)
+            s.storage = fs::path(env);
+        else if (xdg && *xdg)
+            s.storage = fs::path(xdg) / "qarn";
+        else
+            s.storage = fs::path(home && *home ? home : ".") / ".local/share/qarn";
+    }
+    std::error_code ec;
+    fs::create_directories(*s.storage, ec);
+    return *s.storage;
+}
+
+void File::setStorageFolder(fs::path folder) { state().storage = std::move(folder); }
+
+std::optional<std::string> File::readStorage(std::string_view name) {
+    if (!plainName(name)) return std::nullopt;
+    return readWhole(storageFolder() / std::string(name));
+}
+
+bool File::writeStorage(std::string_view name, std::string_view text) {
+    if (!plainName(name)) {
+        state().lastError = "not a plain file name: " + std::string(name);
+        return false;
+    }
+    fs::path target = storageFolder() / std::string(name);
+    fs::path temp = target;
+    temp += ".tmp";
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        state().lastError = "cannot write " + temp.string() + ": " + std::strerror(errno);
+        Log::trace(state().lastError);
+        return false;
+    }
+    const char* at = text.data();
+    size_t left = text.size();
+    bool ok = true;
+    while (left > 0) {
+        ssize_t n = ::write(fd, at, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        at += n;
+        left -= static_cast<size_t>(n);
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        state().lastError = "cannot write " + target.string() + ": " + std::strerror(errno);
+        Log::trace(state().lastError);
+        ::unlink(temp.c_str());
+    }
+    return ok;
+}
+
+bool File::deleteStorage(std::string_view name) {
+    if (!plainName(name)) return false;
+    std::error_code ec;
+    bool removed = fs::remove(storageFolder() / std::string(name), ec);
+    if (ec) Log::trace("cannot delete " + std::string(name) + ": " + ec.message());
+    return removed;
+}
+
+}  // namespace rt

@@ -1,0 +1,45 @@
+#pragma once
+// Files. Paths of content are relative to the application folder (they begin with
+// "assets/"); the app's private storage folder holds the save file. Everything here is
+// synchronous and runs on the frame thread.
+//
+//   auto xml = rt::File::readText("assets/config/fighter.xml");   // none on failure
+//   rt::File::writeStorage("qarnsave.sav", json);                 // all or nothing
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rt {
+
+class File {
+public:
+    // The folder that holds assets/: QARN_APP_DIR in the environment, else the folder of
+    // the running program.
+    static std::filesystem::path appFolder();
+    static void setAppFolder(std::filesystem::path folder);
+    // A path relative to the application folder, with any query ("?isBoss=true") cut off.
+    // Paths that climb out of the folder ("..", absolute paths) give none.
+    static std::optional<std::filesystem::path> resolve(std::string_view relative);
+
+    // The whole file as text (UTF-8, a byte-order mark dropped) or bytes; none on any
+    // failure, with the reason in lastError().
+    static std::optional<std::string> readText(std::string_view relative);
+    static std::optional<std::vector<uint8_t>> readBytes(std::string_view relative);
+    static const std::string& lastError();
+
+    // The app's private storage folder: QARN_STORAGE in the environment, else
+    // $XDG_DATA_HOME/qarn or ~/.local/share/qarn. Made on first use.
+    static std::filesystem::path storageFolder();
+    static void setStorageFolder(std::filesystem::path folder);
+    // A file name inside the storage folder: no folders, no "..".
+    static std::optional<std::string> readStorage(std::string_view name);
+    // Writes the whole file as UTF-8 without a byte-order mark, replacing what was there.
+    // A write that fails half-way leaves the previous file as it was. Returns success.
+    static bool writeStorage(std::string_view name, std::string_view text);
+    static bool deleteStorage(std::string_view name);
+};
+
+}  // namespace rt
