@@ -58,9 +58,12 @@ public:
         if (tag == "b") inner.bold = true;
         if (tag == "i") inner.italic = true;
         if (tag == "u") inner.underline = true;
-        if (tag == "p") startParagraph(inner);
+        if (tag == "p") startParagraph();
         for (const auto& child : n.children()) node(child, inner);
-        if (tag == "p") pendingBreak_ = true;
+        if (tag == "p") {
+            pendingBreak_ = true;
+            breakFormat_ = inner;
+        }
     }
 
     StyledText take() { return std::move(text_); }
@@ -84,29 +87,29 @@ private:
         }
     }
 
-    // A paragraph starts on a line of its own.
-    void startParagraph(const TextFormat& f) {
-        if (!multiline_) return;
+    // A paragraph starts on a line of its own. A line break belongs to the line it ends.
+    void startParagraph() {
         if (pendingBreak_) {
-            breakLine(f);
-        } else if (!text_.empty() && text_.text().back() != '\n') {
-            text_.append("\n", f);
+            breakLine();
+        } else if (multiline_ && !text_.empty() && text_.text().back() != '\n') {
+            text_.append("\n", text_.formatAt(text_.length() - 1, {}));
         }
     }
 
     void content(std::string_view s, const TextFormat& f) {
         if (s.empty()) return;
-        if (pendingBreak_) breakLine(f);
+        if (pendingBreak_) breakLine();
         text_.append(s, f);
     }
 
-    void breakLine(const TextFormat& f) {
+    void breakLine() {
         pendingBreak_ = false;
-        if (multiline_) text_.append("\n", f);
+        if (multiline_) text_.append("\n", breakFormat_);
     }
 
     bool multiline_;
     bool pendingBreak_ = false;
+    TextFormat breakFormat_;
     StyledText text_;
 };
 

@@ -148,8 +148,25 @@ void TextField::setTextFormat(const TextFormat& format, int beginIndex, int endI
         end = beginIndex + 1;
     }
     if (begin < 0 || end > n || begin > end) throw ScriptError("The supplied index is out of bounds.");
-    text_.applyFormat(format, static_cast<size_t>(begin), static_cast<size_t>(end));
-    if (isLink(format) && begin < end) mouseEnabled = true;
+    if (begin == end) return;
+    // Alignment and leading belong to whole paragraphs, line breaks included.
+    TextFormat chars = format, paragraph;
+    chars.align.reset();
+    chars.leading.reset();
+    paragraph.align = format.align;
+    paragraph.leading = format.leading;
+    text_.applyFormat(chars, static_cast<size_t>(begin), static_cast<size_t>(end));
+    if (paragraph.align || paragraph.leading) {
+        const auto& ps = layout_->paragraphs;
+        auto holding = [&](size_t i) {
+            size_t k = 0;
+            while (k + 1 < ps.size() && ps[k + 1].first <= i) ++k;
+            return k;
+        };
+        size_t first = holding(static_cast<size_t>(begin)), last = holding(static_cast<size_t>(end - 1));
+        text_.applyFormat(paragraph, ps[first].first, last + 1 < ps.size() ? ps[last + 1].first : text_.length());
+    }
+    if (isLink(format)) mouseEnabled = true;
     changed();
 }
 

@@ -48,7 +48,8 @@ public:
     const TextFormat& defaultTextFormat() const { return defaultFormat_; }
     void setDefaultTextFormat(const TextFormat& format);
     // Merges `format` onto [beginIndex, endIndex): both -1 is the whole text, an end of -1
-    // the one character at beginIndex. An index outside the text throws ScriptError.
+    // the one character at beginIndex. Alignment and leading go to the whole paragraphs
+    // the range touches. An index outside the text throws ScriptError.
     void setTextFormat(const TextFormat& format, int beginIndex = -1, int endIndex = -1);
     // The fields that are the same over the range (same index rules; the default format
     // for an empty text).

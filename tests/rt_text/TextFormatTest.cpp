@@ -7,6 +7,7 @@
 #include "rt/Object.h"
 #include "rt/ScriptError.h"
 #include "rt/TextFormat.h"
+#include "PrintTextFormat.h"
 
 using rt::TextFormat;
 
