@@ -224,6 +224,13 @@ void TextField::setBackgroundColor(uint32_t rgb) {
 }
 
 void TextField::changed() {
+    layOut();
+    fitBox();
+    place();
+    ++version_;
+}
+
+void TextField::layOut() {
     auto& paragraphs = layout_->paragraphs;
     paragraphs.clear();
     const std::string& s = text_.text();
@@ -280,9 +287,6 @@ void TextField::changed() {
         textHeight_ += p.height + (i + 1 < paragraphs.size() ? p.leading : 0);
         numLines_ += pango_layout_get_line_count(p.layout.get());
     }
-    fitBox();
-    place();
-    ++version_;
 }
 
 void TextField::fitBox() {

@@ -10,7 +10,8 @@
 //
 // Pointer input: a plain field is transparent to taps (`mouseEnabled` false). Setting
 // HTML text or a format that holds a link turns `mouseEnabled` on; a click or tap on a
-// link then opens its address in the system browser and sends a "link" TextEvent.
+// link then opens its address in the system browser and sends a "link" TextEvent (an
+// "event:" link only sends the event).
 //
 //   auto tf = rt::make<rt::TextField>();
 //   tf->setDefaultTextFormat({.font = "黑体", .size = 20, .color = 0xFFFFFF});
@@ -103,6 +104,8 @@ private:
     struct Layout;
     // Lays the text out again, fits the box when auto-sizing and bumps the version.
     void changed();
+    // One pango layout per paragraph, measured.
+    void layOut();
     void fitBox();
     void place();
     void followLink(const Event& event);

@@ -6,6 +6,7 @@
 #include "rt/Navigate.h"
 #include "rt/TextEvent.h"
 #include "rt/TextField.h"
+#include "Probe.h"
 
 using rt::TextField;
 
@@ -38,14 +39,6 @@ std::shared_ptr<rt::Event> click(const char* type, double x, double y) {
     e->set("localX", x);
     e->set("localY", y);
     return e;
-}
-
-// The middle of the first line at a point over the character `index`.
-double xOf(const TextField& tf, int index, double y) {
-    for (double x = 0; x < tf.contentBounds().width; x += 0.5)
-        if (tf.getCharIndexAtPoint(x, y) == index) return x;
-    ADD_FAILURE() << "no point over character " << index;
-    return -1;
 }
 
 }  // namespace

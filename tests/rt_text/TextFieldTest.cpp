@@ -6,6 +6,7 @@
 #include "rt/PaintContext.h"
 #include "rt/ScriptError.h"
 #include "rt/TextField.h"
+#include "Probe.h"
 
 using rt::TextField;
 using rt::TextFormat;
@@ -207,4 +208,31 @@ TEST_F(LockFont, ReplacesEveryRequestedFamily) {
     rt::Fonts::instance().setLockFont("DejaVu Sans");
     EXPECT_EQ(field("a", {.font = "DejaVu Serif"})->fontFamilyAt(0), "DejaVu Sans");
     EXPECT_EQ(latin->fontFamilyAt(5), "");
+}
+
+TEST(TextField, ParagraphsAlignInTheBoxWithOrWithoutWrap) {
+    using A = TextFormat::Align;
+    for (bool wrap : {false, true})
+        for (auto [align, factor] : {std::pair{A::Left, 0.0}, {A::Center, 0.5}, {A::Right, 1.0}}) {
+            SCOPED_TRACE(testing::Message() << "wrap " << wrap << " align " << static_cast<int>(align));
+            auto tf = field("left\nab", {.size = 12});
+            tf->setWidth(200);
+            tf->setWordWrap(wrap);
+            tf->setTextFormat({.align = align}, 6);  // the second paragraph only
+            double y = 2 + tf->textHeight() * 0.75;
+            EXPECT_NEAR(xOf(*tf, 5, y), 2 + (196 - field("ab")->textWidth()) * factor, 1);
+            EXPECT_NEAR(xOf(*tf, 0, 2 + tf->textHeight() * 0.25), 2, 1);
+            EXPECT_EQ(tf->getTextFormat(5).align, align);  // the whole paragraph takes it
+        }
+}
+
+TEST(TextField, LeadingAddsSpaceBetweenLinesOnly) {
+    auto plain = field("一\n二\n三", {.size = 20});
+    auto spaced = field("一\n二\n三", {.size = 20, .leading = 10});
+    EXPECT_DOUBLE_EQ(spaced->textHeight(), plain->textHeight() + 20);
+    auto wrapped = field("一二三", {.size = 20, .leading = 10});
+    wrapped->setWordWrap(true);
+    wrapped->setWidth(30);
+    ASSERT_EQ(wrapped->numLines(), 3);
+    EXPECT_DOUBLE_EQ(wrapped->textHeight(), spaced->textHeight());
 }
