@@ -25,7 +25,7 @@ void checkPattern(const std::string& pattern, const std::string& path) {
 
 Layer kick(double at) {
     return {.wave = Wave::Sine, .start = at, .length = 0.2, .freqFrom = 150, .freqTo = 42,
-            .gain = 1.0, .attack = 0.001, .decay = 5};
+            .gain = 0.6, .attack = 0.001, .decay = 5};
 }
 Layer snare(double at) {
     return {.wave = Wave::Noise, .start = at, .length = 0.16, .freqFrom = 22050, .freqTo = 22050,
