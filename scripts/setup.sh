@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libcairo2-dev libpango1.0-dev libpugixml-dev
   nlohmann-json3-dev libasio-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-droid-fallback fonts-wqy-microhei
+  fonts-dejavu-core fonts-droid-fallback fonts-wqy-microhei
 )
 
 missing=()

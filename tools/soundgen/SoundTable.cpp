@@ -1,0 +1,192 @@
+#include "tools/soundgen/SoundTable.h"
+
+namespace soundgen {
+
+namespace {
+
+constexpr double kWhite = 22050;  // noise that changes every sample
+
+Layer tone(Wave wave, double start, double length, double from, double to, double gain, double decay,
+           double lowpass = 0) {
+    return {.wave = wave, .start = start, .length = length, .freqFrom = from, .freqTo = to, .gain = gain,
+            .decay = decay, .lowpass = lowpass};
+}
+
+Layer noise(double start, double length, double gain, double decay, double lowpass, double highpass,
+            double hold = kWhite) {
+    return {.wave = Wave::Noise, .start = start, .length = length, .freqFrom = hold, .freqTo = hold,
+            .gain = gain, .decay = decay, .lowpass = lowpass, .highpass = highpass};
+}
+
+Layer swell(Layer l, double attack) {
+    l.attack = attack;
+    return l;
+}
+
+Layer vibrato(Layer l, double rate, double depth) {
+    l.vibratoRate = rate;
+    l.vibratoDepth = depth;
+    return l;
+}
+
+SoundRecipe sound(const char* path, std::vector<Layer> layers, double peak = 0.8) {
+    return {.path = path, .layers = std::move(layers), .peak = peak};
+}
+
+}  // namespace
+
+std::vector<SoundRecipe> SoundTable::effects() {
+    using enum Wave;
+    std::vector<SoundRecipe> table = {
+        // Preloaded footsteps, one of three at random.
+        sound("sounds/step1.wav", {noise(0, 0.09, 1, 6, 700, 0), tone(Sine, 0, 0.07, 110, 60, 0.8, 5)}, 0.5),
+        sound("sounds/step2.wav", {noise(0, 0.08, 1, 6, 900, 0), tone(Sine, 0, 0.07, 120, 65, 0.8, 5)}, 0.5),
+        sound("sounds/step3.wav", {noise(0, 0.10, 1, 6, 600, 0), tone(Sine, 0, 0.08, 100, 55, 0.8, 5)}, 0.5),
+
+        // The effect library's sounds.
+        sound("sounds/effect/snd_bs.wav",
+              {tone(Saw, 0, 0.7, 180, 1400, 0.5, 1, 4000), swell(noise(0, 0.8, 0.3, 2, 0, 3000), 0.3),
+               vibrato(tone(Sine, 0.55, 0.5, 1760, 1760, 0.3, 3), 6, 0.02)}),
+        sound("sounds/effect/snd_cbs.wav",
+              {tone(Saw, 0, 1.0, 120, 1600, 0.45, 0.8, 4000), tone(Saw, 0, 1.0, 121, 1620, 0.45, 0.8, 4000),
+               noise(0.9, 0.6, 0.8, 4, 1200, 0, 800), tone(Sine, 0.9, 0.6, 80, 35, 1, 4)}),
+        sound("sounds/effect/snd_dash_air.wav", {swell(noise(0, 0.28, 1, 3, 2500, 300), 0.08)}),
+        sound("sounds/effect/snd_dash.wav",
+              {swell(noise(0, 0.2, 1, 4, 1800, 200), 0.04), tone(Sine, 0, 0.15, 200, 120, 0.3, 4)}),
+        sound("sounds/effect/snd_jump.wav",
+              {tone(Square, 0, 0.14, 280, 620, 0.5, 2, 3000), noise(0, 0.08, 0.2, 5, 0, 2000)}, 0.6),
+        sound("sounds/effect/snd_luodi.wav", {noise(0, 0.12, 1, 5, 500, 0), tone(Sine, 0, 0.12, 120, 55, 0.9, 4)}),
+        sound("sounds/effect/snd_hitfloor.wav",
+              {noise(0, 0.3, 1, 5, 900, 0, 3000), tone(Sine, 0, 0.25, 110, 40, 1, 4)}),
+        sound("sounds/effect/snd_hitfloor_low.wav",
+              {noise(0, 0.16, 1, 6, 1000, 0), tone(Sine, 0, 0.14, 130, 60, 0.7, 5)}),
+        sound("sounds/effect/snd_hitfloor_heavy.wav",
+              {noise(0, 0.6, 1, 4, 700, 0, 1500), tone(Sine, 0, 0.5, 90, 30, 1.2, 3), noise(0, 0.1, 0.4, 6, 0, 2000)}),
+        sound("sounds/effect/snd_mfdjx.wav",
+              {tone(Square, 0, 0.45, 900, 250, 0.35, 3, 4000), noise(0, 0.5, 0.6, 4, 0, 2500),
+               tone(Sine, 0, 0.3, 150, 50, 0.8, 4)}),
+        sound("sounds/effect/snd_fz.wav",
+              {vibrato(tone(Triangle, 0, 0.4, 600, 1500, 0.5, 2), 12, 0.03), tone(Sine, 0.05, 0.35, 1200, 2400, 0.3, 3)},
+              0.6),
+        sound("sounds/effect/snd_baoqi1.wav",
+              {swell(tone(Saw, 0, 0.55, 100, 700, 0.5, 1, 2500), 0.2), swell(noise(0, 0.55, 0.3, 1, 0, 1500), 0.3)}),
+        sound("sounds/effect/snd_baoqi.wav",
+              {noise(0, 0.9, 1, 4, 1500, 0, 1200), tone(Sine, 0, 0.7, 70, 28, 1.2, 3), noise(0, 0.3, 0.4, 5, 0, 3000)}),
+        sound("sounds/effect/snd_ghost_step.wav",
+              {tone(Sine, 0, 0.16, 1500, 800, 0.5, 3), noise(0, 0.12, 0.3, 5, 0, 3000)}, 0.5),
+        sound("sounds/effect/snd_kan1.wav",
+              {swell(noise(0, 0.14, 0.8, 6, 0, 2500), 0.01), tone(Saw, 0, 0.1, 2200, 700, 0.25, 4, 6000)}),
+        sound("sounds/effect/snd_kan2.wav",
+              {swell(noise(0, 0.28, 0.8, 5, 0, 1800), 0.015), tone(Saw, 0, 0.2, 1800, 400, 0.3, 4, 6000),
+               tone(Sine, 0, 0.2, 150, 60, 0.6, 4)}),
+        sound("sounds/effect/snd_hit2.wav", {noise(0, 0.1, 1, 7, 1800, 0), tone(Sine, 0, 0.1, 220, 80, 0.9, 5)}),
+        sound("sounds/effect/snd_hit_heavy.wav",
+              {noise(0, 0.3, 1, 5, 1400, 0, 5000), tone(Sine, 0, 0.28, 160, 45, 1.1, 4), noise(0, 0.05, 0.5, 6, 0, 3000)}),
+        sound("sounds/effect/snd_hit_fire.wav",
+              {noise(0, 0.55, 0.8, 3, 2500, 0, 2500), noise(0, 0.5, 0.4, 3, 0, 1500),
+               tone(Sine, 0, 0.3, 140, 50, 0.8, 4)}),
+        sound("sounds/effect/snd_hit_ice.wav",
+              {tone(Sine, 0, 0.45, 2093, 2093, 0.4, 5), tone(Sine, 0, 0.45, 2637, 2637, 0.3, 6),
+               tone(Sine, 0.02, 0.4, 3322, 3322, 0.25, 6), noise(0, 0.15, 0.5, 6, 0, 4000),
+               tone(Sine, 0, 0.15, 180, 70, 0.6, 4)}),
+        sound("sounds/effect/snd_hit_dian.wav",
+              {vibrato(tone(Square, 0, 0.45, 120, 100, 0.4, 2, 5000), 30, 0.3), noise(0, 0.45, 0.5, 2, 0, 1000, 6000),
+               vibrato(tone(Saw, 0, 0.4, 240, 200, 0.2, 2), 45, 0.2)}),
+        sound("sounds/effect/snd_hit_cache.wav",
+              {noise(0, 0.12, 0.8, 5, 1200, 200), tone(Sine, 0, 0.1, 300, 180, 0.5, 4)}),
+        sound("sounds/effect/snd_fykan.wav",
+              {tone(Square, 0, 0.16, 1800, 1800, 0.25, 6, 6000), tone(Sine, 0, 0.18, 2700, 2700, 0.3, 6),
+               noise(0, 0.05, 0.5, 6, 0, 3000)}),
+        sound("sounds/effect/snd_def.wav", {noise(0, 0.09, 0.8, 6, 1400, 0), tone(Triangle, 0, 0.09, 420, 300, 0.6, 5)}),
+        sound("sounds/effect/snd_defx.wav",
+              {noise(0, 0.25, 0.9, 5, 1600, 0), tone(Triangle, 0, 0.2, 360, 220, 0.7, 4),
+               tone(Sine, 0, 0.2, 120, 60, 0.7, 4)}),
+        sound("sounds/effect/snd_fykanx.wav",
+              {tone(Square, 0, 0.35, 1500, 1500, 0.25, 5, 6000), tone(Sine, 0, 0.4, 2250, 2250, 0.3, 5),
+               tone(Sine, 0, 0.4, 3380, 3380, 0.15, 6), noise(0, 0.1, 0.6, 6, 0, 2500),
+               tone(Sine, 0, 0.2, 140, 60, 0.5, 4)}),
+        sound("sounds/effect/snd_hit11.wav",
+              {tone(Sine, 0, 0.7, 880, 880, 0.4, 4), tone(Sine, 0, 0.7, 1332, 1332, 0.3, 5),
+               tone(Sine, 0, 0.6, 2217, 2217, 0.25, 6), noise(0, 0.08, 0.6, 6, 0, 3000),
+               tone(Square, 0, 0.06, 440, 440, 0.15, 6, 3000)}),
+
+        // The application's own interface sounds.
+        sound("sounds/ui/snd_menu1.wav", {tone(Square, 0, 0.06, 880, 880, 0.5, 3, 5000)}, 0.45),
+        sound("sounds/ui/snd_menu2.wav",
+              {tone(Square, 0, 0.07, 660, 660, 0.5, 2, 5000), tone(Square, 0.07, 0.12, 990, 990, 0.5, 3, 5000)}, 0.5),
+        sound("sounds/ui/snd_menu5.wav",
+              {tone(Triangle, 0, 0.3, 300, 1200, 0.6, 1.5), vibrato(tone(Sine, 0.1, 0.3, 1200, 1800, 0.3, 3), 8, 0.02),
+               swell(noise(0, 0.3, 0.2, 3, 0, 3000), 0.1)},
+              0.6),
+        sound("sounds/ui/snd_gameover.wav",
+              {tone(Square, 0, 0.35, 523, 523, 0.4, 1.5, 3000), tone(Square, 0.35, 0.35, 466, 466, 0.4, 1.5, 3000),
+               tone(Square, 0.7, 0.35, 415, 415, 0.4, 1.5, 3000),
+               vibrato(tone(Square, 1.05, 0.8, 392, 392, 0.4, 2, 3000), 5, 0.01),
+               tone(Triangle, 0, 1.85, 98, 98, 0.5, 2)},
+              0.7),
+        sound("sounds/ui/snd_ko.wav",
+              {noise(0, 1.2, 1, 3, 1200, 0, 900), tone(Sine, 0, 1.0, 80, 30, 1.2, 2.5), noise(0, 0.1, 0.5, 6, 0, 3000),
+               tone(Saw, 0, 0.6, 220, 110, 0.2, 3, 1500)}),
+        sound("sounds/ui/snd_ko_bs.wav",
+              {noise(0, 1.2, 1, 3, 1200, 0, 900), tone(Sine, 0, 1.0, 80, 30, 1.2, 2.5), noise(0, 0.1, 0.5, 6, 0, 3000),
+               tone(Saw, 0.2, 1.2, 400, 2000, 0.25, 2, 5000), vibrato(tone(Sine, 0.3, 1.3, 1760, 1760, 0.2, 2), 6, 0.03)}),
+        sound("sounds/ui/snd_over_hit.wav",
+              {noise(0, 0.5, 1, 4, 1600, 0, 4000), tone(Sine, 0, 0.45, 150, 40, 1.2, 3), noise(0, 0.06, 0.6, 6, 0, 3000)}),
+        sound("sounds/ui/snd_ghost_jump.wav",
+              {vibrato(tone(Sine, 0, 0.5, 1200, 300, 0.5, 1.5), 7, 0.04), tone(Triangle, 0, 0.5, 1212, 303, 0.3, 2),
+               swell(noise(0, 0.4, 0.2, 3, 0, 2500), 0.1)},
+              0.6),
+    };
+    // Each sound its own noise, fixed by its place in the table.
+    for (std::size_t i = 0; i < table.size(); ++i) table[i].seed = static_cast<std::uint32_t>(i + 1);
+    return table;
+}
+
+std::vector<MusicRecipe> SoundTable::music() {
+    using enum Wave;
+    const std::string four = "x...x...x...x...";
+    const std::string backbeat = "....x.......x...";
+    const std::string eighths = "x.x.x.x.x.x.x.x.";
+    return {
+        {.path = "bgm/loading.wav", .bpm = 100, .bars = 4, .key = 50,
+         .progression = {{0, true}, {-4}, {3}, {-2}}, .hat = "..x...x...x...x.", .bass = "r.......f.......",
+         .arp = "0.2.3.2.0.2.3.2.", .lead = Triangle, .pad = true, .seed = 101},
+        {.path = "bgm/op.wav", .bpm = 140, .bars = 8, .key = 45,
+         .progression = {{0, true}, {-4}, {3}, {-2}}, .kick = four, .snare = backbeat, .hat = eighths,
+         .bass = "r.r.o.r.r.r.o.f.", .arp = "0123210301232103", .lead = Square, .seed = 102},
+        {.path = "bgm/select.wav", .bpm = 128, .bars = 8, .key = 48,
+         .progression = {{0}, {7}, {9, true}, {5}}, .kick = "x.....x.x.......", .snare = backbeat,
+         .hat = "..x...x...x...x.", .bass = "r...r.f.r...o.f.", .arp = "0.1.2.3.2.1.0.2.", .lead = Saw, .seed = 103},
+        {.path = "bgm/continue.wav", .bpm = 90, .bars = 4, .key = 43,
+         .progression = {{0, true}, {-4}, {0, true}, {7}}, .kick = "x.......x.......", .hat = "x...x...x...x...",
+         .bass = "r.......r...f...", .arp = "0..1..2..3..2...", .lead = Triangle, .pad = true, .seed = 104},
+        {.path = "bgm/back.wav", .bpm = 110, .bars = 8, .key = 53,
+         .progression = {{0}, {9, true}, {5}, {7}}, .kick = "x.......x.......", .snare = backbeat, .hat = eighths,
+         .bass = "r...f...o...f...", .arp = "0.2.1.3.0.2.1.3.", .lead = Triangle, .pad = true, .seed = 105},
+        {.path = "bgm/congratulation.wav", .bpm = 120, .bars = 8, .key = 50,
+         .progression = {{0}, {5}, {7}, {0}, {9, true}, {5}, {7}, {0}}, .kick = four, .snare = "....x.......x.x.",
+         .hat = eighths, .bass = "r.r.f.f.o.o.f.f.", .arp = "0123012301230123", .lead = Square, .pad = true,
+         .seed = 106},
+        // Played once; the looping "winloop" takes over 6.5 s later: 3 bars at 150 bpm and
+        // the held chord make exactly that.
+        {.path = "bgm/win.wav", .bpm = 150, .bars = 3, .key = 48, .progression = {{0}, {5}, {7}}, .kick = four,
+         .snare = backbeat, .hat = eighths, .bass = "r...f...o...f...", .arp = "0.1.2.3.0.1.2.3.", .lead = Square,
+         .pad = true, .finalChord = 1.7, .seed = 107},
+        {.path = "bgm/winloop.wav", .bpm = 150, .bars = 4, .key = 48,
+         .progression = {{0}, {9, true}, {5}, {7}}, .kick = four, .snare = backbeat, .hat = eighths,
+         .bass = "r...f...o...f...", .arp = "0.2.1.3.0.2.1.3.", .lead = Square, .pad = true, .seed = 108},
+        // Fight music for the stages.
+        {.path = "bgm/fight1.wav", .bpm = 150, .bars = 8, .key = 40,
+         .progression = {{0, true}, {-4}, {-2}, {0, true}}, .kick = "x..x..x.x..x..x.", .snare = backbeat,
+         .hat = eighths, .bass = "r.ro.r.or.ro.r.f", .arp = "0.2.3.2.0.2.3.2.", .lead = Saw, .seed = 109},
+        {.path = "bgm/fight2.wav", .bpm = 136, .bars = 8, .key = 45,
+         .progression = {{0, true}, {-2}, {-4}, {7}}, .kick = "x.......x.x.....", .snare = backbeat,
+         .hat = "x.xxx.xxx.xxx.xx", .bass = "r.r.r.r.f.f.o.o.", .arp = "0.1.2.0.1.2.0.1.", .lead = Square,
+         .seed = 110},
+        {.path = "bgm/fight3.wav", .bpm = 160, .bars = 8, .key = 38,
+         .progression = {{0, true}, {-4}, {-2}, {7}}, .kick = four, .snare = "....x..x....x...",
+         .hat = "..x...x...x...x.", .bass = "rorororororororo", .arp = "0.3.2.3.1.3.2.3.", .lead = Saw, .seed = 111},
+    };
+}
+
+}  // namespace soundgen
