@@ -1,0 +1,9 @@
+#include "data/HitType.h"
+
+#include <algorithm>
+#include <array>
+
+bool HitType::isHeavy(int v) {
+    static constexpr std::array heavy{KAN_HEAVY, DA_HEAVY, MAGIC_HEAVY, FIRE, ICE, ELECTRIC};
+    return std::find(heavy.begin(), heavy.end(), v) != heavy.end();
+}
