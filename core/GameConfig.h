@@ -9,6 +9,8 @@
 
 #include "rt/Point.h"
 
+namespace qarn {
+
 class GameConfig {
 public:
     static constexpr std::string_view QualifiedName = "net.korrin.game.qarn::GameConfig";
@@ -93,3 +95,5 @@ public:
 
     GameConfig() = delete;
 };
+
+}  // namespace qarn

@@ -2,6 +2,8 @@
 // The rendering quality names that the settings store and the quality presets compare.
 #include <string_view>
 
+namespace qarn {
+
 class GameQuailty {
 public:
     static constexpr std::string_view QualifiedName = "net.korrin.game.qarn::GameQuailty";
@@ -14,3 +16,5 @@ public:
 
     GameQuailty() = delete;
 };
+
+}  // namespace qarn

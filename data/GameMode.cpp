@@ -1,5 +1,7 @@
 #include "data/GameMode.h"
 
+namespace qarn {
+
 bool GameMode::isTeamMode() {
     return currentMode == TEAM_ACRADE || currentMode == TEAM_VS_PEOPLE || currentMode == TEAM_VS_CPU;
 }
@@ -24,3 +26,5 @@ bool GameMode::isAcrade() {
 std::vector<GameMode::TeamInfo> GameMode::getTeams() {
     return {{1, "P1"}, {2, "P2"}};
 }
+
+}  // namespace qarn

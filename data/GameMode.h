@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace qarn {
+
 class GameMode {
 public:
     static constexpr std::string_view QualifiedName = "net.korrin.game.qarn.data::GameMode";
@@ -39,3 +41,5 @@ public:
 
     GameMode() = delete;
 };
+
+}  // namespace qarn

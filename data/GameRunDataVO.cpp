@@ -1,5 +1,7 @@
 #include "data/GameRunDataVO.h"
 
+namespace qarn {
+
 int GameRunDataVO::getWins(const BaseGameSpritePtr& f) const {
     auto team = f ? f->team() : nullptr;
     if (!team) return 0;
@@ -26,3 +28,5 @@ void GameRunDataVO::setAllowLoseHP(bool v) {
     for (const auto& group : {p1FighterGroup, p2FighterGroup})
         if (group->currentFighter) group->currentFighter->isAllowLoseHP = v;
 }
+
+}  // namespace qarn

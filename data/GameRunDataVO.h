@@ -10,6 +10,8 @@
 #include "interfaces/BaseGameSprite.h"
 #include "rt/Object.h"
 
+namespace qarn {
+
 class MapMain;
 class FighterVO;
 
@@ -49,3 +51,5 @@ public:
 };
 
 using GameRunDataVOPtr = std::shared_ptr<GameRunDataVO>;
+
+}  // namespace qarn

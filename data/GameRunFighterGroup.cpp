@@ -1,5 +1,7 @@
 #include "data/GameRunFighterGroup.h"
 
+namespace qarn {
+
 BaseGameSpritePtr GameRunFighterGroup::getNextFighter() const {
     if (currentFighter == fighter1) return fighter2;
     if (currentFighter == fighter2) return fighter3;
@@ -34,3 +36,5 @@ void GameRunFighterGroup::destoryFighter(BaseGameSpritePtr& slot) {
     slot = nullptr;
     fighter->destory(true);
 }
+
+}  // namespace qarn

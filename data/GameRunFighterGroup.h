@@ -10,6 +10,8 @@
 #include "interfaces/BaseGameSprite.h"
 #include "rt/Object.h"
 
+namespace qarn {
+
 class GameRunFighterGroup : public rt::Object {
 public:
     RT_CLASS("net.korrin.game.qarn.data::GameRunFighterGroup")
@@ -32,3 +34,5 @@ private:
 };
 
 using GameRunFighterGroupPtr = std::shared_ptr<GameRunFighterGroup>;
+
+}  // namespace qarn

@@ -3,6 +3,8 @@
 // use values that name no kind (0, 12), which are simply not heavy.
 #include <string_view>
 
+namespace qarn {
+
 class HitType {
 public:
     static constexpr std::string_view QualifiedName = "net.korrin.game.qarn.data::HitType";
@@ -23,3 +25,5 @@ public:
 
     HitType() = delete;
 };
+
+}  // namespace qarn

@@ -1,5 +1,7 @@
 #include "data/TeamMap.h"
 
+namespace qarn {
+
 void TeamMap::clear() {
     byId_.clear();
     teams.clear();
@@ -33,3 +35,5 @@ void TeamMap::rebuildTeams() {
     teams.clear();
     for (const auto& [id, team] : byId_) teams.push_back(team);
 }
+
+}  // namespace qarn

@@ -8,6 +8,8 @@
 #include "data/TeamVO.h"
 #include "rt/Object.h"
 
+namespace qarn {
+
 class TeamMap : public rt::Object {
 public:
     RT_CLASS("net.korrin.game.qarn.data::TeamMap")
@@ -26,3 +28,5 @@ private:
     void rebuildTeams();
     std::map<int, TeamVOPtr> byId_;
 };
+
+}  // namespace qarn

@@ -4,6 +4,8 @@
 
 #include "interfaces/BaseGameSprite.h"
 
+namespace qarn {
+
 std::vector<GameSpritePtr> TeamVO::getAliveChildren() const {
     std::vector<GameSpritePtr> alive;
     for (const auto& sp : children) {
@@ -20,3 +22,5 @@ void TeamVO::addChild(const GameSpritePtr& sp) {
 void TeamVO::removeChild(const GameSpritePtr& sp) {
     if (auto it = std::find(children.begin(), children.end(), sp); it != children.end()) children.erase(it);
 }
+
+}  // namespace qarn

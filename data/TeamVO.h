@@ -10,6 +10,8 @@
 #include "interfaces/IGameSprite.h"
 #include "rt/Object.h"
 
+namespace qarn {
+
 class TeamVO : public rt::Object {
 public:
     RT_CLASS("net.korrin.game.qarn.data::TeamVO")
@@ -29,3 +31,5 @@ public:
 };
 
 using TeamVOPtr = std::shared_ptr<TeamVO>;
+
+}  // namespace qarn

@@ -2,23 +2,21 @@
 
 #include <algorithm>
 
+#include <exception>
+
 #include "core/GameConfig.h"
+#include "ctrl/GameRender.h"
+#include "lumo/utils/LumoUtils.h"
+#include "lumo/utils/UUID.h"
 #include "rt/DisplayObjectContainer.h"
+#include "rt/Log.h"
 
-namespace {
-
-// Moves n toward 0 by k, stopping at 0.
-double wake(double n, double k) {
-    if (n > 0) return std::max(0.0, n - k);
-    if (n < 0) return std::min(0.0, n + k);
-    return 0;
-}
-
-}  // namespace
+namespace qarn {
 
 BaseGameSprite::BaseGameSprite(rt::DisplayObjectPtr mainMc)
     : hp(GameConfig::FIGHTER_HP_MAX),
       hpMax(GameConfig::FIGHTER_HP_MAX),
+      id(lumo::UUID::create()),
       mc_(std::move(mainMc)),
       speedRate_(GameConfig::SPEED_PLUS) {
     if (mc_) ownArea_ = mc_->getBounds(mc_.get());
@@ -38,6 +36,7 @@ void BaseGameSprite::destory(bool dispose) {
     destoryed_ = true;
     isAlive = false;
     isAllowBeHit = false;
+    stopRenderSelf();
     // Pending calls never run once destroyed; dropping them frees what they hold.
     clearPending(frameCalls_);
     clearPending(animateCalls_);
@@ -136,7 +135,7 @@ void BaseGameSprite::renderVelocity() {
     auto step = [this](double& component, double damping, double& sum) {
         if (component == 0) return;
         sum += component;
-        if (damping > 0) component = wake(component, damping * dampingRate_);
+        if (damping > 0) component = lumo::LumoUtils::num_wake(component, damping * dampingRate_);
     };
     step(velocity_.x, damping_.x, sumX);
     step(velocity_.y, damping_.y, sumY);
@@ -175,6 +174,28 @@ void BaseGameSprite::loseHp(double v) {
     hp = std::max(0.0, hp - loss);
 }
 
+void BaseGameSprite::renderSelf() {
+    if (renderSelfFunc_) return;
+    std::weak_ptr<BaseGameSprite> weak = self<BaseGameSprite>();
+    renderSelfFunc_ = rt::Function::wrap([weak] {
+        auto sp = weak.lock();
+        if (!sp || sp->isDestoryed()) return;
+        try {
+            sp->render();
+            sp->renderAnimate();
+        } catch (const std::exception& e) {
+            rt::Log::trace(std::string("BaseGameSprite.renderSelfEnterFrame ") + e.what());
+        }
+    });
+    GameRender::add(renderSelfFunc_, rt::Value(shared_from_this()));
+}
+
+void BaseGameSprite::stopRenderSelf() {
+    if (!renderSelfFunc_) return;
+    GameRender::remove(renderSelfFunc_, rt::Value(shared_from_this()));
+    renderSelfFunc_ = nullptr;
+}
+
 void BaseGameSprite::delayCall(std::function<void()> func, int frame) {
     addPending(frameCalls_, std::move(func), frame);
 }
@@ -202,3 +223,5 @@ void BaseGameSprite::clearPending(PendingList& list) {
     for (const auto& call : list) call->func = nullptr;
     list.clear();
 }
+
+}  // namespace qarn

@@ -19,7 +19,10 @@
 #include <vector>
 
 #include "interfaces/IGameSprite.h"
+#include "rt/Function.h"
 #include "rt/Point.h"
+
+namespace qarn {
 
 class BaseGameSprite : public IGameSprite {
 public:
@@ -41,6 +44,8 @@ public:
     bool isAllowCrossX = false;
     bool isAllowCrossBottom = false;
     double defenseRate = 1;
+    // Unique per sprite; the fight keys combo counts by it.
+    const std::string id;
 
     // The damage factor of the sprite's attacks; a fighter passes a new rate on to its
     // hit model.
@@ -119,6 +124,11 @@ public:
     // Takes v through the defence factor and the flat defence; never below 0 HP.
     void loseHp(double v);
 
+    // Runs render then renderAnimate on every stage frame through the frame dispatcher,
+    // for a sprite shown outside a fight; errors are logged and the loop goes on.
+    void renderSelf();
+    void stopRenderSelf();
+
     // Runs func on the frame-th logic frame from now (0 and 1: the next one).
     void delayCall(std::function<void()> func, int frame);
     // Runs func on the frame-th animation tick from now.
@@ -144,6 +154,7 @@ private:
     void renderVelocity();
 
     rt::DisplayObjectPtr mc_;
+    std::shared_ptr<rt::Function> renderSelfFunc_;
     std::weak_ptr<TeamVO> team_;
     double x_ = 0;
     double y_ = 0;
@@ -163,3 +174,5 @@ private:
 };
 
 using BaseGameSpritePtr = std::shared_ptr<BaseGameSprite>;
+
+}  // namespace qarn

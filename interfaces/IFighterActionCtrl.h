@@ -8,6 +8,8 @@
 //   fighter->setActionCtrl(std::make_shared<FighterKeyCtrl>());   // initlize() runs there
 #include <string_view>
 
+namespace qarn {
+
 class IFighterActionCtrl {
 public:
     static constexpr std::string_view QualifiedName = "net.korrin.game.qarn.interfaces::IFighterActionCtrl";
@@ -54,3 +56,5 @@ public:
     virtual bool ghostJump() = 0;
     virtual bool ghostJumpDown() = 0;
 };
+
+}  // namespace qarn

@@ -12,6 +12,8 @@
 #include "rt/EventDispatcher.h"
 #include "rt/Rectangle.h"
 
+namespace qarn {
+
 class HitVO;
 class TeamVO;
 
@@ -57,3 +59,5 @@ public:
 };
 
 using GameSpritePtr = std::shared_ptr<IGameSprite>;
+
+}  // namespace qarn

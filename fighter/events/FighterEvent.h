@@ -8,6 +8,8 @@
 #include "rt/Event.h"
 #include "rt/Value.h"
 
+namespace qarn {
+
 class BaseGameSprite;
 
 class FighterEvent : public rt::Event {
@@ -30,3 +32,5 @@ public:
 
     std::shared_ptr<rt::Event> clone() const override;
 };
+
+}  // namespace qarn

@@ -3,6 +3,8 @@
 #include "fighter/events/FighterEvent.h"
 #include "interfaces/BaseGameSprite.h"
 
+namespace qarn {
+
 rt::EventDispatcher& FighterEventDispatcher::dispatcher() {
     static const auto channel = rt::make<rt::EventDispatcher>();
     return *channel;
@@ -40,3 +42,4 @@ void FighterEventDispatcher::dispatchEvent(const std::shared_ptr<BaseGameSprite>
     dispatcher().dispatchEvent(e);
 }
 
+}  // namespace qarn

@@ -14,6 +14,8 @@
 #include "rt/Listener.h"
 #include "rt/Value.h"
 
+namespace qarn {
+
 class BaseGameSprite;
 
 class FighterEventDispatcher {
@@ -38,3 +40,5 @@ private:
     static rt::EventDispatcher& dispatcher();
     static std::map<std::string, rt::Listener, std::less<>>& records();
 };
+
+}  // namespace qarn

@@ -5,6 +5,8 @@
 #include "core/GameConfig.h"
 #include "interfaces/BaseGameSprite.h"
 
+namespace qarn {
+
 namespace {
 
 double numberOrZero(const rt::Value& v) { return v.isNone() ? 0 : v.toNumber(); }
@@ -37,3 +39,5 @@ void MoveTargetParamVO::setTarget(const GameSpritePtr& v) {
 void MoveTargetParamVO::clear() {
     if (auto sp = std::dynamic_pointer_cast<BaseGameSprite>(target_.lock())) sp->isApplyG = true;
 }
+
+}  // namespace qarn

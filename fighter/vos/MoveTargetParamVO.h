@@ -15,6 +15,8 @@
 #include "rt/Point.h"
 #include "rt/Value.h"
 
+namespace qarn {
+
 class MoveTargetParamVO : public rt::Object {
 public:
     RT_CLASS("net.korrin.game.qarn.fighter.vos::MoveTargetParamVO")
@@ -38,3 +40,5 @@ public:
 private:
     std::weak_ptr<IGameSprite> target_;
 };
+
+}  // namespace qarn

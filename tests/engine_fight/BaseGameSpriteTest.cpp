@@ -4,9 +4,14 @@
 #include <vector>
 
 #include "core/GameConfig.h"
+#include "ctrl/GameRender.h"
 #include "interfaces/BaseGameSprite.h"
+#include "rt/Log.h"
+#include "rt/Runtime.h"
 #include "rt/Shape.h"
 #include "rt/Sprite.h"
+
+using namespace qarn;
 
 namespace {
 
@@ -296,4 +301,46 @@ TEST_F(BaseGameSpriteTest, DestroyedSpriteStopsAndLetsGoOfItsClip) {
     kept->destory(false);
     EXPECT_NE(kept->getDisplay(), nullptr);
     EXPECT_TRUE(kept->isDestoryed());
+}
+
+TEST_F(BaseGameSpriteTest, SpritesGetDistinctIdentifiers) {
+    BaseGameSprite a, b;
+    EXPECT_EQ(a.id.size(), 36u);
+    EXPECT_NE(a.id, b.id);
+}
+
+TEST_F(BaseGameSpriteTest, SelfRenderRunsBothStepsAndLogsErrors) {
+    rt::Runtime runtime;
+    GameRender::initlize(runtime.stage());
+    std::vector<std::string> trace;
+    auto previous = rt::Log::setSink([&](std::string_view line) { trace.emplace_back(line); });
+
+    auto sp = rt::make<BaseGameSprite>();
+    int frames = 0, ticks = 0;
+    std::function<void()> onFrame = [&] {
+        if (++frames == 2) throw std::runtime_error("broken script");
+        sp->delayCall(onFrame, 1);
+    };
+    sp->delayCall(onFrame, 1);
+    std::function<void()> onTick = [&] {
+        ++ticks;
+        sp->setAnimateFrameOut(onTick, 1);
+    };
+    sp->setAnimateFrameOut(onTick, 1);
+    sp->renderSelf();
+    runtime.step(3);
+    // The second frame failed before its animation step; the loop went on.
+    EXPECT_EQ(frames, 3);
+    EXPECT_EQ(ticks, 2);
+    ASSERT_EQ(trace.size(), 1u);
+    EXPECT_EQ(trace[0].rfind("BaseGameSprite.renderSelfEnterFrame", 0), 0u);
+
+    sp->stopRenderSelf();
+    runtime.step(2);
+    EXPECT_EQ(frames, 3);
+    sp->renderSelf();
+    sp->destory();  // also ends the self render
+    runtime.step(1);
+    EXPECT_EQ(frames, 3);
+    rt::Log::setSink(previous);
 }

@@ -9,6 +9,8 @@
 #include "fighter/vos/MoveTargetParamVO.h"
 #include "interfaces/BaseGameSprite.h"
 
+using namespace qarn;
+
 namespace {
 
 class FighterEventsTest : public ::testing::Test {

@@ -4,6 +4,8 @@
 #include "data/GameMode.h"
 #include "data/HitType.h"
 
+using namespace qarn;
+
 namespace {
 
 struct ModeCase {

@@ -6,6 +6,8 @@
 #include "data/TeamVO.h"
 #include "interfaces/BaseGameSprite.h"
 
+using namespace qarn;
+
 namespace {
 
 // A sprite that only reports its destruction, standing in for fighters and assists.
