@@ -29,4 +29,24 @@ void GameRunDataVO::setAllowLoseHP(bool v) {
         if (group->currentFighter) group->currentFighter->isAllowLoseHP = v;
 }
 
+std::vector<lumo::RecordField> GameRunDataVO::recordFields() {
+    using lumo::RecordField;
+    return {
+        {"p1Wins", &p1Wins},
+        {"p2Wins", &p2Wins},
+        RecordField::object("lastWinnerTeam", &lastWinnerTeam),
+        RecordField::object("continueLoser", &continueLoser),
+        RecordField::object("lastWinner", &lastWinner),
+        {"lastWinnerHp", &lastWinnerHp},
+        {"lastLoserQi", &lastLoserQi},
+        {"round", &round},
+        {"gameTime", &gameTime},
+        {"gameTimeMax", &gameTimeMax},
+        {"isTimerOver", &isTimerOver},
+        {"isDrawGame", &isDrawGame},
+        RecordField::constant("p1FighterGroup", [this] { return rt::Value(p1FighterGroup); }),
+        RecordField::constant("p2FighterGroup", [this] { return rt::Value(p2FighterGroup); }),
+    };
+}
+
 }  // namespace qarn

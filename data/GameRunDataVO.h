@@ -2,12 +2,15 @@
 // The run state of the fight now running: stage, round, clock, wins, the last round's
 // winner and loser, and both sides. The fight controller keeps one for the application's
 // life; the loading screen fills both sides and the stage before a fight, `reset` starts
-// a fight, `nextRound` every further round, `clear` forgets the fight.
+// a fight, `nextRound` every further round, `clear` forgets the fight. Its fields are also
+// reached by name, as movie scripts and the screens address them.
 #include <memory>
+#include <vector>
 
 #include "data/GameRunFighterGroup.h"
 #include "data/TeamVO.h"
 #include "interfaces/BaseGameSprite.h"
+#include "lumo/utils/IRecord.h"
 #include "rt/Object.h"
 
 namespace qarn {
@@ -15,7 +18,7 @@ namespace qarn {
 class MapMain;
 class FighterVO;
 
-class GameRunDataVO : public rt::Object {
+class GameRunDataVO : public rt::Object, public lumo::IRecord {
 public:
     RT_CLASS("net.korrin.game.qarn.data::GameRunDataVO")
 
@@ -48,6 +51,9 @@ public:
     void nextRound();
     // Lets the current fighter of each side lose hit points, or not.
     void setAllowLoseHP(bool v);
+
+    // Every field but the stage and the loser's record, whose classes live elsewhere.
+    std::vector<lumo::RecordField> recordFields() override;
 };
 
 using GameRunDataVOPtr = std::shared_ptr<GameRunDataVO>;

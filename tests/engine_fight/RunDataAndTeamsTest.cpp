@@ -5,6 +5,8 @@
 #include "data/TeamMap.h"
 #include "data/TeamVO.h"
 #include "interfaces/BaseGameSprite.h"
+#include "lumo/utils/LumoUtils.h"
+#include "rt/ScriptError.h"
 
 using namespace qarn;
 
@@ -184,4 +186,17 @@ TEST(TeamTest, MapByIdInAscendingOrder) {
     map.clear();
     EXPECT_TRUE(map.teams.empty());
     EXPECT_EQ(map.getTeam(2), nullptr);
+}
+
+TEST(RunDataTest, SidesAndClockAreAddressableByName) {
+    GameRunDataVO run;
+    auto assist = rt::make<Recorder>();
+    auto group = lumo::LumoUtils::getByName(run, "p2FighterGroup").as<GameRunFighterGroup>();
+    ASSERT_EQ(group, run.p2FighterGroup);
+    lumo::LumoUtils::putByName(*group, "fuzhu", rt::Value(assist));
+    EXPECT_EQ(run.p2FighterGroup->fuzhu, assist);
+    EXPECT_THROW(lumo::LumoUtils::putByName(*group, "fuzhu", rt::Value(rt::make<rt::Object>())), rt::ScriptError);
+    EXPECT_THROW(lumo::LumoUtils::putByName(run, "p1FighterGroup", rt::Value()), rt::ScriptError);
+    lumo::LumoUtils::putByName(run, "gameTime", rt::Value(45));
+    EXPECT_EQ(run.gameTime, 45);
 }
