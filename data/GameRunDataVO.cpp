@@ -1,5 +1,7 @@
 #include "data/GameRunDataVO.h"
 
+#include "data/GameData.h"
+
 namespace qarn {
 
 int GameRunDataVO::getWins(const BaseGameSpritePtr& f) const {
@@ -8,6 +10,21 @@ int GameRunDataVO::getWins(const BaseGameSpritePtr& f) const {
     if (team->id == 1) return p1Wins;
     if (team->id == 2) return p2Wins;
     return 0;
+}
+
+void GameRunDataVO::reset() {
+    p1Wins = 0;
+    p2Wins = 0;
+    round = 1;
+    lastWinnerTeam = nullptr;
+    lastWinner = nullptr;
+    lastLoserData = nullptr;
+    continueLoser = nullptr;
+    lastLoserQi = 0;
+    isTimerOver = false;
+    isDrawGame = false;
+    gameTimeMax = GameData::I()->config->fightTime;
+    gameTime = gameTimeMax;
 }
 
 void GameRunDataVO::clear() {
@@ -37,6 +54,7 @@ std::vector<lumo::RecordField> GameRunDataVO::recordFields() {
         RecordField::object("lastWinnerTeam", &lastWinnerTeam),
         RecordField::object("continueLoser", &continueLoser),
         RecordField::object("lastWinner", &lastWinner),
+        RecordField::object("lastLoserData", &lastLoserData),
         {"lastWinnerHp", &lastWinnerHp},
         {"lastLoserQi", &lastLoserQi},
         {"round", &round},

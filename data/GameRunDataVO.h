@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/FighterVO.h"
 #include "data/GameRunFighterGroup.h"
 #include "data/TeamVO.h"
 #include "interfaces/BaseGameSprite.h"
@@ -16,7 +17,6 @@
 namespace qarn {
 
 class MapMain;
-class FighterVO;
 
 class GameRunDataVO : public rt::Object, public lumo::IRecord {
 public:
@@ -44,7 +44,8 @@ public:
 
     // Rounds won by the fighter's side (0 for a sprite of no side).
     int getWins(const BaseGameSpritePtr& f) const;
-    // Starts a fight: wins, round, winner and loser records, flags and clock.
+    // Starts a fight: wins, round, winner and loser records, flags, and the clock from the
+    // settings' round time. The stage and both sides stay as the loading screen set them.
     void reset();
     // Forgets the stage and the last winner and loser.
     void clear();
@@ -52,7 +53,7 @@ public:
     // Lets the current fighter of each side lose hit points, or not.
     void setAllowLoseHP(bool v);
 
-    // Every field but the stage and the loser's record, whose classes live elsewhere.
+    // Every field but the stage, whose class lives with the stage wrapper.
     std::vector<lumo::RecordField> recordFields() override;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/GameData.h"
 #include "data/GameRunDataVO.h"
 #include "data/GameRunFighterGroup.h"
 #include "data/TeamMap.h"
@@ -199,4 +200,34 @@ TEST(RunDataTest, SidesAndClockAreAddressableByName) {
     EXPECT_THROW(lumo::LumoUtils::putByName(run, "p1FighterGroup", rt::Value()), rt::ScriptError);
     lumo::LumoUtils::putByName(run, "gameTime", rt::Value(45));
     EXPECT_EQ(run.gameTime, 45);
+}
+
+TEST(RunDataTest, ResetStartsAFightWithTheSettingsRoundTime) {
+    GameRunDataVO run;
+    auto stageAndSides = run.p1FighterGroup;
+    auto fighter = rt::make<Recorder>();
+    run.p1FighterGroup->currentFighter = fighter;
+    run.p1Wins = 1;
+    run.p2Wins = 1;
+    run.round = 3;
+    run.lastWinner = fighter;
+    run.lastLoserData = rt::make<FighterVO>();
+    run.lastLoserQi = 120;
+    run.isTimerOver = run.isDrawGame = true;
+    const int saved = GameData::I()->config->fightTime;
+    for (int fightTime : {90, -1}) {
+        GameData::I()->config->fightTime = fightTime;
+        run.reset();
+        EXPECT_EQ(run.gameTimeMax, fightTime);
+        EXPECT_EQ(run.gameTime, fightTime);
+    }
+    GameData::I()->config->fightTime = saved;
+    EXPECT_EQ(run.p1Wins + run.p2Wins, 0);
+    EXPECT_EQ(run.round, 1);
+    EXPECT_EQ(run.lastWinner, nullptr);
+    EXPECT_EQ(run.lastLoserData, nullptr);
+    EXPECT_EQ(run.lastLoserQi, 0);
+    EXPECT_FALSE(run.isTimerOver || run.isDrawGame);
+    EXPECT_EQ(run.p1FighterGroup, stageAndSides);
+    EXPECT_EQ(run.p1FighterGroup->currentFighter, fighter);
 }
