@@ -1,0 +1,80 @@
+#include "data/GameData.h"
+
+#include <pugixml.hpp>
+
+#include <vector>
+
+#include "data/AssisterModel.h"
+#include "data/FighterModel.h"
+#include "data/MapModel.h"
+#include "interfaces/GameInterface.h"
+#include "rt/File.h"
+#include "rt/Log.h"
+
+namespace qarn {
+
+GameData* GameData::I() {
+    static const std::shared_ptr<GameData> instance = rt::make<GameData>();
+    return instance.get();
+}
+
+void GameData::saveData() {
+    auto save = rt::make<rt::Object>();
+    save->set("id", SAVE_ID);
+    save->set("config", rt::Value(config->toSaveObj()));
+    if (GameInterface::instance) GameInterface::instance->saveGame(save);
+}
+
+void GameData::loadData() {
+    if (!GameInterface::instance) return;
+    auto save = GameInterface::instance->loadGame().toObject();
+    if (!save || !(save->get("id") == rt::Value(SAVE_ID))) return;
+    config->readSaveObj(save->get("config"));
+}
+
+namespace {
+
+struct ConfigStep {
+    const char* url;
+    const char* failMessage;
+    // Reads the parsed file; none where the file's reader is not part of the catalogue
+    // (the select grid and the arcade courses read their own files).
+    std::function<void(const pugi::xml_node&)> read;
+};
+
+void runSteps(std::shared_ptr<const std::vector<ConfigStep>> steps, size_t index, const std::function<void()>& back,
+              const std::function<void(const std::string&)>& fail) {
+    if (index == steps->size()) {
+        if (back) back();
+        return;
+    }
+    const ConfigStep& step = (*steps)[index];
+    auto fails = [&](const std::string& why) {
+        rt::Log::trace(std::string(step.url) + ": " + why);
+        rt::Log::trace(step.failMessage);
+        if (fail) fail(step.failMessage);
+    };
+    auto text = rt::File::readText(step.url);
+    if (!text) return fails(rt::File::lastError());
+    pugi::xml_document doc;
+    auto parsed = doc.load_string(text->c_str());
+    if (!parsed || !doc.document_element()) return fails(std::string("not well-formed XML: ") + parsed.description());
+    if (step.read) step.read(doc.document_element());
+    runSteps(std::move(steps), index + 1, back, fail);
+}
+
+}  // namespace
+
+void GameData::loadConfig(std::function<void()> back, std::function<void(const std::string&)> fail) {
+    auto steps = std::make_shared<const std::vector<ConfigStep>>(std::vector<ConfigStep>{
+        {"assets/config/fighter.xml", "读取人物数据出错", [](const pugi::xml_node& x) { FighterModel::I()->initByXML(x); }},
+        {"assets/config/assist.xml", "读取辅助角色数据出错",
+         [](const pugi::xml_node& x) { AssisterModel::I()->initByXML(x); }},
+        {"assets/config/select.xml", "读取选人场景数据出错", nullptr},
+        {"assets/config/map.xml", "读取地图场景数据出错", [](const pugi::xml_node& x) { MapModel::I()->initByXML(x); }},
+        {"assets/config/mission.xml", "读取头卡数据出错", nullptr},
+    });
+    runSteps(std::move(steps), 0, back, fail);
+}
+
+}  // namespace qarn

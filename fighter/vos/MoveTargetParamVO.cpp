@@ -1,0 +1,43 @@
+#include "fighter/vos/MoveTargetParamVO.h"
+
+#include <cmath>
+
+#include "core/GameConfig.h"
+#include "interfaces/BaseGameSprite.h"
+
+namespace qarn {
+
+namespace {
+
+double numberOrZero(const rt::Value& v) { return v.isNone() ? 0 : v.toNumber(); }
+
+}  // namespace
+
+MoveTargetParamVO::MoveTargetParamVO(const rt::Value& params) {
+    auto opts = params.toObject();
+    if (!opts) return;
+    x = numberOrZero(opts->get("x"));
+    y = numberOrZero(opts->get("y"));
+    if (opts->has("followmc")) {
+        rt::Value follow = opts->get("followmc");
+        if (!follow.isNone()) followMcName = follow.toString();
+    }
+    rt::Value s = opts->get("speed");
+    const double k = GameConfig::SPEED_PLUS;
+    if (auto o = s.toObject()) {
+        speed = rt::Point{numberOrZero(o->get("x")) * k, numberOrZero(o->get("y")) * k};
+    } else if (const double n = numberOrZero(s); n != 0 && !std::isnan(n)) {
+        speed = rt::Point{n * k, n * k};
+    }
+}
+
+void MoveTargetParamVO::setTarget(const GameSpritePtr& v) {
+    target_ = v;
+    if (auto sp = std::dynamic_pointer_cast<BaseGameSprite>(v)) sp->setVelocity(0, 0);
+}
+
+void MoveTargetParamVO::clear() {
+    if (auto sp = std::dynamic_pointer_cast<BaseGameSprite>(target_.lock())) sp->isApplyG = true;
+}
+
+}  // namespace qarn

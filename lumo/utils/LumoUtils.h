@@ -1,0 +1,120 @@
+#pragma once
+// General helpers of the utility library: typed copying of plain objects onto records,
+// the public-field reflection of save forms, list, number and text helpers.
+//
+//   lumo::LumoUtils::setValueByObject(*hitVO, obj);   // "3.7" into an int field gives 3
+//   auto save = lumo::LumoUtils::itemToObject(*keyConfig);
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "lumo/utils/IRecord.h"
+#include "rt/DisplayObjectContainer.h"
+#include "rt/Object.h"
+#include "rt/Point.h"
+#include "rt/Rectangle.h"
+
+namespace lumo {
+
+class LumoUtils : public rt::Object {
+public:
+    RT_CLASS("net.korrin.lumo.utils::LumoUtils")
+
+    // Copies every key of the plain object `obj` onto the same-named field of `setter`,
+    // converting it to the field's type. Keys the setter lacks are logged and skipped; a
+    // value the field's type cannot hold raises rt::ScriptError to the caller.
+    template <class T>
+    static void setValueByObject(T& setter, const rt::Value& obj) {
+        if constexpr (std::is_base_of_v<IRecord, T>)
+            setRecordByObject(static_cast<IRecord&>(setter), obj);
+        else
+            setPlainByObject(setter, obj);
+    }
+    // A plain object of the record's public variables (objects by reference).
+    static rt::ObjectPtr itemToObject(IRecord& item);
+    // The names of those variables, in declaration order.
+    static std::vector<std::string> getItemVaribles(IRecord& item);
+    // Copies the listed keys (or every enumerable key of a plain `from`) onto `to`.
+    static rt::Object& cloneValue(rt::Object& to, rt::Object& from,
+                                  const std::optional<std::vector<std::string>>& keys = std::nullopt);
+
+    // A record's field or a plain object's dynamic field by name; none when absent.
+    static rt::Value getByName(rt::Object& o, std::string_view key);
+    // Stores into the named field converting to its type; a record without that field
+    // raises rt::ScriptError.
+    static void putByName(rt::Object& o, std::string_view key, const rt::Value& v);
+
+    // Moves n toward 0 by k without crossing it.
+    static double num_wake(double n, double k);
+    static double num_strong(double n, double k) { return n < 0 ? n - k : n + k; }
+    // n clamped to [range.x, range.y].
+    static double num_fixRange(double n, const rt::Point& range) { return std::clamp(n, range.x, range.y); }
+    static void point_fixRange(rt::Point& p, const rt::Rectangle& range);
+    static bool math_is_between(double v, double a, double b) { return v >= std::min(a, b) && v <= std::max(a, b); }
+    // For num >= 0: cut (not rounded) to `deciaml` decimals.
+    static double num_decimal(double num, int deciaml = 1);
+    static std::string num_toPersent(double v, int decimal = -1);
+    static std::string addZeroBeforNumber(double n, int bit = 2);
+    static std::string number2CN(int n);
+
+    // Sounds inside the clip play at this volume.
+    static void setMcVolume(rt::DisplayObject* mc, double volume);
+
+    // Removes repeated items in place, keeping the first of each, in order.
+    template <class T>
+    static void array_deleteSames(std::vector<T>& array) {
+        std::vector<T> kept;
+        for (auto& item : array)
+            if (std::find(kept.begin(), kept.end(), item) == kept.end()) kept.push_back(item);
+        array = std::move(kept);
+    }
+    template <class T>
+    static bool array_hasItem(const std::vector<T>& array, const T& item) {
+        return std::find(array.begin(), array.end(), item) != array.end();
+    }
+    template <class T>
+    static bool array_push_notHas(std::vector<T>& array, const T& item) {
+        if (array_hasItem(array, item)) return false;
+        array.push_back(item);
+        return true;
+    }
+    template <class T>
+    static void array_pushAt(std::vector<T>& array, const T& item, size_t index) {
+        array.insert(array.begin() + static_cast<std::ptrdiff_t>(std::min(index, array.size())), item);
+    }
+    template <class T>
+    static void array_removeItem(std::vector<T>& array, const T& item) {
+        auto it = std::find(array.begin(), array.end(), item);
+        if (it != array.end()) array.erase(it);
+    }
+
+    static void removeAllChildren(rt::DisplayObjectContainer& d);
+    static void removeChildByName(rt::DisplayObjectContainer& d, std::string_view name);
+
+    static bool matchPoint(const rt::Point* a, const rt::Point* b) { return a && b && *a == *b; }
+    static bool matchRectangel(const rt::Rectangle* a, const rt::Rectangle* b);
+    // Normalises negative sizes of both rectangles in place, then answers their
+    // intersection, or none when it is empty.
+    static std::optional<rt::Rectangle> rect_is_hit(rt::Rectangle& a, rt::Rectangle& b);
+
+    // A path's extension in lower case.
+    static std::string getPostfix(std::string_view v);
+    static std::string str_removePrefix(std::string_view v);
+    static std::string getPrefix(std::string_view v);
+    static std::string str_replaceALL(std::string_view v, std::string_view p, std::string_view repl);
+
+    static rt::ObjectPtr cloneObject(const rt::Object& from);
+    static int getObjLength(const rt::Object* obj);
+    // key=value lines ("//" comments skipped, carriage returns dropped).
+    static rt::ObjectPtr readTextVariables(std::string_view v);
+
+private:
+    static void setRecordByObject(IRecord& setter, const rt::Value& obj);
+    // A setter that may be a record or a plain object with dynamic fields.
+    static void setPlainByObject(rt::Object& setter, const rt::Value& obj);
+};
+
+}  // namespace lumo

@@ -1,0 +1,53 @@
+#include "lumo/utils/UUID.h"
+
+#include <openssl/evp.h>
+
+#include <cctype>
+#include <chrono>
+#include <limits>
+#include <stdexcept>
+
+#include "rt/Random.h"
+#include "rt/Value.h"
+
+namespace lumo {
+
+double UUID::counter_ = 0;
+
+namespace {
+
+// The text that describes the device and runtime.
+constexpr const char* kRuntimeText = "rt/linux qarn";
+
+std::string sha1Hex(const std::string& bytes) {
+    unsigned char md[EVP_MAX_MD_SIZE];
+    unsigned int len = 0;
+    if (EVP_Digest(bytes.data(), bytes.size(), md, &len, EVP_sha1(), nullptr) != 1)
+        throw std::runtime_error("UUID: SHA-1 digest failed");
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    for (unsigned i = 0; i < len; ++i) {
+        out += hex[md[i] >> 4];
+        out += hex[md[i] & 15];
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string UUID::create() {
+    double ms = static_cast<double>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                        std::chrono::system_clock::now().time_since_epoch())
+                                        .count());
+    // Every part is ASCII, so the low byte of each UTF-16 unit is the character itself.
+    std::string text = rt::Value::numberToString(ms) + kRuntimeText +
+                       rt::Value::numberToString(rt::random() * std::numeric_limits<double>::max()) +
+                       rt::Value::numberToString(counter_);
+    counter_ += 1;
+    std::string digest = sha1Hex(text);
+    for (auto& c : digest) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return digest.substr(0, 8) + "-" + digest.substr(8, 4) + "-" + digest.substr(12, 4) + "-" + digest.substr(16, 4) +
+           "-" + digest.substr(20, 12);
+}
+
+}  // namespace lumo

@@ -1,0 +1,20 @@
+#pragma once
+// Identifiers for game sprites: 36 characters, upper-case hexadecimal in groups of
+// 8-4-4-4-12, taken from a SHA-1 digest of the time, the runtime, a random number and a
+// counter, so two identifiers made in the same millisecond still differ.
+#include <string>
+
+#include "rt/Object.h"
+
+namespace lumo {
+
+class UUID : public rt::Object {
+public:
+    RT_CLASS("net.korrin.lumo.utils::UUID")
+    static std::string create();
+
+private:
+    static double counter_;
+};
+
+}  // namespace lumo
