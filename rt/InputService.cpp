@@ -76,6 +76,7 @@ void InputService::pushKeyUp(unsigned keyCode, unsigned charCode) {
 void InputService::pushPointerDown(double x, double y) { push({.kind = Raw::Kind::PointerDown, .x = x, .y = y}); }
 void InputService::pushPointerUp(double x, double y) { push({.kind = Raw::Kind::PointerUp, .x = x, .y = y}); }
 void InputService::pushPointerMove(double x, double y) { push({.kind = Raw::Kind::PointerMove, .x = x, .y = y}); }
+void InputService::pushPointerLeave() { push({.kind = Raw::Kind::PointerLeave}); }
 void InputService::pushTouchBegin(int id, double x, double y) {
     push({.kind = Raw::Kind::TouchBegin, .id = id, .x = x, .y = y});
 }
@@ -119,7 +120,15 @@ void InputService::deliver() {
         batch.swap(queue_);
     }
     // Input pushed by a handler waits for the next frame.
-    for (const auto& raw : batch) handle(raw);
+    bool moved = false;
+    for (const auto& raw : batch) {
+        handle(raw);
+        moved = moved || raw.kind == Raw::Kind::PointerDown || raw.kind == Raw::Kind::PointerUp ||
+                raw.kind == Raw::Kind::PointerMove || raw.kind == Raw::Kind::PointerLeave;
+    }
+    // Objects may have moved, shown or gone under a pointer that stood still.
+    if (!moved && pointerInside_)
+        updateOver(targetAt(runtime_.stage(), pointer_.x, pointer_.y), pointer_.x, pointer_.y);
 }
 
 void InputService::handle(const Raw& raw) {
@@ -130,6 +139,12 @@ void InputService::handle(const Raw& raw) {
     case Raw::Kind::PointerDown:
     case Raw::Kind::PointerUp:
     case Raw::Kind::PointerMove: sendPointer(raw); break;
+    case Raw::Kind::PointerLeave:
+        if (!pointerInside_) break;
+        pointerInside_ = false;
+        updateOver(nullptr, pointer_.x, pointer_.y);
+        stage.dispatchEvent(MouseEvent::MOUSE_LEAVE);
+        break;
     case Raw::Kind::TouchBegin:
     case Raw::Kind::TouchMove:
     case Raw::Kind::TouchEnd: sendTouch(raw); break;
@@ -165,6 +180,8 @@ void InputService::sendKey(const Raw& raw) {
 
 void InputService::sendPointer(const Raw& raw) {
     auto target = targetAt(runtime_.stage(), raw.x, raw.y);
+    pointerInside_ = true;
+    pointer_ = {raw.x, raw.y};
     updateOver(target, raw.x, raw.y);
     switch (raw.kind) {
     case Raw::Kind::PointerDown:
@@ -189,7 +206,7 @@ void InputService::updateOver(const DisplayObjectPtr& now, double x, double y) {
     if (old == now) return;
     over_ = now;
     auto oldChain = old ? chainOf(old) : std::vector<DisplayObjectPtr>{};
-    auto newChain = chainOf(now);
+    auto newChain = now ? chainOf(now) : std::vector<DisplayObjectPtr>{};
     if (old) {
         auto out = mouseEvent(MouseEvent::MOUSE_OUT, true, old, x, y, buttonDown_);
         out->relatedObject = now;
@@ -201,6 +218,7 @@ void InputService::updateOver(const DisplayObjectPtr& now, double x, double y) {
                 o->dispatchEvent(e);
             }
     }
+    if (!now) return;
     auto over = mouseEvent(MouseEvent::MOUSE_OVER, true, now, x, y, buttonDown_);
     over->relatedObject = old;
     now->dispatchEvent(over);

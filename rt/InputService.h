@@ -9,7 +9,8 @@
 //     takes pointer input (mouseEnabled, inside containers whose mouseChildren is set),
 //     hit on its painted shape; nothing hit, or Stage::inputBlocked set, makes the stage
 //     the target. Click fires when down and up land on one object, tap when a touch ends
-//     on the object it began on; over and out when the object under the pointer changes;
+//     on the object it began on; over and out when the object under the pointer changes,
+//     also when the display list moves under a still pointer (checked once a frame);
 //   - controllers, accelerometer samples, activate, deactivate and resize go to
 //     GameInput, Accelerometer and the stage.
 //
@@ -44,6 +45,8 @@ public:
     void pushPointerDown(double stageX, double stageY);
     void pushPointerUp(double stageX, double stageY);
     void pushPointerMove(double stageX, double stageY);
+    // The pointer left the window: out of what it was over, and "mouseLeave" on the stage.
+    void pushPointerLeave();
     void pushTouchBegin(int touchPointID, double stageX, double stageY);
     void pushTouchMove(int touchPointID, double stageX, double stageY);
     void pushTouchEnd(int touchPointID, double stageX, double stageY);
@@ -78,7 +81,7 @@ public:
 private:
     struct Raw {
         enum class Kind {
-            KeyDown, KeyUp, PointerDown, PointerUp, PointerMove, TouchBegin, TouchMove, TouchEnd,
+            KeyDown, KeyUp, PointerDown, PointerUp, PointerMove, PointerLeave, TouchBegin, TouchMove, TouchEnd,
             DeviceAdded, DeviceRemoved, DeviceUnusable, ControlValue, Acceleration, Activate, Deactivate, Resize
         } kind = Kind::KeyDown;
         unsigned keyCode = 0;
@@ -94,6 +97,8 @@ private:
     void sendKey(const Raw& raw);
     void sendPointer(const Raw& raw);
     void sendTouch(const Raw& raw);
+    // Sends out, roll-out, over and roll-over as the pointer goes from the object it was
+    // over to `now` (none: off the stage).
     void updateOver(const DisplayObjectPtr& now, double x, double y);
 
     Runtime& runtime_;
@@ -104,6 +109,8 @@ private:
     std::shared_ptr<Accelerometer> accelerometer_;
 
     bool buttonDown_ = false;
+    bool pointerInside_ = false;
+    Point pointer_;
     std::weak_ptr<DisplayObject> over_;
     std::weak_ptr<DisplayObject> pressed_;
     struct Touch {

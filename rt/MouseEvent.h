@@ -26,6 +26,8 @@ public:
     static constexpr const char* MOUSE_OUT = "mouseOut";
     static constexpr const char* ROLL_OVER = "rollOver";
     static constexpr const char* ROLL_OUT = "rollOut";
+    // A plain event on the stage when the pointer leaves the window.
+    static constexpr const char* MOUSE_LEAVE = "mouseLeave";
 
     MouseEvent(std::string type, bool bubbles, double sx, double sy, double lx, double ly)
         : Event(std::move(type), bubbles), stageX(sx), stageY(sy), localX(lx), localY(ly) {}

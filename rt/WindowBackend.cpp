@@ -6,6 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "rt/Capabilities.h"
 #include "rt/Keyboard.h"
 #include "rt/Log.h"
 #include "rt/Renderer.h"
@@ -81,6 +82,7 @@ WindowBackend::WindowBackend(Runtime& runtime, Options options)
         throw std::runtime_error("cannot open the window: " + reason);
     }
     SDL_GetRendererOutputSize(renderer_, &stage.fullScreenWidth, &stage.fullScreenHeight);
+    readScreen();
 
     input_.gameInput()->setSupported(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0);
     if (!input_.gameInput()->isSupported()) Log::trace(std::string("no game controller support: ") + SDL_GetError());
@@ -102,6 +104,18 @@ WindowBackend::~WindowBackend() {
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(kSubsystems);
+}
+
+void WindowBackend::readScreen() {
+    auto& caps = runtime_.service<Capabilities>();
+    int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0) caps.screenDPI = dpi;
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(display, &mode) == 0) {
+        caps.screenResolutionX = mode.w;
+        caps.screenResolutionY = mode.h;
+    }
 }
 
 void WindowBackend::openAccelerometer() {
@@ -230,9 +244,11 @@ void WindowBackend::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT_CLOSE: quit(); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: setActive(true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: setActive(false); break;
+        case SDL_WINDOWEVENT_LEAVE: input_.pushPointerLeave(); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
             int outW = 0, outH = 0;
             SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+            readScreen();
             input_.pushResize(outW, outH);
             break;
         }

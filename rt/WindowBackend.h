@@ -10,7 +10,8 @@
 // finger ids as touch point ids, and in touch mode the left mouse button also as touch
 // point 0; game controllers as GameInputDevices with the standard layout; the
 // accelerometer (in g) where the device has one; focus changes as activate and deactivate;
-// size changes as resize with the new full-screen size; closing the window quits.
+// size changes as resize with the new full-screen size; closing the window quits. The
+// display's dots per inch and resolution go to Capabilities.
 //
 //   rt::Runtime runtime({.width = 800, .height = 600, .frameRate = 30});
 //   rt::WindowBackend window(runtime, {.title = "qarn"});
@@ -74,6 +75,8 @@ private:
     void addController(int deviceIndex);
     void removeController(int32_t instanceId);
     void openAccelerometer();
+    // The display's dots per inch and resolution into Capabilities.
+    void readScreen();
     void setActive(bool active);
 
     Runtime& runtime_;

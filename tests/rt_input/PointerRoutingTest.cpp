@@ -127,6 +127,17 @@ TEST_F(Scene, OverAndOutWhenTheObjectUnderThePointerChanges) {
     app.step();
     EXPECT_EQ(rec.seen, (std::vector<std::string>{"mouseOver@under", "mouseOut@under", "mouseOver@button",
                                                   "rollOver@panel", "mouseOut@button", "rollOut@panel"}));
+
+    // The display list moving under a still pointer counts on the next frame.
+    rec.seen.clear();
+    panel->x = panel->y = 120;
+    app.step();
+    EXPECT_EQ(rec.seen, (std::vector<std::string>{"mouseOver@button", "rollOver@panel"}));
+    app.step();
+    app.input().pushPointerLeave();
+    app.step();
+    EXPECT_EQ(rec.seen, (std::vector<std::string>{"mouseOver@button", "rollOver@panel", "mouseOut@button",
+                                                  "rollOut@panel"}));
 }
 
 TEST_F(Scene, TouchPointsKeepTheirIdsAndTapOnlyWhereTheyBegan) {
