@@ -15,9 +15,10 @@ namespace rt {
 namespace {
 
 // The picked object within `object`'s subtree, or none when nothing there takes the hit.
-DisplayObjectPtr pick(const DisplayObjectPtr& object, double x, double y) {
+// `inParent` is the stage point in the space of the object's parent.
+DisplayObjectPtr pick(const DisplayObjectPtr& object, const Point& inParent, double x, double y) {
     if (!object->visible) return nullptr;
-    Point local = object->globalToLocal({x, y});
+    Point local = object->matrix().inverted().apply(inParent);
     if (object->scrollRect && !Rectangle{0, 0, object->scrollRect->width, object->scrollRect->height}.containsPoint(local))
         return nullptr;
     auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(object);
@@ -26,7 +27,7 @@ DisplayObjectPtr pick(const DisplayObjectPtr& object, double x, double y) {
         return container->mouseEnabled && container->hitTestPoint(x, y, true) ? object : nullptr;
     const auto& children = container->children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (auto hit = pick(*it, x, y)) return hit;
+        if (auto hit = pick(*it, local, x, y)) return hit;
     return container->mouseEnabled && container->hitContent(local) ? object : nullptr;
 }
 
@@ -107,9 +108,10 @@ void InputService::pushResize(int w, int h) { push({.kind = Raw::Kind::Resize, .
 
 DisplayObjectPtr InputService::targetAt(const std::shared_ptr<Stage>& stage, double x, double y) {
     if (stage->inputBlocked || !stage->mouseChildren) return stage;
+    Point inStage = stage->matrix().inverted().apply({x, y});
     const auto& children = stage->children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (auto hit = pick(*it, x, y)) return hit;
+        if (auto hit = pick(*it, inStage, x, y)) return hit;
     return stage;
 }
 

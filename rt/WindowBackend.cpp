@@ -87,15 +87,18 @@ WindowBackend::WindowBackend(Runtime& runtime, Options options)
     input_.gameInput()->setSupported(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0);
     if (!input_.gameInput()->isSupported()) Log::trace(std::string("no game controller support: ") + SDL_GetError());
     if (SDL_InitSubSystem(SDL_INIT_SENSOR) == 0) openAccelerometer();
-    if (!input_.onBackKey)
+    if (!input_.onBackKey) {
+        ownsBackKey_ = true;
         input_.onBackKey = [this](bool prevented) {
             if (!prevented) quit();
         };
+    }
     renderWork_ = runtime_.addWork(Runtime::Phase::Render, [this] { present(); });
 }
 
 WindowBackend::~WindowBackend() {
     runtime_.removeWork(renderWork_);
+    if (ownsBackKey_) input_.onBackKey = nullptr;
     for (auto& [id, c] : controllers_) SDL_GameControllerClose(c.handle);
     if (input_.gameInput()->isSupported()) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (accelerometer_) SDL_SensorClose(accelerometer_);

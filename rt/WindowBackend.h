@@ -89,6 +89,7 @@ private:
     int textureHeight_ = 0;
     int renderWork_ = 0;
     bool quit_ = false;
+    bool ownsBackKey_ = false;
     bool active_ = true;
     bool mouseDown_ = false;
     struct Controller {
