@@ -1,0 +1,20 @@
+#pragma once
+// What the device's screen is: its dots per inch and its resolution, filled in by the
+// window backend (a headless runtime keeps the defaults). On-screen controls turn
+// centimetres into pixels with it: cm × screenDPI / 2.54.
+//
+//   double px = 1.2 * runtime.service<rt::Capabilities>().screenDPI / 2.54;
+#include "rt/Runtime.h"
+
+namespace rt {
+
+class Capabilities : public Runtime::Service {
+public:
+    explicit Capabilities(Runtime&) {}
+
+    double screenDPI = 72;
+    int screenResolutionX = 0;
+    int screenResolutionY = 0;
+};
+
+}  // namespace rt
