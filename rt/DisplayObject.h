@@ -111,6 +111,9 @@ public:
     virtual void paintContent(PaintContext&) const {}
     // Whether a point in the object's own space lies on its painted content.
     virtual bool hitContent(const Point& local) const { return contentBounds().containsPoint(local); }
+    // Whether pointer events can target the object itself. Shapes and bitmaps cannot: a
+    // hit on one targets the container holding it.
+    virtual bool isInteractive() const { return false; }
 
 protected:
     void onListenersChanged(std::string_view type) override;

@@ -44,6 +44,7 @@ public:
 
     // Pointer input reaches the children only while this is set.
     bool mouseChildren = true;
+    bool isInteractive() const override { return true; }
 
     void release() override;
 

@@ -14,21 +14,36 @@ namespace rt {
 
 namespace {
 
-// The picked object within `object`'s subtree, or none when nothing there takes the hit.
+// What a hit test found in one subtree: nothing, a hit that the nearest interactive
+// container takes (a shape or bitmap was hit), or the target itself.
+struct Pick {
+    bool hit = false;
+    DisplayObjectPtr target;
+};
+
 // `inParent` is the stage point in the space of the object's parent.
-DisplayObjectPtr pick(const DisplayObjectPtr& object, const Point& inParent, double x, double y) {
-    if (!object->visible) return nullptr;
+Pick pick(const DisplayObjectPtr& object, const Point& inParent, double x, double y) {
+    if (!object->visible) return {};
     Point local = object->matrix().inverted().apply(inParent);
-    if (object->scrollRect && !Rectangle{0, 0, object->scrollRect->width, object->scrollRect->height}.containsPoint(local))
-        return nullptr;
+    if (object->scrollRect) {
+        if (!Rectangle{0, 0, object->scrollRect->width, object->scrollRect->height}.containsPoint(local)) return {};
+        local = local + Point{object->scrollRect->x, object->scrollRect->y};
+    }
     auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(object);
-    if (!container) return object->mouseEnabled && object->hitContent(local) ? object : nullptr;
+    if (!container) {
+        if (!object->mouseEnabled || !object->hitContent(local)) return {};
+        return object->isInteractive() ? Pick{true, object} : Pick{true, nullptr};
+    }
     if (!container->mouseChildren)
-        return container->mouseEnabled && container->hitTestPoint(x, y, true) ? object : nullptr;
+        return container->mouseEnabled && container->hitTestPoint(x, y, true) ? Pick{true, object} : Pick{};
     const auto& children = container->children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (auto hit = pick(*it, local, x, y)) return hit;
-    return container->mouseEnabled && container->hitContent(local) ? object : nullptr;
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        Pick p = pick(*it, local, x, y);
+        if (p.target) return p;
+        if (p.hit && container->mouseEnabled) return {true, object};
+    }
+    if (container->mouseEnabled && container->hitContent(local)) return {true, object};
+    return {};
 }
 
 // `object` and its containers, innermost first.
@@ -64,7 +79,6 @@ InputService::~InputService() {
 }
 
 void InputService::push(Raw raw) {
-    std::lock_guard lock(mutex_);
     queue_.push_back(std::move(raw));
 }
 
@@ -110,17 +124,17 @@ DisplayObjectPtr InputService::targetAt(const std::shared_ptr<Stage>& stage, dou
     if (stage->inputBlocked || !stage->mouseChildren) return stage;
     Point inStage = stage->matrix().inverted().apply({x, y});
     const auto& children = stage->children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (auto hit = pick(*it, inStage, x, y)) return hit;
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        Pick p = pick(*it, inStage, x, y);
+        if (p.target) return p.target;
+        if (p.hit) break;
+    }
     return stage;
 }
 
 void InputService::deliver() {
     std::vector<Raw> batch;
-    {
-        std::lock_guard lock(mutex_);
-        batch.swap(queue_);
-    }
+    batch.swap(queue_);
     // Input pushed by a handler waits for the next frame.
     bool moved = false;
     for (const auto& raw : batch) {

@@ -21,7 +21,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -103,7 +102,6 @@ private:
 
     Runtime& runtime_;
     int workKey_;
-    std::mutex mutex_;
     std::vector<Raw> queue_;
     std::shared_ptr<GameInput> gameInput_;
     std::shared_ptr<Accelerometer> accelerometer_;

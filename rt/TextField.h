@@ -92,6 +92,7 @@ public:
     std::string fontFamilyAt(int index) const;
 
     Rectangle contentBounds() const override { return {0, 0, boxWidth_, boxHeight_}; }
+    bool isInteractive() const override { return true; }
     uint64_t contentVersion() const override { return version_; }
     void paintContent(PaintContext& ctx) const override;
 

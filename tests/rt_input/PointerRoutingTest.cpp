@@ -12,8 +12,9 @@
 
 namespace {
 
-std::shared_ptr<rt::Shape> box(double x, double y, double w, double h) {
-    auto s = rt::make<rt::Shape>();
+// A sprite drawing a filled rectangle: a target of its own.
+std::shared_ptr<rt::Sprite> box(double x, double y, double w, double h) {
+    auto s = rt::make<rt::Sprite>();
     s->graphics.beginFill(0x00FF00);
     s->graphics.drawRect(x, y, w, h);
     s->graphics.endFill();
@@ -36,9 +37,9 @@ struct Recorder {
 // 20, 20 inside the panel) over "under" (a stage-level box covering 0..100).
 struct Scene : ::testing::Test {
     rt::HeadlessBackend app{{.width = 200, .height = 200, .frameRate = 30}};
-    std::shared_ptr<rt::Shape> under = box(0, 0, 100, 100);
+    std::shared_ptr<rt::Sprite> under = box(0, 0, 100, 100);
     std::shared_ptr<rt::Sprite> panel = rt::make<rt::Sprite>();
-    std::shared_ptr<rt::Shape> button = box(0, 0, 50, 50);
+    std::shared_ptr<rt::Sprite> button = box(0, 0, 50, 50);
     Recorder rec;
 
     void SetUp() override {
@@ -94,6 +95,15 @@ TEST_F(Scene, TargetFollowsVisibilityMouseEnabledMouseChildrenAndShape) {
 
     app.stage()->inputBlocked = true;
     EXPECT_EQ(targetAt(35, 35), app.stage());
+    app.stage()->inputBlocked = false;
+
+    // A shape is no target of its own: its container takes the hit.
+    auto art = rt::make<rt::Shape>();
+    art->graphics.beginFill(0);
+    art->graphics.drawRect(0, 0, 10, 10);
+    art->x = art->y = 150;
+    panel->addChild(art);
+    EXPECT_EQ(targetAt(165, 165), panel);
 }
 
 TEST_F(Scene, ClickNeedsDownAndUpOnTheSameObject) {
