@@ -1,15 +1,83 @@
 #include "rt/Navigate.h"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <exception>
 #include <string>
+#include <thread>
 
 #include "rt/Log.h"
 
+extern char** environ;
+
 namespace rt {
 
-// Logs only; the desktop opener replaces this.
+namespace {
+
+bool isWebAddress(std::string_view url) {
+    std::string lower(url.substr(0, 8));
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    bool web = (lower.starts_with("http://") && url.size() > 7) || (lower.starts_with("https://") && url.size() > 8);
+    return web && std::none_of(url.begin(), url.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; });
+}
+
+// Starts xdg-open with the address as its only argument, its input from /dev/null, and
+// reaps it on a thread of its own so that the game never waits for the browser.
+void openOnDesktop(const std::string& url) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID);
+    std::string program = "xdg-open";
+    char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
+    pid_t pid = 0;
+    int err = posix_spawnp(&pid, program.c_str(), &actions, &attr, argv, environ);
+    posix_spawnattr_destroy(&attr);
+    posix_spawn_file_actions_destroy(&actions);
+    if (err != 0) {
+        Log::trace("navigateToURL: cannot start xdg-open: " + std::string(std::strerror(err)));
+        return;
+    }
+    std::thread([pid] {
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }).detach();
+}
+
+UrlOpener& openerSlot() {
+    static UrlOpener opener;
+    return opener;
+}
+
+}  // namespace
+
 void navigateToURL(std::string_view url, std::string_view) {
     if (url.empty()) return;
-    Log::trace("open " + std::string(url));
+    if (!isWebAddress(url)) {
+        Log::trace("navigateToURL: not an http or https address: " + std::string(url));
+        return;
+    }
+    try {
+        if (auto& opener = openerSlot())
+            opener(std::string(url));
+        else
+            openOnDesktop(std::string(url));
+    } catch (const std::exception& e) {
+        Log::trace(std::string("navigateToURL: ") + e.what());
+    }
+}
+
+UrlOpener setUrlOpener(UrlOpener opener) {
+    UrlOpener old = std::move(openerSlot());
+    openerSlot() = std::move(opener);
+    return old;
 }
 
 }  // namespace rt
