@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -62,4 +66,27 @@ TEST(Navigate, HandsOnlyWebAddressesToTheOpener) {
         rt::navigateToURL(url, "_blank");
     rt::setUrlOpener(previous);
     EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/a?b=1", "HTTP://example.org"}));
+}
+
+TEST(Navigate, StartsTheDesktopOpenerWithTheAddressAsOneArgument) {
+    auto dir = fs::temp_directory_path() / ("qarn-open-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    auto script = dir / "xdg-open";
+    std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$QARN_OPENED.tmp\"\n"
+                             "mv \"$QARN_OPENED.tmp\" \"$QARN_OPENED\"\n";
+    fs::permissions(script, fs::perms::owner_all);
+    auto out = dir / "opened";
+    std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (dir.string() + ":" + path).c_str(), 1);
+    setenv("QARN_OPENED", out.c_str(), 1);
+    const std::string url = "https://example.org/?a=1;touch $(id) `id` & b";
+    rt::navigateToURL(url);
+    setenv("PATH", path.c_str(), 1);
+    for (int i = 0; i < 200 && !fs::exists(out); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::ifstream in(out);
+    std::vector<std::string> args;
+    for (std::string line; std::getline(in, line);) args.push_back(line);
+    EXPECT_EQ(args, std::vector<std::string>{url});
+    unsetenv("QARN_OPENED");
+    fs::remove_all(dir);
 }
