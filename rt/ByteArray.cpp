@@ -76,9 +76,11 @@ std::string ByteArray::readUTF() {
 
 void ByteArray::readBytes(ByteArray& into, size_t offset, size_t n) {
     if (n == 0) n = bytesAvailable();
-    const uint8_t* p = take(n);
+    size_t from = position_;
+    take(n);
+    // `into` may be this array, which growing moves: address it by index afterwards.
     if (into.bytes_.size() < offset + n) into.bytes_.resize(offset + n);
-    std::memmove(into.bytes_.data() + offset, p, n);
+    std::memmove(into.bytes_.data() + offset, bytes_.data() + from, n);
 }
 
 Value ByteArray::readObject() { return Amf3::read(*this); }

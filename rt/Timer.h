@@ -5,8 +5,9 @@
 // A delay of 0 (or under 1 ms) ticks once per frame.
 //
 // While it runs the runtime holds it, so a timer that only its listeners' closures know
-// keeps running until it stops. A timer made while a movie's code runs belongs to that
-// movie: the movie's unload stops it and drops its listeners.
+// keeps running until it stops (a listener holding its own timer strongly keeps it alive
+// after that too: capture it weakly). A timer made while a movie's code runs belongs to
+// that movie: the movie's unload stops it and drops its listeners.
 //
 //   auto t = std::make_shared<rt::Timer>(20, 6);
 //   t->addEventListener(rt::TimerEvent::TIMER, [] { spark(); });

@@ -81,6 +81,9 @@ TEST(ByteArray, CopiesBetweenArraysAndWithinOne) {
     EXPECT_EQ(copy->position(), 1u);
     EXPECT_EQ(b.bytes()[0], 1);
     EXPECT_THROW(b.writeBytes(part, 4), rt::ScriptError);
+    rt::ByteArray self(Bytes{1, 2});
+    self.readBytes(self, 2);  // into its own end
+    EXPECT_EQ(self.bytes(), (Bytes{1, 2, 1, 2}));
 }
 
 TEST(Amf3, EncodesTheWireFormsOfScalarsAndReferences) {

@@ -64,6 +64,11 @@ TEST(Timer, ALongFrameTicksSeveralTimesInDueOrder) {
     EXPECT_EQ(rec.lines, (std::vector<std::string>{"b@100", "a@100", "b@100", "b done@100", "a@100", "a@100"}));
     EXPECT_EQ(a->currentCount(), 3);
     EXPECT_TRUE(a->running());
+    // After a suspended minute a fast timer catches up on its last second only.
+    auto fast = std::make_shared<rt::Timer>(10);
+    fast->start();
+    runtime.frame(60000);
+    EXPECT_EQ(fast->currentCount(), 101);
 }
 
 TEST(Timer, ZeroDelayTicksOnceAFrameAndDelayMayChangeWhileRunning) {
