@@ -19,7 +19,8 @@ public:
 
     static Value parse(std::string_view text);
     // Compact text; undefined, functions and objects that are not plain become null;
-    // invalid UTF-8 in texts is replaced.
+    // invalid UTF-8 in texts is replaced. A structure that contains itself raises
+    // ScriptError.
     static std::string stringify(const Value& v);
 };
 

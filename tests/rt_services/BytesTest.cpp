@@ -182,4 +182,10 @@ TEST(Json, ParsesValidTextAndGivesUndefinedForInvalid) {
     EXPECT_TRUE(rt::Json::parse(std::string(100000, '[')).isUndefined());
     EXPECT_TRUE(rt::Json::parse(std::string(1000, '[') + std::string(1000, ']')).isUndefined());
     EXPECT_EQ(rt::Json::stringify(Value(array({"\xFF", Value()}))), "[\"\xEF\xBF\xBD\",null]");
+    auto shared = array({1});
+    EXPECT_EQ(rt::Json::stringify(Value(array({shared, shared}))), "[[1],[1]]");
+    auto loop = std::make_shared<rt::Object>();
+    loop->set("self", loop);
+    EXPECT_THROW(rt::Json::stringify(Value(loop)), rt::ScriptError);
+    loop->release();
 }
