@@ -1,50 +1,93 @@
 #include "rt/Navigate.h"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "rt/Log.h"
+
+extern char** environ;
 
 namespace rt {
 
 namespace {
-URLOpener& opener() {
-    static URLOpener o;
-    return o;
+
+bool isWebAddress(std::string_view url) {
+    std::string lower(url.substr(0, 8));
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    bool web = (lower.starts_with("http://") && url.size() > 7) || (lower.starts_with("https://") && url.size() > 8);
+    return web && std::none_of(url.begin(), url.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; });
 }
 
-bool startsWithNoCase(std::string_view s, std::string_view prefix) {
-    if (s.size() < prefix.size()) return false;
-    for (size_t i = 0; i < prefix.size(); ++i) {
-        char c = s[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != prefix[i]) return false;
-    }
-    return true;
+// Openers started earlier, reaped once they have ended, without ever waiting for them.
+std::vector<pid_t>& started() {
+    static std::vector<pid_t> pids;
+    return pids;
 }
+
+void reapEnded() {
+    std::erase_if(started(), [](pid_t pid) {
+        int status = 0;
+        return waitpid(pid, &status, WNOHANG) != 0;
+    });
+}
+
+// Starts xdg-open with the address as its only argument and its input from /dev/null; the
+// game never waits for the browser.
+void openOnDesktop(const std::string& url) {
+    reapEnded();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID);
+    std::string program = "xdg-open";
+    char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
+    pid_t pid = 0;
+    int err = posix_spawnp(&pid, program.c_str(), &actions, &attr, argv, environ);
+    posix_spawnattr_destroy(&attr);
+    posix_spawn_file_actions_destroy(&actions);
+    if (err != 0) {
+        Log::trace("navigateToURL: cannot start xdg-open: " + std::string(std::strerror(err)));
+        return;
+    }
+    started().push_back(pid);
+}
+
+URLOpener& openerSlot() {
+    static URLOpener opener;
+    return opener;
+}
+
 }  // namespace
 
 void navigateToURL(std::string_view url, std::string_view target) {
     if (url.empty()) return;
-    if (!startsWithNoCase(url, "http://") && !startsWithNoCase(url, "https://")) {
-        Log::trace("navigateToURL: ignored " + std::string(url));
-        return;
-    }
-    auto& o = opener();
-    if (!o) {
-        Log::trace("open " + std::string(url));
+    if (!isWebAddress(url)) {
+        Log::trace("navigateToURL: not an http or https address: " + std::string(url));
         return;
     }
     try {
-        o(url, target);
+        if (auto& opener = openerSlot())
+            opener(url, target);
+        else
+            openOnDesktop(std::string(url));
     } catch (const std::exception& e) {
-        Log::trace("navigateToURL: " + std::string(url) + ": " + e.what());
+        Log::trace(std::string("navigateToURL: ") + e.what());
     }
 }
 
-URLOpener setURLOpener(URLOpener o) {
-    URLOpener old = std::move(opener());
-    opener() = std::move(o);
+URLOpener setURLOpener(URLOpener opener) {
+    URLOpener old = std::move(openerSlot());
+    openerSlot() = std::move(opener);
     return old;
 }
 

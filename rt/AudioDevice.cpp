@@ -1,0 +1,74 @@
+#include "rt/AudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+#include <cstdint>
+
+#include "rt/Log.h"
+
+namespace rt {
+
+AudioDevice& AudioDevice::instance() {
+    static AudioDevice device;
+    return device;
+}
+
+bool AudioDevice::tryOpen() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) return false;
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) < 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&frequency_, &format, &channels);
+    frameBytes_ = static_cast<uint32_t>(SDL_AUDIO_BITSIZE(format) / 8 * channels);
+    Mix_AllocateChannels(kChannels);
+    return frequency_ > 0 && frameBytes_ > 0;
+}
+
+bool AudioDevice::open() {
+    if (tried_) return open_;
+    tried_ = true;
+    int wanted = MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_FLAC;
+    if ((Mix_Init(wanted) & wanted) != wanted) Log::trace(std::string("Sound: some decoders missing: ") + Mix_GetError());
+    open_ = tryOpen();
+    if (!open_) {
+        Log::trace(std::string("Sound: no audio device (") + SDL_GetError() + "), playing silently");
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        open_ = tryOpen();
+        if (!open_) Log::trace(std::string("Sound: no silent output either: ") + SDL_GetError());
+    }
+    return open_;
+}
+
+double AudioDevice::milliseconds(uint32_t bytes) const {
+    return frameBytes_ ? static_cast<double>(bytes / frameBytes_) * 1000.0 / frequency_ : 0;
+}
+
+uint32_t AudioDevice::bytesAt(double ms) const {
+    if (!(ms > 0)) return 0;
+    return static_cast<uint32_t>(std::floor(ms * frequency_ / 1000.0)) * frameBytes_;
+}
+
+std::shared_ptr<Mix_Chunk> AudioDevice::decode(std::span<const uint8_t> bytes, std::string& error) {
+    if (!open()) {
+        error = "no audio output";
+        return nullptr;
+    }
+    if (bytes.size() > static_cast<size_t>(INT32_MAX)) {
+        error = "sound file too large";
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!chunk) {
+        error = Mix_GetError();
+        return nullptr;
+    }
+    return std::shared_ptr<Mix_Chunk>(chunk, Mix_FreeChunk);
+}
+
+}  // namespace rt

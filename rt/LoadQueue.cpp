@@ -1,0 +1,30 @@
+#include "rt/LoadQueue.h"
+
+#include <exception>
+#include <string>
+
+#include "rt/Log.h"
+
+namespace rt {
+
+LoadQueue::LoadQueue(Runtime& runtime)
+    : runtime_(runtime), work_(runtime.addWork(Runtime::Phase::Input, [this] { run(); })) {}
+
+LoadQueue::~LoadQueue() { runtime_.removeWork(work_); }
+
+void LoadQueue::post(std::function<void()> job) { jobs_.push_back(std::move(job)); }
+
+void LoadQueue::run() {
+    // Jobs posted while these run wait for the next frame.
+    auto jobs = std::move(jobs_);
+    jobs_.clear();
+    for (auto& job : jobs) {
+        try {
+            job();
+        } catch (const std::exception& e) {
+            Log::trace(std::string("Error in load: ") + e.what());
+        }
+    }
+}
+
+}  // namespace rt

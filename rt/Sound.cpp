@@ -1,0 +1,98 @@
+#include "rt/Sound.h"
+
+#include <SDL_mixer.h>
+
+#include "rt/AudioDevice.h"
+#include "rt/File.h"
+#include "rt/IOErrorEvent.h"
+#include "rt/LoadQueue.h"
+#include "rt/Log.h"
+#include "rt/ProgressEvent.h"
+#include "rt/SoundChannel.h"
+#include "rt/SoundMixer.h"
+
+namespace rt {
+
+Sound::~Sound() = default;
+
+std::shared_ptr<Sound> Sound::fromBytes(std::span<const uint8_t> bytes) {
+    auto s = std::make_shared<Sound>();
+    std::string error;
+    if (s->loadBytes(bytes, &error)) return s;
+    Log::trace("Sound: cannot decode: " + error);
+    return nullptr;
+}
+
+std::shared_ptr<Sound> Sound::fromFile(std::string_view path) {
+    auto bytes = File::readBytes(path);
+    if (!bytes) {
+        Log::trace("Sound: " + File::lastError());
+        return nullptr;
+    }
+    auto s = std::make_shared<Sound>();
+    std::string error;
+    if (s->loadBytes(*bytes, &error)) return s;
+    Log::trace("Sound: cannot decode " + std::string(path) + ": " + error);
+    return nullptr;
+}
+
+bool Sound::loadBytes(std::span<const uint8_t> bytes, std::string* error) {
+    auto& device = AudioDevice::instance();
+    // Without any output nothing can be decoded: the sound stays silent and empty.
+    if (!device.open()) return true;
+    std::string reason;
+    auto data = device.decode(bytes, reason);
+    if (!data) {
+        if (error) *error = reason;
+        return false;
+    }
+    data_ = std::move(data);
+    length_ = device.milliseconds(data_->alen);
+    return true;
+}
+
+void Sound::load(std::string_view path) {
+    auto* runtime = Runtime::current();
+    if (!runtime) {
+        Log::trace("Sound.load: no runtime");
+        return;
+    }
+    unsigned generation = ++generation_;
+    auto self = std::static_pointer_cast<Sound>(shared_from_this());
+    runtime->service<LoadQueue>().post([self, generation, path = std::string(path)] {
+        if (self->generation_ != generation) return;
+        auto bytes = File::readBytes(path);
+        std::string error;
+        if (!bytes) {
+            error = File::lastError();
+        } else if (!self->loadBytes(*bytes, &error)) {
+            error = "cannot decode " + path + ": " + error;
+        } else {
+            self->dispatchEvent(std::make_shared<ProgressEvent>(ProgressEvent::PROGRESS, bytes->size(), bytes->size()));
+            if (self->generation_ == generation) self->dispatchEvent(Event::COMPLETE);
+            return;
+        }
+        self->dispatchEvent(std::make_shared<IOErrorEvent>(IOErrorEvent::IO_ERROR, error));
+    });
+}
+
+std::shared_ptr<SoundChannel> Sound::play(double startMs, int loops, SoundTransform transform) {
+    return start(startMs, loops, transform, nullptr);
+}
+
+std::shared_ptr<SoundChannel> Sound::playInside(const std::shared_ptr<DisplayObject>& holder, double startMs,
+                                                int loops) {
+    return start(startMs, loops, {}, holder);
+}
+
+std::shared_ptr<SoundChannel> Sound::start(double startMs, int loops, const SoundTransform& transform,
+                                           const std::shared_ptr<DisplayObject>& holder) {
+    auto* runtime = Runtime::current();
+    if (!runtime) {
+        Log::trace("Sound.play: no runtime");
+        return nullptr;
+    }
+    return runtime->service<SoundMixer>().start(data_, length_, startMs, loops, transform, holder);
+}
+
+}  // namespace rt

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "rt/DisplayObject.h"
+#include "rt/File.h"
+#include "rt/IOErrorEvent.h"
+#include "rt/Movie.h"
+#include "rt/Runtime.h"
+#include "rt/Sound.h"
+#include "rt/SoundChannel.h"
+#include "rt/SoundMixer.h"
+#include "rt/Sprite.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A mono 16-bit PCM WAV of `ms` milliseconds at 44.1 kHz, a quiet sine.
+std::vector<uint8_t> wav(int ms) {
+    const uint32_t rate = 44100, samples = rate * static_cast<uint32_t>(ms) / 1000, data = samples * 2;
+    std::vector<uint8_t> b;
+    auto text = [&](const char* s) { b.insert(b.end(), s, s + 4); };
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    };
+    auto u16 = [&](uint32_t v) {
+        b.push_back(static_cast<uint8_t>(v));
+        b.push_back(static_cast<uint8_t>(v >> 8));
+    };
+    text("RIFF");
+    u32(36 + data);
+    text("WAVE");
+    text("fmt ");
+    u32(16);
+    u16(1);  // PCM
+    u16(1);  // mono
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    text("data");
+    u32(data);
+    for (uint32_t i = 0; i < samples; ++i) u16(static_cast<uint16_t>(static_cast<int16_t>(1000 * std::sin(i * 0.06))));
+    return b;
+}
+
+struct UnloadableMovie : rt::Movie {
+    void unload() { runUnloadHooks(); }
+};
+
+class SoundTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "dummy", 0); }
+    void SetUp() override {
+        sound = rt::Sound::fromBytes(wav(500));
+        ASSERT_TRUE(sound);
+    }
+    rt::Runtime runtime;
+    rt::SoundPtr sound;
+};
+
+}  // namespace
+
+TEST_F(SoundTest, PositionAndCompletionFollowTheRuntimeClockThroughLoops) {
+    EXPECT_NEAR(sound->length(), 500, 1);
+    auto ch = sound->play(0, 2);
+    ASSERT_TRUE(ch);
+    int completes = 0;
+    ch->addEventListener(rt::Event::SOUND_COMPLETE, [&] { ++completes; });
+    EXPECT_EQ(ch->position(), 0);
+    EXPECT_LT(ch->position(), sound->length());  // "still playing" right after play
+    runtime.frame(300);
+    EXPECT_DOUBLE_EQ(ch->position(), 300);
+    runtime.frame(300);
+    EXPECT_NEAR(ch->position(), 100, 1);  // second time through
+    EXPECT_EQ(completes, 0);
+    runtime.frame(400);
+    EXPECT_EQ(completes, 1);
+    EXPECT_FALSE(ch->playing());
+    EXPECT_EQ(ch->position(), sound->length());  // stays at the end
+    runtime.frame(1000);
+    EXPECT_EQ(completes, 1);
+
+    auto fromMiddle = sound->play(200);
+    EXPECT_EQ(fromMiddle->position(), 200);
+    runtime.frame(299);
+    EXPECT_TRUE(fromMiddle->playing());
+    runtime.frame(2);
+    EXPECT_FALSE(fromMiddle->playing());
+}
+
+TEST_F(SoundTest, StopKeepsThePositionAndSendsNothing) {
+    auto ch = sound->play();
+    int completes = 0;
+    ch->addEventListener(rt::Event::SOUND_COMPLETE, [&] { ++completes; });
+    runtime.frame(120);
+    ch->stop();
+    ch->stop();
+    runtime.frame(1000);
+    EXPECT_EQ(ch->position(), 120);
+    EXPECT_EQ(completes, 0);
+    std::make_shared<rt::SoundChannel>()->stop();  // never started
+}
+
+TEST_F(SoundTest, ChannelsRunOutAndStopAllFreesEveryOne) {
+    std::vector<rt::SoundChannelPtr> channels;
+    for (int i = 0; i < 32; ++i) channels.push_back(sound->play(0, 2147483647));
+    for (auto& ch : channels) ASSERT_TRUE(ch);
+    EXPECT_FALSE(sound->play());
+    runtime.frame(10000);
+    EXPECT_TRUE(channels.back()->playing());
+    rt::SoundMixer::stopAll();
+    for (auto& ch : channels) EXPECT_FALSE(ch->playing());
+    EXPECT_TRUE(sound->play());
+}
+
+TEST_F(SoundTest, VolumeChangesTakeEffectWhilePlaying) {
+    auto ch = sound->play(0, 1, {.volume = 0.8});
+    EXPECT_DOUBLE_EQ(ch->outputVolume(), 0.8);
+    ch->setSoundTransform({.volume = 0.5, .pan = -1});
+    EXPECT_EQ(ch->soundTransform(), (rt::SoundTransform{0.5, -1}));
+    rt::SoundMixer::setSoundTransform({.volume = 0.5});
+    EXPECT_DOUBLE_EQ(ch->outputVolume(), 0.25);
+    rt::SoundMixer::setSoundTransform({});
+
+    auto box = std::make_shared<rt::Sprite>();
+    auto clip = std::make_shared<rt::Sprite>();
+    box->addChild(clip);
+    box->soundTransform.volume = 0.5;
+    clip->soundTransform.volume = 0.5;
+    auto timeline = sound->playInside(clip);
+    EXPECT_DOUBLE_EQ(timeline->outputVolume(), 0.25);
+    box->soundTransform.volume = 0;  // muting the container mutes the sounds inside
+    runtime.frame(10);
+    EXPECT_DOUBLE_EQ(timeline->outputVolume(), 0);
+}
+
+TEST_F(SoundTest, AMovieUnloadStopsItsSounds) {
+    auto movie = std::make_shared<UnloadableMovie>();
+    rt::SoundChannelPtr ofMovie;
+    {
+        rt::Movie::Scope scope(movie);
+        ofMovie = sound->play(0, 2147483647);
+    }
+    auto ofEngine = sound->play(0, 2147483647);
+    movie->unload();
+    EXPECT_FALSE(ofMovie->playing());
+    EXPECT_TRUE(ofEngine->playing());
+}
+
+TEST_F(SoundTest, LoadsByPathOnALaterFrameOrReportsTheError) {
+    auto dir = fs::temp_directory_path() / ("qarn-sound-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "assets/sounds");
+    auto bytes = wav(250);
+    std::ofstream(dir / "assets/sounds/hit.wav", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(dir / "assets/sounds/junk.ogg") << "not a sound";
+    auto previous = rt::File::appFolder();
+    rt::File::setAppFolder(dir);
+
+    std::vector<std::string> events;
+    auto load = [&](const char* path) {
+        auto s = std::make_shared<rt::Sound>();
+        s->addEventListener(rt::Event::COMPLETE, [&events, s = s.get()] {
+            events.push_back("complete " + std::to_string(std::lround(s->length())));
+        });
+        s->addEventListener(rt::Event::IO_ERROR, [&events](rt::Event& e) {
+            events.push_back("error " + e.as<rt::IOErrorEvent>()->text);
+        });
+        s->load(path);
+    };
+    load("assets/sounds/hit.wav");
+    load("assets/sounds/missing.wav");
+    load("assets/sounds/junk.ogg");
+    EXPECT_TRUE(events.empty());
+    runtime.frame(1);
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0], "complete 250");
+    EXPECT_NE(events[1].find("missing.wav"), std::string::npos) << events[1];
+    EXPECT_NE(events[2].find("junk.ogg"), std::string::npos) << events[2];
+    EXPECT_TRUE(rt::Sound::fromFile("assets/sounds/hit.wav"));
+    EXPECT_FALSE(rt::Sound::fromBytes(std::vector<uint8_t>{1, 2, 3}));
+    rt::File::setAppFolder(previous);
+    fs::remove_all(dir);
+}
