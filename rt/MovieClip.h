@@ -20,9 +20,10 @@
 //   - Entering a frame, by a step or a jump, runs its scripts; frames a jump skips run none.
 //     A go-to of the frame already shown runs nothing again (it only sets play or stop).
 //   - A go-to made from outside the clip's own frame script runs the new frame's script
-//     before it returns. A go-to made while the clip's own frame script runs (directly or
-//     through engine code that script calls) is deferred: the rest of the script runs, then
-//     only the last destination is entered. Chains of such jumps are capped and logged.
+//     before it returns. A go-to made while the clip enters a frame (its own frame script,
+//     engine code that script calls, or the frame 1 of a child it is building) is
+//     deferred: the rest of the script runs, then only the last destination is entered.
+//     Chains of such jumps are capped and logged.
 //   - A frame script that throws is logged with the clip's class and frame; it ends that
 //     script only, and the clip goes on.
 //   - Timeline children of the new frame exist before the parent's script of that frame
@@ -32,8 +33,11 @@
 //     parent). It leaves when the parent goes to a frame outside the span, and coming back
 //     builds a new instance. A child that a script took away (removed or moved elsewhere) is
 //     not put back while the span lasts.
-//   - Labels and placements are authored in the constructor; per-instance state is the
+//   - Labels, scripts and placements are authored in the constructor (scripts capture
+//     `this`, so each instance holds its own small table); the rest of an instance is the
 //     playhead, the play flag and the children currently placed.
+//   - A clip made while a movie's code runs belongs to that movie (DisplayObject::movie);
+//     while the clip enters a frame, its movie is the current movie.
 //
 // Playing clips on the stage's display list advance by themselves at the stage rate (see
 // Playback); clips the engine steps are stopped and moved with nextFrame or gotoAndStop.
@@ -134,6 +138,7 @@ protected:
     // so that a derived symbol can override a frame of its base).
     void frame(int frame, std::function<void()> script);
     // A timeline child on frames from..to, built by `build` each time the span is entered.
+    // The Placement answered is for chaining at once (.at(x, y)); do not keep it.
     Placement& place(int from, int to, std::string childName, std::function<DisplayObjectPtr()> build);
     template <class T>
     Placement& place(int from, int to, std::string childName) {
