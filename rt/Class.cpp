@@ -1,7 +1,5 @@
 #include "rt/Class.h"
 
-#include <optional>
-
 #include "rt/ClassSpace.h"
 #include "rt/DisplayObject.h"
 #include "rt/Movie.h"
@@ -16,12 +14,13 @@ ObjectPtr Class::newInstance() const {
     if (!factory_) throw ScriptError(name_ + " cannot be built without arguments");
     auto m = movie_.lock();
     if (m && m->unloaded()) m.reset();
-    std::optional<Movie::Scope> scope;
-    if (m) scope.emplace(m);
+    // Built as the code of the defining movie; classes of the application, or of a movie
+    // already unloaded, build as engine code, whoever asks.
+    Movie::Scope scope(m);
     ObjectPtr obj = factory_();
-    if (auto d = std::dynamic_pointer_cast<DisplayObject>(obj); d && m && !d->movie()) {
-        d->setMovie(m);
-        m->adopt(d);
+    if (auto d = std::dynamic_pointer_cast<DisplayObject>(obj); d && m) {
+        if (!d->movie()) d->setMovie(m);
+        if (d->movie() == m) m->adopt(d);
     }
     return obj;
 }

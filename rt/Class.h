@@ -8,7 +8,9 @@
 //   auto copy = rt::getDefinitionByName(rt::getQualifiedClassName(*mc))->newInstance();
 //
 // A class defined by a movie builds its instances as that movie's code: the movie is
-// current while the factory runs, and display objects it makes belong to the movie.
+// current while the factory runs, and display objects it makes belong to the movie (and
+// are released by its unload). Application classes build as engine code, even when a
+// movie's script asks.
 #include <functional>
 #include <memory>
 #include <optional>

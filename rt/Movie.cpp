@@ -112,10 +112,7 @@ void Movie::open(std::string_view path, std::shared_ptr<ClassSpace> space) {
     auto obj = space_->getDefinition(rootName_)->newInstance();
     auto root = std::dynamic_pointer_cast<DisplayObject>(obj);
     if (!root) throw ScriptError("Movie " + path_ + ": the root " + rootName_ + " is not a display object");
-    if (!root->movie()) {
-        root->setMovie(self);
-        adopt(root);
-    }
+    if (!root->movie()) root->setMovie(self);
     root_ = std::move(root);
 }
 

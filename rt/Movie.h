@@ -84,12 +84,13 @@ public:
     // The root display object; none before open and after the unload.
     const std::shared_ptr<DisplayObject>& root() const { return root_; }
 
-    // Records a display object of this movie, for unloadAndStop.
+    // Records a display object of this movie for unloadAndStop (the symbols its class
+    // space builds are recorded so).
     void adopt(const std::shared_ptr<DisplayObject>& object);
 
-    // Stops every timeline of the movie's objects, runs the unload hooks, then drops the
-    // children, dynamic fields and listeners of its display objects, so that cycles
-    // through them are broken. Once only.
+    // Stops every timeline in the root's tree and in the recorded objects' trees, runs the
+    // unload hooks, then drops the children, dynamic fields and listeners of those
+    // objects, so that cycles through them are broken. Once only.
     void unloadAndStop();
 
     static std::map<std::string, std::string> parseQuery(std::string_view path);

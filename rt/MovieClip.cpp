@@ -34,7 +34,6 @@ MovieClip::~MovieClip() = default;
 void MovieClip::init() {
     if (entered_) return;
     if (auto* runtime = Runtime::current()) runtime->service<Playback>();
-    if (auto m = movie()) m->adopt(std::static_pointer_cast<DisplayObject>(shared_from_this()));
     enter(1);
 }
 

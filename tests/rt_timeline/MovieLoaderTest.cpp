@@ -26,6 +26,12 @@ struct TitleMovie : rt::Movie {
 
 RT_EMBED_MOVIE("test-title", TitleMovie);
 
+struct EngineClip : rt::MovieClip {
+    RT_CLASS("test.engine::EngineClip")
+};
+
+RT_REGISTER_CLASS(EngineClip);
+
 struct Loaded {
     rt::MovieLoaderPtr loader;
     std::string ended;  // "complete" or "ioError"
@@ -111,7 +117,8 @@ TEST_F(MovieLoading, FailuresEndWithIoErrorAndTheReason) {
         const char* reason;
     } cases[] = {{"assets/test/none.movie", "no such file"},
                  {"../outside.movie", "outside the application folder"},
-                 {"assets/test/not_a.movie", "not a movie"}};
+                 {"assets/test/not_a.movie", "not a movie"},
+                 {"assets/test/no_entry.movie", "has no entry qarn_movie_new"}};
     for (auto& k : cases) {
         auto l = load(k.path);
         EXPECT_EQ(l.ended, "ioError") << k.path;
@@ -131,6 +138,22 @@ TEST_F(MovieLoading, ListenersAndScriptsRunWithTheirMovieCurrent) {
     EXPECT_EQ(seen, l.loader->movie());
     EXPECT_EQ(rt::Movie::current(), nullptr);
     EXPECT_EQ(root->get("entries").toInt(), 1);  // frame 1 ran once, at the load
+
+    // Built from this movie's code: a clip made directly is the movie's; an engine class
+    // builds as engine code; another movie's symbol belongs to that other movie.
+    auto other = load(kSample);
+    ASSERT_EQ(other.ended, "complete");
+    rt::MovieClipPtr direct, engine, foreign;
+    root->addEventListener("build", [&] {
+        direct = rt::make<rt::MovieClip>();
+        engine = rt::getDefinitionByName("test.engine.EngineClip")->newInstanceAs<rt::MovieClip>();
+        foreign = other.loader->space()->getDefinition("test.sample::Spark")->newInstanceAs<rt::MovieClip>();
+    });
+    root->dispatchEvent("build");
+    ASSERT_TRUE(direct && engine && foreign);
+    EXPECT_EQ(direct->movie(), l.loader->movie());
+    EXPECT_EQ(engine->movie(), nullptr);
+    EXPECT_EQ(foreign->movie(), other.loader->movie());
 }
 
 TEST_F(MovieLoading, UnloadAndStopStopsTimelinesRunsHooksAndBreaksCycles) {
