@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "rt/DisplayObjectContainer.h"
+#include "rt/Movie.h"
 #include "rt/Runtime.h"
 #include "rt/Stage.h"
 
@@ -111,6 +112,11 @@ bool DisplayObject::hitTestObject(const DisplayObject& other) const {
 
 void DisplayObject::addEventListener(std::string_view type, Listener listener, bool useCapture, int priority) {
     EventDispatcher::addEventListener(type, std::move(listener), useCapture, priority);
+}
+
+std::shared_ptr<Movie> DisplayObject::scriptMovie() const {
+    auto m = movie_.lock();
+    return m && !m->unloaded() ? m : nullptr;
 }
 
 void DisplayObject::onListenersChanged(std::string_view type) {

@@ -117,6 +117,8 @@ public:
 
 protected:
     void onListenersChanged(std::string_view type) override;
+    // The movie of this object while it is loaded.
+    std::shared_ptr<Movie> scriptMovie() const override;
     // Bounds including children, in own space (containers add their children).
     virtual Rectangle localBounds() const { return contentBounds(); }
     // localBounds cut by the scroll window, in the space the object shows it in.

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 #include "rt/Log.h"
+#include "rt/Movie.h"
 
 namespace rt {
 
@@ -68,6 +70,8 @@ void EventDispatcher::deliver(Event& event, Event::Phase phase) {
     auto keep = weak_from_this().lock();
     event.currentTarget_ = keep;
     event.phase_ = phase;
+    std::optional<Movie::Scope> scope;
+    if (auto m = scriptMovie()) scope.emplace(std::move(m));
     for (auto& [listener, alive] : run) {
         if (!*alive) continue;
         try {

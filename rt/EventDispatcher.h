@@ -3,7 +3,8 @@
 // order they were added. Adding a listener that is already there does nothing; removing
 // one that is absent does nothing; both are safe while an event is being sent (a listener
 // removed during a dispatch does not run in it). A listener that throws is logged and the
-// others still run; it stays registered.
+// others still run; it stays registered. Listeners of an object that belongs to a movie run
+// with that movie current (Movie::Scope).
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +15,8 @@
 #include "rt/Object.h"
 
 namespace rt {
+
+class Movie;
 
 class EventDispatcher : public Object {
 public:
@@ -36,6 +39,8 @@ protected:
     // Runs this object's listeners of the event's type for one phase.
     void deliver(Event& event, Event::Phase phase);
     virtual void onListenersChanged(std::string_view type) {}
+    // The movie whose code this object's listeners are, if any.
+    virtual std::shared_ptr<Movie> scriptMovie() const { return nullptr; }
 
 private:
     struct Entry {

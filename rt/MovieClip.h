@@ -1,0 +1,184 @@
+#pragma once
+// A timeline clip: a sprite with numbered frames (from 1), frame labels, frame scripts and
+// children placed on spans of frames. Movie symbol classes derive from it and lay their
+// timeline out in their constructor, so that the constructor reads like a frame table:
+//
+//   struct DodgeClip : rt::MovieClip {
+//       RT_CLASS("dodge::DodgeClip")
+//       DodgeClip() : MovieClip(1188) {
+//           label(1, "站立");
+//           label(18, "走");
+//           frame(1, [this] { stop(); });
+//           frame(60, [this] { ctrl().move(-5, 0); if (gutou() <= 0) return gotoAndPlay("受伤"); });
+//           place<BodyBox>(1, 1188, "bdmn");              // a timeline child on frames 1..1188
+//           place(61, 64, "miss", [] { return std::make_shared<MissClip>(); }).at(10, -40);
+//       }
+//   };
+//   auto clip = rt::make<DodgeClip>();   // enters frame 1: builds its children, runs its script
+//
+// Rules the content relies on:
+//   - Entering a frame, by a step or a jump, runs its scripts; frames a jump skips run none.
+//     A go-to of the frame already shown runs nothing again (it only sets play or stop).
+//   - A go-to made from outside the clip's own frame script runs the new frame's script
+//     before it returns. A go-to made while the clip enters a frame (its own frame script,
+//     engine code that script calls, or the frame 1 of a child it is building) is
+//     deferred: the rest of the script runs, then only the last destination is entered.
+//     Chains of such jumps are capped and logged.
+//   - A frame script that throws is logged with the clip's class and frame; it ends that
+//     script only, and the clip goes on.
+//   - Timeline children of the new frame exist before the parent's script of that frame
+//     runs. A child is built when its span is entered: made, named, added to the parent,
+//     published as the parent's dynamic field of its name, and only then, when it is a clip
+//     made without rt::make, given its own frame 1 (so that its frame-1 script sees its
+//     parent). It leaves when the parent goes to a frame outside the span, and coming back
+//     builds a new instance. A child that a script took away (removed or moved elsewhere) is
+//     not put back while the span lasts.
+//   - Labels, scripts and placements are authored in the constructor (scripts capture
+//     `this`, so each instance holds its own small table); the rest of an instance is the
+//     playhead, the play flag and the children currently placed.
+//   - A clip made while a movie's code runs belongs to that movie (DisplayObject::movie);
+//     while the clip enters a frame, its movie is the current movie.
+//
+// Playing clips on the stage's display list advance by themselves at the stage rate (see
+// Playback); clips the engine steps are stopped and moved with nextFrame or gotoAndStop.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rt/Sprite.h"
+#include "rt/Value.h"
+
+namespace rt {
+
+class MovieClip : public Sprite {
+public:
+    RT_CLASS("flash.display::MovieClip")
+
+    struct FrameLabel {
+        std::string name;
+        int frame;
+    };
+
+    // Where and how a timeline child is shown; chain the setters after `place`.
+    struct Placement {
+        int from;
+        int to;
+        std::string name;
+        std::function<DisplayObjectPtr()> build;
+        double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0;
+
+        Placement& at(double px, double py) {
+            x = px;
+            y = py;
+            return *this;
+        }
+        Placement& scale(double sx, double sy) {
+            scaleX = sx;
+            scaleY = sy;
+            return *this;
+        }
+        Placement& rotate(double degrees) {
+            rotation = degrees;
+            return *this;
+        }
+    };
+
+    explicit MovieClip(int totalFrames = 1);
+    ~MovieClip() override;
+
+    // Enters frame 1 once (rt::make calls it after construction). A derived class that
+    // defines its own init() must call this one.
+    void init();
+
+    int currentFrame() const { return frame_; }
+    int totalFrames() const { return total_; }
+    bool isPlaying() const { return playing_; }
+    // The latest label at or before the current frame; empty when there is none.
+    std::string currentLabel() const;
+    // The label on the current frame itself; empty when it has none.
+    std::string currentFrameLabel() const;
+    bool hasLabel(std::string_view labelName) const;
+    // Every label, by frame.
+    const std::vector<FrameLabel>& labels() const { return labels_; }
+
+    // A frame number, a label, or a text of digits ("12" is frame 12, unless a label is
+    // called "12"). Numbers are clamped to the clip's frames. A missing label, none, or a
+    // value of another kind raises ScriptError in the caller.
+    void gotoAndStop(const Value& frame);
+    void gotoAndPlay(const Value& frame);
+    void play() { playing_ = true; }
+    void stop() { playing_ = false; }
+    // One frame on and stop; on the last frame it only stops.
+    void nextFrame();
+    // One frame back and stop; on frame 1 it only stops.
+    void prevFrame();
+    // One frame of playback: the next frame, the last going back to frame 1. The play flag
+    // is left as it is.
+    void advance();
+
+    // Adds a script to a frame at run time; it runs after the frame's authored script.
+    // Frame -1 is the last frame.
+    void addFrameScript(int frame, std::function<void()> script);
+
+    // Drops the timeline (scripts, placements) with the fields, listeners and children.
+    void release() override;
+
+    template <class M>
+    std::shared_ptr<M> movieAs() const {
+        return std::dynamic_pointer_cast<M>(movie());
+    }
+
+protected:
+    // Authoring, from the constructor of a symbol class.
+    void label(int frame, std::string labelName);
+    // Sets the authored script of a frame (a later call for the same frame replaces it,
+    // so that a derived symbol can override a frame of its base).
+    void frame(int frame, std::function<void()> script);
+    // A timeline child on frames from..to, built by `build` each time the span is entered.
+    // The Placement answered is for chaining at once (.at(x, y)); do not keep it.
+    Placement& place(int from, int to, std::string childName, std::function<DisplayObjectPtr()> build);
+    template <class T>
+    Placement& place(int from, int to, std::string childName) {
+        return place(from, to, std::move(childName), [] { return std::make_shared<T>(); });
+    }
+
+private:
+    struct Script {
+        int frame;
+        bool authored;
+        std::function<void()> fn;
+    };
+    struct Placed {
+        Placement placement;
+        DisplayObjectPtr instance;
+        bool taken = false;
+    };
+
+    int resolve(const Value& frame, const char* op) const;
+    int checkedFrame(int frame, const char* op) const;
+    void moveTo(int target);
+    void enter(int target);
+    void syncChildren();
+    void runScripts();
+    int insertionIndex(size_t placedIndex) const;
+
+    int total_;
+    int frame_ = 1;
+    bool playing_ = true;
+    bool entered_ = false;
+    bool busy_ = false;
+    std::optional<int> pending_;
+    std::vector<FrameLabel> labels_;
+    std::vector<Script> scripts_;
+    std::vector<Placed> placed_;
+};
+
+using MovieClipPtr = std::shared_ptr<MovieClip>;
+
+// Stops the object, when it is a clip, and every clip below it.
+void stopAllClips(DisplayObject& root);
+
+}  // namespace rt

@@ -1,0 +1,120 @@
+#include "rt/MovieLoader.h"
+
+#include <dlfcn.h>
+
+#include <exception>
+#include <filesystem>
+
+#include "rt/EmbeddedMovies.h"
+#include "rt/File.h"
+#include "rt/Log.h"
+#include "rt/Runtime.h"
+#include "rt/ScriptError.h"
+
+namespace rt {
+
+void MovieLoader::load(std::string path) {
+    path_ = std::move(path);
+    schedule(&MovieLoader::openFile);
+}
+
+void MovieLoader::loadEmbedded(std::string name) {
+    path_ = std::move(name);
+    schedule(&MovieLoader::openEmbedded);
+}
+
+void MovieLoader::schedule(void (MovieLoader::*job)()) {
+    auto* runtime = Runtime::current();
+    if (!runtime) throw ScriptError("MovieLoader.load: no runtime");
+    unload();
+    space_.reset();
+    error_.clear();
+    bytesLoaded_ = bytesTotal_ = 0;
+    int generation = ++generation_;
+    auto self = std::static_pointer_cast<MovieLoader>(shared_from_this());
+    auto key = std::make_shared<int>(0);
+    *key = runtime->addWork(Runtime::Phase::Input, [self, generation, key, job, runtime] {
+        runtime->removeWork(*key);
+        if (self->generation_ == generation) (self.get()->*job)();
+    });
+}
+
+void MovieLoader::openFile() {
+    auto file = File::resolve(path_);
+    if (!file) return fail(File::lastError());
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(*file, ec)) return fail("cannot open " + path_ + ": no such file");
+    auto size = std::filesystem::file_size(*file, ec);
+    if (ec) return fail("cannot open " + path_ + ": " + ec.message());
+    bytesLoaded_ = bytesTotal_ = static_cast<double>(size);
+    auto progress = std::make_shared<Event>(Event::PROGRESS);
+    progress->set("bytesLoaded", bytesLoaded_);
+    progress->set("bytesTotal", bytesTotal_);
+    dispatchEvent(progress);
+    void* module = ::dlopen(file->c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!module) {
+        const char* why = ::dlerror();
+        return fail("not a movie: " + path_ + ": " + (why ? why : "cannot be opened"));
+    }
+    auto entry = reinterpret_cast<Movie::Entry>(::dlsym(module, Movie::kEntry));
+    if (!entry) return fail("not a movie: " + path_ + " has no entry " + Movie::kEntry);
+    MoviePtr movie;
+    try {
+        movie.reset(entry());
+    } catch (const std::exception& e) {
+        return fail("movie " + path_ + " failed to start: " + e.what());
+    }
+    if (!movie) return fail("movie " + path_ + " failed to start: its entry gave none");
+    opened(std::move(movie), std::make_shared<ClassSpace>(ClassSpace::application()));
+}
+
+void MovieLoader::openEmbedded() {
+    auto factory = EmbeddedMovies::find(path_);
+    if (!factory) return fail("no embedded movie named " + path_);
+    MoviePtr movie;
+    try {
+        movie = factory();
+    } catch (const std::exception& e) {
+        return fail("embedded movie " + path_ + " failed to start: " + e.what());
+    }
+    if (!movie) return fail("embedded movie " + path_ + " failed to start");
+    opened(std::move(movie), ClassSpace::application());
+}
+
+void MovieLoader::opened(MoviePtr movie, ClassSpacePtr space) {
+    try {
+        movie->open(path_, space);
+    } catch (const std::exception& e) {
+        return fail("movie " + path_ + " failed to open: " + e.what());
+    }
+    movie_ = std::move(movie);
+    space_ = std::move(space);
+    content_ = movie_->root();
+    dispatchEvent(std::make_shared<Event>(Event::COMPLETE));
+}
+
+void MovieLoader::fail(std::string text) {
+    error_ = std::move(text);
+    Log::trace("MovieLoader: " + error_);
+    auto e = std::make_shared<Event>(Event::IO_ERROR);
+    e->set("text", error_);
+    dispatchEvent(e);
+}
+
+void MovieLoader::unload() {
+    content_.reset();
+    movie_.reset();
+}
+
+void MovieLoader::unloadAndStop() {
+    if (movie_) {
+        try {
+            movie_->unloadAndStop();
+        } catch (const std::exception& e) {
+            Log::trace(std::string("MovieLoader.unloadAndStop: ") + e.what());
+        }
+    }
+    unload();
+}
+
+}  // namespace rt
