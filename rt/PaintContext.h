@@ -4,6 +4,8 @@
 // Internal to the platform layer: scripts never see it.
 #include <cairo.h>
 
+#include "rt/Point.h"
+
 namespace rt {
 
 class Graphics;
@@ -18,5 +20,7 @@ struct PaintContext {
 
 // Paints a drawing-command list (fills, gradients, bitmap fills, lines).
 void paintGraphics(const Graphics& graphics, PaintContext& ctx);
+// Whether a point lies on a filled area or a line of the drawing (shape-flag hit tests).
+bool hitGraphics(const Graphics& graphics, const Point& local);
 
 }  // namespace rt

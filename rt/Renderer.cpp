@@ -2,14 +2,15 @@
 
 #include <cairo.h>
 
+#include "rt/Compositor.h"
+#include "rt/PixelView.h"
 #include "rt/Stage.h"
 
 namespace rt {
 
-// Placeholder frame: the stage's size, cleared to black. The compositing renderer
-// replaces it.
 struct Renderer::Impl {
     cairo_surface_t* surface = nullptr;
+    Compositor compositor;
     ~Impl() {
         if (surface) cairo_surface_destroy(surface);
     }
@@ -29,7 +30,10 @@ Renderer::Frame Renderer::renderStage() {
     cairo_t* cr = cairo_create(impl_->surface);
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
+    impl_->compositor.antialias = stage.quality != StageQuality::Low;
+    impl_->compositor.drawTree(cr, stage, Matrix{});
     cairo_destroy(cr);
+    impl_->compositor.endFrame();
     cairo_surface_flush(impl_->surface);
     return {reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(impl_->surface)),
             cairo_image_surface_get_width(impl_->surface), cairo_image_surface_get_height(impl_->surface),
@@ -40,5 +44,15 @@ bool Renderer::writePng(const std::string& path) {
     renderStage();
     return cairo_surface_write_to_png(impl_->surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
+
+uint32_t Renderer::pixel(int x, int y) const {
+    cairo_surface_t* s = impl_->surface;
+    if (!s || x < 0 || y < 0 || x >= cairo_image_surface_get_width(s) || y >= cairo_image_surface_get_height(s))
+        return 0;
+    auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s));
+    return PixelView::unpremultiply(row[x]);
+}
+
+const RenderStats& Renderer::stats() const { return impl_->compositor.stats(); }
 
 }  // namespace rt

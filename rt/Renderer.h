@@ -1,11 +1,17 @@
 #pragma once
 // Draws the stage. Vector content is rasterised once into cached pictures and again only
-// when it changes; each frame composites those pictures with their transforms, colour
-// transforms, blend modes and filters into the frame picture.
+// when it changes or is shown at a noticeably other scale; each frame composites those
+// pictures with their transforms, colour transforms, blend modes and filters into the
+// frame picture. The lowest stage quality turns antialiasing off.
+//
+//   auto& r = runtime.service<rt::Renderer>();
+//   auto frame = r.renderStage();          // premultiplied ARGB, frame.width × frame.height
+//   r.stats().rasterised;                  // vector pictures drawn so far
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "rt/RenderStats.h"
 #include "rt/Runtime.h"
 
 namespace rt {
@@ -27,6 +33,10 @@ public:
     Frame renderStage();
     // Draws the stage and writes it as a PNG file; false when the file cannot be written.
     bool writePng(const std::string& path);
+    // One pixel of the last frame drawn, as non-premultiplied 0xAARRGGBB (0 outside).
+    uint32_t pixel(int x, int y) const;
+    // What the renderer has done since it was made.
+    const RenderStats& stats() const;
 
 private:
     struct Impl;

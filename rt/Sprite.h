@@ -12,6 +12,8 @@ public:
     Rectangle contentBounds() const override { return graphics.bounds(); }
     uint64_t contentVersion() const override { return graphics.version(); }
     void paintContent(PaintContext& ctx) const override;
+    // On the painted fills and lines, not just inside the bounds.
+    bool hitContent(const Point& local) const override;
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;

@@ -1,0 +1,494 @@
+#include "rt/Compositor.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "rt/Bitmap.h"
+#include "rt/BitmapData.h"
+#include "rt/BitmapFilter.h"
+#include "rt/DisplayObjectContainer.h"
+#include "rt/PaintContext.h"
+#include "rt/PixelView.h"
+
+namespace rt {
+
+namespace {
+
+// A picture is drawn again from its content when shown this much larger or smaller than
+// it was rasterised at.
+constexpr double kGrowLimit = 1.2;
+constexpr double kShrinkLimit = 0.6;
+// Largest side of a cached vector picture; content beyond it is rasterised at a lower scale.
+constexpr double kMaxPictureSide = 4096;
+// Frames a picture of an object that is not drawn is kept.
+constexpr uint64_t kKeepFrames = 120;
+
+cairo_matrix_t toCairo(const Matrix& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
+
+bool nearInt(double v) { return std::abs(v - std::round(v)) < 1e-6; }
+
+bool axisUnit(const Matrix& m) {
+    return m.b == 0 && m.c == 0 && std::abs(std::abs(m.a) - 1) < 1e-9 && std::abs(std::abs(m.d) - 1) < 1e-9;
+}
+
+cairo_operator_t operatorFor(BlendMode mode) {
+    switch (mode) {
+        case BlendMode::Add: return CAIRO_OPERATOR_ADD;
+        case BlendMode::Lighten: return CAIRO_OPERATOR_LIGHTEN;
+        case BlendMode::Darken: return CAIRO_OPERATOR_DARKEN;
+        case BlendMode::Multiply: return CAIRO_OPERATOR_MULTIPLY;
+        case BlendMode::Screen: return CAIRO_OPERATOR_SCREEN;
+        case BlendMode::Overlay: return CAIRO_OPERATOR_OVERLAY;
+        case BlendMode::HardLight: return CAIRO_OPERATOR_HARD_LIGHT;
+        case BlendMode::Difference: return CAIRO_OPERATOR_DIFFERENCE;
+        case BlendMode::Alpha: return CAIRO_OPERATOR_DEST_IN;
+        case BlendMode::Erase: return CAIRO_OPERATOR_DEST_OUT;
+        default: return CAIRO_OPERATOR_OVER;
+    }
+}
+
+// The colour transform of a child: its own, with its alpha (kept within 0..1) folded in.
+ColorTransform ownTransform(const DisplayObject& o) {
+    ColorTransform ct = o.colorTransform;
+    ct.alphaMultiplier *= std::clamp(o.alpha, 0.0, 1.0);
+    return ct;
+}
+
+// Nothing can show through a transform whose alpha never reaches one step.
+bool invisible(const ColorTransform& ct) {
+    return std::max(ct.alphaOffset, 255 * ct.alphaMultiplier + ct.alphaOffset) < 1;
+}
+
+const DisplayObjectContainer* asContainer(const DisplayObject& o) {
+    return dynamic_cast<const DisplayObjectContainer*>(&o);
+}
+
+bool hasChildren(const DisplayObject& o) {
+    auto* c = asContainer(o);
+    return c && c->numChildren() > 0;
+}
+
+uint64_t mix(uint64_t h, uint64_t v) { return (h ^ v) * 1099511628211ull; }
+
+uint64_t mixDouble(uint64_t h, double d) {
+    uint64_t bits;
+    std::memcpy(&bits, &d, sizeof bits);
+    return mix(h, bits);
+}
+
+uint64_t mixMatrix(uint64_t h, const Matrix& m) {
+    for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) h = mixDouble(h, v);
+    return h;
+}
+
+PixelView viewOf(cairo_surface_t* s) {
+    cairo_surface_flush(s);
+    return {reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s)), cairo_image_surface_get_width(s),
+            cairo_image_surface_get_height(s), cairo_image_surface_get_stride(s) / 4};
+}
+
+// The device-space extents of the current clip, in whole pixels.
+void clipExtents(cairo_t* cr, double& x0, double& y0, double& x1, double& y1) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+    cairo_restore(cr);
+    x0 = std::floor(x0), y0 = std::floor(y0), x1 = std::ceil(x1), y1 = std::ceil(y1);
+}
+
+// Darkens the target by the picture: each colour channel less the picture's.
+void subtract(cairo_t* cr, cairo_surface_t* surface, const Matrix& m, double opacity, cairo_filter_t filter) {
+    cairo_surface_t* target = cairo_get_target(cr);
+    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return;
+    Rectangle r = m.applyRect({0, 0, double(cairo_image_surface_get_width(surface)),
+                               double(cairo_image_surface_get_height(surface))});
+    double cx0, cy0, cx1, cy1;
+    clipExtents(cr, cx0, cy0, cx1, cy1);
+    int x0 = static_cast<int>(std::max(std::floor(r.x), cx0)), y0 = static_cast<int>(std::max(std::floor(r.y), cy0));
+    int x1 = static_cast<int>(std::min(std::ceil(r.right()), cx1));
+    int y1 = static_cast<int>(std::min(std::ceil(r.bottom()), cy1));
+    if (x1 <= x0 || y1 <= y0) return;
+    cairo_surface_t* tmp = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, x1 - x0, y1 - y0);
+    cairo_t* t = cairo_create(tmp);
+    cairo_matrix_t cm = toCairo(m.concat(Matrix::translation(-x0, -y0)));
+    cairo_set_matrix(t, &cm);
+    cairo_set_source_surface(t, surface, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(t), filter);
+    cairo_paint_with_alpha(t, opacity);
+    cairo_destroy(t);
+    PixelView src = viewOf(tmp), dst = viewOf(target);
+    for (int y = y0; y < y1; ++y) {
+        const uint32_t* s = src.row(y - y0);
+        uint32_t* d = dst.row(y) + x0;
+        for (int x = 0; x < x1 - x0; ++x) {
+            uint32_t out = d[x] & 0xFF000000u;
+            for (int sh = 0; sh < 24; sh += 8) {
+                int v = int((d[x] >> sh) & 0xFF) - int((s[x] >> sh) & 0xFF);
+                out |= uint32_t(std::max(v, 0)) << sh;
+            }
+            d[x] = out;
+        }
+    }
+    cairo_surface_mark_dirty(target);
+    cairo_surface_destroy(tmp);
+}
+
+}  // namespace
+
+struct Compositor::Entry {
+    std::weak_ptr<const Object> owner;
+    uint64_t lastFrame = 0;
+    // The vector picture: rasterised at `scale`; its pixel (0, 0) is at (ox, oy) / scale
+    // in the object's space.
+    SurfacePtr picture;
+    uint64_t pictureId = 0;
+    uint64_t version = 0;
+    double scale = 0;
+    int ox = 0, oy = 0;
+    bool antialias = true;
+    // The colour-transformed copy of a picture, bitmap or group.
+    SurfacePtr tint;
+    const void* tintKey = nullptr;
+    uint64_t tintVersion = 0;
+    ColorTransform tintCt;
+    std::weak_ptr<const Object> tintSource;
+    // The offscreen group: built for `groupSig`, the linear part of the transform at its
+    // build, placed at (gx, gy) when the content translation was (gtx, gty).
+    SurfacePtr group;
+    uint64_t groupId = 0;
+    uint64_t groupSig = 0;
+    Matrix groupLinear;
+    double gtx = 0, gty = 0;
+    int gx = 0, gy = 0;
+    bool groupClipped = false;
+};
+
+Compositor::Compositor() = default;
+
+Compositor::~Compositor() = default;
+
+void Compositor::drawTree(cairo_t* cr, const DisplayObject& root, const Matrix& m) {
+    node(cr, root, root.matrix().concat(m), ownTransform(root), root.blendMode, true);
+}
+
+void Compositor::drawSource(cairo_t* cr, const DisplayObject& source, const Matrix& m, const ColorTransform& ct,
+                            BlendMode mode) {
+    node(cr, source, m, ct, mode, false);
+}
+
+void Compositor::endFrame() {
+    ++frame_;
+    std::erase_if(entries_, [&](const auto& kv) {
+        return kv.second->owner.expired() || kv.second->lastFrame + kKeepFrames < frame_;
+    });
+}
+
+Compositor::Entry& Compositor::entry(const DisplayObject& o) {
+    auto& slot = entries_[&o];
+    // An object that is gone may have left its address to a new one.
+    if (!slot || slot->owner.lock().get() != static_cast<const Object*>(&o)) {
+        slot = std::make_unique<Entry>();
+        slot->owner = o.weak_from_this();
+    }
+    slot->lastFrame = frame_;
+    return *slot;
+}
+
+void Compositor::node(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct, BlendMode mode,
+                      bool own) {
+    if (invisible(ct)) return;
+    bool filtered = own && !o.filters.empty();
+    bool cached = own && o.cacheAsBitmap && hasChildren(o);
+    bool blended = mode != BlendMode::Normal && hasChildren(o);
+    Matrix inner = m;
+    bool scroll = own && o.scrollRect;
+    if (scroll) inner = Matrix::translation(-o.scrollRect->x, -o.scrollRect->y).concat(m);
+    if (filtered || cached || blended) return group(cr, o, m, inner, ct, mode, own);
+    if (scroll) {
+        cairo_save(cr);
+        cairo_matrix_t cm = toCairo(m);
+        cairo_set_matrix(cr, &cm);
+        cairo_rectangle(cr, 0, 0, o.scrollRect->width, o.scrollRect->height);
+        cairo_identity_matrix(cr);
+        cairo_clip(cr);
+    }
+    content(cr, o, inner, ct, mode);
+    children(cr, o, inner, ct);
+    if (scroll) cairo_restore(cr);
+}
+
+void Compositor::children(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct) {
+    auto* c = asContainer(o);
+    if (!c) return;
+    for (auto& child : c->children()) {
+        if (!child->visible) continue;
+        node(cr, *child, child->matrix().concat(m), ownTransform(*child).concat(ct), child->blendMode, true);
+    }
+}
+
+void Compositor::content(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct,
+                         BlendMode mode) {
+    ColorTransform colour;
+    double opacity;
+    bool tint = colourPart(ct, colour, opacity);
+    if (auto* b = dynamic_cast<const Bitmap*>(&o)) {
+        if (!b->bitmapData || b->bitmapData->disposed()) return;
+        Matrix pm = m;
+        bool square = pm.b == 0 && pm.c == 0;
+        if (b->pixelSnapping == PixelSnapping::Always ? square
+                                                      : b->pixelSnapping == PixelSnapping::Auto && axisUnit(pm)) {
+            pm.tx = std::round(pm.tx);
+            pm.ty = std::round(pm.ty);
+        }
+        cairo_surface_t* s = b->bitmapData->surface();
+        if (tint) s = tinted(entry(o), s, b->bitmapData.get(), b->bitmapData->version(), colour);
+        paint(cr, s, pm, opacity, mode, filterFor(pm, b->smoothing || smoothAll, antialias));
+        return;
+    }
+    if (o.contentBounds().isEmpty()) return;
+    Entry& e = entry(o);
+    Matrix pm;
+    cairo_surface_t* s = picture(e, o, m, pm);
+    if (!s) return;
+    if (tint) s = tinted(e, s, e.picture.get(), e.pictureId, colour);
+    paint(cr, s, pm, opacity, mode, filterFor(pm, true, antialias));
+}
+
+cairo_surface_t* Compositor::picture(Entry& e, const DisplayObject& o, const Matrix& m, Matrix& pm) {
+    double shown = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+    if (!(shown > 1e-6) || !std::isfinite(shown)) return nullptr;
+    uint64_t version = o.contentVersion();
+    bool fresh = e.picture && e.version == version && e.antialias == antialias && shown <= e.scale * kGrowLimit &&
+                 shown >= e.scale * kShrinkLimit;
+    if (!fresh) {
+        Rectangle b = o.contentBounds();
+        // Scales in steps of a quarter octave, so that a slow zoom rasterises seldom.
+        double scale = std::exp2(std::round(std::log2(shown) * 4) / 4);
+        scale = std::min({scale, (kMaxPictureSide - 4) / b.width, (kMaxPictureSide - 4) / b.height});
+        int x0 = static_cast<int>(std::floor(b.x * scale)) - 1, y0 = static_cast<int>(std::floor(b.y * scale)) - 1;
+        int x1 = static_cast<int>(std::ceil(b.right() * scale)) + 1;
+        int y1 = static_cast<int>(std::ceil(b.bottom() * scale)) + 1;
+        SurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, x1 - x0, y1 - y0));
+        if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+        cairo_t* pc = cairo_create(s.get());
+        cairo_translate(pc, -x0, -y0);
+        cairo_scale(pc, scale, scale);
+        cairo_set_antialias(pc, antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
+        PaintContext ctx{pc, scale, antialias};
+        o.paintContent(ctx);
+        cairo_destroy(pc);
+        e.picture = std::move(s);
+        e.pictureId = nextId_++;
+        e.version = version;
+        e.scale = scale;
+        e.ox = x0;
+        e.oy = y0;
+        e.antialias = antialias;
+        ++stats_.rasterised;
+    }
+    pm = Matrix{1 / e.scale, 0, 0, 1 / e.scale, e.ox / e.scale, e.oy / e.scale}.concat(m);
+    // Pictures shown at the size they were drawn at land on whole pixels: exact and fast.
+    if (axisUnit(pm)) {
+        pm.tx = std::round(pm.tx);
+        pm.ty = std::round(pm.ty);
+    }
+    return e.picture.get();
+}
+
+bool Compositor::colourPart(const ColorTransform& ct, ColorTransform& colour, double& opacity) {
+    colour = ct;
+    opacity = 1;
+    // Without an alpha offset, alpha scaling is the opacity of the drawing.
+    if (ct.alphaOffset == 0 && ct.alphaMultiplier <= 1) {
+        opacity = std::max(0.0, ct.alphaMultiplier);
+        colour.alphaMultiplier = 1;
+    }
+    return !colour.isIdentity();
+}
+
+Compositor::SurfacePtr Compositor::tintedCopy(cairo_surface_t* surface, const ColorTransform& colour) {
+    int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    SurfacePtr copy(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+    PixelView from = viewOf(surface), to = viewOf(copy.get());
+    for (int y = 0; y < h; ++y) std::memcpy(to.row(y), from.row(y), static_cast<size_t>(w) * 4);
+    to.colorTransform(colour);
+    cairo_surface_mark_dirty(copy.get());
+    return copy;
+}
+
+cairo_surface_t* Compositor::tinted(Entry& e, cairo_surface_t* surface, const void* key, uint64_t version,
+                                    const ColorTransform& colour) {
+    if (!e.tint || e.tintKey != key || e.tintVersion != version || !(e.tintCt == colour)) {
+        e.tint = tintedCopy(surface, colour);
+        e.tintKey = key;
+        e.tintVersion = version;
+        e.tintCt = colour;
+        ++stats_.tinted;
+    }
+    return e.tint.get();
+}
+
+void Compositor::drawSurface(cairo_t* cr, cairo_surface_t* surface, const Matrix& m, const ColorTransform& ct,
+                             BlendMode mode, cairo_filter_t filter) {
+    ColorTransform colour;
+    double opacity;
+    if (!colourPart(ct, colour, opacity)) return paint(cr, surface, m, opacity, mode, filter);
+    SurfacePtr copy = tintedCopy(surface, colour);
+    paint(cr, copy.get(), m, opacity, mode, filter);
+}
+
+cairo_filter_t Compositor::filterFor(const Matrix& m, bool smooth, bool antialias) {
+    if (axisUnit(m) && nearInt(m.tx) && nearInt(m.ty)) return CAIRO_FILTER_NEAREST;
+    if (!smooth || !antialias) return CAIRO_FILTER_FAST;
+    // Shrunk to less than half, bilinear sampling skips pixels: filter over the box.
+    double det = std::abs(m.a * m.d - m.b * m.c);
+    return det < 0.25 ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR;
+}
+
+void Compositor::paint(cairo_t* cr, cairo_surface_t* surface, const Matrix& m, double opacity, BlendMode mode,
+                       cairo_filter_t filter) {
+    if (opacity <= 0) return;
+    if (mode == BlendMode::Subtract) return subtract(cr, surface, m, opacity, filter);
+    cairo_save(cr);
+    cairo_matrix_t cm = toCairo(m);
+    cairo_set_matrix(cr, &cm);
+    if (mode == BlendMode::Invert) {
+        // The difference with white inverts the pixels under the picture, by its alpha.
+        cairo_set_operator(cr, CAIRO_OPERATOR_DIFFERENCE);
+        cairo_set_source_rgba(cr, 1, 1, 1, std::min(opacity, 1.0));
+        cairo_pattern_t* mask = cairo_pattern_create_for_surface(surface);
+        cairo_pattern_set_filter(mask, filter);
+        cairo_mask(cr, mask);
+        cairo_pattern_destroy(mask);
+        cairo_restore(cr);
+        return;
+    }
+    cairo_set_operator(cr, operatorFor(mode));
+    cairo_set_source_surface(cr, surface, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), filter);
+    if (mode == BlendMode::Alpha) {
+        // Keeps the layer only under the picture, within the picture's rectangle.
+        cairo_rectangle(cr, 0, 0, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
+        cairo_clip(cr);
+    }
+    if (opacity < 1)
+        cairo_paint_with_alpha(cr, opacity);
+    else
+        cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+uint64_t Compositor::signature(const DisplayObject& o) const {
+    uint64_t h = mix(1469598103934665603ull, reinterpret_cast<uintptr_t>(&o));
+    h = mix(h, o.contentVersion());
+    if (auto* b = dynamic_cast<const Bitmap*>(&o)) {
+        h = mix(h, reinterpret_cast<uintptr_t>(b->bitmapData.get()));
+        h = mix(h, b->bitmapData ? b->bitmapData->version() : 0);
+        h = mix(h, uint64_t(b->smoothing) << 8 | uint64_t(b->pixelSnapping));
+    }
+    auto* c = asContainer(o);
+    if (!c) return h;
+    for (auto& child : c->children()) {
+        h = mix(h, reinterpret_cast<uintptr_t>(child.get()));
+        h = mix(h, child->visible);
+        if (!child->visible) continue;
+        const DisplayObject& k = *child;
+        h = mixMatrix(h, k.matrix());
+        ColorTransform ct = ownTransform(k);
+        for (double v : {ct.redMultiplier, ct.greenMultiplier, ct.blueMultiplier, ct.alphaMultiplier, ct.redOffset,
+                         ct.greenOffset, ct.blueOffset, ct.alphaOffset})
+            h = mixDouble(h, v);
+        h = mix(h, uint64_t(k.blendMode) << 1 | uint64_t(k.cacheAsBitmap));
+        if (k.scrollRect)
+            for (double v : {k.scrollRect->x, k.scrollRect->y, k.scrollRect->width, k.scrollRect->height})
+                h = mixDouble(h, v);
+        for (auto& f : k.filters) h = mix(h, f ? f->signature() : 0);
+        h = mix(h, signature(k));
+    }
+    return h;
+}
+
+void Compositor::group(cairo_t* cr, const DisplayObject& o, const Matrix& shown, const Matrix& inner,
+                       const ColorTransform& ct, BlendMode mode, bool own) {
+    Rectangle local = o.getBounds(&o);
+    if (local.isEmpty()) return;
+    Rectangle raw = shown.applyRect(local);
+    Rectangle dev{std::floor(raw.x), std::floor(raw.y), 0, 0};
+    dev.width = std::ceil(raw.right()) - dev.x;
+    dev.height = std::ceil(raw.bottom()) - dev.y;
+    Rectangle area = dev;
+    if (own)
+        for (auto& f : o.filters)
+            if (f) area = f->filterRect(area);
+    // Only what the clip lets through is drawn, with the filters' reach around it.
+    double cx0, cy0, cx1, cy1;
+    clipExtents(cr, cx0, cy0, cx1, cy1);
+    Rectangle reach{cx0 - (dev.x - area.x), cy0 - (dev.y - area.y), (cx1 - cx0) + (area.width - dev.width),
+                    (cy1 - cy0) + (area.height - dev.height)};
+    Rectangle drawn = area.intersection(reach);
+    if (drawn.isEmpty()) return;
+    bool clipped = !(drawn == area);
+
+    Entry* e = &entry(o);
+    uint64_t sig = signature(o);
+    if (own) {
+        for (auto& f : o.filters) sig = mix(sig, f ? f->signature() : 0);
+        if (o.scrollRect)
+            for (double v : {o.scrollRect->x, o.scrollRect->y, o.scrollRect->width, o.scrollRect->height})
+                sig = mixDouble(sig, v);
+    }
+    sig = mix(sig, uint64_t(antialias) << 1 | uint64_t(smoothAll));
+    Matrix linear{inner.a, inner.b, inner.c, inner.d, 0, 0};
+    double dtx = std::round(inner.tx - e->gtx), dty = std::round(inner.ty - e->gty);
+    bool reuse = e->group && e->groupSig == sig && e->groupLinear == linear && !e->groupClipped;
+    if (reuse) {
+        ++stats_.groupsReused;
+    } else {
+        int gx = static_cast<int>(drawn.x), gy = static_cast<int>(drawn.y);
+        SurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(drawn.width),
+                                                static_cast<int>(drawn.height)));
+        if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) return;
+        cairo_t* g = cairo_create(s.get());
+        cairo_set_antialias(g, antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
+        Matrix toGroup = Matrix::translation(-gx, -gy);
+        if (own && o.scrollRect) {
+            cairo_matrix_t cm = toCairo(shown.concat(toGroup));
+            cairo_set_matrix(g, &cm);
+            cairo_rectangle(g, 0, 0, o.scrollRect->width, o.scrollRect->height);
+            cairo_identity_matrix(g);
+            cairo_clip(g);
+        }
+        Matrix in = inner.concat(toGroup);
+        content(g, o, in, ColorTransform{}, BlendMode::Normal);
+        children(g, o, in, ColorTransform{});
+        cairo_destroy(g);
+        // Drawing the content may have renewed the object's entry.
+        e = &entry(o);
+        if (own && !o.filters.empty()) {
+            PixelView v = viewOf(s.get());
+            for (auto& f : o.filters)
+                if (f) f->apply(v);
+            cairo_surface_mark_dirty(s.get());
+        }
+        e->group = std::move(s);
+        e->groupId = nextId_++;
+        e->groupSig = sig;
+        e->groupLinear = linear;
+        e->gtx = inner.tx;
+        e->gty = inner.ty;
+        e->gx = gx;
+        e->gy = gy;
+        e->groupClipped = clipped;
+        dtx = dty = 0;
+        ++stats_.groupsDrawn;
+    }
+    ColorTransform colour;
+    double opacity;
+    cairo_surface_t* s = e->group.get();
+    if (colourPart(ct, colour, opacity)) s = tinted(*e, s, s, e->groupId, colour);
+    BlendMode composite = mode == BlendMode::Layer ? BlendMode::Normal : mode;
+    paint(cr, s, Matrix::translation(e->gx + dtx, e->gy + dty), opacity, composite, CAIRO_FILTER_NEAREST);
+}
+
+}  // namespace rt

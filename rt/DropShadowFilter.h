@@ -1,0 +1,44 @@
+#pragma once
+// Drop shadow: a glow moved by `distance` pixels at `angle` degrees; `hideObject` leaves
+// the shadow without the picture.
+//
+//   mc->filters = {std::make_shared<rt::DropShadowFilter>(4, 45, 0x000000, 0.5)};
+#include "rt/BitmapFilter.h"
+
+namespace rt {
+
+class DropShadowFilter : public BitmapFilter {
+public:
+    RT_CLASS("flash.filters::DropShadowFilter")
+    explicit DropShadowFilter(double distanceIn = 4, double angleIn = 45, uint32_t colorIn = 0, double alphaIn = 1,
+                              double blurXIn = 4, double blurYIn = 4, double strengthIn = 1, int qualityIn = 1,
+                              bool innerIn = false, bool knockoutIn = false, bool hideObjectIn = false)
+        : distance(distanceIn), angle(angleIn), color(colorIn), alpha(alphaIn), blurX(blurXIn), blurY(blurYIn),
+          strength(strengthIn), quality(qualityIn), inner(innerIn), knockout(knockoutIn), hideObject(hideObjectIn) {}
+
+    double distance;
+    double angle;    // degrees
+    uint32_t color;  // 0xRRGGBB
+    double alpha;
+    double blurX;
+    double blurY;
+    double strength;
+    int quality;
+    bool inner;
+    bool knockout;
+    bool hideObject;
+
+    FilterPtr clone() const override {
+        return std::make_shared<DropShadowFilter>(distance, angle, color, alpha, blurX, blurY, strength, quality,
+                                                  inner, knockout, hideObject);
+    }
+    Rectangle filterRect(const Rectangle& source) const override;
+    void apply(PixelView image) const override;
+    uint64_t signature() const override;
+
+private:
+    // The shadow's offset in whole pixels.
+    Point offset() const;
+};
+
+}  // namespace rt

@@ -1,0 +1,60 @@
+#pragma once
+// A view of premultiplied 32-bit ARGB pixels (the layout cairo keeps: one uint32_t per
+// pixel, alpha in the top byte, colour channels already multiplied by alpha), with the
+// per-pixel operations that pixel buffers, filters and the renderer share. It owns
+// nothing. Internal to the platform layer.
+//
+//   rt::PixelView v{data, width, height, strideBytes / 4};
+//   v.colorTransform(ct);             // in place
+//   v.boxBlur(4, 4, 2);               // two passes of a 5 × 5 box
+#include <cstdint>
+
+#include "rt/ColorTransform.h"
+
+namespace rt {
+
+struct PixelView {
+    uint32_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    int stride = 0;  // pixels per row
+
+    uint32_t* row(int y) const { return pixels + static_cast<intptr_t>(y) * stride; }
+    // The part of the view from (x, y) on, `w` × `h` pixels (the caller keeps it inside).
+    PixelView sub(int x, int y, int w, int h) const { return {row(y) + x, w, h, stride}; }
+
+    // Non-premultiplied 0xAARRGGBB to the stored form and back.
+    static uint32_t premultiply(uint32_t argb);
+    static uint32_t unpremultiply(uint32_t pixel);
+
+    void fill(uint32_t pixel);
+    // Each channel c becomes c × multiplier + offset, on the non-premultiplied colour.
+    void colorTransform(const ColorTransform& ct);
+    // A 4 × 5 colour matrix on the non-premultiplied colour, offsets in 0..255 units;
+    // results are clamped only at the end.
+    void colorMatrix(const double (&m)[20]);
+    // `passes` box blurs of (2 rx + 1) × (2 ry + 1) pixels; pixels beyond the edges count
+    // as transparent.
+    void boxBlur(int rx, int ry, int passes);
+    // Every pixel's alpha set to 255, keeping its non-premultiplied colour.
+    void makeOpaque();
+
+    // The glow family (glow, drop shadow): the picture's alpha, blurred, scaled by
+    // `strength`, in `color` (0xRRGGBB) at `alpha`, moved by (dx, dy), then put under the
+    // picture (outer), inside it (inner), alone (knockout) or without it (hideObject).
+    struct Glow {
+        uint32_t color = 0;
+        double alpha = 1;
+        int rx = 0, ry = 0, passes = 1;
+        double strength = 1;
+        bool inner = false, knockout = false, hideObject = false;
+        int dx = 0, dy = 0;
+    };
+    void glow(const Glow& g);
+
+    // Premultiplied `top` over `under`; `p` with every channel times by / 255.
+    static uint32_t over(uint32_t top, uint32_t under);
+    static uint32_t scalePixel(uint32_t p, uint32_t by);
+};
+
+}  // namespace rt

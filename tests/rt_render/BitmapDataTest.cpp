@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "rt/BitmapData.h"
+#include "rt/BlurFilter.h"
+#include "rt/File.h"
+#include "rt/ScriptError.h"
+#include "rt/Shape.h"
+#include "rt/Sprite.h"
+
+namespace fs = std::filesystem;
+using rt::BitmapData;
+
+namespace {
+
+// Channels of two colours differ by at most `tol`.
+::testing::AssertionResult near(uint32_t got, uint32_t want, int tol = 1) {
+    for (int s = 0; s < 32; s += 8) {
+        int a = (got >> s) & 0xFF, b = (want >> s) & 0xFF;
+        if (std::abs(a - b) > tol)
+            return ::testing::AssertionFailure() << std::hex << "got 0x" << got << ", want 0x" << want;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+std::shared_ptr<rt::Shape> rect(double x, double y, double w, double h, uint32_t rgb, double alpha = 1) {
+    auto s = rt::make<rt::Shape>();
+    s->graphics.beginFill(rgb, alpha);
+    s->graphics.drawRect(x, y, w, h);
+    s->graphics.endFill();
+    return s;
+}
+
+}  // namespace
+
+TEST(BitmapData, SizesAreWholePixelsAndFillRespectsTransparency) {
+    BitmapData t(10.9, 5.2, true, 0x80FF0000);
+    EXPECT_EQ(t.width(), 10);
+    EXPECT_EQ(t.height(), 5);
+    EXPECT_TRUE(near(t.getPixel32(9, 4), 0x80FF0000));
+    EXPECT_EQ(t.getPixel32(10, 0), 0u);  // outside reads 0
+
+    BitmapData o(2, 2, false, 0x00336699);  // an opaque buffer ignores alpha
+    EXPECT_EQ(o.getPixel32(1, 1), 0xFF336699u);
+    o.setPixel32(0, 0, 0x10ABCDEF);
+    EXPECT_EQ(o.getPixel32(0, 0), 0xFFABCDEFu);
+    o.setPixel(1, 0, 0x123456);
+    EXPECT_EQ(o.getPixel(1, 0), 0x123456u);
+
+    for (auto [w, h] : {std::pair{0.9, 5.0}, {5.0, 0.0}, {9000.0, 1.0}, {5000.0, 5000.0}, {-1.0, 3.0}})
+        EXPECT_THROW(BitmapData(w, h), rt::ScriptError) << w << " x " << h;
+}
+
+TEST(BitmapData, PixelsRoundTripThroughThePremultipliedStore) {
+    BitmapData b(4, 1, true, 0);
+    const uint32_t colours[] = {0xFF102030, 0x80FF0000, 0x80402010, 0x00FFFFFF};
+    for (int i = 0; i < 4; ++i) b.setPixel32(i, 0, colours[i]);
+    EXPECT_EQ(b.getPixel32(0, 0), 0xFF102030u);
+    EXPECT_EQ(b.getPixel32(1, 0), 0x80FF0000u);
+    EXPECT_TRUE(near(b.getPixel32(2, 0), 0x80402010, 2));
+    EXPECT_EQ(b.getPixel32(3, 0), 0u);  // fully transparent keeps no colour
+    b.setPixel32(-1, 0, 0xFFFFFFFF);     // outside: ignored
+    b.fillRect({-2, -2, 3.5, 3}, 0xFF00FF00);
+    EXPECT_EQ(b.getPixel32(0, 0), 0xFF00FF00u);
+    EXPECT_EQ(b.getPixel32(1, 0), 0x80FF0000u);  // cut at x 1.5
+}
+
+TEST(BitmapData, DisposedBuffersRefuseWork) {
+    BitmapData b(3, 3);
+    b.dispose();
+    EXPECT_TRUE(b.disposed());
+    EXPECT_THROW(b.getPixel32(0, 0), rt::ScriptError);
+    EXPECT_THROW(b.fillRect({0, 0, 1, 1}, 0), rt::ScriptError);
+    EXPECT_THROW(b.clone(), rt::ScriptError);
+    b.dispose();  // twice is harmless
+}
+
+TEST(BitmapData, CopyPixelsBlendsByAlphaAndCutsAtTheEdges) {
+    // A glyph page of 4 × 4: its left half half-transparent red, its right half empty.
+    BitmapData page(4, 4, true, 0);
+    page.fillRect({0, 0, 2, 4}, 0x80FF0000);
+    BitmapData dst(4, 4, true, 0xFF0000FF);
+
+    // Source rectangle starts outside the page, and the copy runs off the destination.
+    dst.copyPixels(page, {-1, 0, 4, 4}, {2, 1}, true);
+    EXPECT_EQ(dst.getPixel32(2, 1), 0xFF0000FFu);           // from page x -1: nothing there
+    EXPECT_TRUE(near(dst.getPixel32(3, 1), 0xFF80007F, 1));  // red half over blue
+    EXPECT_EQ(dst.getPixel32(3, 0), 0xFF0000FFu);           // above the copy
+    EXPECT_EQ(dst.getPixel32(0, 1), 0xFF0000FFu);           // nothing wrapped round
+
+    // Without merging, the source replaces the pixels, transparency included.
+    dst.copyPixels(page, {1, 0, 2, 2}, {0, 0}, false);
+    EXPECT_EQ(dst.getPixel32(0, 0), 0x80FF0000u);
+    EXPECT_EQ(dst.getPixel32(1, 0), 0u);
+
+    // Copying within one buffer over an overlapping rectangle reads the old pixels.
+    BitmapData row(4, 1, true, 0);
+    for (int i = 0; i < 4; ++i) row.setPixel32(i, 0, 0xFF000000u | (i + 1));
+    row.copyPixels(row, {0, 0, 3, 1}, {1, 0});
+    EXPECT_EQ(row.getPixel32(1, 0), 0xFF000001u);
+    EXPECT_EQ(row.getPixel32(3, 0), 0xFF000003u);
+}
+
+TEST(BitmapData, ColorTransformInPlaceAppliesOnTopOfTheLastOne) {
+    BitmapData b(2, 1, true, 0xFF808080);
+    rt::ColorTransform half;
+    half.redMultiplier = 0.5;
+    half.blueOffset = 100;
+    b.colorTransform({0, 0, 1, 1}, half);
+    EXPECT_EQ(b.getPixel32(0, 0), 0xFF4080E4u);
+    b.colorTransform({0, 0, 1, 1}, half);
+    EXPECT_EQ(b.getPixel32(0, 0), 0xFF2080FFu);  // second tint on top, blue clamped
+    EXPECT_EQ(b.getPixel32(1, 0), 0xFF808080u);  // outside the rectangle
+}
+
+TEST(BitmapData, CompareTellsSizeAndPixelDifferences) {
+    BitmapData a(3, 2, true, 0x11223344), same(3, 2, true, 0x11223344);
+    EXPECT_EQ(a.compare(same), 0);
+    EXPECT_TRUE(a.equals(*a.clone()));
+    EXPECT_EQ(a.compare(BitmapData(4, 2)), -3);
+    EXPECT_EQ(a.compare(BitmapData(3, 1)), -4);
+    same.setPixel32(2, 1, 0xFF000000);
+    EXPECT_EQ(a.compare(same), 1);
+    auto copy = a.clone();
+    copy->setPixel32(0, 0, 0);
+    EXPECT_NE(a.getPixel32(0, 0), 0u);  // clones do not share pixels
+}
+
+TEST(BitmapData, DrawsAnOffListObjectThroughAMatrixWithAColourTransform) {
+    // A symbol whose bounds start at (-10, -20); drawn at half size with its corner on (0, 0).
+    auto mc = rt::make<rt::Sprite>();
+    mc->addChild(rect(-10, -20, 20, 40, 0xFF0000));
+    auto dot = rect(0, 0, 2, 2, 0x00FF00);
+    dot->x = 6;
+    dot->y = 16;
+    mc->addChild(dot);
+    mc->x = 300;  // the object's own transform and alpha are not used
+    mc->alpha = 0.1;
+    rt::Rectangle r = mc->getBounds(mc.get());
+    BitmapData b(r.width * 0.5, r.height * 0.5, true, 0);
+    ASSERT_EQ(b.width(), 10);
+    rt::Matrix m = rt::Matrix::translation(-r.x, -r.y);
+    m.scale(0.5, 0.5);
+    rt::ColorTransform blue;
+    blue.redMultiplier = 0;
+    blue.blueOffset = 255;
+    b.draw(*mc, m, blue);
+    EXPECT_EQ(b.getPixel32(0, 0), 0xFF0000FFu);
+    EXPECT_EQ(b.getPixel32(9, 19), 0xFF0000FFu);
+    EXPECT_EQ(b.getPixel32(8, 18), 0xFF00FFFFu);  // the green dot at (6, 16) → (8, 18)
+
+    // Without a transform or colour transform the object's own colours land at its origin.
+    BitmapData plain(20, 40, true, 0);
+    plain.draw(*mc, rt::Matrix::translation(10, 20));
+    EXPECT_EQ(plain.getPixel32(0, 0), 0xFFFF0000u);
+}
+
+TEST(BitmapData, DrawsABufferMirroredAndClipped) {
+    BitmapData src(2, 1, true, 0);
+    src.setPixel32(0, 0, 0xFFFF0000);
+    src.setPixel32(1, 0, 0xFF00FF00);
+    BitmapData dst(4, 1, true, 0);
+    dst.draw(src, {-1, 0, 0, 1, 2, 0});  // mirrored onto x 0..2
+    EXPECT_EQ(dst.getPixel32(0, 0), 0xFF00FF00u);
+    EXPECT_EQ(dst.getPixel32(1, 0), 0xFFFF0000u);
+
+    BitmapData clipped(4, 1, true, 0);
+    clipped.draw(src, rt::Matrix::scaling(2, 1), std::nullopt, rt::BlendMode::Normal, rt::Rectangle{1, 0, 2, 1});
+    EXPECT_EQ(clipped.getPixel32(0, 0), 0u);
+    EXPECT_EQ(clipped.getPixel32(1, 0), 0xFFFF0000u);
+    EXPECT_EQ(clipped.getPixel32(2, 0), 0xFF00FF00u);
+    EXPECT_EQ(clipped.getPixel32(3, 0), 0u);
+
+    // A buffer drawn into itself reads a copy.
+    dst.draw(dst, rt::Matrix::translation(2, 0));
+    EXPECT_EQ(dst.getPixel32(2, 0), 0xFF00FF00u);
+}
+
+TEST(BitmapData, PngRoundTrip) {
+    fs::path dir = fs::temp_directory_path() / ("qarn-png-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "assets");
+    auto previous = rt::File::appFolder();
+    rt::File::setAppFolder(dir);
+    BitmapData b(3, 2, true, 0);
+    b.setPixel32(0, 0, 0xFFFF0000);
+    b.setPixel32(2, 1, 0x8000FF00);
+    ASSERT_TRUE(b.writePng((dir / "assets/pic.png").string()));
+    auto back = BitmapData::loadPng("assets/pic.png");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->compare(b), 0);
+    EXPECT_TRUE(back->transparent());
+    EXPECT_EQ(BitmapData::loadPng("assets/missing.png"), nullptr);
+    EXPECT_EQ(BitmapData::loadPng("../outside.png"), nullptr);
+    EXPECT_FALSE(b.writePng((dir / "no/such/folder/x.png").string()));
+    rt::File::setAppFolder(previous);
+    fs::remove_all(dir);
+}
