@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/GameConfig.h"
+#include "core/GameQuailty.h"
 #include "interfaces/GameInterface.h"
 #include "lumo/utils/LumoUtils.h"
 #include "rt/Log.h"
@@ -65,11 +67,11 @@ void ConfigVO::setDefaultConfig(KeyConfigVO& k) {
 
 std::optional<ConfigVO::QualityPreset> ConfigVO::qualityPreset(std::string_view q) {
     using Q = rt::StageQuality;
-    if (q == "low") return QualityPreset{Q::Low, 30, 15, false};
-    if (q == "medium") return QualityPreset{Q::Low, 60, 30, false};
-    if (q == "high") return QualityPreset{Q::Medium, 60, 30, false};
-    if (q == "higher") return QualityPreset{Q::High, 60, 30, true};
-    if (q == "best") return QualityPreset{Q::High, 60, 60, true};
+    if (q == GameQuailty::LOW) return QualityPreset{Q::Low, 30, 15, false};
+    if (q == GameQuailty::MEDIUM) return QualityPreset{Q::Low, 60, 30, false};
+    if (q == GameQuailty::HIGH) return QualityPreset{Q::Medium, 60, 30, false};
+    if (q == GameQuailty::HIGHER) return QualityPreset{Q::High, 60, 30, true};
+    if (q == GameQuailty::BEST) return QualityPreset{Q::High, 60, 60, true};
     return std::nullopt;
 }
 
@@ -144,6 +146,8 @@ void ConfigVO::setValueByKey(std::string_view key, const rt::Value& value) {
 void ConfigVO::applyConfig() {
     if (auto preset = qualityPreset(quality)) {
         if (auto* runtime = rt::Runtime::current()) runtime->stage()->quality = preset->stageQuality;
+        GameConfig::setGameFps(preset->fps);
+        GameConfig::FPS_SHINE_EFFECT = preset->shineRate;
     }
     if (GameInterface::instance) GameInterface::instance->applyConfig(*this);
 }
