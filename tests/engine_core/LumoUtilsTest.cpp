@@ -202,4 +202,6 @@ TEST(UUID, FormatAndDistinctInOneMillisecond) {
         seen.insert(id);
     }
     EXPECT_EQ(seen.size(), 20u);
+    // SHA-1("abc") = a9993e364706816aba3e25717850c26c9cd0d89d
+    EXPECT_EQ(lumo::UUID::fromText("abc"), "A9993E36-4706-816A-BA3E-25717850C26C");
 }
