@@ -2,20 +2,23 @@
 // The run state of the fight now running: stage, round, clock, wins, the last round's
 // winner and loser, and both sides. The fight controller keeps one for the application's
 // life; the loading screen fills both sides and the stage before a fight, `reset` starts
-// a fight, `nextRound` every further round, `clear` forgets the fight.
+// a fight, `nextRound` every further round, `clear` forgets the fight. Its fields are also
+// reached by name, as movie scripts and the screens address them.
 #include <memory>
+#include <vector>
 
+#include "data/FighterVO.h"
 #include "data/GameRunFighterGroup.h"
 #include "data/TeamVO.h"
 #include "interfaces/BaseGameSprite.h"
+#include "lumo/utils/IRecord.h"
 #include "rt/Object.h"
 
 namespace qarn {
 
 class MapMain;
-class FighterVO;
 
-class GameRunDataVO : public rt::Object {
+class GameRunDataVO : public rt::Object, public lumo::IRecord {
 public:
     RT_CLASS("net.korrin.game.qarn.data::GameRunDataVO")
 
@@ -41,13 +44,17 @@ public:
 
     // Rounds won by the fighter's side (0 for a sprite of no side).
     int getWins(const BaseGameSpritePtr& f) const;
-    // Starts a fight: wins, round, winner and loser records, flags and clock.
+    // Starts a fight: wins, round, winner and loser records, flags, and the clock from the
+    // settings' round time. The stage and both sides stay as the loading screen set them.
     void reset();
     // Forgets the stage and the last winner and loser.
     void clear();
     void nextRound();
     // Lets the current fighter of each side lose hit points, or not.
     void setAllowLoseHP(bool v);
+
+    // Every field but the stage, whose class lives with the stage wrapper.
+    std::vector<lumo::RecordField> recordFields() override;
 };
 
 using GameRunDataVOPtr = std::shared_ptr<GameRunDataVO>;

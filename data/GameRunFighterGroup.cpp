@@ -30,6 +30,13 @@ void GameRunFighterGroup::removeCurrentFighter() {
     destoryFighter(currentFighter);
 }
 
+std::vector<lumo::RecordField> GameRunFighterGroup::recordFields() {
+    using lumo::RecordField;
+    return {RecordField::object("fighter1", &fighter1), RecordField::object("fighter2", &fighter2),
+            RecordField::object("fighter3", &fighter3), RecordField::object("fuzhu", &fuzhu),
+            RecordField::object("currentFighter", &currentFighter)};
+}
+
 void GameRunFighterGroup::destoryFighter(BaseGameSpritePtr& slot) {
     auto fighter = slot;
     if (fighter == currentFighter) currentFighter = nullptr;

@@ -4,15 +4,19 @@
 // fighting. The group owns its fighters and its assist and destroys them.
 //
 // The slots hold the sprites through their common base; fighters and assists are base
-// sprites.
+// sprites. The slots are also reached by name (the loading screen sets "fuzhu" so):
+//
+//   lumo::LumoUtils::putByName(*group, "fuzhu", rt::Value(assist));
 #include <memory>
+#include <vector>
 
 #include "interfaces/BaseGameSprite.h"
+#include "lumo/utils/IRecord.h"
 #include "rt/Object.h"
 
 namespace qarn {
 
-class GameRunFighterGroup : public rt::Object {
+class GameRunFighterGroup : public rt::Object, public lumo::IRecord {
 public:
     RT_CLASS("net.korrin.game.qarn.data::GameRunFighterGroup")
 
@@ -28,6 +32,8 @@ public:
     // Destroys every fighter but expect, then the assist.
     void destoryFighters(const BaseGameSpritePtr& expect = nullptr);
     void removeCurrentFighter();
+
+    std::vector<lumo::RecordField> recordFields() override;
 
 private:
     void destoryFighter(BaseGameSpritePtr& slot);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "data/GameData.h"
 #include "data/GameRunDataVO.h"
 #include "data/GameRunFighterGroup.h"
 #include "data/TeamMap.h"
 #include "data/TeamVO.h"
 #include "interfaces/BaseGameSprite.h"
+#include "lumo/utils/LumoUtils.h"
+#include "rt/ScriptError.h"
 
 using namespace qarn;
 
@@ -184,4 +187,47 @@ TEST(TeamTest, MapByIdInAscendingOrder) {
     map.clear();
     EXPECT_TRUE(map.teams.empty());
     EXPECT_EQ(map.getTeam(2), nullptr);
+}
+
+TEST(RunDataTest, SidesAndClockAreAddressableByName) {
+    GameRunDataVO run;
+    auto assist = rt::make<Recorder>();
+    auto group = lumo::LumoUtils::getByName(run, "p2FighterGroup").as<GameRunFighterGroup>();
+    ASSERT_EQ(group, run.p2FighterGroup);
+    lumo::LumoUtils::putByName(*group, "fuzhu", rt::Value(assist));
+    EXPECT_EQ(run.p2FighterGroup->fuzhu, assist);
+    EXPECT_THROW(lumo::LumoUtils::putByName(*group, "fuzhu", rt::Value(rt::make<rt::Object>())), rt::ScriptError);
+    EXPECT_THROW(lumo::LumoUtils::putByName(run, "p1FighterGroup", rt::Value()), rt::ScriptError);
+    lumo::LumoUtils::putByName(run, "gameTime", rt::Value(45));
+    EXPECT_EQ(run.gameTime, 45);
+}
+
+TEST(RunDataTest, ResetStartsAFightWithTheSettingsRoundTime) {
+    GameRunDataVO run;
+    auto stageAndSides = run.p1FighterGroup;
+    auto fighter = rt::make<Recorder>();
+    run.p1FighterGroup->currentFighter = fighter;
+    run.p1Wins = 1;
+    run.p2Wins = 1;
+    run.round = 3;
+    run.lastWinner = fighter;
+    run.lastLoserData = rt::make<FighterVO>();
+    run.lastLoserQi = 120;
+    run.isTimerOver = run.isDrawGame = true;
+    const int saved = GameData::I()->config->fightTime;
+    for (int fightTime : {90, -1}) {
+        GameData::I()->config->fightTime = fightTime;
+        run.reset();
+        EXPECT_EQ(run.gameTimeMax, fightTime);
+        EXPECT_EQ(run.gameTime, fightTime);
+    }
+    GameData::I()->config->fightTime = saved;
+    EXPECT_EQ(run.p1Wins + run.p2Wins, 0);
+    EXPECT_EQ(run.round, 1);
+    EXPECT_EQ(run.lastWinner, nullptr);
+    EXPECT_EQ(run.lastLoserData, nullptr);
+    EXPECT_EQ(run.lastLoserQi, 0);
+    EXPECT_FALSE(run.isTimerOver || run.isDrawGame);
+    EXPECT_EQ(run.p1FighterGroup, stageAndSides);
+    EXPECT_EQ(run.p1FighterGroup->currentFighter, fighter);
 }
