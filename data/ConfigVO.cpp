@@ -95,9 +95,9 @@ void ConfigVO::readSaveObj(const rt::Value& value) {
     if (!o) return;
     if (o->has("key_p1")) key_p1->readSaveObj(o->get("key_p1"));
     if (o->has("key_p2")) key_p2->readSaveObj(o->get("key_p2"));
-    if (o->has("extend_config") && extendConfig) {
+    if (auto extend = o->get("extend_config").toObject(); extend && extendConfig) {
         try {
-            extendConfig->readSaveObj(o->get("extend_config").toObject());
+            extendConfig->readSaveObj(extend);
         } catch (const std::exception& e) {
             rt::Log::trace(std::string("ConfigVO.readSaveObj extend_config : ") + e.what());
         }
