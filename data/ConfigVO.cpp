@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/GameConfig.h"
+#include "core/GameQuailty.h"
 #include "interfaces/GameInterface.h"
 #include "lumo/utils/LumoUtils.h"
 #include "rt/Log.h"
@@ -65,11 +67,11 @@ void ConfigVO::setDefaultConfig(KeyConfigVO& k) {
 
 std::optional<ConfigVO::QualityPreset> ConfigVO::qualityPreset(std::string_view q) {
     using Q = rt::StageQuality;
-    if (q == "low") return QualityPreset{Q::Low, 30, 15, false};
-    if (q == "medium") return QualityPreset{Q::Low, 60, 30, false};
-    if (q == "high") return QualityPreset{Q::Medium, 60, 30, false};
-    if (q == "higher") return QualityPreset{Q::High, 60, 30, true};
-    if (q == "best") return QualityPreset{Q::High, 60, 60, true};
+    if (q == GameQuailty::LOW) return QualityPreset{Q::Low, 30, 15, false};
+    if (q == GameQuailty::MEDIUM) return QualityPreset{Q::Low, 60, 30, false};
+    if (q == GameQuailty::HIGH) return QualityPreset{Q::Medium, 60, 30, false};
+    if (q == GameQuailty::HIGHER) return QualityPreset{Q::High, 60, 30, true};
+    if (q == GameQuailty::BEST) return QualityPreset{Q::High, 60, 60, true};
     return std::nullopt;
 }
 
@@ -93,9 +95,9 @@ void ConfigVO::readSaveObj(const rt::Value& value) {
     if (!o) return;
     if (o->has("key_p1")) key_p1->readSaveObj(o->get("key_p1"));
     if (o->has("key_p2")) key_p2->readSaveObj(o->get("key_p2"));
-    if (o->has("extend_config") && extendConfig) {
+    if (auto extend = o->get("extend_config").toObject(); extend && extendConfig) {
         try {
-            extendConfig->readSaveObj(o->get("extend_config").toObject());
+            extendConfig->readSaveObj(extend);
         } catch (const std::exception& e) {
             rt::Log::trace(std::string("ConfigVO.readSaveObj extend_config : ") + e.what());
         }
@@ -144,6 +146,8 @@ void ConfigVO::setValueByKey(std::string_view key, const rt::Value& value) {
 void ConfigVO::applyConfig() {
     if (auto preset = qualityPreset(quality)) {
         if (auto* runtime = rt::Runtime::current()) runtime->stage()->quality = preset->stageQuality;
+        GameConfig::setGameFps(preset->fps);
+        GameConfig::FPS_SHINE_EFFECT = preset->shineRate;
     }
     if (GameInterface::instance) GameInterface::instance->applyConfig(*this);
 }

@@ -11,8 +11,8 @@ public:
     static constexpr const char* KEY_DOWN = "keyDown";
     static constexpr const char* KEY_UP = "keyUp";
 
-    KeyboardEvent(std::string type, unsigned key, unsigned character = 0)
-        : Event(std::move(type), true, true), keyCode(key), charCode(character) {}
+    KeyboardEvent(std::string type, unsigned code, unsigned character = 0)
+        : Event(std::move(type), true, true), keyCode(code), charCode(character) {}
     std::shared_ptr<Event> clone() const override {
         return std::make_shared<KeyboardEvent>(type(), keyCode, charCode);
     }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "rt/Object.h"
@@ -58,6 +59,17 @@ public:
         for (int i = 0; i < amount; ++i) out.push_back(getRandomInArray(copy, !repeat));
         return out;
     }
+    template <class T>
+    static std::optional<T> getRandomOne(const std::vector<T>& choices) {
+        return getRandomInArray(choices);
+    }
+    // Sorts the items (objects) by the attribute ascending and draws one with a chance
+    // proportional to it; raises "无法按机率选择，请检查数据" when none can be drawn.
+    static rt::Value getRandomByRate(std::vector<rt::Value>& array, std::string_view attributeName);
+    // Sorts likewise, draws r = random × randMx and answers one of the items sharing the
+    // first attribute value at least r; none when no item qualifies.
+    static rt::Value getRandomByRateLite(std::vector<rt::Value>& array, std::string_view attributeName,
+                                         double randMx = 1);
     // A uniform real between the smaller and the larger bound.
     static double between(double a, double b);
     // from .. to − 1 in the order of arraySortRandom.

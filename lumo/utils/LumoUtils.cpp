@@ -1,6 +1,7 @@
 #include "lumo/utils/LumoUtils.h"
 
 #include <cmath>
+#include <regex>
 
 #include "rt/Log.h"
 
@@ -182,6 +183,96 @@ void LumoUtils::setMcVolume(rt::DisplayObject* mc, double volume) {
     mc->soundTransform = st;
 }
 
+bool LumoUtils::looseEquals(const rt::Value& a, const rt::Value& b) {
+    if (a.isNone() || b.isNone()) return a.isNone() && b.isNone();
+    if (a.isObject() && b.isObject()) return a == b;
+    if (a.isString() && b.isString()) return a.toString() == b.toString();
+    if ((a.isObject() && b.isString()) || (a.isString() && b.isObject())) return a.toString() == b.toString();
+    return a.toNumber() == b.toNumber();
+}
+
+rt::Value LumoUtils::array_findOneByPortal(const std::vector<rt::Value>& array, std::string_view matchKey,
+                                           const rt::Value& matchValue) {
+    for (auto& item : array)
+        if (auto o = item.toObject(); o && looseEquals(getByName(*o, matchKey), matchValue)) return item;
+    return rt::Value();
+}
+
+std::vector<rt::Value> LumoUtils::array_findAllByPortal(const std::vector<rt::Value>& array, std::string_view matchKey,
+                                                        const rt::Value& matchValue) {
+    std::vector<rt::Value> out;
+    for (auto& item : array)
+        if (auto o = item.toObject(); o && looseEquals(getByName(*o, matchKey), matchValue)) out.push_back(item);
+    return out;
+}
+
+void LumoUtils::array_removeByPortal(std::vector<rt::Value>& array, std::string_view matchKey,
+                                     const rt::Value& matchValue) {
+    std::erase_if(array, [&](const rt::Value& item) {
+        auto o = item.toObject();
+        return o && looseEquals(getByName(*o, matchKey), matchValue);
+    });
+}
+
+int LumoUtils::array_countItem(const std::vector<rt::Value>& array, const rt::Value& item) {
+    return static_cast<int>(
+        std::count_if(array.begin(), array.end(), [&](const rt::Value& v) { return looseEquals(v, item); }));
+}
+
+std::vector<std::vector<rt::Value>> LumoUtils::array_getSamePortalItems(const std::vector<rt::Value>& array,
+                                                                        std::string_view key) {
+    std::vector<std::pair<rt::Value, std::vector<rt::Value>>> groups;
+    for (auto& item : array) {
+        auto o = item.toObject();
+        rt::Value k = o ? getByName(*o, key) : rt::Value();
+        auto g = std::find_if(groups.begin(), groups.end(), [&](auto& p) { return looseEquals(p.first, k); });
+        if (g == groups.end())
+            groups.push_back({k, {item}});
+        else
+            g->second.push_back(item);
+    }
+    std::vector<std::vector<rt::Value>> out;
+    for (auto& [k, items] : groups)
+        if (items.size() > 1) out.push_back(std::move(items));
+    return out;
+}
+
+rt::ObjectPtr LumoUtils::array_groupByPortal(const std::vector<rt::Value>& array, std::string_view key) {
+    auto out = rt::make<rt::Object>();
+    for (auto& item : array) {
+        auto o = item.toObject();
+        std::string k = (o ? getByName(*o, key) : rt::Value()).toString();
+        auto list = out->get(k).as<rt::Array>();
+        if (!list) {
+            list = std::make_shared<rt::Array>();
+            out->set(k, rt::Value(list));
+        }
+        list->items.push_back(item);
+    }
+    return out;
+}
+
+rt::Point LumoUtils::getToChildPoint(const rt::DisplayObject& d, const rt::DisplayObject* to) {
+    rt::Point p{d.x, d.y};
+    for (auto parent = d.parent(); parent; parent = parent->parent()) {
+        p.x += parent->x;
+        p.y += parent->y;
+        if (parent.get() == to) return p;
+    }
+    if (to) rt::Log::trace(d.toString() + " is not " + to->toString() + "'s parent!");
+    return p;
+}
+
+void LumoUtils::moveDisplay(const rt::DisplayObjectPtr& d, rt::DisplayObjectContainer& to, bool fixParentPoint) {
+    if (!d) return;
+    if (fixParentPoint) {
+        auto p = getToChildPoint(*d, &to);
+        d->x = p.x;
+        d->y = p.y;
+    }
+    to.addChild(d);
+}
+
 void LumoUtils::removeAllChildren(rt::DisplayObjectContainer& d) {
     while (d.numChildren() > 0) d.removeChildAt(0);
 }
@@ -237,6 +328,20 @@ std::string LumoUtils::str_replaceALL(std::string_view v, std::string_view p, st
     }
     out.append(v.substr(at));
     return out;
+}
+
+std::vector<std::string> LumoUtils::str_matchALL(std::string_view v, const std::string& pattern) {
+    std::regex re(pattern);
+    std::string text(v);
+    std::vector<std::string> found;
+    std::smatch m;
+    for (int i = 0; i < 10000 && std::regex_search(text, m, re); ++i) {
+        std::string whole = m.str(0);
+        found.push_back(m.size() > 1 ? m.str(1) : whole);
+        if (whole.empty()) break;
+        text.erase(text.find(whole), whole.size());
+    }
+    return {found.rbegin(), found.rend()};
 }
 
 rt::ObjectPtr LumoUtils::cloneObject(const rt::Object& from) {

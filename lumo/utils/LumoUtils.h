@@ -91,6 +91,28 @@ public:
         if (it != array.end()) array.erase(it);
     }
 
+    // Equality with conversion: numbers, Booleans and texts compare as numbers unless both
+    // are texts; none equals none; objects by identity or, against a text, by their text.
+    static bool looseEquals(const rt::Value& a, const rt::Value& b);
+    // Lists of objects searched by the value of one field ("portal").
+    static rt::Value array_findOneByPortal(const std::vector<rt::Value>& array, std::string_view matchKey,
+                                           const rt::Value& matchValue);
+    static std::vector<rt::Value> array_findAllByPortal(const std::vector<rt::Value>& array, std::string_view matchKey,
+                                                        const rt::Value& matchValue);
+    static void array_removeByPortal(std::vector<rt::Value>& array, std::string_view matchKey,
+                                     const rt::Value& matchValue);
+    static int array_countItem(const std::vector<rt::Value>& array, const rt::Value& item);
+    static std::vector<rt::Value> array_fixID(const std::vector<rt::Value>& array) { return array; }
+    // Items whose `key` value occurs more than once, grouped by that value.
+    static std::vector<std::vector<rt::Value>> array_getSamePortalItems(const std::vector<rt::Value>& array,
+                                                                        std::string_view key);
+    // A plain object from each `key` value (as text) to the list of its items.
+    static rt::ObjectPtr array_groupByPortal(const std::vector<rt::Value>& array, std::string_view key);
+
+    // d's position plus its parents' up to and including `to`.
+    static rt::Point getToChildPoint(const rt::DisplayObject& d, const rt::DisplayObject* to);
+    static void moveDisplay(const rt::DisplayObjectPtr& d, rt::DisplayObjectContainer& to, bool fixParentPoint = true);
+
     static void removeAllChildren(rt::DisplayObjectContainer& d);
     static void removeChildByName(rt::DisplayObjectContainer& d, std::string_view name);
 
@@ -105,6 +127,9 @@ public:
     static std::string str_removePrefix(std::string_view v);
     static std::string getPrefix(std::string_view v);
     static std::string str_replaceALL(std::string_view v, std::string_view p, std::string_view repl);
+    // Collects the first group of each match, removing the matched text's first
+    // occurrence each time (at most 10000 times); answers them in reverse order.
+    static std::vector<std::string> str_matchALL(std::string_view v, const std::string& pattern);
 
     static rt::ObjectPtr cloneObject(const rt::Object& from);
     static int getObjLength(const rt::Object* obj);

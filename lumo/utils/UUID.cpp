@@ -19,7 +19,7 @@ namespace {
 // The text that describes the device and runtime.
 constexpr const char* kRuntimeText = "rt/linux qarn";
 
-std::string sha1Hex(const std::string& bytes) {
+std::string sha1Hex(std::string_view bytes) {
     unsigned char md[EVP_MAX_MD_SIZE];
     unsigned int len = 0;
     if (EVP_Digest(bytes.data(), bytes.size(), md, &len, EVP_sha1(), nullptr) != 1)
@@ -44,6 +44,10 @@ std::string UUID::create() {
                        rt::Value::numberToString(rt::random() * std::numeric_limits<double>::max()) +
                        rt::Value::numberToString(counter_);
     counter_ += 1;
+    return fromText(text);
+}
+
+std::string UUID::fromText(std::string_view text) {
     std::string digest = sha1Hex(text);
     for (auto& c : digest) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return digest.substr(0, 8) + "-" + digest.substr(8, 4) + "-" + digest.substr(12, 4) + "-" + digest.substr(16, 4) +

@@ -202,4 +202,35 @@ TEST(UUID, FormatAndDistinctInOneMillisecond) {
         seen.insert(id);
     }
     EXPECT_EQ(seen.size(), 20u);
+    // SHA-1("abc") = a9993e364706816aba3e25717850c26c9cd0d89d
+    EXPECT_EQ(lumo::UUID::fromText("abc"), "A9993E36-4706-816A-BA3E-25717850C26C");
+}
+
+TEST(LumoUtils, PortalSearchesCompareWithConversion) {
+    std::vector<rt::Value> items;
+    for (auto [id, kind] : {std::pair{3, "a"}, {4, "b"}, {5, "a"}}) items.emplace_back(plain({{"id", id}, {"kind", kind}}));
+    EXPECT_EQ(lumo::LumoUtils::array_findOneByPortal(items, "id", "4"), items[1]);
+    EXPECT_TRUE(lumo::LumoUtils::array_findOneByPortal(items, "id", 9).isUndefined());
+    EXPECT_EQ(lumo::LumoUtils::array_findAllByPortal(items, "kind", "a").size(), 2u);
+    auto same = lumo::LumoUtils::array_getSamePortalItems(items, "kind");
+    ASSERT_EQ(same.size(), 1u);
+    EXPECT_EQ(same[0], (std::vector<rt::Value>{items[0], items[2]}));
+    auto groups = lumo::LumoUtils::array_groupByPortal(items, "kind");
+    EXPECT_EQ(groups->get("a").as<rt::Array>()->items.size(), 2u);
+    EXPECT_EQ(lumo::LumoUtils::array_countItem({1, "1", true, 2}, rt::Value(1)), 3);
+    lumo::LumoUtils::array_removeByPortal(items, "kind", "a");
+    EXPECT_EQ(items.size(), 1u);
+    EXPECT_EQ(lumo::LumoUtils::str_matchALL("<a><b><a>", "<(\\w)>"), (std::vector<std::string>{"a", "b", "a"}));
+}
+
+TEST(LumoRandom, RateDrawsNeedSomeRate) {
+    std::vector<rt::Value> items{plain({{"rate", 0}}), plain({{"rate", 5}})};
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(lumo::LumoRandom::getRandomByRate(items, "rate").toObject()->get("rate"), rt::Value(5));
+    std::vector<rt::Value> none{plain({{"rate", 0}})};
+    EXPECT_THROW(lumo::LumoRandom::getRandomByRate(none, "rate"), rt::ScriptError);
+    EXPECT_TRUE(lumo::LumoRandom::getRandomByRateLite(none, "rate", 0).isObject());
+    EXPECT_TRUE(lumo::LumoRandom::getRandomByRateLite(none, "rate", -1).isObject());
+    std::vector<rt::Value> low{plain({{"rate", -1}})};
+    EXPECT_TRUE(lumo::LumoRandom::getRandomByRateLite(low, "rate", 0).isUndefined());
 }

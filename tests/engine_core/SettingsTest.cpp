@@ -4,6 +4,7 @@
 
 #include "FakePlatform.h"
 #include "TestRuntime.h"
+#include "core/GameConfig.h"
 #include "data/ConfigVO.h"
 #include "data/GameData.h"
 #include "rt/Array.h"
@@ -201,11 +202,20 @@ TEST(ConfigVO, QualityPresets) {
     auto cfg = freshConfig();
     int calls = fakePlatform().applyConfigCalls;
     stage.quality = Q::Best;
+    cfg->quality = "low";
+    cfg->applyConfig();
+    EXPECT_EQ(stage.quality, Q::Low);
+    EXPECT_EQ(qarn::GameConfig::FPS_GAME, 30);
+    EXPECT_DOUBLE_EQ(qarn::GameConfig::SPEED_PLUS, 1);
+    EXPECT_EQ(qarn::GameConfig::FPS_SHINE_EFFECT, 15);
     cfg->quality = "higher";
     cfg->applyConfig();
     EXPECT_EQ(stage.quality, Q::High);
+    EXPECT_EQ(qarn::GameConfig::FPS_GAME, 60);
+    EXPECT_EQ(qarn::GameConfig::FPS_SHINE_EFFECT, 30);
     cfg->quality = "ultra";
     cfg->applyConfig();
     EXPECT_EQ(stage.quality, Q::High) << "an unknown name changes nothing";
-    EXPECT_EQ(fakePlatform().applyConfigCalls, calls + 2) << "the platform layer's preset runs every time";
+    EXPECT_EQ(qarn::GameConfig::FPS_GAME, 60);
+    EXPECT_EQ(fakePlatform().applyConfigCalls, calls + 3) << "the platform layer's preset runs every time";
 }

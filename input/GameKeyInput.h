@@ -1,0 +1,52 @@
+#pragma once
+// The keyboard as an input device: records which key codes are held and maps the
+// facade's key names to codes through a KeyConfigVO. Escape is always "back"; "anyKey"
+// is any key at all; "wankai" is attack and jump together.
+#include <map>
+
+#include "data/KeyConfigVO.h"
+#include "input/IGameInput.h"
+#include "rt/Listener.h"
+#include "rt/Object.h"
+
+namespace qarn {
+
+class GameKeyInput : public rt::Object, public IGameInput {
+public:
+    RT_CLASS("net.korrin.game.qarn.input::GameKeyInput")
+    ~GameKeyInput() override;
+
+    void initlize(const rt::StagePtr& stage) override;
+    // Keeps the configuration when it is a KeyConfigVO; anything else leaves none.
+    void setConfig(const rt::ObjectPtr& config) override;
+    bool enabled() const override { return enabled_; }
+    void setEnabled(bool v) override { enabled_ = v; }
+    void focus() override;
+
+    bool anyKey() override;
+    bool back() override;
+    bool select() override;
+    bool up() override;
+    bool down() override;
+    bool left() override;
+    bool right() override;
+    bool attack() override;
+    bool jump() override;
+    bool dash() override;
+    bool skill() override;
+    bool superSkill() override;
+    bool special() override;
+    bool wankai() override;
+    void clear() override { held_.clear(); }
+
+private:
+    bool isDown(unsigned code) const;
+    bool bound(unsigned KeyConfigVO::*field) const { return config_ && isDown((*config_).*field); }
+
+    KeyConfigPtr config_;
+    bool enabled_ = true;
+    std::map<unsigned, int> held_;
+    rt::Listener onKey_;
+};
+
+}  // namespace qarn
