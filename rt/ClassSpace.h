@@ -56,12 +56,12 @@ using ClassSpacePtr = std::shared_ptr<ClassSpace>;
 // The class of that name in `space` (the application's by default); ScriptError when missing.
 ClassPtr getDefinitionByName(std::string_view name, const ClassSpace& space = *ClassSpace::application());
 
-#define RT_CLASS_CONCAT2(a, b) a##b
-#define RT_CLASS_CONCAT(a, b) RT_CLASS_CONCAT2(a, b)
+#define RT_REGISTER_CLASS_CONCAT2(a, b) a##b
+#define RT_REGISTER_CLASS_CONCAT(a, b) RT_REGISTER_CLASS_CONCAT2(a, b)
 // Defines an engine class in the application's space when the program starts; write it
 // in the class's .cpp file. The name is the class's RT_CLASS name.
 #define RT_REGISTER_CLASS(Type)                                           \
-    [[maybe_unused]] static const bool RT_CLASS_CONCAT(rtClassRegistered_, __LINE__) = \
+    [[maybe_unused]] static const bool RT_REGISTER_CLASS_CONCAT(rtClassRegistered_, __LINE__) = \
         ::rt::ClassSpace::application()->define(::rt::Class::of<Type>())
 
 }  // namespace rt

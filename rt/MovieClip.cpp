@@ -180,11 +180,14 @@ void MovieClip::syncChildren() {
             continue;
         }
         if (p.taken) continue;
+        // Copies: the builder may release this clip, and its placements with it.
+        auto build = p.placement.build;
+        std::string field = p.placement.name;
         DisplayObjectPtr obj;
         try {
-            obj = p.placement.build();
+            obj = build();
         } catch (const std::exception& e) {
-            Log::trace("Error building timeline child \"" + p.placement.name + "\" of " + className() + " at frame " +
+            Log::trace("Error building timeline child \"" + field + "\" of " + className() + " at frame " +
                        std::to_string(frame_) + ": " + e.what());
         }
         if (i >= placed_.size()) return;  // the builder released this clip
@@ -199,7 +202,6 @@ void MovieClip::syncChildren() {
         obj->scaleX = where.scaleX;
         obj->scaleY = where.scaleY;
         obj->rotation = where.rotation;
-        std::string field = where.name;
         addChildAt(obj, insertionIndex(i));
         if (i >= placed_.size()) return;
         placed_[i].instance = obj;
