@@ -4,13 +4,18 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/SignalClip.h"
+#include "rt/Bitmap.h"
+#include "rt/BitmapData.h"
 #include "rt/GameInputEvent.h"
+#include "rt/GlowFilter.h"
 #include "rt/InputService.h"
 #include "rt/Keyboard.h"
 #include "rt/KeyboardEvent.h"
 #include "rt/MouseEvent.h"
 #include "rt/Stage.h"
 #include "rt/TouchEvent.h"
+#include "rt/Tween.h"
 
 namespace {
 
@@ -111,6 +116,31 @@ void DemoScene::build() {
 
     for (int i = 0; i < 3; ++i) root_->addChild(button(40 + i * 120, 40, kPalette[i]));
 
+    auto signal = rt::make<SignalClip>();
+    signal->x = 80;
+    signal->y = 150;
+    root_->addChild(signal);
+
+    // The star drawn once into pixels, shown as a bitmap with a glow.
+    auto pixels = std::make_shared<rt::BitmapData>(96, 96, true, 0);
+    pixels->draw(*star_, rt::Matrix::translation(48, 48));
+    auto glowing = std::make_shared<rt::Bitmap>(pixels);
+    glowing->filters = {std::make_shared<rt::GlowFilter>(0x4CC9F0, 1, 16, 16, 3)};
+    glowing->x = w - 190;
+    glowing->y = 150;
+    root_->addChild(glowing);
+
+    title_ = std::make_shared<rt::TextField>();
+    title_->setDefaultTextFormat({.font = "WenQuanYi Micro Hei", .size = 34, .color = 0xFFFFFF, .bold = true});
+    title_->setAutoSize(rt::TextField::AutoSize::Left);
+    title_->setText("格斗之夜 · 按空格切换帧率");
+    title_->filters = {std::make_shared<rt::GlowFilter>(0x000000, 1, 3, 3, 3)};
+    title_->x = (w - title_->width()) / 2;
+    title_->y = h * 0.5;
+    title_->alpha = 0;
+    root_->addChild(title_);
+    rt::Tween::to(title_, 0.8, {.alpha = 1, .ease = rt::Ease::backOut, .onComplete = [this] { pulseTitle(); }});
+
     player_ = rect(w / 2 - 20, h * 0.75 - 100, 40, 40, 0x4CC9F0, 6);
     root_->addChild(player_);
     stage->addChild(root_);
@@ -137,6 +167,14 @@ std::shared_ptr<rt::Sprite> DemoScene::button(double x, double y, uint32_t colou
     b->addEventListener(rt::MouseEvent::ROLL_OVER, [face] { face->alpha = 0.7; });
     b->addEventListener(rt::MouseEvent::ROLL_OUT, [face] { face->alpha = 1; });
     return b;
+}
+
+// The title dims and comes back, for ever.
+void DemoScene::pulseTitle() {
+    rt::Tween::to(title_, 1.2, {.alpha = 0.55, .delay = 0.6, .ease = rt::Ease::quadInOut, .onComplete = [this] {
+                      rt::Tween::to(title_, 1.0, {.alpha = 1, .ease = rt::Ease::elasticOut,
+                                                  .onComplete = [this] { pulseTitle(); }});
+                  }});
 }
 
 void DemoScene::ring(double x, double y) {
