@@ -21,15 +21,7 @@ Rectangle DropShadowFilter::filterRect(const Rectangle& source) const {
 }
 
 void DropShadowFilter::apply(PixelView image) const {
-    PixelView::Glow g;
-    g.color = color;
-    g.alpha = alpha;
-    g.rx = blurRadius(blurX);
-    g.ry = blurRadius(blurY);
-    g.passes = passes(quality);
-    g.strength = strength;
-    g.inner = inner;
-    g.knockout = knockout;
+    PixelView::Glow g = glow();
     g.hideObject = hideObject;
     Point o = offset();
     g.dx = static_cast<int>(o.x);

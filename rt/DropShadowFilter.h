@@ -3,29 +3,21 @@
 // the shadow without the picture.
 //
 //   mc->filters = {std::make_shared<rt::DropShadowFilter>(4, 45, 0x000000, 0.5)};
-#include "rt/BitmapFilter.h"
+#include "rt/GlowFilter.h"
 
 namespace rt {
 
-class DropShadowFilter : public BitmapFilter {
+class DropShadowFilter : public GlowFilter {
 public:
     RT_CLASS("flash.filters::DropShadowFilter")
     explicit DropShadowFilter(double distanceIn = 4, double angleIn = 45, uint32_t colorIn = 0, double alphaIn = 1,
                               double blurXIn = 4, double blurYIn = 4, double strengthIn = 1, int qualityIn = 1,
                               bool innerIn = false, bool knockoutIn = false, bool hideObjectIn = false)
-        : distance(distanceIn), angle(angleIn), color(colorIn), alpha(alphaIn), blurX(blurXIn), blurY(blurYIn),
-          strength(strengthIn), quality(qualityIn), inner(innerIn), knockout(knockoutIn), hideObject(hideObjectIn) {}
+        : GlowFilter(colorIn, alphaIn, blurXIn, blurYIn, strengthIn, qualityIn, innerIn, knockoutIn),
+          distance(distanceIn), angle(angleIn), hideObject(hideObjectIn) {}
 
     double distance;
-    double angle;    // degrees
-    uint32_t color;  // 0xRRGGBB
-    double alpha;
-    double blurX;
-    double blurY;
-    double strength;
-    int quality;
-    bool inner;
-    bool knockout;
+    double angle;  // degrees
     bool hideObject;
 
     FilterPtr clone() const override {

@@ -8,7 +8,7 @@ Rectangle GlowFilter::filterRect(const Rectangle& source) const {
     return r;
 }
 
-void GlowFilter::apply(PixelView image) const {
+PixelView::Glow GlowFilter::glow() const {
     PixelView::Glow g;
     g.color = color;
     g.alpha = alpha;
@@ -18,8 +18,10 @@ void GlowFilter::apply(PixelView image) const {
     g.strength = strength;
     g.inner = inner;
     g.knockout = knockout;
-    image.glow(g);
+    return g;
 }
+
+void GlowFilter::apply(PixelView image) const { image.glow(glow()); }
 
 uint64_t GlowFilter::signature() const {
     return hash({2, double(color), alpha, blurX, blurY, strength, double(quality), double(inner), double(knockout)});

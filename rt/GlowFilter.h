@@ -30,6 +30,10 @@ public:
     Rectangle filterRect(const Rectangle& source) const override;
     void apply(PixelView image) const override;
     uint64_t signature() const override;
+
+protected:
+    // The glow these settings describe, in pixels and passes.
+    PixelView::Glow glow() const;
 };
 
 }  // namespace rt

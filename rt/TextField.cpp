@@ -8,7 +8,9 @@
 
 #include "rt/Fonts.h"
 #include "rt/HtmlText.h"
+#include "rt/MouseEvent.h"
 #include "rt/Navigate.h"
+#include "rt/TouchEvent.h"
 #include "rt/PaintContext.h"
 #include "rt/ScriptError.h"
 #include "rt/TextEvent.h"
@@ -138,7 +140,7 @@ void TextField::setDefaultTextFormat(const TextFormat& format) {
     changed();
 }
 
-void TextField::setTextFormat(const TextFormat& format, int beginIndex, int endIndex) {
+std::pair<int, int> TextField::range(int beginIndex, int endIndex) const {
     int n = length();
     int begin = beginIndex, end = endIndex;
     if (beginIndex == -1 && endIndex == -1) {
@@ -148,6 +150,11 @@ void TextField::setTextFormat(const TextFormat& format, int beginIndex, int endI
         end = beginIndex + 1;
     }
     if (begin < 0 || end > n || begin > end) throw ScriptError("The supplied index is out of bounds.");
+    return {begin, end};
+}
+
+void TextField::setTextFormat(const TextFormat& format, int beginIndex, int endIndex) {
+    auto [begin, end] = range(beginIndex, endIndex);
     if (begin == end) return;
     // Alignment and leading belong to whole paragraphs, line breaks included.
     TextFormat chars = format, paragraph;
@@ -171,15 +178,7 @@ void TextField::setTextFormat(const TextFormat& format, int beginIndex, int endI
 }
 
 TextFormat TextField::getTextFormat(int beginIndex, int endIndex) const {
-    int n = length();
-    int begin = beginIndex, end = endIndex;
-    if (beginIndex == -1 && endIndex == -1) {
-        begin = 0;
-        end = n;
-    } else if (endIndex == -1) {
-        end = beginIndex + 1;
-    }
-    if (begin < 0 || end > n || begin > end) throw ScriptError("The supplied index is out of bounds.");
+    auto [begin, end] = range(beginIndex, endIndex);
     return text_.formatOf(static_cast<size_t>(begin), static_cast<size_t>(end), defaultFormat_);
 }
 
@@ -378,21 +377,20 @@ std::string TextField::fontFamilyAt(int index) const {
 
 bool TextField::dispatchEvent(const EventPtr& event) {
     bool result = DisplayObject::dispatchEvent(event);
-    if (event && (event->type() == "click" || event->type() == "touchTap")) followLink(*event);
+    if (event && (event->type() == MouseEvent::CLICK || event->type() == TouchEvent::TOUCH_TAP)) followLink(*event);
     return result;
 }
 
 void TextField::followLink(const Event& event) {
     auto keep = weak_from_this().lock();
-    Value lx = event.get("localX"), ly = event.get("localY");
-    Point local;
-    if (lx.isNumber() && ly.isNumber()) {
-        local = {lx.toNumber(), ly.toNumber()};
-    } else {
-        Value sx = event.get("stageX"), sy = event.get("stageY");
-        if (!sx.isNumber() || !sy.isNumber()) return;
-        local = globalToLocal({sx.toNumber(), sy.toNumber()});
-    }
+    Point stagePoint;
+    if (auto* m = dynamic_cast<const MouseEvent*>(&event))
+        stagePoint = {m->stageX, m->stageY};
+    else if (auto* t = dynamic_cast<const TouchEvent*>(&event))
+        stagePoint = {t->stageX, t->stageY};
+    else
+        return;
+    Point local = globalToLocal(stagePoint);
     int index = getCharIndexAtPoint(local.x, local.y);
     if (index < 0) return;
     const TextFormat& f = text_.formatAt(static_cast<size_t>(index), defaultFormat_);

@@ -102,6 +102,9 @@ public:
     using DisplayObject::dispatchEvent;
 
 private:
+    // A character range as the format calls take it: (-1, -1) is the whole text, (i, -1)
+    // the one character at i. Out of bounds raises ScriptError.
+    std::pair<int, int> range(int beginIndex, int endIndex) const;
     struct Layout;
     // Lays the text out again, fits the box when auto-sizing and bumps the version.
     void changed();

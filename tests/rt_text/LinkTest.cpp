@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "rt/MouseEvent.h"
 #include "rt/Navigate.h"
 #include "rt/TextEvent.h"
 #include "rt/TextField.h"
+#include "rt/TouchEvent.h"
 #include "Probe.h"
 
 using rt::TextField;
@@ -34,11 +37,11 @@ private:
     rt::URLOpener old_;
 };
 
+// A click or a tap at a point of the field, which stands at the origin of the stage.
 std::shared_ptr<rt::Event> click(const char* type, double x, double y) {
-    auto e = std::make_shared<rt::Event>(type, true);
-    e->set("localX", x);
-    e->set("localY", y);
-    return e;
+    if (std::string_view(type) == rt::TouchEvent::TOUCH_TAP)
+        return std::make_shared<rt::TouchEvent>(type, 0, x, y, x, y);
+    return std::make_shared<rt::MouseEvent>(type, true, x, y, x, y);
 }
 
 }  // namespace
