@@ -96,8 +96,7 @@ public:
     uint64_t contentVersion() const override { return version_; }
     void paintContent(PaintContext& ctx) const override;
 
-    // A "click" or "touchTap" on the field follows the link under the event's point
-    // (read from its "localX"/"localY" fields, else from "stageX"/"stageY").
+    // A "click" or "touchTap" on the field follows the link under the event's stage point.
     bool dispatchEvent(const EventPtr& event) override;
     using DisplayObject::dispatchEvent;
 
