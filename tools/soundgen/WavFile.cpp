@@ -6,7 +6,9 @@ namespace soundgen {
 
 namespace {
 
-void put(std::vector<std::uint8_t>& out, std::string_view tag) { out.insert(out.end(), tag.begin(), tag.end()); }
+void put(std::vector<std::uint8_t>& out, std::string_view tag) {
+    for (char c : tag) out.push_back(static_cast<std::uint8_t>(c));
+}
 
 // RIFF fields are little-endian whatever the machine.
 void put(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
