@@ -1,0 +1,33 @@
+#pragma once
+// AMF3, the binary value format of the LAN packets. Supported: undefined, null, false,
+// true, integers (29-bit signed; other numbers go as doubles), doubles, strings, arrays
+// (dense part, and named fields as the associative part), plain objects (anonymous,
+// dynamic) and byte arrays, with the reference tables for repeated strings (the empty
+// string is never referenced), objects and object traits.
+//
+// Decoding raises ScriptError on malformed or unsupported data and never reads past the
+// end of the array; references to a value still being decoded (cycles) are refused.
+//
+//   rt::ByteArray b;
+//   rt::Amf3::write(b, rt::make<rt::Array>(std::vector<rt::Value>{"SYNC", 3}));
+//   b.setPosition(0);
+//   rt::Value v = rt::Amf3::read(b);
+#include "rt/Value.h"
+
+namespace rt {
+
+class ByteArray;
+
+class Amf3 {
+public:
+    // Encodes one value at the array's position. Objects other than arrays, plain objects
+    // and byte arrays are written as null.
+    static void write(ByteArray& out, const Value& v);
+    // Decodes one value from the array's position, which ends after it.
+    static Value read(ByteArray& in);
+
+    // Nesting deeper than this is refused when decoding.
+    static constexpr int kMaxDepth = 256;
+};
+
+}  // namespace rt
