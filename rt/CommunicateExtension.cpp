@@ -170,10 +170,7 @@ CommunicateExtension::CommunicateExtension() : impl_(std::make_shared<Impl>(IoSe
     function("getUdpCacheData", [this] { return std::make_shared<ByteArray>(impl_->cache); });
 }
 
-CommunicateExtension::~CommunicateExtension() {
-    impl_->owner = nullptr;
-    impl_->release();
-}
+CommunicateExtension::~CommunicateExtension() { onDispose(); }
 
 void CommunicateExtension::onDispose() {
     impl_->owner = nullptr;

@@ -5,7 +5,7 @@
 // phase. A failure to bind or listen gives false and an "ioError" event (IOErrorEvent),
 // sent at once; the server then stays unbound. If the system stops the listening socket,
 // "close" is sent. The server remembers the sockets it handed out, so `closeAll` can close
-// them with it.
+// them with it. Make it with std::make_shared.
 //
 //   auto server = std::make_shared<rt::ServerSocket>();
 //   server->addEventListener(rt::Event::CONNECT, [&](rt::Event& e) {

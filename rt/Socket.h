@@ -6,6 +6,7 @@
 //   "close"       the peer closed the connection (not sent for this side's own `close`)
 //   "ioError"     the connection failed (IOErrorEvent with the system's text): refused,
 //                 timed out, an unusable address, a broken connection
+// Make it with std::make_shared: a socket that no shared_ptr owns sends no events.
 // Written bytes collect until `flush` hands them to the system. Writing or flushing while
 // not connected does nothing. Bytes flushed before `close` (or before the last owner lets
 // go) are still delivered.

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -216,6 +222,36 @@ TEST_F(TcpTest, FailuresAreEventsNotCrashes) {
         EXPECT_FALSE(client.errorText.empty());
         EXPECT_FALSE(client.socket->connected());
     }
+}
+
+TEST(TcpTimeout, AConnectionThatNeverCompletesFailsAfterTheTimeout) {
+    rt::Runtime runtime;
+    // A listener that never accepts and has room for one waiting connection: the
+    // handshake of the next one is never answered.
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof at;
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&at), size), 0);
+    ASSERT_EQ(::listen(fd, 0), 0);
+    ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&at), &size), 0);
+    int port = ntohs(at.sin_port);
+
+    Recorder first(std::make_shared<rt::Socket>());
+    first.socket->connect("127.0.0.1", port);
+    ASSERT_TRUE(pumpUntil(runtime, [&] { return first.socket->connected(); }));
+
+    Recorder waiting(std::make_shared<rt::Socket>());
+    waiting.socket->setTimeout(150);
+    auto start = std::chrono::steady_clock::now();
+    waiting.socket->connect("127.0.0.1", port);
+    ASSERT_TRUE(pumpUntil(runtime, [&] { return !waiting.events.empty(); }, 2000));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(150));
+    EXPECT_EQ(waiting.events, std::vector<std::string>{"ioError"});
+    EXPECT_EQ(waiting.errorText, "connection timed out");
+    ::close(fd);
 }
 
 TEST(TcpLifetime, SocketsThatOutliveTheirRuntimeAreClosedSafely) {

@@ -40,9 +40,10 @@ struct Endpoint {
             }
         });
     }
-    // Listens on a free port of this machine, trying a few.
+    // Listens on a free port of this machine, trying a few. Each test process starts in a
+    // block of ports of its own, as CTest runs the tests side by side.
     int listen() {
-        static int next = 20000 + static_cast<int>(::getpid() % 20000);
+        static int next = 20000 + static_cast<int>(::getpid() % 4000) * 10;
         for (int tries = 0; tries < 50; ++tries, ++next)
             if (context->call("udpListen", {next}).toBool()) return port = next++;
         ADD_FAILURE() << "no free UDP port";
