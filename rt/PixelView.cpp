@@ -56,9 +56,19 @@ void PixelView::fill(uint32_t pixel) {
 
 void PixelView::colorTransform(const ColorTransform& ct) {
     if (ct.isIdentity()) return;
+    // Each channel's 256 results, worked out once: the same rule as ColorTransform::apply.
+    uint32_t table[4][256];
+    for (uint32_t v = 0; v < 256; ++v) {
+        uint32_t c = ct.apply(v << 24 | v << 16 | v << 8 | v);
+        table[0][v] = c & 0xFF, table[1][v] = c & 0xFF00, table[2][v] = c & 0xFF0000, table[3][v] = c & 0xFF000000u;
+    }
     for (int y = 0; y < height; ++y) {
         uint32_t* p = row(y);
-        for (int x = 0; x < width; ++x) p[x] = premultiply(ct.apply(unpremultiply(p[x])));
+        for (int x = 0; x < width; ++x) {
+            uint32_t c = unpremultiply(p[x]);
+            p[x] = premultiply(table[0][c & 0xFF] | table[1][(c >> 8) & 0xFF] | table[2][(c >> 16) & 0xFF] |
+                               table[3][c >> 24]);
+        }
     }
 }
 
