@@ -1,10 +1,11 @@
-// A fight-sized stage drawn at 800 × 600, about 300 display objects: a stretched backdrop,
-// scenery, two fighters of turned vector limbs (one mirrored, one tinted), bullets,
-// additive effect bitmaps with colour transforms, 30 glowing objects and a HUD of
-// gradient bars.
+// A fight-sized stage drawn at 800 × 600, about 300 display objects: a stretched backdrop
+// and a middle layer of bitmaps, scenery shapes, two fighters of turned vector limbs (one
+// mirrored, one tinted), bullets, additive effect bitmaps with colour transforms, 30
+// glowing objects, and a HUD of gradient bars and tinted bitmap labels.
 //
 // BM_FightFrame animates the way a fight does on a 60 fps stage: fighters and bullets
-// move every frame, limbs take a new pose every other frame (30 fps animation), effects
+// move every frame, the camera pans the map layer by fractions of a pixel, limbs take a
+// new pose every other frame (30 fps animation), effects
 // show the next of their pre-rendered frames every other frame at the turn they started
 // with while fading, and a few glowing objects change their drawing every frame.
 // BM_FightFrameAllTurning is the worst case: every limb, bullet and effect turns and
@@ -51,6 +52,7 @@ struct Fight {
     std::vector<std::shared_ptr<rt::Shape>> changing;
     std::vector<std::shared_ptr<rt::BitmapData>> sparkFrames;
     std::shared_ptr<rt::Sprite> fighters[2];
+    std::shared_ptr<rt::Sprite> map;
     int frame = 0;
     bool allTurning;
 
@@ -58,10 +60,17 @@ struct Fight {
         auto& stage = *runtime.stage();
         auto back = rt::BitmapData::make(80, 60, false, 0xFF203040);
         back->fillRect({0, 40, 80, 20}, 0xFF405020);
-        auto map = rt::make<rt::Sprite>();
+        map = rt::make<rt::Sprite>();
         auto sky = rt::make<rt::Bitmap>(back, rt::PixelSnapping::Auto, true);
-        sky->scaleX = sky->scaleY = 10;
+        sky->scaleX = sky->scaleY = 10.5;
         map->addChild(sky);
+        auto hills = rt::BitmapData::make(450, 100, true, 0);
+        for (int x = 0; x < 450; ++x)
+            hills->fillRect({double(x), 50 + 30 * std::sin(x * 0.03), 1, 100}, 0xFF305030);
+        auto middle = rt::make<rt::Bitmap>(hills, rt::PixelSnapping::Auto, true);
+        middle->scaleX = middle->scaleY = 2;
+        middle->y = 200;
+        map->addChild(middle);
         for (int i = 0; i < 40; ++i) {  // scenery
             auto s = limb(60 + i % 5 * 10, 30, 0x607080 + i * 0x010203);
             s->x = i * 20;
@@ -99,7 +108,7 @@ struct Fight {
 
         auto fx = rt::make<rt::Sprite>();
         for (int f = 0; f < 6; ++f) sparkFrames.push_back(spark(72 + f * 6));
-        for (int i = 0; i < 60; ++i) {  // effect bitmaps sharing their frames' pictures
+        for (int i = 0; i < 20; ++i) {  // effect bitmaps sharing their frames' pictures
             auto e = rt::make<rt::Bitmap>(sparkFrames[i % 6], rt::PixelSnapping::Auto, true);
             e->rotation = i * 37;
             e->scaleX = e->scaleY = 0.8 + 0.05 * (i % 6);
@@ -132,6 +141,15 @@ struct Fight {
             bar->y = 10 + (i / 4) * 12;
             hud->addChild(bar);
         }
+        auto label = rt::BitmapData::make(90, 16, true, 0);
+        for (int c = 0; c < 9; ++c) label->fillRect({c * 10.0 + 1, 2, 7, 12}, 0xFFFFFFFF);
+        for (int i = 0; i < 40; ++i) {  // bitmap-font labels sharing one picture, tinted
+            auto text = rt::make<rt::Bitmap>(label);
+            text->x = 20 + (i % 4) * 190;
+            text->y = 130 + (i / 4) * 18;
+            text->colorTransform.redMultiplier = i % 2 ? 0.5 : 1;
+            hud->addChild(text);
+        }
         stage.addChild(hud);
     }
 
@@ -141,6 +159,7 @@ struct Fight {
         if (pose)
             for (size_t i = 0; i < limbs.size(); ++i) limbs[i]->rotation += (i % 2 ? 3 : -2);
         for (int f = 0; f < 2; ++f) fighters[f]->x += std::sin(frame * 0.05 + f) * 3;
+        map->x = -20 + 20 * std::sin(frame * 0.01);
         for (size_t i = 0; i < bullets.size(); ++i) {
             bullets[i]->x = 100 + std::fmod(i * 15 + frame * 4.0, 600);
             if (allTurning) bullets[i]->rotation = frame * 5 + i;

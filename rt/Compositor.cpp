@@ -181,7 +181,8 @@ struct Compositor::Entry {
     Matrix groupLinear;
     double gtx = 0, gty = 0;
     int gx = 0, gy = 0;
-    bool groupClipped = false;
+    // The part of the group's area that was drawn, when the clip cut it (else empty).
+    Rectangle groupCut;
 };
 
 Compositor::Compositor() = default;
@@ -520,7 +521,6 @@ void Compositor::group(cairo_t* cr, const DisplayObject& o, const Matrix& shown,
                     (cy1 - cy0) + (area.height - dev.height)};
     Rectangle drawn = area.intersection(reach);
     if (drawn.isEmpty()) return;
-    bool clipped = !(drawn == area);
 
     Entry* e = &entry(o);
     uint64_t sig = signature(o);
@@ -533,7 +533,11 @@ void Compositor::group(cairo_t* cr, const DisplayObject& o, const Matrix& shown,
     sig = mix(sig, uint64_t(antialias) << 2 | uint64_t(smoothBitmaps) << 1 | uint64_t(smoothAll));
     Matrix linear{inner.a, inner.b, inner.c, inner.d, 0, 0};
     double dtx = std::round(inner.tx - e->gtx), dty = std::round(inner.ty - e->gty);
-    bool reuse = e->group && e->groupSig == sig && e->groupLinear == linear && !e->groupClipped;
+    // A group cut by the clip serves again while what is needed now lies in what was drawn.
+    Rectangle needed = drawn;
+    needed.offset(-dtx, -dty);
+    bool covered = e->groupCut.isEmpty() || e->groupCut.containsRect(needed);
+    bool reuse = e->group && e->groupSig == sig && e->groupLinear == linear && covered;
     if (reuse) {
         ++stats_.groupsReused;
     } else {
@@ -571,7 +575,7 @@ void Compositor::group(cairo_t* cr, const DisplayObject& o, const Matrix& shown,
         e->gty = inner.ty;
         e->gx = gx;
         e->gy = gy;
-        e->groupClipped = clipped;
+        e->groupCut = drawn == area ? Rectangle{} : drawn;
         dtx = dty = 0;
         ++stats_.groupsDrawn;
     }

@@ -353,3 +353,19 @@ TEST_F(RendererTest, BitmapsAreSmoothedOnlyAtHighQuality) {
     stage.quality = rt::StageQuality::Best;
     EXPECT_EQ(greys(), 0);
 }
+
+TEST_F(RendererTest, AFilteredLayerWiderThanTheStageIsReusedWhileItHoldsStill) {
+    // A map layer three stages wide, greyed: only the part on the stage is filtered.
+    auto map = rt::make<rt::Sprite>();
+    map->addChild(rect(0, 0, 300, 60, 0xFF0000));
+    const double grey[20] = {0.3, 0.59, 0.11, 0, 0, 0.3, 0.59, 0.11, 0, 0, 0.3, 0.59, 0.11, 0, 0, 0, 0, 0, 1, 0};
+    map->filters = {std::make_shared<rt::ColorMatrixFilter>(grey)};
+    map->x = -100;
+    stage.addChild(map);
+    EXPECT_TRUE(near(at(50, 30), 0xFF4D4D4D));
+    at(0, 0);
+    EXPECT_EQ(renderer.stats().groupsDrawn, 1u);
+    map->x = -150;  // panned: the part now on the stage was never drawn
+    EXPECT_TRUE(near(at(99, 30), 0xFF4D4D4D));
+    EXPECT_EQ(renderer.stats().groupsDrawn, 2u);
+}
