@@ -4,6 +4,7 @@
 #include <pixman.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -29,10 +30,17 @@ pixman_image_t* wrap(const PixelView& v) {
     return pixman_image_create_bits(PIXMAN_a8r8g8b8, v.width, v.height, v.pixels, v.stride * 4);
 }
 
+// Versions are unique across all buffers, so that a version alone names one state of
+// one buffer, even after a buffer is gone and another took its address.
+uint64_t freshVersion() {
+    static std::atomic<uint64_t> next{1};
+    return next++;
+}
+
 // The stage's quality when a runtime is running, else high.
-bool antialiasNow() {
+StageQuality qualityNow() {
     auto* runtime = Runtime::current();
-    return !runtime || runtime->stage()->quality != StageQuality::Low;
+    return runtime ? runtime->stage()->quality : StageQuality::High;
 }
 
 }  // namespace
@@ -54,14 +62,15 @@ BitmapData::BitmapData(Adopt, cairo_surface_t* surface, bool transparent)
     : surface_(surface),
       width_(cairo_image_surface_get_width(surface)),
       height_(cairo_image_surface_get_height(surface)),
-      transparent_(transparent) {}
+      transparent_(transparent),
+      version_(freshVersion()) {}
 
 BitmapData::~BitmapData() { dispose(); }
 
 void BitmapData::dispose() {
     if (surface_) cairo_surface_destroy(surface_);
     surface_ = nullptr;
-    ++version_;
+    version_ = freshVersion();
 }
 
 void BitmapData::live() const {
@@ -82,7 +91,7 @@ PixelView BitmapData::view() const {
 
 void BitmapData::touched() {
     if (surface_) cairo_surface_mark_dirty(surface_);
-    ++version_;
+    version_ = freshVersion();
 }
 
 BitmapData::Span BitmapData::clip(const Rectangle& r) const {
@@ -158,7 +167,8 @@ void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, const s
         cairo_clip(cr);
     }
     Compositor compositor;
-    compositor.antialias = antialiasNow();
+    compositor.antialias = qualityNow() != StageQuality::Low;
+    compositor.smoothBitmaps = qualityNow() >= StageQuality::High;
     compositor.smoothAll = smoothing;
     compositor.drawSource(cr, source, matrix, ct.value_or(ColorTransform{}), blendMode);
     cairo_destroy(cr);
@@ -178,7 +188,7 @@ void BitmapData::draw(const BitmapData& source, const Matrix& matrix, const std:
         cairo_clip(cr);
     }
     Compositor::drawSurface(cr, from.surface(), matrix, ct.value_or(ColorTransform{}), blendMode,
-                            Compositor::filterFor(matrix, smoothing, antialiasNow()));
+                            Compositor::filterFor(matrix, smoothing));
     cairo_destroy(cr);
     if (!transparent_) view().makeOpaque();
     touched();

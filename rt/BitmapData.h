@@ -98,7 +98,8 @@ public:
     Rectangle generateFilterRect(const Rectangle& sourceRect, const BitmapFilter& filter) const;
     std::shared_ptr<BitmapData> clone() const;
 
-    // Changes whenever the pixels may have changed (for caches of derived pictures).
+    // Changes whenever the pixels may have changed (for caches of derived pictures); no two
+    // buffers ever have the same version.
     uint64_t version() const { return version_; }
 
     // Internal to the platform layer: the cairo image surface and its pixels. Direct

@@ -23,6 +23,8 @@ constexpr double kShrinkLimit = 0.6;
 constexpr double kMaxPictureSide = 4096;
 // Frames a picture of an object that is not drawn is kept.
 constexpr uint64_t kKeepFrames = 120;
+// Largest side of a resampled copy; larger pictures are resampled while drawing.
+constexpr double kMaxResampledSide = 2048;
 
 cairo_matrix_t toCairo(const Matrix& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
 
@@ -136,6 +138,16 @@ void subtract(cairo_t* cr, cairo_surface_t* surface, const Matrix& m, double opa
 
 }  // namespace
 
+struct Compositor::Tint {
+    std::weak_ptr<const Object> buffer;
+    const BitmapData* bufferAt = nullptr;
+    uint64_t id = 0;
+    ColorTransform colour;
+    SurfacePtr surface;
+    uint64_t tintId = 0;
+    uint64_t lastFrame = 0;
+};
+
 struct Compositor::Entry {
     std::weak_ptr<const Object> owner;
     uint64_t lastFrame = 0;
@@ -147,12 +159,20 @@ struct Compositor::Entry {
     double scale = 0;
     int ox = 0, oy = 0;
     bool antialias = true;
-    // The colour-transformed copy of a picture, bitmap or group.
-    SurfacePtr tint;
-    const void* tintKey = nullptr;
-    uint64_t tintVersion = 0;
-    ColorTransform tintCt;
-    std::weak_ptr<const Object> tintSource;
+    // What was drawn last, for how many frames before this one, and how long what came
+    // before it lasted; and the copy resampled for it: pixel (0, 0) of the copy lies
+    // (rx, ry) from the whole-pixel part of the translation.
+    uint64_t lastSource = 0;
+    Matrix lastLinear;
+    cairo_filter_t lastFilter = CAIRO_FILTER_NEAREST;
+    uint64_t lastSeen = 0;
+    int heldFrames = 0;
+    int previousRun = 0;
+    SurfacePtr resampled;
+    uint64_t resampledSource = 0;
+    Matrix resampledLinear;
+    cairo_filter_t resampledFilter = CAIRO_FILTER_NEAREST;
+    int rx = 0, ry = 0;
     // The offscreen group: built for `groupSig`, the linear part of the transform at its
     // build, placed at (gx, gy) when the content translation was (gtx, gty).
     SurfacePtr group;
@@ -161,7 +181,8 @@ struct Compositor::Entry {
     Matrix groupLinear;
     double gtx = 0, gty = 0;
     int gx = 0, gy = 0;
-    bool groupClipped = false;
+    // The part of the group's area that was drawn, when the clip cut it (else empty).
+    Rectangle groupCut;
 };
 
 Compositor::Compositor() = default;
@@ -182,6 +203,12 @@ void Compositor::endFrame() {
     std::erase_if(entries_, [&](const auto& kv) {
         return kv.second->owner.expired() || kv.second->lastFrame + kKeepFrames < frame_;
     });
+    for (auto it = tints_.begin(); it != tints_.end();) {
+        std::erase_if(it->second, [&](const std::unique_ptr<Tint>& t) {
+            return (t->bufferAt && t->buffer.expired()) || t->lastFrame + kKeepFrames < frame_;
+        });
+        it = it->second.empty() ? tints_.erase(it) : std::next(it);
+    }
 }
 
 Compositor::Entry& Compositor::entry(const DisplayObject& o) {
@@ -241,9 +268,12 @@ void Compositor::content(cairo_t* cr, const DisplayObject& o, const Matrix& m, c
             pm.tx = std::round(pm.tx);
             pm.ty = std::round(pm.ty);
         }
+        Entry& e = entry(o);
         cairo_surface_t* s = b->bitmapData->surface();
-        if (tint) s = tinted(entry(o), s, b->bitmapData.get(), b->bitmapData->version(), colour);
-        paint(cr, s, pm, opacity, mode, filterFor(pm, b->smoothing || smoothAll, antialias));
+        // Buffer versions are unique: one names these very pixels.
+        uint64_t id = b->bitmapData->version();
+        if (tint) s = tinted(s, b->bitmapData.get(), b->bitmapData->version(), colour, id);
+        place(cr, e, s, id, pm, opacity, mode, filterFor(pm, (b->smoothing && smoothBitmaps) || smoothAll));
         return;
     }
     if (o.contentBounds().isEmpty()) return;
@@ -251,8 +281,54 @@ void Compositor::content(cairo_t* cr, const DisplayObject& o, const Matrix& m, c
     Matrix pm;
     cairo_surface_t* s = picture(e, o, m, pm);
     if (!s) return;
-    if (tint) s = tinted(e, s, e.picture.get(), e.pictureId, colour);
-    paint(cr, s, pm, opacity, mode, filterFor(pm, true, antialias));
+    uint64_t id = e.pictureId;
+    if (tint) s = tinted(s, nullptr, e.pictureId, colour, id);
+    place(cr, e, s, id, pm, opacity, mode, filterFor(pm, antialias));
+}
+
+void Compositor::place(cairo_t* cr, Entry& e, cairo_surface_t* s, uint64_t sourceId, const Matrix& m, double opacity,
+                       BlendMode mode, cairo_filter_t filter) {
+    if (filter == CAIRO_FILTER_NEAREST && axisUnit(m)) return paint(cr, s, m, opacity, mode, filter);
+    // A picture that held still last frame, or took the place of one that held for a while
+    // (poses of an animation shown for several frames), is worth a resampled copy.
+    Matrix linear{m.a, m.b, m.c, m.d, 0, 0};
+    bool same = e.lastSource == sourceId && e.lastLinear == linear && e.lastFilter == filter;
+    if (same) {
+        if (e.lastSeen != frame_) ++e.heldFrames;
+    } else {
+        e.previousRun = e.heldFrames + 1;
+        e.heldFrames = 0;
+    }
+    e.lastSource = sourceId;
+    e.lastLinear = linear;
+    e.lastFilter = filter;
+    e.lastSeen = frame_;
+    bool still = e.heldFrames > 0 || e.previousRun > 1;
+    double fx = m.tx - std::floor(m.tx), fy = m.ty - std::floor(m.ty);
+    Rectangle r = Matrix{m.a, m.b, m.c, m.d, fx, fy}.applyRect(
+        {0, 0, double(cairo_image_surface_get_width(s)), double(cairo_image_surface_get_height(s))});
+    if (!still || r.width > kMaxResampledSide || r.height > kMaxResampledSide) return paint(cr, s, m, opacity, mode, filter);
+    if (!e.resampled || e.resampledSource != sourceId || !(e.resampledLinear == linear) || e.resampledFilter != filter) {
+        int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
+        int x1 = static_cast<int>(std::ceil(r.right())), y1 = static_cast<int>(std::ceil(r.bottom()));
+        SurfacePtr copy(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, x1 - x0), std::max(1, y1 - y0)));
+        cairo_t* t = cairo_create(copy.get());
+        cairo_matrix_t cm{m.a, m.b, m.c, m.d, fx - x0, fy - y0};
+        cairo_set_matrix(t, &cm);
+        cairo_set_source_surface(t, s, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(t), filter);
+        cairo_paint(t);
+        cairo_destroy(t);
+        e.resampled = std::move(copy);
+        e.resampledSource = sourceId;
+        e.resampledLinear = linear;
+        e.resampledFilter = filter;
+        e.rx = x0;
+        e.ry = y0;
+        ++stats_.resampled;
+    }
+    paint(cr, e.resampled.get(), Matrix::translation(std::floor(m.tx) + e.rx, std::floor(m.ty) + e.ry), opacity, mode,
+          CAIRO_FILTER_NEAREST);
 }
 
 cairo_surface_t* Compositor::picture(Entry& e, const DisplayObject& o, const Matrix& m, Matrix& pm) {
@@ -317,16 +393,33 @@ Compositor::SurfacePtr Compositor::tintedCopy(cairo_surface_t* surface, const Co
     return copy;
 }
 
-cairo_surface_t* Compositor::tinted(Entry& e, cairo_surface_t* surface, const void* key, uint64_t version,
-                                    const ColorTransform& colour) {
-    if (!e.tint || e.tintKey != key || e.tintVersion != version || !(e.tintCt == colour)) {
-        e.tint = tintedCopy(surface, colour);
-        e.tintKey = key;
-        e.tintVersion = version;
-        e.tintCt = colour;
-        ++stats_.tinted;
+cairo_surface_t* Compositor::tinted(cairo_surface_t* surface, const BitmapData* buffer, uint64_t id,
+                                    const ColorTransform& colour, uint64_t& tintId) {
+    uint64_t key = mix(mix(1469598103934665603ull, reinterpret_cast<uintptr_t>(buffer)), id);
+    for (double v : {colour.redMultiplier, colour.greenMultiplier, colour.blueMultiplier, colour.alphaMultiplier,
+                     colour.redOffset, colour.greenOffset, colour.blueOffset, colour.alphaOffset})
+        key = mixDouble(key, v);
+    auto& bucket = tints_[key];
+    for (auto& t : bucket) {
+        bool sameSource = t->bufferAt == buffer && t->id == id &&
+                          (!buffer || t->buffer.lock().get() == static_cast<const Object*>(buffer));
+        if (sameSource && t->colour == colour) {
+            t->lastFrame = frame_;
+            tintId = t->tintId;
+            return t->surface.get();
+        }
     }
-    return e.tint.get();
+    auto t = std::make_unique<Tint>();
+    if (buffer) t->buffer = buffer->weak_from_this();
+    t->bufferAt = buffer;
+    t->id = id;
+    t->colour = colour;
+    t->surface = tintedCopy(surface, colour);
+    t->tintId = tintId = nextId_++;
+    t->lastFrame = frame_;
+    ++stats_.tinted;
+    bucket.push_back(std::move(t));
+    return bucket.back()->surface.get();
 }
 
 void Compositor::drawSurface(cairo_t* cr, cairo_surface_t* surface, const Matrix& m, const ColorTransform& ct,
@@ -338,9 +431,9 @@ void Compositor::drawSurface(cairo_t* cr, cairo_surface_t* surface, const Matrix
     paint(cr, copy.get(), m, opacity, mode, filter);
 }
 
-cairo_filter_t Compositor::filterFor(const Matrix& m, bool smooth, bool antialias) {
+cairo_filter_t Compositor::filterFor(const Matrix& m, bool smooth) {
     if (axisUnit(m) && nearInt(m.tx) && nearInt(m.ty)) return CAIRO_FILTER_NEAREST;
-    if (!smooth || !antialias) return CAIRO_FILTER_FAST;
+    if (!smooth) return CAIRO_FILTER_FAST;
     // Shrunk to less than half, bilinear sampling skips pixels: filter over the box.
     double det = std::abs(m.a * m.d - m.b * m.c);
     return det < 0.25 ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR;
@@ -428,7 +521,6 @@ void Compositor::group(cairo_t* cr, const DisplayObject& o, const Matrix& shown,
                     (cy1 - cy0) + (area.height - dev.height)};
     Rectangle drawn = area.intersection(reach);
     if (drawn.isEmpty()) return;
-    bool clipped = !(drawn == area);
 
     Entry* e = &entry(o);
     uint64_t sig = signature(o);
@@ -438,10 +530,14 @@ void Compositor::group(cairo_t* cr, const DisplayObject& o, const Matrix& shown,
             for (double v : {o.scrollRect->x, o.scrollRect->y, o.scrollRect->width, o.scrollRect->height})
                 sig = mixDouble(sig, v);
     }
-    sig = mix(sig, uint64_t(antialias) << 1 | uint64_t(smoothAll));
+    sig = mix(sig, uint64_t(antialias) << 2 | uint64_t(smoothBitmaps) << 1 | uint64_t(smoothAll));
     Matrix linear{inner.a, inner.b, inner.c, inner.d, 0, 0};
     double dtx = std::round(inner.tx - e->gtx), dty = std::round(inner.ty - e->gty);
-    bool reuse = e->group && e->groupSig == sig && e->groupLinear == linear && !e->groupClipped;
+    // A group cut by the clip serves again while what is needed now lies in what was drawn.
+    Rectangle needed = drawn;
+    needed.offset(-dtx, -dty);
+    bool covered = e->groupCut.isEmpty() || e->groupCut.containsRect(needed);
+    bool reuse = e->group && e->groupSig == sig && e->groupLinear == linear && covered;
     if (reuse) {
         ++stats_.groupsReused;
     } else {
@@ -479,14 +575,15 @@ void Compositor::group(cairo_t* cr, const DisplayObject& o, const Matrix& shown,
         e->gty = inner.ty;
         e->gx = gx;
         e->gy = gy;
-        e->groupClipped = clipped;
+        e->groupCut = drawn == area ? Rectangle{} : drawn;
         dtx = dty = 0;
         ++stats_.groupsDrawn;
     }
     ColorTransform colour;
     double opacity;
     cairo_surface_t* s = e->group.get();
-    if (colourPart(ct, colour, opacity)) s = tinted(*e, s, s, e->groupId, colour);
+    uint64_t tintId = 0;
+    if (colourPart(ct, colour, opacity)) s = tinted(s, nullptr, e->groupId, colour, tintId);
     BlendMode composite = mode == BlendMode::Layer ? BlendMode::Normal : mode;
     paint(cr, s, Matrix::translation(e->gx + dtx, e->gy + dty), opacity, composite, CAIRO_FILTER_NEAREST);
 }

@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "rt/BlendMode.h"
 #include "rt/ColorTransform.h"
@@ -32,8 +33,11 @@ public:
     Compositor(const Compositor&) = delete;
     Compositor& operator=(const Compositor&) = delete;
 
-    // Antialiased vector content and filtered pictures (off at the lowest stage quality).
+    // Antialiased vector content, its pictures filtered when turned or scaled (off at the
+    // lowest stage quality).
     bool antialias = true;
+    // Bitmaps that ask for smoothing get it (at high stage quality and above).
+    bool smoothBitmaps = true;
     // Bitmaps drawn filtered whatever their own smoothing.
     bool smoothAll = false;
 
@@ -54,7 +58,7 @@ public:
                             BlendMode mode, cairo_filter_t filter);
     // The sampling filter for a picture drawn through `m`: exact copies for whole-pixel
     // moves, nearest pixels when not smoothed, else bilinear (box-filtered when shrunk a lot).
-    static cairo_filter_t filterFor(const Matrix& m, bool smooth, bool antialias);
+    static cairo_filter_t filterFor(const Matrix& m, bool smooth);
 
 private:
     struct SurfaceDeleter {
@@ -62,6 +66,7 @@ private:
     };
     using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
     struct Entry;
+    struct Tint;
 
     void node(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct, BlendMode mode,
               bool own);
@@ -72,9 +77,15 @@ private:
     Entry& entry(const DisplayObject& o);
     // The object's vector picture for drawing through `m`; sets `pictureMatrix`.
     cairo_surface_t* picture(Entry& e, const DisplayObject& o, const Matrix& m, Matrix& pictureMatrix);
-    // `surface` with the colour part of `ct`, cached in `e` for the source `key`/`version`.
-    cairo_surface_t* tinted(Entry& e, cairo_surface_t* surface, const void* key, uint64_t version,
-                            const ColorTransform& ct);
+    // `surface` with the colour part of a colour transform. Copies are shared by every
+    // object showing the same source with the same colours: a source is a buffer (`buffer`
+    // at `id`, its version) or a picture of this compositor (`id` alone). Sets `tintId`.
+    cairo_surface_t* tinted(cairo_surface_t* surface, const BitmapData* buffer, uint64_t id,
+                            const ColorTransform& colour, uint64_t& tintId);
+    // Draws a picture (known by `sourceId`) through `m`. One shown turned or scaled the same
+    // way as in the frame before is kept resampled in device space and then only copied.
+    void place(cairo_t* cr, Entry& e, cairo_surface_t* surface, uint64_t sourceId, const Matrix& m, double opacity,
+               BlendMode mode, cairo_filter_t filter);
     uint64_t signature(const DisplayObject& o) const;
 
     // Splits a colour transform into the part applied to the picture's pixels (false when
@@ -85,9 +96,11 @@ private:
                       cairo_filter_t filter);
 
     std::unordered_map<const DisplayObject*, std::unique_ptr<Entry>> entries_;
+    std::unordered_map<uint64_t, std::vector<std::unique_ptr<Tint>>> tints_;
     RenderStats stats_;
     uint64_t frame_ = 0;
-    uint64_t nextId_ = 1;
+    // Ids of pictures, tinted copies and groups; apart from buffer versions (below 2^63).
+    uint64_t nextId_ = uint64_t{1} << 63;
 };
 
 }  // namespace rt

@@ -2,53 +2,64 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 namespace rt {
 
 namespace {
 
-uint32_t clampChannel(double v) { return static_cast<uint32_t>(std::clamp(std::floor(v + 0.5), 0.0, 255.0)); }
-
-// One box pass over `n` pixels at `step` apart, in place; `line` is scratch of n pixels.
-void blurLine(uint32_t* p, int n, int step, int r, std::vector<uint32_t>& line) {
-    line.resize(n);
-    for (int i = 0; i < n; ++i) line[i] = p[static_cast<intptr_t>(i) * step];
-    const uint64_t div = 2 * static_cast<uint64_t>(r) + 1;
-    const uint64_t mul = ((uint64_t{1} << 32) + div - 1) / div;
-    uint64_t s[4] = {0, 0, 0, 0};
-    auto add = [&](uint32_t v) {
-        s[0] += v & 0xFF, s[1] += (v >> 8) & 0xFF, s[2] += (v >> 16) & 0xFF, s[3] += v >> 24;
+// Box blurs of interleaved 8-bit channels: `channels` bytes per sample, `pitch` bytes
+// per row. Samples beyond the edges count as 0. Rows are blurred along, then columns
+// through running sums over whole rows, which keeps memory access in order.
+void blurBytes(uint8_t* data, int width, int height, std::ptrdiff_t pitch, int channels, int rx, int ry, int passes) {
+    const int rowBytes = width * channels;
+    std::vector<uint32_t> sums(static_cast<size_t>(rowBytes));
+    std::vector<uint8_t> line(static_cast<size_t>(rowBytes));
+    std::vector<uint8_t> copy;
+    auto scale = [](int r) {
+        uint64_t div = 2 * static_cast<uint64_t>(r) + 1;
+        return ((uint64_t{1} << 32) + div - 1) / div;
     };
-    auto sub = [&](uint32_t v) {
-        s[0] -= v & 0xFF, s[1] -= (v >> 8) & 0xFF, s[2] -= (v >> 16) & 0xFF, s[3] -= v >> 24;
-    };
-    for (int i = 0; i < std::min(r, n); ++i) add(line[i]);
-    for (int i = 0; i < n; ++i) {
-        if (i + r < n) add(line[i + r]);
-        if (i - r - 1 >= 0) sub(line[i - r - 1]);
-        auto ch = [&](int k) { return static_cast<uint32_t>((s[k] * mul + (uint64_t{1} << 31)) >> 32); };
-        p[static_cast<intptr_t>(i) * step] = ch(0) | ch(1) << 8 | ch(2) << 16 | ch(3) << 24;
+    auto out = [](uint64_t sum, uint64_t mul) { return static_cast<uint8_t>((sum * mul + (uint64_t{1} << 31)) >> 32); };
+    for (int pass = 0; pass < passes; ++pass) {
+        if (rx > 0) {
+            const uint64_t mul = scale(rx);
+            for (int y = 0; y < height; ++y) {
+                uint8_t* p = data + y * pitch;
+                std::copy_n(p, rowBytes, line.begin());
+                for (int c = 0; c < channels; ++c) {
+                    uint32_t sum = 0;
+                    for (int i = 0; i < std::min(rx, width); ++i) sum += line[i * channels + c];
+                    for (int i = 0; i < width; ++i) {
+                        if (i + rx < width) sum += line[(i + rx) * channels + c];
+                        if (i - rx - 1 >= 0) sum -= line[(i - rx - 1) * channels + c];
+                        p[i * channels + c] = out(sum, mul);
+                    }
+                }
+            }
+        }
+        if (ry > 0) {
+            const uint64_t mul = scale(ry);
+            copy.resize(static_cast<size_t>(rowBytes) * height);
+            for (int y = 0; y < height; ++y) std::copy_n(data + y * pitch, rowBytes, copy.begin() + std::ptrdiff_t(y) * rowBytes);
+            auto src = [&](int y) { return copy.data() + std::ptrdiff_t(y) * rowBytes; };
+            std::fill(sums.begin(), sums.end(), 0);
+            for (int y = 0; y < std::min(ry, height); ++y)
+                for (int i = 0; i < rowBytes; ++i) sums[i] += src(y)[i];
+            for (int y = 0; y < height; ++y) {
+                if (y + ry < height)
+                    for (int i = 0; i < rowBytes; ++i) sums[i] += src(y + ry)[i];
+                if (y - ry - 1 >= 0)
+                    for (int i = 0; i < rowBytes; ++i) sums[i] -= src(y - ry - 1)[i];
+                uint8_t* p = data + y * pitch;
+                for (int i = 0; i < rowBytes; ++i) p[i] = out(sums[i], mul);
+            }
+        }
     }
 }
 
 }  // namespace
-
-uint32_t PixelView::premultiply(uint32_t c) {
-    uint32_t a = c >> 24;
-    if (a == 255) return c;
-    if (a == 0) return 0;
-    auto m = [a](uint32_t v) { return (v * a + 127) / 255; };
-    return a << 24 | m((c >> 16) & 0xFF) << 16 | m((c >> 8) & 0xFF) << 8 | m(c & 0xFF);
-}
-
-uint32_t PixelView::unpremultiply(uint32_t p) {
-    uint32_t a = p >> 24;
-    if (a == 255) return p;
-    if (a == 0) return 0;
-    auto u = [a](uint32_t v) { return std::min<uint32_t>(255, (v * 255 + a / 2) / a); };
-    return a << 24 | u((p >> 16) & 0xFF) << 16 | u((p >> 8) & 0xFF) << 8 | u(p & 0xFF);
-}
 
 void PixelView::fill(uint32_t pixel) {
     for (int y = 0; y < height; ++y) std::fill_n(row(y), width, pixel);
@@ -56,32 +67,44 @@ void PixelView::fill(uint32_t pixel) {
 
 void PixelView::colorTransform(const ColorTransform& ct) {
     if (ct.isIdentity()) return;
-    for (int y = 0; y < height; ++y) {
-        uint32_t* p = row(y);
-        for (int x = 0; x < width; ++x) p[x] = premultiply(ct.apply(unpremultiply(p[x])));
+    // Each channel's 256 results, worked out once: the same rule as ColorTransform::apply.
+    uint32_t table[4][256];
+    for (uint32_t v = 0; v < 256; ++v) {
+        uint32_t c = ct.apply(v << 24 | v << 16 | v << 8 | v);
+        table[0][v] = c & 0xFF, table[1][v] = c & 0xFF00, table[2][v] = c & 0xFF0000, table[3][v] = c & 0xFF000000u;
     }
-}
-
-void PixelView::colorMatrix(const double (&m)[20]) {
     for (int y = 0; y < height; ++y) {
         uint32_t* p = row(y);
         for (int x = 0; x < width; ++x) {
             uint32_t c = unpremultiply(p[x]);
-            double r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF, a = c >> 24;
-            auto out = [&](int i) { return clampChannel(m[i] * r + m[i + 1] * g + m[i + 2] * b + m[i + 3] * a + m[i + 4]); };
-            p[x] = premultiply(out(15) << 24 | out(0) << 16 | out(5) << 8 | out(10));
+            p[x] = premultiply(table[0][c & 0xFF] | table[1][(c >> 8) & 0xFF] | table[2][(c >> 16) & 0xFF] |
+                               table[3][c >> 24]);
+        }
+    }
+}
+
+void PixelView::colorMatrix(const double (&m)[20]) {
+    float k[20];
+    for (int i = 0; i < 20; ++i) k[i] = static_cast<float>(m[i]);
+    auto out = [](float v) { return static_cast<uint32_t>(std::min(std::max(v + 0.5f, 0.0f), 255.0f)); };
+    for (int y = 0; y < height; ++y) {
+        uint32_t* p = row(y);
+        for (int x = 0; x < width; ++x) {
+            uint32_t c = p[x], a = c >> 24;
+            // The non-premultiplied colour; opaque pixels need no division.
+            float u = a == 255 ? 1.0f : a == 0 ? 0.0f : 255.0f / static_cast<float>(a);
+            float r = ((c >> 16) & 0xFF) * u, gr = ((c >> 8) & 0xFF) * u, b = (c & 0xFF) * u, af = float(a);
+            uint32_t oa = out(k[15] * r + k[16] * gr + k[17] * b + k[18] * af + k[19]);
+            uint32_t orr = out(k[0] * r + k[1] * gr + k[2] * b + k[3] * af + k[4]);
+            uint32_t og = out(k[5] * r + k[6] * gr + k[7] * b + k[8] * af + k[9]);
+            uint32_t ob = out(k[10] * r + k[11] * gr + k[12] * b + k[13] * af + k[14]);
+            p[x] = premultiply(oa << 24 | orr << 16 | og << 8 | ob);
         }
     }
 }
 
 void PixelView::boxBlur(int rx, int ry, int passes) {
-    std::vector<uint32_t> line;
-    for (int pass = 0; pass < passes; ++pass) {
-        if (rx > 0)
-            for (int y = 0; y < height; ++y) blurLine(row(y), width, 1, rx, line);
-        if (ry > 0)
-            for (int x = 0; x < width; ++x) blurLine(pixels + x, height, stride, ry, line);
-    }
+    blurBytes(reinterpret_cast<uint8_t*>(pixels), width, height, std::ptrdiff_t(stride) * 4, 4, rx, ry, passes);
 }
 
 void PixelView::makeOpaque() {
@@ -92,64 +115,47 @@ void PixelView::makeOpaque() {
 }
 
 void PixelView::glow(const Glow& g) {
-    // The glow's coverage: the source alpha (inverted for an inner glow), blurred.
-    std::vector<uint32_t> cover(static_cast<size_t>(width) * height, 0);
-    PixelView c{cover.data(), width, height, width};
+    // The glow's coverage: the source alpha (inverted for an inner glow), moved and blurred.
+    std::vector<uint8_t> cover(static_cast<size_t>(width) * height, 0);
     for (int y = 0; y < height; ++y) {
-        uint32_t* dst = c.row(y);
+        uint8_t* dst = cover.data() + static_cast<size_t>(y) * width;
         int sy = y - g.dy;
         if (sy < 0 || sy >= height) {
-            if (g.inner) std::fill_n(dst, width, 0xFF000000u);
+            if (g.inner) std::fill_n(dst, width, uint8_t{255});
             continue;
         }
         const uint32_t* from = row(sy);
         for (int x = 0; x < width; ++x) {
             int sx = x - g.dx;
             uint32_t a = sx >= 0 && sx < width ? from[sx] >> 24 : 0;
-            dst[x] = (g.inner ? 255 - a : a) << 24;
+            dst[x] = static_cast<uint8_t>(g.inner ? 255 - a : a);
         }
     }
-    c.boxBlur(g.rx, g.ry, g.passes);
+    blurBytes(cover.data(), width, height, width, 1, g.rx, g.ry, g.passes);
+    // The glow pixel for each coverage, and how strongly it shows, worked out once.
     const uint32_t rgb = g.color & 0xFFFFFF;
     const double scale = std::clamp(g.alpha, 0.0, 1.0) * std::max(0.0, g.strength);
+    uint32_t shown[256];
+    for (int v = 0; v < 256; ++v) shown[v] = static_cast<uint32_t>(std::min(255.0, v * scale) + 0.5);
+    uint32_t glowOf[256];
+    for (uint32_t a = 0; a < 256; ++a) glowOf[a] = premultiply(a << 24 | rgb);
     for (int y = 0; y < height; ++y) {
         uint32_t* p = row(y);
-        const uint32_t* cv = c.row(y);
+        const uint8_t* cv = cover.data() + static_cast<size_t>(y) * width;
         for (int x = 0; x < width; ++x) {
             uint32_t pa = p[x] >> 24;
-            double ga = std::min(255.0, (cv[x] >> 24) * scale);
-            if (g.inner) ga = ga * pa / 255.0;
-            uint32_t glowPix = premultiply(static_cast<uint32_t>(ga + 0.5) << 24 | rgb);
+            uint32_t ga = shown[cv[x]];
+            if (g.inner) ga = (ga * pa + 127) / 255;
+            uint32_t glowPix = glowOf[ga];
             uint32_t base = g.hideObject ? 0 : p[x];
-            uint32_t out;
-            if (g.inner) {
-                // Inside the picture: the glow on top, or the glow alone.
-                out = g.knockout ? glowPix : over(glowPix, base);
-            } else if (g.knockout) {
-                out = scalePixel(glowPix, 255 - pa);
-            } else {
-                out = over(base, glowPix);
-            }
-            p[x] = out;
+            if (g.inner)  // inside the picture: the glow on top, or the glow alone
+                p[x] = g.knockout ? glowPix : over(glowPix, base);
+            else if (g.knockout)
+                p[x] = scalePixel(glowPix, 255 - pa);
+            else
+                p[x] = over(base, glowPix);
         }
     }
-}
-
-uint32_t PixelView::over(uint32_t top, uint32_t under) {
-    uint32_t inv = 255 - (top >> 24);
-    if (inv == 0) return top;
-    uint32_t out = 0;
-    for (int s = 0; s < 32; s += 8) {
-        uint32_t v = ((top >> s) & 0xFF) + (((under >> s) & 0xFF) * inv + 127) / 255;
-        out |= std::min<uint32_t>(v, 255) << s;
-    }
-    return out;
-}
-
-uint32_t PixelView::scalePixel(uint32_t p, uint32_t by) {
-    uint32_t out = 0;
-    for (int s = 0; s < 32; s += 8) out |= ((((p >> s) & 0xFF) * by + 127) / 255) << s;
-    return out;
 }
 
 }  // namespace rt

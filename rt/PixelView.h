@@ -7,6 +7,7 @@
 //   rt::PixelView v{data, width, height, strideBytes / 4};
 //   v.colorTransform(ct);             // in place
 //   v.boxBlur(4, 4, 2);               // two passes of a 5 × 5 box
+#include <algorithm>
 #include <cstdint>
 
 #include "rt/ColorTransform.h"
@@ -56,5 +57,38 @@ struct PixelView {
     static uint32_t over(uint32_t top, uint32_t under);
     static uint32_t scalePixel(uint32_t p, uint32_t by);
 };
+
+inline uint32_t PixelView::premultiply(uint32_t c) {
+    uint32_t a = c >> 24;
+    if (a == 255) return c;
+    if (a == 0) return 0;
+    auto m = [a](uint32_t v) { return (v * a + 127) / 255; };
+    return a << 24 | m((c >> 16) & 0xFF) << 16 | m((c >> 8) & 0xFF) << 8 | m(c & 0xFF);
+}
+
+inline uint32_t PixelView::unpremultiply(uint32_t p) {
+    uint32_t a = p >> 24;
+    if (a == 255) return p;
+    if (a == 0) return 0;
+    auto u = [a](uint32_t v) { return std::min<uint32_t>(255, (v * 255 + a / 2) / a); };
+    return a << 24 | u((p >> 16) & 0xFF) << 16 | u((p >> 8) & 0xFF) << 8 | u(p & 0xFF);
+}
+
+inline uint32_t PixelView::over(uint32_t top, uint32_t under) {
+    uint32_t inv = 255 - (top >> 24);
+    if (inv == 0) return top;
+    uint32_t out = 0;
+    for (int s = 0; s < 32; s += 8) {
+        uint32_t v = ((top >> s) & 0xFF) + (((under >> s) & 0xFF) * inv + 127) / 255;
+        out |= std::min<uint32_t>(v, 255) << s;
+    }
+    return out;
+}
+
+inline uint32_t PixelView::scalePixel(uint32_t p, uint32_t by) {
+    uint32_t out = 0;
+    for (int s = 0; s < 32; s += 8) out |= ((((p >> s) & 0xFF) * by + 127) / 255) << s;
+    return out;
+}
 
 }  // namespace rt

@@ -1,6 +1,6 @@
 #pragma once
 // Counters of the renderer's work, for tests and benchmarks: how often vector content was
-// rasterised, pictures were colour-transformed, groups were filtered or reused.
+// rasterised, pictures were colour-transformed or resampled, groups were drawn or reused.
 #include <cstdint>
 
 namespace rt {
@@ -8,6 +8,7 @@ namespace rt {
 struct RenderStats {
     uint64_t rasterised = 0;    // vector pictures drawn from their content
     uint64_t tinted = 0;        // colour-transformed copies made
+    uint64_t resampled = 0;     // turned or scaled copies made for pictures that hold still
     uint64_t groupsDrawn = 0;   // offscreen groups (filters, blended containers, cached layers) drawn
     uint64_t groupsReused = 0;  // offscreen groups shown again from their cache
 };

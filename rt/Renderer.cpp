@@ -31,6 +31,7 @@ Renderer::Frame Renderer::renderStage() {
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
     impl_->compositor.antialias = stage.quality != StageQuality::Low;
+    impl_->compositor.smoothBitmaps = stage.quality >= StageQuality::High;
     impl_->compositor.drawTree(cr, stage, Matrix{});
     cairo_destroy(cr);
     impl_->compositor.endFrame();

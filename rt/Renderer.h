@@ -2,7 +2,8 @@
 // Draws the stage. Vector content is rasterised once into cached pictures and again only
 // when it changes or is shown at a noticeably other scale; each frame composites those
 // pictures with their transforms, colour transforms, blend modes and filters into the
-// frame picture. The lowest stage quality turns antialiasing off.
+// frame picture. The lowest stage quality turns antialiasing off; bitmaps are smoothed
+// (when they ask for it) only at high quality and above.
 //
 //   auto& r = runtime.service<rt::Renderer>();
 //   auto frame = r.renderStage();          // premultiplied ARGB, frame.width × frame.height

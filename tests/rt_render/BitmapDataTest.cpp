@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <cstdio>
 #include <unistd.h>
 
 #include <filesystem>
@@ -19,8 +21,11 @@ namespace {
 ::testing::AssertionResult near(uint32_t got, uint32_t want, int tol = 1) {
     for (int s = 0; s < 32; s += 8) {
         int a = (got >> s) & 0xFF, b = (want >> s) & 0xFF;
-        if (std::abs(a - b) > tol)
-            return ::testing::AssertionFailure() << std::hex << "got 0x" << got << ", want 0x" << want;
+        if (std::abs(a - b) > tol) {
+            char text[64];
+            std::snprintf(text, sizeof text, "got 0x%08X, want 0x%08X", got, want);
+            return ::testing::AssertionFailure() << text;
+        }
     }
     return ::testing::AssertionSuccess();
 }

@@ -1,0 +1,371 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "rt/Bitmap.h"
+#include "rt/BitmapData.h"
+#include "rt/ColorMatrixFilter.h"
+#include "rt/GlowFilter.h"
+#include "rt/Renderer.h"
+#include "rt/Runtime.h"
+#include "rt/Shape.h"
+#include "rt/Sprite.h"
+#include "rt/Stage.h"
+
+namespace {
+
+::testing::AssertionResult near(uint32_t got, uint32_t want, int tol = 2) {
+    for (int s = 0; s < 32; s += 8) {
+        int a = (got >> s) & 0xFF, b = (want >> s) & 0xFF;
+        if (std::abs(a - b) > tol) {
+            char text[64];
+            std::snprintf(text, sizeof text, "got 0x%08X, want 0x%08X", got, want);
+            return ::testing::AssertionFailure() << text;
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+std::shared_ptr<rt::Shape> rect(double x, double y, double w, double h, uint32_t rgb, double alpha = 1) {
+    auto s = rt::make<rt::Shape>();
+    s->graphics.beginFill(rgb, alpha);
+    s->graphics.drawRect(x, y, w, h);
+    s->graphics.endFill();
+    return s;
+}
+
+std::shared_ptr<rt::Bitmap> solid(int w, int h, uint32_t argb) {
+    return rt::make<rt::Bitmap>(rt::BitmapData::make(w, h, true, argb));
+}
+
+class RendererTest : public ::testing::Test {
+protected:
+    rt::Runtime runtime{{.width = 100, .height = 60, .frameRate = 30}};
+    rt::Stage& stage = *runtime.stage();
+    rt::Renderer& renderer = runtime.service<rt::Renderer>();
+    uint32_t at(int x, int y) {
+        renderer.renderStage();
+        return renderer.pixel(x, y);
+    }
+};
+
+}  // namespace
+
+TEST_F(RendererTest, BlendModesCombineWithWhatIsBelow) {
+    // Backdrop (128, 64, 32) under a picture of (64, 192, 255).
+    struct Case {
+        const char* mode;
+        uint32_t want;
+    };
+    const Case cases[] = {
+        {"normal", 0x40C0FF},     {"add", 0xC0FFFF},       {"lighten", 0x80C0FF}, {"darken", 0x404020},
+        {"multiply", 0x203020},   {"screen", 0xA0D0FF},    {"difference", 0x4080DF},
+        {"subtract", 0x400000},   {"invert", 0x7FBFDF},    {"hardlight", 0x40A1FF},
+        {"overlay", 0x406040},    {"false", 0x40C0FF},  // a text naming no mode draws normally
+    };
+    stage.addChild(solid(100, 60, 0xFF804020));
+    auto top = solid(10, 10, 0xFF40C0FF);
+    top->x = 20;
+    stage.addChild(top);
+    for (auto& c : cases) {
+        top->blendMode = rt::blendModeFromText(c.mode);
+        EXPECT_TRUE(near(at(25, 5), 0xFF000000u | c.want)) << c.mode;
+        EXPECT_EQ(at(35, 5), 0xFF804020u) << c.mode;  // outside the picture nothing changes
+    }
+    // Add weighs the picture by its alpha.
+    top->blendMode = rt::BlendMode::Add;
+    top->alpha = 0.5;
+    EXPECT_TRUE(near(at(25, 5), 0xFFA0A0A0));
+}
+
+TEST_F(RendererTest, AlphaAndColourTransformsMultiplyDownTheTree) {
+    auto layer = rt::make<rt::Sprite>();
+    auto box = rect(0, 0, 10, 10, 0xFF0000);
+    layer->addChild(box);
+    stage.addChild(layer);
+    EXPECT_EQ(at(5, 5), 0xFFFF0000u);
+
+    box->alpha = 0.5;
+    EXPECT_TRUE(near(at(5, 5), 0xFF800000));
+    layer->alpha = 0.5;  // a quarter in all
+    EXPECT_TRUE(near(at(5, 5), 0xFF400000));
+
+    box->alpha = layer->alpha = 1;
+    rt::ColorTransform toBlue;
+    toBlue.redMultiplier = 0;
+    toBlue.blueOffset = 255;
+    box->colorTransform = toBlue;
+    EXPECT_EQ(at(5, 5), 0xFF0000FFu);
+    rt::ColorTransform dim;
+    dim.blueMultiplier = 0.5;
+    dim.greenOffset = -85;  // negative offsets are clamped, not wrapped
+    layer->colorTransform = dim;
+    EXPECT_TRUE(near(at(5, 5), 0xFF000080));
+
+    // Alpha outside 0..1: below zero hides, above one is opaque.
+    layer->colorTransform = {};
+    box->colorTransform = {};
+    box->alpha = -0.5;
+    EXPECT_EQ(at(5, 5), 0xFF000000u);
+    box->alpha = 3;
+    EXPECT_EQ(at(5, 5), 0xFFFF0000u);
+    box->visible = false;
+    EXPECT_EQ(at(5, 5), 0xFF000000u);
+}
+
+TEST_F(RendererTest, TintedCopiesAreKeptWhilePictureAndTransformStay) {
+    auto box = rect(0, 0, 10, 10, 0x808080);
+    stage.addChild(box);
+    box->colorTransform.redOffset = 100;
+    at(0, 0);
+    at(0, 0);
+    box->x = 7;  // moving keeps the tinted copy
+    EXPECT_TRUE(near(at(10, 5), 0xFFE48080));
+    EXPECT_EQ(renderer.stats().tinted, 1u);
+    box->alpha = 0.5;  // so does fading: opacity is applied when drawing
+    at(0, 0);
+    EXPECT_EQ(renderer.stats().tinted, 1u);
+    box->colorTransform.redOffset = 50;
+    at(0, 0);
+    EXPECT_EQ(renderer.stats().tinted, 2u);
+}
+
+TEST_F(RendererTest, PicturesAreRasterisedOnlyWhenContentOrScaleChanges) {
+    auto box = rect(-5, -5, 10, 10, 0x00FF00);
+    stage.addChild(box);
+    at(0, 0);
+    EXPECT_EQ(renderer.stats().rasterised, 1u);
+    for (double r : {0.0, 15.0, 90.0}) {  // moved, turned, mirrored, scaled a little
+        box->x += 3;
+        box->rotation = r;
+        box->scaleX = -1.1;
+        at(0, 0);
+    }
+    EXPECT_EQ(renderer.stats().rasterised, 1u);
+    box->scaleX = box->scaleY = 3;  // much larger: drawn again for sharpness
+    at(0, 0);
+    EXPECT_EQ(renderer.stats().rasterised, 2u);
+    box->graphics.lineStyle(1, 0xFFFFFF);
+    box->graphics.drawRect(0, 0, 1, 1);
+    at(0, 0);
+    EXPECT_EQ(renderer.stats().rasterised, 3u);
+}
+
+TEST_F(RendererTest, MirroredAndTurnedObjectsRenderMirroredAndTurned) {
+    // Red on the left half, green on the right.
+    auto mc = rt::make<rt::Sprite>();
+    mc->addChild(rect(0, 0, 10, 10, 0xFF0000));
+    mc->addChild(rect(10, 0, 10, 10, 0x00FF00));
+    mc->x = 50;
+    mc->scaleX = -1;
+    stage.addChild(mc);
+    EXPECT_EQ(at(45, 5), 0xFFFF0000u);  // local x 5 → 45
+    EXPECT_EQ(at(35, 5), 0xFF00FF00u);  // local x 15 → 35
+    EXPECT_EQ(at(55, 5), 0xFF000000u);
+
+    auto bmp = solid(20, 10, 0xFFFF0000);
+    bmp->bitmapData->fillRect({10, 0, 10, 10}, 0xFF00FF00);
+    bmp->x = 80;
+    bmp->rotation = 90;  // turned about its origin: its top row runs down x 79
+    stage.addChild(bmp);
+    EXPECT_EQ(at(75, 5), 0xFFFF0000u);
+    EXPECT_EQ(at(75, 15), 0xFF00FF00u);
+}
+
+TEST_F(RendererTest, ScrollRectClipsAndShiftsContent) {
+    auto list = rt::make<rt::Sprite>();
+    list->addChild(rect(0, 0, 50, 50, 0xFF0000));
+    list->addChild(rect(50, 0, 50, 50, 0x00FF00));
+    list->scrollRect = rt::Rectangle{45, 0, 20, 20};
+    list->x = 10;
+    stage.addChild(list);
+    EXPECT_EQ(at(12, 5), 0xFFFF0000u);  // window x 2 → content 47
+    EXPECT_EQ(at(20, 5), 0xFF00FF00u);  // window x 10 → content 55
+    EXPECT_EQ(at(35, 5), 0xFF000000u);  // beyond the window's width
+    EXPECT_EQ(at(12, 25), 0xFF000000u);
+    EXPECT_DOUBLE_EQ(list->width(), 20);
+
+    // Zoomed like a camera: the window times the scale fills the view.
+    list->scaleX = list->scaleY = 2;
+    EXPECT_EQ(at(25, 5), 0xFF00FF00u);
+    EXPECT_EQ(at(55, 5), 0xFF000000u);
+}
+
+TEST_F(RendererTest, FiltersOnContainersApplyToTheWholeSubtree) {
+    auto layer = rt::make<rt::Sprite>();
+    layer->addChild(rect(10, 10, 10, 10, 0xFF0000));
+    auto right = rect(40, 10, 10, 10, 0x0000FF);
+    layer->addChild(right);
+    stage.addChild(layer);
+    const double grey[20] = {0.3, 0.59, 0.11, 0, 0, 0.3, 0.59, 0.11, 0, 0, 0.3, 0.59, 0.11, 0, 0, 0, 0, 0, 1, 0};
+    layer->filters = {std::make_shared<rt::ColorMatrixFilter>(grey)};
+    EXPECT_TRUE(near(at(15, 15), 0xFF4D4D4D));
+    EXPECT_TRUE(near(at(45, 15), 0xFF1C1C1C));
+
+    layer->filters = {std::make_shared<rt::GlowFilter>(0x00FF00, 1, 6, 6, 2, 1)};
+    EXPECT_EQ(at(15, 15), 0xFFFF0000u);
+    EXPECT_GT(at(8, 15) >> 8 & 0xFF, 100u);   // green beside the left child
+    EXPECT_GT(at(51, 15) >> 8 & 0xFF, 100u);  // and beside the right one
+    EXPECT_EQ(at(30, 15), 0xFF000000u);
+
+    // Moving the layer shows the same filtered group; changing a child draws it anew.
+    auto drawn = renderer.stats().groupsDrawn;
+    layer->x = 5;
+    EXPECT_EQ(at(20, 15), 0xFFFF0000u);
+    EXPECT_EQ(renderer.stats().groupsDrawn, drawn);
+    EXPECT_GT(renderer.stats().groupsReused, 0u);
+    right->visible = false;
+    EXPECT_EQ(at(56, 15) >> 8 & 0xFF, 0u);
+    EXPECT_EQ(renderer.stats().groupsDrawn, drawn + 1);
+
+    layer->filters.clear();
+    EXPECT_EQ(at(8 + 5, 15), 0xFF000000u);
+}
+
+TEST_F(RendererTest, LowQualityTurnsAntialiasingOff) {
+    auto tilted = rect(-15, -15, 30, 30, 0xFFFFFF);
+    tilted->x = 50;
+    tilted->y = 30;
+    tilted->rotation = 30;
+    stage.addChild(tilted);
+    auto partial = [&] {
+        renderer.renderStage();
+        int n = 0;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 100; ++x) {
+                uint32_t v = renderer.pixel(x, y) & 0xFF;
+                n += v != 0 && v != 255;
+            }
+        return n;
+    };
+    EXPECT_GT(partial(), 20);
+    stage.quality = rt::StageQuality::Low;
+    EXPECT_EQ(partial(), 0);
+}
+
+TEST_F(RendererTest, GradientAndBitmapFills) {
+    auto g = rt::make<rt::Shape>();
+    g->graphics.beginGradientFill(rt::GradientType::Linear, {0xFF0000, 0x0000FF}, {1, 1}, {0, 255},
+                                  rt::Graphics::gradientBox(100, 20));
+    g->graphics.drawRect(0, 0, 100, 20);
+    g->graphics.endFill();
+    stage.addChild(g);
+    EXPECT_TRUE(near(at(0, 5), 0xFFFD0002, 4));
+    EXPECT_TRUE(near(at(50, 5), 0xFF80007F, 4));
+    EXPECT_TRUE(near(at(99, 5), 0xFF0200FD, 4));
+
+    auto radial = rt::make<rt::Shape>();
+    radial->graphics.beginGradientFill(rt::GradientType::Radial, {0xFFFFFF, 0x000000}, {1, 1}, {0, 255},
+                                       rt::Graphics::gradientBox(40, 40, 0, 0, 20));
+    radial->graphics.drawRect(0, 20, 40, 40);
+    radial->graphics.endFill();
+    stage.addChild(radial);
+    EXPECT_GT(at(20, 40) & 0xFF, 240u);  // white at the centre
+    EXPECT_LT(at(1, 21) & 0xFF, 10u);    // black in the corner
+
+    // A 2 × 1 tile repeats across the fill.
+    auto tile = rt::BitmapData::make(2, 1, true, 0xFFFFFF00);
+    tile->setPixel32(1, 0, 0xFF00FFFF);
+    auto b = rt::make<rt::Shape>();
+    b->graphics.beginBitmapFill(tile);
+    b->graphics.drawRect(60, 30, 10, 10);
+    b->graphics.endFill();
+    stage.addChild(b);
+    EXPECT_EQ(at(60, 35), 0xFFFFFF00u);
+    EXPECT_EQ(at(61, 35), 0xFF00FFFFu);
+    EXPECT_EQ(at(68, 35), 0xFFFFFF00u);
+}
+
+TEST_F(RendererTest, ShapeFlagHitTestsFollowThePaintedArea) {
+    auto ring = rt::make<rt::Shape>();
+    ring->graphics.beginFill(0xFFFFFF);
+    ring->graphics.drawCircle(0, 0, 20);
+    ring->graphics.drawCircle(0, 0, 10);  // a hole (even-odd)
+    ring->graphics.endFill();
+    ring->x = 50;
+    ring->y = 30;
+    stage.addChild(ring);
+    EXPECT_TRUE(ring->hitTestPoint(65, 30, true));
+    EXPECT_FALSE(ring->hitTestPoint(50, 30, true));  // in the hole
+    EXPECT_FALSE(ring->hitTestPoint(66, 46, true));  // in the bounds' corner
+    EXPECT_TRUE(ring->hitTestPoint(66, 46, false));
+    EXPECT_EQ(at(50, 30), 0xFF000000u);
+    EXPECT_EQ(at(65, 30), 0xFFFFFFFFu);
+}
+
+TEST_F(RendererTest, PicturesHeldStillAreResampledOnceAndFollowTheirBuffer) {
+    auto data = rt::BitmapData::make(20, 20, true, 0xFFFF0000);
+    data->fillRect({0, 0, 10, 20}, 0xFF00FF00);
+    auto a = rt::make<rt::Bitmap>(data, rt::PixelSnapping::Auto, true);
+    auto b = rt::make<rt::Bitmap>(data, rt::PixelSnapping::Auto, true);  // sharing one buffer
+    a->x = 30, a->y = 10, a->rotation = 30;
+    b->x = 80, b->y = 10, b->rotation = 30;
+    a->colorTransform.blueOffset = 40;
+    b->colorTransform.blueOffset = 40;
+    stage.addChild(a);
+    stage.addChild(b);
+    auto snapshot = [&] {
+        renderer.renderStage();
+        std::vector<uint32_t> px;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 100; ++x) px.push_back(renderer.pixel(x, y));
+        return px;
+    };
+    auto direct = snapshot();
+    auto copied = snapshot();  // held still: now drawn from resampled copies
+    EXPECT_EQ(renderer.stats().resampled, 2u);
+    EXPECT_EQ(renderer.stats().tinted, 1u);  // one tinted copy for both
+    for (size_t i = 0; i < direct.size(); ++i) ASSERT_TRUE(near(copied[i], direct[i], 3)) << i;
+
+    a->x -= 10;  // moved by whole pixels: the copy lands at the new place
+    auto moved = snapshot();
+    EXPECT_EQ(renderer.stats().resampled, 2u);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 50; ++x) ASSERT_TRUE(near(moved[y * 100 + x], direct[y * 100 + x + 10], 3)) << x << "," << y;
+
+    data->fillRect(data->rect(), 0xFFFFFFFF);  // new pixels reach every copy
+    renderer.renderStage();
+    EXPECT_TRUE(near(renderer.pixel(23, 23), 0xFFFFFFFF));  // the middle of each
+    EXPECT_TRUE(near(renderer.pixel(83, 23), 0xFFFFFFFF));
+}
+
+TEST_F(RendererTest, BitmapsAreSmoothedOnlyAtHighQuality) {
+    auto data = rt::BitmapData::make(2, 1, true, 0xFF000000);
+    data->setPixel32(1, 0, 0xFFFFFFFF);
+    auto bmp = rt::make<rt::Bitmap>(data, rt::PixelSnapping::Auto, true);
+    bmp->scaleX = 20.5;
+    bmp->scaleY = 10;
+    stage.addChild(bmp);
+    auto greys = [&] {
+        renderer.renderStage();
+        int n = 0;
+        for (int x = 0; x < 41; ++x) {
+            uint32_t v = renderer.pixel(x, 5) & 0xFF;
+            n += v != 0 && v != 255;
+        }
+        return n;
+    };
+    stage.quality = rt::StageQuality::High;
+    EXPECT_GT(greys(), 5);
+    stage.quality = rt::StageQuality::Medium;
+    EXPECT_EQ(greys(), 0);
+    bmp->smoothing = false;
+    stage.quality = rt::StageQuality::Best;
+    EXPECT_EQ(greys(), 0);
+}
+
+TEST_F(RendererTest, AFilteredLayerWiderThanTheStageIsReusedWhileItHoldsStill) {
+    // A map layer three stages wide, greyed: only the part on the stage is filtered.
+    auto map = rt::make<rt::Sprite>();
+    map->addChild(rect(0, 0, 300, 60, 0xFF0000));
+    const double grey[20] = {0.3, 0.59, 0.11, 0, 0, 0.3, 0.59, 0.11, 0, 0, 0.3, 0.59, 0.11, 0, 0, 0, 0, 0, 1, 0};
+    map->filters = {std::make_shared<rt::ColorMatrixFilter>(grey)};
+    map->x = -100;
+    stage.addChild(map);
+    EXPECT_TRUE(near(at(50, 30), 0xFF4D4D4D));
+    at(0, 0);
+    EXPECT_EQ(renderer.stats().groupsDrawn, 1u);
+    map->x = -150;  // panned: the part now on the stage was never drawn
+    EXPECT_TRUE(near(at(99, 30), 0xFF4D4D4D));
+    EXPECT_EQ(renderer.stats().groupsDrawn, 2u);
+}
