@@ -7,7 +7,7 @@ BitmapFontText::BitmapFontText(BitmapFontPtr font)
 
 void BitmapFontText::setText(std::string_view text) {
     text_ = text;
-    bitmapData = font_->translate(text_);
+    bitmapData = font_ ? font_->translate(text_) : nullptr;
     untinted_.reset();
     smoothing = true;
     if (bitmapData) setWidth(bitmapData->width());

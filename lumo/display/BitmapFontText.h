@@ -20,6 +20,7 @@ namespace lumo {
 class BitmapFontText : public rt::Bitmap {
 public:
     RT_CLASS("net.korrin.lumo.display::BitmapFontText")
+    // Without a font (one that failed to load) no text has a picture.
     explicit BitmapFontText(BitmapFontPtr font);
 
     const std::string& text() const { return text_; }

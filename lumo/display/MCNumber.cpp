@@ -21,8 +21,8 @@ void MCNumber::setNumber(double n) {
     if (digits.size() < bits_) digits.insert(0, bits_ - digits.size(), '0');
     double nextX = 0;
     for (char d : digits) {
-        auto clip = mc_->newInstanceAs<rt::MovieClip>();
-        if (!clip) throw rt::ScriptError("MCNumber: " + mc_->name() + " does not make clips");
+        auto clip = mc_ ? mc_->newInstanceAs<rt::MovieClip>() : nullptr;
+        if (!clip) throw rt::ScriptError("MCNumber: the digit class makes no clips");
         clip->gotoAndStop(startFrame + (d - '0'));
         clip->x = nextX;
         addChild(clip);
