@@ -18,5 +18,7 @@ if(engine_type STREQUAL "INTERFACE_LIBRARY")
 else()
   qarn_warnings(qarn_engine)
   target_include_directories(qarn_engine PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(qarn_engine PUBLIC rt PRIVATE OpenSSL::Crypto)
+  # glib: UTF-8 to UTF-16 conversion for the bitmap fonts' character codes.
+  pkg_check_modules(GLIB REQUIRED IMPORTED_TARGET glib-2.0)
+  target_link_libraries(qarn_engine PUBLIC rt PRIVATE OpenSSL::Crypto PkgConfig::GLIB)
 endif()
