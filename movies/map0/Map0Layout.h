@@ -12,8 +12,9 @@ constexpr double kRight = kWidth - 20; // line_right
 constexpr double kP1X = 600;
 constexpr double kP2X = 1000;
 
-// The front layer sinks by a tenth of the camera's distance from the stage's top: 60
-// pixels with the whole screen in view. Its props are drawn that much higher.
+// The front layer sinks by a tenth of the height between the view's top edge and the
+// stage's bottom line: 60 pixels with the whole screen in view. Its props are drawn that
+// much higher.
 constexpr double kFrontSink = 60;
 
 // The wooden ledge over the middle of the stage.
