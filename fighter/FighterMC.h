@@ -92,7 +92,8 @@ public:
 
     // Every child whose name contains "atm", in child order.
     std::vector<rt::DisplayObjectPtr> getCurrentHitSprite() const;
-    // Measured for the current frame number by the last animation tick; none before.
+    // Measured for the current frame number by an animation tick; none before. The hit
+    // list belongs to the cache and lasts until the wrapper is destroyed.
     std::optional<rt::Rectangle> getCurrentBodyArea() const;
     const McAreaCacher::FrameEntry* getCurrentHitArea() const;
     // The named child's rectangle in the fighter root's space; none when it is absent.

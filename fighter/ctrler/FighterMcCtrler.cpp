@@ -1,7 +1,6 @@
 #include "fighter/ctrler/FighterMcCtrler.h"
 
 #include "fighter/FighterMC.h"
-#include "fighter/FighterMain.h"
 
 namespace qarn {
 

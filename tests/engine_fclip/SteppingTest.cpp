@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <algorithm>
+#include <map>
 
 #include "Fixtures.h"
+#include "fighter/FighterActionState.h"
 #include "rt/ScriptError.h"
 
 using fclip::Clip;
@@ -205,4 +207,30 @@ TEST(FighterMCStepping, InitlizeInstallsTheWrapperAndPositionMovesTheClip) {
     EXPECT_EQ(rig.mc->getCurrentHitSprite(), (std::vector<rt::DisplayObjectPtr>{a, c}));
     EXPECT_EQ(rig.mc->getChildByName("bdmn"), b);
     EXPECT_EQ(rig.mc->getChildByName("nothing"), nullptr);
+
+    // Destroyed with the machine: no boxes any more, and a late tick is harmless.
+    rig.ticks(1);
+    rig.mcCtrler->destory();
+    EXPECT_EQ(rig.mcCtrler->getFighterMc(), nullptr);
+    rig.mc->renderAnimate();
+    rig.mc->playHurtFly(3, 8);
+    EXPECT_EQ(rig.mc->getCurrentBodyArea(), std::nullopt);
+    EXPECT_EQ(rig.mc->getCurrentHitArea(), nullptr);
+    EXPECT_EQ(rig.mc->getCheckHitRect("bdmn"), std::nullopt);
+}
+
+TEST(FighterActionState, Tests) {
+    using S = qarn::FighterActionState;
+    const int all[] = {0, 10, 11, 12, 13, 14, 15, 16, 20, 21, 22, 23, 24, 30, 40, 50, 60, 61, 62};
+    auto holding = [&](bool (*test)(int)) {
+        std::vector<int> out;
+        for (int v : all)
+            if (test(v)) out.push_back(v);
+        return out;
+    };
+    EXPECT_EQ(holding(S::isBishaIng), (std::vector<int>{12, 13}));
+    EXPECT_EQ(holding(S::isAttacking), (std::vector<int>{10, 11, 12, 13}));
+    EXPECT_EQ(holding(S::isHurting), (std::vector<int>{21, 22, 23, 24}));
+    for (auto* test : {S::isAllowWinState, S::allowGhostStep})
+        EXPECT_EQ(holding(test), (std::vector<int>{0, 10, 11, 14, 15, 16, 20, 21, 22, 23, 24, 30, 40, 60, 61, 62}));
 }
