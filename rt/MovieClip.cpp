@@ -120,11 +120,12 @@ void MovieClip::enter(int target) {
     std::optional<Movie::Scope> scope;
     if (auto m = scriptMovie()) scope.emplace(std::move(m));
     busy_ = true;
+    std::exception_ptr firstError;
     for (int jumps = 0;; ++jumps) {
         frame_ = target;
         entered_ = true;
         syncChildren();
-        runScripts();
+        if (auto error = runScripts(); error && !firstError) firstError = error;
         if (!pending_) break;
         target = *pending_;
         pending_.reset();
@@ -136,11 +137,13 @@ void MovieClip::enter(int target) {
         }
     }
     busy_ = false;
+    if (firstError) std::rethrow_exception(firstError);
 }
 
-void MovieClip::runScripts() {
+std::exception_ptr MovieClip::runScripts() {
     auto byFrame = [](const Script& s, int f) { return s.frame < f; };
     const int f = frame_;
+    std::exception_ptr firstError;
     for (size_t k = 0;; ++k) {
         // Looked up again for each script: a script may add scripts or release the clip.
         auto it = std::lower_bound(scripts_.begin(), scripts_.end(), f, byFrame);
@@ -149,9 +152,14 @@ void MovieClip::runScripts() {
         try {
             fn();
         } catch (const std::exception& e) {
+            if (propagateErrors_ > 0) {
+                if (!firstError) firstError = std::current_exception();
+                continue;
+            }
             Log::trace("Error in frame script of " + className() + " at frame " + std::to_string(f) + ": " + e.what());
         }
     }
+    return firstError;
 }
 
 void MovieClip::syncChildren() {
@@ -265,6 +273,14 @@ void MovieClip::release() {
     auto placed = std::move(placed_);
     placed_.clear();
     Sprite::release();
+}
+
+MovieClip::PropagateScriptErrors::PropagateScriptErrors(std::shared_ptr<MovieClip> clip) : clip_(std::move(clip)) {
+    if (clip_) ++clip_->propagateErrors_;
+}
+
+MovieClip::PropagateScriptErrors::~PropagateScriptErrors() {
+    if (clip_) --clip_->propagateErrors_;
 }
 
 void stopAllClips(DisplayObject& root) {

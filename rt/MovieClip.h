@@ -25,7 +25,8 @@
 //     deferred: the rest of the script runs, then only the last destination is entered.
 //     Chains of such jumps are capped and logged.
 //   - A frame script that throws is logged with the clip's class and frame; it ends that
-//     script only, and the clip goes on.
+//     script only, and the clip goes on. Under a PropagateScriptErrors scope the error is
+//     not logged but leaves the go-to or step that ran the script instead (see below).
 //   - Timeline children of the new frame exist before the parent's script of that frame
 //     runs. A child is built when its span is entered: made, named, added to the parent,
 //     published as the parent's dynamic field of its name, and only then, when it is a clip
@@ -41,6 +42,7 @@
 //
 // Playing clips on the stage's display list advance by themselves at the stage rate (see
 // Playback); clips the engine steps are stopped and moved with nextFrame or gotoAndStop.
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -126,6 +128,27 @@ public:
     // Drops the timeline (scripts, placements) with the fields, listeners and children.
     void release() override;
 
+    // While one of these lives, an error thrown by a frame script of `clip` is not logged:
+    // it ends that script, the move is finished as usual (the other scripts of the frame
+    // run, a go-to the scripts asked for is entered, the clip is ready for the next call),
+    // and then the first such error is rethrown out of the go-to or step that entered the
+    // frame. A go-to deferred because the clip is entering a frame throws nothing itself;
+    // the move that enters it does. Scopes nest. For callers that step clips inside a
+    // guard of their own and must see a failing script:
+    //
+    //   rt::MovieClip::PropagateScriptErrors scope(clip);
+    //   clip->nextFrame();                 // a throwing frame script surfaces here
+    class PropagateScriptErrors {
+    public:
+        explicit PropagateScriptErrors(std::shared_ptr<MovieClip> clip);
+        ~PropagateScriptErrors();
+        PropagateScriptErrors(const PropagateScriptErrors&) = delete;
+        PropagateScriptErrors& operator=(const PropagateScriptErrors&) = delete;
+
+    private:
+        std::shared_ptr<MovieClip> clip_;
+    };
+
     template <class M>
     std::shared_ptr<M> movieAs() const {
         return std::dynamic_pointer_cast<M>(movie());
@@ -162,7 +185,9 @@ private:
     void moveTo(int target);
     void enter(int target);
     void syncChildren();
-    void runScripts();
+    // Runs the scripts of the current frame; answers the first error kept back under a
+    // PropagateScriptErrors scope.
+    std::exception_ptr runScripts();
     int insertionIndex(size_t placedIndex) const;
 
     int total_;
@@ -170,6 +195,7 @@ private:
     bool playing_ = true;
     bool entered_ = false;
     bool busy_ = false;
+    int propagateErrors_ = 0;
     std::optional<int> pending_;
     std::vector<FrameLabel> labels_;
     std::vector<Script> scripts_;

@@ -156,6 +156,61 @@ TEST(MovieClip, ThrowingScriptEndsOnlyItselfAndIsLogged) {
     EXPECT_NE(trace.lines[0].find("stopMove"), std::string::npos);
 }
 
+TEST(MovieClip, UnderPropagationAThrowingScriptReachesTheCallerOnceTheMoveIsDone) {
+    fixture::TraceCapture trace;
+    auto c = rt::make<Clip>(6, false);
+    c->frame(2, [&] {
+        c->log.push_back("2a");
+        c->gotoAndStop(4);  // deferred: still entered although the script fails
+        c->call("stopMove");
+        c->log.push_back("2b");
+    });
+    c->addFrameScript(2, [&] { c->log.push_back("2 added"); });
+    c->frame(4, [&] {
+        c->log.push_back("4");
+        throw rt::ScriptError("second failure");
+    });
+    c->frame(5, [&] { c->log.push_back("5"); });
+    {
+        rt::MovieClip::PropagateScriptErrors outer(c);
+        rt::MovieClip::PropagateScriptErrors inner(c);
+        try {
+            c->nextFrame();
+            ADD_FAILURE() << "the script error did not leave the step";
+        } catch (const rt::ScriptError& e) {
+            EXPECT_NE(std::string(e.what()).find("stopMove"), std::string::npos);  // the first error
+        }
+        EXPECT_EQ(c->joined(), "2a 2 added 4");
+        EXPECT_EQ(c->currentFrame(), 4);
+        // The clip is not left mid-move: the next step runs normally.
+        c->log.clear();
+        c->nextFrame();
+        EXPECT_EQ(c->joined(), "5");
+    }
+    EXPECT_TRUE(trace.lines.empty());
+
+    // Both scopes ended: errors are logged and swallowed again.
+    c->log.clear();
+    c->gotoAndStop(4);
+    EXPECT_EQ(c->joined(), "4");
+    EXPECT_EQ(trace.lines.size(), 1u);
+}
+
+TEST(MovieClip, PropagationIsPerClip) {
+    fixture::TraceCapture trace;
+    auto inner = rt::make<Clip>(3, false);
+    inner->frame(2, [] { throw rt::ScriptError("inner failure"); });
+    auto c = rt::make<Clip>(3, false);
+    c->frame(2, [&] {
+        inner->gotoAndStop(2);  // another clip: logged, and this script goes on
+        c->log.push_back("2");
+    });
+    rt::MovieClip::PropagateScriptErrors scope(c);
+    EXPECT_NO_THROW(c->gotoAndStop(2));
+    EXPECT_EQ(c->joined(), "2");
+    EXPECT_TRUE(trace.contains("inner failure"));
+}
+
 TEST(MovieClip, RunTimeScriptOnTheLastFrameRunsEachTimeAfterTheAuthoredOne) {
     auto c = rt::make<Clip>(3);
     c->addFrameScript(-1, [&] { c->log.push_back("end"); });

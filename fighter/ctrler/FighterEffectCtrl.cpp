@@ -1,0 +1,20 @@
+#include "fighter/ctrler/FighterEffectCtrl.h"
+
+namespace qarn {
+
+FighterEffectCtrl::FighterEffectCtrl(const BaseGameSpritePtr& target) : _target(target) {
+    if (target) _targetDisplay = target->getDisplay();
+}
+
+void FighterEffectCtrl::shake(double, double, double) {}
+
+void FighterEffectCtrl::hitFloor(int) {}
+
+void FighterEffectCtrl::touchFloor() {}
+
+void FighterEffectCtrl::destory() {
+    _target.reset();
+    _targetDisplay.reset();
+}
+
+}  // namespace qarn

@@ -1,0 +1,43 @@
+#pragma once
+// The effect front of one fighter or assist: screen shake, floor dust and the other
+// effects of a move, passed on to the fight's effect controller with this sprite as the
+// subject. Fighter movies keep it as `$effect_ctrler`; the action machine and the clip
+// wrapper use the same object.
+//
+// The fight's effect controller is not part of the engine yet, so the operations here
+// take their arguments and show nothing; they are virtual so that the fight's effect
+// side, and tests, can see the calls.
+#include <memory>
+
+#include "interfaces/BaseGameSprite.h"
+#include "rt/DisplayObject.h"
+#include "rt/Object.h"
+
+namespace qarn {
+
+class FighterEffectCtrl : public rt::Object {
+public:
+    RT_CLASS("net.korrin.game.qarn.fighter.ctrler::FighterEffectCtrl")
+
+    explicit FighterEffectCtrl(const BaseGameSpritePtr& target);
+
+    // One vertical shake of strength 2 x max(powX, powY) for `time` seconds (0: 500 ms).
+    virtual void shake(double powX = 0, double powY = 3, double time = 0);
+    // Floor impact at the subject: 0 "hit_floor", 1 "hit_floor_low", 2 "hit_floor_heavy"
+    // with "hit_floor_yan".
+    virtual void hitFloor(int type);
+    // The "touch_floor" effect at the subject.
+    virtual void touchFloor();
+    // Drops the subject and its display.
+    virtual void destory();
+
+    BaseGameSpritePtr target() const { return _target.lock(); }
+
+private:
+    std::weak_ptr<BaseGameSprite> _target;
+    std::weak_ptr<rt::DisplayObject> _targetDisplay;
+};
+
+using FighterEffectCtrlPtr = std::shared_ptr<FighterEffectCtrl>;
+
+}  // namespace qarn
