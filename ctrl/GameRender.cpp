@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "rt/ClassSpace.h"
 #include "rt/Event.h"
 
 namespace qarn {
+
+RT_REGISTER_CLASS(GameRender);
 
 std::vector<std::shared_ptr<GameRender::Group>>& GameRender::groups() {
     static std::vector<std::shared_ptr<Group>> g;

@@ -8,10 +8,13 @@
 #include "data/FighterModel.h"
 #include "data/MapModel.h"
 #include "interfaces/GameInterface.h"
+#include "rt/ClassSpace.h"
 #include "rt/File.h"
 #include "rt/Log.h"
 
 namespace qarn {
+
+RT_REGISTER_CLASS(GameData);
 
 GameData* GameData::I() {
     static const std::shared_ptr<GameData> instance = rt::make<GameData>();

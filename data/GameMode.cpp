@@ -1,6 +1,10 @@
 #include "data/GameMode.h"
 
+#include "rt/ClassSpace.h"
+
 namespace qarn {
+
+RT_REGISTER_CLASS(GameMode);
 
 bool GameMode::isTeamMode() {
     return currentMode == TEAM_ACRADE || currentMode == TEAM_VS_PEOPLE || currentMode == TEAM_VS_CPU;

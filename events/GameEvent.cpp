@@ -1,6 +1,10 @@
 #include "events/GameEvent.h"
 
+#include "rt/ClassSpace.h"
+
 namespace qarn {
+
+RT_REGISTER_CLASS(GameEvent);
 
 rt::EventDispatcher& GameEvent::bus() {
     static const std::shared_ptr<rt::EventDispatcher> dispatcher = rt::make<rt::EventDispatcher>();

@@ -7,9 +7,12 @@
 #include "input/GameInputType.h"
 #include "input/GameKeyInput.h"
 #include "interfaces/GameInterface.h"
+#include "rt/ClassSpace.h"
 #include "rt/Runtime.h"
 
 namespace qarn {
+
+RT_REGISTER_CLASS(GameInputer);
 
 namespace {
 

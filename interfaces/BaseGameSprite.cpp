@@ -8,10 +8,13 @@
 #include "ctrl/GameRender.h"
 #include "lumo/utils/LumoUtils.h"
 #include "lumo/utils/UUID.h"
+#include "rt/ClassSpace.h"
 #include "rt/DisplayObjectContainer.h"
 #include "rt/Log.h"
 
 namespace qarn {
+
+RT_REGISTER_CLASS(BaseGameSprite);
 
 BaseGameSprite::BaseGameSprite(rt::DisplayObjectPtr mainMc)
     : hp(GameConfig::FIGHTER_HP_MAX),

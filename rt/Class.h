@@ -36,7 +36,8 @@ public:
     Class(std::string qualifiedName, Factory factory, Test isInstance, std::optional<std::type_index> exact = {});
 
     // A class for T: T's RT_CLASS name (or `name`), built with rt::make<T>() when T can be
-    // built without arguments, tested with dynamic_cast.
+    // built without arguments, tested with dynamic_cast. T may also be a class of static
+    // members only, with a `QualifiedName`.
     template <class T>
     static std::shared_ptr<Class> of(std::string_view name = T::QualifiedName);
 
@@ -73,12 +74,18 @@ std::string getQualifiedClassName(const Object& o);
 
 template <class T>
 std::shared_ptr<Class> Class::of(std::string_view name) {
-    Factory factory;
-    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
-        factory = [] { return ObjectPtr(rt::make<T>()); };
-    return std::make_shared<Class>(
-        std::string(name), std::move(factory), [](const Object& o) { return dynamic_cast<const T*>(&o) != nullptr; },
-        std::type_index(typeid(T)));
+    // A class with only static members (GameConfig and the like) has no instances: it can
+    // be found by name, never built or matched.
+    if constexpr (!std::is_base_of_v<Object, T>) {
+        return std::make_shared<Class>(std::string(name), Factory{}, Test{});
+    } else {
+        Factory factory;
+        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+            factory = [] { return ObjectPtr(rt::make<T>()); };
+        return std::make_shared<Class>(
+            std::string(name), std::move(factory),
+            [](const Object& o) { return dynamic_cast<const T*>(&o) != nullptr; }, std::type_index(typeid(T)));
+    }
 }
 
 }  // namespace rt

@@ -2,8 +2,11 @@
 
 #include "fighter/events/FighterEvent.h"
 #include "interfaces/BaseGameSprite.h"
+#include "rt/ClassSpace.h"
 
 namespace qarn {
+
+RT_REGISTER_CLASS(FighterEventDispatcher);
 
 rt::EventDispatcher& FighterEventDispatcher::dispatcher() {
     static const auto channel = rt::make<rt::EventDispatcher>();

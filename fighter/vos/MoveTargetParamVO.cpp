@@ -4,8 +4,11 @@
 
 #include "core/GameConfig.h"
 #include "interfaces/BaseGameSprite.h"
+#include "rt/ClassSpace.h"
 
 namespace qarn {
+
+RT_REGISTER_CLASS(MoveTargetParamVO);
 
 namespace {
 

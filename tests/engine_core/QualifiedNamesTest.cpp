@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "data/GameData.h"
+#include "fighter/vos/MoveTargetParamVO.h"
+#include "rt/ClassSpace.h"
+#include "rt/ScriptError.h"
+
+// Movie scripts reach the engine's classes by these names; a name both a movie and the
+// application define resolves to the application's class.
+TEST(QualifiedNames, EngineClassesResolveFromTheApplicationAndFromAMovieSpace) {
+    const char* names[] = {
+        "net.korrin.game.qarn::GameConfig",
+        "net.korrin.game.qarn.ctrl::GameRender",
+        "net.korrin.game.qarn.events::GameEvent",
+        "net.korrin.game.qarn.data::GameData",
+        "net.korrin.game.qarn.data::GameMode",
+        "net.korrin.game.qarn.input::GameInputer",
+        "net.korrin.game.qarn.interfaces::BaseGameSprite",
+        "net.korrin.game.qarn.fighter::FighterMain",
+        "net.korrin.game.qarn.fighter.events::FighterEventDispatcher",
+        "net.korrin.game.qarn.fighter.vos::MoveTargetParamVO",
+    };
+    auto movieSpace = std::make_shared<rt::ClassSpace>(rt::ClassSpace::application());
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        auto cls = rt::getDefinitionByName(name);
+        ASSERT_TRUE(cls);
+        EXPECT_EQ(cls->name(), name);
+        std::string dotted = name;
+        dotted.replace(dotted.find("::"), 2, ".");
+        EXPECT_EQ(rt::getDefinitionByName(dotted), cls);
+        // A movie's own class of the same name does not hide the engine's.
+        movieSpace->define(std::make_shared<rt::Class>(name, rt::Class::Factory{}, rt::Class::Test{}));
+        EXPECT_EQ(movieSpace->getDefinition(name), cls);
+    }
+    EXPECT_THROW(rt::getDefinitionByName("net.korrin.game.qarn::NoSuchClass"), rt::ScriptError);
+}
+
+TEST(QualifiedNames, ClassesBuildAndTestTheirInstances) {
+    auto carry = rt::getDefinitionByName("net.korrin.game.qarn.fighter.vos::MoveTargetParamVO")->newInstance();
+    ASSERT_TRUE(std::dynamic_pointer_cast<qarn::MoveTargetParamVO>(carry));
+    EXPECT_EQ(rt::getQualifiedClassName(*carry), "net.korrin.game.qarn.fighter.vos::MoveTargetParamVO");
+    auto data = rt::getDefinitionByName("net.korrin.game.qarn.data::GameData");
+    EXPECT_TRUE(data->isInstance(*qarn::GameData::I()));
+    EXPECT_FALSE(data->isInstance(*carry));
+    auto config = rt::getDefinitionByName("net.korrin.game.qarn::GameConfig");
+    EXPECT_THROW(config->newInstance(), rt::ScriptError);
+}
