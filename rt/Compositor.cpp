@@ -160,8 +160,8 @@ struct Compositor::Entry {
     int ox = 0, oy = 0;
     bool antialias = true;
     // What was drawn last, for how many frames before this one, and how long what came
-    // before it lasted; and the copy resampled for it: pixel (0, 0) of the copy lies
-    // (rx, ry) from the whole-pixel part of the translation.
+    // before it lasted; and the copy resampled for it: its pixel (0, 0) lies at (rx, ry)
+    // when the translation is (rtx, rty), and moves with it by whole pixels.
     uint64_t lastSource = 0;
     Matrix lastLinear;
     cairo_filter_t lastFilter = CAIRO_FILTER_NEAREST;
@@ -172,7 +172,7 @@ struct Compositor::Entry {
     uint64_t resampledSource = 0;
     Matrix resampledLinear;
     cairo_filter_t resampledFilter = CAIRO_FILTER_NEAREST;
-    int rx = 0, ry = 0;
+    double rx = 0, ry = 0, rtx = 0, rty = 0;
     // The offscreen group: built for `groupSig`, the linear part of the transform at its
     // build, placed at (gx, gy) when the content translation was (gtx, gty).
     SurfacePtr group;
@@ -323,11 +323,14 @@ void Compositor::place(cairo_t* cr, Entry& e, cairo_surface_t* s, uint64_t sourc
         e.resampledSource = sourceId;
         e.resampledLinear = linear;
         e.resampledFilter = filter;
-        e.rx = x0;
-        e.ry = y0;
+        e.rx = std::floor(m.tx) + x0;
+        e.ry = std::floor(m.ty) + y0;
+        e.rtx = m.tx;
+        e.rty = m.ty;
         ++stats_.resampled;
     }
-    paint(cr, e.resampled.get(), Matrix::translation(std::floor(m.tx) + e.rx, std::floor(m.ty) + e.ry), opacity, mode,
+    paint(cr, e.resampled.get(),
+          Matrix::translation(e.rx + std::round(m.tx - e.rtx), e.ry + std::round(m.ty - e.rty)), opacity, mode,
           CAIRO_FILTER_NEAREST);
 }
 
