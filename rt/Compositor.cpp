@@ -99,6 +99,13 @@ void clipExtents(cairo_t* cr, double& x0, double& y0, double& x1, double& y1) {
     x0 = std::floor(x0), y0 = std::floor(y0), x1 = std::ceil(x1), y1 = std::ceil(y1);
 }
 
+// The clip extents as a rectangle.
+Rectangle clipRect(cairo_t* cr) {
+    double x0, y0, x1, y1;
+    clipExtents(cr, x0, y0, x1, y1);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 // Darkens the target by the picture: each colour channel less the picture's.
 void subtract(cairo_t* cr, cairo_surface_t* surface, const Matrix& m, double opacity, cairo_filter_t filter) {
     cairo_surface_t* target = cairo_get_target(cr);
@@ -190,11 +197,13 @@ Compositor::Compositor() = default;
 Compositor::~Compositor() = default;
 
 void Compositor::drawTree(cairo_t* cr, const DisplayObject& root, const Matrix& m) {
+    view_ = clipRect(cr);
     node(cr, root, root.matrix().concat(m), ownTransform(root), root.blendMode, true);
 }
 
 void Compositor::drawSource(cairo_t* cr, const DisplayObject& source, const Matrix& m, const ColorTransform& ct,
                             BlendMode mode) {
+    view_ = clipRect(cr);
     node(cr, source, m, ct, mode, false);
 }
 
@@ -260,7 +269,8 @@ void Compositor::content(cairo_t* cr, const DisplayObject& o, const Matrix& m, c
     double opacity;
     bool tint = colourPart(ct, colour, opacity);
     if (auto* b = dynamic_cast<const Bitmap*>(&o)) {
-        if (!b->bitmapData || b->bitmapData->disposed()) return;
+        if (!b->bitmapData || b->bitmapData->disposed() || !m.applyRect(b->bitmapData->rect()).intersects(view_))
+            return;
         Matrix pm = m;
         bool square = pm.b == 0 && pm.c == 0;
         if (b->pixelSnapping == PixelSnapping::Always ? square
@@ -276,7 +286,8 @@ void Compositor::content(cairo_t* cr, const DisplayObject& o, const Matrix& m, c
         place(cr, e, s, id, pm, opacity, mode, filterFor(pm, (b->smoothing && smoothBitmaps) || smoothAll));
         return;
     }
-    if (o.contentBounds().isEmpty()) return;
+    Rectangle bounds = o.contentBounds();
+    if (bounds.isEmpty() || !m.applyRect(bounds).intersects(view_)) return;
     Entry& e = entry(o);
     Matrix pm;
     cairo_surface_t* s = picture(e, o, m, pm);
@@ -559,8 +570,11 @@ void Compositor::group(cairo_t* cr, const DisplayObject& o, const Matrix& shown,
             cairo_clip(g);
         }
         Matrix in = inner.concat(toGroup);
+        Rectangle outerView = view_;
+        view_ = {0, 0, drawn.width, drawn.height};
         content(g, o, in, ColorTransform{}, BlendMode::Normal);
         children(g, o, in, ColorTransform{});
+        view_ = outerView;
         cairo_destroy(g);
         // Drawing the content may have renewed the object's entry.
         e = &entry(o);

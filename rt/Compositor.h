@@ -18,6 +18,7 @@
 #include "rt/BlendMode.h"
 #include "rt/ColorTransform.h"
 #include "rt/Matrix.h"
+#include "rt/Rectangle.h"
 #include "rt/RenderStats.h"
 
 namespace rt {
@@ -95,6 +96,8 @@ private:
     static void paint(cairo_t* cr, cairo_surface_t* surface, const Matrix& m, double opacity, BlendMode mode,
                       cairo_filter_t filter);
 
+    // The device area being drawn (the target's clip); content wholly outside it is skipped.
+    Rectangle view_;
     std::unordered_map<const DisplayObject*, std::unique_ptr<Entry>> entries_;
     std::unordered_map<uint64_t, std::vector<std::unique_ptr<Tint>>> tints_;
     RenderStats stats_;

@@ -149,6 +149,15 @@ TEST_F(RendererTest, PicturesAreRasterisedOnlyWhenContentOrScaleChanges) {
     box->graphics.drawRect(0, 0, 1, 1);
     at(0, 0);
     EXPECT_EQ(renderer.stats().rasterised, 3u);
+
+    auto away = rect(0, 0, 10, 10, 0xFF0000);  // off the stage: not drawn at all
+    away->x = -500;
+    stage.addChild(away);
+    at(0, 0);
+    EXPECT_EQ(renderer.stats().rasterised, 3u);
+    away->x = 0;
+    EXPECT_EQ(at(5, 5), 0xFFFF0000u);
+    EXPECT_EQ(renderer.stats().rasterised, 4u);
 }
 
 TEST_F(RendererTest, MirroredAndTurnedObjectsRenderMirroredAndTurned) {
