@@ -28,6 +28,13 @@ constexpr double kMaxResampledSide = 2048;
 
 cairo_matrix_t toCairo(const Matrix& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
 
+// A transform cairo takes: finite and invertible. A collapsed object (scale 0) draws nothing;
+// handing its matrix to cairo would stop every later drawing of the context.
+bool usable(const Matrix& m) {
+    double det = m.a * m.d - m.b * m.c;
+    return std::isfinite(det) && std::abs(det) > 1e-12 && std::isfinite(m.tx) && std::isfinite(m.ty);
+}
+
 bool nearInt(double v) { return std::abs(v - std::round(v)) < 1e-6; }
 
 bool axisUnit(const Matrix& m) {
@@ -233,7 +240,7 @@ Compositor::Entry& Compositor::entry(const DisplayObject& o) {
 
 void Compositor::node(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct, BlendMode mode,
                       bool own) {
-    if (invisible(ct)) return;
+    if (invisible(ct) || !usable(m)) return;
     bool filtered = own && !o.filters.empty();
     bool cached = own && o.cacheAsBitmap && hasChildren(o);
     bool blended = mode != BlendMode::Normal && hasChildren(o);
@@ -455,7 +462,7 @@ cairo_filter_t Compositor::filterFor(const Matrix& m, bool smooth) {
 
 void Compositor::paint(cairo_t* cr, cairo_surface_t* surface, const Matrix& m, double opacity, BlendMode mode,
                        cairo_filter_t filter) {
-    if (opacity <= 0) return;
+    if (!(opacity > 0) || !usable(m)) return;
     if (mode == BlendMode::Subtract) return subtract(cr, surface, m, opacity, filter);
     cairo_save(cr);
     cairo_matrix_t cm = toCairo(m);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 
 #include "rt/Bitmap.h"
@@ -111,6 +112,22 @@ TEST_F(RendererTest, AlphaAndColourTransformsMultiplyDownTheTree) {
     EXPECT_EQ(at(5, 5), 0xFFFF0000u);
     box->visible = false;
     EXPECT_EQ(at(5, 5), 0xFF000000u);
+
+    // A collapsed or broken transform draws nothing and stops nothing drawn after it.
+    box->visible = false;
+    auto pic = solid(10, 10, 0xFFFFFFFF);
+    layer->addChild(pic);
+    auto later = rect(20, 0, 10, 10, 0x00FF00);
+    stage.addChild(later);
+    for (double s : {0.0, std::nan("")}) {
+        pic->scaleX = s;
+        EXPECT_EQ(at(5, 5), 0xFF000000u);
+        EXPECT_EQ(at(25, 5), 0xFF00FF00u);
+    }
+    rt::BitmapData buffer(10, 10, true, 0);
+    buffer.draw(*layer, rt::Matrix::scaling(0, 1));
+    buffer.draw(*later, rt::Matrix::translation(-20, 0));
+    EXPECT_EQ(buffer.getPixel32(5, 5), 0xFF00FF00u);
 }
 
 TEST_F(RendererTest, TintedCopiesAreKeptWhilePictureAndTransformStay) {
