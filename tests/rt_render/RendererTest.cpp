@@ -395,3 +395,21 @@ TEST_F(RendererTest, AFilteredLayerWiderThanTheStageIsReusedWhileItHoldsStill) {
     EXPECT_TRUE(near(at(99, 30), 0xFF4D4D4D));
     EXPECT_EQ(renderer.stats().groupsDrawn, 2u);
 }
+
+TEST_F(RendererTest, CachedLayersLookTheSameAndAreDrawnOnlyWhenTheyChange) {
+    auto layer = rt::make<rt::Sprite>();
+    auto a = rect(0, 0, 10, 10, 0xFF0000, 0.5);
+    auto b = rect(5, 0, 10, 10, 0x0000FF, 0.5);  // overlapping halves blend as without caching
+    layer->addChild(a);
+    layer->addChild(b);
+    stage.addChild(layer);
+    uint32_t plain = at(7, 5);
+    layer->cacheAsBitmap = true;
+    EXPECT_EQ(at(7, 5), plain);
+    layer->x = 20;
+    EXPECT_EQ(at(27, 5), plain);
+    EXPECT_EQ(renderer.stats().groupsDrawn, 1u);
+    b->x = 1;                     // a child moved: the layer is drawn again
+    EXPECT_NE(at(25, 5), plain);  // only red is left there
+    EXPECT_EQ(renderer.stats().groupsDrawn, 2u);
+}
