@@ -5,9 +5,9 @@
 //
 // BM_FightFrame animates the way a fight does on a 60 fps stage: fighters and bullets
 // move every frame, the camera pans the map layer by fractions of a pixel, limbs take a
-// new pose every other frame (30 fps animation), effects
-// show the next of their pre-rendered frames every other frame at the turn they started
-// with while fading, and a few glowing objects change their drawing every frame.
+// new pose every other frame (30 fps animation), effects show the next of their
+// pre-rendered frames every other frame at the turn they started with while fading, and
+// a few glowing objects change their drawing every frame.
 // BM_FightFrameAllTurning is the worst case: every limb, bullet and effect turns and
 // scales every frame.
 #include <benchmark/benchmark.h>

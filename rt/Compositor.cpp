@@ -28,6 +28,13 @@ constexpr double kMaxResampledSide = 2048;
 
 cairo_matrix_t toCairo(const Matrix& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
 
+// A transform cairo takes: finite and invertible. A collapsed object (scale 0) draws nothing;
+// handing its matrix to cairo would stop every later drawing of the context.
+bool usable(const Matrix& m) {
+    double det = m.a * m.d - m.b * m.c;
+    return std::isfinite(det) && std::abs(det) > 1e-12 && std::isfinite(m.tx) && std::isfinite(m.ty);
+}
+
 bool nearInt(double v) { return std::abs(v - std::round(v)) < 1e-6; }
 
 bool axisUnit(const Matrix& m) {
@@ -99,6 +106,13 @@ void clipExtents(cairo_t* cr, double& x0, double& y0, double& x1, double& y1) {
     x0 = std::floor(x0), y0 = std::floor(y0), x1 = std::ceil(x1), y1 = std::ceil(y1);
 }
 
+// The clip extents as a rectangle.
+Rectangle clipRect(cairo_t* cr) {
+    double x0, y0, x1, y1;
+    clipExtents(cr, x0, y0, x1, y1);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 // Darkens the target by the picture: each colour channel less the picture's.
 void subtract(cairo_t* cr, cairo_surface_t* surface, const Matrix& m, double opacity, cairo_filter_t filter) {
     cairo_surface_t* target = cairo_get_target(cr);
@@ -160,8 +174,8 @@ struct Compositor::Entry {
     int ox = 0, oy = 0;
     bool antialias = true;
     // What was drawn last, for how many frames before this one, and how long what came
-    // before it lasted; and the copy resampled for it: pixel (0, 0) of the copy lies
-    // (rx, ry) from the whole-pixel part of the translation.
+    // before it lasted; and the copy resampled for it: its pixel (0, 0) lies at (rx, ry)
+    // when the translation is (rtx, rty), and moves with it by whole pixels.
     uint64_t lastSource = 0;
     Matrix lastLinear;
     cairo_filter_t lastFilter = CAIRO_FILTER_NEAREST;
@@ -172,7 +186,7 @@ struct Compositor::Entry {
     uint64_t resampledSource = 0;
     Matrix resampledLinear;
     cairo_filter_t resampledFilter = CAIRO_FILTER_NEAREST;
-    int rx = 0, ry = 0;
+    double rx = 0, ry = 0, rtx = 0, rty = 0;
     // The offscreen group: built for `groupSig`, the linear part of the transform at its
     // build, placed at (gx, gy) when the content translation was (gtx, gty).
     SurfacePtr group;
@@ -190,11 +204,13 @@ Compositor::Compositor() = default;
 Compositor::~Compositor() = default;
 
 void Compositor::drawTree(cairo_t* cr, const DisplayObject& root, const Matrix& m) {
+    view_ = clipRect(cr);
     node(cr, root, root.matrix().concat(m), ownTransform(root), root.blendMode, true);
 }
 
 void Compositor::drawSource(cairo_t* cr, const DisplayObject& source, const Matrix& m, const ColorTransform& ct,
                             BlendMode mode) {
+    view_ = clipRect(cr);
     node(cr, source, m, ct, mode, false);
 }
 
@@ -224,7 +240,7 @@ Compositor::Entry& Compositor::entry(const DisplayObject& o) {
 
 void Compositor::node(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct, BlendMode mode,
                       bool own) {
-    if (invisible(ct)) return;
+    if (invisible(ct) || !usable(m)) return;
     bool filtered = own && !o.filters.empty();
     bool cached = own && o.cacheAsBitmap && hasChildren(o);
     bool blended = mode != BlendMode::Normal && hasChildren(o);
@@ -260,7 +276,8 @@ void Compositor::content(cairo_t* cr, const DisplayObject& o, const Matrix& m, c
     double opacity;
     bool tint = colourPart(ct, colour, opacity);
     if (auto* b = dynamic_cast<const Bitmap*>(&o)) {
-        if (!b->bitmapData || b->bitmapData->disposed()) return;
+        if (!b->bitmapData || b->bitmapData->disposed() || !m.applyRect(b->bitmapData->rect()).intersects(view_))
+            return;
         Matrix pm = m;
         bool square = pm.b == 0 && pm.c == 0;
         if (b->pixelSnapping == PixelSnapping::Always ? square
@@ -276,7 +293,8 @@ void Compositor::content(cairo_t* cr, const DisplayObject& o, const Matrix& m, c
         place(cr, e, s, id, pm, opacity, mode, filterFor(pm, (b->smoothing && smoothBitmaps) || smoothAll));
         return;
     }
-    if (o.contentBounds().isEmpty()) return;
+    Rectangle bounds = o.contentBounds();
+    if (bounds.isEmpty() || !m.applyRect(bounds).intersects(view_)) return;
     Entry& e = entry(o);
     Matrix pm;
     cairo_surface_t* s = picture(e, o, m, pm);
@@ -323,11 +341,14 @@ void Compositor::place(cairo_t* cr, Entry& e, cairo_surface_t* s, uint64_t sourc
         e.resampledSource = sourceId;
         e.resampledLinear = linear;
         e.resampledFilter = filter;
-        e.rx = x0;
-        e.ry = y0;
+        e.rx = std::floor(m.tx) + x0;
+        e.ry = std::floor(m.ty) + y0;
+        e.rtx = m.tx;
+        e.rty = m.ty;
         ++stats_.resampled;
     }
-    paint(cr, e.resampled.get(), Matrix::translation(std::floor(m.tx) + e.rx, std::floor(m.ty) + e.ry), opacity, mode,
+    paint(cr, e.resampled.get(),
+          Matrix::translation(e.rx + std::round(m.tx - e.rtx), e.ry + std::round(m.ty - e.rty)), opacity, mode,
           CAIRO_FILTER_NEAREST);
 }
 
@@ -441,7 +462,7 @@ cairo_filter_t Compositor::filterFor(const Matrix& m, bool smooth) {
 
 void Compositor::paint(cairo_t* cr, cairo_surface_t* surface, const Matrix& m, double opacity, BlendMode mode,
                        cairo_filter_t filter) {
-    if (opacity <= 0) return;
+    if (!(opacity > 0) || !usable(m)) return;
     if (mode == BlendMode::Subtract) return subtract(cr, surface, m, opacity, filter);
     cairo_save(cr);
     cairo_matrix_t cm = toCairo(m);
@@ -556,8 +577,11 @@ void Compositor::group(cairo_t* cr, const DisplayObject& o, const Matrix& shown,
             cairo_clip(g);
         }
         Matrix in = inner.concat(toGroup);
+        Rectangle outerView = view_;
+        view_ = {0, 0, drawn.width, drawn.height};
         content(g, o, in, ColorTransform{}, BlendMode::Normal);
         children(g, o, in, ColorTransform{});
+        view_ = outerView;
         cairo_destroy(g);
         // Drawing the content may have renewed the object's entry.
         e = &entry(o);

@@ -2,8 +2,11 @@
 // Draws display trees with cairo. Vector content is rasterised into a picture per object,
 // kept while its content version and the scale it is shown at stay about the same; each
 // draw composites those pictures with their transforms, colour transforms (on a cached
-// tinted copy) and blend modes. Objects with filters, blended containers and cached
-// layers are drawn into an offscreen group first, kept while nothing in it changes.
+// tinted copy, shared by objects showing the same source) and blend modes. A picture
+// shown turned or scaled the same way for more than a frame is kept resampled in device
+// space and then only copied to whole pixels. Objects with filters, blended containers and
+// cached layers are drawn into an offscreen group first, kept while nothing in it changes.
+// Content wholly outside the drawn area is skipped.
 // Internal to the platform layer: the stage's renderer and pixel buffers use it.
 //
 //   rt::Compositor c;
@@ -18,6 +21,7 @@
 #include "rt/BlendMode.h"
 #include "rt/ColorTransform.h"
 #include "rt/Matrix.h"
+#include "rt/Rectangle.h"
 #include "rt/RenderStats.h"
 
 namespace rt {
@@ -95,6 +99,8 @@ private:
     static void paint(cairo_t* cr, cairo_surface_t* surface, const Matrix& m, double opacity, BlendMode mode,
                       cairo_filter_t filter);
 
+    // The device area being drawn (the target's clip); content wholly outside it is skipped.
+    Rectangle view_;
     std::unordered_map<const DisplayObject*, std::unique_ptr<Entry>> entries_;
     std::unordered_map<uint64_t, std::vector<std::unique_ptr<Tint>>> tints_;
     RenderStats stats_;

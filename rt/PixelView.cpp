@@ -84,20 +84,36 @@ void PixelView::colorTransform(const ColorTransform& ct) {
 }
 
 void PixelView::colorMatrix(const double (&m)[20]) {
+    // Opaque pixels (most of a stage layer) take a fixed-point path; the others are
+    // un-premultiplied first.
+    constexpr int kShift = 16;
+    int64_t fixed[20];
     float k[20];
-    for (int i = 0; i < 20; ++i) k[i] = static_cast<float>(m[i]);
+    for (int i = 0; i < 20; ++i) {
+        fixed[i] = std::llround(m[i] * (1 << kShift));
+        k[i] = static_cast<float>(m[i]);
+    }
+    auto fixedOut = [](int64_t v) {
+        return static_cast<uint32_t>(std::min<int64_t>(std::max<int64_t>((v + (1 << (kShift - 1))) >> kShift, 0), 255));
+    };
     auto out = [](float v) { return static_cast<uint32_t>(std::min(std::max(v + 0.5f, 0.0f), 255.0f)); };
     for (int y = 0; y < height; ++y) {
         uint32_t* p = row(y);
         for (int x = 0; x < width; ++x) {
             uint32_t c = p[x], a = c >> 24;
-            // The non-premultiplied colour; opaque pixels need no division.
-            float u = a == 255 ? 1.0f : a == 0 ? 0.0f : 255.0f / static_cast<float>(a);
-            float r = ((c >> 16) & 0xFF) * u, gr = ((c >> 8) & 0xFF) * u, b = (c & 0xFF) * u, af = float(a);
-            uint32_t oa = out(k[15] * r + k[16] * gr + k[17] * b + k[18] * af + k[19]);
-            uint32_t orr = out(k[0] * r + k[1] * gr + k[2] * b + k[3] * af + k[4]);
-            uint32_t og = out(k[5] * r + k[6] * gr + k[7] * b + k[8] * af + k[9]);
-            uint32_t ob = out(k[10] * r + k[11] * gr + k[12] * b + k[13] * af + k[14]);
+            uint32_t oa, orr, og, ob;
+            if (a == 255) {
+                int64_t r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+                auto ch = [&](int i) {
+                    return fixedOut(fixed[i] * r + fixed[i + 1] * g + fixed[i + 2] * b + fixed[i + 3] * 255 + fixed[i + 4]);
+                };
+                orr = ch(0), og = ch(5), ob = ch(10), oa = ch(15);
+            } else {
+                float u = a == 0 ? 0.0f : 255.0f / static_cast<float>(a);
+                float r = ((c >> 16) & 0xFF) * u, g = ((c >> 8) & 0xFF) * u, b = (c & 0xFF) * u, af = float(a);
+                auto ch = [&](int i) { return out(k[i] * r + k[i + 1] * g + k[i + 2] * b + k[i + 3] * af + k[i + 4]); };
+                orr = ch(0), og = ch(5), ob = ch(10), oa = ch(15);
+            }
             p[x] = premultiply(oa << 24 | orr << 16 | og << 8 | ob);
         }
     }

@@ -6,7 +6,7 @@
 //
 //   rt::PixelView v{data, width, height, strideBytes / 4};
 //   v.colorTransform(ct);             // in place
-//   v.boxBlur(4, 4, 2);               // two passes of a 5 × 5 box
+//   v.boxBlur(2, 2, 2);               // two passes of a 5 × 5 box
 #include <algorithm>
 #include <cstdint>
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 
 #include "rt/Bitmap.h"
@@ -111,6 +112,22 @@ TEST_F(RendererTest, AlphaAndColourTransformsMultiplyDownTheTree) {
     EXPECT_EQ(at(5, 5), 0xFFFF0000u);
     box->visible = false;
     EXPECT_EQ(at(5, 5), 0xFF000000u);
+
+    // A collapsed or broken transform draws nothing and stops nothing drawn after it.
+    box->visible = false;
+    auto pic = solid(10, 10, 0xFFFFFFFF);
+    layer->addChild(pic);
+    auto later = rect(20, 0, 10, 10, 0x00FF00);
+    stage.addChild(later);
+    for (double s : {0.0, std::nan("")}) {
+        pic->scaleX = s;
+        EXPECT_EQ(at(5, 5), 0xFF000000u);
+        EXPECT_EQ(at(25, 5), 0xFF00FF00u);
+    }
+    rt::BitmapData buffer(10, 10, true, 0);
+    buffer.draw(*layer, rt::Matrix::scaling(0, 1));
+    buffer.draw(*later, rt::Matrix::translation(-20, 0));
+    EXPECT_EQ(buffer.getPixel32(5, 5), 0xFF00FF00u);
 }
 
 TEST_F(RendererTest, TintedCopiesAreKeptWhilePictureAndTransformStay) {
@@ -149,6 +166,15 @@ TEST_F(RendererTest, PicturesAreRasterisedOnlyWhenContentOrScaleChanges) {
     box->graphics.drawRect(0, 0, 1, 1);
     at(0, 0);
     EXPECT_EQ(renderer.stats().rasterised, 3u);
+
+    auto away = rect(0, 0, 10, 10, 0xFF0000);  // off the stage: not drawn at all
+    away->x = -500;
+    stage.addChild(away);
+    at(0, 0);
+    EXPECT_EQ(renderer.stats().rasterised, 3u);
+    away->x = 0;
+    EXPECT_EQ(at(5, 5), 0xFFFF0000u);
+    EXPECT_EQ(renderer.stats().rasterised, 4u);
 }
 
 TEST_F(RendererTest, MirroredAndTurnedObjectsRenderMirroredAndTurned) {
@@ -367,5 +393,23 @@ TEST_F(RendererTest, AFilteredLayerWiderThanTheStageIsReusedWhileItHoldsStill) {
     EXPECT_EQ(renderer.stats().groupsDrawn, 1u);
     map->x = -150;  // panned: the part now on the stage was never drawn
     EXPECT_TRUE(near(at(99, 30), 0xFF4D4D4D));
+    EXPECT_EQ(renderer.stats().groupsDrawn, 2u);
+}
+
+TEST_F(RendererTest, CachedLayersLookTheSameAndAreDrawnOnlyWhenTheyChange) {
+    auto layer = rt::make<rt::Sprite>();
+    auto a = rect(0, 0, 10, 10, 0xFF0000, 0.5);
+    auto b = rect(5, 0, 10, 10, 0x0000FF, 0.5);  // overlapping halves blend as without caching
+    layer->addChild(a);
+    layer->addChild(b);
+    stage.addChild(layer);
+    uint32_t plain = at(7, 5);
+    layer->cacheAsBitmap = true;
+    EXPECT_EQ(at(7, 5), plain);
+    layer->x = 20;
+    EXPECT_EQ(at(27, 5), plain);
+    EXPECT_EQ(renderer.stats().groupsDrawn, 1u);
+    b->x = 1;                     // a child moved: the layer is drawn again
+    EXPECT_NE(at(25, 5), plain);  // only red is left there
     EXPECT_EQ(renderer.stats().groupsDrawn, 2u);
 }
