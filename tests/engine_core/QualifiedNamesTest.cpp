@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "data/GameData.h"
 #include "fighter/vos/MoveTargetParamVO.h"
 #include "rt/ClassSpace.h"
@@ -26,8 +29,9 @@ TEST(QualifiedNames, EngineClassesResolveFromTheApplicationAndFromAMovieSpace) {
         auto cls = rt::getDefinitionByName(name);
         ASSERT_TRUE(cls);
         EXPECT_EQ(cls->name(), name);
-        std::string dotted = name;
-        dotted.replace(dotted.find("::"), 2, ".");
+        std::string_view n = name;
+        auto cut = n.find("::");
+        std::string dotted = std::string(n.substr(0, cut)) + "." + std::string(n.substr(cut + 2));
         EXPECT_EQ(rt::getDefinitionByName(dotted), cls);
         // A movie's own class of the same name does not hide the engine's.
         movieSpace->define(std::make_shared<rt::Class>(name, rt::Class::Factory{}, rt::Class::Test{}));
