@@ -33,7 +33,7 @@ void BishaFacePanel::paint(int frame) {
     Pen pen(graphics);
     // The band opens from the middle line outward.
     const double half = 100 * shown;
-    pen.rect(0, 90 - half, 800, half * 2, 0x000000, 0.6);
+    pen.rect(0, 90 - half, 800, half * 2, 0x182848, 0.85);
     pen.rect(0, 90 - half - 4, 800 * shown, 4, 0xFFC83C, 1);
     pen.rect(800 * (1 - shown), 90 + half, 800 * shown, 4, 0xFFC83C, 1);
 }

@@ -233,7 +233,7 @@ EffectArt buffBurst(uint32_t color) {
 EffectArt aura(uint32_t color) {
     return art(8, [=](Pen& p, int f, double) {
         const double pulse = wave(f, 8);
-        p.glowEllipse(0, -55, 40 + 4 * pulse, 66 + 4 * pulse, color, 0.4);
+        p.glowEllipse(0, -55, 40 + 4 * pulse, 66 + 4 * pulse, color, 0.6);
         for (int i = 0; i < 4; ++i) {
             const double y = -double((f * 14 + i * 28) % 112);
             p.disc(-27 + i * 18, y, 3, WHITE, 0.9 * (1 + y / 112));

@@ -242,3 +242,18 @@ TEST(EffectModelBuild, AFailingLibraryLeavesTheTableEmptyAndTheBuiltTableIsNever
     EXPECT_EQ(model->getEffect("jump"), before);
     EXPECT_EQ(qarn::EffectModel::I(), qarn::EffectModel::I());
 }
+
+TEST_F(EffectTable, ThePortraitPanelWaitsOnFrameOneAndShowsFromFrameTwo) {
+    auto panel = std::dynamic_pointer_cast<rt::MovieClip>(space->getDefinition("bisha_face_mc")->newInstance());
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(std::dynamic_pointer_cast<rt::MovieClip>(panel->getChildByName("facemc1")));
+    EXPECT_TRUE(std::dynamic_pointer_cast<rt::MovieClip>(panel->getChildByName("facemc2")));
+    EXPECT_FALSE(panel->isPlaying());
+    EXPECT_LT(panel->width(), 1) << "nothing shows before the show animation";
+
+    panel->gotoAndPlay(2);
+    for (int i = 0; i < 2 * panel->totalFrames() && panel->isPlaying(); ++i) panel->advance();
+    EXPECT_EQ(panel->currentFrame(), panel->totalFrames()) << "the show ends on its last frame";
+    EXPECT_FALSE(panel->isPlaying());
+    EXPECT_EQ(panel->width(), 800);
+}
