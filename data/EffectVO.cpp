@@ -1,0 +1,109 @@
+#include "data/EffectVO.h"
+
+#include <cmath>
+
+#include "lumo/utils/LumoUtils.h"
+#include "rt/Log.h"
+#include "rt/MovieClip.h"
+#include "rt/ScriptError.h"
+
+namespace qarn {
+
+namespace {
+
+// An entry of a plain-object field, or `fallback` when the object or the entry is missing.
+double entry(const rt::ObjectPtr& o, std::string_view key, double fallback) {
+    if (!o || !o->has(key)) return fallback;
+    rt::Value v = o->get(key);
+    return v.isNone() ? fallback : v.toNumber();
+}
+
+}  // namespace
+
+EffectVO::EffectVO(std::string name, const rt::Value& param) : symbolClassName(std::move(name)) {
+    lumo::LumoUtils::setValueByObject(*this, param);
+}
+
+EffectVOPtr EffectVO::clone() const {
+    auto copy = rt::make<EffectVO>(symbolClassName);
+    copy->shine = shine;
+    copy->shake = shake;
+    copy->freeze = freeze;
+    copy->sound = sound;
+    copy->randRotate = randRotate;
+    copy->followDirect = followDirect;
+    copy->slowDown = slowDown;
+    copy->blendMode = blendMode;
+    copy->bitmapDataCache = bitmapDataCache;
+    copy->frameLabelCache = frameLabelCache;
+    copy->specialEffectId = specialEffectId;
+    copy->targetColorOffset = targetColorOffset;
+    copy->isSpecial = isSpecial;
+    copy->isBuff = isBuff;
+    copy->isSteelHit = isSteelHit;
+    return copy;
+}
+
+void EffectVO::cacheBitmapData(const EffectLibrary& library) {
+    auto frames = std::make_shared<BitmapDataCacheList>();
+    auto labels = std::make_shared<FrameLabelMap>();
+    auto mc = std::dynamic_pointer_cast<rt::MovieClip>(library(symbolClassName));
+    if (!mc) throw rt::ScriptError("EffectVO.cacheBitmapData :: " + symbolClassName + " is not a timeline clip");
+    mc->gotoAndStop(1);
+
+    BitmapDataCachePtr last;
+    while (mc->currentFrame() < mc->totalFrames()) {
+        const int number = mc->currentFrame();
+        if (auto l = mc->currentFrameLabel(); !l.empty()) (*labels)[number] = l;
+        if (mc->width() < 1 || mc->height() < 1) {
+            frames->push_back(nullptr);
+        } else {
+            const rt::Rectangle bounds = mc->getBounds(mc.get());
+            auto picture = rt::BitmapData::make(std::trunc(mc->width()), std::trunc(mc->height()), true, 0);
+            picture->draw(*mc, rt::Matrix::translation(-bounds.x, -bounds.y));
+            if (!(last && last->offsetX == bounds.x && last->offsetY == bounds.y && last->bitmapData->equals(*picture)))
+                last = rt::make<BitmapDataCacheVO>(std::move(picture), bounds.x, bounds.y);
+            frames->push_back(last);
+        }
+        mc->nextFrame();
+        // A frame script that jumps back would step the symbol for ever.
+        if (mc->currentFrame() <= number) {
+            rt::Log::trace("EffectVO.cacheBitmapData :: " + symbolClassName + " does not step past frame " +
+                           std::to_string(number));
+            break;
+        }
+    }
+    bitmapDataCache = std::move(frames);
+    frameLabelCache = std::move(labels);
+}
+
+uint32_t EffectVO::shineColor() const { return static_cast<uint32_t>(entry(shine, "color", 0xFFFFFF)); }
+
+double EffectVO::shineAlpha() const { return entry(shine, "alpha", 0.2); }
+
+double EffectVO::shakeValue(std::string_view key) const { return entry(shake, key, 0); }
+
+double EffectVO::slowDownRate() const { return entry(slowDown, "rate", 1.5); }
+
+double EffectVO::slowDownTime() const { return entry(slowDown, "time", 1000); }
+
+std::vector<lumo::RecordField> EffectVO::recordFields() {
+    return {
+        {"className", &symbolClassName},
+        lumo::RecordField::object<rt::Object>("shine", &shine),
+        lumo::RecordField::object<rt::Object>("shake", &shake),
+        {"freeze", &freeze},
+        {"sound", &sound},
+        {"randRotate", &randRotate},
+        {"followDirect", &followDirect},
+        lumo::RecordField::object<rt::Object>("slowDown", &slowDown),
+        {"blendMode", &blendMode},
+        {"specialEffectId", &specialEffectId},
+        lumo::RecordField::object<rt::Array>("targetColorOffset", &targetColorOffset),
+        {"isSpecial", &isSpecial},
+        {"isBuff", &isBuff},
+        {"isSteelHit", &isSteelHit},
+    };
+}
+
+}  // namespace qarn

@@ -1,0 +1,259 @@
+// The effect table built from the shipped effect library: every record pre-rendered with
+// its sound in the library, the lookups and their fallbacks, shared and writable records,
+// the shallow copy an attack takes, and a table whose library lookups fail.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "EffectLibraryFixture.h"
+#include "data/EffectModel.h"
+#include "data/HitType.h"
+#include "lumo/utils/LumoUtils.h"
+#include "rt/MovieClip.h"
+#include "rt/ScriptError.h"
+#include "rt/Sound.h"
+
+namespace {
+
+class EffectTable : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        runtime = new rt::Runtime();
+        space = fixture::loadEffectLibrary(*runtime);
+        ASSERT_TRUE(space) << "the effect library did not load";
+        table = rt::make<qarn::EffectModel>();
+        table->initlize(fixture::libraryOf(space));
+    }
+    static void TearDownTestSuite() {
+        table.reset();
+        space.reset();
+        delete runtime;
+    }
+
+    static inline rt::Runtime* runtime = nullptr;
+    static inline rt::ClassSpacePtr space;
+    static inline std::shared_ptr<qarn::EffectModel> table;
+};
+
+}  // namespace
+
+TEST_F(EffectTable, EveryRecordIsPreRenderedFromItsSymbolAndItsSoundIsInTheLibrary) {
+    EXPECT_EQ(table->effects().size(), 52u);
+    for (auto& [id, vo] : table->effects()) {
+        SCOPED_TRACE(id);
+        auto clip = std::dynamic_pointer_cast<rt::MovieClip>(space->getDefinition(vo->symbolClassName)->newInstance());
+        ASSERT_TRUE(clip);
+        ASSERT_TRUE(vo->bitmapDataCache && vo->frameLabelCache);
+        EXPECT_EQ(vo->bitmapDataCache->size(), static_cast<size_t>(clip->totalFrames() - 1));
+        EXPECT_TRUE(vo->bitmapDataCache->back()) << "the last drawn frame shows something";
+        if (vo->sound) {
+            auto sound = std::dynamic_pointer_cast<rt::Sound>(space->getDefinition(*vo->sound)->newInstance());
+            ASSERT_TRUE(sound);
+            EXPECT_GT(sound->length(), 0) << *vo->sound;
+        }
+    }
+}
+
+TEST_F(EffectTable, RecordsOfOneSymbolKeepTheirOwnFramesAndHeldFramesShareAnEntry) {
+    auto hit = table->getHitEffect(qarn::HitType::DA), steel = table->getEffect("steel_hit_qdj");
+    ASSERT_TRUE(hit && steel);
+    EXPECT_EQ(hit->symbolClassName, steel->symbolClassName);
+    EXPECT_NE(hit->bitmapDataCache, steel->bitmapDataCache);
+    EXPECT_EQ((*hit->bitmapDataCache)[2], (*hit->bitmapDataCache)[3]);
+
+    // The knock-out background holds each of its pictures for two frames.
+    auto& ko = *table->getEffect("kobg")->bitmapDataCache;
+    std::set<qarn::BitmapDataCacheVO*> distinct;
+    for (auto& e : ko) distinct.insert(e.get());
+    EXPECT_EQ(ko.size(), 8u);
+    EXPECT_EQ(distinct.size(), 4u);
+    EXPECT_EQ(ko[0]->bitmapData->width(), 800);
+
+    // Smoke that rises after the dust: its first frames show nothing.
+    auto& smoke = *table->getEffect("hit_floor_yan")->bitmapDataCache;
+    EXPECT_FALSE(smoke[0]);
+    EXPECT_FALSE(smoke[1]);
+    EXPECT_TRUE(smoke[2]);
+}
+
+TEST_F(EffectTable, OverlaysCarryLoopAndFinishLabelsAndHitsNameTheirOverlay) {
+    for (auto [type, overlay] : {std::pair{qarn::HitType::FIRE, "fire_ing"}, {qarn::HitType::ICE, "ice_ing"},
+                                 {qarn::HitType::ELECTRIC, "shock_ing"}}) {
+        SCOPED_TRACE(overlay);
+        EXPECT_EQ(table->getHitEffect(type)->specialEffectId, overlay);
+        auto vo = table->getEffect(overlay);
+        ASSERT_TRUE(vo);
+        EXPECT_TRUE(vo->isSpecial);
+        ASSERT_TRUE(vo->targetColorOffset);
+        EXPECT_EQ(vo->targetColorOffset->items.size(), 3u);
+        const qarn::FrameLabelMap labels{{7, "loop"}, {8, "finish"}};
+        EXPECT_EQ(*vo->frameLabelCache, labels);
+        EXPECT_GT(vo->bitmapDataCache->size(), 8u) << "frames to fade out after finish";
+    }
+    EXPECT_EQ(table->getEffect("shock_ing")->targetColorOffset->items[1].toInt(), -75);
+}
+
+TEST_F(EffectTable, HitAndGuardLookupsAndTheirFallbacks) {
+    for (int type : {0, 10, 12, 99}) EXPECT_FALSE(table->getHitEffect(type)) << type;
+    for (int type : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11}) EXPECT_TRUE(table->getHitEffect(type)) << type;
+    EXPECT_FALSE(table->getEffect("no_such_effect"));
+    auto fallback = table->getEffect("defense_5");
+    for (int type : {0, 10, 11, 12}) EXPECT_EQ(table->getDefenseEffect(type), fallback) << type;
+    EXPECT_EQ(table->getDefenseEffect(1)->symbolClassName, "XG_fykan");
+    for (int type = 1; type <= 9; ++type) EXPECT_TRUE(table->getDefenseEffect(type)->followDirect) << type;
+}
+
+TEST_F(EffectTable, FieldsTheFightReads) {
+    struct Case {
+        const char* id;
+        const char* symbol;
+        const char* sound;
+        const char* blend;
+        int freeze;
+        double shakeX, shakePow;
+        double shineAlpha;
+        bool randRotate;
+    };
+    const Case cases[] = {
+        {"break_def", "XG_mfdjx", "snd_mfdjx", "add", 500, 6, 0, 0, false},
+        {"hit_3", "XG_qdjx", "snd_hit_heavy", "add", 400, 0, 6, 0.2, true},
+        {"hit_9", "XG_leidian", "snd_hit_dian", "hardlight", 400, 0, 6, 0.2, false},
+        {"hit_11", "xg_catch_hit", "snd_hit_cache", "normal", 400, 0, 0, 0, false},
+        {"hit_floor_heavy", "xg_hitfllor_heavy", "snd_hitfloor_heavy", "normal", 0, 0, 0, 0, false},
+        {"hit_floor_yan", "xg_hitfloor_yan", nullptr, "lighten", 0, 0, 0, 0, false},
+        {"defense_5", "XG_mffyx", "snd_defx", "add", 400, 0, 6, 0.15, false},
+        {"steel_hit_mfdj", "XG_mfdj", "snd_hit11", "add", 400, 0, 0, 0.2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        auto vo = table->getEffect(c.id);
+        ASSERT_TRUE(vo);
+        EXPECT_EQ(vo->symbolClassName, c.symbol);
+        EXPECT_EQ(vo->sound.value_or(""), c.sound ? c.sound : "");
+        EXPECT_EQ(vo->blendMode, c.blend);
+        EXPECT_EQ(vo->freeze, c.freeze);
+        EXPECT_EQ(vo->shakeValue("x"), c.shakeX);
+        EXPECT_EQ(vo->shakeValue("pow"), c.shakePow);
+        EXPECT_EQ(bool(vo->shine), c.shineAlpha > 0);
+        if (vo->shine) {
+            EXPECT_EQ(vo->shineAlpha(), c.shineAlpha);
+        }
+        EXPECT_EQ(vo->randRotate, c.randRotate);
+    }
+    EXPECT_EQ(table->getHitEffect(qarn::HitType::FIRE)->shineColor(), 0xFFFF67u);
+    EXPECT_EQ(table->getEffect("defense_6")->shine->get("blendMode").toString(), "screen");
+    EXPECT_TRUE(table->getEffect("buff_speed")->isBuff);
+    EXPECT_FALSE(table->getEffect("buff_effect_speed")->isBuff);
+    EXPECT_TRUE(table->getEffect("steel_hit_kan")->isSteelHit);
+}
+
+TEST_F(EffectTable, RecordsAreSharedAndWritesLastThroughEveryHolder) {
+    auto held = table->getHitEffect(qarn::HitType::FIRE);
+    held->freeze = 120;
+    held->specialEffectId.reset();
+    EXPECT_EQ(table->getEffect("hit_7")->freeze, 120);
+    EXPECT_FALSE(table->getHitEffect(qarn::HitType::FIRE)->specialEffectId);
+
+    // Writes by name, as a movie's script makes them: none and back, a Boolean into the
+    // blend mode's text.
+    lumo::LumoUtils::putByName(*held, "specialEffectId", rt::Value(nullptr));
+    EXPECT_TRUE(lumo::LumoUtils::getByName(*held, "specialEffectId").isNull());
+    lumo::LumoUtils::putByName(*held, "specialEffectId", rt::Value("fire_ing"));
+    EXPECT_EQ(table->getHitEffect(qarn::HitType::FIRE)->specialEffectId, "fire_ing");
+    lumo::LumoUtils::putByName(*table->getDefenseEffect(5), "blendMode", rt::Value(false));
+    EXPECT_EQ(table->getDefenseEffect(10)->blendMode, "false");
+    EXPECT_EQ(rt::blendModeFromText(table->getDefenseEffect(10)->blendMode), rt::BlendMode::Normal);
+
+    // The suite shares one table.
+    held->freeze = 400;
+    table->getDefenseEffect(5)->blendMode = "add";
+}
+
+TEST_F(EffectTable, TheCopyAnAttackTakesIsShallow) {
+    auto hit = table->getHitEffect(qarn::HitType::DA_HEAVY);
+    auto copy = hit->clone();
+    EXPECT_NE(copy, hit);
+    EXPECT_EQ(copy->symbolClassName, hit->symbolClassName);
+    EXPECT_EQ(copy->shake, hit->shake);
+    EXPECT_EQ(copy->shine, hit->shine);
+    EXPECT_EQ(copy->bitmapDataCache, hit->bitmapDataCache);
+    EXPECT_EQ(copy->frameLabelCache, hit->frameLabelCache);
+    auto fields = lumo::LumoUtils::itemToObject(*hit);
+    for (auto& [k, v] : fields->fields())
+        EXPECT_TRUE(lumo::LumoUtils::looseEquals(lumo::LumoUtils::getByName(*copy, k), v)) << k;
+
+    copy->shake->set("y", 6);
+    EXPECT_EQ(hit->shakeValue("y"), 6) << "the shake object is the table's";
+    hit->freeze = 10;
+    EXPECT_EQ(copy->freeze, 400) << "top-level fields were copied";
+
+    // The suite shares one table.
+    hit->freeze = 400;
+    hit->shake->erase("y");
+}
+
+TEST(EffectRecord, ParametersAreCopiedByFieldAndUnknownKeysDropped) {
+    fixture::TraceCapture trace;
+    auto param = rt::make<rt::Object>();
+    param->set("freeze", "250.9");
+    param->set("randRotate", 1);
+    param->set("isBuff", "true");
+    param->set("sound", "snd_def");
+    param->set("colour", 3);
+    auto vo = rt::make<qarn::EffectVO>("XG_fyq", rt::Value(param));
+    EXPECT_EQ(vo->freeze, 250);
+    EXPECT_TRUE(vo->randRotate);
+    EXPECT_TRUE(vo->isBuff);
+    EXPECT_EQ(vo->sound, "snd_def");
+    EXPECT_TRUE(trace.contains("colour"));
+    // Defaults of missing flash, shake and slow-down entries.
+    EXPECT_EQ(vo->shineColor(), 0xFFFFFFu);
+    EXPECT_EQ(vo->shineAlpha(), 0.2);
+    EXPECT_EQ(vo->shakeValue("time"), 0);
+    EXPECT_EQ(vo->slowDownRate(), 1.5);
+    EXPECT_EQ(vo->slowDownTime(), 1000);
+}
+
+TEST(EffectModelBuild, AFailingLibraryLeavesTheTableEmptyAndTheBuiltTableIsNeverRebuilt) {
+    rt::Runtime runtime;
+    auto space = fixture::loadEffectLibrary(runtime);
+    ASSERT_TRUE(space);
+    auto good = fixture::libraryOf(space);
+    // The library's class lookups as the class loader raises them: a library that did not
+    // load, and one without a symbol the table names.
+    const qarn::EffectLibrary notLoaded = [](const std::string&) -> rt::ObjectPtr {
+        throw rt::ScriptError(std::string(fixture::kEffectLibrary) + "未加载!");
+    };
+    const qarn::EffectLibrary lacksOne = [good](const std::string& name) -> rt::ObjectPtr {
+        if (name == "xg_buff_defense") throw rt::ScriptError("在 assets/effect.movie 中找不到 xg_buff_defense 的定义!");
+        return good(name);
+    };
+    auto model = rt::make<qarn::EffectModel>();
+    EXPECT_THROW(model->initlize(notLoaded), rt::ScriptError);
+    EXPECT_THROW(model->initlize(lacksOne), rt::ScriptError);
+    EXPECT_TRUE(model->effects().empty());
+    EXPECT_FALSE(model->getDefenseEffect(5));
+
+    model->initlize(good);
+    auto before = model->getEffect("jump");
+    ASSERT_TRUE(before);
+    model->initlize(notLoaded);
+    EXPECT_EQ(model->getEffect("jump"), before);
+    EXPECT_EQ(qarn::EffectModel::I(), qarn::EffectModel::I());
+}
+
+TEST_F(EffectTable, ThePortraitPanelWaitsOnFrameOneAndShowsFromFrameTwo) {
+    auto panel = std::dynamic_pointer_cast<rt::MovieClip>(space->getDefinition("bisha_face_mc")->newInstance());
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(std::dynamic_pointer_cast<rt::MovieClip>(panel->getChildByName("facemc1")));
+    EXPECT_TRUE(std::dynamic_pointer_cast<rt::MovieClip>(panel->getChildByName("facemc2")));
+    EXPECT_FALSE(panel->isPlaying());
+    EXPECT_LT(panel->width(), 1) << "nothing shows before the show animation";
+
+    panel->gotoAndPlay(2);
+    for (int i = 0; i < 2 * panel->totalFrames() && panel->isPlaying(); ++i) panel->advance();
+    EXPECT_EQ(panel->currentFrame(), panel->totalFrames()) << "the show ends on its last frame";
+    EXPECT_FALSE(panel->isPlaying());
+    EXPECT_EQ(panel->width(), 800);
+}
