@@ -1,10 +1,13 @@
 #include "data/EffectModel.h"
+#include "rt/ClassSpace.h"
 
 #include <initializer_list>
 #include <utility>
 #include <vector>
 
 namespace qarn {
+
+RT_REGISTER_CLASS(EffectModel);
 
 namespace {
 

@@ -17,6 +17,7 @@ TEST(QualifiedNames, EngineClassesResolveFromTheApplicationAndFromAMovieSpace) {
         "net.korrin.game.qarn.events::GameEvent",
         "net.korrin.game.qarn.data::GameData",
         "net.korrin.game.qarn.data::GameMode",
+        "net.korrin.game.qarn.data::EffectModel",
         "net.korrin.game.qarn.input::GameInputer",
         "net.korrin.game.qarn.interfaces::BaseGameSprite",
         "net.korrin.game.qarn.fighter::FighterMain",
