@@ -1,9 +1,10 @@
 #include "data/EffectModel.h"
-#include "rt/ClassSpace.h"
 
 #include <initializer_list>
 #include <utility>
 #include <vector>
+
+#include "rt/ClassSpace.h"
 
 namespace qarn {
 
