@@ -9,6 +9,7 @@
 //   f.set(rt::Value(3.7));   // level == 3
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,14 +21,16 @@ namespace lumo {
 
 class RecordField {
 public:
-    // Value: an untyped field, which takes any value unchanged.
-    enum class Kind { Bool, Int, Uint, Number, Text, UintList, Object, Value };
+    // Value: an untyped field, which takes any value unchanged. NullableText: a text that
+    // may be null (none stores null, anything else its text).
+    enum class Kind { Bool, Int, Uint, Number, Text, NullableText, UintList, Object, Value };
 
     RecordField(std::string name, bool* p);
     RecordField(std::string name, int* p);
     RecordField(std::string name, unsigned* p);
     RecordField(std::string name, double* p);
     RecordField(std::string name, std::string* p);
+    RecordField(std::string name, std::optional<std::string>* p);
     RecordField(std::string name, std::vector<unsigned>* p);
     RecordField(std::string name, rt::Value* p);
 
