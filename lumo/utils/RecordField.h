@@ -21,8 +21,9 @@ namespace lumo {
 
 class RecordField {
 public:
-    // Value: an untyped field, which takes any value unchanged.
-    enum class Kind { Bool, Int, Uint, Number, Text, UintList, Object, Value };
+    // Value: an untyped field, which takes any value unchanged. NullableText: a text that
+    // may be null (none stores null, anything else its text).
+    enum class Kind { Bool, Int, Uint, Number, Text, NullableText, UintList, Object, Value };
 
     RecordField(std::string name, bool* p);
     RecordField(std::string name, int* p);
