@@ -22,6 +22,15 @@ RecordField::RecordField(std::string name, std::string* p)
     : RecordField(std::move(name), Kind::Text, [p] { return rt::Value(*p); },
                   [p](const rt::Value& v) { *p = v.isNone() ? std::string() : v.toString(); }) {}
 
+RecordField::RecordField(std::string name, std::optional<std::string>* p)
+    : RecordField(std::move(name), Kind::Text, [p] { return *p ? rt::Value(**p) : rt::Value(nullptr); },
+                  [p](const rt::Value& v) {
+                      if (v.isNone())
+                          p->reset();
+                      else
+                          *p = v.toString();
+                  }) {}
+
 RecordField::RecordField(std::string name, std::vector<unsigned>* p)
     : RecordField(
           name, Kind::UintList,

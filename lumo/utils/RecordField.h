@@ -9,6 +9,7 @@
 //   f.set(rt::Value(3.7));   // level == 3
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ public:
     RecordField(std::string name, unsigned* p);
     RecordField(std::string name, double* p);
     RecordField(std::string name, std::string* p);
+    // A text that may be none: none reads and stores as none, anything else as its text.
+    RecordField(std::string name, std::optional<std::string>* p);
     RecordField(std::string name, std::vector<unsigned>* p);
     RecordField(std::string name, rt::Value* p);
 
