@@ -4,6 +4,7 @@
 
 #include "core/GameConfig.h"
 #include "core/GameQuailty.h"
+#include "data/SelectStageConfigVO.h"
 #include "interfaces/GameInterface.h"
 #include "lumo/utils/LumoUtils.h"
 #include "rt/Log.h"
@@ -24,7 +25,7 @@ std::optional<lumo::RecordField> fieldOf(lumo::IRecord& record, std::string_view
 
 }  // namespace
 
-ConfigVO::ConfigVO() {
+ConfigVO::ConfigVO() : select_config(rt::make<SelectStageConfigVO>()) {
     if (GameInterface::instance) extendConfig = GameInterface::instance->getConfigExtend();
     setDefaultConfig(*key_menu);
     setDefaultConfig(*key_p1);

@@ -46,7 +46,7 @@ public:
     const KeyConfigPtr key_p1 = rt::make<KeyConfigVO>(1);
     const KeyConfigPtr key_p2 = rt::make<KeyConfigVO>(2);
     // The select-screen layout, read from the configuration and never saved.
-    std::shared_ptr<SelectStageConfigVO> select_config;
+    const std::shared_ptr<SelectStageConfigVO> select_config;
 
     static void setDefaultConfig(KeyConfigVO& keyConfig);
     // The preset of a quality name, none for a name that is not one of the five.

@@ -7,7 +7,10 @@
 #include "data/AssisterModel.h"
 #include "data/FighterModel.h"
 #include "data/MapModel.h"
+#include "data/MessionModel.h"
+#include "data/SelectStageConfigVO.h"
 #include "interfaces/GameInterface.h"
+#include "lumo/loader/LumoURLoader.h"
 #include "rt/ClassSpace.h"
 #include "rt/File.h"
 #include "rt/Log.h"
@@ -40,8 +43,6 @@ namespace {
 struct ConfigStep {
     const char* url;
     const char* failMessage;
-    // Reads the parsed file; none where the file's reader is not part of the catalogue
-    // (the select grid and the arcade courses read their own files).
     std::function<void(const pugi::xml_node&)> read;
 };
 
@@ -62,7 +63,7 @@ void runSteps(std::shared_ptr<const std::vector<ConfigStep>> steps, size_t index
     pugi::xml_document doc;
     auto parsed = doc.load_string(text->c_str());
     if (!parsed || !doc.document_element()) return fails(std::string("not well-formed XML: ") + parsed.description());
-    if (step.read) step.read(doc.document_element());
+    step.read(doc.document_element());
     runSteps(std::move(steps), index + 1, back, fail);
 }
 
@@ -73,11 +74,29 @@ void GameData::loadConfig(std::function<void()> back, std::function<void(const s
         {"assets/config/fighter.xml", "读取人物数据出错", [](const pugi::xml_node& x) { FighterModel::I()->initByXML(x); }},
         {"assets/config/assist.xml", "读取辅助角色数据出错",
          [](const pugi::xml_node& x) { AssisterModel::I()->initByXML(x); }},
-        {"assets/config/select.xml", "读取选人场景数据出错", nullptr},
+        {"assets/config/select.xml", "读取选人场景数据出错",
+         [](const pugi::xml_node& x) { GameData::I()->setSelectData(x); }},
         {"assets/config/map.xml", "读取地图场景数据出错", [](const pugi::xml_node& x) { MapModel::I()->initByXML(x); }},
-        {"assets/config/mission.xml", "读取头卡数据出错", nullptr},
+        {"assets/config/mission.xml", "读取头卡数据出错",
+         [](const pugi::xml_node& x) { MessionModel::I()->initByXML(x); }},
     });
     runSteps(std::move(steps), 0, back, fail);
 }
+
+void GameData::loadSelect(const std::string& url) {
+    lumo::LumoURLoader::load(
+        url,
+        [this](const rt::Value& data) {
+            pugi::xml_document doc;
+            if (!doc.load_string(data.toString().c_str()) || !doc.document_element()) {
+                rt::Log::trace("loadSelect error!");
+                return;
+            }
+            setSelectData(doc.document_element());
+        },
+        [] { rt::Log::trace("loadSelect error!"); });
+}
+
+void GameData::setSelectData(const pugi::xml_node& xml) { config->select_config->setByXML(xml); }
 
 }  // namespace qarn

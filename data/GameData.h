@@ -7,12 +7,13 @@
 #include <memory>
 #include <string>
 
+#include <pugixml.hpp>
+
 #include "data/ConfigVO.h"
+#include "data/SelectVO.h"
 #include "rt/Object.h"
 
 namespace qarn {
-
-class SelectVO;
 
 class GameData : public rt::Object {
 public:
@@ -23,8 +24,8 @@ public:
     // Built on first use; the platform layer must be installed before.
     static GameData* I();
 
-    std::shared_ptr<SelectVO> p1Select;
-    std::shared_ptr<SelectVO> p2Select;
+    SelectPtr p1Select;
+    SelectPtr p2Select;
     std::string selectMap;
     int score = 0;
     std::string winnerId;
@@ -38,6 +39,11 @@ public:
     // Reads the configuration files in their fixed chain; back() when all are read, or
     // fail(message) for the first that cannot be read (fail may be empty).
     void loadConfig(std::function<void()> back, std::function<void(const std::string&)> fail);
+    // Reads another select layout file on a later frame; when it cannot be read or parsed
+    // the trace line "loadSelect error!" is written and the old layout stays.
+    void loadSelect(const std::string& url);
+    // Reads a parsed select layout into config->select_config.
+    void setSelectData(const pugi::xml_node& xml);
 };
 
 }  // namespace qarn

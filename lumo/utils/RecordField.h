@@ -30,7 +30,7 @@ public:
     RecordField(std::string name, unsigned* p);
     RecordField(std::string name, double* p);
     RecordField(std::string name, std::string* p);
-    // A text that may be none: none stores none, anything else its text.
+    // A text that may be none: none reads and stores as none, anything else as its text.
     RecordField(std::string name, std::optional<std::string>* p);
     RecordField(std::string name, std::vector<unsigned>* p);
     RecordField(std::string name, rt::Value* p);

@@ -18,6 +18,7 @@ TEST(QualifiedNames, EngineClassesResolveFromTheApplicationAndFromAMovieSpace) {
         "net.korrin.game.qarn.data::GameData",
         "net.korrin.game.qarn.data::GameMode",
         "net.korrin.game.qarn.data::EffectModel",
+        "net.korrin.game.qarn.data::MessionModel",
         "net.korrin.game.qarn.input::GameInputer",
         "net.korrin.game.qarn.interfaces::BaseGameSprite",
         "net.korrin.game.qarn.fighter::FighterMain",

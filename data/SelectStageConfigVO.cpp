@@ -1,0 +1,53 @@
+#include "data/SelectStageConfigVO.h"
+
+namespace qarn {
+
+namespace {
+
+SelectCharListConfigPtr gridOf(const pugi::xml_node& xml) {
+    auto grid = rt::make<SelectCharListConfigVO>();
+    grid->initByXML(xml);
+    return grid;
+}
+
+}  // namespace
+
+std::vector<lumo::RecordField> SelectStageConfigVO::recordFields() {
+    return {
+        {"x", &x},
+        {"y", &y},
+        {"width", &width},
+        {"height", &height},
+        {"top", &top},
+        {"bottom", &bottom},
+        {"left", &left},
+        {"right", &right},
+        lumo::RecordField::object("charList", &charList),
+        lumo::RecordField::object("assistList", &assistList),
+    };
+}
+
+void SelectStageConfigVO::setByXML(const pugi::xml_node& xml) {
+    auto layout = xml.child("stage_setting").child("layout");
+    // The number fields are the layout's attributes.
+    for (auto& field : recordFields())
+        if (field.kind() == lumo::RecordField::Kind::Number)
+            field.set(rt::Value(layout.attribute(field.name().c_str()).value()));
+    charList = gridOf(xml.child("char_list"));
+    assistList = gridOf(xml.child("assist_list"));
+}
+
+double SelectStageConfigVO::columnStep(const SelectCharListConfigVO& grid) const {
+    return grid.HCount > 1 ? (width - unitSize.x - left - right) / (grid.HCount - 1) : 0;
+}
+
+double SelectStageConfigVO::rowStep(const SelectCharListConfigVO& grid) const {
+    return grid.VCount > 1 ? (height - unitSize.y - top - bottom) / (grid.VCount - 1) : 0;
+}
+
+rt::Point SelectStageConfigVO::cellPosition(const SelectCharListConfigVO& grid, const SelectCharListItemVO& cell) const {
+    rt::Point nudge = cell.offset.value_or(rt::Point{});
+    return {x + left + cell.x * columnStep(grid) + nudge.x, y + top + cell.y * rowStep(grid) + nudge.y};
+}
+
+}  // namespace qarn
