@@ -102,3 +102,38 @@ TEST(ResUtils, AMovieThatFailsToLoadReportsTheError) {
     EXPECT_EQ(errors, 1);
     EXPECT_EQ(errorOf([&] { res->initalize(); }), "(no error)") << "not stuck loading: a retry may start";
 }
+
+namespace {
+
+// A 4 × 4 red picture symbol.
+struct RedPicture : rt::BitmapData {
+    RT_CLASS("test_red_picture")
+    RedPicture() : BitmapData(4, 4, true, 0xFFFF0000) {}
+};
+
+struct NotShown : rt::Object {
+    RT_CLASS("test_not_shown")
+};
+
+}  // namespace
+
+TEST(ResUtils, PicturesComeAtTheAskedSizeAndOtherKindsAsNone) {
+    loadUIMovies();
+    rt::ClassSpace::application()->define<RedPicture>();
+    rt::ClassSpace::application()->define<NotShown>();
+    auto* res = ResUtils::I();
+
+    auto same = res->createBitmapData(ResUtils::common_ui, "test_red_picture", 4, 4);
+    ASSERT_TRUE(same);
+    EXPECT_EQ(same->getPixel32(3, 3), 0xFFFF0000u);
+
+    auto larger = res->createBitmapData(ResUtils::common_ui, "test_red_picture", 8, 6);
+    ASSERT_TRUE(larger);
+    EXPECT_EQ(larger->width(), 8);
+    EXPECT_EQ(larger->height(), 6);
+    EXPECT_EQ(larger->getPixel32(0, 0), 0xFFFF0000u);
+    EXPECT_EQ(larger->getPixel32(6, 5), 0u) << "outside the picture: transparent";
+
+    EXPECT_FALSE(res->createBitmapData(ResUtils::common_ui, "trans_mc", 4, 4));
+    EXPECT_FALSE(res->createDisplayObject(ResUtils::common_ui, "test_not_shown"));
+}
