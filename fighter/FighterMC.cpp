@@ -10,6 +10,7 @@
 #include "fighter/events/FighterEventDispatcher.h"
 #include "rt/Log.h"
 #include "rt/Value.h"
+#include "utils/MCUtils.h"
 
 namespace qarn {
 
@@ -138,7 +139,7 @@ void FighterMC::goFrame(const std::string& name, bool isPlay, int playFrame, std
 bool FighterMC::checkFrame(const std::string& name) {
     if (std::find(_undefinedFrames.begin(), _undefinedFrames.end(), name) != _undefinedFrames.end()) return false;
     if (!_mc) return false;
-    if (_mc->hasLabel(name)) return true;
+    if (MCUtils::hasFrameLabel(_mc, name)) return true;
     _undefinedFrames.push_back(name);
     rt::Log::trace("未找到帧：" + name);
     return false;
