@@ -26,7 +26,12 @@ std::optional<lumo::RecordField> fieldOf(lumo::IRecord& record, std::string_view
 }  // namespace
 
 ConfigVO::ConfigVO() : select_config(rt::make<SelectStageConfigVO>()) {
-    if (GameInterface::instance) extendConfig = GameInterface::instance->getConfigExtend();
+    // The extension record is asked for only here, so a platform layer installed later
+    // never gets its own settings kept or saved.
+    if (GameInterface::instance)
+        extendConfig = GameInterface::instance->getConfigExtend();
+    else
+        rt::Log::trace("ConfigVO: built before the platform layer was installed; no extension record");
     setDefaultConfig(*key_menu);
     setDefaultConfig(*key_p1);
     setDefaultConfig(*key_p2);

@@ -28,7 +28,11 @@ void GameData::saveData() {
     auto save = rt::make<rt::Object>();
     save->set("id", SAVE_ID);
     save->set("config", rt::Value(config->toSaveObj()));
-    if (GameInterface::instance) GameInterface::instance->saveGame(save);
+    if (!GameInterface::instance) {
+        rt::Log::trace("GameData.saveData: no platform layer installed; the settings are not saved");
+        return;
+    }
+    GameInterface::instance->saveGame(save);
 }
 
 void GameData::loadData() {
