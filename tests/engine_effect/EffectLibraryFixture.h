@@ -16,28 +16,13 @@
 #include "rt/Log.h"
 #include "rt/MovieLoader.h"
 #include "rt/Runtime.h"
+#include "support/TraceCapture.h"
 
 namespace fixture {
 
 inline constexpr const char* kEffectLibrary = "assets/effect.movie";
 
-class TraceCapture {
-public:
-    TraceCapture() {
-        old_ = rt::Log::setSink([this](std::string_view line) { lines.emplace_back(line); });
-    }
-    ~TraceCapture() { rt::Log::setSink(std::move(old_)); }
-    TraceCapture(const TraceCapture&) = delete;
-    TraceCapture& operator=(const TraceCapture&) = delete;
-
-    bool contains(std::string_view part) const {
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != l.npos; });
-    }
-    std::vector<std::string> lines;
-
-private:
-    rt::Log::Sink old_;
-};
+using testsupport::TraceCapture;
 
 // Loads the library and unloads its handle, keeping the class space; none when the load
 // fails.

@@ -17,6 +17,7 @@
 #include "rt/MovieClip.h"
 #include "rt/Shape.h"
 #include "rt/Value.h"
+#include "support/TraceCapture.h"
 
 namespace fclip {
 
@@ -99,18 +100,6 @@ struct Rig {
     qarn::FighterMCPtr mc;
 };
 
-class TraceCapture {
-public:
-    TraceCapture() {
-        old_ = rt::Log::setSink([this](std::string_view line) { lines.emplace_back(line); });
-    }
-    ~TraceCapture() { rt::Log::setSink(std::move(old_)); }
-    TraceCapture(const TraceCapture&) = delete;
-    TraceCapture& operator=(const TraceCapture&) = delete;
-    std::vector<std::string> lines;
-
-private:
-    rt::Log::Sink old_;
-};
+using testsupport::TraceCapture;
 
 }  // namespace fclip

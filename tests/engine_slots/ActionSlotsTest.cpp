@@ -14,6 +14,7 @@
 #include "rt/Log.h"
 #include "rt/MovieClip.h"
 #include "rt/ScriptError.h"
+#include "support/TraceCapture.h"
 
 using lumo::LumoUtils;
 using qarn::FighterAction;
@@ -54,19 +55,7 @@ struct Machine {
     std::shared_ptr<qarn::FighterMcCtrler> mcCtrler;
 };
 
-class TraceCapture {
-public:
-    TraceCapture() {
-        old_ = rt::Log::setSink([this](std::string_view line) { lines.emplace_back(line); });
-    }
-    ~TraceCapture() { rt::Log::setSink(std::move(old_)); }
-    TraceCapture(const TraceCapture&) = delete;
-    TraceCapture& operator=(const TraceCapture&) = delete;
-    std::vector<std::string> lines;
-
-private:
-    rt::Log::Sink old_;
-};
+using testsupport::TraceCapture;
 
 // Every input slot, its default label and the sets that open it: neutral, walking,
 // guarding, air.

@@ -10,30 +10,16 @@
 #include "rt/Renderer.h"
 #include "rt/Runtime.h"
 #include "rt/Shape.h"
+#include "PixelSupport.h"
 #include "rt/Sprite.h"
 #include "rt/Stage.h"
 
 namespace {
 
-::testing::AssertionResult near(uint32_t got, uint32_t want, int tol = 2) {
-    for (int s = 0; s < 32; s += 8) {
-        int a = (got >> s) & 0xFF, b = (want >> s) & 0xFF;
-        if (std::abs(a - b) > tol) {
-            char text[64];
-            std::snprintf(text, sizeof text, "got 0x%08X, want 0x%08X", got, want);
-            return ::testing::AssertionFailure() << text;
-        }
-    }
-    return ::testing::AssertionSuccess();
-}
+// Channels of two colours differ by at most `tol`.
+::testing::AssertionResult near(uint32_t got, uint32_t want, int tol = 2) { return pixels::near(got, want, tol); }
 
-std::shared_ptr<rt::Shape> rect(double x, double y, double w, double h, uint32_t rgb, double alpha = 1) {
-    auto s = rt::make<rt::Shape>();
-    s->graphics.beginFill(rgb, alpha);
-    s->graphics.drawRect(x, y, w, h);
-    s->graphics.endFill();
-    return s;
-}
+using pixels::rect;
 
 std::shared_ptr<rt::Bitmap> solid(int w, int h, uint32_t argb) {
     return rt::make<rt::Bitmap>(rt::BitmapData::make(w, h, true, argb));

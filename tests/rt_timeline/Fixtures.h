@@ -8,6 +8,7 @@
 
 #include "rt/Log.h"
 #include "rt/MovieClip.h"
+#include "support/TraceCapture.h"
 
 namespace fixture {
 
@@ -30,22 +31,6 @@ struct Clip : rt::MovieClip {
     std::vector<std::string> log;
 };
 
-class TraceCapture {
-public:
-    TraceCapture() {
-        old_ = rt::Log::setSink([this](std::string_view line) { lines.emplace_back(line); });
-    }
-    ~TraceCapture() { rt::Log::setSink(std::move(old_)); }
-    TraceCapture(const TraceCapture&) = delete;
-    TraceCapture& operator=(const TraceCapture&) = delete;
-
-    bool contains(std::string_view part) const {
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != l.npos; });
-    }
-    std::vector<std::string> lines;
-
-private:
-    rt::Log::Sink old_;
-};
+using testsupport::TraceCapture;
 
 }  // namespace fixture

@@ -1,0 +1,31 @@
+#pragma once
+// Collects the trace log for the life of the object, for tests that check what was
+// logged.
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rt/Log.h"
+
+namespace testsupport {
+
+class TraceCapture {
+public:
+    TraceCapture() {
+        old_ = rt::Log::setSink([this](std::string_view line) { lines.emplace_back(line); });
+    }
+    ~TraceCapture() { rt::Log::setSink(std::move(old_)); }
+    TraceCapture(const TraceCapture&) = delete;
+    TraceCapture& operator=(const TraceCapture&) = delete;
+
+    bool contains(std::string_view part) const {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != l.npos; });
+    }
+    std::vector<std::string> lines;
+
+private:
+    rt::Log::Sink old_;
+};
+
+}  // namespace testsupport
