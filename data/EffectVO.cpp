@@ -24,25 +24,7 @@ EffectVO::EffectVO(std::string name, const rt::Value& param) : symbolClassName(s
     lumo::LumoUtils::setValueByObject(*this, param);
 }
 
-EffectVOPtr EffectVO::clone() const {
-    auto copy = rt::make<EffectVO>(symbolClassName);
-    copy->shine = shine;
-    copy->shake = shake;
-    copy->freeze = freeze;
-    copy->sound = sound;
-    copy->randRotate = randRotate;
-    copy->followDirect = followDirect;
-    copy->slowDown = slowDown;
-    copy->blendMode = blendMode;
-    copy->bitmapDataCache = bitmapDataCache;
-    copy->frameLabelCache = frameLabelCache;
-    copy->specialEffectId = specialEffectId;
-    copy->targetColorOffset = targetColorOffset;
-    copy->isSpecial = isSpecial;
-    copy->isBuff = isBuff;
-    copy->isSteelHit = isSteelHit;
-    return copy;
-}
+EffectVOPtr EffectVO::clone() const { return std::make_shared<EffectVO>(*this); }
 
 void EffectVO::cacheBitmapData(const EffectLibrary& library) {
     auto frames = std::make_shared<BitmapDataCacheList>();

@@ -21,6 +21,8 @@ class Movie;
 class EventDispatcher : public Object {
 public:
     RT_CLASS("flash.events::EventDispatcher")
+    EventDispatcher() = default;
+    EventDispatcher(const EventDispatcher&) = delete;
     ~EventDispatcher() override;
 
     virtual void addEventListener(std::string_view type, Listener listener, bool useCapture = false,

@@ -45,7 +45,6 @@ public:
     static constexpr std::string_view QualifiedName = kPlainClass;
 
     Object() = default;
-    Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object() = default;
 
@@ -74,6 +73,11 @@ public:
     std::shared_ptr<T> self() {
         return std::dynamic_pointer_cast<T>(shared_from_this());
     }
+
+protected:
+    // Plain records copy their members (a record's clone is its copy constructor); the
+    // copy starts without dynamic fields.
+    Object(const Object&) : std::enable_shared_from_this<Object>() {}
 
 private:
     std::vector<std::pair<std::string, Value>> fields_;

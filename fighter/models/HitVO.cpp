@@ -10,22 +10,7 @@ HitVO::HitVO(const rt::Value& obj) {
     if (hitType == HitType::KAN && hurtTime < 100) hurtTime = 100;
 }
 
-std::shared_ptr<HitVO> HitVO::clone() const {
-    auto copy = rt::make<HitVO>();
-    copy->id = id;
-    copy->owner_ = owner_;
-    copy->power = power;
-    copy->powerRate = powerRate;
-    copy->hitType = hitType;
-    copy->isBreakDef = isBreakDef;
-    copy->hitx = hitx;
-    copy->hity = hity;
-    copy->hurtTime = hurtTime;
-    copy->hurtType = hurtType;
-    copy->currentArea = currentArea;
-    copy->checkDirect = checkDirect;
-    return copy;
-}
+std::shared_ptr<HitVO> HitVO::clone() const { return std::make_shared<HitVO>(*this); }
 
 bool HitVO::isBisha() const { return id.find("bs") != std::string::npos; }
 
