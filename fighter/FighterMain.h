@@ -15,7 +15,9 @@
 //   fighter->setActionCtrl(keys);
 //
 // The action machine's operations (`idle`, `sayIntro`, `doWin`, `doLose`, `beHit`,
-// `setSteelBody`) are reached by name, the way movie scripts reach them.
+// `setSteelBody`) are reached by name, the way movie scripts reach them; the hit
+// rectangle is not passed to the machine's hit decision. The buff controller and the fight
+// rules' report of a landed hit are not part of this class yet.
 #include <memory>
 #include <optional>
 #include <string>
