@@ -1,31 +1,166 @@
 #pragma once
-// One fighter in a fight: a game sprite around the root clip of a loaded fighter movie.
-// It holds the fighter's action state and owns its fighter controller, which owns the hit
-// model and the action machine. This class carries what the character clip wrapper
-// reads and writes; gauges, set-up through the movie's hooks and the fighter's ticks are
-// not part of it yet.
+// One fighter in a fight: a game sprite around the root clip of a loaded fighter movie
+// (or a clip a movie script built for a summon). It holds the gauges (HP from the base
+// sprite, stamina `energy`, super gauge `qi`, assist gauge `fzqi`), the action state, the
+// movement statistics, the armour flags and the hits it received during the current hurt,
+// and it knows its enemy teams. It owns the fighter controller, which owns the hit model,
+// the effect controller and the action machine.
+//
+// The fight's sprite logic drives it with `render` (logic tick) and `renderAnimate`
+// (animation tick) and delivers hits with `beHit` then `hit`.
+//
+//   auto fighter = rt::make<FighterMain>(root);
+//   fighter->data = record;            // none for a summon: the root goes to frame 2
+//   fighter->initlize();               // hooks, then the root to startFrame + 1
+//   fighter->setActionCtrl(keys);
+//
+// The action machine's operations (`idle`, `sayIntro`, `doWin`, `doLose`, `beHit`,
+// `setSteelBody`) are reached by name, the way movie scripts reach them; the hit
+// rectangle is not passed to the machine's hit decision. The buff controller and the fight
+// rules' report of a landed hit are not part of this class yet.
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "data/FighterVO.h"
 #include "fighter/ctrler/FighterCtrler.h"
+#include "fighter/models/HitVO.h"
 #include "interfaces/BaseGameSprite.h"
+#include "rt/ColorTransform.h"
 #include "rt/MovieClip.h"
 
 namespace qarn {
+
+class FighterMC;
+class IFighterActionCtrl;
+class TeamVO;
 
 class FighterMain : public BaseGameSprite {
 public:
     RT_CLASS("net.korrin.game.qarn.fighter::FighterMain")
 
+    static constexpr const char* NO_CTRLER_HOOK = "初始化失败，SWF未定义setFighterCtrler()";
+    static constexpr double qiMax = 300;
+    static constexpr double fzqiMax = 100;
+
     // Wraps the movie's root; the fighter's area is its body area, not the root's bounds.
     explicit FighterMain(rt::MovieClipPtr mainMc);
 
+    double qi = 0;
+    double energy = 100;
+    double energyMax = 100;
+    // A stamina use went below 0: slower regeneration, no spending beyond the gauge.
+    bool energyOverLoad = false;
+    // HP maximum set by the movie; 0 keeps the default.
+    int customHpMax = 0;
+    double fzqi = 100;
+    // Walk speed in pixels per animation tick.
+    double speed = 6;
+    double jumpPower = 15;
+    bool isSteelBody = false;
+    bool isSuperSteelBody = false;
+    // The configuration record; none for fighters built by movie scripts.
+    std::shared_ptr<FighterVO> data;
+    int airHitTimes = 1;
+    int jumpTimes = 2;
     // The current FighterActionState value.
     int actionState = 0;
+    // The FighterDefenseType value.
+    int defenseType = 0;
+    // The last hit this fighter landed; never cleared.
+    HitVOPtr lastHitVO;
+    // The last hit that hurt it and the last it guarded; cleared at neutral.
+    HitVOPtr hurtHit;
+    HitVOPtr defenseHit;
+    // The enemy teams; empty until the fighter joins a team.
+    std::vector<std::shared_ptr<TeamVO>> targetTeams;
+
+    // Builds the controllers through the root's hooks and moves the root to its form
+    // frame. A missing hook raises rt::ScriptError with its text.
+    void initlize();
+    // Installs the input source once the controller exists, and initialises it.
+    void setActionCtrl(const std::shared_ptr<IFighterActionCtrl>& ctrler);
+
+    void render() override;
+    void renderAnimate() override;
+    void hit(const HitVOPtr& hitvo, const GameSpritePtr& target) override;
+    void beHit(const HitVOPtr& hitvo, std::optional<rt::Rectangle> hitRect = std::nullopt) override;
+    // The burst hit alone while the burst hits, else the controller's active attacks.
+    std::vector<HitVOPtr> getCurrentHits() override;
+    std::optional<rt::Rectangle> getBodyArea() override;
+    // The body area; once obtained it is the controller's cached body rectangle.
+    std::optional<rt::Rectangle> getArea() override;
+    void destory(bool dispose = true) override;
+
+    using BaseGameSprite::attackRate;
+    // Also sets the power rate of every registered attack.
+    void attackRate(double v) override;
+
+    const std::optional<rt::ColorTransform>& colorTransform() const { return colorTransform_; }
+    // Stores the persistent tint and applies it (none: the identity).
+    void colorTransform(std::optional<rt::ColorTransform> ct);
+    // A temporary tint, not stored.
+    void changeColor(const rt::ColorTransform& ct);
+    void resumeColor();
+
+    int currentHurtDamage() const;
+    HitVOPtr getLastHurtHitVO() const;
+    bool hurtBreakHit() const;
+    void clearHurtHits();
+    const std::vector<HitVOPtr>& currentHurts() const { return currentHurts_; }
 
     const FighterCtrlerPtr& getCtrler() const { return fighterCtrler_; }
+    // The character clip wrapper; none while the controller or the action machine is
+    // missing.
+    std::shared_ptr<FighterMC> getMC() const;
+    // The opponent to face and act on: kept while alive, else the best ranked target.
+    GameSpritePtr getCurrentTarget();
+    // The alive members of all target teams, team after team; none without target teams.
+    std::optional<std::vector<GameSpritePtr>> getTargets() const;
+
+    // Starts the rise of a jump.
+    void jump();
+    bool hasEnergy(double v, bool allowOverflow = false) const;
+    void useEnergy(double v);
+    bool useQi(double v);
+    // Adds v (negative allowed), capped at qiMax at once.
+    void addQi(double v);
+
+    void sayIntro();
+    void win();
+    void lose();
+    void idle();
+
+    std::optional<rt::Rectangle> getHitRange(std::string_view rangeId);
+    // The two outcomes of a hurt break.
+    void energyExplode();
+    void replaceSkill();
+    // Whether the character clip has the transformation label.
+    bool hasWankai();
+    void die();
+    void relive();
 
 protected:
     FighterCtrlerPtr fighterCtrler_;
+
+private:
+    void regenerateEnergy();
+    void countBreakFrames();
+    // Keeps the fighter unhittable while a burst or a substitution protects it.
+    void holdInvincible();
+    void setSteelBody(bool v, bool isSuper);
+
+    std::vector<HitVOPtr> currentHurts_;
+    std::weak_ptr<IGameSprite> currentTarget_;
+    std::shared_ptr<rt::Rectangle> area_;
+    int energyAddGap_ = 0;
+    HitVOPtr explodeHitVO_;
+    int explodeHitFrame_ = 0;
+    int explodeSteelFrame_ = 0;
+    int replaceSkillFrame_ = 0;
+    std::optional<rt::ColorTransform> colorTransform_;
 };
 
 using FighterMainPtr = std::shared_ptr<FighterMain>;

@@ -1,21 +1,97 @@
 #pragma once
 // The fighter controller movie scripts talk to (`$fighter_ctrler`). It owns the fighter's
-// hit model, which the clip wrapper asks which child clips are hit boxes. The rest of the
-// controller (set-up through the movie's hooks, the script operations, the per-tick
-// update) is not part of this class yet.
+// hit model, effect controller and action machine and sets them up through the movie
+// root's hooks in the order every fighter movie relies on: the hit model first, then
+// `setEffectCtrler` (so attacks may be registered there), then `setFighterMcCtrler`. It
+// takes the character clip (`initMc`), forwards the fighter's ticks to the action machine
+// and turns the clip wrapper's measurements into world rectangles.
+//
+// This class carries what the fighter's set-up and ticks need; the script operations on
+// statistics, the opponent, placement, voices, portraits and transformation are not part
+// of it yet.
+//
+//   auto ctrler = rt::make<FighterCtrler>();
+//   root->call("setFighterCtrler", {ctrler});
+//   ctrler->initFighter(fighter);          // setEffectCtrler, then setFighterMcCtrler
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "fighter/ctrler/FighterEffectCtrl.h"
+#include "fighter/ctrler/FighterMcCtrler.h"
 #include "fighter/models/FighterHitModel.h"
+#include "rt/MovieClip.h"
 #include "rt/Object.h"
+#include "rt/Rectangle.h"
+#include "rt/Value.h"
 
 namespace qarn {
+
+class FighterMain;
+class FighterMC;
+class IFighterActionCtrl;
 
 class FighterCtrler : public rt::Object {
 public:
     RT_CLASS("net.korrin.game.qarn.fighter.ctrler::FighterCtrler")
 
+    static constexpr const char* NO_EFFECT_HOOK = "初始化效果接口失败，SWF未定义setEffectCtrler()";
+    static constexpr const char* NO_MC_HOOK = "初始化效果接口失败，SWF未定义setFighterMcCtrler()";
+    static constexpr const char* NULL_MC = "FighterCtrler.initMc Error :: mc is null!";
+    static constexpr const char* NO_MACHINE = "设置ctrler失败！";
+
     // The fighter's attack definitions; movies read it directly.
     FighterHitModelPtr hitModel;
+
+    // Set-up, while the fighter's initlize runs and after the root's setFighterCtrler
+    // hook got this controller. A missing hook raises rt::ScriptError with its text.
+    void initFighter(const std::shared_ptr<FighterMain>& fighter);
+
+    // Registers (or replaces) the attack definition `id`.
+    HitVOPtr defineAction(const std::string& id, const rt::Value& obj = rt::Value());
+    // Wraps the form's character clip; the fighter goes to neutral.
+    void initMc(const rt::MovieClipPtr& mc);
+
+    // One logic tick and one animation tick of the action machine.
+    void render();
+    void renderAnimate();
+    // Traces NO_MACHINE when there is no action machine yet. Handing the source over to
+    // the machine comes with the machine's input handling.
+    void setActionCtrl(const std::shared_ptr<IFighterActionCtrl>& ctrler);
+
+    // Calls an operation of the action machine by its name, as movie scripts reach it;
+    // answers false (and does nothing) when the machine is missing or lacks it.
+    bool callMcCtrler(std::string_view name, const rt::Args& args = {});
+
+    // World rectangles from the clip wrapper's measurements, rewritten in place under
+    // fixed cache ids ("hit" + index, "body", "hitRange_" + id).
+    std::vector<HitVOPtr> getCurrentHits();
+    std::optional<rt::Rectangle> getBodyArea();
+    std::optional<rt::Rectangle> getHitRange(std::string_view id);
+    // The one rectangle kept under cacheId: callers may hold it; it follows every later
+    // computation under that id.
+    std::shared_ptr<rt::Rectangle> cachedRect(const std::string& cacheId);
+    // A rectangle of the fighter root's space in world space, written into the cache
+    // under cacheId.
+    rt::Rectangle getCurrentRect(const rt::Rectangle& rect, const std::string& cacheId);
+
+    const FighterEffectCtrlPtr& getEffectCtrl() const { return _effectCtrl; }
+    const FighterMcCtrlerPtr& getMcCtrl() const { return _fighterMcCtrl; }
+    // The action machine's clip wrapper, or none.
+    std::shared_ptr<FighterMC> getFighterMc() const;
+
+    // Destroys the effect controller, the action machine and the hit model; drops the
+    // rectangle cache and the fighter.
+    void destory();
+
+private:
+    FighterEffectCtrlPtr _effectCtrl;
+    FighterMcCtrlerPtr _fighterMcCtrl;
+    std::weak_ptr<FighterMain> _fighter;
+    std::map<std::string, std::shared_ptr<rt::Rectangle>, std::less<>> _rectCache;
 };
 
 using FighterCtrlerPtr = std::shared_ptr<FighterCtrler>;

@@ -12,6 +12,10 @@ void FighterEffectCtrl::hitFloor(int) {}
 
 void FighterEffectCtrl::touchFloor() {}
 
+void FighterEffectCtrl::energyExplode() {}
+
+void FighterEffectCtrl::replaceSkill() {}
+
 void FighterEffectCtrl::destory() {
     _target.reset();
     _targetDisplay.reset();

@@ -28,6 +28,9 @@ public:
     virtual void hitFloor(int type);
     // The "touch_floor" effect at the subject.
     virtual void touchFloor();
+    // The hurt-break screens around the subject: the energy burst and the substitution.
+    virtual void energyExplode();
+    virtual void replaceSkill();
     // Drops the subject and its display.
     virtual void destory();
 

@@ -1,0 +1,155 @@
+#pragma once
+// A small fighter movie for the fighter's tests: a root that stops on frame 1 and offers
+// the three hooks (any of them can be left out), form frames 2..5 that note what they see
+// and hand over a character clip, and stand-ins on the action machine for the operations
+// the fighter reaches by name, which note their calls.
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "fighter/FighterMC.h"
+#include "fighter/FighterMain.h"
+#include "fighter/ctrler/FighterCtrler.h"
+#include "fighter/ctrler/FighterMcCtrler.h"
+#include "rt/Log.h"
+#include "rt/MovieClip.h"
+#include "rt/Shape.h"
+#include "rt/Value.h"
+
+namespace fmovie {
+
+inline rt::DisplayObjectPtr box(double w, double h) {
+    auto s = rt::make<rt::Shape>();
+    s->graphics.beginFill(0xFF0000);
+    s->graphics.drawRect(0, 0, w, h);
+    s->graphics.endFill();
+    return s;
+}
+
+// "站立" 1, "击飞_弹" 3, "击飞_倒" 4 and, when asked, "万解" 5; a body box 40 x 100 at
+// (-20, -100) throughout and the hit box "k1atm" 30 x 20 at (20, -60) on frame 1.
+struct CharacterClip : rt::MovieClip {
+    RT_CLASS("test.fighter::CharacterClip")
+    explicit CharacterClip(bool withWankai) : MovieClip(6) {
+        label(1, "站立");
+        label(3, "击飞_弹");
+        label(4, "击飞_倒");
+        if (withWankai) label(5, "万解");
+        place(1, 6, "bdmn", [] { return box(40, 100); }).at(-20, -100);
+        place(1, 1, "k1atm", [] { return box(30, 20); }).at(20, -60);
+    }
+};
+
+struct FighterMovie : rt::MovieClip {
+    RT_CLASS("test.fighter::FighterMovie")
+
+    explicit FighterMovie(std::set<std::string> omitted = {}, bool withWankai = false) : MovieClip(5) {
+        frame(1, [this] { stop(); });
+        for (int f = 2; f <= 5; ++f) {
+            place(f, f, "mc", [withWankai] { return std::make_shared<CharacterClip>(withWankai); });
+            frame(f, [this, f] { formFrame(f); });
+        }
+        if (!omitted.contains("setFighterCtrler"))
+            method("setFighterCtrler", [this](const rt::Value& c) {
+                log.push_back("setFighterCtrler");
+                hitModelAtFirstHook = c.as<qarn::FighterCtrler>()->hitModel != nullptr;
+                set("$fighter_ctrler", c);
+            });
+        if (!omitted.contains("setEffectCtrler"))
+            method("setEffectCtrler", [this](const rt::Value& e) {
+                log.push_back("setEffectCtrler");
+                set("$effect_ctrler", e);
+                auto def = rt::make<rt::Object>();
+                def->set("power", 40);
+                ctrler()->defineAction("k1", def);
+            });
+        if (!omitted.contains("setFighterMcCtrler"))
+            method("setFighterMcCtrler", [this](const rt::Value& m) {
+                log.push_back("setFighterMcCtrler");
+                set("$mc_ctrler", m);
+                installMachine(m.as<qarn::FighterMcCtrler>());
+            });
+    }
+
+    std::shared_ptr<qarn::FighterCtrler> ctrler() const { return get("$fighter_ctrler").as<qarn::FighterCtrler>(); }
+    int count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
+
+    // Hooks and form frames, in the order they ran.
+    std::vector<std::string> log;
+    // Operations the fighter asked of the action machine.
+    std::vector<std::string> calls;
+    bool hitModelAtFirstHook = true;
+    bool attackFoundAtFormFrame = false;
+    // The state the stand-in hit decision leaves the fighter in.
+    int beHitState = 21;
+
+private:
+    void formFrame(int f) {
+        log.push_back("frame " + std::to_string(f));
+        auto c = ctrler();
+        attackFoundAtFormFrame = c->hitModel->getHitVO("k1") != nullptr;
+        c->initMc(std::dynamic_pointer_cast<rt::MovieClip>(getChildByName("mc")));
+    }
+
+    // What the real machine does for these, reduced to what the fighter's rules read.
+    void installMachine(const qarn::FighterMcCtrlerPtr& machine) {
+        std::weak_ptr<qarn::FighterMcCtrler> weak = machine;
+        machine->method("idle", [this, weak] {
+            calls.push_back("idle");
+            auto m = weak.lock();
+            auto f = m->fighter();
+            f->actionState = 0;
+            f->isAllowBeHit = true;
+            f->isSteelBody = f->isSuperSteelBody = false;
+            f->clearHurtHits();
+            m->getFighterMc()->goFrame("站立", false);
+        });
+        machine->method("setSteelBody", [this, weak](bool v, bool isSuper) {
+            calls.push_back(v ? (isSuper ? "steel super" : "steel") : "steel off");
+            auto f = weak.lock()->fighter();
+            f->isSteelBody = v;
+            f->isSuperSteelBody = v && isSuper;
+        });
+        machine->method("beHit", [this, weak](const rt::Value&) {
+            calls.push_back("beHit");
+            weak.lock()->fighter()->actionState = beHitState;
+        });
+        machine->method("renderAnimate", [weak] { weak.lock()->getFighterMc()->renderAnimate(); });
+        for (const char* pose : {"sayIntro", "doWin", "doLose"})
+            machine->method(pose, [this, pose] { calls.push_back(pose); });
+    }
+};
+
+// A fighter on a fixture movie, initialised unless told otherwise.
+struct Bound {
+    explicit Bound(std::shared_ptr<qarn::FighterVO> record = nullptr, std::set<std::string> omitted = {},
+                   bool withWankai = false)
+        : root(rt::make<FighterMovie>(std::move(omitted), withWankai)), fighter(rt::make<qarn::FighterMain>(root)) {
+        fighter->data = std::move(record);
+    }
+    void init() { fighter->initlize(); }
+    void animate(int n) {
+        for (int i = 0; i < n; ++i) fighter->renderAnimate();
+    }
+
+    std::shared_ptr<FighterMovie> root;
+    qarn::FighterMainPtr fighter;
+};
+
+class TraceCapture {
+public:
+    TraceCapture() {
+        old_ = rt::Log::setSink([this](std::string_view line) { lines.emplace_back(line); });
+    }
+    ~TraceCapture() { rt::Log::setSink(std::move(old_)); }
+    TraceCapture(const TraceCapture&) = delete;
+    TraceCapture& operator=(const TraceCapture&) = delete;
+    std::vector<std::string> lines;
+
+private:
+    rt::Log::Sink old_;
+};
+
+}  // namespace fmovie
