@@ -6,6 +6,7 @@
 // not part of it yet.
 #include <memory>
 
+#include "data/FighterVO.h"
 #include "fighter/ctrler/FighterCtrler.h"
 #include "interfaces/BaseGameSprite.h"
 #include "rt/MovieClip.h"
@@ -19,6 +20,8 @@ public:
     // Wraps the movie's root; the fighter's area is its body area, not the root's bounds.
     explicit FighterMain(rt::MovieClipPtr mainMc);
 
+    // The fighter's catalogue record (the shared one), set by the loader.
+    FighterPtr data;
     // The current FighterActionState value.
     int actionState = 0;
 
