@@ -36,7 +36,6 @@ void LumoClassLoader::load(std::string url) { load(std::vector<std::string>{std:
 void LumoClassLoader::load(std::vector<std::string> urls) {
     if (loading_) throw rt::ScriptError("不可以在没完成加载时继续调用此方法!");
     queue_ = std::move(urls);
-    total_ = queue_.size();
     loadedAmount_ = 0;
     loading_ = true;
     loadNext();

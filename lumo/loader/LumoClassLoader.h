@@ -50,7 +50,6 @@ private:
     std::string defaultKey_;
     std::vector<std::string> queue_;
     int loadedAmount_ = 0;
-    size_t total_ = 0;
     bool loading_ = false;
     // The platform load under way and the path it holds.
     std::map<const rt::MovieLoader*, std::string> pending_;
