@@ -4,6 +4,7 @@
 
 #include "core/GameConfig.h"
 #include "core/GameQuailty.h"
+#include "ctrl/SoundCtrl.h"
 #include "data/SelectStageConfigVO.h"
 #include "interfaces/GameInterface.h"
 #include "lumo/utils/LumoUtils.h"
@@ -137,6 +138,8 @@ rt::Value ConfigVO::getValueByKey(std::string_view key) {
 void ConfigVO::setValueByKey(std::string_view key, const rt::Value& value) {
     if (auto f = fieldOf(*this, key)) {
         f->set(value);
+        if (key == "bgmVolume") SoundCtrl::I()->setBgmVolumn(bgmVolume);
+        if (key == "soundVolume") SoundCtrl::I()->setSoundVolumn(soundVolume);
         return;
     }
     if (!extendConfig) return;
@@ -156,6 +159,8 @@ void ConfigVO::applyConfig() {
         GameConfig::FPS_SHINE_EFFECT = preset->shineRate;
     }
     if (GameInterface::instance) GameInterface::instance->applyConfig(*this);
+    SoundCtrl::I()->setBgmVolumn(bgmVolume);
+    SoundCtrl::I()->setSoundVolumn(soundVolume);
 }
 
 }  // namespace qarn

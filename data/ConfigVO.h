@@ -56,8 +56,10 @@ public:
     void readSaveObj(const rt::Value& o);
     // An own setting, else the extension record's member of that name, else none.
     rt::Value getValueByKey(std::string_view key);
+    // "bgmVolume" and "soundVolume" also reach the sound controller at once.
     void setValueByKey(std::string_view key, const rt::Value& value);
-    // The quality preset, then the platform layer's own, then the volumes.
+    // The quality preset, then the platform layer's own, then the sound controller's
+    // music and effect volumes.
     void applyConfig();
 
     std::vector<lumo::RecordField> recordFields() override;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "ctrl/AssetManager.h"
 #include "data/AssisterModel.h"
 #include "data/FighterModel.h"
 #include "data/MapModel.h"
@@ -12,7 +13,6 @@
 #include "interfaces/GameInterface.h"
 #include "lumo/loader/LumoURLoader.h"
 #include "rt/ClassSpace.h"
-#include "rt/File.h"
 #include "rt/Log.h"
 
 namespace qarn {
@@ -50,25 +50,24 @@ struct ConfigStep {
     std::function<void(const pugi::xml_node&)> read;
 };
 
-void runSteps(std::shared_ptr<const std::vector<ConfigStep>> steps, size_t index, const std::function<void()>& back,
-              const std::function<void(const std::string&)>& fail) {
+void runSteps(std::shared_ptr<const std::vector<ConfigStep>> steps, size_t index, std::function<void()> back,
+              std::function<void(const std::string&)> fail) {
     if (index == steps->size()) {
         if (back) back();
         return;
     }
     const ConfigStep& step = (*steps)[index];
-    auto fails = [&](const std::string& why) {
-        rt::Log::trace(std::string(step.url) + ": " + why);
-        rt::Log::trace(step.failMessage);
-        if (fail) fail(step.failMessage);
-    };
-    auto text = rt::File::readText(step.url);
-    if (!text) return fails(rt::File::lastError());
-    pugi::xml_document doc;
-    auto parsed = doc.load_string(text->c_str());
-    if (!parsed || !doc.document_element()) return fails(std::string("not well-formed XML: ") + parsed.description());
-    step.read(doc.document_element());
-    runSteps(std::move(steps), index + 1, back, fail);
+    AssetManager::I()->loadXML(
+        step.url,
+        [steps, index, back, fail](const IAssetLoader::XmlPtr& xml) {
+            const ConfigStep& done = (*steps)[index];
+            if (done.read) done.read(xml->document_element());
+            runSteps(steps, index + 1, back, fail);
+        },
+        [message = std::string(step.failMessage), fail] {
+            rt::Log::trace(message);
+            if (fail) fail(message);
+        });
 }
 
 }  // namespace
@@ -84,7 +83,7 @@ void GameData::loadConfig(std::function<void()> back, std::function<void(const s
         {"assets/config/mission.xml", "读取头卡数据出错",
          [](const pugi::xml_node& x) { MessionModel::I()->initByXML(x); }},
     });
-    runSteps(std::move(steps), 0, back, fail);
+    runSteps(std::move(steps), 0, std::move(back), std::move(fail));
 }
 
 void GameData::loadSelect(const std::string& url) {

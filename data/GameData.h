@@ -36,8 +36,9 @@ public:
     void saveData();
     // Reads the platform layer's save object; one of another id, or none, is ignored.
     void loadData();
-    // Reads the configuration files in their fixed chain; back() when all are read, or
-    // fail(message) for the first that cannot be read (fail may be empty).
+    // Reads the configuration files in their fixed chain through the asset manager, each
+    // on a later frame; back() when all are read, or fail(message) for the first that
+    // cannot be read or is no well-formed XML (fail may be empty).
     void loadConfig(std::function<void()> back, std::function<void(const std::string&)> fail);
     // Reads another select layout file on a later frame; when it cannot be read or parsed
     // the trace line "loadSelect error!" is written and the old layout stays.

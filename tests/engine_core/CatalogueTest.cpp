@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "FakePlatform.h"
+#include "TestRuntime.h"
 #include "data/AssisterModel.h"
 #include "data/FighterModel.h"
 #include "data/GameData.h"
@@ -27,6 +28,7 @@ class CatalogueTest : public ::testing::Test {
 protected:
     void SetUp() override {
         fakePlatform();
+        testRuntime();
         dir_ = fs::temp_directory_path() /
                ("qarn_catalogue_" + std::to_string(::getpid()) + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -52,9 +54,12 @@ protected:
         int backs = 0;
         std::vector<std::string> fails;
     };
+    // The files are read on later frames: runs frames until the chain has ended.
     Outcome load() {
         Outcome o;
         qarn::GameData::I()->loadConfig([&] { ++o.backs; }, [&](const std::string& m) { o.fails.push_back(m); });
+        for (int i = 0; i < 20 && o.backs == 0 && o.fails.empty(); ++i) testRuntime().step();
+        testRuntime().step(2);
         return o;
     }
     bool logged(const std::string& line) const { return std::find(log_.begin(), log_.end(), line) != log_.end(); }
@@ -169,6 +174,7 @@ TEST_F(CatalogueTest, WithoutFailureCallbackAFailureOnlyLogs) {
     fs::remove(config("assist.xml"));
     int backs = 0;
     qarn::GameData::I()->loadConfig([&] { ++backs; }, nullptr);
+    testRuntime().step(10);
     EXPECT_EQ(backs, 0);
     EXPECT_TRUE(logged("读取辅助角色数据出错"));
 }

@@ -17,6 +17,7 @@
 #include "rt/File.h"
 #include "rt/Log.h"
 #include "rt/Random.h"
+#include "ConfigReading.h"
 
 using qarn::GameData;
 using qarn::GameMode;
@@ -36,9 +37,7 @@ protected:
     void SetUp() override {
         rt::File::setAppFolder(kFixtures);
         previousSink_ = rt::Log::setSink([this](std::string_view l) { log_.emplace_back(l); });
-        bool read = false;
-        GameData::I()->loadConfig([&] { read = true; }, {});
-        ASSERT_TRUE(read);
+        ASSERT_TRUE(readConfiguration());
         pugi::xml_document doc;
         ASSERT_TRUE(doc.load_file((std::string(kFixtures) + "/assets/config/mission.xml").c_str()));
         model_->initByXML(doc.document_element());

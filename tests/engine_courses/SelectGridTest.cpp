@@ -13,6 +13,7 @@
 #include "rt/File.h"
 #include "rt/Log.h"
 #include "rt/Runtime.h"
+#include "ConfigReading.h"
 
 using qarn::GameData;
 using qarn::SelectCharListConfigVO;
@@ -22,11 +23,6 @@ namespace {
 
 constexpr const char* kFixtures = QARN_SOURCE_DIR "/tests/engine_courses/fixtures";
 
-rt::Runtime& runtime() {
-    static rt::Runtime r({.width = 800, .height = 600, .frameRate = 30});
-    return r;
-}
-
 // The fixture layout read through the configuration chain into the settings.
 class SelectGridTest : public ::testing::Test {
 protected:
@@ -35,11 +31,7 @@ protected:
         previousSink_ = rt::Log::setSink([this](std::string_view l) { log_.emplace_back(l); });
         readFixtures();
     }
-    void readFixtures() {
-        bool read = false;
-        GameData::I()->loadConfig([&] { read = true; }, {});
-        ASSERT_TRUE(read);
-    }
+    void readFixtures() { ASSERT_TRUE(readConfiguration()); }
     void TearDown() override { rt::Log::setSink(previousSink_); }
 
     SelectStageConfigVO& layout() { return *GameData::I()->config->select_config; }
@@ -162,9 +154,7 @@ TEST_F(SelectGridTest, LoadSelectReplacesTheLayoutOnALaterFrameOrKeepsIt) {
 
 TEST(ShippedConfiguration, CoursesAndGridsAreEmptyButReadable) {
     rt::File::setAppFolder(QARN_SOURCE_DIR);
-    bool read = false;
-    GameData::I()->loadConfig([&] { read = true; }, {});
-    ASSERT_TRUE(read);
+    ASSERT_TRUE(readConfiguration());
     EXPECT_TRUE(qarn::MessionModel::I()->getMessions().empty());
     auto& l = *GameData::I()->config->select_config;
     ASSERT_TRUE(l.charList && l.assistList);
