@@ -1,0 +1,12 @@
+#include "ui/movies/CommonUIMovie.h"
+
+#include "rt/EmbeddedMovies.h"
+#include "ui/movies/TransMC.h"
+
+namespace qarn::uimovies {
+
+CommonUIMovie::CommonUIMovie() : UIMovie("ui_common_ui::Root") { symbol<TransMC>(); }
+
+}  // namespace qarn::uimovies
+
+RT_EMBED_MOVIE(qarn::uimovies::CommonUIMovie::NAME, qarn::uimovies::CommonUIMovie);

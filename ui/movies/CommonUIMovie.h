@@ -1,0 +1,13 @@
+#pragma once
+// The embedded UI movie of the shared widgets: the screen curtain "trans_mc".
+#include "ui/movies/UIMovie.h"
+
+namespace qarn::uimovies {
+
+class CommonUIMovie : public UIMovie {
+public:
+    static constexpr const char* NAME = "ui/common_ui";
+    CommonUIMovie();
+};
+
+}  // namespace qarn::uimovies

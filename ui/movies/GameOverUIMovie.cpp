@@ -1,0 +1,11 @@
+#include "ui/movies/GameOverUIMovie.h"
+
+#include "rt/EmbeddedMovies.h"
+
+namespace qarn::uimovies {
+
+GameOverUIMovie::GameOverUIMovie() : UIMovie("ui_gameover::Root") {}
+
+}  // namespace qarn::uimovies
+
+RT_EMBED_MOVIE(qarn::uimovies::GameOverUIMovie::NAME, qarn::uimovies::GameOverUIMovie);

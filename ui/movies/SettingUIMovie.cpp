@@ -1,0 +1,11 @@
+#include "ui/movies/SettingUIMovie.h"
+
+#include "rt/EmbeddedMovies.h"
+
+namespace qarn::uimovies {
+
+SettingUIMovie::SettingUIMovie() : UIMovie("ui_setting::Root") {}
+
+}  // namespace qarn::uimovies
+
+RT_EMBED_MOVIE(qarn::uimovies::SettingUIMovie::NAME, qarn::uimovies::SettingUIMovie);
