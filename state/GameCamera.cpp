@@ -61,6 +61,8 @@ double GameCamera::getZoom(bool withTween) const { return withTween ? currentZoo
 rt::Rectangle& GameCamera::getScreenRect(bool withTween) { return withTween ? currentView_ : view_; }
 
 void GameCamera::focus(std::vector<rt::DisplayObjectPtr> list, bool notween) {
+    // A missing display cannot be followed: it is left out rather than failing every render.
+    std::erase(list, nullptr);
     focusList_ = std::move(list);
     if (focusList_.size() >= 2)
         focusPoint_ = rt::Point{};

@@ -48,8 +48,8 @@ public:
     double getZoom(bool withTween = false) const;
     // withTween: the window shown now; else the target window. Both are the live rectangles.
     rt::Rectangle& getScreenRect(bool withTween = false);
-    // Follows the displays: one alone, or the midpoint of the first and the last. With
-    // notween one render runs at once without easing.
+    // Follows the displays: one alone, or the midpoint of the first and the last; missing
+    // ones are left out. With notween one render runs at once without easing.
     void focus(std::vector<rt::DisplayObjectPtr> list, bool notween = false);
     // The window's left (top) edge, within the borders, eased.
     void setX(double v);

@@ -148,6 +148,7 @@ void GameState::setVisibleByClass(const rt::Class& cls, bool shown) {
 }
 
 rt::Point GameState::getGameSpriteGlobalPosition(const GameSpritePtr& sp, double offsetX, double offsetY) const {
+    if (!sp) throw rt::ScriptError("GameState.getGameSpriteGlobalPosition: no sprite");
     const rt::Point world{sp->x() + offsetX, sp->y() + offsetY};
     if (!camera) return world;
     const rt::Rectangle& view = camera->getScreenRect(true);

@@ -129,6 +129,12 @@ TEST(GameCamera, NothingMovesWithoutAFocusAndAZoomOfZeroOrLessIsRefusedAtRender)
     FightCamera fc(1600);
     fc.camera->render();
     EXPECT_FALSE(fc.layer->scrollRect);
+    fc.camera->focus({nullptr});
+    fc.camera->render();
+    EXPECT_FALSE(fc.layer->scrollRect) << "a missing display is not followed";
+    fc.camera->focus({nullptr, at(900, 520)});
+    fc.camera->render();
+    EXPECT_DOUBLE_EQ(fc.camera->getScreenRect().x, 500) << "the display that is there is followed alone";
 
     for (double zoom : {0.0, -1.0}) {
         FightCamera bad(1600);
