@@ -1,0 +1,147 @@
+#include "state/GameCamera.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "rt/ClassSpace.h"
+#include "rt/ScriptError.h"
+
+namespace qarn {
+
+RT_REGISTER_CLASS(GameCamera);
+
+namespace {
+
+// The share of the screen two focus displays may span.
+constexpr double kFitShare = 0.8;
+
+// The zoom at which a distance fills the share of the screen; a distance of 0 asks for no
+// limit on that axis.
+double fitZoom(double screen, double distance) {
+    if (distance == 0) return std::numeric_limits<double>::infinity();
+    return screen / distance * kFitShare;
+}
+
+}  // namespace
+
+GameCamera::GameCamera(rt::DisplayObjectPtr display, rt::Point screenSize, rt::Point stage, bool fixBorder)
+    : stageSize(stage),
+      display_(std::move(display)),
+      screenSize_(screenSize),
+      fixBorder_(fixBorder),
+      view_{0, 0, screenSize.x, screenSize.y},
+      currentView_{0, 0, screenSize.x, screenSize.y} {
+    setStageBounds();
+}
+
+void GameCamera::setStageBounds(std::optional<rt::Rectangle> rect) {
+    if (rect)
+        stageBounds_ = *rect;
+    else if (display_)
+        stageBounds_ = display_->getBounds(display_.get());
+    setZoom(zoom_);
+}
+
+void GameCamera::setZoom(double value) {
+    zoom_ = value;
+    view_.width = screenSize_.x / value;
+    view_.height = screenSize_.y / value;
+    halfView_ = {screenSize_.x / 2 / value, screenSize_.y / 2 / value};
+    if (fixBorder_) {
+        minX_ = stageBounds_.x * value;
+        minY_ = stageBounds_.y * value;
+        maxX_ = stageBounds_.width - screenSize_.x / value;
+        maxY_ = stageBounds_.height - screenSize_.y / value;
+    }
+}
+
+double GameCamera::getZoom(bool withTween) const { return withTween ? currentZoom_ : zoom_; }
+
+rt::Rectangle& GameCamera::getScreenRect(bool withTween) { return withTween ? currentView_ : view_; }
+
+void GameCamera::focus(std::vector<rt::DisplayObjectPtr> list, bool notween) {
+    // A missing display cannot be followed: it is left out rather than failing every render.
+    std::erase(list, nullptr);
+    focusList_ = std::move(list);
+    if (focusList_.size() >= 2)
+        focusPoint_ = rt::Point{};
+    else
+        focusPoint_.reset();
+    if (notween) updateNow();
+}
+
+double GameCamera::fixed(double v, double min, double max) const {
+    if (!fixBorder_) return v;
+    return std::min(std::max(v, min), max);
+}
+
+double GameCamera::eased(double current, double target) const {
+    return tweenSpd > 1 ? current + (target - current) / tweenSpd : target;
+}
+
+void GameCamera::setX(double v) {
+    v = fixed(v, minX_, maxX_);
+    view_.x = v;
+    currentView_.x = eased(currentView_.x, v);
+}
+
+void GameCamera::setY(double v) {
+    v = fixed(v, minY_, maxY_);
+    view_.y = v;
+    currentView_.y = eased(currentView_.y, v);
+}
+
+void GameCamera::updateNow() {
+    const int kept = tweenSpd;
+    tweenSpd = 0;
+    render();
+    tweenSpd = kept;
+}
+
+void GameCamera::render() {
+    if (focusList_.empty()) return;
+
+    if (focusPoint_) {
+        const rt::DisplayObject& a = *focusList_.front();
+        const rt::DisplayObject& b = *focusList_.back();
+        double zx = zoom_, zy = zoom_;
+        if (focusX) {
+            focusPoint_->x = (a.x + b.x) / 2;
+            zx = fitZoom(screenSize_.x, std::abs(a.x - b.x));
+        }
+        if (focusY) {
+            focusPoint_->y = (a.y + b.y) / 2;
+            zy = fitZoom(screenSize_.y, std::abs(a.y - b.y));
+        }
+        if (autoZoom) {
+            double z = std::min(zx, zy);
+            if (z < autoZoomMin) z = autoZoomMin;
+            if (z > autoZoomMax) z = autoZoomMax;
+            setZoom(z);
+        }
+    }
+
+    if (focusX) {
+        const double fx = focusPoint_ ? focusPoint_->x : focusList_.front()->x;
+        setX(fx - (halfView_.x + offsetX));
+    }
+    if (focusY) {
+        const double fy = focusPoint_ ? focusPoint_->y : focusList_.front()->y;
+        setY(fy - (halfView_.y + offsetY));
+    }
+
+    if (currentZoom_ != zoom_) {
+        if (zoom_ <= 0) throw rt::ScriptError("zoom 不能 <= 0 !");
+        currentZoom_ = eased(currentZoom_, zoom_);
+        currentView_.width = std::trunc(screenSize_.x / currentZoom_ + 1);
+        currentView_.height = std::trunc(screenSize_.y / currentZoom_ + 1);
+    }
+
+    if (!display_) return;
+    display_->scrollRect = currentView_;
+    display_->scaleX = currentZoom_;
+    display_->scaleY = currentZoom_;
+}
+
+}  // namespace qarn
