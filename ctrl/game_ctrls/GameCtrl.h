@@ -1,0 +1,22 @@
+#pragma once
+// The fight controller, one for the application's life. This class carries only the
+// switch that lets fighters act (`actionEnable`), which the decision sources and the
+// movies' own key readers read; building and running a fight are not part of it yet.
+//
+//   if (GameCtrl::I()->actionEnable) ...
+#include "rt/Object.h"
+
+namespace qarn {
+
+class GameCtrl : public rt::Object {
+public:
+    RT_CLASS("net.korrin.game.qarn.ctrl.game_ctrls::GameCtrl")
+
+    // Built on first use.
+    static GameCtrl* I();
+
+    // Fighters may act: false during round intros and end sequences.
+    bool actionEnable = false;
+};
+
+}  // namespace qarn
