@@ -18,18 +18,15 @@ void fail(std::string_view operation, const std::string& error) {
     rt::Log::trace(std::string(operation) + " : " + error);
 }
 
-// Appending or updating in place: an open stream on the file, written and flushed.
-bool writeInPlace(const std::string& url, std::string_view content, std::ios::openmode mode, std::string& error) {
-    if (mode & std::ios::in) {
-        // Updating a file that does not exist yet creates it.
-        std::error_code ec;
-        if (!fs::exists(url, ec)) std::ofstream(url, std::ios::binary);
-    }
-    std::fstream out(url, mode | std::ios::binary);
+// Appending, or overwriting from the start while keeping the rest (a missing file is
+// created either way).
+void writeInPlace(const std::string& url, std::string_view content, bool append, std::string& error) {
+    std::error_code ec;
+    if (!append && !fs::exists(url, ec)) std::ofstream(url, std::ios::binary);
+    std::fstream out(url, std::ios::binary | (append ? std::ios::out | std::ios::app : std::ios::in | std::ios::out));
     if (out) out.write(content.data(), static_cast<std::streamsize>(content.size()));
     if (out) out.flush();
     if (!out) error = "cannot write " + url + ": " + std::strerror(errno);
-    return static_cast<bool>(out);
 }
 
 }  // namespace
@@ -39,9 +36,9 @@ void FileUtils::writeFile(const std::string& url, std::string_view content, std:
     if (fileMode == WRITE) {
         if (!rt::File::writeNative(url, content)) error = rt::File::lastError();
     } else if (fileMode == APPEND) {
-        writeInPlace(url, content, std::ios::out | std::ios::app, error);
+        writeInPlace(url, content, true, error);
     } else if (fileMode == UPDATE) {
-        writeInPlace(url, content, std::ios::in | std::ios::out, error);
+        writeInPlace(url, content, false, error);
     } else {
         error = "cannot write in file mode " + std::string(fileMode);
     }
