@@ -87,7 +87,11 @@ std::optional<fs::path> File::resolve(std::string_view relative) {
 std::optional<std::string> File::readText(std::string_view relative) {
     auto p = resolve(relative);
     if (!p) return std::nullopt;
-    auto text = readWhole(*p);
+    return readNative(*p);
+}
+
+std::optional<std::string> File::readNative(const fs::path& path) {
+    auto text = readWhole(path);
     if (text && text->size() >= 3 && text->compare(0, 3, "\xEF\xBB\xBF") == 0) text->erase(0, 3);
     return text;
 }
@@ -132,13 +136,17 @@ bool File::writeStorage(std::string_view name, std::string_view text) {
         state().lastError = "not a plain file name: " + std::string(name);
         return false;
     }
-    fs::path target = storageFolder() / std::string(name);
+    bool ok = writeNative(storageFolder() / std::string(name), text);
+    if (!ok) Log::trace(state().lastError);
+    return ok;
+}
+
+bool File::writeNative(const fs::path& target, std::string_view text) {
     fs::path temp = target;
     temp += ".tmp";
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {
         state().lastError = "cannot write " + temp.string() + ": " + std::strerror(errno);
-        Log::trace(state().lastError);
         return false;
     }
     const char* at = text.data();
@@ -159,7 +167,6 @@ bool File::writeStorage(std::string_view name, std::string_view text) {
     if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
     if (!ok) {
         state().lastError = "cannot write " + target.string() + ": " + std::strerror(errno);
-        Log::trace(state().lastError);
         ::unlink(temp.c_str());
     }
     return ok;

@@ -40,6 +40,12 @@ public:
     // A write that fails half-way leaves the previous file as it was. Returns success.
     static bool writeStorage(std::string_view name, std::string_view text);
     static bool deleteStorage(std::string_view name);
+
+    // The same reading and all-or-nothing writing for a file at a native path (the
+    // storage folder's files used by their native path, files the platform layer names).
+    // Failures give none or false with the reason in lastError().
+    static std::optional<std::string> readNative(const std::filesystem::path& path);
+    static bool writeNative(const std::filesystem::path& path, std::string_view text);
 };
 
 }  // namespace rt

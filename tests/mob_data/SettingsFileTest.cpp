@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/ConfigVO.h"
+#include "mob/data/ExtendConfig.h"
+#include "mob/data/SettingsFile.h"
+#include "mob/utils/FileUtils.h"
+#include "rt/File.h"
+#include "rt/Json.h"
+#include "rt/Log.h"
+
+namespace fs = std::filesystem;
+using qarn::ExtendConfig;
+using qarn::SettingsFile;
+
+namespace {
+
+std::string readRaw(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// The engine's settings with a mobile settings object of their own, as the platform layer
+// hands it over.
+qarn::ConfigPtr engineSettings(const std::shared_ptr<ExtendConfig>& extend) {
+    auto config = rt::make<qarn::ConfigVO>();
+    config->extendConfig = extend;
+    return config;
+}
+
+rt::ObjectPtr saveObject(qarn::ConfigVO& config) {
+    auto save = rt::make<rt::Object>();
+    save->set("id", "qarn3.01");
+    save->set("config", rt::Value(config.toSaveObj()));
+    return save;
+}
+
+}  // namespace
+
+class SettingsFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("qarn-mobsave-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        rt::File::setStorageFolder(dir);
+        previousSink = rt::Log::setSink([this](std::string_view line) { log.emplace_back(line); });
+    }
+    void TearDown() override {
+        rt::Log::setSink(previousSink);
+        fs::remove_all(dir);
+    }
+    bool logged(std::string_view start) const {
+        for (const auto& line : log)
+            if (line.starts_with(start)) return true;
+        return false;
+    }
+    fs::path file() const { return dir / "qarnsave.sav"; }
+
+    fs::path dir;
+    rt::Log::Sink previousSink;
+    std::vector<std::string> log;
+};
+
+TEST_F(SettingsFileTest, SettingsChosenOnThePhoneComeBackFromTheFile) {
+    auto extend = rt::make<ExtendConfig>();
+    auto config = engineSettings(extend);
+    config->setValueByKey("screenMode", 0);  // the "SCREEN MODE" row set to FILL
+    config->AI_level = 4;
+    extend->screenPadConfig->setValueByKey("joyAlpha", 0.4);
+    extend->screenPadConfig->setValueByKey("joySet", rt::Json::parse(R"({"jump":{"x":600,"y":400,"scale":1.5}})"));
+    extend->joy1Config->deviceId = "pad-7";
+    extend->joy1Config->deviceIsSet = true;
+    extend->joy1Config->attack->id = 11;
+    extend->joy1Config->attack->value = -1;
+    extend->updateJoyConfig();  // as the binding page does
+    SettingsFile::save(saveObject(*config));
+
+    EXPECT_EQ(SettingsFile::url(), file().string());
+    std::string raw = readRaw(file());
+    EXPECT_EQ(raw.rfind("{", 0), 0u) << "plain JSON text, no byte-order mark or header";
+    EXPECT_TRUE(logged("saveData {"));
+    auto stored = rt::Json::parse(raw).toObject();
+    ASSERT_TRUE(stored);
+    auto saved = stored->get("config").toObject()->get("extend_config").toObject();
+    EXPECT_EQ(saved->get("screenMode"), rt::Value(0));
+    for (const char* key : {"joy_menu", "joy_p1", "screenPadConfig"}) EXPECT_TRUE(saved->get(key).isObject()) << key;
+
+    auto loadedExtend = rt::make<ExtendConfig>();
+    auto loaded = engineSettings(loadedExtend);
+    rt::Value back = SettingsFile::load();
+    ASSERT_TRUE(back.isObject());
+    EXPECT_EQ(back.toObject()->get("id"), rt::Value("qarn3.01"));
+    loaded->readSaveObj(back.toObject()->get("config"));
+    EXPECT_EQ(loadedExtend->screenMode, ExtendConfig::SCREEN_MODE_FILL);
+    EXPECT_EQ(loaded->AI_level, 4);
+    EXPECT_EQ(rt::Json::stringify(rt::Value(loadedExtend->toSaveObj())), rt::Json::stringify(rt::Value(extend->toSaveObj())));
+    EXPECT_EQ(loadedExtend->joyMenuConfig->deviceId, "pad-7") << "the menus follow player 1's controller";
+}
+
+TEST_F(SettingsFileTest, NoUsableFileLoadsAsNull) {
+    EXPECT_TRUE(SettingsFile::load().isNull()) << "first start: no file";
+    EXPECT_TRUE(logged("FileUtils.readTextFile : "));
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    for (const Case& c : std::vector<Case>{{"empty", ""}, {"cut off", R"({"id":"qarn3.01","config":{"AI_)"}, {"not JSON", "qarn"}}) {
+        std::ofstream(file(), std::ios::binary) << c.text;
+        EXPECT_TRUE(SettingsFile::load().isNull()) << c.name;
+    }
+    std::ofstream(file(), std::ios::binary) << "\xEF\xBB\xBF{\"id\":\"x\"}";
+    EXPECT_EQ(SettingsFile::load().toObject()->get("id"), rt::Value("x")) << "a byte-order mark is tolerated";
+}
+
+TEST_F(SettingsFileTest, AWriteCutShortKeepsThePreviousFile) {
+    auto extend = rt::make<ExtendConfig>();
+    auto config = engineSettings(extend);
+    SettingsFile::save(saveObject(*config));
+    const std::string before = readRaw(file());
+    ASSERT_FALSE(before.empty());
+
+    // The next write runs out of room part-way: the file size limit stops it after 64 bytes.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    extend->screenMode = ExtendConfig::SCREEN_MODE_FILL;
+    SettingsFile::save(saveObject(*config));
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &old), 0);
+
+    EXPECT_TRUE(logged("FileUtils.writeFile : "));
+    EXPECT_EQ(readRaw(file()), before);
+    EXPECT_FALSE(fs::exists(dir / "qarnsave.sav.tmp"));
+    EXPECT_EQ(extend->screenMode, ExtendConfig::SCREEN_MODE_FILL) << "the settings in memory stay";
+    auto again = rt::make<ExtendConfig>();
+    again->readSaveObj(SettingsFile::load().toObject()->get("config").toObject()->get("extend_config").toObject());
+    EXPECT_EQ(again->screenMode, ExtendConfig::SCREEN_MODE_CENTER);
+}
+
+TEST_F(SettingsFileTest, FileOperationsLogTheirFailuresAndCarryOn) {
+    using qarn::FileUtils;
+    fs::create_directories(dir);
+    const std::string plain = (dir / "plain").string();
+    FileUtils::writeFile(plain, "ab");
+    FileUtils::writeFile(plain, "cd", FileUtils::APPEND);
+    FileUtils::writeFile(plain, "X", FileUtils::UPDATE);
+    EXPECT_EQ(FileUtils::readTextFile(plain), "Xbcd");
+    FileUtils::writeFile(plain, "whole");
+    EXPECT_EQ(FileUtils::readTextFile(plain), "whole") << "write mode replaces the file";
+    EXPECT_TRUE(log.empty());
+
+    struct Case {
+        const char* trace;
+        std::function<void()> run;
+    };
+    const std::string underFile = plain + "/inside";
+    std::vector<Case> cases = {
+        {"FileUtils.writeFile : ", [&] { FileUtils::writeFile(underFile, "x"); }},
+        {"FileUtils.writeFile : ", [&] { FileUtils::writeFile(plain, "x", "read"); }},
+        {"FileUtils.readTextFile : ", [&] { EXPECT_FALSE(FileUtils::readTextFile(underFile)); }},
+        {"FileUtils.createFloder : ", [&] { FileUtils::createFloder(underFile); }},
+        {"FileUtils.del : ", [&] { FileUtils::del((dir / "missing").string()); }},
+        {"FileUtils.del : ", [&] { FileUtils::del(dir.string()); }},
+    };
+    for (const auto& c : cases) {
+        log.clear();
+        c.run();
+        EXPECT_TRUE(logged(c.trace)) << c.trace;
+    }
+    EXPECT_EQ(FileUtils::readTextFile(plain), "whole");
+    EXPECT_TRUE(fs::is_directory(dir));
+
+    FileUtils::createFloder((dir / "a/b").string());
+    EXPECT_TRUE(fs::is_directory(dir / "a/b"));
+    FileUtils::del(plain);
+    EXPECT_FALSE(fs::exists(plain));
+    EXPECT_EQ(FileUtils::getAppFloderFileUrl("x/y.txt"), rt::File::appFolder().string() + "/x/y.txt");
+}
+
+TEST(ExtendConfigSave, KeysMissingOrOfTheWrongKindKeepTheCurrentValues) {
+    auto extend = rt::make<ExtendConfig>();
+    extend->readSaveObj(rt::Json::parse(R"({"screenPadConfig":{"joyMode":0,"joyAlpha":"dim","specialAutoHide":false,
+        "joySet":{"arrow":{"x":10,"y":20,"scale":2}}},"joy_p1":{"deviceId":"gone-pad","jump":{"id":3},"nope":1}})")
+                            .toObject());
+    EXPECT_EQ(extend->screenMode, ExtendConfig::SCREEN_MODE_CENTER) << "no screenMode: CENTER stays";
+    auto& pad = *extend->screenPadConfig;
+    EXPECT_EQ(pad.joyMode, 0);
+    EXPECT_DOUBLE_EQ(pad.joyAlpha, 0.7);
+    EXPECT_FALSE(pad.specialAutoHide);
+    EXPECT_TRUE(pad.wankaiAutoHide);
+    EXPECT_EQ(pad.joySet.toObject()->get("arrow").toObject()->get("scale"), rt::Value(2));
+    EXPECT_EQ(extend->joy1Config->jump->id, 3);
+    EXPECT_EQ(extend->joy1Config->jump->value, 1) << "a binding keeps the member the file lacks";
+    EXPECT_EQ(extend->joy1Config->deviceId, "gone-pad") << "a saved controller stays chosen while it is away";
+    EXPECT_EQ(extend->joyMenuConfig->deviceId, "gone-pad");
+
+    extend->readSaveObj(rt::Json::parse(R"({"screenMode":"wide","screenPadConfig":{"joySet":null}})").toObject());
+    EXPECT_EQ(extend->screenMode, ExtendConfig::SCREEN_MODE_CENTER);
+    EXPECT_TRUE(pad.joySet.isNull());
+    extend->readSaveObj(nullptr);
+    EXPECT_EQ(extend->joy1Config->deviceId, "gone-pad");
+
+    auto o = pad.toObj();
+    std::vector<std::string> keys;
+    for (const auto& [k, v] : o->fields()) keys.push_back(k);
+    EXPECT_EQ(keys, (std::vector<std::string>{"joyMode", "joyAlpha", "joySet", "wankaiAutoHide", "specialAutoHide",
+                                              "superSkillAutoHide"}));
+}
