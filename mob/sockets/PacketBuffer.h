@@ -1,0 +1,39 @@
+#pragma once
+// Reassembles the packets of one connection from the chunks the socket delivers: holds
+// the bytes not yet delivered and gives every complete packet body, oldest first.
+//
+// A length field that reads negative as a signed 16-bit number is written by no sender;
+// the stream cannot be followed past it, so the buffer drops what it holds, becomes
+// `broken` and takes nothing more. Its owner closes the connection.
+//
+//   buffer.push(rt::ByteArray(socket->readBytes()));
+//   for (auto& body : buffer.getPackets()) deliver(body);
+//   if (buffer.broken()) closeConnection();
+#include <cstdint>
+#include <vector>
+
+#include "rt/ByteArray.h"
+#include "rt/Object.h"
+
+namespace qarn {
+
+class PacketBuffer : public rt::Object {
+public:
+    RT_CLASS("net.korrin.game.qarn.mob.sockets::PacketBuffer")
+
+    // Adds all of `ba`'s bytes behind those held (nothing once broken).
+    void push(const rt::ByteArray& ba);
+    // Every complete packet body now held, each a new array at read position 0.
+    std::vector<rt::ByteArrayPtr> getPackets();
+    // Drops everything held.
+    void clear() { held_.clear(); }
+
+    size_t heldLength() const { return held_.size(); }
+    bool broken() const { return broken_; }
+
+private:
+    std::vector<uint8_t> held_;
+    bool broken_ = false;
+};
+
+}  // namespace qarn

@@ -1,0 +1,148 @@
+#include "mob/sockets/SocketServer.h"
+
+#include <algorithm>
+
+#include "mob/sockets/PacketUtils.h"
+#include "mob/sockets/SocketEvent.h"
+#include "rt/Json.h"
+#include "rt/Log.h"
+#include "rt/ScriptError.h"
+#include "rt/ServerSocketConnectEvent.h"
+
+namespace qarn {
+
+SocketServer* SocketServer::I() {
+    static const std::shared_ptr<SocketServer> instance(new SocketServer());
+    return instance.get();
+}
+
+void SocketServer::bind(int port, std::string_view address) {
+    close();
+    server_ = std::make_shared<rt::ServerSocket>();
+    onConnect_ = [this](rt::Event& e) {
+        if (auto* connect = e.as<rt::ServerSocketConnectEvent>()) accept(connect->socket);
+    };
+    onServerClose_ = [this] { listeningClosed(); };
+    server_->addEventListener(rt::Event::CONNECT, onConnect_);
+    server_->addEventListener(rt::Event::CLOSE, onServerClose_);
+    connected_ = server_->bind(port, address);
+    if (connected_) server_->listen();
+}
+
+void SocketServer::close() {
+    auto connections = std::move(connections_);
+    connections_.clear();
+    for (auto& c : connections) {
+        c->open = false;
+        c->socket->removeEventListener(rt::Socket::SOCKET_DATA, c->onData);
+        c->socket->removeEventListener(rt::Event::CLOSE, c->onClose);
+        if (c->socket->connected()) c->socket->close();
+    }
+    if (server_) {
+        server_->removeEventListener(rt::Event::CONNECT, onConnect_);
+        server_->removeEventListener(rt::Event::CLOSE, onServerClose_);
+        server_->close();
+        server_.reset();
+    }
+    connected_ = false;
+}
+
+void SocketServer::accept(const rt::SocketPtr& socket) {
+    if (!socket) return;
+    if (connections_.size() >= MAX_CLIENTS) {
+        rt::Log::trace("SocketServer: refused a connection from " + socket->remoteAddress() + ", " +
+                       std::to_string(MAX_CLIENTS) + " are open");
+        socket->close();
+        return;
+    }
+    auto connection = std::make_shared<Connection>();
+    connection->socket = socket;
+    std::weak_ptr<Connection> weak = connection;
+    connection->onData = [this, weak] {
+        if (auto c = weak.lock()) receive(c);
+    };
+    connection->onClose = [this, weak] {
+        auto c = weak.lock();
+        if (!c || !c->open) return;
+        forget(c);
+        dispatchEvent(std::make_shared<SocketEvent>(SocketEvent::CLIENT_DIS_CONNECT, c->socket));
+    };
+    socket->addEventListener(rt::Socket::SOCKET_DATA, connection->onData);
+    socket->addEventListener(rt::Event::CLOSE, connection->onClose);
+    connections_.push_back(connection);
+    connected_ = true;
+    dispatchEvent(std::make_shared<SocketEvent>(SocketEvent::CLIENT_CONNECT, socket));
+}
+
+void SocketServer::receive(const ConnectionPtr& connection) {
+    if (!connection->open) return;
+    connection->buffer.push(rt::ByteArray(connection->socket->readBytes()));
+    for (auto& body : connection->buffer.getPackets()) {
+        if (!connection->open) return;
+        dispatchEvent(std::make_shared<SocketEvent>(SocketEvent::RECEIVE_DATA, connection->socket, body));
+    }
+    if (connection->open && connection->buffer.broken()) {
+        rt::Log::trace("SocketServer: bad packet length from " + connection->socket->remoteAddress() + ":" +
+                       std::to_string(connection->socket->remotePort()) + ", connection closed");
+        forget(connection);
+        connection->socket->close();
+        dispatchEvent(std::make_shared<SocketEvent>(SocketEvent::CLIENT_DIS_CONNECT, connection->socket));
+    }
+}
+
+void SocketServer::forget(const ConnectionPtr& connection) {
+    connection->open = false;
+    connection->socket->removeEventListener(rt::Socket::SOCKET_DATA, connection->onData);
+    connection->socket->removeEventListener(rt::Event::CLOSE, connection->onClose);
+    std::erase(connections_, connection);
+}
+
+void SocketServer::listeningClosed() {
+    if (server_) {
+        server_->removeEventListener(rt::Event::CONNECT, onConnect_);
+        server_->removeEventListener(rt::Event::CLOSE, onServerClose_);
+    }
+    dispatchEvent(std::make_shared<SocketEvent>(SocketEvent::CLOSE));
+    connected_ = false;
+}
+
+void SocketServer::send(const rt::SocketPtr& client, const rt::Value& data) {
+    if (!client) return;
+    if (!client->connected()) throw rt::ScriptError("SocketServer.send: the connection is closed");
+    auto packet = PacketUtils::createPacket(data);
+    client->writeBytes(packet->bytes());
+    client->flush();
+}
+
+void SocketServer::sendJson(const rt::SocketPtr& client, const rt::Value& data) {
+    send(client, rt::Json::stringify(data));
+}
+
+void SocketServer::sendAll(const rt::Value& obj) {
+    for (auto& client : clients()) {
+        try {
+            send(client, obj);
+        } catch (const rt::ScriptError&) {
+            // A connection that went meanwhile; the others still get it.
+        }
+    }
+}
+
+void SocketServer::sendByIP(const std::string& ip, const rt::Value& obj) { send(getClientByIP(ip), obj); }
+
+rt::SocketPtr SocketServer::getClientByIP(const std::string& ip) const {
+    for (auto& c : connections_)
+        if (c->socket->remoteAddress() == ip) return c->socket;
+    return nullptr;
+}
+
+int SocketServer::port() const { return server_ ? server_->localPort() : 0; }
+
+std::vector<rt::SocketPtr> SocketServer::clients() const {
+    std::vector<rt::SocketPtr> list;
+    list.reserve(connections_.size());
+    for (auto& c : connections_) list.push_back(c->socket);
+    return list;
+}
+
+}  // namespace qarn

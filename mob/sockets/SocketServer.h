@@ -1,0 +1,82 @@
+#pragma once
+// The host's end of the LAN connection: listens on a port, keeps every accepted
+// connection with a packet buffer of its own and raises SocketEvent for connections
+// coming and going and for each whole packet. One process-wide instance.
+//
+// A connection that sends a length field no sender writes is closed and reported as
+// CLIENT_DIS_CONNECT; at most MAX_CLIENTS connections are kept, later ones are closed at
+// once without an event.
+//
+//   SocketServer::I()->addEventListener(SocketEvent::RECEIVE_DATA, onPacket);
+//   SocketServer::I()->bind(17511);
+//   SocketServer::I()->sendJson(guest, message);
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "mob/sockets/PacketBuffer.h"
+#include "rt/EventDispatcher.h"
+#include "rt/Listener.h"
+#include "rt/ServerSocket.h"
+#include "rt/Socket.h"
+
+namespace qarn {
+
+class SocketServer : public rt::EventDispatcher {
+public:
+    RT_CLASS("net.korrin.game.qarn.mob.sockets::SocketServer")
+    static constexpr size_t MAX_CLIENTS = 8;
+
+    static SocketServer* I();
+
+    // True while bound or after a connection was accepted; false after `close` or when the
+    // listening socket closed.
+    bool connected() const { return connected_; }
+
+    // Closes first, then listens on `port` of `address` (all local addresses by default).
+    // A failure is swallowed: nothing is raised and `connected` stays false.
+    void bind(int port, std::string_view address = rt::ServerSocket::kAllAddresses);
+    // Closes every accepted connection and the listening socket; raises nothing.
+    void close();
+
+    // Frames the value (a raw packet for a byte array) and writes it to `client`; nothing
+    // for a null client. ScriptError when the connection is closed.
+    void send(const rt::SocketPtr& client, const rt::Value& data);
+    // The JSON text of `data`, sent as a string value.
+    void sendJson(const rt::SocketPtr& client, const rt::Value& data);
+    // To every accepted connection in order; errors are swallowed.
+    void sendAll(const rt::Value& obj);
+    // To the first accepted connection from `ip`, if any.
+    void sendByIP(const std::string& ip, const rt::Value& obj);
+    rt::SocketPtr getClientByIP(const std::string& ip) const;
+
+    // The bound local port, 0 when unbound.
+    int port() const;
+    std::vector<rt::SocketPtr> clients() const;
+
+private:
+    struct Connection {
+        rt::SocketPtr socket;
+        PacketBuffer buffer;
+        rt::Listener onData;
+        rt::Listener onClose;
+        bool open = true;
+    };
+    using ConnectionPtr = std::shared_ptr<Connection>;
+
+    SocketServer() = default;
+    void accept(const rt::SocketPtr& socket);
+    void receive(const ConnectionPtr& connection);
+    // Takes the connection out of the list and stops hearing it.
+    void forget(const ConnectionPtr& connection);
+    void listeningClosed();
+
+    std::shared_ptr<rt::ServerSocket> server_;
+    rt::Listener onConnect_;
+    rt::Listener onServerClose_;
+    std::vector<ConnectionPtr> connections_;
+    bool connected_ = false;
+};
+
+}  // namespace qarn
