@@ -43,6 +43,8 @@ void FighterMain::initlize() {
     fighterCtrler_ = rt::make<FighterCtrler>();
     root->call("setFighterCtrler", {fighterCtrler_});
     fighterCtrler_->initFighter(self<FighterMain>());
+    buffCtrler_ = rt::make<FighterBuffCtrler>(self<FighterMain>());
+    buffCtrler_->effectCtrler = fighterCtrler_->getEffectCtrl();
     root->gotoAndStop(rt::Value(data ? data->startFrame + 1 : 2));
 }
 
@@ -56,6 +58,7 @@ void FighterMain::render() {
     if (isDestoryed()) return;
     BaseGameSprite::render();
     if (fighterCtrler_) fighterCtrler_->render();
+    if (buffCtrler_) buffCtrler_->render();
     hp = std::clamp(hp, 0.0, hpMax);
     qi = std::clamp(qi, 0.0, qiMax);
     fzqi = std::clamp(fzqi, 0.0, fzqiMax);
@@ -314,6 +317,7 @@ void FighterMain::destory(bool dispose) {
         root->filters.clear();
         root->gotoAndStop(rt::Value(1));
     }
+    if (auto buffs = std::move(buffCtrler_)) buffs->destory();
     targetTeams.clear();
     currentTarget_.reset();
     clearHurtHits();

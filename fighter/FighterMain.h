@@ -4,7 +4,8 @@
 // sprite, stamina `energy`, super gauge `qi`, assist gauge `fzqi`), the action state, the
 // movement statistics, the armour flags and the hits it received during the current hurt,
 // and it knows its enemy teams. It owns the fighter controller, which owns the hit model,
-// the effect controller and the action machine.
+// the effect controller, the action machine and the voices, and it owns the buff
+// controller.
 //
 // The fight's sprite logic drives it with `render` (logic tick) and `renderAnimate`
 // (animation tick) and delivers hits with `beHit` then `hit`.
@@ -16,8 +17,8 @@
 //
 // The action machine's operations (`idle`, `sayIntro`, `doWin`, `doLose`, `beHit`,
 // `setSteelBody`) are reached by name, the way movie scripts reach them; the hit
-// rectangle is not passed to the machine's hit decision. The buff controller and the fight
-// rules' report of a landed hit are not part of this class yet.
+// rectangle is not passed to the machine's hit decision. The fight rules' report of a
+// landed hit is not part of this class yet.
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,7 @@
 #include <vector>
 
 #include "data/FighterVO.h"
+#include "fighter/ctrler/FighterBuffCtrler.h"
 #include "fighter/ctrler/FighterCtrler.h"
 #include "fighter/models/HitVO.h"
 #include "interfaces/BaseGameSprite.h"
@@ -112,6 +114,8 @@ public:
     const std::vector<HitVOPtr>& currentHurts() const { return currentHurts_; }
 
     const FighterCtrlerPtr& getCtrler() const { return fighterCtrler_; }
+    // The timed statistic changes; none before `initlize` and after destruction.
+    const FighterBuffCtrlerPtr& getBuffCtrl() const { return buffCtrler_; }
     // The character clip wrapper; none while the controller or the action machine is
     // missing.
     std::shared_ptr<FighterMC> getMC() const;
@@ -152,6 +156,7 @@ private:
     void holdInvincible();
     void setSteelBody(bool v, bool isSuper);
 
+    FighterBuffCtrlerPtr buffCtrler_;
     std::vector<HitVOPtr> currentHurts_;
     std::weak_ptr<IGameSprite> currentTarget_;
     std::shared_ptr<rt::Rectangle> area_;

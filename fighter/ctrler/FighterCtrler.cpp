@@ -2,6 +2,7 @@
 
 #include "fighter/FighterMC.h"
 #include "fighter/FighterMain.h"
+#include "fighter/ctrler/FighterVoice.h"
 #include "rt/ClassSpace.h"
 #include "rt/Log.h"
 #include "rt/ScriptError.h"
@@ -13,6 +14,7 @@ RT_REGISTER_CLASS(FighterCtrler);
 void FighterCtrler::initFighter(const std::shared_ptr<FighterMain>& fighter) {
     _fighter = fighter;
     hitModel = rt::make<FighterHitModel>(fighter);
+    _voiceCtrl = rt::make<FighterVoiceCtrler>();
     auto root = fighter->mc();
     if (!root || !root->hasMethod("setEffectCtrler")) throw rt::ScriptError(NO_EFFECT_HOOK);
     _effectCtrl = rt::make<FighterEffectCtrl>(fighter);
@@ -27,6 +29,16 @@ HitVOPtr FighterCtrler::defineAction(const std::string& id, const rt::Value& obj
     if (!hitModel) throw rt::ScriptError("FighterCtrler.defineAction :: no hit model");
     return hitModel->addHitVO(id, obj);
 }
+
+void FighterCtrler::defineVoice(int id, std::vector<rt::ClassPtr> sounds) {
+    if (_voiceCtrl) _voiceCtrl->setVoice(id, std::move(sounds));
+}
+
+void FighterCtrler::defineHurtSound(std::vector<rt::ClassPtr> sounds) { defineVoice(FighterVoice::HURT, std::move(sounds)); }
+
+void FighterCtrler::defineHurtFlySound(std::vector<rt::ClassPtr> sounds) { defineVoice(FighterVoice::HURT_FLY, std::move(sounds)); }
+
+void FighterCtrler::defineDieSound(std::vector<rt::ClassPtr> sounds) { defineVoice(FighterVoice::DIE, std::move(sounds)); }
 
 void FighterCtrler::initMc(const rt::MovieClipPtr& mc) {
     if (!mc) throw rt::ScriptError(NULL_MC);
@@ -97,6 +109,7 @@ rt::Rectangle FighterCtrler::getCurrentRect(const rt::Rectangle& rect, const std
 void FighterCtrler::destory() {
     if (auto effect = std::move(_effectCtrl)) effect->destory();
     if (auto machine = std::move(_fighterMcCtrl)) machine->destory();
+    if (auto voices = std::move(_voiceCtrl)) voices->destory();
     if (auto model = std::move(hitModel)) model->destory();
     _rectCache.clear();
     _fighter.reset();

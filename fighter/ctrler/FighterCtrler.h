@@ -6,9 +6,9 @@
 // takes the character clip (`initMc`), forwards the fighter's ticks to the action machine
 // and turns the clip wrapper's measurements into world rectangles.
 //
-// This class carries what the fighter's set-up and ticks need; the script operations on
-// statistics, the opponent, placement, voices, portraits and transformation are not part
-// of it yet.
+// This class carries what the fighter's set-up and ticks need and the fighter's voices;
+// the script operations on statistics, the opponent, placement, portraits and
+// transformation are not part of it yet.
 //
 //   auto ctrler = rt::make<FighterCtrler>();
 //   root->call("setFighterCtrler", {ctrler});
@@ -22,7 +22,9 @@
 
 #include "fighter/ctrler/FighterEffectCtrl.h"
 #include "fighter/ctrler/FighterMcCtrler.h"
+#include "fighter/ctrler/FighterVoiceCtrler.h"
 #include "fighter/models/FighterHitModel.h"
+#include "rt/Class.h"
 #include "rt/MovieClip.h"
 #include "rt/Object.h"
 #include "rt/Rectangle.h"
@@ -52,6 +54,10 @@ public:
 
     // Registers (or replaces) the attack definition `id`.
     HitVOPtr defineAction(const std::string& id, const rt::Value& obj = rt::Value());
+    // The voice banks the engine plays: hurt, knock-down and knock-out.
+    void defineHurtSound(std::vector<rt::ClassPtr> sounds);
+    void defineHurtFlySound(std::vector<rt::ClassPtr> sounds);
+    void defineDieSound(std::vector<rt::ClassPtr> sounds);
     // Wraps the form's character clip; the fighter goes to neutral.
     void initMc(const rt::MovieClipPtr& mc);
 
@@ -80,16 +86,21 @@ public:
 
     const FighterEffectCtrlPtr& getEffectCtrl() const { return _effectCtrl; }
     const FighterMcCtrlerPtr& getMcCtrl() const { return _fighterMcCtrl; }
+    const FighterVoiceCtrlerPtr& getVoiceCtrl() const { return _voiceCtrl; }
     // The action machine's clip wrapper, or none.
     std::shared_ptr<FighterMC> getFighterMc() const;
 
-    // Destroys the effect controller, the action machine and the hit model; drops the
-    // rectangle cache and the fighter.
+    // Destroys the effect controller, the action machine, the voice controller and the
+    // hit model; drops the rectangle cache and the fighter.
     void destory();
 
 private:
+    // Nothing before the set-up or after destruction.
+    void defineVoice(int id, std::vector<rt::ClassPtr> sounds);
+
     FighterEffectCtrlPtr _effectCtrl;
     FighterMcCtrlerPtr _fighterMcCtrl;
+    FighterVoiceCtrlerPtr _voiceCtrl;
     std::weak_ptr<FighterMain> _fighter;
     std::map<std::string, std::shared_ptr<rt::Rectangle>, std::less<>> _rectCache;
 };

@@ -16,6 +16,10 @@ void FighterEffectCtrl::energyExplode() {}
 
 void FighterEffectCtrl::replaceSkill() {}
 
+void FighterEffectCtrl::doEffectById(const std::string&) {}
+
+void FighterEffectCtrl::doBuffEffect(const std::string&, const std::shared_ptr<FighterBuffVO>&) {}
+
 void FighterEffectCtrl::destory() {
     _target.reset();
     _targetDisplay.reset();

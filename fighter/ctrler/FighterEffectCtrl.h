@@ -8,12 +8,15 @@
 // take their arguments and show nothing; they are virtual so that the fight's effect
 // side, and tests, can see the calls.
 #include <memory>
+#include <string>
 
 #include "interfaces/BaseGameSprite.h"
 #include "rt/DisplayObject.h"
 #include "rt/Object.h"
 
 namespace qarn {
+
+class FighterBuffVO;
 
 class FighterEffectCtrl : public rt::Object {
 public:
@@ -31,6 +34,10 @@ public:
     // The hurt-break screens around the subject: the energy burst and the substitution.
     virtual void energyExplode();
     virtual void replaceSkill();
+    // A buff's effects on the subject fighter: the one-shot effect `id` at its position
+    // and facing, and the aura `id` that follows it until the buff is finished.
+    virtual void doEffectById(const std::string& id);
+    virtual void doBuffEffect(const std::string& id, const std::shared_ptr<FighterBuffVO>& buff);
     // Drops the subject and its display.
     virtual void destory();
 
