@@ -13,8 +13,6 @@ class AdSdkANE;
 class AdSdkEventReceiver : public rt::Object {
 public:
     RT_CLASS("net.korrin.ane.adsdk::AdSdkEventReceiver")
-    static constexpr const char* JAVA_LOG = "JAVA_LOG";
-    static constexpr const char* JAVA_ERROR = "JAVA_ERROR";
 
     // `owner` owns the receiver and detaches it before it goes.
     AdSdkEventReceiver(AdSdkANE* owner, int debugLevel) : owner_(owner), debugLevel_(debugLevel) {}

@@ -14,8 +14,6 @@ namespace qarn {
 class AneEventReceiver : public rt::Object {
 public:
     RT_CLASS("net.korrin.ane.android.communicate::AneEventReceiver")
-    static constexpr const char* JAVA_LOG = "JAVA_LOG";
-    static constexpr const char* JAVA_ERROR = "JAVA_ERROR";
 
     // `owner` gets the events; it outlives the receiver's use (it owns the receiver).
     AneEventReceiver(rt::EventDispatcher* owner, int debugLevel) : owner_(owner), debugLevel_(debugLevel) {}
