@@ -23,6 +23,7 @@
 #include "rt/File.h"
 #include "rt/Log.h"
 #include "rt/Runtime.h"
+#include "support/TraceCapture.h"
 
 inline rt::Runtime& assetsRuntime() {
     static rt::Runtime* runtime = [] {
@@ -39,16 +40,7 @@ inline bool runUntil(const std::function<bool()>& done, int frames = 200) {
     return done();
 }
 
-struct LogCapture {
-    std::vector<std::string> lines;
-    rt::Log::Sink previous = rt::Log::setSink([this](std::string_view l) { lines.emplace_back(l); });
-    ~LogCapture() { rt::Log::setSink(previous); }
-    bool has(std::string_view line) const {
-        for (const auto& l : lines)
-            if (l == line) return true;
-        return false;
-    }
-};
+using LogCapture = testsupport::TraceCapture;
 
 // Replaces the three catalogues with the entries of the given XML texts.
 inline void setCatalogue(const char* fighters, const char* assists, const char* maps) {

@@ -13,6 +13,7 @@
 #include "rt/File.h"
 #include "rt/Log.h"
 #include "rt/Runtime.h"
+#include "support/TraceCapture.h"
 
 // Paths of the tests are those of the built game ("assets/font/font1.xml").
 inline const bool kAppFolderSet = (rt::File::setAppFolder(QARN_APP_DIR), true);
@@ -22,16 +23,7 @@ inline rt::Runtime& lumoRuntime() {
     return runtime;
 }
 
-struct LogCapture {
-    std::vector<std::string> lines;
-    rt::Log::Sink previous = rt::Log::setSink([this](std::string_view l) { lines.emplace_back(l); });
-    ~LogCapture() { rt::Log::setSink(previous); }
-    bool has(std::string_view line) const {
-        for (const auto& l : lines)
-            if (l == line) return true;
-        return false;
-    }
-};
+using LogCapture = testsupport::TraceCapture;
 
 // "font1" as the basic load sets it up: gap -8, space 10, drawn 5 pixels higher.
 inline std::shared_ptr<lumo::BitmapFont> gameFont(bool withGameSettings = true) {
