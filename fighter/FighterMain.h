@@ -16,8 +16,8 @@
 //
 // The action machine's operations (`idle`, `sayIntro`, `doWin`, `doLose`, `beHit`,
 // `setSteelBody`) are reached by name, the way movie scripts reach them; the hit
-// rectangle is not passed to the machine's hit decision. The buff controller and the fight
-// rules' report of a landed hit are not part of this class yet.
+// rectangle is not passed to the machine's hit decision. The buff controller is not part
+// of this class yet.
 #include <memory>
 #include <optional>
 #include <string>
