@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ctrl/GameLogic.h"
 #include "data/FighterModel.h"
 #include "data/GameData.h"
 #include "data/GameMode.h"
@@ -87,6 +88,7 @@ void MessionModel::messionComplete() {
     }
     ++currentStageNumber_;
     initMession();
+    if (GameMode::isAcrade()) GameLogic::addScoreByPassMission();
 }
 
 bool MessionModel::missionAllComplete() const {

@@ -43,7 +43,8 @@ public:
     bool initMession();
     // Back before the first stage, with no course and a score of 0.
     void reset();
-    // Moves to the next stage and sets it up; after the last stage it only traces.
+    // Moves to the next stage, sets it up and, in an arcade run, adds the stage-pass score;
+    // after the last stage it only traces.
     void messionComplete();
     // The current stage is the course's last; true as well while no course is set.
     bool missionAllComplete() const;

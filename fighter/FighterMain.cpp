@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/GameConfig.h"
+#include "ctrl/GameLogic.h"
 #include "data/TeamVO.h"
 #include "fighter/FighterActionState.h"
 #include "fighter/FighterMC.h"
@@ -125,6 +126,7 @@ void FighterMain::hit(const HitVOPtr& hitvo, const GameSpritePtr& target) {
     lastHitVO = hitvo;
     if (hitvo && !hitvo->isBisha() && std::dynamic_pointer_cast<FighterMain>(target))
         addQi(std::min(hitvo->power * kAttackerQiRate, kAttackerQiMax));
+    GameLogic::hitTarget(hitvo, self<FighterMain>(), target);
 }
 
 void FighterMain::beHit(const HitVOPtr& hitvo, std::optional<rt::Rectangle>) {

@@ -17,8 +17,7 @@
 //
 // The action machine's operations (`idle`, `sayIntro`, `doWin`, `doLose`, `beHit`,
 // `setSteelBody`) are reached by name, the way movie scripts reach them; the hit
-// rectangle is not passed to the machine's hit decision. The fight rules' report of a
-// landed hit is not part of this class yet.
+// rectangle is not passed to the machine's hit decision.
 #include <memory>
 #include <optional>
 #include <string>

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "core/GameConfig.h"
+#include "ctrl/GameLogic.h"
 #include "data/ConfigVO.h"
 #include "data/GameData.h"
+#include "data/GameMode.h"
+#include "fighter/FighterMain.h"
 #include "rt/ClassSpace.h"
 #include "rt/ScriptError.h"
 
@@ -41,6 +44,8 @@ void GameState::initFight(const GameRunFighterGroupPtr& p1, const GameRunFighter
     };
     stackLayers();
 
+    resetHP(p1, false);
+    resetHP(p2, GameMode::isAcrade());
     placeFighter(p1, map_->p1pos, 1);
     placeFighter(p2, map_->p2pos, -1);
     focusFighters(p1, p2);
@@ -61,6 +66,13 @@ void GameState::stackLayers() {
     gameLayer_->addChild(playerLayer_);
     if (map_->frontFixLayer) gameLayer_->addChild(map_->frontFixLayer);
     if (map_->frontLayer) gameLayer_->addChild(map_->frontLayer);
+}
+
+void GameState::resetHP(const GameRunFighterGroupPtr& group, bool missionAttack) {
+    auto fighter = group ? std::dynamic_pointer_cast<FighterMain>(group->currentFighter) : nullptr;
+    if (!fighter) return;
+    GameLogic::resetFighterHP(*fighter);
+    if (missionAttack) GameLogic::setMessionEnemyAttack(*fighter);
 }
 
 void GameState::placeFighter(const GameRunFighterGroupPtr& group, const std::optional<rt::Point>& start,
@@ -103,6 +115,8 @@ void GameState::initCamera() {
 }
 
 void GameState::resetFight(const GameRunFighterGroupPtr& p1, const GameRunFighterGroupPtr& p2) {
+    resetHP(p1, false);
+    resetHP(p2, false);
     if (map_) {
         placeFighter(p1, map_->p1pos, 1);
         placeFighter(p2, map_->p2pos, -1);

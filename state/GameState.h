@@ -46,10 +46,12 @@ public:
     void destory(std::function<void()> back = nullptr) override;
 
     // Once per fight, after the fighters joined as game sprites and the stage was set up:
-    // stacks the layers, places both current fighters on their start points, sets the
-    // camera up on them and puts the HUD on top.
+    // stacks the layers, gives both current fighters their starting hit points (and, in an
+    // arcade run, side 2 the mission stage's attack rate), places them on their start
+    // points, sets the camera up on them and puts the HUD on top.
     void initFight(const GameRunFighterGroupPtr& p1, const GameRunFighterGroupPtr& p2, const MapMainPtr& map);
-    // Between rounds: the current fighters back on their start points, the camera on them.
+    // Between rounds: the current fighters' hit points reset, the fighters back on their
+    // start points, the camera on them.
     void resetFight(const GameRunFighterGroupPtr& p1, const GameRunFighterGroupPtr& p2);
 
     MapMainPtr getMap() const { return map_; }
@@ -77,6 +79,8 @@ private:
     // At the top of the player layer without an index.
     void addSprite(const GameSpritePtr& sp, std::optional<int> index);
     void stackLayers();
+    // The fight rules' starting hit points for the side's current fighter, if it is one.
+    static void resetHP(const GameRunFighterGroupPtr& group, bool missionAttack);
     // Places the side's current fighter at its start point, facing into the stage.
     void placeFighter(const GameRunFighterGroupPtr& group, const std::optional<rt::Point>& start, int direct);
     void focusFighters(const GameRunFighterGroupPtr& p1, const GameRunFighterGroupPtr& p2);

@@ -14,6 +14,7 @@ TEST(QualifiedNames, EngineClassesResolveFromTheApplicationAndFromAMovieSpace) {
     const char* names[] = {
         "net.korrin.game.qarn::GameConfig",
         "net.korrin.game.qarn.ctrl::GameRender",
+        "net.korrin.game.qarn.ctrl::GameLogic",
         "net.korrin.game.qarn.events::GameEvent",
         "net.korrin.game.qarn.data::GameData",
         "net.korrin.game.qarn.data::GameMode",
