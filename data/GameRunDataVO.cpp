@@ -4,7 +4,7 @@
 
 namespace qarn {
 
-int GameRunDataVO::getWins(const BaseGameSpritePtr& f) const {
+int GameRunDataVO::getWins(const FighterMainPtr& f) const {
     auto team = f ? f->team() : nullptr;
     if (!team) return 0;
     if (team->id == 1) return p1Wins;

@@ -10,7 +10,7 @@
 #include "data/FighterVO.h"
 #include "data/GameRunFighterGroup.h"
 #include "data/TeamVO.h"
-#include "interfaces/BaseGameSprite.h"
+#include "fighter/FighterMain.h"
 #include "lumo/utils/IRecord.h"
 #include "rt/Object.h"
 
@@ -28,8 +28,8 @@ public:
     // None before the first decided round and after a draw.
     TeamVOPtr lastWinnerTeam;
     // Player 1's fighter kept for the continue screen after an arcade defeat.
-    BaseGameSpritePtr continueLoser;
-    BaseGameSpritePtr lastWinner;
+    FighterMainPtr continueLoser;
+    FighterMainPtr lastWinner;
     int lastWinnerHp = 1000;
     std::shared_ptr<FighterVO> lastLoserData;
     int lastLoserQi = 0;
@@ -43,7 +43,7 @@ public:
     const GameRunFighterGroupPtr p2FighterGroup = rt::make<GameRunFighterGroup>();
 
     // Rounds won by the fighter's side (0 for a sprite of no side).
-    int getWins(const BaseGameSpritePtr& f) const;
+    int getWins(const FighterMainPtr& f) const;
     // Starts a fight: wins, round, winner and loser records, flags, and the clock from the
     // settings' round time. The stage and both sides stay as the loading screen set them.
     void reset();

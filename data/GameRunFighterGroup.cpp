@@ -2,14 +2,21 @@
 
 namespace qarn {
 
-BaseGameSpritePtr GameRunFighterGroup::getNextFighter() const {
+std::vector<std::shared_ptr<FighterVO>> GameRunFighterGroup::getFighterDatas() const {
+    std::vector<std::shared_ptr<FighterVO>> datas;
+    for (const FighterMainPtr* slot : {&fighter1, &fighter2, &fighter3})
+        if (*slot && (*slot)->data) datas.push_back((*slot)->data);
+    return datas;
+}
+
+FighterMainPtr GameRunFighterGroup::getNextFighter() const {
     if (currentFighter == fighter1) return fighter2;
     if (currentFighter == fighter2) return fighter3;
     return nullptr;
 }
 
-void GameRunFighterGroup::destoryFighters(const BaseGameSpritePtr& expect) {
-    for (BaseGameSpritePtr* slot : {&fighter1, &fighter2, &fighter3})
+void GameRunFighterGroup::destoryFighters(const FighterMainPtr& expect) {
+    for (FighterMainPtr* slot : {&fighter1, &fighter2, &fighter3})
         if (*slot && *slot != expect) destoryFighter(*slot);
     if (fuzhu) {
         auto assist = std::move(fuzhu);
@@ -21,7 +28,7 @@ void GameRunFighterGroup::destoryFighters(const BaseGameSpritePtr& expect) {
 void GameRunFighterGroup::removeCurrentFighter() {
     auto current = currentFighter;
     if (!current) return;
-    for (BaseGameSpritePtr* slot : {&fighter1, &fighter2, &fighter3})
+    for (FighterMainPtr* slot : {&fighter1, &fighter2, &fighter3})
         if (*slot == current) {
             destoryFighter(*slot);
             return;
@@ -37,7 +44,7 @@ std::vector<lumo::RecordField> GameRunFighterGroup::recordFields() {
             RecordField::object("currentFighter", &currentFighter)};
 }
 
-void GameRunFighterGroup::destoryFighter(BaseGameSpritePtr& slot) {
+void GameRunFighterGroup::destoryFighter(FighterMainPtr& slot) {
     auto fighter = slot;
     if (fighter == currentFighter) currentFighter = nullptr;
     slot = nullptr;

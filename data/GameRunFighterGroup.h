@@ -3,13 +3,15 @@
 // (one object for the whole fight, added to the fight on each call) and the fighter now
 // fighting. The group owns its fighters and its assist and destroys them.
 //
-// The slots hold the sprites through their common base; fighters and assists are base
-// sprites. The slots are also reached by name (the loading screen sets "fuzhu" so):
+// The fighter slots hold fighters; the assist slot holds the assist through the common
+// sprite base. The slots are also reached by name (the loading screen sets "fuzhu" so):
 //
 //   lumo::LumoUtils::putByName(*group, "fuzhu", rt::Value(assist));
 #include <memory>
 #include <vector>
 
+#include "data/FighterVO.h"
+#include "fighter/FighterMain.h"
 #include "interfaces/BaseGameSprite.h"
 #include "lumo/utils/IRecord.h"
 #include "rt/Object.h"
@@ -20,23 +22,26 @@ class GameRunFighterGroup : public rt::Object, public lumo::IRecord {
 public:
     RT_CLASS("net.korrin.game.qarn.data::GameRunFighterGroup")
 
-    BaseGameSpritePtr fighter1;
-    BaseGameSpritePtr fighter2;
-    BaseGameSpritePtr fighter3;
+    FighterMainPtr fighter1;
+    FighterMainPtr fighter2;
+    FighterMainPtr fighter3;
     BaseGameSpritePtr fuzhu;
-    BaseGameSpritePtr currentFighter;
+    FighterMainPtr currentFighter;
 
+    // The configuration records of the fighters in the slots, in slot order; empty slots
+    // and fighters without a record are left out.
+    std::vector<std::shared_ptr<FighterVO>> getFighterDatas() const;
     // The content of the slot after the one that holds the current fighter, by identity
     // (an empty current fighter matches an empty slot); none after fighter3.
-    BaseGameSpritePtr getNextFighter() const;
+    FighterMainPtr getNextFighter() const;
     // Destroys every fighter but expect, then the assist.
-    void destoryFighters(const BaseGameSpritePtr& expect = nullptr);
+    void destoryFighters(const FighterMainPtr& expect = nullptr);
     void removeCurrentFighter();
 
     std::vector<lumo::RecordField> recordFields() override;
 
 private:
-    void destoryFighter(BaseGameSpritePtr& slot);
+    void destoryFighter(FighterMainPtr& slot);
 };
 
 using GameRunFighterGroupPtr = std::shared_ptr<GameRunFighterGroup>;

@@ -10,6 +10,7 @@
 #include "lumo/utils/UUID.h"
 #include "rt/ClassSpace.h"
 #include "rt/DisplayObjectContainer.h"
+#include "rt/MovieClip.h"
 #include "rt/Log.h"
 
 namespace qarn {
@@ -44,8 +45,13 @@ void BaseGameSprite::destory(bool dispose) {
     clearPending(frameCalls_);
     clearPending(animateCalls_);
     if (dispose && mc_) {
-        // Stopping the timelines inside the clip belongs to the movie clip type, which
-        // this base only sees as a display object.
+        // A released sprite leaves no timeline playing; a failure there must not keep the
+        // clip alive.
+        try {
+            rt::stopAllClips(*mc_);
+        } catch (const std::exception& e) {
+            rt::Log::trace(std::string("BaseGameSprite.destory :") + e.what());
+        }
         mc_ = nullptr;
     }
 }

@@ -1,9 +1,17 @@
 #include "lumo/utils/LumoUtils.h"
 
+#include <iconv.h>
+
+#include <cerrno>
 #include <cmath>
 #include <regex>
 
+#include "rt/Amf3.h"
+#include "rt/ByteArray.h"
+#include "rt/ClassSpace.h"
+#include "rt/ColorMatrixFilter.h"
 #include "rt/Log.h"
+#include "rt/Movie.h"
 
 namespace lumo {
 
@@ -33,6 +41,36 @@ void copyOne(const rt::Value& current, const rt::Value& v, Store&& store) {
     } else {
         store(v);
     }
+}
+
+// The whole-pixel size of a display as shown; none under one pixel either way.
+std::optional<std::pair<int, int>> pixelSize(const rt::DisplayObject* d) {
+    if (!d) return std::nullopt;
+    int w = static_cast<int>(d->width()), h = static_cast<int>(d->height());
+    if (w < 1 || h < 1) return std::nullopt;
+    return std::pair{w, h};
+}
+
+// Draws `d` in its own coordinates into `into`, moved by `shift` plus, with fixPosition,
+// minus the corner of its own bounds.
+void drawShifted(rt::BitmapData& into, const rt::DisplayObject& d, bool fixPosition, rt::Point shift,
+                 const std::optional<rt::ColorTransform>& colorTransform = std::nullopt) {
+    if (fixPosition) {
+        auto r = d.getBounds(&d);
+        shift = shift - rt::Point{r.x, r.y};
+    }
+    into.draw(d, rt::Matrix::translation(shift.x, shift.y), colorTransform);
+}
+
+// The grey rows: luminance weights into red, green and blue; alpha kept.
+constexpr double kGrayMatrix[20] = {0.3086, 0.6094, 0.082, 0, 0, 0.3086, 0.6094, 0.082, 0, 0,
+                                    0.3086, 0.6094, 0.082, 0, 0, 0,      0,      0,     1, 0};
+
+// Whether the field's text runs past its box, in the direction it grows.
+bool overflows(const rt::TextField& txt) {
+    constexpr double kGutters = 4;
+    if (txt.multiline() || txt.wordWrap()) return txt.textHeight() + kGutters > txt.height();
+    return txt.textWidth() + kGutters > txt.width();
 }
 
 void logSkipped(std::string_view key, std::string_view why) {
@@ -183,6 +221,112 @@ void LumoUtils::setMcVolume(rt::DisplayObject* mc, double volume) {
     mc->soundTransform = st;
 }
 
+void LumoUtils::addFrameScript(rt::MovieClip* mc, std::function<void()> script, int frame) {
+    if (mc) mc->addFrameScript(frame, std::move(script));
+}
+
+void LumoUtils::translateMC(rt::DisplayObject* mc, std::string_view label) {
+    if (!mc || label.empty()) return;
+    if (auto* clip = dynamic_cast<rt::MovieClip*>(mc); clip && clip->hasLabel(label)) {
+        clip->gotoAndStop(rt::Value(std::string(label)));
+        return;
+    }
+    if (auto* c = dynamic_cast<rt::DisplayObjectContainer*>(mc)) {
+        auto children = c->children();
+        for (auto& child : children) translateMC(child.get(), label);
+    }
+}
+
+void LumoUtils::grayMC(rt::DisplayObject* mc, bool returnOrg) {
+    if (!mc) return;
+    if (returnOrg) {
+        std::erase_if(mc->filters, [](const rt::FilterPtr& f) { return dynamic_cast<rt::ColorMatrixFilter*>(f.get()); });
+        return;
+    }
+    mc->filters = {std::make_shared<rt::ColorMatrixFilter>(kGrayMatrix)};
+}
+
+rt::BitmapPtr LumoUtils::drawDisplay(const rt::DisplayObject* d, bool fixPosition, bool transparent, uint32_t fillColor,
+                                     const std::optional<rt::ColorTransform>& colorTransform) {
+    auto size = pixelSize(d);
+    if (!size) return nullptr;
+    auto picture = rt::BitmapData::make(size->first, size->second, transparent, fillColor);
+    drawShifted(*picture, *d, fixPosition, {}, colorTransform);
+    return rt::make<rt::Bitmap>(picture);
+}
+
+rt::BitmapDataPtr LumoUtils::drawBitmapFilter(const rt::DisplayObject* d, const rt::BitmapFilter& filter,
+                                              bool fixPosition, const std::optional<rt::Point>& filterOffset) {
+    auto size = pixelSize(d);
+    if (!size) return nullptr;
+    rt::Point margin = filterOffset.value_or(rt::Point{});
+    // The drawing already sits in a picture of the grown size, so that the filter finds
+    // room on every side; areas of it outside the display stay transparent.
+    int w = static_cast<int>(size->first + 2 * margin.x), h = static_cast<int>(size->second + 2 * margin.y);
+    if (w < 1 || h < 1) return nullptr;
+    auto drawn = rt::BitmapData::make(w, h, true, 0);
+    drawShifted(*drawn, *d, fixPosition, margin);
+    auto out = rt::BitmapData::make(w, h, true, 0);
+    out->applyFilter(*drawn, drawn->rect(), {0, 0}, filter);
+    drawn->dispose();
+    return out;
+}
+
+std::vector<rt::BitmapDataPtr> LumoUtils::getBitmapDatasByMC(rt::DisplayObject* mc) {
+    auto size = pixelSize(mc);
+    if (!size) return {};
+    auto r = mc->getBounds(mc);
+    auto snapshot = [&] {
+        auto picture = rt::BitmapData::make(size->first, size->second, true, 0);
+        picture->draw(*mc, rt::Matrix::translation(-r.x, -r.y));
+        return picture;
+    };
+    auto* clip = dynamic_cast<rt::MovieClip*>(mc);
+    if (!clip) return {snapshot()};
+    const int frameBefore = clip->currentFrame();
+    const bool playing = clip->isPlaying();
+    std::vector<rt::BitmapDataPtr> frames;
+    for (int f = 1; f <= clip->totalFrames(); ++f) {
+        clip->gotoAndStop(rt::Value(f));
+        frames.push_back(snapshot());
+    }
+    clip->gotoAndStop(rt::Value(frameBefore));
+    if (playing) clip->play();
+    return frames;
+}
+
+rt::BitmapPtr LumoUtils::drawInverted(const rt::DisplayObject* d, double height, double alpha) {
+    if (!d || static_cast<int>(d->width()) < 1 || static_cast<int>(height) < 1) return nullptr;
+    auto picture = rt::BitmapData::make(d->width(), height, true, 0);
+    picture->draw(*d, rt::Matrix::translation(0, -height));
+    auto reflection = rt::make<rt::Bitmap>(picture);
+    reflection->scaleY = -1;
+    reflection->y = d->height() + height / 1.7;
+    reflection->alpha = alpha;
+    return reflection;
+}
+
+rt::BitmapDataPtr LumoUtils::transparent(const rt::BitmapData& picture) { return transparent(picture, 0, 0); }
+
+rt::BitmapDataPtr LumoUtils::transparent(const rt::BitmapData& picture, int x, int y) {
+    return transparent(picture, picture.getPixel(x, y));
+}
+
+rt::BitmapDataPtr LumoUtils::transparent(const rt::BitmapData& picture, uint32_t color) {
+    constexpr uint32_t kMask = 0xF0F0F0;
+    auto out = rt::BitmapData::make(picture.width(), picture.height(), true, 0);
+    out->copyPixels(picture, picture.rect(), {0, 0});
+    for (int y = 0; y < out->height(); ++y)
+        for (int x = 0; x < out->width(); ++x)
+            if ((out->getPixel(x, y) & kMask) == (color & kMask)) out->setPixel32(x, y, 0);
+    return out;
+}
+
+rt::BitmapDataPtr LumoUtils::transparent(const rt::Bitmap& bitmap) {
+    if (!bitmap.bitmapData) return nullptr;
+    return transparent(*bitmap.bitmapData);
+}
+
 bool LumoUtils::looseEquals(const rt::Value& a, const rt::Value& b) {
     if (a.isNone() || b.isNone()) return a.isNone() && b.isNone();
     if (a.isObject() && b.isObject()) return a == b;
@@ -273,8 +417,13 @@ void LumoUtils::moveDisplay(const rt::DisplayObjectPtr& d, rt::DisplayObjectCont
     to.addChild(d);
 }
 
-void LumoUtils::removeAllChildren(rt::DisplayObjectContainer& d) {
-    while (d.numChildren() > 0) d.removeChildAt(0);
+void LumoUtils::removeAllChildren(rt::DisplayObjectContainer& d,
+                                  const std::function<void(const rt::DisplayObjectPtr&)>& itemCallFunction) {
+    while (d.numChildren() > 0) {
+        auto child = d.getChildAt(0);
+        d.removeChildAt(0);
+        if (itemCallFunction) itemCallFunction(child);
+    }
 }
 
 void LumoUtils::removeChildByName(rt::DisplayObjectContainer& d, std::string_view name) {
@@ -344,10 +493,110 @@ std::vector<std::string> LumoUtils::str_matchALL(std::string_view v, const std::
     return {found.rbegin(), found.rend()};
 }
 
+size_t LumoUtils::string_length(std::string_view str, const std::string& encode) {
+    iconv_t cd = iconv_open(encode.c_str(), "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1)) throw rt::ScriptError("LumoUtils.string_length: unknown encoding " + encode);
+    size_t bytes = 0;
+    std::string in(str);
+    char* inp = in.data();
+    size_t inLeft = in.size();
+    char buffer[256];
+    while (inLeft > 0) {
+        char* outp = buffer;
+        size_t outLeft = sizeof buffer;
+        size_t done = iconv(cd, &inp, &inLeft, &outp, &outLeft);
+        bytes += sizeof buffer - outLeft;
+        if (done != static_cast<size_t>(-1) || errno == E2BIG) continue;
+        // A character the encoding lacks (or a broken sequence): one replacement byte, and
+        // on past the rest of its UTF-8 sequence.
+        ++bytes;
+        do {
+            ++inp;
+            --inLeft;
+        } while (inLeft > 0 && (static_cast<unsigned char>(*inp) & 0xC0) == 0x80);
+    }
+    iconv_close(cd);
+    return bytes;
+}
+
+void LumoUtils::setText(rt::TextField& txt, const std::optional<std::string>& text, bool mouseEnabled,
+                        std::string_view nulltxt, bool autoSize) {
+    txt.setText(text ? std::string_view(*text) : nulltxt);
+    txt.mouseEnabled = mouseEnabled;
+    if (autoSize) textFieldAutoSize(txt);
+}
+
+void LumoUtils::textFieldAutoSize(rt::TextField& txt) {
+    constexpr double kSmallest = 1;
+    if (txt.length() == 0) return;
+    double size = txt.getTextFormat().size.value_or(txt.defaultTextFormat().size.value_or(12));
+    while (overflows(txt) && size > kSmallest) {
+        size = std::max(size - 1, kSmallest);
+        txt.setTextFormat(rt::TextFormat{.size = size});
+    }
+}
+
+void LumoUtils::alignTexts(const std::vector<rt::TextFieldPtr>& txts, double startPos, int direct,
+                           std::optional<rt::TextField::AutoSize> autoSize, std::optional<double> offset) {
+    if (txts.empty()) return;
+    double pos = std::isnan(startPos) ? (direct == 0 ? txts.front()->x : txts.front()->y) : startPos;
+    for (auto& t : txts) {
+        if (!t) continue;
+        t->setAutoSize(autoSize.value_or(rt::TextField::AutoSize::Left));
+        if (direct == 0) {
+            t->x = pos;
+            pos += t->width();
+        } else {
+            t->y = pos;
+            pos += t->height();
+        }
+        pos += offset.value_or(0);
+    }
+}
+
+bool LumoUtils::appendTextAutoLine(rt::TextField& txtfield, std::string_view text) {
+    const std::string before = txtfield.text();
+    const int lines = txtfield.numLines();
+    const bool overBefore = overflows(txtfield);
+    txtfield.appendText(text);
+    if (txtfield.numLines() <= lines && (overBefore || !overflows(txtfield))) return false;
+    txtfield.setText(before);
+    txtfield.appendText("\n" + std::string(text));
+    return true;
+}
+
+void LumoUtils::appendTextBottom(rt::TextField& textfield, std::string_view text, int totalLines, bool html) {
+    if (textfield.numLines() <= 1 && totalLines > 0) textfield.appendText(std::string(static_cast<size_t>(totalLines), '\n'));
+    if (html) {
+        std::string all = textfield.htmlText() + "<p>" + std::string(text) + "</p>";
+        auto firstEnd = all.find("</p>");
+        textfield.setHtmlText(firstEnd == std::string::npos ? all : all.substr(firstEnd + 4));
+        return;
+    }
+    std::string all = textfield.text() + "\n" + std::string(text);
+    auto firstEnd = all.find('\n');
+    textfield.setText(std::string_view(all).substr(firstEnd + 1));
+}
+
 rt::ObjectPtr LumoUtils::cloneObject(const rt::Object& from) {
     auto o = rt::make<rt::Object>();
     for (auto& [k, v] : from.fields()) o->set(k, v);
     return o;
+}
+
+rt::Value LumoUtils::clone(const rt::Value& v) {
+    rt::ByteArray bytes;
+    rt::Amf3::write(bytes, v);
+    bytes.setPosition(0);
+    return rt::Amf3::read(bytes);
+}
+
+rt::ClassPtr LumoUtils::getClass(const rt::Object& o) {
+    const std::string name = rt::getQualifiedClassName(o);
+    if (auto cls = rt::ClassSpace::application()->find(name)) return cls;
+    if (auto* d = dynamic_cast<const rt::DisplayObject*>(&o))
+        if (auto movie = d->movie(); movie && movie->space()) return movie->space()->getDefinition(name);
+    return rt::getDefinitionByName(name);
 }
 
 int LumoUtils::getObjLength(const rt::Object* obj) {

@@ -1,10 +1,15 @@
 #pragma once
 // General helpers of the utility library: typed copying of plain objects onto records,
-// the public-field reflection of save forms, list, number and text helpers.
+// the public-field reflection of save forms, picture snapshots of display objects, list,
+// number, text and text-field helpers.
 //
 //   lumo::LumoUtils::setValueByObject(*hitVO, obj);   // "3.7" into an int field gives 3
 //   auto save = lumo::LumoUtils::itemToObject(*keyConfig);
+//   auto shot = lumo::LumoUtils::drawDisplay(mc.get());   // a bitmap of mc, content at (0, 0)
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,10 +17,19 @@
 #include <vector>
 
 #include "lumo/utils/IRecord.h"
+#include "rt/Bitmap.h"
+#include "rt/BitmapData.h"
+#include "rt/BitmapFilter.h"
+#include "rt/Class.h"
+#include "rt/ColorTransform.h"
 #include "rt/DisplayObjectContainer.h"
+#include "rt/MovieClip.h"
 #include "rt/Object.h"
 #include "rt/Point.h"
 #include "rt/Rectangle.h"
+#include "rt/ScriptError.h"
+#include "rt/Sprite.h"
+#include "rt/TextField.h"
 
 namespace lumo {
 
@@ -62,6 +76,40 @@ public:
 
     // Sounds inside the clip play at this volume.
     static void setMcVolume(rt::DisplayObject* mc, double volume);
+    // Runs `script` each time the clip shows the frame (counted from 1; -1 is the last).
+    static void addFrameScript(rt::MovieClip* mc, std::function<void()> script, int frame = -1);
+    // Goes to the label and stops in the clip that has it, else in each child clip that
+    // has it, depth first. An empty label does nothing.
+    static void translateMC(rt::DisplayObject* mc, std::string_view label);
+    // Greys the object with one colour-matrix filter; with returnOrg, removes every
+    // colour-matrix filter instead and keeps the others.
+    static void grayMC(rt::DisplayObject* mc, bool returnOrg = false);
+
+    // A bitmap of `d` at its displayed size (whole pixels) filled with `fillColor`, `d`
+    // drawn in its own coordinates, with fixPosition moved so that its bounds start at
+    // (0, 0). None for a display under one pixel wide or high.
+    static rt::BitmapPtr drawDisplay(const rt::DisplayObject* d, bool fixPosition = true, bool transparent = true,
+                                     uint32_t fillColor = 0,
+                                     const std::optional<rt::ColorTransform>& colorTransform = std::nullopt);
+    // The pixels of `d` (drawn as drawDisplay does) through `filter`, with room for a margin
+    // of filterOffset on each side: the content starts at (offset x, offset y).
+    static rt::BitmapDataPtr drawBitmapFilter(const rt::DisplayObject* d, const rt::BitmapFilter& filter,
+                                              bool fixPosition = true,
+                                              const std::optional<rt::Point>& filterOffset = std::nullopt);
+    // One picture per frame of the clip, first to last, each at the clip's size when the
+    // call starts and with the same offset; one picture for any other display object.
+    // The clip is left on the frame and play state it had.
+    static std::vector<rt::BitmapDataPtr> getBitmapDatasByMC(rt::DisplayObject* mc);
+    // A reflection: `d` moved up by `height` into a picture of d's width × height, shown
+    // upside down below `d` at the given opacity.
+    static rt::BitmapPtr drawInverted(const rt::DisplayObject* d, double height, double alpha = 0.3);
+    // A transparent copy in which every pixel whose colour matches `color` in the upper
+    // four bits of red, green and blue (mask F0F0F0) is fully transparent. The colour is
+    // the pixel at (0, 0), a given colour, or the pixel at a given position.
+    static rt::BitmapDataPtr transparent(const rt::BitmapData& picture);
+    static rt::BitmapDataPtr transparent(const rt::BitmapData& picture, uint32_t color);
+    static rt::BitmapDataPtr transparent(const rt::BitmapData& picture, int x, int y);
+    static rt::BitmapDataPtr transparent(const rt::Bitmap& bitmap);
 
     // Removes repeated items in place, keeping the first of each, in order.
     template <class T>
@@ -113,7 +161,10 @@ public:
     static rt::Point getToChildPoint(const rt::DisplayObject& d, const rt::DisplayObject* to);
     static void moveDisplay(const rt::DisplayObjectPtr& d, rt::DisplayObjectContainer& to, bool fixParentPoint = true);
 
-    static void removeAllChildren(rt::DisplayObjectContainer& d);
+    // Removes every child, first child first, handing each to `itemCallFunction` if given.
+    static void removeAllChildren(rt::DisplayObjectContainer& d,
+                                  const std::function<void(const rt::DisplayObjectPtr&)>& itemCallFunction = nullptr);
+    static void sprite_removeAllChildren(rt::Sprite& sp) { removeAllChildren(sp); }
     static void removeChildByName(rt::DisplayObjectContainer& d, std::string_view name);
 
     static bool matchPoint(const rt::Point* a, const rt::Point* b) { return a && b && *a == *b; }
@@ -131,7 +182,46 @@ public:
     // occurrence each time (at most 10000 times); answers them in reverse order.
     static std::vector<std::string> str_matchALL(std::string_view v, const std::string& pattern);
 
+    // Number of bytes of the text (UTF-8) in the encoding; a character the encoding cannot
+    // write counts one byte, as its replacement mark. An unknown encoding raises
+    // rt::ScriptError.
+    static size_t string_length(std::string_view str, const std::string& encode = "gb2312");
+
+    // Sets the text (`nulltxt` for none) and the mouse switch; with autoSize, shrinks the
+    // font until the text fits.
+    static void setText(rt::TextField& txt, const std::optional<std::string>& text = std::string(),
+                        bool mouseEnabled = false, std::string_view nulltxt = "null", bool autoSize = false);
+    // Lowers the font size by 1 until the text fits the box (its height for a multi-line
+    // field, else its width), down to 1.
+    static void textFieldAutoSize(rt::TextField& txt);
+    // Lays the fields out one after another, in a row (direct 0) or a column (1), each
+    // auto-sized (from the left by default) and followed by `offset` pixels, starting at
+    // startPos or at the first field's position.
+    static void alignTexts(const std::vector<rt::TextFieldPtr>& txts, double startPos = NAN, int direct = 0,
+                           std::optional<rt::TextField::AutoSize> autoSize = std::nullopt,
+                           std::optional<double> offset = std::nullopt);
+    // Appends the text; when it would make the field run past its box (a further line, or
+    // a line wider than the box), it goes on a new line instead and the answer is true.
+    static bool appendTextAutoLine(rt::TextField& txtfield, std::string_view text);
+    // A log view: the text goes on a new last line and the first line leaves. A field of
+    // at most one line is first given `totalLines` empty lines. With html the text is HTML.
+    static void appendTextBottom(rt::TextField& textfield, std::string_view text, int totalLines, bool html = false);
+
     static rt::ObjectPtr cloneObject(const rt::Object& from);
+    // A deep copy through the AMF3 encoding (arrays, plain objects and byte arrays; other
+    // objects become null).
+    static rt::Value clone(const rt::Value& v);
+    // The class of the object by its qualified name: the application's, or else that of
+    // the movie the display object belongs to. ScriptError when neither defines it.
+    static rt::ClassPtr getClass(const rt::Object& o);
+    // A new object of the same class with the record's public variables copied.
+    template <class T>
+    static std::shared_ptr<T> cloneSimpleClassObject(T& from) {
+        auto copy = getClass(from)->template newInstanceAs<T>();
+        if (!copy) throw rt::ScriptError("LumoUtils.cloneSimpleClassObject: cannot build " + from.className());
+        setValueByObject(*copy, rt::Value(itemToObject(from)));
+        return copy;
+    }
     static int getObjLength(const rt::Object* obj);
     // key=value lines ("//" comments skipped, carriage returns dropped).
     static rt::ObjectPtr readTextVariables(std::string_view v);

@@ -7,6 +7,7 @@
 #include "ctrl/GameRender.h"
 #include "interfaces/BaseGameSprite.h"
 #include "rt/Log.h"
+#include "rt/MovieClip.h"
 #include "rt/Runtime.h"
 #include "rt/Shape.h"
 #include "rt/Sprite.h"
@@ -301,6 +302,27 @@ TEST_F(BaseGameSpriteTest, DestroyedSpriteStopsAndLetsGoOfItsClip) {
     kept->destory(false);
     EXPECT_NE(kept->getDisplay(), nullptr);
     EXPECT_TRUE(kept->isDestoryed());
+}
+
+TEST_F(BaseGameSpriteTest, DisposingStopsEveryClipInsideTheClip) {
+    // A playing root with a playing clip two levels down, under a plain sprite.
+    auto tree = [] {
+        auto root = rt::make<rt::MovieClip>(3);
+        auto holder = rt::make<rt::Sprite>();
+        auto inner = rt::make<rt::MovieClip>(4);
+        holder->addChild(inner);
+        root->addChild(holder);
+        return std::pair{root, inner};
+    };
+    auto [root, inner] = tree();
+    ASSERT_TRUE(root->isPlaying() && inner->isPlaying());
+    rt::make<BaseGameSprite>(root)->destory();
+    EXPECT_FALSE(root->isPlaying());
+    EXPECT_FALSE(inner->isPlaying());
+
+    auto [keptRoot, keptInner] = tree();
+    rt::make<BaseGameSprite>(keptRoot)->destory(false);
+    EXPECT_TRUE(keptRoot->isPlaying() && keptInner->isPlaying()) << "without dispose the clip is left as it is";
 }
 
 TEST_F(BaseGameSpriteTest, SpritesGetDistinctIdentifiers) {

@@ -5,6 +5,7 @@
 #include "data/GameRunFighterGroup.h"
 #include "data/TeamMap.h"
 #include "data/TeamVO.h"
+#include "fighter/FighterMain.h"
 #include "interfaces/BaseGameSprite.h"
 #include "lumo/utils/LumoUtils.h"
 #include "rt/ScriptError.h"
@@ -13,15 +14,16 @@ using namespace qarn;
 
 namespace {
 
-// A sprite that only reports its destruction, standing in for fighters and assists.
-class Recorder : public BaseGameSprite {
+// A fighter without a movie that reports its destruction; it stands in for assists too.
+class Recorder : public FighterMain {
 public:
+    explicit Recorder(std::shared_ptr<FighterVO> record = nullptr) : FighterMain(nullptr) { data = std::move(record); }
     int destroyed = 0;
     bool disposed = false;
     void destory(bool dispose = true) override {
         ++destroyed;
         disposed = dispose;
-        BaseGameSprite::destory(dispose);
+        FighterMain::destory(dispose);
     }
 };
 
@@ -113,6 +115,17 @@ TEST(FighterGroupTest, DestroyingSparesOneFighterButNeverTheAssist) {
     EXPECT_EQ(s.group.fighter2, nullptr);
 }
 
+TEST(FighterGroupTest, FighterDatasInSlotOrderSkipEmptySlots) {
+    auto first = rt::make<FighterVO>(), third = rt::make<FighterVO>();
+    GameRunFighterGroup group;
+    EXPECT_TRUE(group.getFighterDatas().empty());
+    group.fighter3 = rt::make<Recorder>(third);
+    group.fighter1 = rt::make<Recorder>(first);
+    EXPECT_EQ(group.getFighterDatas(), (std::vector<std::shared_ptr<FighterVO>>{first, third}));
+    group.fighter2 = rt::make<Recorder>();  // a summon-like fighter without a record
+    EXPECT_EQ(group.getFighterDatas().size(), 2u);
+}
+
 TEST(RunDataTest, RoundsWinsAndClear) {
     GameRunDataVO run;
     auto a = rt::make<Recorder>(), b = rt::make<Recorder>(), c = rt::make<Recorder>();
@@ -197,6 +210,13 @@ TEST(RunDataTest, SidesAndClockAreAddressableByName) {
     lumo::LumoUtils::putByName(*group, "fuzhu", rt::Value(assist));
     EXPECT_EQ(run.p2FighterGroup->fuzhu, assist);
     EXPECT_THROW(lumo::LumoUtils::putByName(*group, "fuzhu", rt::Value(rt::make<rt::Object>())), rt::ScriptError);
+    // The fighter slots and the winner records take fighters only.
+    auto notAFighter = rt::make<BaseGameSprite>();
+    EXPECT_THROW(lumo::LumoUtils::putByName(*group, "fighter1", rt::Value(notAFighter)), rt::ScriptError);
+    EXPECT_THROW(lumo::LumoUtils::putByName(run, "lastWinner", rt::Value(notAFighter)), rt::ScriptError);
+    auto fighter = rt::make<Recorder>();
+    lumo::LumoUtils::putByName(run, "continueLoser", rt::Value(fighter));
+    EXPECT_EQ(run.continueLoser, fighter);
     EXPECT_THROW(lumo::LumoUtils::putByName(run, "p1FighterGroup", rt::Value()), rt::ScriptError);
     lumo::LumoUtils::putByName(run, "gameTime", rt::Value(45));
     EXPECT_EQ(run.gameTime, 45);

@@ -239,14 +239,14 @@ TEST_F(FightOnMap0, VisibilityByClassTakesTheExactClassOnly) {
     FighterLike copy;
     auto copySprite = std::make_shared<FilterCopy>(copy.root);
     screen->addGameSprite(copySprite);
-    const auto base = rt::Class::of<BaseGameSprite>("test::BaseGameSprite");
+    const auto fighters = rt::Class::of<FighterMain>("test::FighterMain");
     const auto copies = std::make_shared<rt::Class>("test::FilterCopy", rt::Class::Factory{},
                                                     [](const rt::Object& o) { return dynamic_cast<const FilterCopy*>(&o); },
                                                     typeid(FilterCopy));
     screen->setVisibleByClass(*copies, false);
     EXPECT_FALSE(copy.root->visible);
     EXPECT_TRUE(f1.root->visible);
-    screen->setVisibleByClass(*base, false);
+    screen->setVisibleByClass(*fighters, false);
     EXPECT_FALSE(f1.root->visible);
     EXPECT_FALSE(f2.root->visible);
     screen->setVisibleByClass(*copies, true);

@@ -1,10 +1,11 @@
 #pragma once
 // Stand-ins for the fight screen's tests: a HUD that counts what it is asked, a holder
-// that makes it, and a fighter-like sprite whose root clip holds a character clip.
+// that makes it, and a fighter without a movie whose root clip holds a character clip.
 #include <memory>
 
 #include "data/GameRunFighterGroup.h"
-#include "interfaces/BaseGameSprite.h"
+#include "fighter/FighterMain.h"
+#include "rt/MovieClip.h"
 #include "rt/Sprite.h"
 #include "ui/GameUI.h"
 #include "ui/IGameUI.h"
@@ -41,15 +42,15 @@ struct TestGameUI : GameUI {
     int initFights = 0;
 };
 
-// A sprite around a root clip whose only child stands for the character clip.
+// A fighter around a root clip whose only child stands for the character clip.
 struct FighterLike {
-    FighterLike() : root(rt::make<rt::Sprite>()), character(rt::make<rt::Sprite>()) {
+    FighterLike() : root(rt::make<rt::MovieClip>()), character(rt::make<rt::Sprite>()) {
         root->addChild(character);
-        sprite = std::make_shared<BaseGameSprite>(root);
+        sprite = rt::make<FighterMain>(root);
     }
-    rt::SpritePtr root;
+    rt::MovieClipPtr root;
     rt::SpritePtr character;
-    BaseGameSpritePtr sprite;
+    FighterMainPtr sprite;
 };
 
 }  // namespace qarn::testing_support
