@@ -205,7 +205,7 @@ void GameLogic::addScore(double amount) {
 }
 
 std::shared_ptr<FighterMain> GameLogic::p1CurrentFighter() {
-    return std::dynamic_pointer_cast<FighterMain>(GameCtrl::I()->gameRunData->p1FighterGroup->currentFighter);
+    return GameCtrl::I()->gameRunData->p1FighterGroup->currentFighter;
 }
 
 void GameLogic::addScoreByHitTarget(const HitVO& hitvo) {

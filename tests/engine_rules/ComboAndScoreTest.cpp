@@ -176,7 +176,7 @@ TEST_F(ScoreTest, StagePassAndContinue) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameMode::currentMode = c.mode;
-        p1.currentFighter = c.firstStillFights ? BaseGameSpritePtr(fighter) : BaseGameSpritePtr(second);
+        p1.currentFighter = c.firstStillFights ? fighter : second;
         setKeyMode(c.keyMode);
         GameData::I()->score = 100;
         ScoreUpdates updates;
