@@ -14,9 +14,9 @@
 //   fighter->initlize();               // hooks, then the root to startFrame + 1
 //   fighter->setActionCtrl(keys);
 //
-// The action machine's operations (`idle`, `sayIntro`, `doWin`, `doLose`, `beHit`,
-// `setSteelBody`) are reached by name, the way movie scripts reach them; the hit
-// rectangle is not passed to the machine's hit decision. The buff controller and the fight
+// The action machine's hit decision (`beHit`) is reached by name until the machine has
+// one; the hit rectangle is not passed to it. Neutral, the poses and armour are direct
+// calls on the machine. The buff controller and the fight
 // rules' report of a landed hit are not part of this class yet.
 #include <memory>
 #include <optional>
@@ -34,6 +34,7 @@
 namespace qarn {
 
 class FighterMC;
+class FighterMcCtrler;
 class IFighterActionCtrl;
 class TeamVO;
 
@@ -151,6 +152,8 @@ private:
     // Keeps the fighter unhittable while a burst or a substitution protects it.
     void holdInvincible();
     void setSteelBody(bool v, bool isSuper);
+    // The action machine, or none while the controller or the machine is missing.
+    FighterMcCtrler* machine() const;
 
     std::vector<HitVOPtr> currentHurts_;
     std::weak_ptr<IGameSprite> currentTarget_;
