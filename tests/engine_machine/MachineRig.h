@@ -4,7 +4,8 @@
 // body box throughout), a scripted decision source, and a rig that ticks the fighter the
 // way a fight does (a logic tick after the fighter moved, an animation tick).
 //
-// The clip's "砍1" and "落地" end on a frame script that returns to neutral, as a movie does.
+// The clip's "砍1" and "落地" end on a frame script that returns to neutral, as a movie does;
+// "招1" carries a checker child "chk" 30 x 20 at (20, -60).
 #include <memory>
 #include <set>
 #include <string>
@@ -54,6 +55,8 @@ struct CharacterClip : rt::MovieClip {
                 if (auto m = machine()) m->idle();
             });
         place(1, totalFrames(), "bdmn", [] { return box(40, 100); }).at(-20, -100);
+        // A hit-target checker on the frames of "招1".
+        place(frameOf("招1"), frameOf("招1") + kFramesPerLabel - 1, "chk", [] { return box(30, 20); }).at(20, -60);
     }
     qarn::FighterMcCtrlerPtr machine() const {
         auto root = parent();
