@@ -454,8 +454,8 @@ void FighterMcCtrler::startAirJump(std::string) {
 }
 
 void FighterMcCtrler::renderJumpAnimate() {
-    if (_doingAction) return;
     auto f = fighter();
+    if (_doingAction || !f || !_mc) return;
     if (_jumpDelayFrame > 0) {
         if (--_jumpDelayFrame == 0) startRise();
         return;
