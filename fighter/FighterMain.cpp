@@ -117,8 +117,12 @@ void FighterMain::holdInvincible() {
     if (explodeHitFrame_ > 0 || replaceSkillFrame_ > 0) isAllowBeHit = false;
 }
 
+FighterMcCtrler* FighterMain::machine() const {
+    return fighterCtrler_ && fighterCtrler_->getMcCtrl() ? fighterCtrler_->getMcCtrl().get() : nullptr;
+}
+
 void FighterMain::setSteelBody(bool v, bool isSuper) {
-    if (fighterCtrler_) fighterCtrler_->callMcCtrler("setSteelBody", {v, isSuper});
+    if (auto m = machine()) m->setSteelBody(v, isSuper);
 }
 
 void FighterMain::hit(const HitVOPtr& hitvo, const GameSpritePtr& target) {
@@ -251,19 +255,19 @@ bool FighterMain::useQi(double v) {
 void FighterMain::addQi(double v) { qi = std::min(qi + v, qiMax); }
 
 void FighterMain::sayIntro() {
-    if (fighterCtrler_) fighterCtrler_->callMcCtrler("sayIntro");
+    if (auto m = machine()) m->sayIntro();
 }
 
 void FighterMain::win() {
-    if (fighterCtrler_) fighterCtrler_->callMcCtrler("doWin");
+    if (auto m = machine()) m->doWin();
 }
 
 void FighterMain::lose() {
-    if (fighterCtrler_) fighterCtrler_->callMcCtrler("doLose");
+    if (auto m = machine()) m->doLose();
 }
 
 void FighterMain::idle() {
-    if (fighterCtrler_) fighterCtrler_->callMcCtrler("idle");
+    if (auto m = machine()) m->idle();
 }
 
 std::optional<rt::Rectangle> FighterMain::getHitRange(std::string_view rangeId) {

@@ -15,9 +15,9 @@
 //   fighter->initlize();               // hooks, then the root to startFrame + 1
 //   fighter->setActionCtrl(keys);
 //
-// The action machine's operations (`idle`, `sayIntro`, `doWin`, `doLose`, `beHit`,
-// `setSteelBody`) are reached by name, the way movie scripts reach them; the hit
-// rectangle is not passed to the machine's hit decision.
+// The action machine's hit decision (`beHit`) is reached by name until the machine has
+// one; the hit rectangle is not passed to it. Neutral, the poses and armour are direct
+// calls on the machine.
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +35,7 @@
 namespace qarn {
 
 class FighterMC;
+class FighterMcCtrler;
 class IFighterActionCtrl;
 class TeamVO;
 
@@ -154,6 +155,8 @@ private:
     // Keeps the fighter unhittable while a burst or a substitution protects it.
     void holdInvincible();
     void setSteelBody(bool v, bool isSuper);
+    // The action machine, or none while the controller or the machine is missing.
+    FighterMcCtrler* machine() const;
 
     FighterBuffCtrlerPtr buffCtrler_;
     std::vector<HitVOPtr> currentHurts_;

@@ -43,16 +43,31 @@ void FighterCtrler::defineDieSound(std::vector<rt::ClassPtr> sounds) { defineVoi
 void FighterCtrler::initMc(const rt::MovieClipPtr& mc) {
     if (!mc) throw rt::ScriptError(NULL_MC);
     auto wrapper = rt::make<FighterMC>();
+    // Installing the wrapper on the action machine puts the fighter in neutral.
     wrapper->initlize(mc, _fighter.lock(), _fighterMcCtrl);
-    callMcCtrler("idle");
 }
 
-void FighterCtrler::render() { callMcCtrler("render"); }
+void FighterCtrler::render() {
+    if (_fighterMcCtrl) _fighterMcCtrl->render();
+}
 
-void FighterCtrler::renderAnimate() { callMcCtrler("renderAnimate"); }
+void FighterCtrler::renderAnimate() {
+    if (_fighterMcCtrl) _fighterMcCtrl->renderAnimate();
+}
 
-void FighterCtrler::setActionCtrl(const std::shared_ptr<IFighterActionCtrl>&) {
-    if (!_fighterMcCtrl) rt::Log::trace(NO_MACHINE);
+void FighterCtrler::setActionCtrl(const std::shared_ptr<IFighterActionCtrl>& ctrler) {
+    if (!_fighterMcCtrl) {
+        rt::Log::trace(NO_MACHINE);
+        return;
+    }
+    _fighterMcCtrl->setActionCtrler(ctrler);
+}
+
+void FighterCtrler::setDirectToTarget() {
+    auto fighter = _fighter.lock();
+    auto target = fighter ? fighter->getCurrentTarget() : nullptr;
+    if (!target) return;
+    fighter->direct(fighter->x() < target->x() ? 1 : -1);
 }
 
 bool FighterCtrler::callMcCtrler(std::string_view name, const rt::Args& args) {
@@ -91,6 +106,13 @@ std::optional<rt::Rectangle> FighterCtrler::getHitRange(std::string_view id) {
     auto range = mc ? mc->getHitRange(id) : std::nullopt;
     if (!range) return std::nullopt;
     return getCurrentRect(*range, "hitRange_" + std::string(id));
+}
+
+std::optional<rt::Rectangle> FighterCtrler::getHitCheckRect(std::string_view name) {
+    auto mc = getFighterMc();
+    auto rect = mc ? mc->getCheckHitRect(name) : std::nullopt;
+    if (!rect) return std::nullopt;
+    return getCurrentRect(*rect, "hit_check");
 }
 
 std::shared_ptr<rt::Rectangle> FighterCtrler::cachedRect(const std::string& cacheId) {

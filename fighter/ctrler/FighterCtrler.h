@@ -6,8 +6,9 @@
 // takes the character clip (`initMc`), forwards the fighter's ticks to the action machine
 // and turns the clip wrapper's measurements into world rectangles.
 //
-// This class carries what the fighter's set-up and ticks need and the fighter's voices;
-// the script operations on statistics, the opponent, placement, portraits and
+// This class carries what the fighter's set-up and ticks need, the fighter's voices and
+// what the action machine asks of it (facing the target, the checker rectangles); the
+// other script operations on statistics, the opponent, placement, portraits and
 // transformation are not part of it yet.
 //
 //   auto ctrler = rt::make<FighterCtrler>();
@@ -58,25 +59,32 @@ public:
     void defineHurtSound(std::vector<rt::ClassPtr> sounds);
     void defineHurtFlySound(std::vector<rt::ClassPtr> sounds);
     void defineDieSound(std::vector<rt::ClassPtr> sounds);
-    // Wraps the form's character clip; the fighter goes to neutral.
+    // Wraps the form's character clip; the fighter goes to neutral on it.
     void initMc(const rt::MovieClipPtr& mc);
 
-    // One logic tick and one animation tick of the action machine.
+    // One logic tick and one animation tick of the action machine, when it exists.
     void render();
     void renderAnimate();
-    // Traces NO_MACHINE when there is no action machine yet. Handing the source over to
-    // the machine comes with the machine's input handling.
+    // Hands the decision source to the action machine; traces NO_MACHINE without one.
     void setActionCtrl(const std::shared_ptr<IFighterActionCtrl>& ctrler);
 
     // Calls an operation of the action machine by its name, as movie scripts reach it;
-    // answers false (and does nothing) when the machine is missing or lacks it.
+    // answers false (and does nothing) when the machine is missing or lacks it. The
+    // fighter reaches the machine's hit decision this way until the machine has one.
     bool callMcCtrler(std::string_view name, const rt::Args& args = {});
+
+    // The fighter faces its current target (1 when its x is smaller, else -1); nothing
+    // without a target.
+    void setDirectToTarget();
 
     // World rectangles from the clip wrapper's measurements, rewritten in place under
     // fixed cache ids ("hit" + index, "body", "hitRange_" + id).
     std::vector<HitVOPtr> getCurrentHits();
     std::optional<rt::Rectangle> getBodyArea();
     std::optional<rt::Rectangle> getHitRange(std::string_view id);
+    // The named child of the character clip in world space, under cache id "hit_check";
+    // none without that child.
+    std::optional<rt::Rectangle> getHitCheckRect(std::string_view name);
     // The one rectangle kept under cacheId: callers may hold it; it follows every later
     // computation under that id.
     std::shared_ptr<rt::Rectangle> cachedRect(const std::string& cacheId);

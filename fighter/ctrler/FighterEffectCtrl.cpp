@@ -12,6 +12,22 @@ void FighterEffectCtrl::hitFloor(int) {}
 
 void FighterEffectCtrl::touchFloor() {}
 
+void FighterEffectCtrl::endShake() {}
+
+void FighterEffectCtrl::endShadow() {}
+
+void FighterEffectCtrl::jump() {}
+
+void FighterEffectCtrl::jumpAir() {}
+
+void FighterEffectCtrl::ghostStep() {}
+
+void FighterEffectCtrl::endGhostStep() {}
+
+void FighterEffectCtrl::startGlow(unsigned) {}
+
+void FighterEffectCtrl::endGlow() {}
+
 void FighterEffectCtrl::energyExplode() {}
 
 void FighterEffectCtrl::replaceSkill() {}

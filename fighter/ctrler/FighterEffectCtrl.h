@@ -31,6 +31,20 @@ public:
     virtual void hitFloor(int type);
     // The "touch_floor" effect at the subject.
     virtual void touchFloor();
+    // Ends the held shake and the after-image trail, each only when this controller
+    // started it.
+    virtual void endShake();
+    virtual void endShadow();
+    // The "jump" and "jump_air" effects at the subject.
+    virtual void jump();
+    virtual void jumpAir();
+    // The ghost-step screen with its blue trail, and its end.
+    virtual void ghostStep();
+    virtual void endGhostStep();
+    // An outer glow around the subject in `color`; its end only removes a glow of this
+    // controller.
+    virtual void startGlow(unsigned color = 0xFFFFFF);
+    virtual void endGlow();
     // The hurt-break screens around the subject: the energy burst and the substitution.
     virtual void energyExplode();
     virtual void replaceSkill();

@@ -1,17 +1,109 @@
 #include "fighter/ctrler/FighterMcCtrler.h"
 
+#include <cmath>
+
+#include "core/GameConfig.h"
 #include "fighter/FighterActionState.h"
-#include "fighter/FighterMC.h"
 #include "fighter/FighterMain.h"
+#include "fighter/ctrler/FighterCtrler.h"
+#include "fighter/events/FighterEvent.h"
+#include "fighter/events/FighterEventDispatcher.h"
+#include "interfaces/IFighterActionCtrl.h"
 
 namespace qarn {
 
-using Input = FighterAction::Input;
-using SlotSet = FighterAction::SlotSet;
+namespace {
+
+using State = FighterActionState;
+using I = FighterAction::Input;
+using Ctrl = IFighterActionCtrl;
+
+constexpr const char* WALK = "走";
+constexpr const char* DEFENSE = "防御";
+constexpr const char* DEFENSE_RESUME = "防御恢复";
+constexpr const char* JUMP_START = "起跳";
+constexpr const char* JUMP = "跳";
+constexpr const char* JUMP_PEAK = "跳中";
+constexpr const char* FALL = "落";
+constexpr const char* ATTACK = "砍1";
+constexpr const char* INTRO = "开场";
+constexpr const char* WIN = "胜利";
+constexpr const char* LOSE = "失败";
+
+constexpr double kDashEnergy = 20;
+constexpr double kAirDashEnergy = 30;
+constexpr double kGhostQi = 60;
+constexpr double kGhostEnergy = 80;
+constexpr int kGhostFrames = static_cast<int>(30 * 0.4);
+constexpr double kWanKaiQi = 300;
+constexpr double kAssistFull = 100;
+// The rise turns to the peak label once it has slowed to this share of the jump power.
+constexpr double kJumpPeakShare = 0.35;
+constexpr int kJumpReopenFrames = 5;
+constexpr int kJumpQuickFrame = 2;
+// A standing fighter turns to its target once this many animation ticks have passed.
+constexpr int kAutoDirectFrames = 5;
+// The transformation input may replace the first attack within this many animation ticks.
+constexpr int kWanKaiCancelFrames = 2;
+// The guard is released once its timer has run this far below zero.
+constexpr int kDefenseReleaseFrame = -5;
+// Throws: the largest gap between the facing body edges, and of heights.
+constexpr double kCatchGap = 2;
+constexpr double kCatchHeight = 1;
+
+bool isAttackState(int s) { return s >= State::ATTACK_ING && s <= State::BISHA_SUPER_ING; }
+
+}  // namespace
+
+// Floor input, in order. Entries 2 to 10 (ultimate to special move 1) are also the ground
+// moves the air input reads as cancels.
+const FighterMcCtrler::Entry FighterMcCtrler::kFloorEntries[] = {
+    {I::catch1, &Ctrl::catch1, &FighterMcCtrler::startCatch},
+    {I::catch2, &Ctrl::catch2, &FighterMcCtrler::startCatch},
+    {I::bishaSUPER, &Ctrl::bishaSUPER, &FighterMcCtrler::startBishaSUPER},
+    {I::bishaUP, &Ctrl::bishaUP, &FighterMcCtrler::startBishaUP},
+    {I::bisha, &Ctrl::bisha, &FighterMcCtrler::startBisha},
+    {I::skill2, &Ctrl::skill2, &FighterMcCtrler::startSkill},
+    {I::skill1, &Ctrl::skill1, &FighterMcCtrler::startSkill},
+    {I::zhao3, &Ctrl::zhao3, &FighterMcCtrler::startSkill},
+    {I::zhao2, &Ctrl::zhao2, &FighterMcCtrler::startSkill},
+    {I::attack, &Ctrl::attack, &FighterMcCtrler::startAttack},
+    {I::zhao1, &Ctrl::zhao1, &FighterMcCtrler::startSkill},
+    {I::defense, &Ctrl::defense, &FighterMcCtrler::startDefense},
+    {I::dash, &Ctrl::dash, &FighterMcCtrler::startDash},
+    {I::moveLeft, &Ctrl::moveLEFT, &FighterMcCtrler::startMove},
+    {I::moveRight, &Ctrl::moveRIGHT, &FighterMcCtrler::startMove},
+    {I::jump, &Ctrl::jump, &FighterMcCtrler::startJump},
+    {I::jumpDown, &Ctrl::jumpDown, &FighterMcCtrler::startJumpDown},
+};
+
+// Air input, in order; the first three are also the air cancels of the floor input.
+const FighterMcCtrler::Entry FighterMcCtrler::kAirEntries[] = {
+    {I::attackAIR, &Ctrl::attackAIR, &FighterMcCtrler::startAttackAIR},
+    {I::skillAIR, &Ctrl::skillAIR, &FighterMcCtrler::startSkillAIR},
+    {I::bishaAIR, &Ctrl::bishaAIR, &FighterMcCtrler::startBishaAIR},
+    {I::jump, &Ctrl::jump, &FighterMcCtrler::startAirJump},
+    {I::jumpQuick, &Ctrl::jumpQuick, &FighterMcCtrler::startAirJump},
+};
+
+namespace {
+constexpr size_t kGroundCancelFirst = 2;
+constexpr size_t kGroundCancelLast = 11;
+constexpr size_t kAirCancelCount = 3;
+}  // namespace
 
 FighterMcCtrler::FighterMcCtrler(const std::shared_ptr<FighterMain>& fighter) : _fighter(fighter) {}
 
-void FighterMcCtrler::setMc(std::shared_ptr<FighterMC> mc) { _mc = std::move(mc); }
+void FighterMcCtrler::setActionCtrler(std::shared_ptr<IFighterActionCtrl> ctrler) { _actionCtrler = std::move(ctrler); }
+
+void FighterMcCtrler::setMc(std::shared_ptr<FighterMC> mc) {
+    _mc = std::move(mc);
+    idle();
+}
+
+std::optional<std::string> FighterMcCtrler::getCurAction() const {
+    return _doingAirAction ? _doingAirAction : _doingAction;
+}
 
 bool FighterMcCtrler::hasLabel(const std::string& label) const { return _mc && _mc->checkFrame(label); }
 
@@ -22,6 +114,637 @@ FighterAction::LabelCheck FighterMcCtrler::labelCheck() const {
 void FighterMcCtrler::open(Input in, std::optional<std::string> action, std::optional<int> qi) {
     _action->open(in, labelCheck(), std::move(action), qi);
 }
+
+bool FighterMcCtrler::sourceEnabled() const { return _actionCtrler && _actionCtrler->enabled(); }
+
+void FighterMcCtrler::setState(int s) const {
+    if (auto f = fighter()) f->actionState = s;
+}
+
+int FighterMcCtrler::state() const {
+    auto f = fighter();
+    return f ? f->actionState : State::NORNAL;
+}
+
+void FighterMcCtrler::faceTarget() const {
+    auto f = fighter();
+    if (auto ctrler = f ? f->getCtrler() : nullptr) ctrler->setDirectToTarget();
+}
+
+void FighterMcCtrler::runEntries(const Entry* first, const Entry* last) {
+    for (const Entry* e = first; e != last; ++e) {
+        const auto& slot = _action->slot(e->slot);
+        if (!slot || !((*_actionCtrler).*(e->query))()) continue;
+        // The start closes the slots, so it takes its own copy of the label.
+        std::string label = *slot;
+        (this->*(e->start))(std::move(label));
+        if (!_actionCtrler) return;
+    }
+}
+
+// ---- Ticks -------------------------------------------------------------------------
+
+void FighterMcCtrler::render() {
+    if (_ghostStepIng) return;
+    auto f = fighter();
+    if (!f || !_mc) return;
+    if (_justDefenseFrame > 0) --_justDefenseFrame;
+    if (_actionCtrler) _actionCtrler->render();
+    // The hurt states read no input here: their own steps come with the hit handling.
+    if (_action->isHurtFlying || _action->isHurting) return;
+    if (_action->isDefenseHiting) {
+        renderDefenseTurn();
+        return;
+    }
+    if (_action->hitTarget) checkHitTarget();
+    if (renderWanKai()) return;
+    if (f->isInAir || (_doingAirAction && !_action->touchFloorBreakAct))
+        renderAirAction();
+    else
+        renderFloorAction();
+}
+
+void FighterMcCtrler::renderAnimate() {
+    auto keep = self<FighterMcCtrler>();
+    auto f = fighter();
+    if (!f || !_mc) return;
+    if (_justHurtResume) {
+        f->isAllowBeHit = true;
+        _justHurtResume = false;
+    }
+    auto mc = _mc;
+    mc->renderAnimate();
+    // A frame script may have destroyed the fighter or handed over another clip.
+    if (!_mc || _fighter.expired()) return;
+    if (_actionCtrler) _actionCtrler->renderAnimate();
+    if (_ghostStepIng) {
+        renderGhostStep();
+        return;
+    }
+    if (_action->isJumping) renderJumpAnimate();
+    if (_doingAction) ++_doActionFrame;
+    if (_action->isDefensing && !_action->isDefenseHiting) renderDefense();
+    renderAutoDirect();
+}
+
+void FighterMcCtrler::renderFloorAction() {
+    auto f = fighter();
+    if (!_isTouchFloor) touchFloor();
+    if (!sourceEnabled()) {
+        const auto& shown = _mc->currentFrameName();
+        if (shown == WALK || shown == DEFENSE) idle();
+        return;
+    }
+    const int s = state();
+    if ((s == State::NORNAL || s == State::DEFENCE_ING) && _actionCtrler->assist() && f->fzqi >= kAssistFull) {
+        f->fzqi = 0;
+        FighterEventDispatcher::dispatchEvent(f, FighterEvent::ADD_ASSISTER);
+    }
+    runEntries(std::begin(kFloorEntries), std::end(kFloorEntries));
+    if (!_actionCtrler) return;
+    if (_action->isMoving) renderMove();
+    if (_action->isDefensing) renderDefenseTurn();
+    if (State::allowGhostStep(state())) {
+        if (_actionCtrler->ghostStep()) startGhostStep(0);
+        if (!_ghostStepIng && _actionCtrler->ghostJump()) startGhostStep(1);
+        if (_ghostStepIng) return;
+    }
+    if (isAttackState(state())) runEntries(std::begin(kAirEntries), std::begin(kAirEntries) + kAirCancelCount);
+}
+
+void FighterMcCtrler::renderAirAction() {
+    if (!_action->isJumping) fall();
+    _isTouchFloor = false;
+    if (!sourceEnabled()) return;
+    runEntries(std::begin(kAirEntries), std::end(kAirEntries));
+    if (isAttackState(state()))
+        runEntries(std::begin(kFloorEntries) + kGroundCancelFirst, std::begin(kFloorEntries) + kGroundCancelLast);
+    if (_action->dash && _actionCtrler && _actionCtrler->dash()) startAirDash(*_action->dash);
+    if (!_actionCtrler) return;
+    if (_action->airMove) renderAirMove();
+    if (_actionCtrler->ghostJump()) startGhostStep(1);
+    if (!_ghostStepIng && _actionCtrler->ghostJumpDown()) startGhostStep(2);
+}
+
+void FighterMcCtrler::renderAutoDirect() {
+    if (_mc->currentFrameName() != STAND) return;
+    if (++_autoDirectFrame > kAutoDirectFrames) {
+        faceTarget();
+        _autoDirectFrame = 0;
+    }
+}
+
+// ---- Starting an action and neutral ------------------------------------------------
+
+void FighterMcCtrler::doAction(const std::string& label, bool airAct, std::optional<FighterMC::GoFrameDelay> delayParam) {
+    auto f = fighter();
+    if (!f || !_mc) return;
+    if (effectCtrler) {
+        effectCtrler->endShadow();
+        effectCtrler->endShake();
+    }
+    f->setVelocity(0, 0);
+    _action->isMoving = false;
+    _action->isDefensing = false;
+    _action->isDashing = false;
+    _doingAction = label;
+    _doingAirAction = airAct ? std::optional<std::string>(label) : std::nullopt;
+    _action->clearAction();
+    _isFalling = false;
+    _isDefense = false;
+    f->isAllowBeHit = true;
+    f->isCross = false;
+    f->isApplyG = true;
+    _doActionFrame = 0;
+    auto mc = _mc;
+    mc->goFrame(label, true, 0, std::move(delayParam));
+    f->dispatchEvent(std::make_shared<FighterEvent>(FighterEvent::DO_ACTION));
+}
+
+void FighterMcCtrler::idle(const std::string& frame) {
+    auto f = fighter();
+    if (!f || !_mc) return;
+    if (State::isHurting(f->actionState)) _justHurtResume = true;
+    endAct();
+    _doingAction.reset();
+    _doingAirAction.reset();
+    _justDefenseFrame = static_cast<int>(0.1 * GameConfig::FPS_GAME);
+    if (effectCtrler) {
+        effectCtrler->endShadow();
+        effectCtrler->endShake();
+    }
+    _action->clear();
+    f->actionState = State::NORNAL;
+    f->isAllowBeHit = !_justHurtResume;
+    f->isApplyG = true;
+    f->isCross = false;
+    f->hurtHit.reset();
+    f->defenseHit.reset();
+    f->clearHurtHits();
+    if (auto display = f->getDisplay()) display->visible = true;
+    _isDefense = false;
+    _autoDirectFrame = 0;
+    if (!_isTouchFloor) {
+        fall();
+        return;
+    }
+    f->setVelocity(0, 0);
+    auto mc = _mc;
+    if (frame == STAND) {
+        _action->jumpTimes = f->jumpTimes;
+        _action->airHitTimes = f->airHitTimes;
+        setAllAct();
+        mc->goFrame(frame, false);
+    } else {
+        mc->goFrame(frame, true);
+    }
+}
+
+void FighterMcCtrler::endAct() {
+    _action->clearAction();
+    setState(State::FREEZE);
+    setSteelBody(false);
+}
+
+void FighterMcCtrler::sayIntro() {
+    setState(State::KAI_CHANG);
+    if (auto mc = _mc) mc->goFrame(INTRO, true);
+}
+
+void FighterMcCtrler::doWin() {
+    setState(State::WIN);
+    if (auto mc = _mc) mc->goFrame(WIN, true);
+}
+
+void FighterMcCtrler::doLose() {
+    setState(State::LOSE);
+    if (auto mc = _mc) mc->goFrame(LOSE, true);
+}
+
+void FighterMcCtrler::setSteelBody(bool v, bool isSuper) {
+    auto f = fighter();
+    if (!f) return;
+    f->isSteelBody = v;
+    f->isSuperSteelBody = v && isSuper;
+    if (!effectCtrler) return;
+    if (v)
+        effectCtrler->startGlow(isSuper ? 0xFFFF00 : 0xFFFFFF);
+    else
+        effectCtrler->endGlow();
+}
+
+void FighterMcCtrler::dash(double speedPlus) {
+    auto f = fighter();
+    if (!f) return;
+    _action->isDashing = true;
+    f->setVelocity(f->speed * speedPlus * f->direct(), 0);
+    f->isCross = true;
+    f->isAllowBeHit = false;
+}
+
+void FighterMcCtrler::dashStop(double loseSpdPercent) {
+    auto f = fighter();
+    if (!f) return;
+    f->setDamping(std::abs(f->getVecX()) * loseSpdPercent, 0);
+    f->isAllowBeHit = true;
+    f->actionState = State::NORNAL;
+    _action->clearAction();
+    _action->isDashing = false;
+    f->isCross = false;
+}
+
+// ---- Walking, steering and guarding ------------------------------------------------
+
+void FighterMcCtrler::startMove(std::string label) {
+    if (_action->isMoving) return;
+    _mc->goFrame(label, true);
+    setState(State::NORNAL);
+    _action->clearAction();
+    _action->isMoving = true;
+    _action->openSet(FighterAction::SlotSet::Walking, labelCheck());
+}
+
+void FighterMcCtrler::renderMove() {
+    auto f = fighter();
+    if (_actionCtrler->moveLEFT())
+        f->direct(-1);
+    else if (_actionCtrler->moveRIGHT())
+        f->direct(1);
+    else
+        return idle();
+    f->setVelocity(f->speed * f->direct(), 0);
+}
+
+void FighterMcCtrler::renderAirMove() {
+    auto f = fighter();
+    if (_actionCtrler->moveLEFT()) f->move(-f->speed);
+    if (_actionCtrler->moveRIGHT()) f->move(f->speed);
+}
+
+void FighterMcCtrler::startDefense(std::string) {
+    if (_action->isDefensing) return;
+    auto f = fighter();
+    f->actionState = State::DEFENCE_ING;
+    f->setDamping(f->speed, f->speed);
+    setupDefense(false);
+}
+
+void FighterMcCtrler::setupDefense(bool inBlockStun) {
+    if (inBlockStun) {
+        _isDefense = true;
+    } else {
+        _action->clearAction();
+        _action->clearState();
+        _action->isDefensing = true;
+        _action->openSet(FighterAction::SlotSet::Guarding, labelCheck());
+        _isDefense = _justDefenseFrame > 0;
+    }
+    _defenseFrameDelay = 1;
+    _mc->goFrame(DEFENSE, true, 3);
+}
+
+void FighterMcCtrler::renderDefenseTurn() {
+    if (!sourceEnabled()) return;
+    auto f = fighter();
+    int turnTo = 0;
+    if (_actionCtrler->moveLEFT() && f->direct() == 1)
+        turnTo = -1;
+    else if (_actionCtrler->moveRIGHT() && f->direct() == -1)
+        turnTo = 1;
+    if (turnTo == 0) return;
+    f->direct(turnTo);
+    setupDefense(_action->isDefenseHiting);
+}
+
+void FighterMcCtrler::renderDefense() {
+    if (_defenseFrameDelay-- > 0) return;
+    if (sourceEnabled() && _actionCtrler->defense()) {
+        _isDefense = true;
+        return;
+    }
+    if (_defenseFrameDelay > kDefenseReleaseFrame) return;
+    _action->isDefensing = false;
+    std::weak_ptr<FighterMcCtrler> weak = self<FighterMcCtrler>();
+    _mc->goFrame(DEFENSE_RESUME, false, 0, FighterMC::GoFrameDelay::calling([weak] {
+                     if (auto m = weak.lock()) m->idle();
+                 }, 1));
+}
+
+// ---- Jumps, falling and landing -----------------------------------------------------
+
+void FighterMcCtrler::startJump(std::string) {
+    if (_action->jumpTimes <= 0) return;
+    _action->clear();
+    _doingAction.reset();
+    _doingAirAction.reset();
+    _mc->goFrame(JUMP_START, false);
+    _jumpDelayFrame = GameConfig::JUMP_DELAY_FRAME;
+    _action->isJumping = true;
+    setState(State::JUMP_ING);
+}
+
+void FighterMcCtrler::startAirJump(std::string) {
+    if (_action->jumpTimes <= 0) return;
+    _action->clear();
+    _doingAction.reset();
+    _doingAirAction.reset();
+    _jumpDelayFrame = GameConfig::JUMP_DELAY_FRAME_AIR;
+    _action->isJumping = true;
+    setState(State::JUMP_ING);
+}
+
+void FighterMcCtrler::renderJumpAnimate() {
+    auto f = fighter();
+    if (_doingAction || !f || !_mc) return;
+    if (_jumpDelayFrame > 0) {
+        if (--_jumpDelayFrame == 0) startRise();
+        return;
+    }
+    if (_mc->getCurrentFrameCount() == kJumpQuickFrame) setJumpQuick(JUMP);
+    if (f->getVecY() > -kJumpPeakShare * f->jumpPower && _mc->currentFrameName() != JUMP_PEAK) {
+        _mc->goFrame(JUMP_PEAK, false);
+        std::weak_ptr<FighterMcCtrler> weak = self<FighterMcCtrler>();
+        f->setAnimateFrameOut([weak] {
+            if (auto m = weak.lock()) m->setJump();
+        }, kJumpReopenFrames);
+    }
+    if (f->getVecY() >= 0) {
+        _action->isJumping = false;
+        _isFalling = true;
+    }
+}
+
+void FighterMcCtrler::startRise() {
+    auto f = fighter();
+    const bool inAir = f->isInAir;
+    _isFalling = false;
+    --_action->jumpTimes;
+    _mc->goFrame(JUMP, false);
+    f->jump();
+    setAirAllAct();
+    if (!effectCtrler) return;
+    if (inAir)
+        effectCtrler->jumpAir();
+    else
+        effectCtrler->jump();
+}
+
+void FighterMcCtrler::startJumpDown(std::string label) {
+    auto f = fighter();
+    if (f->isTouchBottom) return;
+    _action->clear();
+    _action->jumpTimes = 0;
+    f->setVecY(5);
+    f->setDamping(0, 1);
+    f->y(f->y() + 1);
+    _isDefense = false;
+    _mc->goFrame(label, false);
+    setTouchFloor();
+}
+
+void FighterMcCtrler::fall() {
+    if (_isFalling || _doingAction) return;
+    _action->clear();
+    setAirAllAct();
+    setJump();
+    _isFalling = true;
+    _doingAirAction.reset();
+    _isTouchFloor = false;
+    _isDefense = false;
+    if (auto f = fighter()) f->setVecX(0);
+    setTouchFloor();
+    if (auto mc = _mc) mc->goFrame(FALL, false);
+}
+
+void FighterMcCtrler::touchFloor() {
+    auto f = fighter();
+    if (!f || !f->isAlive || !_mc) return;
+    std::optional<std::string> label = _action->touchFloor;
+    if (!label && _isFalling) label = std::string(FighterAction::TOUCH_FLOOR_LABEL);
+    if (!label) return;
+    std::optional<FighterMC::GoFrameDelay> delay;
+    if (*label == FighterAction::TOUCH_FLOOR_LABEL) {
+        std::weak_ptr<FighterMcCtrler> weak = self<FighterMcCtrler>();
+        delay = FighterMC::GoFrameDelay::calling([weak] {
+            if (auto m = weak.lock()) m->setAttack();
+        }, 1);
+    }
+    doAction(*label, false, std::move(delay));
+    if (effectCtrler) effectCtrler->touchFloor();
+    _action->jumpTimes = f->jumpTimes;
+    _action->airHitTimes = f->airHitTimes;
+    _isTouchFloor = true;
+    _isFalling = false;
+}
+
+// ---- Attacks, throws, supers and air moves -----------------------------------------
+
+void FighterMcCtrler::startAttack(std::string label) {
+    doAction(label);
+    setState(State::ATTACK_ING);
+}
+
+void FighterMcCtrler::startSkill(std::string label) {
+    doAction(label);
+    setState(State::SKILL_ING);
+}
+
+void FighterMcCtrler::startCatch(std::string label) {
+    if (!canCatch()) return;
+    doAction(label);
+    setState(State::SKILL_ING);
+}
+
+bool FighterMcCtrler::canCatch() const {
+    auto f = fighter();
+    auto target = f->getCurrentTarget();
+    if (!target) return false;
+    if (auto fighterTarget = std::dynamic_pointer_cast<FighterMain>(target);
+        fighterTarget && fighterTarget->actionState == State::HURT_ING)
+        return false;
+    auto body = f->getBodyArea();
+    auto targetBody = target->getBodyArea();
+    if (!body || !targetBody) return false;
+    double gap = 0;
+    if (body->x < targetBody->x) {
+        if (f->direct() != 1) return false;
+        gap = targetBody->x - body->right();
+    } else {
+        if (f->direct() != -1) return false;
+        gap = body->x - targetBody->right();
+    }
+    return gap < kCatchGap && std::abs(f->y() - target->y()) < kCatchHeight;
+}
+
+void FighterMcCtrler::startBisha(std::string label) { startSuper(label, _action->bishaQi, State::BISHA_ING); }
+
+void FighterMcCtrler::startBishaUP(std::string label) { startSuper(label, _action->bishaUPQi, State::BISHA_ING); }
+
+void FighterMcCtrler::startBishaSUPER(std::string label) {
+    startSuper(label, _action->bishaSUPERQi, State::BISHA_SUPER_ING);
+}
+
+void FighterMcCtrler::startSuper(const std::string& label, int cost, int s) {
+    if (!fighter()->useQi(cost)) return;
+    setState(s);
+    doAction(label);
+}
+
+bool FighterMcCtrler::allowAirAttack() const { return _doingAction || _action->airHitTimes > 0; }
+
+void FighterMcCtrler::startAttackAIR(std::string label) {
+    if (!allowAirAttack()) return;
+    fighter()->addDamping(0, 3);
+    --_action->airHitTimes;
+    _action->jumpTimes = 0;
+    doAction(label, true);
+    setState(State::ATTACK_ING);
+}
+
+void FighterMcCtrler::startSkillAIR(std::string label) {
+    if (!allowAirAttack()) return;
+    _action->airHitTimes = 0;
+    _action->jumpTimes = 0;
+    doAction(label, true);
+    setState(State::SKILL_ING);
+}
+
+void FighterMcCtrler::startBishaAIR(std::string label) {
+    if (!allowAirAttack() || !fighter()->useQi(_action->bishaAIRQi)) return;
+    setState(State::BISHA_ING);
+    _action->airHitTimes = 0;
+    doAction(label, true);
+}
+
+// ---- Dashes ------------------------------------------------------------------------
+
+void FighterMcCtrler::startDash(std::string label) {
+    auto f = fighter();
+    if (!f->hasEnergy(kDashEnergy, true)) return;
+    f->useEnergy(kDashEnergy);
+    if (_actionCtrler->moveLEFT())
+        f->direct(-1);
+    else if (_actionCtrler->moveRIGHT())
+        f->direct(1);
+    doAction(label);
+    setState(State::DASH_ING);
+    f->isAllowBeHit = false;
+    f->isApplyG = false;
+}
+
+void FighterMcCtrler::startAirDash(std::string label) {
+    auto f = fighter();
+    if (_action->jumpTimes <= 0 || !f->hasEnergy(kAirDashEnergy, true)) return;
+    f->useEnergy(kAirDashEnergy);
+    doAction(label);
+    setState(State::DASH_ING);
+    f->isAllowBeHit = false;
+    f->isApplyG = false;
+    _action->jumpTimes = 0;
+}
+
+// ---- Transformation ----------------------------------------------------------------
+
+bool FighterMcCtrler::renderWanKai() {
+    if (!sourceEnabled()) return false;
+    static constexpr struct {
+        Input slot;
+        Query query;
+    } kForms[] = {{I::waiKai, &Ctrl::waiKai}, {I::waiKaiW, &Ctrl::waiKaiW}, {I::waiKaiS, &Ctrl::waiKaiS}};
+    for (const auto& form : kForms) {
+        if (!((*_actionCtrler).*(form.query))()) continue;
+        if (const auto& slot = _action->slot(form.slot)) {
+            startWanKai(std::string(*slot));
+            return true;
+        }
+        if (_doingAction == ATTACK && _doActionFrame < kWanKaiCancelFrames) {
+            startWanKai(std::string(FighterAction::inputSlot(form.slot).defaultLabel));
+            return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+void FighterMcCtrler::startWanKai(const std::string& label) {
+    auto f = fighter();
+    if (!_mc->checkFrame(label) || !f->useQi(kWanKaiQi)) return;
+    f->actionState = State::WAN_KAI_ING;
+    doAction(label);
+    f->isAllowBeHit = false;
+}
+
+// ---- Ghost step ----------------------------------------------------------------------
+
+void FighterMcCtrler::startGhostStep(int type) {
+    auto f = fighter();
+    if (f->qi < kGhostQi || !f->hasEnergy(kGhostEnergy, true)) return;
+    f->useQi(kGhostQi);
+    f->useEnergy(kGhostEnergy);
+    faceTarget();
+    _ghostStepIng = true;
+    _ghostStepFrame = kGhostFrames;
+    _ghostType = type;
+    f->isAllowBeHit = false;
+    f->isCross = true;
+    if (effectCtrler) effectCtrler->ghostStep();
+    switch (type) {
+        case 0:
+            f->setVelocity(8 * f->direct(), 0);
+            _mc->goFrame(WALK, true);
+            break;
+        case 1:
+            f->setVelocity(0, -12);
+            f->setDamping(0, 0.1);
+            _mc->goFrame(JUMP, false);
+            --_action->jumpTimes;
+            break;
+        default:
+            f->setVelocity(0, 15);
+            _mc->goFrame(FALL, false);
+            break;
+    }
+}
+
+void FighterMcCtrler::renderGhostStep() {
+    if (_ghostStepFrame-- > 0) return;
+    if (_ghostType != 1) return endGhostStep();
+    auto f = fighter();
+    const double v = f->getVecY();
+    _action->isJumping = false;
+    endGhostStep();
+    f->setVelocity(0, v);
+    f->setDamping(0, -v / 10);
+    _action->airMove = true;
+}
+
+void FighterMcCtrler::endGhostStep() {
+    _ghostStepIng = false;
+    if (effectCtrler) effectCtrler->endGhostStep();
+    faceTarget();
+    idle();
+}
+
+// ---- Hit-target check ----------------------------------------------------------------
+
+void FighterMcCtrler::checkHitTarget() {
+    auto f = fighter();
+    auto ctrler = f->getCtrler();
+    if (!ctrler || !_action->hitTargetChecker) return;
+    auto rect = ctrler->getHitCheckRect(*_action->hitTargetChecker);
+    if (!rect) return;
+    auto targets = f->getTargets();
+    if (!targets) return;
+    for (const auto& sp : *targets) {
+        if (!_action->hitTarget) return;
+        auto enemy = std::dynamic_pointer_cast<FighterMain>(sp);
+        if (!enemy) continue;
+        auto body = enemy->getBodyArea();
+        if (body && body->intersects(*rect)) doAction(std::string(*_action->hitTarget));
+    }
+}
+
+// ---- Slot setters ------------------------------------------------------------------
 
 void FighterMcCtrler::setMoveLeft() { open(Input::moveLeft, std::nullopt); }
 void FighterMcCtrler::setMoveRight() { open(Input::moveRight, std::nullopt); }
@@ -57,9 +780,9 @@ void FighterMcCtrler::setBishaAIR(std::optional<std::string> action, std::option
     open(Input::bishaAIR, std::move(action), qi);
 }
 
-void FighterMcCtrler::setWankai() { _action->openSet(SlotSet::Wankai, labelCheck()); }
-void FighterMcCtrler::setAllAct() { _action->openSet(SlotSet::Neutral, labelCheck()); }
-void FighterMcCtrler::setAirAllAct() { _action->openSet(SlotSet::Air, labelCheck()); }
+void FighterMcCtrler::setWankai() { _action->openSet(FighterAction::SlotSet::Wankai, labelCheck()); }
+void FighterMcCtrler::setAllAct() { _action->openSet(FighterAction::SlotSet::Neutral, labelCheck()); }
+void FighterMcCtrler::setAirAllAct() { _action->openSet(FighterAction::SlotSet::Air, labelCheck()); }
 void FighterMcCtrler::setAirMove(bool v) { _action->airMove = v; }
 
 void FighterMcCtrler::setTouchFloor(std::optional<std::string> action, bool breakAct) {
@@ -76,13 +799,13 @@ void FighterMcCtrler::setHitTarget(const std::string& checker, const std::string
 
 void FighterMcCtrler::setHurtAction(const std::string& action) {
     _action->hurtAction = action;
-    if (auto f = fighter()) f->actionState = FighterActionState::HURT_ACT_ING;
+    setState(State::HURT_ACT_ING);
 }
 
-void FighterMcCtrler::touchFloor() {}
-
 void FighterMcCtrler::destory() {
+    if (auto source = std::move(_actionCtrler)) source->destory();
     if (auto mc = std::move(_mc)) mc->destory();
+    _action->clear();
     _fighter.reset();
     effectCtrler.reset();
 }

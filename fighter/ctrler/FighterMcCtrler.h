@@ -1,45 +1,91 @@
 #pragma once
-// The action machine of one fighter (`$mc_ctrler` in fighter movies): it turns inputs
-// into moves by playing labels on the fighter's character clip through the clip wrapper.
-// This class holds the machine's links (fighter, effect controller, clip wrapper), its
-// action slots record with the slot setters movie scripts call, and the entry points the
-// clip wrapper uses; the machine's ticks, actions and hurt handling are not part of it yet.
+// The action machine of one fighter (`$mc_ctrler` in fighter movies). Each logic tick it
+// asks its decision source one question per open action slot and starts the first action
+// whose input arrives, by playing that action's label on the character clip (through the
+// clip wrapper) and setting the fighter's action state; the movie's frame scripts then
+// move the fighter, open follow-up slots and end the action with `endAct` and `idle`.
+//
+// It covers neutral, walking, guarding (set-up, turning and release), jumps with their
+// rise, peak and fall, landing, air moves, dashes, attacks, skills, throws, supers with
+// their qi costs, the assist call, transformation and ghost steps, and the intro, win and
+// lose poses. The hit decision and what follows a hit (block-stun, stagger, knock-down
+// recovery) are not part of it yet: the fighter reaches `beHit` by name, and while the
+// fighter is staggered, knocked down or in block-stun the ticks read no input.
 //
 // A slot setter opens its slot with the given label, or the slot's default label, only
 // when the character clip has that label (the clip wrapper traces a missing label once);
 // otherwise the slot stays as it was. Walking and guarding slots take no label check.
 //
-//   mcCtrler->setBisha("必杀", 50);       // the super slot opens and costs 50 qi
-//   mcCtrler->getAction()->zhao3 = std::nullopt;
+//   machine->setActionCtrler(keys);
+//   machine->render();                    // every logic tick, after the fighter moved
+//   machine->renderAnimate();             // every animation tick; frame scripts run here
+//   machine->setBisha("必杀", 50);        // from a script: the super opens and costs 50 qi
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "fighter/FighterAction.h"
+#include "fighter/FighterMC.h"
 #include "fighter/ctrler/FighterEffectCtrl.h"
 #include "rt/Object.h"
 
 namespace qarn {
 
 class FighterMain;
-class FighterMC;
+class IFighterActionCtrl;
 
 class FighterMcCtrler : public rt::Object {
 public:
     RT_CLASS("net.korrin.game.qarn.fighter.ctrler::FighterMcCtrler")
+
+    static constexpr const char* STAND = "站立";
 
     explicit FighterMcCtrler(const std::shared_ptr<FighterMain>& fighter);
 
     // The fighter's effect controller, set before the movie's hook receives the machine.
     FighterEffectCtrlPtr effectCtrler;
 
-    // Installs the character clip wrapper (the machine owns it from here on).
+    // The decision source; the machine destroys it with itself.
+    void setActionCtrler(std::shared_ptr<IFighterActionCtrl> ctrler);
+    const std::shared_ptr<IFighterActionCtrl>& getActionCtrler() const { return _actionCtrler; }
+    // Installs the character clip wrapper (the machine owns it from here on) and goes to
+    // neutral on it.
     void setMc(std::shared_ptr<FighterMC> mc);
     const std::shared_ptr<FighterMC>& getFighterMc() const { return _mc; }
     std::shared_ptr<FighterMain> fighter() const { return _fighter.lock(); }
 
     // The slots record, for the machine's whole life.
     const FighterActionPtr& getAction() const { return _action; }
+    // The running air action's label, else the running action's label.
+    std::optional<std::string> getCurAction() const;
+
+    // The logic tick and the animation tick.
+    void render();
+    void renderAnimate();
+    // The rise and peak of a jump; called from the animation tick.
+    void renderJumpAnimate();
+
+    // Neutral. On the floor "站立" is held with every ground slot open and the counters
+    // refilled, and any other label plays with no slot open; in the air the fighter falls.
+    virtual void idle(const std::string& frame = STAND);
+    // Ends the active part of the action: every slot closed, state 40, armour off; the
+    // label goes on playing until the movie calls idle.
+    void endAct();
+    // Landing: plays the landing label as a new action. The clip wrapper calls it when a
+    // fighter that fell where it stood comes to lie.
+    virtual void touchFloor();
+
+    void sayIntro();
+    void doWin();
+    void doLose();
+
+    // Armour: a glow in white, or yellow for super armour, while it is on.
+    void setSteelBody(bool v, bool isSuper = false);
+    // The dash label's motion: `speed` x speedPlus toward the facing, passing through other
+    // sprites and unhittable, until dashStop damps it by loseSpdPercent of its speed and
+    // hands the fighter back to state 0 with every slot closed.
+    void dash(double speedPlus = 3);
+    void dashStop(double loseSpdPercent = 0.5);
 
     void setMoveLeft();
     void setMoveRight();
@@ -79,21 +125,94 @@ public:
     // Counter stance (no label check): the next hit plays the label; state 16 at once.
     void setHurtAction(const std::string& action);
 
-    // Landing. The clip wrapper calls it when a fighter that fell where it stood comes to
-    // lie; the landing action itself belongs to the machine's air handling.
-    virtual void touchFloor();
-
-    // Destroys the clip wrapper and drops the fighter and the effect controller.
+    // Destroys the decision source and the clip wrapper, and drops the fighter and the
+    // effect controller.
     virtual void destory();
 
 private:
+    using Input = FighterAction::Input;
+    using Query = bool (IFighterActionCtrl::*)();
+    using Start = void (FighterMcCtrler::*)(std::string);
+    // One input the machine reads: the slot, the question, what starts when both agree.
+    struct Entry {
+        Input slot;
+        Query query;
+        Start start;
+    };
+
     // The label test of the installed clip wrapper; no label exists without one.
     bool hasLabel(const std::string& label) const;
     FighterAction::LabelCheck labelCheck() const;
-    void open(FighterAction::Input in, std::optional<std::string> action, std::optional<int> qi = std::nullopt);
+    void open(Input in, std::optional<std::string> action, std::optional<int> qi = std::nullopt);
+    bool sourceEnabled() const;
+    // Runs the entries in order; each asks only while its slot is open.
+    void runEntries(const Entry* first, const Entry* last);
+    void setState(int state) const;
+    int state() const;
+    void faceTarget() const;
 
+    void doAction(const std::string& label, bool airAct = false,
+                  std::optional<FighterMC::GoFrameDelay> delayParam = std::nullopt);
+    void renderFloorAction();
+    void renderAirAction();
+    bool renderWanKai();
+    void checkHitTarget();
+    void renderAutoDirect();
+
+    void startMove(std::string label);
+    void renderMove();
+    void renderAirMove();
+    void startDefense(std::string label);
+    // The guard set-up; during block-stun the slots stay and the guard stays active.
+    void setupDefense(bool inBlockStun);
+    void renderDefenseTurn();
+    void renderDefense();
+    void startJump(std::string label);
+    void startAirJump(std::string label);
+    void startRise();
+    void startJumpDown(std::string label);
+    void fall();
+
+    void startAttack(std::string label);
+    void startSkill(std::string label);
+    void startCatch(std::string label);
+    bool canCatch() const;
+    void startBisha(std::string label);
+    void startBishaUP(std::string label);
+    void startBishaSUPER(std::string label);
+    void startSuper(const std::string& label, int cost, int state);
+    bool allowAirAttack() const;
+    void startAttackAIR(std::string label);
+    void startSkillAIR(std::string label);
+    void startBishaAIR(std::string label);
+    void startDash(std::string label);
+    void startAirDash(std::string label);
+    void startWanKai(const std::string& label);
+
+    void startGhostStep(int type);
+    void renderGhostStep();
+    void endGhostStep();
+
+    static const Entry kFloorEntries[];
+    static const Entry kAirEntries[];
+
+    std::shared_ptr<IFighterActionCtrl> _actionCtrler;
     std::shared_ptr<FighterMC> _mc;
     std::weak_ptr<FighterMain> _fighter;
+    std::optional<std::string> _doingAction;
+    std::optional<std::string> _doingAirAction;
+    bool _isFalling = false;
+    int _jumpDelayFrame = 0;
+    int _doActionFrame = 0;
+    bool _isTouchFloor = true;
+    bool _isDefense = false;
+    int _defenseFrameDelay = 0;
+    bool _ghostStepIng = false;
+    int _ghostStepFrame = 0;
+    int _autoDirectFrame = 0;
+    int _justDefenseFrame = 0;
+    int _ghostType = 0;
+    bool _justHurtResume = false;
     const FighterActionPtr _action = rt::make<FighterAction>();
 };
 

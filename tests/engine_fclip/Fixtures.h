@@ -62,9 +62,12 @@ struct EffectLog : qarn::FighterEffectCtrl {
     std::vector<std::string> calls;
 };
 
+// Records landings; stays out of neutral, so installing the wrapper leaves the clip where
+// the test put it.
 struct McCtrlerLog : qarn::FighterMcCtrler {
     using FighterMcCtrler::FighterMcCtrler;
     void touchFloor() override { ++touchFloors; }
+    void idle(const std::string&) override {}
     int touchFloors = 0;
 };
 

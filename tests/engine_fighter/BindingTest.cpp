@@ -72,7 +72,8 @@ TEST(FighterBinding, HooksRunInOrderAndTheFormFrameSeesAttacksOfTheEffectHook) {
     EXPECT_EQ(ctrler->getMcCtrl()->effectCtrler, ctrler->getEffectCtrl());
     ASSERT_TRUE(b.fighter->getMC());
     EXPECT_EQ(b.fighter->getMC()->currentFrameName(), "站立");  // initMc put it in neutral
-    EXPECT_EQ(b.root->count("idle"), 1);
+    EXPECT_EQ(b.fighter->actionState, 0);
+    EXPECT_TRUE(ctrler->getMcCtrl()->getAction()->moveLeft);
 }
 
 TEST(FighterBinding, AMissingHookStopsTheSetUpWhereItIsNeeded) {
@@ -175,8 +176,9 @@ TEST(FighterBinding, DestroyWithoutDisposeKeepsEverythingAndWithDisposeTearsDown
     b.fighter->destory(false);
     EXPECT_FALSE(b.fighter->isDestoryed());
     EXPECT_TRUE(b.fighter->getMC());
+    b.fighter->actionState = 40;
     b.fighter->idle();
-    EXPECT_EQ(b.root->count("idle"), 2);
+    EXPECT_EQ(b.fighter->actionState, 0);
 
     b.fighter->destory(true);
     EXPECT_TRUE(b.fighter->isDestoryed());
@@ -197,10 +199,16 @@ TEST(FighterBinding, WankaiLabelAndForwardedPoses) {
     Bound wankai(nullptr, {}, true);
     wankai.init();
     EXPECT_TRUE(wankai.fighter->hasWankai());
-    wankai.fighter->sayIntro();
-    wankai.fighter->win();
-    wankai.fighter->lose();
-    EXPECT_EQ(wankai.root->calls, (std::vector<std::string>{"idle", "sayIntro", "doWin", "doLose"}));
+    auto& f = *wankai.fighter;
+    f.sayIntro();
+    EXPECT_EQ(f.actionState, 60);
+    EXPECT_EQ(f.getMC()->currentFrameName(), "开场");
+    f.win();
+    EXPECT_EQ(f.actionState, 61);
+    EXPECT_EQ(f.getMC()->currentFrameName(), "胜利");
+    f.lose();
+    EXPECT_EQ(f.actionState, 62);
+    EXPECT_EQ(f.getMC()->currentFrameName(), "失败");
     EXPECT_FALSE(Bound().fighter->hasWankai());  // before initlize
 }
 

@@ -24,7 +24,7 @@ TEST(FighterBreak, BurstProtectsHitsWithItsAreaAndKeepsSuperArmour) {
         b.animate(1);
         f.render();
         EXPECT_EQ(f.isAllowBeHit, tick == 10);
-        EXPECT_EQ(b.root->count("idle"), tick >= 2 ? 2 : 1);  // neutral after two ticks
+        EXPECT_EQ(f.actionState, tick >= 2 ? 0 : FighterActionState::HURT_ING);  // neutral after two ticks
         auto hits = f.getCurrentHits();
         if (tick >= 3 && tick <= 9) {
             ASSERT_EQ(hits.size(), 1u);
@@ -44,7 +44,7 @@ TEST(FighterBreak, BurstProtectsHitsWithItsAreaAndKeepsSuperArmour) {
     EXPECT_TRUE(f.isSuperSteelBody);
     b.animate(1);
     EXPECT_FALSE(f.isSteelBody);
-    EXPECT_EQ(b.root->calls.back(), "steel off");
+    EXPECT_FALSE(f.isSuperSteelBody);
 }
 
 TEST(FighterBreak, SubstitutionMovesFacesTheTargetAndProtectsFor30Ticks) {
@@ -60,10 +60,11 @@ TEST(FighterBreak, SubstitutionMovesFacesTheTargetAndProtectsFor30Ticks) {
     f.targetTeams = {team};
     f.x(100);
     f.direct(1);
+    f.actionState = FighterActionState::HURT_ING;
     f.replaceSkill();
     EXPECT_EQ(f.x(), 225);  // 250 x 0.5 along the facing
     EXPECT_EQ(f.direct(), -1);  // turned to the target now behind it
-    EXPECT_EQ(b.root->count("idle"), 2);
+    EXPECT_EQ(f.actionState, 0);
     for (int tick = 1; tick <= 30; ++tick) {
         EXPECT_FALSE(f.isAllowBeHit) << tick;
         f.render();
@@ -80,10 +81,11 @@ TEST(FighterDeath, DieFallsUnlessHurtAndReliveReturnsToNeutral) {
     EXPECT_EQ(f.hp, 0);
     EXPECT_FALSE(f.isAlive);
     EXPECT_EQ(f.getMC()->currentFrameName(), "击飞_弹");
+    f.actionState = FighterActionState::DEAD;
     f.relive();
     EXPECT_TRUE(f.isAlive);
     EXPECT_EQ(f.getMC()->currentFrameName(), "站立");
-    EXPECT_EQ(b.root->count("idle"), 2);
+    EXPECT_EQ(f.actionState, 0);
 
     for (int state : {FighterActionState::HURT_FLYING, FighterActionState::HURT_DOWN, FighterActionState::DEAD}) {
         f.actionState = state;

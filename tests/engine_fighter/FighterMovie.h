@@ -1,8 +1,8 @@
 #pragma once
 // A small fighter movie for the fighter's tests: a root that stops on frame 1 and offers
 // the three hooks (any of them can be left out), form frames 2..5 that note what they see
-// and hand over a character clip, and stand-ins on the action machine for the operations
-// the fighter reaches by name, which note their calls.
+// and hand over a character clip, and a stand-in hit decision on the action machine,
+// which the fighter reaches by name and which notes its calls.
 #include <algorithm>
 #include <memory>
 #include <set>
@@ -28,16 +28,20 @@ inline rt::DisplayObjectPtr box(double w, double h) {
     return s;
 }
 
-// "站立" 1, "击飞_弹" 3, "击飞_倒" 4 and, when asked, "万解" 5; a body box 40 x 100 at
-// (-20, -100) throughout and the hit box "k1atm" 30 x 20 at (20, -60) on frame 1.
+// "站立" 1, "击飞_弹" 3, "击飞_倒" 4, when asked "万解" 5, and the poses "开场" 7, "胜利" 8,
+// "失败" 9; a body box 40 x 100 at (-20, -100) throughout and the hit box "k1atm" 30 x 20
+// at (20, -60) on frame 1.
 struct CharacterClip : rt::MovieClip {
     RT_CLASS("test.fighter::CharacterClip")
-    explicit CharacterClip(bool withWankai) : MovieClip(6) {
+    explicit CharacterClip(bool withWankai) : MovieClip(9) {
         label(1, "站立");
         label(3, "击飞_弹");
         label(4, "击飞_倒");
         if (withWankai) label(5, "万解");
-        place(1, 6, "bdmn", [] { return box(40, 100); }).at(-20, -100);
+        label(7, "开场");
+        label(8, "胜利");
+        label(9, "失败");
+        place(1, 9, "bdmn", [] { return box(40, 100); }).at(-20, -100);
         place(1, 1, "k1atm", [] { return box(30, 20); }).at(20, -60);
     }
 };
@@ -78,7 +82,7 @@ struct FighterMovie : rt::MovieClip {
 
     // Hooks and form frames, in the order they ran.
     std::vector<std::string> log;
-    // Operations the fighter asked of the action machine.
+    // Hit decisions the fighter asked of the action machine.
     std::vector<std::string> calls;
     bool hitModelAtFirstHook = true;
     bool attackFoundAtFormFrame = false;
@@ -93,32 +97,13 @@ private:
         c->initMc(std::dynamic_pointer_cast<rt::MovieClip>(getChildByName("mc")));
     }
 
-    // What the real machine does for these, reduced to what the fighter's rules read.
+    // The hit decision, reduced to the state the fighter's rules read.
     void installMachine(const qarn::FighterMcCtrlerPtr& machine) {
         std::weak_ptr<qarn::FighterMcCtrler> weak = machine;
-        machine->method("idle", [this, weak] {
-            calls.push_back("idle");
-            auto m = weak.lock();
-            auto f = m->fighter();
-            f->actionState = 0;
-            f->isAllowBeHit = true;
-            f->isSteelBody = f->isSuperSteelBody = false;
-            f->clearHurtHits();
-            m->getFighterMc()->goFrame("站立", false);
-        });
-        machine->method("setSteelBody", [this, weak](bool v, bool isSuper) {
-            calls.push_back(v ? (isSuper ? "steel super" : "steel") : "steel off");
-            auto f = weak.lock()->fighter();
-            f->isSteelBody = v;
-            f->isSuperSteelBody = v && isSuper;
-        });
         machine->method("beHit", [this, weak](const rt::Value&) {
             calls.push_back("beHit");
             weak.lock()->fighter()->actionState = beHitState;
         });
-        machine->method("renderAnimate", [weak] { weak.lock()->getFighterMc()->renderAnimate(); });
-        for (const char* pose : {"sayIntro", "doWin", "doLose"})
-            machine->method(pose, [this, pose] { calls.push_back(pose); });
     }
 };
 

@@ -31,6 +31,12 @@ struct Clip : rt::MovieClip {
     }
 };
 
+// An action machine that stays out of neutral, so that its record starts closed.
+struct NoNeutral : qarn::FighterMcCtrler {
+    using FighterMcCtrler::FighterMcCtrler;
+    void idle(const std::string&) override {}
+};
+
 // A fighter whose character clip has the given labels, wrapped and installed on its
 // action machine.
 struct Machine {
@@ -38,7 +44,7 @@ struct Machine {
         auto root = rt::make<rt::MovieClip>();
         root->addChild(clip);
         fighter = rt::make<qarn::FighterMain>(root);
-        mcCtrler = rt::make<qarn::FighterMcCtrler>(fighter);
+        mcCtrler = rt::make<NoNeutral>(fighter);
         rt::make<qarn::FighterMC>()->initlize(clip, fighter, mcCtrler);
     }
     ~Machine() { mcCtrler->destory(); }
