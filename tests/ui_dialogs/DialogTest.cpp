@@ -65,6 +65,8 @@ struct PointerCase {
     int actions;  // taps or clicks on YES until it answers
 };
 
+void PrintTo(const PointerCase& c, std::ostream* os) { *os << (c.touch ? "tap" : "click"); }
+
 struct ConfirmByPointer : DialogTest, ::testing::WithParamInterface<PointerCase> {};
 
 TEST_P(ConfirmByPointer, YesIsChosenByTapOrClick) {
@@ -160,6 +162,8 @@ struct LayoutCase {
     bool alert;
     double boxHeight, boxY, listY, cnHeight;
 };
+
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << (c.alert ? "alert" : "confirm"); }
 
 struct DialogLayout : DialogTest, ::testing::WithParamInterface<LayoutCase> {};
 
