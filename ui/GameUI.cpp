@@ -1,9 +1,9 @@
 #include "ui/GameUI.h"
 
 #include "core/GameConfig.h"
+#include "ctrl/StateCtrl.h"
 #include "data/ConfigVO.h"
 #include "data/GameData.h"
-#include "ctrl/StateCtrl.h"
 #include "rt/Array.h"
 #include "rt/ClassSpace.h"
 #include "rt/Event.h"
