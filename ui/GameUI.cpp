@@ -1,13 +1,98 @@
 #include "ui/GameUI.h"
 
 #include "core/GameConfig.h"
+#include "ctrl/StateCtrl.h"
 #include "data/ConfigVO.h"
 #include "data/GameData.h"
+#include "rt/Array.h"
 #include "rt/ClassSpace.h"
+#include "rt/Event.h"
+#include "rt/Json.h"
+#include "rt/Runtime.h"
+#include "rt/ScriptError.h"
+#include "rt/Stage.h"
+#include "ui/dialog/AlertUI.h"
+#include "ui/dialog/ConfrimUI.h"
 
 namespace qarn {
 
 RT_REGISTER_CLASS(GameUI);
+
+namespace {
+
+// Takes the dialog off the screen (wherever it is) and lets it go.
+template <class T>
+void closeDialog(std::shared_ptr<T>& slot) {
+    if (!slot) return;
+    auto dialog = std::move(slot);
+    slot = nullptr;
+    if (auto parent = dialog->parent()) parent->removeChild(dialog);
+    dialog->destory();
+}
+
+}  // namespace
+
+void GameUI::alert(const std::string& enMsg, const std::string& cnMsg, std::function<void()> close) {
+    auto root = gameRoot();
+    closeAlert();
+    auto dialog = rt::make<AlertUI>();
+    dialog->setMsg(enMsg, cnMsg);
+    std::weak_ptr<AlertUI> weak = dialog;
+    dialog->closeBack = [weak, close = std::move(close)] {
+        if (close) close();
+        // The callback may have opened the next alert already: that one stays.
+        if (alert_ && alert_ == weak.lock()) closeAlert();
+        sendNotice({"close_alert"});
+    };
+    root->addChild(dialog);
+    alert_ = dialog;
+    sendNotice({"show_alert"});
+}
+
+void GameUI::confrim(const std::string& enMsg, const std::string& cnMsg, std::function<void()> yes,
+                     std::function<void()> no) {
+    auto root = gameRoot();
+    closeConfrim();
+    auto dialog = rt::make<ConfrimUI>();
+    dialog->setMsg(enMsg, cnMsg);
+    std::weak_ptr<ConfrimUI> weak = dialog;
+    auto answer = [weak](std::function<void()> back, bool yesAnswer) {
+        return [weak, back = std::move(back), yesAnswer] {
+            if (back) back();
+            // The callback may have opened the next confirm already: that one stays.
+            if (confrim_ && confrim_ == weak.lock()) closeConfrim();
+            sendNotice({"close_confrim", yesAnswer});
+        };
+    };
+    dialog->yesBack = answer(std::move(yes), true);
+    dialog->noBack = answer(std::move(no), false);
+    sendNotice({"show_confrim"});
+    root->addChild(dialog);
+    confrim_ = dialog;
+}
+
+void GameUI::closeAlert() { closeDialog(alert_); }
+
+void GameUI::closeConfrim() { closeDialog(confrim_); }
+
+bool GameUI::showingDialog() { return alert_ || confrim_; }
+
+std::shared_ptr<AlertUI> GameUI::alertUI() { return alert_; }
+
+std::shared_ptr<ConfrimUI> GameUI::confrimUI() { return confrim_; }
+
+rt::ContainerPtr GameUI::gameRoot() {
+    auto root = StateCtrl::I()->root();
+    if (!root) throw rt::ScriptError("GameUI: no game root to show a dialog on");
+    return root;
+}
+
+void GameUI::sendNotice(std::vector<rt::Value> notice) {
+    auto* runtime = rt::Runtime::current();
+    if (!runtime) return;
+    const std::string text = rt::Json::stringify(rt::Value(rt::make<rt::Array>(std::move(notice))));
+    runtime->stage()->dispatchEvent(std::make_shared<rt::DataEvent>("kr_message", text));
+}
 
 GameUI::GameUI() : animateGap_((GameConfig::FPS_GAME + 29) / 30 - 1) {}
 

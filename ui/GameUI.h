@@ -1,5 +1,16 @@
 #pragma once
-// The holder of a fight's HUD. The fight screen makes one when it is built, hands it both
+// The interface's application-wide service, and the holder of a fight's HUD.
+//
+// As a static service it opens the two modal dialogs on top of the game root (at most one
+// of each kind; an alert and a confirm may be open together) and tells the platform layer
+// about them by "kr_message" notices on the stage, JSON arrays: ["show_alert"],
+// ["close_alert"], ["show_confrim"], ["close_confrim", true for YES / false for NO]. It
+// also holds the interface's two switches.
+//
+//   GameUI::confrim("BACK TITLE?", "返回标题？", [] { goMenu(); });
+//   if (GameUI::showingDialog()) return;       // a screen ignores its own input meanwhile
+//
+// As an object it is the holder of a fight's HUD. The fight screen makes one when it is built, hands it both
 // sides at every fight and round start, drives it once per frame and destroys it with the
 // screen; fight controllers and movie scripts reach the HUD through it (`GameUI::I()`, or
 // the fight screen's `gameUI`). The HUD itself is made by `createUI` at the first
@@ -9,18 +20,47 @@
 //   holder->initFight(p1Group, p2Group);
 //   screen->addChild(holder->getUIDisplay());
 //   holder->render();                          // every frame
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "data/GameRunFighterGroup.h"
 #include "rt/DisplayObject.h"
+#include "rt/DisplayObjectContainer.h"
 #include "rt/Object.h"
+#include "rt/Value.h"
 #include "ui/IGameUI.h"
 
 namespace qarn {
 
+class AlertUI;
+class ConfrimUI;
+
 class GameUI : public rt::Object {
 public:
     RT_CLASS("net.korrin.game.qarn.ui::GameUI")
+
+    // The HP strip and gauges draw themselves into bitmaps.
+    static inline bool BITMAP_UI = true;
+    // Chinese captions are made and shown.
+    static inline bool SHOW_CN_TEXT = true;
+
+    // Replaces an open alert (silently) with a new one; `close` runs when OK is chosen,
+    // before the dialog goes and "close_alert" is sent. Needs the game root
+    // (StateCtrl::I()->root()); without one it raises ScriptError.
+    static void alert(const std::string& enMsg = "", const std::string& cnMsg = "", std::function<void()> close = {});
+    // Replaces an open confirm (silently) with a new one, cursor on NO; `yes` or `no` runs
+    // when chosen, before the dialog goes and "close_confrim" is sent.
+    static void confrim(const std::string& enMsg = "", const std::string& cnMsg = "", std::function<void()> yes = {},
+                        std::function<void()> no = {});
+    // Take the open dialog of that kind away without callback or notice.
+    static void closeAlert();
+    static void closeConfrim();
+    static bool showingDialog();
+    // The open dialogs; none when closed.
+    static std::shared_ptr<AlertUI> alertUI();
+    static std::shared_ptr<ConfrimUI> confrimUI();
 
     // The animation gap follows the fight frame rate now: one HUD animation step per
     // 30th of a second.
@@ -47,6 +87,12 @@ protected:
     virtual GameUIInterfacePtr createUI();
 
 private:
+    static void sendNotice(std::vector<rt::Value> notice);
+    // The game root the dialogs go on; ScriptError when start-up has set none.
+    static rt::ContainerPtr gameRoot();
+
+    static inline std::shared_ptr<AlertUI> alert_;
+    static inline std::shared_ptr<ConfrimUI> confrim_;
     static inline std::weak_ptr<GameUI> current_;
     GameUIInterfacePtr ui_;
     int animateGap_;

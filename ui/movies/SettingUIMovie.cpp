@@ -1,10 +1,11 @@
 #include "ui/movies/SettingUIMovie.h"
 
 #include "rt/EmbeddedMovies.h"
+#include "ui/movies/TxtArrowMC.h"
 
 namespace qarn::uimovies {
 
-SettingUIMovie::SettingUIMovie() : UIMovie("ui_setting::Root") {}
+SettingUIMovie::SettingUIMovie() : UIMovie("ui_setting::Root") { symbol<TxtArrowMC>(); }
 
 }  // namespace qarn::uimovies
 

@@ -1,5 +1,6 @@
 #pragma once
-// The embedded UI movie of the settings screen.
+// The embedded UI movie of the settings screen: so far the option arrow
+// "txt_arrow_mc" of settings rows.
 #include "ui/movies/UIMovie.h"
 
 namespace qarn::uimovies {
