@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/GameConfig.h"
+#include "ctrl/GameLogic.h"
 #include "fighter/FighterActionState.h"
 #include "fighter/FighterMain.h"
 #include "fighter/ctrler/FighterCtrler.h"
@@ -707,6 +708,8 @@ void FighterMcCtrler::startGhostStep(int type) {
 }
 
 void FighterMcCtrler::renderGhostStep() {
+    // A ghost drop also ends as soon as the fighter is below the stage's floor line.
+    if (_ghostType == 2 && GameLogic::isTouchBottomFloor(*fighter())) return endGhostStep();
     if (_ghostStepFrame-- > 0) return;
     if (_ghostType != 1) return endGhostStep();
     auto f = fighter();

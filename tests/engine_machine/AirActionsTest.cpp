@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "MachineRig.h"
+#include "ctrl/GameLogic.h"
 #include "fighter/FighterActionState.h"
+#include "map/MapMain.h"
+#include "rt/Shape.h"
+#include "rt/Sprite.h"
 
 using machine::Rig;
 using State = qarn::FighterActionState;
@@ -176,6 +180,39 @@ TEST(MachineGhostStep, CostsQiAndStaminaRunsThirteenTicksWithoutInputThenNeutral
     r.fighter->actionState = State::BISHA_ING;
     r.press({"ghostStep"});
     EXPECT_EQ(r.fighter->qi, 300);
+}
+
+TEST(MachineGhostStep, AGhostDropEndsOnceBelowTheFloorLine) {
+    // A stage whose floor line is at 450.
+    auto root = rt::make<rt::Sprite>();
+    for (auto [name, y] : {std::pair{"line_player_bottom", 450.0}, {"line_bottom", 600.0}}) {
+        auto marker = rt::make<rt::Shape>();
+        marker->name = name;
+        marker->y = y;
+        root->addChild(marker);
+    }
+    auto map = rt::make<rt::MovieClip>();
+    map->name = "map";
+    root->addChild(map);
+    auto stage = rt::make<qarn::MapMain>(root);
+    stage->initlize();
+    qarn::GameLogic::initGameLogic(stage, nullptr);
+
+    Rig r(100), enemy(300);
+    r.opposes(enemy);
+    r.fighter->qi = 60;
+    r.fighter->y(100);
+    rise(r);
+    r.press({"ghostJumpDown"});
+    EXPECT_EQ(r.label(), "落");
+    EXPECT_FALSE(r.fighter->isAllowBeHit);
+    r.animate();
+    EXPECT_FALSE(r.fighter->isAllowBeHit) << "still above the line";
+    r.fighter->y(stage->playerBottom + 1);
+    r.animate();
+    EXPECT_EQ(r.state(), State::NORNAL);
+    EXPECT_FALSE(r.fighter->isCross);
+    qarn::GameLogic::clear();
 }
 
 TEST(MachineTransformation, ThePayDecidesAndTheFirstTicksOfTheAttackMayBeReplaced) {
