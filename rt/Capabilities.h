@@ -1,7 +1,7 @@
 #pragma once
-// What the device's screen is: its dots per inch and its resolution, filled in by the
-// window backend (a headless runtime keeps the defaults). On-screen controls turn
-// centimetres into pixels with it: cm × screenDPI / 2.54.
+// What the device's screen is: its dots per inch, its resolution and whether the view can
+// turn on it, filled in by the window backend (a headless runtime keeps the defaults).
+// On-screen controls turn centimetres into pixels with it: cm × screenDPI / 2.54.
 //
 //   double px = 1.2 * runtime.service<rt::Capabilities>().screenDPI / 2.54;
 #include "rt/Runtime.h"
@@ -15,6 +15,9 @@ public:
     double screenDPI = 72;
     int screenResolutionX = 0;
     int screenResolutionY = 0;
+    // Whether the view can be turned on the screen (Stage::setOrientation): set by a
+    // backend for a device that turns; the desktop window has no rotation.
+    bool supportsOrientationChange = false;
 };
 
 }  // namespace rt

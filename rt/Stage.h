@@ -3,8 +3,10 @@
 // the object holding keyboard focus. The runtime owns the one stage.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "rt/DisplayObjectContainer.h"
+#include "rt/StageOrientation.h"
 
 namespace rt {
 
@@ -33,8 +35,20 @@ public:
     // While set, pointer and touch input reaches no object below the stage.
     bool inputBlocked = false;
 
+    // Orientation, on screens that can turn (Capabilities::supportsOrientationChange; the
+    // desktop window cannot, and ignores both). With autoOrients the view turns with the
+    // device by itself.
+    bool autoOrients = true;
+    // The orientation the view was last set to (StageOrientation), "default" at first.
+    const std::string& orientation() const { return orientation_; }
+    // Turns the view and sends "orientationChange" (StageOrientationEvent), each time it is
+    // called, also with the orientation it has: the view is laid out again, so callers set
+    // only changes.
+    void setOrientation(std::string_view orientation);
+
 private:
     double frameRate_;
+    std::string orientation_ = StageOrientation::DEFAULT;
     std::weak_ptr<DisplayObject> focus_;
 };
 

@@ -1,0 +1,42 @@
+#pragma once
+// Helpers of the touch pads: centimetres to device pixels through the screen's dots per
+// inch, the common picture scale, placing a button from centimetres, and making buttons
+// from the pad pictures (scaled, with the touch-pad settings' opacity).
+//
+//   ScreenPadUtils::scale = screenHeight / 600;
+//   auto jump = ScreenPadUtils::getButton(ScreenPadAsset::JUMP);
+//   ScreenPadUtils::placeByCm(*jump, {.right = 0.5, .bottom = 2.2, .margin = 0.2});
+#include <memory>
+#include <string_view>
+
+#include "mob/screenpad/ScreenPadArrow.h"
+#include "mob/screenpad/ScreenPadBtn.h"
+
+namespace qarn {
+
+class ScreenPadUtils {
+public:
+    // The scale of every pad picture: 1 until the touch router sets it to the device
+    // screen height / 600.
+    static inline double scale = 1;
+
+    // cm × the screen's dots per inch / 2.54, by the current runtime's capabilities.
+    static double cm2pixel(double cm);
+
+    // A button's place in centimetres from the screen's edges; 0 means not given.
+    struct CmPlace {
+        double left = 0, top = 0, right = 0, bottom = 0, margin = 0;
+    };
+    // Places the picture on the landscape screen (ScreenScaler::FULL_SCREEN_SIZE): x from
+    // the left edge, y from the top, or from the right and bottom edges when those are
+    // given (they win), 0 when neither is; the margin becomes areaAdd. The hit area is
+    // left for the pad's initArea once every button stands.
+    static void placeByCm(ScreenPadBtnBase& button, const CmPlace& place);
+
+    // A new direction pad or plain button showing a new copy of the named picture, scaled
+    // by `scale`, at the touch-pad opacity, initialised; none for an unknown picture.
+    static ScreenPadArrowPtr getArrow(std::string_view picture);
+    static ScreenPadBtnPtr getButton(std::string_view picture);
+};
+
+}  // namespace qarn
