@@ -1,11 +1,15 @@
 #include "ui/movies/CommonUIMovie.h"
 
 #include "rt/EmbeddedMovies.h"
+#include "ui/movies/LogoMovieMC.h"
 #include "ui/movies/TransMC.h"
 
 namespace qarn::uimovies {
 
-CommonUIMovie::CommonUIMovie() : UIMovie("ui_common_ui::Root") { symbol<TransMC>(); }
+CommonUIMovie::CommonUIMovie() : UIMovie("ui_common_ui::Root") {
+    symbol<TransMC>();
+    symbol<LogoMovieMC>();
+}
 
 }  // namespace qarn::uimovies
 
