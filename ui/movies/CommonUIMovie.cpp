@@ -1,6 +1,7 @@
 #include "ui/movies/CommonUIMovie.h"
 
 #include "rt/EmbeddedMovies.h"
+#include "ui/movies/LogoMovieMC.h"
 #include "ui/movies/SelectArrowMC.h"
 #include "ui/movies/TransMC.h"
 
@@ -9,6 +10,7 @@ namespace qarn::uimovies {
 CommonUIMovie::CommonUIMovie() : UIMovie("ui_common_ui::Root") {
     symbol<TransMC>();
     symbol<SelectArrowMC>();
+    symbol<LogoMovieMC>();
 }
 
 }  // namespace qarn::uimovies

@@ -1,10 +1,15 @@
 #include "ui/movies/LoadingUIMovie.h"
 
 #include "rt/EmbeddedMovies.h"
+#include "ui/movies/LoadingBarMC.h"
+#include "ui/movies/LoadingCoverMC.h"
 
 namespace qarn::uimovies {
 
-LoadingUIMovie::LoadingUIMovie() : UIMovie("ui_loading::Root") {}
+LoadingUIMovie::LoadingUIMovie() : UIMovie("ui_loading::Root") {
+    symbol<LoadingCoverMC>();
+    symbol<LoadingBarMC>();
+}
 
 }  // namespace qarn::uimovies
 

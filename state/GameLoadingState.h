@@ -1,0 +1,75 @@
+#pragma once
+// The first screen of the game: it loads everything the menus need and shows how far it
+// got on the cover "loading_cover_mc" (its strip `bar` holds the filling bar `bar` and
+// the status line `txt`). The chain: the asset loader's preload when it asks for one, the
+// configuration files, then the four stages of basic assets; it ends in the success
+// callback, or stops at the first failure with the failure line shown and the failure
+// callback given the error text. The start-up code that owns the screen passes both
+// callbacks (the success one goes on to the effect table and the logo screen).
+//
+//   auto loading = rt::make<GameLoadingState>();
+//   stageCtrl->goStage(loading);
+//   loading->loadGame([] { startUpDone(); }, [](const std::string& e) { startUpFailed(e); });
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "lumo/stage/Istage.h"
+#include "rt/MovieClip.h"
+#include "rt/Object.h"
+#include "rt/TextField.h"
+
+namespace qarn {
+
+class GameLoadingState : public rt::Object, public lumo::Istage {
+public:
+    RT_CLASS("net.korrin.game.qarn.state::GameLoadingState")
+    using Success = std::function<void()>;
+    using Fail = std::function<void(const std::string& error)>;
+
+    // Status lines, in the order the chain shows them.
+    static constexpr const char* PRELOAD_TEXT = "游戏初始化：准备游戏资源";
+    static constexpr const char* CONFIG_TEXT = "游戏初始化：正在加载配置文件";
+    static constexpr const char* ASSETS_TEXT = "游戏初始化：正在加载游戏资源";
+    static constexpr const char* PRELOAD_FAIL_TEXT = "游戏初始化失败：准备游戏资源失败!";
+    static constexpr const char* CONFIG_FAIL_TEXT = "游戏初始化失败：加载配置文件失败!";
+    static constexpr const char* ASSETS_FAIL_TEXT = "游戏初始化失败：加载游戏资源失败!";
+    // The error text of a failed preload: the asset loader reports none of its own.
+    static constexpr const char* PRELOAD_ERROR = "预加载失败";
+
+    rt::DisplayObjectPtr display() override { return cover_; }
+    // Creates the cover; the UI movies must be loaded.
+    void build() override;
+    void afterBuild() override {}
+    void destory(std::function<void()> back = nullptr) override;
+
+    // Keeps the callbacks and starts the chain. The cover must be built.
+    void loadGame(Success succ, Fail fail);
+
+    // The cover's filling bar and status line; none before build.
+    rt::DisplayObjectPtr progressBar() const;
+    rt::TextFieldPtr statusText() const;
+
+private:
+    enum class Phase { Idle, Preload, Config, Assets, Done, Failed };
+
+    void loadConfig();
+    void loadAssets();
+    // Writes the step's status line unless the step already ended inside the call that
+    // started it (a later line or a failure line stands then).
+    void showFor(Phase phase, const char* text);
+    void setText(const std::string& text);
+    void setBar(double fraction);
+    void onAssetProgress(double fraction, const std::string& kind, int step, int totalStep);
+    void onDone();
+    void onFail(const char* traceHead, const char* line, const std::string& error);
+
+    rt::MovieClipPtr cover_;
+    Phase phase_ = Phase::Idle;
+    Success succ_;
+    Fail fail_;
+};
+
+using GameLoadingStatePtr = std::shared_ptr<GameLoadingState>;
+
+}  // namespace qarn
