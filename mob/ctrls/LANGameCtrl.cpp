@@ -1,0 +1,52 @@
+#include "mob/ctrls/LANGameCtrl.h"
+
+#include "core/GameConfig.h"
+#include "data/GameData.h"
+#include "data/GameMode.h"
+#include "rt/Log.h"
+
+namespace qarn {
+
+LANGameCtrl* LANGameCtrl::I() {
+    static LANGameCtrl instance;
+    return &instance;
+}
+
+void LANGameCtrl::run(const std::function<void()>& step, const char* name) {
+    if (step)
+        step();
+    else
+        rt::Log::trace(std::string("LANGameCtrl : no ") + name + " to run");
+}
+
+void LANGameCtrl::goLANGameState() { run(flow.goLanScreen, "LAN screen"); }
+
+void LANGameCtrl::gameStart(const HostVO& host) {
+    auto& config = *GameData::I()->config;
+    if (!before_) before_ = SavedSettings{config.fighterHP, config.fightTime, config.keyInputMode};
+    config.fighterHP = host.hp;
+    config.fightTime = host.gameTime;
+    GameConfig::setGameFps(LAN_FPS);
+    config.keyInputMode = 1;
+    run(flow.updateLockStepParams, "lock-step update");
+    if (host.gameMode == 1) GameMode::currentMode = GameMode::TEAM_VS_PEOPLE;
+    if (host.gameMode == 2) GameMode::currentMode = GameMode::SINGLE_VS_PEOPLE;
+    run(flow.exitMenuInit, "exit-key handling");
+    run(flow.goSelect, "select screen");
+}
+
+void LANGameCtrl::gameEnd() {
+    auto& config = *GameData::I()->config;
+    // Without a save object to reload, the room's rules would outlive the match.
+    if (before_) {
+        config.fighterHP = before_->fighterHP;
+        config.fightTime = before_->fightTime;
+        config.keyInputMode = before_->keyInputMode;
+        before_.reset();
+    }
+    GameData::I()->loadData();
+    run(flow.goMenu, "title screen");
+    run(flow.exitMenuDispose, "exit-key handling");
+}
+
+}  // namespace qarn

@@ -1,0 +1,30 @@
+#pragma once
+// Hands each value received on the match connection to the handler it belongs to, in
+// this order: null is ignored; while `select` is set, an array led by "SELECT" goes to it;
+// while `sync` is set (the guest), an array led by "SYNC" is consumed, reaching `sync` only
+// when its fields are sound; JSON text is parsed and an object with a text `type` goes to
+// `json` (a JSON array does nothing); anything else is ignored.
+//
+//   SocketMsgRouter router;
+//   router.json = [this](const rt::ObjectPtr& msg, const std::string& type) { onJson(msg, type); };
+//   client->addEventListener(SocketEvent::RECEIVE, [&](auto& e) { router.dispatch(e.data); });
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "mob/sockets/SocketMsgReader.h"
+#include "rt/Array.h"
+#include "rt/Object.h"
+
+namespace qarn {
+
+class SocketMsgRouter {
+public:
+    std::function<void(const std::shared_ptr<rt::Array>&)> select;
+    std::function<void(const SocketMsgReader::Sync&)> sync;
+    std::function<void(const rt::ObjectPtr&, const std::string& type)> json;
+
+    void dispatch(const rt::Value& msg) const;
+};
+
+}  // namespace qarn
