@@ -133,9 +133,9 @@ void FighterMain::hit(const HitVOPtr& hitvo, const GameSpritePtr& target) {
     GameLogic::hitTarget(hitvo, self<FighterMain>(), target);
 }
 
-void FighterMain::beHit(const HitVOPtr& hitvo, std::optional<rt::Rectangle>) {
+void FighterMain::beHit(const HitVOPtr& hitvo, std::optional<rt::Rectangle> hitRect) {
     if (!isAllowBeHit || !hitvo) return;
-    if (fighterCtrler_) fighterCtrler_->callMcCtrler("beHit", {hitvo});
+    if (auto m = machine()) m->beHit(hitvo, hitRect);
     addQi(std::min(hitvo->power * kDefenderQiRate, kDefenderQiMax));
     if (actionState == FighterActionState::HURT_ING || actionState == FighterActionState::HURT_FLYING)
         currentHurts_.push_back(hitvo);

@@ -15,9 +15,7 @@
 //   fighter->initlize();               // hooks, then the root to startFrame + 1
 //   fighter->setActionCtrl(keys);
 //
-// The action machine's hit decision (`beHit`) is reached by name until the machine has
-// one; the hit rectangle is not passed to it. Neutral, the poses and armour are direct
-// calls on the machine.
+// Hits, neutral, the poses and armour are direct calls on the action machine.
 #include <memory>
 #include <optional>
 #include <string>

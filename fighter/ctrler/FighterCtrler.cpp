@@ -70,12 +70,6 @@ void FighterCtrler::setDirectToTarget() {
     fighter->direct(fighter->x() < target->x() ? 1 : -1);
 }
 
-bool FighterCtrler::callMcCtrler(std::string_view name, const rt::Args& args) {
-    if (!_fighterMcCtrl || !_fighterMcCtrl->hasMethod(name)) return false;
-    _fighterMcCtrl->call(name, args);
-    return true;
-}
-
 std::shared_ptr<FighterMC> FighterCtrler::getFighterMc() const {
     return _fighterMcCtrl ? _fighterMcCtrl->getFighterMc() : nullptr;
 }

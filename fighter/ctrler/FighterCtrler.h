@@ -68,11 +68,6 @@ public:
     // Hands the decision source to the action machine; traces NO_MACHINE without one.
     void setActionCtrl(const std::shared_ptr<IFighterActionCtrl>& ctrler);
 
-    // Calls an operation of the action machine by its name, as movie scripts reach it;
-    // answers false (and does nothing) when the machine is missing or lacks it. The
-    // fighter reaches the machine's hit decision this way until the machine has one.
-    bool callMcCtrler(std::string_view name, const rt::Args& args = {});
-
     // The fighter faces its current target (1 when its x is smaller, else -1); nothing
     // without a target.
     void setDirectToTarget();

@@ -36,6 +36,14 @@ void FighterEffectCtrl::doEffectById(const std::string&) {}
 
 void FighterEffectCtrl::doBuffEffect(const std::string&, const std::shared_ptr<FighterBuffVO>&) {}
 
+void FighterEffectCtrl::doHitEffect(const std::shared_ptr<HitVO>&, const rt::Rectangle&) {}
+
+void FighterEffectCtrl::doDefenseEffect(const std::shared_ptr<HitVO>&, const rt::Rectangle&, int) {}
+
+void FighterEffectCtrl::doSteelHitEffect(const std::shared_ptr<HitVO>&, const rt::Rectangle&) {}
+
+void FighterEffectCtrl::doEffectById(const std::string&, double, double, int) {}
+
 void FighterEffectCtrl::destory() {
     _target.reset();
     _targetDisplay.reset();

@@ -13,10 +13,12 @@
 #include "interfaces/BaseGameSprite.h"
 #include "rt/DisplayObject.h"
 #include "rt/Object.h"
+#include "rt/Rectangle.h"
 
 namespace qarn {
 
 class FighterBuffVO;
+class HitVO;
 
 class FighterEffectCtrl : public rt::Object {
 public:
@@ -52,6 +54,13 @@ public:
     // and facing, and the aura `id` that follows it until the buff is finished.
     virtual void doEffectById(const std::string& id);
     virtual void doBuffEffect(const std::string& id, const std::shared_ptr<FighterBuffVO>& buff);
+    // What a hit shows on the subject where the hit rectangle `rect` lies: the hurt spark,
+    // the guard spark for the FighterDefenseType, the armour spark, and a named effect at
+    // a point with a facing.
+    virtual void doHitEffect(const std::shared_ptr<HitVO>& hitvo, const rt::Rectangle& rect);
+    virtual void doDefenseEffect(const std::shared_ptr<HitVO>& hitvo, const rt::Rectangle& rect, int defenseType);
+    virtual void doSteelHitEffect(const std::shared_ptr<HitVO>& hitvo, const rt::Rectangle& rect);
+    virtual void doEffectById(const std::string& id, double x, double y, int direct);
     // Drops the subject and its display.
     virtual void destory();
 

@@ -1,5 +1,6 @@
 #include "fighter/ctrler/FighterMcCtrler.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/GameConfig.h"
@@ -7,6 +8,7 @@
 #include "fighter/FighterActionState.h"
 #include "fighter/FighterMain.h"
 #include "fighter/ctrler/FighterCtrler.h"
+#include "fighter/ctrler/FighterVoice.h"
 #include "fighter/events/FighterEvent.h"
 #include "fighter/events/FighterEventDispatcher.h"
 #include "interfaces/IFighterActionCtrl.h"
@@ -30,6 +32,8 @@ constexpr const char* ATTACK = "砍1";
 constexpr const char* INTRO = "开场";
 constexpr const char* WIN = "胜利";
 constexpr const char* LOSE = "失败";
+constexpr const char* BE_HIT = "被打";
+constexpr const char* HURT_DOWN_JUMP = "起身";
 
 constexpr double kDashEnergy = 20;
 constexpr double kAirDashEnergy = 30;
@@ -51,6 +55,41 @@ constexpr int kDefenseReleaseFrame = -5;
 // Throws: the largest gap between the facing body edges, and of heights.
 constexpr double kCatchGap = 2;
 constexpr double kCatchHeight = 1;
+
+// Hits: throws, heavy hit types, the stagger's clip length.
+constexpr int kCatchHitType = 11;
+constexpr int kHurtStagger = 0;
+constexpr int kHurtKnockDown = 1;
+constexpr int kBeHitFrames = 7;
+constexpr int kMinHurtHold = 4;
+constexpr double kHurtVoiceRate = 0.5;
+// A hit from behind needs more than this horizontal gap; the corner push-back less than.
+constexpr double kBehindGap = 5;
+constexpr double kCornerGap = 100;
+constexpr double kCornerPushRate = 1.4;
+constexpr double kCornerPushMax = 20;
+constexpr double kCornerDamping = 0.3;
+// Guarding and guard breaks.
+constexpr double kBreakDefEnergy = 90;
+constexpr double kDefenseEnergyMax = 50;
+constexpr double kBreakDefPushMin = 5;
+constexpr double kBreakDefPushMax = 10;
+constexpr const char* BREAK_DEF_EFFECT = "break_def";
+// Armour.
+constexpr double kSteelEnergyRate = 0.4;
+constexpr double kSuperSteelEnergyRate = 0.2;
+constexpr double kSteelDampingRate = 0.1;
+// Hurt break and wake-up jump.
+constexpr double kHurtBreakEnergy = 50;
+constexpr double kHurtBreakQi = 100;
+constexpr double kHurtBreakCost = 100;
+constexpr int kHurtBreakDamageMax = 210;
+constexpr int kReplaceComicType = 1;
+constexpr double kHurtDownJumpEnergy = 30;
+constexpr int kHurtDownJumpDamageMax = 240;
+constexpr double kHurtDownJumpDamping = 0.1;
+
+bool isHeavyHitType(int t) { return t == 3 || (t >= 5 && t <= 9); }
 
 bool isAttackState(int s) { return s >= State::ATTACK_ING && s <= State::BISHA_SUPER_ING; }
 
@@ -151,8 +190,8 @@ void FighterMcCtrler::render() {
     if (!f || !_mc) return;
     if (_justDefenseFrame > 0) --_justDefenseFrame;
     if (_actionCtrler) _actionCtrler->render();
-    // The hurt states read no input here: their own steps come with the hit handling.
-    if (_action->isHurtFlying || _action->isHurting) return;
+    if (_action->isHurtFlying) return renderHurtDown();
+    if (_action->isHurting) return renderHurtBreak();
     if (_action->isDefenseHiting) {
         renderDefenseTurn();
         return;
@@ -173,6 +212,7 @@ void FighterMcCtrler::renderAnimate() {
         f->isAllowBeHit = true;
         _justHurtResume = false;
     }
+    renderBeHitGap();
     auto mc = _mc;
     mc->renderAnimate();
     // A frame script may have destroyed the fighter or handed over another clip.
@@ -182,6 +222,8 @@ void FighterMcCtrler::renderAnimate() {
         renderGhostStep();
         return;
     }
+    if (_action->isHurting) renderHurtHold();
+    if (_action->isDefenseHiting) renderDefenseHit();
     if (_action->isJumping) renderJumpAnimate();
     if (_doingAction) ++_doActionFrame;
     if (_action->isDefensing && !_action->isDefenseHiting) renderDefense();
@@ -429,6 +471,285 @@ void FighterMcCtrler::renderDefense() {
     _mc->goFrame(DEFENSE_RESUME, false, 0, FighterMC::GoFrameDelay::calling([weak] {
                      if (auto m = weak.lock()) m->idle();
                  }, 1));
+}
+
+// ---- Hits ----------------------------------------------------------------------------
+
+void FighterMcCtrler::beHit(const HitVOPtr& hitvo, std::optional<rt::Rectangle> hitRect) {
+    auto f = fighter();
+    if (!f || !_mc || !hitvo) return;
+    if (_action->hurtAction) {
+        std::string label = *_action->hurtAction;
+        doAction(label);
+        return;
+    }
+    if (f->getIsTouchSide()) pushBackAttacker(*hitvo);
+    if (_isDefense) {
+        const bool isThrow = hitvo->isBreakDef && hitvo->hitType == kCatchHitType;
+        if (isThrow || (hitvo->checkDirect && isHitFromBehind(*hitvo)))
+            doHurt(hitvo, hitRect);
+        else
+            doDefenseHit(hitvo, hitRect);
+    } else if (f->isSteelBody && f->isAlive) {
+        doSteelHurt(hitvo, hitRect);
+    } else {
+        doHurt(hitvo, hitRect);
+    }
+}
+
+bool FighterMcCtrler::isHitFromBehind(const HitVO& hitvo) const {
+    auto f = fighter();
+    auto owner = hitvo.owner();
+    if (!owner) return false;
+    if (f->x() < owner->x() - kBehindGap) return f->direct() == -1 && owner->direct() == -1;
+    if (f->x() > owner->x() + kBehindGap) return f->direct() == 1 && owner->direct() == 1;
+    return false;
+}
+
+// A cornered defender cannot slide back, so the attacker does.
+void FighterMcCtrler::pushBackAttacker(const HitVO& hitvo) const {
+    auto owner = std::dynamic_pointer_cast<BaseGameSprite>(hitvo.owner());
+    if (!owner || std::abs(owner->x() - fighter()->x()) >= kCornerGap) return;
+    const double vx = std::clamp(-hitvo.hitx * owner->direct() * kCornerPushRate, -kCornerPushMax, kCornerPushMax);
+    owner->setVec2(vx, 0, kCornerDamping, 0);
+}
+
+bool FighterMcCtrler::checkDie() const {
+    auto f = fighter();
+    if (!f->isAlive || !GameLogic::checkFighterDie(*f)) return false;
+    FighterEventDispatcher::dispatchEvent(f, FighterEvent::DIE);
+    // A listener may have ended the fight; the fighter is dead all the same.
+    f->isAlive = false;
+    return true;
+}
+
+void FighterMcCtrler::setBeHitGap(int frames) {
+    _beHitGap = frames;
+    fighter()->isAllowBeHit = false;
+}
+
+void FighterMcCtrler::playVoice(int id, double rate) const {
+    auto f = fighter();
+    auto ctrler = f ? f->getCtrler() : nullptr;
+    if (ctrler && ctrler->getVoiceCtrl()) ctrler->getVoiceCtrl()->playVoice(id, rate);
+}
+
+void FighterMcCtrler::doHurt(const HitVOPtr& hitvo, const std::optional<rt::Rectangle>& hitRect) {
+    auto f = fighter();
+    if (effectCtrler) {
+        effectCtrler->endShadow();
+        effectCtrler->endShake();
+    }
+    f->hurtHit = hitvo;
+    f->loseHp(hitvo->getDamage());
+    checkDie();
+    setBeHitGap(GameConfig::HURT_GAP_FRAME);
+    f->isApplyG = true;
+    _isDefense = false;
+
+    auto owner = hitvo->owner();
+    const double x = owner ? hitvo->hitx * owner->direct() : hitvo->hitx;
+    double y = hitvo->hity;
+    if (f->isInAir) {
+        if (y <= 0) y -= GameConfig::HURT_Y_ADD_INAIR;
+    } else if (y < 0) {
+        y -= GameConfig::HURT_Y_ADD;
+        _isTouchFloor = false;
+    }
+
+    // No slot stays open under a hurt, so a fighter left dead after it starts nothing.
+    _action->clear();
+    _doingAction.reset();
+    _doingAirAction.reset();
+    setSteelBody(false);
+
+    auto mc = _mc;
+    if (hitvo->hurtType == kHurtStagger) {
+        // A knock-down sequence under way gives way to the stagger.
+        mc->stopHurtFly();
+        _action->isHurting = true;
+        const int hold = static_cast<int>(std::floor(hitvo->hurtTime / 1000 * 30 + 0.5)) + GameConfig::HURT_FRAME_OFFSET;
+        _hurtHoldFrame = std::max(hold, kMinHurtHold);
+        if (hitvo->hitType == kCatchHitType)
+            mc->goFrame(BE_HIT, false);
+        else
+            mc->goFrame(BE_HIT, true, kBeHitFrames);
+        f->actionState = State::HURT_ING;
+        f->setVelocity(x, y);
+        f->setDamping(GameConfig::HURT_DAMPING_X, GameConfig::HURT_DAMPING_Y);
+        if (f->isAlive && isHeavyHitType(hitvo->hitType)) playVoice(FighterVoice::HURT, kHurtVoiceRate);
+    } else if (hitvo->hurtType == kHurtKnockDown) {
+        _action->isHurtFlying = true;
+        f->actionState = State::HURT_FLYING;
+        _hurtDownFrame = 0;
+        mc->playHurtFly(x, y, true);
+        playVoice(f->isAlive ? FighterVoice::HURT_FLY : FighterVoice::DIE, 1);
+    }
+    if (hitRect && effectCtrler) effectCtrler->doHitEffect(hitvo, *hitRect);
+    _isFalling = false;
+}
+
+void FighterMcCtrler::hurtFly(double x, double y) {
+    auto f = fighter();
+    if (!f || !_mc) return;
+    auto mc = _mc;
+    mc->playHurtFly(x * f->direct(), y, false);
+    _action->isHurtFlying = true;
+    f->actionState = State::HURT_FLYING;
+    _hurtDownFrame = 0;
+    _isFalling = false;
+}
+
+void FighterMcCtrler::doDefenseHit(const HitVOPtr& hitvo, const std::optional<rt::Rectangle>& hitRect) {
+    auto f = fighter();
+    const int damage = hitvo->getDamage();
+    f->loseHp(damage * GameConfig::DEFENSE_LOSE_HP_RATE);
+    if (checkDie()) return doHurt(hitvo, hitRect);
+    f->defenseHit = hitvo;
+    const double cost = hitvo->isBreakDef ? kBreakDefEnergy : std::min(kDefenseEnergyMax, std::floor(damage / 5.0));
+    if (!f->hasEnergy(cost)) {
+        f->useEnergy(cost);
+        return doBreakDefense(hitvo, hitRect);
+    }
+    f->useEnergy(cost);
+    if (hitvo->hurtType == kHurtStagger) {
+        setBeHitGap(GameConfig::DEFENSE_GAP_FRAME);
+        const int hold = static_cast<int>(hitvo->hurtTime / 1000 * GameConfig::FPS_GAME / 5);
+        _defenseHoldFrame = std::clamp(hold, GameConfig::DEFENSE_HOLD_FRAME_MIN, GameConfig::DEFENSE_HOLD_FRAME_MAX);
+    } else {
+        setBeHitGap(GameConfig::DEFENSE_GAP_FRAME_DOWN);
+        _defenseHoldFrame = GameConfig::DEFENSE_HOLD_FRAME_DOWN;
+    }
+    _action->isDefenseHiting = true;
+    auto owner = hitvo->owner();
+    f->setVelocity(owner ? hitvo->hitx * owner->direct() : hitvo->hitx, 0);
+    f->setDamping(GameConfig::DEFENSE_DAMPING_X, 0);
+    if (hitRect && effectCtrler) effectCtrler->doDefenseEffect(hitvo, *hitRect, f->defenseType);
+}
+
+void FighterMcCtrler::doBreakDefense(const HitVOPtr& hitvo, const std::optional<rt::Rectangle>& hitRect) {
+    auto f = fighter();
+    f->loseHp(hitvo->getDamage() / 10.0);
+    setBeHitGap(hitvo->hurtType == kHurtKnockDown ? GameConfig::BREAK_DEF_DOWN_GAP_FRAME
+                                                  : GameConfig::BREAK_DEF_GAP_FRAME);
+    f->energyOverLoad = false;
+    _isDefense = false;
+    auto owner = hitvo->owner();
+    const double x = std::clamp(hitvo->hitx, kBreakDefPushMin, kBreakDefPushMax) * (owner ? owner->direct() : 1);
+    _action->clear();
+    _action->isHurting = true;
+    _hurtHoldFrame = GameConfig::BREAK_DEF_HOLD_FRAME;
+    auto mc = _mc;
+    mc->goFrame(BE_HIT, true, kBeHitFrames);
+    f->actionState = State::HURT_ING;
+    f->setVelocity(x, 0);
+    f->setDamping(GameConfig::HURT_DAMPING_X, 0);
+    if (!hitRect || !effectCtrler) return;
+    effectCtrler->doDefenseEffect(hitvo, *hitRect, f->defenseType);
+    effectCtrler->doEffectById(BREAK_DEF_EFFECT, hitRect->x + hitRect->width / 2, hitRect->y + hitRect->height / 2,
+                               f->direct());
+}
+
+void FighterMcCtrler::doSteelHurt(const HitVOPtr& hitvo, const std::optional<rt::Rectangle>& hitRect) {
+    auto f = fighter();
+    const bool isSuper = f->isSuperSteelBody;
+    if (!isSuper && (f->energyOverLoad || hitvo->isBisha() || hitvo->isCatch())) return doHurt(hitvo, hitRect);
+    f->hurtHit = hitvo;
+    const int damage = hitvo->getDamage();
+    f->loseHp(damage * (isSuper ? GameConfig::STEEL_SUPER_HURT_HP_PERCENT : GameConfig::STEEL_HURT_HP_PERCENT));
+    if (checkDie()) return doHurt(hitvo, hitRect);
+    setBeHitGap(hitvo->hurtType == kHurtKnockDown ? GameConfig::STEEL_HURT_DOWN_GAP_FRAME
+                                                  : GameConfig::STEEL_HURT_GAP_FRAME);
+    if (isSuper) {
+        f->useEnergy(damage * kSuperSteelEnergyRate);
+    } else {
+        f->useEnergy(hitvo->isBreakDef ? damage : damage * kSteelEnergyRate);
+        auto owner = hitvo->owner();
+        const double x = hitvo->hitx * (owner ? owner->direct() : 1);
+        const double y = hitvo->hity;
+        const double rate = hitvo->isBreakDef ? 2 : 1;
+        f->setVec2(x * rate, y * rate, std::abs(x) * kSteelDampingRate, std::abs(y) * kSteelDampingRate);
+    }
+    if (hitRect && effectCtrler) effectCtrler->doSteelHitEffect(hitvo, *hitRect);
+}
+
+// ---- After a hit ---------------------------------------------------------------------
+
+void FighterMcCtrler::renderBeHitGap() {
+    if (_beHitGap <= 0) return;
+    if (--_beHitGap == 0) fighter()->isAllowBeHit = true;
+}
+
+void FighterMcCtrler::renderHurtHold() {
+    if (_hurtHoldFrame-- > 0) return;
+    auto f = fighter();
+    if (f->isAlive) {
+        if (!f->isInAir) _isTouchFloor = true;
+        idle();
+        FighterEventDispatcher::dispatchEvent(f, FighterEvent::HURT_RESUME);
+        return;
+    }
+    _action->clearState();
+    if (f->isInAir) {
+        const rt::Point v = f->getVec2();
+        hurtFly(v.x, v.y);
+    } else {
+        auto mc = _mc;
+        mc->playHurtDown();
+    }
+    playVoice(FighterVoice::DIE, 1);
+}
+
+void FighterMcCtrler::renderDefenseHit() {
+    if (_defenseHoldFrame > 0) {
+        --_defenseHoldFrame;
+        return;
+    }
+    if (fighter()->getVecX() == 0) _action->isDefenseHiting = false;
+}
+
+void FighterMcCtrler::renderHurtBreak() {
+    auto f = fighter();
+    if (!f->isAlive || !sourceEnabled() || !_actionCtrler->specailSkill()) return;
+    if (!f->hasEnergy(kHurtBreakEnergy) || f->qi < kHurtBreakQi) return;
+    auto last = f->getLastHurtHitVO();
+    if (!last || last->isBisha() || f->hurtBreakHit() || f->currentHurtDamage() > kHurtBreakDamageMax) return;
+    f->useQi(kHurtBreakCost);
+    f->useEnergy(kHurtBreakCost);
+    if (f->data && f->data->comicType == kReplaceComicType)
+        f->replaceSkill();
+    else
+        f->energyExplode();
+    FighterEventDispatcher::dispatchEvent(f, FighterEvent::HURT_RESUME);
+}
+
+void FighterMcCtrler::renderHurtDown() {
+    auto f = fighter();
+    if (!f->isInAir) _isTouchFloor = true;
+    if (!f->isAlive) return;
+    if (f->actionState == State::HURT_DOWN_TAN) _hurtDownFrame = 1;
+    if (_hurtDownFrame <= 0) return;
+    if (++_hurtDownFrame >= GameConfig::HURT_DOWN_JUMP_FRAME) return;
+    if (sourceEnabled() && _actionCtrler->dashJump()) {
+        _hurtDownFrame = 0;
+        doHurtDownJump();
+    }
+}
+
+void FighterMcCtrler::doHurtDownJump() {
+    auto f = fighter();
+    if (_doingAction == HURT_DOWN_JUMP || f->currentHurtDamage() > kHurtDownJumpDamageMax ||
+        !f->hasEnergy(kHurtDownJumpEnergy))
+        return;
+    auto mc = _mc;
+    mc->stopHurtFly();
+    f->useEnergy(kHurtDownJumpEnergy);
+    const double v = f->getVecX();
+    doAction(HURT_DOWN_JUMP);
+    f->isAllowBeHit = false;
+    f->setVelocity(v, 0);
+    f->setDamping(std::abs(v) * kHurtDownJumpDamping, 0);
+    FighterEventDispatcher::dispatchEvent(f, FighterEvent::HURT_RESUME);
 }
 
 // ---- Jumps, falling and landing -----------------------------------------------------

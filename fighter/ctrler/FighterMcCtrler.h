@@ -8,9 +8,10 @@
 // It covers neutral, walking, guarding (set-up, turning and release), jumps with their
 // rise, peak and fall, landing, air moves, dashes, attacks, skills, throws, supers with
 // their qi costs, the assist call, transformation and ghost steps, and the intro, win and
-// lose poses. The hit decision and what follows a hit (block-stun, stagger, knock-down
-// recovery) are not part of it yet: the fighter reaches `beHit` by name, and while the
-// fighter is staggered, knocked down or in block-stun the ticks read no input.
+// lose poses, and what a hit does: counter stance, guarded hits with block-stun, guard
+// breaks, armour hits, stagger and knock-down with the wake-up jump and the hurt break.
+// While the fighter is staggered, knocked down or in block-stun the ticks read no other
+// input. After a hit the fighter stays unhittable for the hit gap (animation ticks).
 //
 // A slot setter opens its slot with the given label, or the slot's default label, only
 // when the character clip has that label (the clip wrapper traces a missing label once);
@@ -27,7 +28,9 @@
 #include "fighter/FighterAction.h"
 #include "fighter/FighterMC.h"
 #include "fighter/ctrler/FighterEffectCtrl.h"
+#include "fighter/models/HitVO.h"
 #include "rt/Object.h"
+#include "rt/Rectangle.h"
 
 namespace qarn {
 
@@ -125,6 +128,12 @@ public:
     // Counter stance (no label check): the next hit plays the label; state 16 at once.
     void setHurtAction(const std::string& action);
 
+    // A hit reaching the fighter: counter stance, guard, armour or hurt, in that order.
+    // Effects show only when the hit rectangle is given.
+    void beHit(const HitVOPtr& hitvo, std::optional<rt::Rectangle> hitRect = std::nullopt);
+    // Knock-down flight pushed by (x x facing, y), without the stagger frame first.
+    void hurtFly(double x, double y);
+
     // Destroys the decision source and the clip wrapper, and drops the fighter and the
     // effect controller.
     virtual void destory();
@@ -167,6 +176,24 @@ private:
     void setupDefense(bool inBlockStun);
     void renderDefenseTurn();
     void renderDefense();
+    // Guarded hits and what a hit does otherwise.
+    bool isHitFromBehind(const HitVO& hitvo) const;
+    void pushBackAttacker(const HitVO& hitvo) const;
+    // Raises "DIE" when the fighter was alive and the fight rules now find it dead.
+    bool checkDie() const;
+    void doHurt(const HitVOPtr& hitvo, const std::optional<rt::Rectangle>& hitRect);
+    void doDefenseHit(const HitVOPtr& hitvo, const std::optional<rt::Rectangle>& hitRect);
+    void doBreakDefense(const HitVOPtr& hitvo, const std::optional<rt::Rectangle>& hitRect);
+    void doSteelHurt(const HitVOPtr& hitvo, const std::optional<rt::Rectangle>& hitRect);
+    void setBeHitGap(int frames);
+    void playVoice(int id, double rate) const;
+    void renderBeHitGap();
+    void renderHurtHold();
+    void renderDefenseHit();
+    void renderHurtBreak();
+    void renderHurtDown();
+    void doHurtDownJump();
+
     void startJump(std::string label);
     void startAirJump(std::string label);
     void startRise();
@@ -213,6 +240,10 @@ private:
     int _justDefenseFrame = 0;
     int _ghostType = 0;
     bool _justHurtResume = false;
+    int _hurtHoldFrame = 0;
+    int _defenseHoldFrame = 0;
+    int _beHitGap = 0;
+    int _hurtDownFrame = 0;
     const FighterActionPtr _action = rt::make<FighterAction>();
 };
 

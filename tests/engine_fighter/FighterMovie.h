@@ -1,8 +1,7 @@
 #pragma once
 // A small fighter movie for the fighter's tests: a root that stops on frame 1 and offers
-// the three hooks (any of them can be left out), form frames 2..5 that note what they see
-// and hand over a character clip, and a stand-in hit decision on the action machine,
-// which the fighter reaches by name and which notes its calls.
+// the three hooks (any of them can be left out), and form frames 2..5 that note what they
+// see and hand over a character clip.
 #include <algorithm>
 #include <memory>
 #include <set>
@@ -28,16 +27,19 @@ inline rt::DisplayObjectPtr box(double w, double h) {
     return s;
 }
 
-// "站立" 1, "击飞_弹" 3, "击飞_倒" 4, when asked "万解" 5, and the poses "开场" 7, "胜利" 8,
+// "站立" 1, "被打" 2, "击飞_弹" 3, "击飞_倒" 4, when asked "万解" 5, "击飞" 6, and the poses
+// "开场" 7, "胜利" 8,
 // "失败" 9; a body box 40 x 100 at (-20, -100) throughout and the hit box "k1atm" 30 x 20
 // at (20, -60) on frame 1.
 struct CharacterClip : rt::MovieClip {
     RT_CLASS("test.fighter::CharacterClip")
     explicit CharacterClip(bool withWankai) : MovieClip(9) {
         label(1, "站立");
+        label(2, "被打");
         label(3, "击飞_弹");
         label(4, "击飞_倒");
         if (withWankai) label(5, "万解");
+        label(6, "击飞");
         label(7, "开场");
         label(8, "胜利");
         label(9, "失败");
@@ -73,21 +75,15 @@ struct FighterMovie : rt::MovieClip {
             method("setFighterMcCtrler", [this](const rt::Value& m) {
                 log.push_back("setFighterMcCtrler");
                 set("$mc_ctrler", m);
-                installMachine(m.as<qarn::FighterMcCtrler>());
             });
     }
 
     std::shared_ptr<qarn::FighterCtrler> ctrler() const { return get("$fighter_ctrler").as<qarn::FighterCtrler>(); }
-    int count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
 
     // Hooks and form frames, in the order they ran.
     std::vector<std::string> log;
-    // Hit decisions the fighter asked of the action machine.
-    std::vector<std::string> calls;
     bool hitModelAtFirstHook = true;
     bool attackFoundAtFormFrame = false;
-    // The state the stand-in hit decision leaves the fighter in.
-    int beHitState = 21;
 
 private:
     void formFrame(int f) {
@@ -95,15 +91,6 @@ private:
         auto c = ctrler();
         attackFoundAtFormFrame = c->hitModel->getHitVO("k1") != nullptr;
         c->initMc(std::dynamic_pointer_cast<rt::MovieClip>(getChildByName("mc")));
-    }
-
-    // The hit decision, reduced to the state the fighter's rules read.
-    void installMachine(const qarn::FighterMcCtrlerPtr& machine) {
-        std::weak_ptr<qarn::FighterMcCtrler> weak = machine;
-        machine->method("beHit", [this, weak](const rt::Value&) {
-            calls.push_back("beHit");
-            weak.lock()->fighter()->actionState = beHitState;
-        });
     }
 };
 

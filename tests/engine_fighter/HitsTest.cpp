@@ -53,19 +53,25 @@ TEST(FighterHits, AttackerGainsQiForOwnHitsOnFightersOnly) {
 
 TEST(FighterHits, DefenderGainsQiWhateverTheDecisionAndKeepsHurtsOnlyWhileHurt) {
     struct Case {
+        const char* what;
         double power;
+        int hurtType;
+        bool counter;
         int stateAfter;
         double gain;
         bool kept;
     };
-    for (const auto& c : {Case{300, 21, 20, true}, Case{100, 22, 8, true}, Case{100, 20, 8, false},
-                          Case{100, 0, 8, false}}) {
-        SCOPED_TRACE(c.stateAfter);
+    for (const auto& c : {Case{"stagger", 300, 0, false, 21, 20, true}, Case{"knock-down", 100, 1, false, 22, 8, true},
+                          Case{"counter stance", 100, 0, true, 16, 8, false},
+                          Case{"damage only", 100, 2, false, 0, 8, false}}) {
+        SCOPED_TRACE(c.what);
         Bound b;
         b.init();
-        b.root->beHitState = c.stateAfter;
-        b.fighter->beHit(hitOf(c.power));
-        EXPECT_EQ(b.root->count("beHit"), 1);
+        if (c.counter) b.fighter->getCtrler()->getMcCtrl()->setHurtAction("站立");
+        auto h = hitOf(c.power);
+        h->hurtType = c.hurtType;
+        b.fighter->beHit(h);
+        EXPECT_EQ(b.fighter->actionState, c.stateAfter);
         EXPECT_NEAR(b.fighter->qi, c.gain, 1e-9);
         EXPECT_EQ(b.fighter->currentHurts().size(), c.kept ? 1u : 0u);
     }
@@ -75,8 +81,9 @@ TEST(FighterHits, AHitWhileNotHittableChangesNothing) {
     Bound b;
     b.init();
     b.fighter->isAllowBeHit = false;
+    const double hp = b.fighter->hp;
     b.fighter->beHit(hitOf(300));
-    EXPECT_EQ(b.root->count("beHit"), 0);
+    EXPECT_EQ(b.fighter->hp, hp);
     EXPECT_EQ(b.fighter->qi, 0);
     EXPECT_EQ(b.fighter->actionState, 0);
     EXPECT_TRUE(b.fighter->currentHurts().empty());
@@ -89,6 +96,7 @@ TEST(FighterHits, CurrentHurtsSumDamageAndForgetAtNeutral) {
     EXPECT_FALSE(b.fighter->getLastHurtHitVO());
     auto second = hitOf(35, "k2", true);
     b.fighter->beHit(hitOf(40));
+    b.fighter->isAllowBeHit = true;  // past the hit gap
     b.fighter->beHit(second);
     EXPECT_EQ(b.fighter->currentHurtDamage(), 75);
     EXPECT_EQ(b.fighter->getLastHurtHitVO(), second);

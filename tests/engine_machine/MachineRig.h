@@ -4,8 +4,8 @@
 // body box throughout), a scripted decision source, and a rig that ticks the fighter the
 // way a fight does (a logic tick after the fighter moved, an animation tick).
 //
-// The clip's "砍1" and "落地" end on a frame script that returns to neutral, as a movie does;
-// "招1" carries a checker child "chk" 30 x 20 at (20, -60).
+// The clip's "砍1", "落地", "击飞_起" and "起身" end on a frame script that returns to neutral,
+// as a movie does; "招1" carries a checker child "chk" 30 x 20 at (20, -60).
 #include <memory>
 #include <set>
 #include <string>
@@ -26,7 +26,8 @@ namespace machine {
 inline const std::vector<std::string>& allLabels() {
     static const std::vector<std::string> all{
         "站立", "走",   "防御", "防御恢复", "起跳", "跳",   "跳中", "落",   "落地", "瞬步", "砍1",
-        "砍技1", "招1", "摔1",  "必杀",     "超必杀", "跳砍", "万解", "开场", "胜利", "失败", "被打"};
+        "砍技1", "招1", "摔1",  "必杀",     "超必杀", "跳砍", "万解", "开场", "胜利", "失败", "被打",
+        "击飞", "击飞_落", "击飞_弹", "击飞_倒", "击飞_起", "起身"};
     return all;
 }
 constexpr int kFramesPerLabel = 3;
@@ -50,7 +51,7 @@ struct CharacterClip : rt::MovieClip {
     RT_CLASS("test.machine::CharacterClip")
     CharacterClip() : MovieClip(static_cast<int>(allLabels().size()) * kFramesPerLabel) {
         for (const auto& l : allLabels()) label(frameOf(l), l);
-        for (const char* ending : {"砍1", "落地"})
+        for (const char* ending : {"砍1", "落地", "击飞_起", "起身"})
             frame(frameOf(ending) + kFramesPerLabel - 1, [this] {
                 if (auto m = machine()) m->idle();
             });
