@@ -47,6 +47,8 @@ public:
     static void initGameLogic(const MapMainPtr& map, const GameCameraPtr& camera);
     // At fight teardown: forgets the stage and camera, and the platform and combo tables.
     static void clear();
+    // The stage of the running fight; none outside a fight.
+    static const MapMainPtr& getMap() { return _map; }
 
     // In the air, after snapping a sprite that is not rising onto the ground line or the
     // platform under it. False without a stage.

@@ -4,16 +4,21 @@
 // root's hooks in the order every fighter movie relies on: the hit model first, then
 // `setEffectCtrler` (so attacks may be registered there), then `setFighterMcCtrler`. It
 // takes the character clip (`initMc`), forwards the fighter's ticks to the action machine
-// and turns the clip wrapper's measurements into world rectangles.
+// and turns the clip wrapper's measurements into world rectangles. Form frames register
+// attacks, portraits, voices and statistics through it; scripts move and query the
+// opponent, place the fighter and transform it (`doWanKai`).
 //
-// This class carries what the fighter's set-up and ticks need, the fighter's voices and
-// what the action machine asks of it (facing the target, the checker rectangles); the
-// other script operations on statistics, the opponent, placement, portraits and
-// transformation are not part of it yet.
+// Scripts reach the operations directly and by name (`call`); a by-name call of a member
+// the controller lacks (`stopMove`, `xmng`) raises rt::ScriptError and ends that script.
+// The by-name members hold the controller weakly, so a copy a movie keeps in its root
+// (`defineAction`) stays bound to this controller and fails once it is gone.
 //
 //   auto ctrler = rt::make<FighterCtrler>();
 //   root->call("setFighterCtrler", {ctrler});
 //   ctrler->initFighter(fighter);          // setEffectCtrler, then setFighterMcCtrler
+//   ctrler->hp(1200);                      // from the form frame
+//   ctrler->call("moveToTarget", {60, 0}); // 60 px in front of the target, facing it
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -25,6 +30,7 @@
 #include "fighter/ctrler/FighterMcCtrler.h"
 #include "fighter/ctrler/FighterVoiceCtrler.h"
 #include "fighter/models/FighterHitModel.h"
+#include "interfaces/IGameSprite.h"
 #include "rt/Class.h"
 #include "rt/MovieClip.h"
 #include "rt/Object.h"
@@ -45,9 +51,16 @@ public:
     static constexpr const char* NO_MC_HOOK = "初始化效果接口失败，SWF未定义setFighterMcCtrler()";
     static constexpr const char* NULL_MC = "FighterCtrler.initMc Error :: mc is null!";
     static constexpr const char* NO_MACHINE = "设置ctrler失败！";
+    static constexpr const char* DESTROYED = "FighterCtrler :: the controller was destroyed";
+
+    // A closed range [low, high] of a distance; none always passes.
+    using Range = std::optional<std::array<double, 2>>;
 
     // The fighter's attack definitions; movies read it directly.
     FighterHitModelPtr hitModel;
+
+    // Registers the script members by name; rt::make runs it.
+    void init();
 
     // Set-up, while the fighter's initlize runs and after the root's setFighterCtrler
     // hook got this controller. A missing hook raises rt::ScriptError with its text.
@@ -59,8 +72,54 @@ public:
     void defineHurtSound(std::vector<rt::ClassPtr> sounds);
     void defineHurtFlySound(std::vector<rt::ClassPtr> sounds);
     void defineDieSound(std::vector<rt::ClassPtr> sounds);
-    // Wraps the form's character clip; the fighter goes to neutral on it.
+    // A super-move portrait for the effect controller, under `id`.
+    void defineBishaFace(const std::string& id, const rt::ClassPtr& face);
+    // Wraps the form's character clip; the fighter goes to neutral on it, or, after
+    // doWanKai, plays "开场" in the transformation state.
     void initMc(const rt::MovieClipPtr& mc);
+    // Marks a transformation and stops the root on the next frame (0) or on `frame`; that
+    // frame's script defines the new form and calls initMc.
+    void doWanKai(int frame = 0);
+
+    // Statistics. Writing hp sets hp, hpMax and the base HP the fight rules scale
+    // (customHpMax); writing energy sets energy and energyMax.
+    double hp() const;
+    void hp(double v);
+    double energy() const;
+    void energy(double v);
+    double speed() const;
+    void speed(double v);
+    double jumpPower() const;
+    void jumpPower(double v);
+    double heavy() const;
+    void heavy(double v);
+    int defenseType() const;
+    void defenseType(int v);
+
+    // Up to hpMax; the percentages are of hpMax.
+    void addHp(double v);
+    void addHpPercent(double v);
+    // Through the fighter's damage rule.
+    void loseHp(double v);
+    void loseHpPercent(double v);
+
+    // The fighter's display (the movie root). The base's self<T>() stays reachable.
+    using rt::Object::self;
+    rt::DisplayObjectPtr self() const;
+    // The current target's display, or none.
+    rt::DisplayObjectPtr target() const;
+    GameSpritePtr getTargetSP() const;
+    // The target's action state when it is a fighter, else 0.
+    int getTargetState() const;
+    // Base sprite targets only; the velocity clears the damping.
+    void setTargetVelocity(double x, double y);
+    void setTargetDamping(double x, double y);
+    // The target's distance in front (dx along the facing) and below (dy) lies in the
+    // ranges, bounds included. False without a target.
+    bool targetInRange(Range rx = std::nullopt, Range ry = std::nullopt) const;
+    // The target fighter's current hurt comes from attack hitId (or, with includeDefense
+    // and no hurt, its last guarded attack does).
+    bool justHit(const std::string& hitId, bool includeDefense = false) const;
 
     // One logic tick and one animation tick of the action machine, when it exists.
     void render();
@@ -71,6 +130,15 @@ public:
     // The fighter faces its current target (1 when its x is smaller, else -1); nothing
     // without a target.
     void setDirectToTarget();
+    // Moves the fighter now by x along its facing and y downward.
+    void moveOnce(double x = 0, double y = 0);
+    // Places the fighter at x along its facing from the target (a positive x flips to the
+    // side with room at the stage's edges) and y below it, then faces it when asked.
+    // Nothing without a target.
+    void moveToTarget(std::optional<double> x = std::nullopt, std::optional<double> y = std::nullopt,
+                      bool setDirect = true);
+    // Lets the body pass through other bodies.
+    void setCross(bool v);
 
     // World rectangles from the clip wrapper's measurements, rewritten in place under
     // fixed cache ids ("hit" + index, "body", "hitRange_" + id).
@@ -100,6 +168,10 @@ public:
 private:
     // Nothing before the set-up or after destruction.
     void defineVoice(int id, std::vector<rt::ClassPtr> sounds);
+    void defineScriptMembers();
+    std::shared_ptr<FighterMain> fighter() const { return _fighter.lock(); }
+
+    bool _doingWankai = false;
 
     FighterEffectCtrlPtr _effectCtrl;
     FighterMcCtrlerPtr _fighterMcCtrl;
