@@ -16,6 +16,7 @@
 #include "rt/MovieClip.h"
 #include "rt/Shape.h"
 #include "rt/Value.h"
+#include "support/TraceCapture.h"
 
 namespace fmovie {
 
@@ -110,18 +111,6 @@ struct Bound {
     qarn::FighterMainPtr fighter;
 };
 
-class TraceCapture {
-public:
-    TraceCapture() {
-        old_ = rt::Log::setSink([this](std::string_view line) { lines.emplace_back(line); });
-    }
-    ~TraceCapture() { rt::Log::setSink(std::move(old_)); }
-    TraceCapture(const TraceCapture&) = delete;
-    TraceCapture& operator=(const TraceCapture&) = delete;
-    std::vector<std::string> lines;
-
-private:
-    rt::Log::Sink old_;
-};
+using testsupport::TraceCapture;
 
 }  // namespace fmovie
