@@ -18,6 +18,7 @@
 #include "rt/Shape.h"
 #include "rt/Value.h"
 #include "support/TraceCapture.h"
+#include "support/Shapes.h"
 
 namespace fclip {
 
@@ -34,14 +35,7 @@ struct Clip : rt::MovieClip {
     std::vector<int> log;
 };
 
-// A shape drawn from (0, 0) to (w, h) in its own space.
-inline rt::DisplayObjectPtr box(double w, double h) {
-    auto s = rt::make<rt::Shape>();
-    s->graphics.beginFill(0xFF0000);
-    s->graphics.drawRect(0, 0, w, h);
-    s->graphics.endFill();
-    return s;
-}
+using testsupport::box;
 
 struct Fighter : qarn::FighterMain {
     explicit Fighter(rt::MovieClipPtr root) : FighterMain(std::move(root)) {

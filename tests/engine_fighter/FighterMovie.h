@@ -17,16 +17,11 @@
 #include "rt/Shape.h"
 #include "rt/Value.h"
 #include "support/TraceCapture.h"
+#include "support/Shapes.h"
 
 namespace fmovie {
 
-inline rt::DisplayObjectPtr box(double w, double h) {
-    auto s = rt::make<rt::Shape>();
-    s->graphics.beginFill(0xFF0000);
-    s->graphics.drawRect(0, 0, w, h);
-    s->graphics.endFill();
-    return s;
-}
+using testsupport::box;
 
 // "站立" 1, "被打" 2, "击飞_弹" 3, "击飞_倒" 4, when asked "万解" 5, "击飞" 6, and the poses
 // "开场" 7, "胜利" 8,

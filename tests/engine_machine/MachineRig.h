@@ -20,6 +20,7 @@
 #include "rt/MovieClip.h"
 #include "rt/Shape.h"
 #include "rt/Value.h"
+#include "support/Shapes.h"
 
 namespace machine {
 
@@ -39,13 +40,7 @@ inline int frameOf(const std::string& label) {
     return 0;
 }
 
-inline rt::DisplayObjectPtr box(double w, double h) {
-    auto s = rt::make<rt::Shape>();
-    s->graphics.beginFill(0xFF0000);
-    s->graphics.drawRect(0, 0, w, h);
-    s->graphics.endFill();
-    return s;
-}
+using testsupport::box;
 
 struct CharacterClip : rt::MovieClip {
     RT_CLASS("test.machine::CharacterClip")
