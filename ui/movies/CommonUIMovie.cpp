@@ -3,12 +3,14 @@
 #include "rt/EmbeddedMovies.h"
 #include "ui/movies/SelectArrowMC.h"
 #include "ui/movies/TransMC.h"
+#include "ui/movies/WzBtnMC.h"
 
 namespace qarn::uimovies {
 
 CommonUIMovie::CommonUIMovie() : UIMovie("ui_common_ui::Root") {
     symbol<TransMC>();
     symbol<SelectArrowMC>();
+    symbol<WzBtnMC>();
 }
 
 }  // namespace qarn::uimovies

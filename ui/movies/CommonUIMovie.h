@@ -1,6 +1,6 @@
 #pragma once
-// The embedded UI movie of the shared widgets: the screen curtain "trans_mc"
-// and the option lists' cursor "select_arrow_mc".
+// The embedded UI movie of the shared widgets: the screen curtain "trans_mc",
+// the option lists' cursor "select_arrow_mc" and the main-menu button "mc_wzbtn".
 #include "ui/movies/UIMovie.h"
 
 namespace qarn::uimovies {
