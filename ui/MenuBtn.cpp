@@ -102,6 +102,7 @@ void MenuBtn::tintLabel(bool on) { labelText_->colorTransform(on ? std::optional
 void MenuBtn::openChild() {
     if (open_) return;
     open_ = true;
+    bg_->visible = true;
     bg_->gotoAndStop(2);
     tintLabel(true);
 }

@@ -54,6 +54,7 @@ public:
     void normal();
     // The blink: alpha from -1 to 1 in a second, elastic; then `back`.
     void select(std::function<void()> back);
+    // Shows the highlight in the sub-menu style and tints the label; it stays while open.
     void openChild();
     void closeChild();
     bool isOpen() const { return open_; }
