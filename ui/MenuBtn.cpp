@@ -49,6 +49,7 @@ void MenuBtn::init() {
 
     if (GameUI::SHOW_CN_TEXT) {
         cnText_ = rt::make<lumo::BitmapText>(true, 0x000000);
+        cnText_->textfield()->setAutoSize(rt::TextField::AutoSize::Left);
         UIUtils::formatText(*cnText_->textfield(), rt::TextFormat{.font = "黑体", .size = 18, .color = 0x000000});
         cnText_->setText(cn);
         cnText_->x = 10;

@@ -257,6 +257,7 @@ const std::vector<MenuBtnPtr>& MenuBtnGroup::currentList() const {
 
 void MenuBtnGroup::render() {
     if (!enabled || GameUI::showingDialog()) return;
+    // A copy: choosing may open or close a sub-menu while the keys are read.
     const std::vector<MenuBtnPtr> list = currentList();
     if (list.empty()) return;
     const int last = static_cast<int>(list.size()) - 1;
@@ -305,10 +306,7 @@ void MenuBtnGroup::destory() {
         GameRender::remove(renderFunc_, rt::Value(self<MenuBtnGroup>()));
     }
     rt::Tween::killTweensOf(this);
-    for (const auto& btn : btns_) {
-        btn->removeAllEventListener();
-        btn->dispose();
-    }
+    for (const auto& btn : btns_) btn->dispose();
     btns_.clear();
     openBtn_.reset();
     removeChildren();
