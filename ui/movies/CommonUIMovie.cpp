@@ -4,6 +4,7 @@
 #include "ui/movies/LogoMovieMC.h"
 #include "ui/movies/SelectArrowMC.h"
 #include "ui/movies/TransMC.h"
+#include "ui/movies/WzBtnMC.h"
 
 namespace qarn::uimovies {
 
@@ -11,6 +12,7 @@ CommonUIMovie::CommonUIMovie() : UIMovie("ui_common_ui::Root") {
     symbol<TransMC>();
     symbol<SelectArrowMC>();
     symbol<LogoMovieMC>();
+    symbol<WzBtnMC>();
 }
 
 }  // namespace qarn::uimovies

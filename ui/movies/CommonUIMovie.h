@@ -1,6 +1,7 @@
 #pragma once
 // The embedded UI movie of the shared widgets: the screen curtain "trans_mc", the option
-// lists' cursor "select_arrow_mc" and the logo clip "logo_movie".
+// lists' cursor "select_arrow_mc", the logo clip "logo_movie" and the main-menu button
+// "mc_wzbtn".
 #include "ui/movies/UIMovie.h"
 
 namespace qarn::uimovies {

@@ -1,10 +1,11 @@
 #include "ui/movies/TitleUIMovie.h"
 
 #include "rt/EmbeddedMovies.h"
+#include "ui/movies/StgTitle.h"
 
 namespace qarn::uimovies {
 
-TitleUIMovie::TitleUIMovie() : UIMovie("ui_title::Root") {}
+TitleUIMovie::TitleUIMovie() : UIMovie("ui_title::Root") { symbol<StgTitle>(); }
 
 }  // namespace qarn::uimovies
 

@@ -1,0 +1,63 @@
+#pragma once
+// The title screen: the title clip ("stg_title") plays its intro, and half a second after
+// the screen shows, a key of the menu input, a click or (on touch builds) a tap opens the
+// main menu (MenuBtnGroup) in the clip's `btnct` container. Where the menu's entries lead
+// is given in MenuScreens.
+//
+//   auto title = rt::make<MenuState>(MenuScreens{.goSelect = [] { game->goSelect(); }});
+//   stageCtrl->goStage(title);
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ctrl/GameRender.h"
+#include "lumo/stage/Istage.h"
+#include "rt/Listener.h"
+#include "rt/MovieClip.h"
+#include "rt/Sprite.h"
+#include "ui/MenuBtnGroup.h"
+#include "ui/MenuScreens.h"
+
+namespace qarn {
+
+class MenuState : public rt::Sprite, public lumo::Istage {
+public:
+    RT_CLASS("net.korrin.game.qarn.state::MenuState")
+    static constexpr double READY_DELAY_MS = 500;
+    static constexpr double MENU_ENABLE_DELAY_MS = 400;
+    static constexpr double MENU_X = 470;
+    static constexpr double MENU_Y = 100;
+
+    // An update note shown once, on the first run; none by default.
+    static inline std::string UPDATE_INFO;
+
+    explicit MenuState(MenuScreens screens = {});
+    void init();
+
+    rt::DisplayObjectPtr display() override { return display_; }
+    void build() override;
+    void afterBuild() override;
+    void destory(std::function<void()> back = nullptr) override;
+
+    // The title clip; none before build.
+    const std::shared_ptr<rt::MovieClip>& titleClip() const { return display_; }
+    // The menu; none until it opens.
+    const MenuBtnGroupPtr& menu() const { return group_; }
+
+private:
+    void ready();
+    void openMenu();
+    void checkKeys();
+    void stopWaiting();
+
+    MenuScreens screens_;
+    std::shared_ptr<rt::MovieClip> display_;
+    MenuBtnGroupPtr group_;
+    rt::Listener openListener_;
+    GameRender::Func keyFunc_;
+    bool waiting_ = false;
+    unsigned readyTimeout_ = 0;
+    unsigned enableTimeout_ = 0;
+};
+
+}  // namespace qarn

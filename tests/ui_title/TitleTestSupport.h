@@ -1,0 +1,139 @@
+#pragma once
+// The bench of the title tests: the dialogs' runtime and assets, a platform layer whose
+// menu table a test sets and which records the title clip it is handed and its "more
+// games" calls, a "MENU" device with back and any-key, and screens that log their names.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ui_dialogs/DialogsTestSupport.h"
+#include "data/GameMode.h"
+#include "rt/Array.h"
+#include "rt/Function.h"
+#include "rt/MovieClip.h"
+#include "ui/MenuBtnGroup.h"
+#include "ui/MenuScreens.h"
+
+struct MenuPlatform : TablePlatform {
+    rt::Value gameMenu;
+    int moreGamesCalls = 0;
+    rt::DisplayObjectPtr titleUI;
+    int titleFrame = 0;
+    void initTitleUI(const rt::DisplayObjectPtr& ui) override {
+        titleUI = ui;
+        if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(ui)) titleFrame = clip->currentFrame();
+    }
+    void moreGames() override { ++moreGamesCalls; }
+    rt::Value getGameMenu() override { return gameMenu; }
+};
+
+struct TitleKeys : MenuKeys {
+    bool anyKey() override { return !held.empty(); }
+    bool back() override { return is("back"); }
+};
+
+// A menu entry record; `children` as captions, `func` optional.
+inline rt::ObjectPtr menuEntry(const char* txt, std::vector<const char*> children = {},
+                               std::function<void()> func = nullptr) {
+    auto o = rt::make<rt::Object>();
+    o->set("txt", txt);
+    o->set("cn", std::string(txt) + "_cn");
+    if (!children.empty()) {
+        auto list = rt::make<rt::Array>();
+        for (const char* c : children) list->items.emplace_back(menuEntry(c));
+        o->set("children", rt::Value(list));
+    }
+    if (func) o->set("func", rt::Value(rt::Function::wrap(std::move(func))));
+    return o;
+}
+
+inline rt::Value menuTable(std::vector<rt::ObjectPtr> entries) {
+    auto list = rt::make<rt::Array>();
+    for (auto& e : entries) list->items.emplace_back(e);
+    return rt::Value(list);
+}
+
+// The phone's table.
+inline rt::Value phoneTable() {
+    return menuTable({menuEntry("TEAM PLAY", {"TEAM ACRADE", "TEAM VS CPU"}),
+                      menuEntry("SINGLE PLAY", {"SINGLE ACRADE", "SINGLE VS CPU"}), menuEntry("OPTION"),
+                      menuEntry("TRAINING")});
+}
+
+struct TitleTest : ::testing::Test {
+    void SetUp() override {
+        loadAssets();
+        qarn::GameInterface::instance = menu;
+        qarn::GameConfig::TOUCH_MODE = false;
+        qarn::GameConfig::SHOW_HOW_TO_PLAY = true;
+        qarn::GameUI::SHOW_CN_TEXT = true;
+        qarn::GameMode::currentMode = 0;
+        qarn::GameInputer::setInput("MENU", {keys});
+        qarn::GameInputer::clearInput();
+        qarn::GameInputer::enabled = true;
+        app().stage()->addChild(root);
+        qarn::StateCtrl::I()->setRoot(root);
+        app().pointerMove(2, 598);
+        app().step();
+        SoundCount::moves = SoundCount::confirms = 0;
+    }
+    void TearDown() override {
+        if (group) {
+            group->destory();
+            if (auto p = group->parent()) p->removeChild(group);
+        }
+        qarn::GameUI::closeAlert();
+        qarn::GameUI::closeConfrim();
+        app().stage()->removeChild(root);
+        qarn::GameInterface::instance = platform();
+        qarn::GameConfig::TOUCH_MODE = false;
+        app().step(2);
+    }
+
+    qarn::MenuScreens screens() {
+        auto to = [this](const char* name) { return [this, name] { log.emplace_back(name); }; };
+        return {.goSelect = to("select"), .goHowToPlay = to("howtoplay"), .goOption = to("option"),
+                .goCredits = to("credits"), .moreGames = {}};
+    }
+    // A built, enabled menu at (470, 100) on the root.
+    qarn::MenuBtnGroupPtr makeMenu(rt::Value table) {
+        menu->gameMenu = std::move(table);
+        group = rt::make<qarn::MenuBtnGroup>(screens());
+        group->x = 470;
+        group->y = 100;
+        root->addChild(group);
+        group->build();
+        app().step();
+        return group;
+    }
+    // Holds the keys for one frame, then lets go for one.
+    void press(std::set<std::string> names) {
+        keys->held = std::move(names);
+        app().step();
+        keys->held.clear();
+        app().step();
+    }
+    // The labels of the highlighted buttons, sub-menu buttons included.
+    std::vector<std::string> highlighted() const {
+        std::vector<std::string> out;
+        for (const auto& b : group->btns()) {
+            if (b->isHover()) out.push_back(b->label);
+            if (b->children)
+                for (const auto& c : *b->children)
+                    if (c->isHover() && c->ui->parent()) out.push_back(c->label);
+        }
+        return out;
+    }
+    static rt::Point middleOf(const rt::DisplayObject& d) {
+        const rt::Rectangle b = d.getBounds();
+        return {b.x + b.width / 2, b.y + b.height / 2};
+    }
+
+    std::shared_ptr<MenuPlatform> menu = std::make_shared<MenuPlatform>();
+    std::shared_ptr<TitleKeys> keys = std::make_shared<TitleKeys>();
+    rt::ContainerPtr root = rt::make<rt::Sprite>();
+    qarn::MenuBtnGroupPtr group;
+    std::vector<std::string> log;
+};

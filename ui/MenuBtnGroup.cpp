@@ -1,0 +1,315 @@
+#include "ui/MenuBtnGroup.h"
+
+#include <utility>
+
+#include "core/GameConfig.h"
+#include "data/GameMode.h"
+#include "data/MessionModel.h"
+#include "input/GameInputer.h"
+#include "interfaces/GameInterface.h"
+#include "rt/Array.h"
+#include "rt/ClassSpace.h"
+#include "rt/Function.h"
+#include "rt/Log.h"
+#include "rt/MouseEvent.h"
+#include "rt/Timeout.h"
+#include "rt/TouchEvent.h"
+#include "rt/Tween.h"
+#include "ui/GameUI.h"
+
+namespace qarn {
+
+RT_REGISTER_CLASS(MenuBtnGroup);
+
+namespace {
+
+constexpr const char* INPUT = "MENU";
+constexpr double MOVE_TIME = 0.2;
+constexpr double CHILD_DELAY = 0.04;
+
+std::string textOf(const rt::Object& o, std::string_view key) {
+    rt::Value v = o.get(key);
+    return v.isNone() ? std::string() : v.toString();
+}
+
+void runIf(const std::function<void()>& f) {
+    if (f) f();
+}
+
+}  // namespace
+
+MenuBtnGroup::MenuBtnGroup(MenuScreens screens) : screens_(std::move(screens)) {
+    if (GameConfig::TOUCH_MODE) scaleX = scaleY = 1.3;
+}
+
+void MenuBtnGroup::init() {
+    std::weak_ptr<MenuBtnGroup> weak = self<MenuBtnGroup>();
+    renderFunc_ = rt::Function::wrap([weak] {
+        if (auto g = weak.lock()) g->render();
+    });
+}
+
+std::function<void()> MenuBtnGroup::labelAction(const std::string& label) const {
+    const MenuScreens s = screens_;
+    auto mode = [](int m, std::function<void()> next) {
+        return [m, next = std::move(next)] {
+            GameMode::currentMode = m;
+            runIf(next);
+        };
+    };
+    auto acrade = [s](int m) {
+        return [m, s] {
+            GameMode::currentMode = m;
+            MessionModel::I()->reset();
+            runIf(GameConfig::SHOW_HOW_TO_PLAY ? s.goHowToPlay : s.goSelect);
+        };
+    };
+    if (label == "TEAM ACRADE") return acrade(GameMode::TEAM_ACRADE);
+    if (label == "SINGLE ACRADE") return acrade(GameMode::SINGLE_ACRADE);
+    if (label == "TEAM VS PEOPLE") return mode(GameMode::TEAM_VS_PEOPLE, s.goSelect);
+    if (label == "TEAM VS CPU") return mode(GameMode::TEAM_VS_CPU, s.goSelect);
+    if (label == "SINGLE VS PEOPLE") return mode(GameMode::SINGLE_VS_PEOPLE, s.goSelect);
+    if (label == "SINGLE VS CPU") return mode(GameMode::SINGLE_VS_CPU, s.goSelect);
+    if (label == "TRAINING") return mode(GameMode::TRAINING, s.goSelect);
+    if (label == "SURVIVOR") {
+        return [s] {
+            GameMode::currentMode = GameMode::SURVIVOR;
+            MessionModel::I()->reset();
+            runIf(s.goSelect);
+        };
+    }
+    if (label == "OPTION") return [s] { runIf(s.goOption); };
+    if (label == "CREDITS") return [s] { runIf(s.goCredits); };
+    if (label == "MORE GAMES") {
+        return [s] {
+            if (s.moreGames) s.moreGames();
+            else if (GameInterface::instance) GameInterface::instance->moreGames();
+        };
+    }
+    return nullptr;
+}
+
+MenuBtnPtr MenuBtnGroup::makeBtn(const rt::Object& entry) {
+    std::function<void()> func;
+    if (auto f = entry.get("func").as<rt::Function>()) func = [f] { f->invoke({}); };
+    auto btn = rt::make<MenuBtn>(textOf(entry, "txt"), textOf(entry, "cn"), std::move(func));
+    std::weak_ptr<MenuBtnGroup> weak = self<MenuBtnGroup>();
+    if (GameConfig::TOUCH_MODE) {
+        btn->addEventListener(rt::TouchEvent::TOUCH_TAP, [weak](const std::string& type, MenuBtn& b) {
+            if (auto g = weak.lock()) g->onTouch(type, b);
+        });
+    } else {
+        auto pointer = [weak](const std::string& type, MenuBtn& b) {
+            if (auto g = weak.lock()) g->onPointer(type, b);
+        };
+        btn->addEventListener(rt::MouseEvent::CLICK, pointer);
+        btn->addEventListener(rt::MouseEvent::MOUSE_OVER, pointer);
+    }
+    if (auto list = entry.get("children").as<rt::Array>()) {
+        btn->children.emplace();
+        for (const rt::Value& item : list->items) {
+            auto childEntry = item.as<rt::Object>();
+            if (!childEntry) {
+                rt::Log::trace("MenuBtnGroup.build :: skipped a sub-menu entry that is no object: " + item.toString());
+                continue;
+            }
+            auto child = makeBtn(*childEntry);
+            child->childMode();
+            child->index = static_cast<int>(btn->children->size());
+            btn->children->push_back(child);
+        }
+    }
+    return btn;
+}
+
+void MenuBtnGroup::build() {
+    hasStart_ = true;
+    startX_ = x;
+    startY_ = y;
+    rt::Value table = GameInterface::instance ? GameInterface::instance->getGameMenu() : rt::Value();
+    auto entries = table.as<rt::Array>();
+    if (!entries) entries = GameInterface::getDefaultMenu();
+    for (const rt::Value& item : entries->items) {
+        auto entry = item.as<rt::Object>();
+        if (!entry) {
+            rt::Log::trace("MenuBtnGroup.build :: skipped a menu entry that is no object: " + item.toString());
+            continue;
+        }
+        auto btn = makeBtn(*entry);
+        btn->index = static_cast<int>(btns_.size());
+        if (btns_.empty()) rowHeight_ = btn->height;
+        btns_.push_back(btn);
+    }
+    setBtns(true, false);
+    if (!GameConfig::TOUCH_MODE) {
+        if (!btns_.empty()) hoverBtn(btns_.front());
+    } else {
+        y += 50;
+    }
+    if (!rendering_) {
+        rendering_ = true;
+        GameRender::add(renderFunc_, rt::Value(self<MenuBtnGroup>()));
+    }
+}
+
+void MenuBtnGroup::fadIn(double duration, double itemDelay) {
+    for (size_t i = 0; i < btns_.size(); ++i) {
+        const auto& clip = btns_[i]->ui;
+        clip->scaleX = 0.01;
+        rt::Tween::to(clip, duration,
+                      {.scaleX = 1, .delay = static_cast<double>(i) * itemDelay, .ease = rt::Ease::backOut});
+    }
+}
+
+void MenuBtnGroup::setBtns(bool add, bool animate) {
+    double px = 0;
+    double py = 0;
+    for (const auto& btn : btns_) {
+        if (animate) {
+            rt::Tween::to(btn->ui, MOVE_TIME, {.x = px, .y = py});
+        } else {
+            btn->ui->x = px;
+            btn->ui->y = py;
+        }
+        px += XADD;
+        py += btn->height + YADD;
+        if (add) addChild(btn->ui);
+        if (btn != openBtn_ || !btn->children) continue;
+        for (const auto& child : *btn->children) {
+            child->ui->x = px;
+            child->ui->y = py;
+            if (animate) {
+                child->ui->scaleX = 0.01;
+                rt::Tween::to(child->ui, MOVE_TIME,
+                              {.scaleX = 1, .delay = child->index * CHILD_DELAY, .ease = rt::Ease::backOut});
+            }
+            if (add) addChild(child->ui);
+            px += XADD;
+            py += MenuBtn::CHILD_HEIGHT + YADD;
+        }
+    }
+}
+
+void MenuBtnGroup::hoverBtn(const MenuBtnPtr& btn) {
+    bool top = false;
+    for (const auto& b : btns_) {
+        if (b == btn) {
+            b->hover();
+            btnIndex_ = b->index;
+            top = true;
+        } else {
+            b->normal();
+        }
+    }
+    if (openBtn_ && openBtn_->children) {
+        for (const auto& c : *openBtn_->children) {
+            if (c == btn) {
+                c->hover();
+                btnIndex_ = c->index;
+            } else {
+                c->normal();
+            }
+        }
+    }
+    if (top) scroll();
+}
+
+void MenuBtnGroup::scroll() {
+    if (!hasStart_ || btns_.size() < SCROLL_MIN_BTNS) return;
+    if (startY_ + height() < BOTTOM) return;
+    const double share = (BOTTOM - startY_) / static_cast<double>(btns_.size());
+    rt::Tween::to(self<MenuBtnGroup>(), MOVE_TIME, {.y = btnIndex_ * (share - (rowHeight_ + YADD)) + startY_});
+}
+
+void MenuBtnGroup::selectBtn(const MenuBtnPtr& btn) {
+    if (btn->children) return toggleChild(btn);
+    std::function<void()> action = btn->func ? btn->func : labelAction(btn->label);
+    enabled = false;
+    std::weak_ptr<MenuBtnGroup> weak = self<MenuBtnGroup>();
+    btn->select([weak, action = std::move(action)] {
+        runIf(action);
+        if (auto g = weak.lock()) g->enabled = true;
+    });
+}
+
+void MenuBtnGroup::closeChild(bool layout) {
+    if (!openBtn_) return;
+    if (openBtn_->children)
+        for (const auto& c : *openBtn_->children)
+            if (c->ui->parent().get() == this) removeChild(c->ui);
+    openBtn_->closeChild();
+    openBtn_.reset();
+    if (layout) setBtns(false, true);
+}
+
+void MenuBtnGroup::toggleChild(const MenuBtnPtr& btn) {
+    if (openBtn_ == btn) return closeChild(true);
+    closeChild(false);
+    openBtn_ = btn;
+    setBtns(true, true);
+    btn->openChild();
+    if (!btn->children->empty()) hoverBtn(btn->children->front());
+}
+
+const std::vector<MenuBtnPtr>& MenuBtnGroup::currentList() const {
+    return openBtn_ && openBtn_->children ? *openBtn_->children : btns_;
+}
+
+void MenuBtnGroup::render() {
+    if (!enabled || GameUI::showingDialog()) return;
+    // A copy: choosing may open or close a sub-menu while the keys are read.
+    const std::vector<MenuBtnPtr> list = currentList();
+    if (list.empty()) return;
+    const int last = static_cast<int>(list.size()) - 1;
+    // A pointer may have left the cursor on a top-level row while a sub-menu is open; the
+    // keys then start again from the sub-menu's ends.
+    const bool inList = btnIndex_ >= 0 && btnIndex_ <= last;
+    if (GameInputer::up(INPUT, 1)) {
+        const int i = inList && btnIndex_ > 0 ? btnIndex_ - 1 : last;
+        hoverBtn(list[static_cast<size_t>(i)]);
+    }
+    if (GameInputer::down(INPUT, 1)) {
+        const int i = btnIndex_ >= 0 && btnIndex_ < last ? btnIndex_ + 1 : 0;
+        hoverBtn(list[static_cast<size_t>(i)]);
+    }
+    if (GameInputer::select(INPUT, 1) && btnIndex_ >= 0 && btnIndex_ <= last)
+        selectBtn(list[static_cast<size_t>(btnIndex_)]);
+    if (GameInputer::back(1) && openBtn_) {
+        btnIndex_ = openBtn_->index;
+        closeChild(true);
+    }
+}
+
+void MenuBtnGroup::onPointer(const std::string& type, MenuBtn& btn) {
+    if (!enabled) return;
+    auto b = btn.self<MenuBtn>();
+    if (type == rt::MouseEvent::MOUSE_OVER) hoverBtn(b);
+    else if (type == rt::MouseEvent::CLICK) selectBtn(b);
+}
+
+void MenuBtnGroup::onTouch(const std::string&, MenuBtn& btn) {
+    if (!enabled) return;
+    auto b = btn.self<MenuBtn>();
+    if (b->children && !b->children->empty()) {
+        hoverBtn(b);
+        selectBtn(b);
+    } else if (!b->isHover()) {
+        hoverBtn(b);
+    } else {
+        selectBtn(b);
+    }
+}
+
+void MenuBtnGroup::destory() {
+    if (rendering_) {
+        rendering_ = false;
+        GameRender::remove(renderFunc_, rt::Value(self<MenuBtnGroup>()));
+    }
+    rt::Tween::killTweensOf(this);
+    for (const auto& btn : btns_) btn->dispose();
+    btns_.clear();
+    openBtn_.reset();
+    removeChildren();
+}
+
+}  // namespace qarn

@@ -1,0 +1,33 @@
+#pragma once
+// "stg_title", the title screen's clip (95 frames). Frame 1 stands still; from frame 2 the
+// intro plays and stops on frame 58 with "complete"; from the label "menu" (59) the menu
+// part plays and stops on frame 95 with "complete". The child `btnct` holds the main
+// menu. From frame 89 the link button `bu2` opens LINK_URL in the system browser on a tap
+// (touch builds) or a click; with no address set it does nothing. A shake clip in the art
+// shows a frame drawn at random when it appears.
+#include <string>
+
+#include "rt/Listener.h"
+#include "rt/MovieClip.h"
+
+namespace qarn::uimovies {
+
+class StgTitle : public rt::MovieClip {
+public:
+    RT_CLASS("stg_title")
+    static constexpr int INTRO_END = 58;
+    static constexpr int MENU = 59;
+    static constexpr int LINK_ARMED = 89;
+    static constexpr int MENU_END = 95;
+
+    // The link button's address; none by default.
+    static inline std::string LINK_URL;
+
+    StgTitle();
+
+private:
+    void armLink();
+    rt::Listener openLink_;
+};
+
+}  // namespace qarn::uimovies
