@@ -12,6 +12,7 @@
 #include "data/HitType.h"
 #include "data/MapModel.h"
 #include "engine_fightscreen/support/FightScreenFixtures.h"
+#include "fighter/ctrler/FighterEffectCtrl.h"
 #include "map/MapMain.h"
 #include "rt/File.h"
 #include "rt/MovieLoader.h"
@@ -391,4 +392,17 @@ TEST_F(EffectFight, ViewsArePooledAndReleasedWhenTheFightEnds) {
     screen->y = 0;
     EXPECT_EQ(shakeTicks(2), (std::vector<int>{0, 0})) << "no held shake in the next fight";
     EXPECT_EQ(fx()->effectManager()->poolSize(jump), 0u);
+}
+
+TEST_F(EffectFight, FightersEffectFrontPassesShakesAndDustOn) {
+    auto front = rt::make<FighterEffectCtrl>(f1.sprite);
+    front->shake(5, 5);
+    EXPECT_EQ(shakeTicks(1), (std::vector<int>{10})) << "vertical, twice the larger power";
+    EXPECT_EQ(screen->x, 0);
+    front->jump();
+    front->hitFloor(2);
+    std::vector<EffectVOPtr> played;
+    for (auto& v : fx()->runningViews()) played.push_back(v->data);
+    EXPECT_EQ(played, (std::vector<EffectVOPtr>{EffectModel::I()->getEffect("jump"), EffectModel::I()->getEffect("hit_floor_heavy"),
+                                                EffectModel::I()->getEffect("hit_floor_yan")}));
 }
