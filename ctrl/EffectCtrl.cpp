@@ -29,6 +29,7 @@ void EffectCtrl::initlize(const GameStatePtr& gameStage, const rt::SpritePtr& ef
     effectLayer_ = effectLayer;
     views_.clear();
     shines_.clear();
+    shadows_.clear();
     freezeOver_.clear();
     freezeFrame_ = 0;
     shakeX_ = {};
@@ -41,6 +42,8 @@ void EffectCtrl::initlize(const GameStatePtr& gameStage, const rt::SpritePtr& ef
 void EffectCtrl::destory() {
     if (manager_) manager_->destory();
     manager_.reset();
+    for (auto& t : shadows_) t->destory();
+    shadows_.clear();
     views_.clear();
     shines_.clear();
     freezeOver_.clear();
@@ -76,6 +79,7 @@ void EffectCtrl::render() {
     }
     if (!tick) return;
     for (auto views = views_; auto& v : views) v->renderAnimate();
+    for (auto shadows = shadows_; auto& t : shadows) t->render();
     if (gameStage_) {
         shakeStep(shakeX_, gameStage_->x);
         shakeStep(shakeY_, gameStage_->y);
@@ -283,6 +287,34 @@ void EffectCtrl::slowDownResume() {
     GameCtrl::I()->slowResume();
     tickGap_ = defaultTickGap(1);
     slowDownFrame_ = 0;
+}
+
+ShadowEffectViewPtr EffectCtrl::findShadow(const rt::DisplayObjectPtr& target) const {
+    for (auto& t : shadows_)
+        if (t->target == target) return t;
+    return nullptr;
+}
+
+void EffectCtrl::startShadow(const rt::DisplayObjectPtr& target, int r, int g, int b) {
+    if (!SHADOW_ENABLED || !target) return;
+    if (auto trail = findShadow(target)) {
+        trail->r = r;
+        trail->g = g;
+        trail->b = b;
+        trail->stopShadow = false;
+        return;
+    }
+    auto trail = rt::make<ShadowEffectView>(target, r, g, b);
+    trail->container = effectLayer_;
+    trail->onRemove = [this](ShadowEffectView& t) {
+        std::erase_if(shadows_, [&t](const ShadowEffectViewPtr& p) { return p.get() == &t; });
+    };
+    shadows_.push_back(trail);
+}
+
+void EffectCtrl::endShadow(const rt::DisplayObjectPtr& target) {
+    if (!SHADOW_ENABLED || !gameStage_) return;
+    if (auto trail = findShadow(target)) trail->stopShadow = true;
 }
 
 }  // namespace qarn

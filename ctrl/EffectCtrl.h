@@ -3,7 +3,7 @@
 // sparks of hits, guarded hits and hits on armoured fighters, hit-stop freezes of the
 // fight logic, decaying and held screen shakes, full-screen shines, slow motion and
 // background effects behind the stage. It keeps a 30 Hz clock of its own, the effect
-// tick, so pictures and shakes go on while the fight logic stands still. Movie scripts
+// tick, so pictures, after-image trails and shakes go on while the fight logic stands still. Movie scripts
 // reach it as "net.korrin.game.qarn.ctrl::EffectCtrl".
 //
 //   EffectCtrl::I()->initlize(gameState, gameState->playerLayer());   // fight built
@@ -26,6 +26,7 @@
 #include "state/GameState.h"
 #include "utils/EffectManager.h"
 #include "views/effects/EffectView.h"
+#include "views/effects/ShadowEffectView.h"
 #include "views/effects/ShineEffectView.h"
 
 namespace qarn {
@@ -76,6 +77,10 @@ public:
     void shine(uint32_t color = 0xFFFFFF, double alpha = 0.2);
     void slowDown(double rate, int time = 1000);
     void slowDownResume();
+    // An after-image trail of a display object, its copies tinted by the colour offsets;
+    // one trail per display object.
+    void startShadow(const rt::DisplayObjectPtr& target, int r = 0, int g = 0, int b = 0);
+    void endShadow(const rt::DisplayObjectPtr& target);
 
     // Read by tests and the fight HUD.
     int freezeFrame() const { return freezeFrame_; }
@@ -84,6 +89,7 @@ public:
     const std::vector<EffectViewPtr>& runningViews() const { return views_; }
     const std::vector<ShineEffectViewPtr>& shines() const { return shines_; }
     EffectManagerPtr effectManager() const { return manager_; }
+    const std::vector<ShadowEffectViewPtr>& shadows() const { return shadows_; }
 
 private:
     struct ShakeAxis {
@@ -94,6 +100,7 @@ private:
         int loss = 0;
     };
 
+    ShadowEffectViewPtr findShadow(const rt::DisplayObjectPtr& target) const;
     // The running view gets its end call and goes on the running list.
     void runView(const EffectViewPtr& view);
     // Sets the screen's x or y by the axis's step.
@@ -107,6 +114,7 @@ private:
     EffectManagerPtr manager_;
     std::vector<EffectViewPtr> views_;
     std::vector<ShineEffectViewPtr> shines_;
+    std::vector<ShadowEffectViewPtr> shadows_;
     std::vector<std::function<void()>> freezeOver_;
     int freezeFrame_ = 0;
     ShakeAxis shakeX_;

@@ -17,6 +17,7 @@
 #include "rt/File.h"
 #include "rt/MovieLoader.h"
 #include "rt/Runtime.h"
+#include "rt/Shape.h"
 #include "state/GameState.h"
 
 using namespace qarn;
@@ -405,4 +406,36 @@ TEST_F(EffectFight, FightersEffectFrontPassesShakesAndDustOn) {
     for (auto& v : fx()->runningViews()) played.push_back(v->data);
     EXPECT_EQ(played, (std::vector<EffectVOPtr>{EffectModel::I()->getEffect("jump"), EffectModel::I()->getEffect("hit_floor_heavy"),
                                                 EffectModel::I()->getEffect("hit_floor_yan")}));
+}
+
+TEST_F(EffectFight, TrailCopiesEveryThirdTickAndIsRevivedBeforeItFades) {
+    auto body = rt::make<rt::Shape>();
+    body->graphics.beginFill(0xFF0000);
+    body->graphics.drawRect(0, 0, 20, 30);
+    f1.character->addChild(body);
+    auto display = f1.sprite->getDisplay();
+    fx()->startShadow(display, 0, 0, 0);
+    fx()->startShadow(display, 0, 0, 255);
+    ASSERT_EQ(fx()->shadows().size(), 1u);
+    auto trail = fx()->shadows().front();
+    EXPECT_EQ(trail->b, 255) << "the later colour";
+    shakeTicks(2);
+    EXPECT_TRUE(trail->copies().empty());
+    shakeTicks(1);
+    ASSERT_EQ(trail->copies().size(), 1u) << "the first copy on the third tick";
+    EXPECT_EQ(screen->playerLayer()->getChildIndex(trail->copies().front()), 0) << "behind every sprite";
+    EXPECT_NEAR(trail->copies().front()->alpha, 0.7, 1e-9);
+
+    fx()->endShadow(display);
+    shakeTicks(2);
+    fx()->startShadow(display, 0, 0, 0);
+    EXPECT_EQ(fx()->shadows().front(), trail) << "revived before its copies faded";
+    fx()->endShadow(display);
+    shakeTicks(12);
+    EXPECT_TRUE(fx()->shadows().empty()) << "ends once the last copy is gone";
+
+    fx()->startShadow(display);
+    fx()->endShadow(display);
+    shakeTicks(1);
+    EXPECT_TRUE(fx()->shadows().empty()) << "stopped before its third tick: no copy, ends on its next tick";
 }
