@@ -55,6 +55,9 @@ public:
     void resetFight(const GameRunFighterGroupPtr& p1, const GameRunFighterGroupPtr& p2);
 
     MapMainPtr getMap() const { return map_; }
+    // The layer in world coordinates holding every game sprite's display; effects of the
+    // fight are drawn into it too.
+    rt::SpritePtr playerLayer() const { return playerLayer_; }
     // The live list, in update order.
     std::vector<GameSpritePtr>& getGameSprites() { return gameSprites_; }
     // Once per sprite: listed, its display on top of the player layer, at the settings'

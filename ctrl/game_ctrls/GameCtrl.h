@@ -22,6 +22,22 @@ public:
     bool actionEnable = false;
     // The run state of the fight; made with the controller, never replaced.
     const GameRunDataVOPtr gameRunData = rt::make<GameRunDataVO>();
+
+    // The fight logic stands still (hit-stop, super-move screens). One switch, not a
+    // count: one resume() undoes any number of pause() calls.
+    void pause() { pause_ = true; }
+    void resume() { pause_ = false; }
+    bool isPause() const { return pause_; }
+
+    // Slow motion by `rate` (above 0): the animation clock at 30 / rate steps a second and
+    // the motion factor SPEED_PLUS_DEFAULT / rate; slowResume() back to normal speed.
+    void slow(double rate);
+    void slowResume();
+    double slowRate() const { return slowRate_; }
+
+private:
+    bool pause_ = false;
+    double slowRate_ = 1;
 };
 
 }  // namespace qarn

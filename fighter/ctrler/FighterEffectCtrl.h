@@ -4,9 +4,9 @@
 // subject. Fighter movies keep it as `$effect_ctrler`; the action machine and the clip
 // wrapper use the same object.
 //
-// The fight's effect controller is not part of the engine yet, so the operations here
-// take their arguments and show nothing; they are virtual so that the fight's effect
-// side, and tests, can see the calls.
+// Shakes, dust and buff effects go to the fight's effect controller; the screens, trails
+// and glows are not wired yet and show nothing. The operations are virtual so that tests
+// can see the calls.
 #include <memory>
 #include <string>
 

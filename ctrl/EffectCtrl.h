@@ -1,0 +1,127 @@
+#pragma once
+// Every visual effect of a fight: effect records played at points of the stage, the
+// sparks of hits, guarded hits and hits on armoured fighters, hit-stop freezes of the
+// fight logic, decaying and held screen shakes, full-screen shines, slow motion and
+// background effects behind the stage. It keeps a 30 Hz clock of its own, the effect
+// tick, so pictures, after-image trails and shakes go on while the fight logic stands still. Movie scripts
+// reach it as "net.korrin.game.qarn.ctrl::EffectCtrl".
+//
+//   EffectCtrl::I()->initlize(gameState, gameState->playerLayer());   // fight built
+//   EffectCtrl::I()->doEffectById("jump", x, y);
+//   EffectCtrl::I()->render();                                       // every fight frame
+//   EffectCtrl::I()->destory();                                      // fight ends
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/EffectVO.h"
+#include "fighter/models/HitVO.h"
+#include "fighter/vos/FighterBuffVO.h"
+#include "interfaces/BaseGameSprite.h"
+#include "rt/Object.h"
+#include "rt/Rectangle.h"
+#include "rt/Sprite.h"
+#include "state/GameState.h"
+#include "utils/EffectManager.h"
+#include "views/effects/EffectView.h"
+#include "views/effects/ShadowEffectView.h"
+#include "views/effects/ShineEffectView.h"
+
+namespace qarn {
+
+class FighterMain;
+
+class EffectCtrl : public rt::Object {
+public:
+    RT_CLASS("net.korrin.game.qarn.ctrl::EffectCtrl")
+
+    // Created on first use, kept for the app's life.
+    static EffectCtrl* I();
+
+    // Quality switches; no fight resets them.
+    static inline bool EFFECT_SMOOTHING = true;
+    static inline bool SHADOW_ENABLED = true;
+    static inline bool SHAKE_ENABLED = true;
+    // At most this many shines plus the new one show at once.
+    int shineMaxCount = 3;
+    // Hit-stop freezes are allowed and counted.
+    bool freezeEnabled = true;
+
+    void initlize(const GameStatePtr& gameStage, const rt::SpritePtr& effectLayer);
+    void destory();
+    // The per-frame pass, also while the fight logic is paused.
+    void render();
+
+    void doEffectById(const std::string& id, double x, double y, int direct = 1, const GameSpritePtr& target = nullptr);
+    void doEffectVO(const EffectVOPtr& effect, double ex, double ey, int direct = 1, const GameSpritePtr& target = nullptr);
+    void doHitEffect(const HitVOPtr& hitvo, const rt::Rectangle& hitRect, const GameSpritePtr& target = nullptr);
+    void doDefenseEffect(const HitVOPtr& hitvo, const rt::Rectangle& hitRect, int defenseType,
+                         const GameSpritePtr& target = nullptr);
+    void doSteelHitEffect(const HitVOPtr& hitvo, const rt::Rectangle& hitRect, const GameSpritePtr& target);
+    void doSpecialEffect(const std::string& id, const std::shared_ptr<FighterMain>& target);
+    void doBuffEffect(const std::string& id, const std::shared_ptr<FighterMain>& target, const FighterBuffVOPtr& buff);
+    void jumpEffect(double x, double y) { doEffectById("jump", x, y); }
+    void jumpAirEffect(double x, double y) { doEffectById("jump_air", x, y); }
+    void touchFloorEffect(double x, double y) { doEffectById("touch_floor", x, y); }
+    void hitFloorEffect(int type, double x, double y);
+    // Behind the stage, in screen coordinates; `hold` in seconds, -1 for the record's length.
+    void BGEffect(const std::string& id, double hold = -1);
+
+    void freeze(int time);
+    void setOnFreezeOver(std::function<void()> v);
+    void shake(double powX = 0, double powY = 3, int time = 500);
+    void startShake(double sx, double sy);
+    void endShake();
+    void shine(uint32_t color = 0xFFFFFF, double alpha = 0.2);
+    void slowDown(double rate, int time = 1000);
+    void slowDownResume();
+    // An after-image trail of a display object, its copies tinted by the colour offsets;
+    // one trail per display object.
+    void startShadow(const rt::DisplayObjectPtr& target, int r = 0, int g = 0, int b = 0);
+    void endShadow(const rt::DisplayObjectPtr& target);
+
+    // Read by tests and the fight HUD.
+    int freezeFrame() const { return freezeFrame_; }
+    int effectTickGap() const { return tickGap_; }
+    int slowDownFrame() const { return slowDownFrame_; }
+    const std::vector<EffectViewPtr>& runningViews() const { return views_; }
+    const std::vector<ShineEffectViewPtr>& shines() const { return shines_; }
+    EffectManagerPtr effectManager() const { return manager_; }
+    const std::vector<ShadowEffectViewPtr>& shadows() const { return shadows_; }
+
+private:
+    struct ShakeAxis {
+        int hold = 0;
+        int power = 0;
+        int direct = 1;
+        int tick = 0;
+        int loss = 0;
+    };
+
+    ShadowEffectViewPtr findShadow(const rt::DisplayObjectPtr& target) const;
+    // The running view gets its end call and goes on the running list.
+    void runView(const EffectViewPtr& view);
+    // Sets the screen's x or y by the axis's step.
+    void shakeStep(ShakeAxis& axis, double& screenPos);
+    // The spark's facing: the owner's, when the record follows it.
+    static int sparkDirect(const EffectVO& effect, const HitVO& hitvo);
+    static int defaultTickGap(double rate);
+
+    GameStatePtr gameStage_;
+    rt::SpritePtr effectLayer_;
+    EffectManagerPtr manager_;
+    std::vector<EffectViewPtr> views_;
+    std::vector<ShineEffectViewPtr> shines_;
+    std::vector<ShadowEffectViewPtr> shadows_;
+    std::vector<std::function<void()>> freezeOver_;
+    int freezeFrame_ = 0;
+    ShakeAxis shakeX_;
+    ShakeAxis shakeY_;
+    int tickGap_ = 1;
+    int tickCounter_ = 0;
+    int slowDownFrame_ = 0;
+};
+
+}  // namespace qarn

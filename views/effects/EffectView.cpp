@@ -1,0 +1,99 @@
+#include "views/effects/EffectView.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "ctrl/EffectCtrl.h"
+#include "ctrl/SoundCtrl.h"
+#include "rt/DisplayObjectContainer.h"
+#include "rt/BlendMode.h"
+#include "rt/Random.h"
+
+namespace qarn {
+
+EffectView::EffectView(EffectVOPtr record)
+    : display(rt::make<rt::Bitmap>(nullptr, rt::PixelSnapping::Auto, EffectCtrl::EFFECT_SMOOTHING)),
+      data(std::move(record)) {
+    display->blendMode = rt::blendModeFromText(data->blendMode);
+}
+
+void EffectView::start(double x, double y, int direct) {
+    originX_ = x;
+    originY_ = y;
+    cursor_ = 0;
+    if (data->randRotate) {
+        rotation_ = static_cast<int>(rt::random() * 360);
+        direction_ = 1;
+    } else {
+        rotation_ = 0;
+        direction_ = direct;
+    }
+    display->rotation = rotation_;
+    display->scaleX = direction_;
+    if (data->sound) SoundCtrl::I()->playEffectSound(*data->sound);
+    drawFrame(cursor_);
+    isActive = true;
+}
+
+void EffectView::setPos(double x, double y) {
+    originX_ = x;
+    originY_ = y;
+}
+
+void EffectView::renderAnimate() {
+    if (destroyed_) return;
+    const int n = data->bitmapDataCache ? static_cast<int>(data->bitmapDataCache->size()) : 0;
+    if (loopPlay) {
+        if (cursor_ >= n - 1) cursor_ = 0;
+    } else {
+        if (cursor_ >= n - 1) {
+            if (holdFrame == -1) {
+                remove();
+                return;
+            }
+            cursor_ = 0;
+        }
+        if (holdFrame != -1 && holdFrame-- <= 0) {
+            holdFrame = -1;
+            remove();
+            return;
+        }
+    }
+    if (data->frameLabelCache) {
+        auto label = data->frameLabelCache->find(cursor_ + 1);
+        if (label != data->frameLabelCache->end() && label->second == "loop") cursor_ = 1;
+    }
+    drawFrame(cursor_);
+    ++cursor_;
+}
+
+void EffectView::remove() {
+    isActive = false;
+    auto backs = std::move(removeBacks_);
+    removeBacks_.clear();
+    for (auto& back : backs) back(*this);
+    if (auto parent = display->parent()) parent->removeChild(display);
+}
+
+void EffectView::destory() {
+    destroyed_ = true;
+    if (isActive) remove();
+    display->bitmapData.reset();
+}
+
+void EffectView::drawFrame(int index) {
+    const auto& frames = data->bitmapDataCache;
+    if (!frames || index < 0 || index >= static_cast<int>(frames->size()) || !(*frames)[index]) return;
+    const auto& frame = *(*frames)[index];
+    display->bitmapData = frame.bitmapData;
+    if (rotation_ != 0) {
+        const double a = rotation_ * std::numbers::pi / 180;
+        display->x = originX_ + frame.offsetX * std::cos(a) - frame.offsetY * std::sin(a);
+        display->y = originY_ + frame.offsetX * std::sin(a) + frame.offsetY * std::cos(a);
+    } else {
+        display->x = originX_ + frame.offsetX * direction_;
+        display->y = originY_ + frame.offsetY;
+    }
+}
+
+}  // namespace qarn

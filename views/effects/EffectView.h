@@ -1,0 +1,70 @@
+#pragma once
+// A one-shot picture of one effect record: plays the record's pre-rendered frames, one
+// per effect tick, at a point of the stage, as drawn or mirrored, with the record's blend
+// mode. Views are pooled per fight and handed out again once they have ended.
+//
+//   auto view = rt::make<EffectView>(record);
+//   view->start(x, y, -1);                 // mirrored; plays the record's sound
+//   layer->addChild(view->display);
+//   view->renderAnimate();                 // once per effect tick, until it ends
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "data/EffectVO.h"
+#include "interfaces/IGameSprite.h"
+#include "rt/Bitmap.h"
+#include "rt/Object.h"
+
+namespace qarn {
+
+class EffectView : public rt::Object {
+public:
+    RT_CLASS("net.korrin.game.qarn.views.effects::EffectView")
+
+    using RemoveBack = std::function<void(EffectView&)>;
+
+    // The blend mode and the smoothing of the picture are taken now.
+    explicit EffectView(EffectVOPtr data);
+
+    const rt::BitmapPtr display;
+    // Starts over at its end instead of ending.
+    bool loopPlay = false;
+    // Effect ticks left to hold a view that starts over at its end; -1 for no hold.
+    int holdFrame = -1;
+    bool isActive = true;
+    const EffectVOPtr data;
+
+    // Origin at (x, y), cursor at the first frame, drawn; the record's sound plays.
+    void start(double x = 0, double y = 0, int direct = 1);
+    void setTarget(const GameSpritePtr& v) { target_ = v; }
+    GameSpritePtr target() const { return target_.lock(); }
+    void setPos(double x, double y);
+    // The frame step, once per pass of the controller.
+    virtual void render() {}
+    // The tick step: the next picture, or the end.
+    void renderAnimate();
+    // Called once, with the view, when it ends; dropped then.
+    void addRemoveBack(RemoveBack back) { removeBacks_.push_back(std::move(back)); }
+    // Ends the view: inactive, end calls run, picture off its parent.
+    void remove();
+    void destory();
+
+    int cursor() const { return cursor_; }
+
+private:
+    void drawFrame(int index);
+
+    std::weak_ptr<IGameSprite> target_;
+    std::vector<RemoveBack> removeBacks_;
+    bool destroyed_ = false;
+    double originX_ = 0;
+    double originY_ = 0;
+    int cursor_ = 0;
+    int rotation_ = 0;
+    int direction_ = 1;
+};
+
+using EffectViewPtr = std::shared_ptr<EffectView>;
+
+}  // namespace qarn
