@@ -4,6 +4,7 @@
 
 #include "core/GameConfig.h"
 #include "core/GameQuailty.h"
+#include "ctrl/EffectCtrl.h"
 #include "ctrl/SoundCtrl.h"
 #include "data/SelectStageConfigVO.h"
 #include "interfaces/GameInterface.h"
@@ -157,6 +158,7 @@ void ConfigVO::applyConfig() {
         if (auto* runtime = rt::Runtime::current()) runtime->stage()->quality = preset->stageQuality;
         GameConfig::setGameFps(preset->fps);
         GameConfig::FPS_SHINE_EFFECT = preset->shineRate;
+        EffectCtrl::EFFECT_SMOOTHING = preset->smoothing;
     }
     if (GameInterface::instance) GameInterface::instance->applyConfig(*this);
     SoundCtrl::I()->setBgmVolumn(bgmVolume);

@@ -5,6 +5,7 @@
 #include "FakePlatform.h"
 #include "TestRuntime.h"
 #include "core/GameConfig.h"
+#include "ctrl/EffectCtrl.h"
 #include "data/ConfigVO.h"
 #include "data/GameData.h"
 #include "rt/Array.h"
@@ -208,11 +209,13 @@ TEST(ConfigVO, QualityPresets) {
     EXPECT_EQ(qarn::GameConfig::FPS_GAME, 30);
     EXPECT_DOUBLE_EQ(qarn::GameConfig::SPEED_PLUS, 1);
     EXPECT_EQ(qarn::GameConfig::FPS_SHINE_EFFECT, 15);
+    EXPECT_FALSE(qarn::EffectCtrl::EFFECT_SMOOTHING);
     cfg->quality = "higher";
     cfg->applyConfig();
     EXPECT_EQ(stage.quality, Q::High);
     EXPECT_EQ(qarn::GameConfig::FPS_GAME, 60);
     EXPECT_EQ(qarn::GameConfig::FPS_SHINE_EFFECT, 30);
+    EXPECT_TRUE(qarn::EffectCtrl::EFFECT_SMOOTHING);
     cfg->quality = "ultra";
     cfg->applyConfig();
     EXPECT_EQ(stage.quality, Q::High) << "an unknown name changes nothing";
