@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <pugixml.hpp>
 #include <vector>
 
 #include "core/GameConfig.h"
@@ -10,7 +9,6 @@
 #include "ctrl/game_ctrls/GameCtrl.h"
 #include "data/EffectModel.h"
 #include "data/HitType.h"
-#include "data/MapModel.h"
 #include "engine_fightscreen/support/FightScreenFixtures.h"
 #include "fighter/ctrler/FighterEffectCtrl.h"
 #include "map/MapMain.h"
@@ -19,6 +17,7 @@
 #include "rt/Runtime.h"
 #include "rt/Shape.h"
 #include "state/GameState.h"
+#include "support/Map0.h"
 
 using namespace qarn;
 using namespace qarn::testing_support;
@@ -52,24 +51,10 @@ protected:
         GameConfig::setGameFps(fps());
         GameCtrl::I()->resume();
         GameCtrl::I()->slowResume();
-        auto text = rt::File::readText("assets/config/map.xml");
-        ASSERT_TRUE(text);
-        pugi::xml_document doc;
-        ASSERT_TRUE(doc.load_string(text->c_str()));
-        MapModel::I()->initByXML(doc.document_element());
-        auto record = MapModel::I()->getMap("map0");
-        ASSERT_TRUE(record);
-        loader = rt::make<rt::MovieLoader>();
-        bool ended = false;
-        for (const char* type : {rt::Event::COMPLETE, rt::Event::IO_ERROR})
-            loader->addEventListener(type, [&ended] { ended = true; });
-        loader->load(record->fileUrl);
-        for (int i = 0; i < 5 && !ended; ++i) runtime->step();
-        auto root = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(loader->content());
-        ASSERT_TRUE(root) << loader->error();
-        map = rt::make<MapMain>(root);
-        map->data = record;
-        map->initlize();
+        auto stage = testsupport::loadMap0(*runtime);
+        ASSERT_TRUE(stage.map);
+        loader = stage.loader;
+        map = stage.map;
 
         screen = rt::make<GameState>();
         screen->build();

@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <pugixml.hpp>
 #include <string>
 
 #include "core/GameConfig.h"
 #include "data/ConfigVO.h"
 #include "data/GameData.h"
-#include "data/MapModel.h"
 #include "map/MapMain.h"
 #include "rt/Class.h"
 #include "rt/File.h"
@@ -16,6 +14,7 @@
 #include "rt/ScriptError.h"
 #include "state/GameState.h"
 #include "support/FightScreenFixtures.h"
+#include "support/Map0.h"
 
 using namespace qarn;
 using namespace qarn::testing_support;
@@ -43,25 +42,10 @@ protected:
     void SetUp() override {
         GameConfig::setGameFps(fps());
         rt::File::setAppFolder(QARN_APP_DIR);
-        auto text = rt::File::readText("assets/config/map.xml");
-        ASSERT_TRUE(text);
-        pugi::xml_document doc;
-        ASSERT_TRUE(doc.load_string(text->c_str()));
-        MapModel::I()->initByXML(doc.document_element());
-        auto record = MapModel::I()->getMap("map0");
-        ASSERT_TRUE(record);
-
-        loader = rt::make<rt::MovieLoader>();
-        bool ended = false;
-        for (const char* type : {rt::Event::COMPLETE, rt::Event::IO_ERROR})
-            loader->addEventListener(type, [&ended] { ended = true; });
-        loader->load(record->fileUrl);
-        for (int i = 0; i < 5 && !ended; ++i) runtime.step();
-        auto root = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(loader->content());
-        ASSERT_TRUE(root) << loader->error();
-        map = rt::make<MapMain>(root);
-        map->data = record;
-        map->initlize();
+        auto stage = testsupport::loadMap0(runtime);
+        ASSERT_TRUE(stage.map);
+        loader = stage.loader;
+        map = stage.map;
 
         screen = rt::make<GameState>();
         screen->build();

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <pugixml.hpp>
 
 #include "core/GameConfig.h"
-#include "data/MapModel.h"
 #include "map/MapMain.h"
 #include "rt/BitmapData.h"
 #include "rt/File.h"
@@ -13,6 +11,7 @@
 #include "rt/Runtime.h"
 #include "rt/Sprite.h"
 #include "rt/Stage.h"
+#include "support/Map0.h"
 
 using namespace qarn;
 
@@ -23,25 +22,11 @@ class Map0Movie : public testing::Test {
 protected:
     void SetUp() override {
         rt::File::setAppFolder(QARN_APP_DIR);
-        auto text = rt::File::readText("assets/config/map.xml");
-        ASSERT_TRUE(text);
-        pugi::xml_document doc;
-        ASSERT_TRUE(doc.load_string(text->c_str()));
-        MapModel::I()->initByXML(doc.document_element());
-        record = MapModel::I()->getMap("map0");
-        ASSERT_TRUE(record);
-
-        loader = rt::make<rt::MovieLoader>();
-        for (const char* type : {rt::Event::COMPLETE, rt::Event::IO_ERROR})
-            loader->addEventListener(type, [this] { ended = true; });
-        loader->load(record->fileUrl);
-        for (int i = 0; i < 5 && !ended; ++i) runtime.step();
-        ASSERT_TRUE(loader->content()) << loader->error();
-        auto root = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(loader->content());
-        ASSERT_TRUE(root);
-        map = rt::make<MapMain>(root);
-        map->data = record;
-        map->initlize();
+        auto stage = testsupport::loadMap0(runtime);
+        ASSERT_TRUE(stage.map);
+        record = stage.record;
+        loader = stage.loader;
+        map = stage.map;
     }
     void TearDown() override {
         if (map) map->destory();
@@ -51,7 +36,6 @@ protected:
     rt::Runtime runtime{{.width = 800, .height = 600, .frameRate = 30}};
     MapPtr record;
     rt::MovieLoaderPtr loader;
-    bool ended = false;
     std::shared_ptr<MapMain> map;
 };
 
