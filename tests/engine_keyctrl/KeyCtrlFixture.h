@@ -13,25 +13,9 @@
 #include "fighter/ctrler/FighterKeyCtrl.h"
 #include "input/GameInputer.h"
 #include "rt/ClassSpace.h"
+#include "support/HeldKeys.h"
 
-// A device holding whatever key names the test puts in `held`.
-struct HeldKeys : qarn::IGameInput {
-    std::set<std::string> held;
-    bool is(const char* key) const { return held.count(key) > 0; }
-    bool enabled() const override { return true; }
-    void setEnabled(bool) override {}
-    bool up() override { return is("up"); }
-    bool down() override { return is("down"); }
-    bool left() override { return is("left"); }
-    bool right() override { return is("right"); }
-    bool attack() override { return is("attack"); }
-    bool jump() override { return is("jump"); }
-    bool dash() override { return is("dash"); }
-    bool skill() override { return is("skill"); }
-    bool superSkill() override { return is("superSkill"); }
-    bool special() override { return is("special"); }
-    bool wankai() override { return is("wankai"); }
-};
+using testsupport::HeldKeys;
 
 enum class Reading { Buffered, Classic, Movie };
 

@@ -1,12 +1,13 @@
 #pragma once
-// The key queries of an input device by name, and a source device that holds whatever
-// key names a test puts in it.
+// The key queries of an input device by name, and a source device holding the keys a
+// test names.
 #include <array>
 #include <set>
 #include <string>
 #include <utility>
 
 #include "input/IGameInput.h"
+#include "support/HeldKeys.h"
 
 namespace mobinput {
 
@@ -36,26 +37,6 @@ inline std::set<std::string> heldKeys(qarn::IGameInput& device) {
     return out;
 }
 
-struct FakeSource : qarn::IGameInput {
-    std::set<std::string> held;
-    bool on = true;
-    bool enabled() const override { return on; }
-    void setEnabled(bool v) override { on = v; }
-    bool anyKey() override { return !held.empty(); }
-    bool back() override { return is("back"); }
-    bool select() override { return is("select"); }
-    bool up() override { return is("up"); }
-    bool down() override { return is("down"); }
-    bool left() override { return is("left"); }
-    bool right() override { return is("right"); }
-    bool attack() override { return is("attack"); }
-    bool jump() override { return is("jump"); }
-    bool dash() override { return is("dash"); }
-    bool skill() override { return is("skill"); }
-    bool superSkill() override { return is("superSkill"); }
-    bool special() override { return is("special"); }
-    bool wankai() override { return is("wankai"); }
-    bool is(const char* key) const { return held.count(key) > 0; }
-};
+using FakeSource = testsupport::HeldKeys;
 
 }  // namespace mobinput
