@@ -183,3 +183,13 @@ TEST_F(TrainingTest, WithoutHpRecoveryTheCountdownRestartsEveryTwoSeconds) {
     frames(500);
     EXPECT_EQ(p1()->hp, 500);
 }
+
+TEST_F(TrainingTest, HolderFadesTheHudInAtTheSoundVolume) {
+    double& volume = GameData::I()->config->soundVolume;
+    const double before = volume;
+    volume = 0.25;
+    ui->fadIn();
+    EXPECT_EQ(hud()->calls, std::vector<std::string>{"fadIn"});
+    EXPECT_EQ(hud()->volume, 0.25);
+    volume = before;
+}
