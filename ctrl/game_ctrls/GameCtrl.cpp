@@ -57,7 +57,8 @@ void GameCtrl::addGameSprite(int teamId, const GameSpritePtr& sp, int index) {
     }
     sp->team(team);
     team->addChild(sp);
-    if (auto fighter = std::dynamic_pointer_cast<FighterMain>(sp)) fighter->targetTeams = _teamMap->getOtherTeams(teamId);
+    if (auto fighter = std::dynamic_pointer_cast<FighterMain>(sp))
+        fighter->targetTeams = _teamMap->getOtherTeams(teamId);
 }
 
 void GameCtrl::removeGameSprite(const GameSpritePtr& sp, bool dispose) {

@@ -128,7 +128,8 @@ void GameEndCtrl::addWinnerBonus() {
     if (!winner) return;
     if (GameMode::isTeamMode() || GameMode::currentMode == GameMode::SURVIVOR) {
         double timeRate = 1;
-        if (run->gameTime != -1) timeRate = run->gameTimeMax > 0 ? static_cast<double>(run->gameTime) / run->gameTimeMax : 0;
+        if (run->gameTime != -1)
+            timeRate = run->gameTimeMax > 0 ? static_cast<double>(run->gameTime) / run->gameTimeMax : 0;
         const int most = static_cast<int>(winner->hpMax * 0.2);
         const int least = static_cast<int>(winner->hpMax * 0.05);
         int bonus = static_cast<int>(most * timeRate);
