@@ -61,6 +61,9 @@ public:
     // The open dialogs; none when closed.
     static std::shared_ptr<AlertUI> alertUI();
     static std::shared_ptr<ConfrimUI> confrimUI();
+    // A "kr_message" notice to the platform layer on the stage: the JSON array of the
+    // values. Nothing without a running stage.
+    static void sendNotice(std::vector<rt::Value> notice);
 
     // The animation gap follows the fight frame rate now: one HUD animation step per
     // 30th of a second.
@@ -71,7 +74,8 @@ public:
     // The holder made last; none before the first or once it is gone.
     static std::shared_ptr<GameUI> I();
 
-    // Makes the HUD at the settings' sound volume when there is none yet.
+    // Makes the HUD at the settings' sound volume when there is none yet, then hands a
+    // fight HUD both sides.
     virtual void initFight(const GameRunFighterGroupPtr& p1, const GameRunFighterGroupPtr& p2);
     // The HUD's frame update, and its animation step when one is due.
     void render();
@@ -85,12 +89,10 @@ public:
     void destory();
 
 protected:
-    // The fight HUD. The HUD class is not part of the engine yet, so a plain holder makes
-    // none; a holder that has one overrides this.
+    // The fight HUD, a FightUI; a holder with a HUD of its own overrides this.
     virtual GameUIInterfacePtr createUI();
 
 private:
-    static void sendNotice(std::vector<rt::Value> notice);
     // The game root the dialogs go on; ScriptError when start-up has set none.
     static rt::ContainerPtr gameRoot();
 

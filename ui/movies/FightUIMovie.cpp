@@ -1,10 +1,51 @@
 #include "ui/movies/FightUIMovie.h"
 
 #include "rt/EmbeddedMovies.h"
+#include "ui/movies/FightHudMC.h"
+#include "ui/movies/HitsMC.h"
+#include "ui/movies/HitsNumMC.h"
+#include "ui/movies/HpBarBarMC.h"
+#include "ui/movies/HpBarMC.h"
+#include "ui/movies/HpLabelMC.h"
+#include "ui/movies/MoveListMC.h"
+#include "ui/movies/PlayerPosP1MC.h"
+#include "ui/movies/PlayerPosP2MC.h"
+#include "ui/movies/QBarBarGroupMC.h"
+#include "ui/movies/QBarBarMC.h"
+#include "ui/movies/QBarFzqiMC.h"
+#include "ui/movies/QBarLevelMC.h"
+#include "ui/movies/QBarMC.h"
+#include "ui/movies/QBarReadyMC.h"
+#include "ui/movies/RoundNumMC.h"
+#include "ui/movies/StartKOMC.h"
+#include "ui/movies/TimeMC.h"
+#include "ui/movies/TimeTxtMC.h"
+#include "ui/movies/WinnerMC.h"
 
 namespace qarn::uimovies {
 
-FightUIMovie::FightUIMovie() : UIMovie("ui_fight::Root") {}
+FightUIMovie::FightUIMovie() : UIMovie("ui_fight::Root") {
+    symbol<FightHudMC>();
+    symbol<HpBarMC>();
+    symbol<HpBarBarMC>();
+    symbol<HpLabelMC>();
+    symbol<TimeMC>();
+    symbol<TimeTxtMC>();
+    symbol<QBarMC>();
+    symbol<QBarBarMC>();
+    symbol<QBarBarGroupMC>();
+    symbol<QBarLevelMC>();
+    symbol<QBarFzqiMC>();
+    symbol<QBarReadyMC>();
+    symbol<HitsMC>();
+    symbol<HitsNumMC>();
+    symbol<StartKOMC>();
+    symbol<RoundNumMC>();
+    symbol<WinnerMC>();
+    symbol<PlayerPosP1MC>();
+    symbol<PlayerPosP2MC>();
+    symbol<MoveListMC>();
+}
 
 }  // namespace qarn::uimovies
 

@@ -37,6 +37,8 @@ struct FakeHud : IGameUI {
         endParams = std::move(params);
     }
     void clearStartAndEnd() override { calls.push_back("clearStartAndEnd"); }
+    void pause() override { calls.push_back("pause"); }
+    void resume() override { calls.push_back("resume"); }
 
     rt::SpritePtr display = rt::make<rt::Sprite>();
     double volume = -1;

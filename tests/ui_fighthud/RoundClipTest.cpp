@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "HudFixture.h"
+#include "fighter/FighterActionState.h"
+
+using namespace qarn;
+using hud_test::HudTest;
+
+class RoundClip : public HudTest {
+protected:
+    rt::MovieClipPtr clip() const { return hud->startKOmc(); }
+};
+
+TEST_F(RoundClip, TheIntroPlaysStartOrStartFinalAndCallsBackWhenItHasPlayed) {
+    struct Case {
+        int round;
+        const char* label;
+        const char* number;  // the round number's label, none for the final
+    };
+    for (const Case& c : {Case{1, "start", "r1"}, Case{4, "start", "r4"}, Case{5, "start_final", nullptr},
+                          Case{7, "start_final", nullptr}}) {
+        SCOPED_TRACE(c.round);
+        run->round = c.round;
+        int called = 0;
+        hud->showStart([&] { ++called; });
+        EXPECT_EQ(clip()->currentLabel(), c.label);
+        EXPECT_EQ(clip()->y, -50);
+        if (c.number) {
+            ASSERT_GT(until([&] { return clip()->currentFrame() >= 28; }), 0);
+            EXPECT_EQ(clip()->child<rt::MovieClip>("nummc")->currentLabel(), c.number);
+        }
+        EXPECT_GT(until([&] { return called > 0; }), 0);
+        EXPECT_EQ(clip()->currentLabel(), "stop");
+        frames(10);
+        EXPECT_EQ(called, 1);
+        hud->clearStartAndEnd();
+        EXPECT_EQ(clip()->currentFrame(), 1);
+    }
+    EXPECT_TRUE(hud->fightBar().movedParts().front()->visible) << "the intro fades the strip in";
+}
+
+TEST_F(RoundClip, TheRoundNumberIsClampedToFive) {
+    hud->showStart();
+    clip()->set("$round", 9);
+    ASSERT_GT(until([&] { return clip()->currentFrame() >= 28; }), 0);
+    EXPECT_EQ(clip()->get("$round").toInt(), 5);
+    EXPECT_EQ(clip()->child<rt::MovieClip>("nummc")->currentLabel(), "r5");
+}
+
+TEST_F(RoundClip, AKoShowsTheWinnerTwoSecondsAfterTheLoserLiesDead) {
+    hud->fadIn(false);
+    auto params = rt::make<rt::Object>();
+    params->set("winner", rt::Value(f1));
+    params->set("loser", rt::Value(f2));
+    f2->hp = 0;
+    int called = 0;
+    hud->showEnd([&] { ++called; }, params);
+    EXPECT_TRUE(GameCtrl::I()->isPause()) << "the game logic stands still";
+    EXPECT_FALSE(EffectCtrl::I()->freezeEnabled);
+    // 500 ms later the "ko" clip starts and the gauges fade out.
+    ASSERT_GT(until([&] { return clip()->currentLabel() == "ko"; }, 120), 0);
+    EXPECT_FALSE(hud->qiBar(1).ui()->visible);
+    ASSERT_GT(until([&] { return !GameCtrl::I()->isPause(); }), 0);
+    EXPECT_TRUE(EffectCtrl::I()->freezeEnabled);
+
+    frames(30);
+    EXPECT_EQ(called, 0) << "the loser is not down yet";
+    f2->actionState = FighterActionState::DEAD;
+    // The frame that sees it down, then two seconds of frames.
+    EXPECT_EQ(until([&] { return called > 0; }), 1 + 2 * GameConfig::FPS_GAME);
+    EXPECT_EQ(clip()->currentLabel(), "winner");
+    EXPECT_EQ(clip()->y, 30);
+    EXPECT_EQ(clip()->get("$winnerX").toNumber(), 30);
+    EXPECT_FALSE(hud->ending());
+}
+
+TEST_F(RoundClip, APerfectWinRunsTheWinnerBannerOnToItsPerfectMark) {
+    auto params = rt::make<rt::Object>();
+    params->set("winner", rt::Value(f2));
+    params->set("loser", rt::Value(f1));
+    hud->showEnd(nullptr, params);
+    ASSERT_GT(until([&] { return !GameCtrl::I()->isPause(); }), 0);
+    f1->actionState = FighterActionState::DEAD;
+    ASSERT_GT(until([&] { return clip()->currentLabel() == "winner"; }), 0);
+    EXPECT_EQ(clip()->get("$winnerX").toNumber(), 546);
+    EXPECT_TRUE(clip()->get("$perfect").toBool());
+    int completes = 0;
+    clip()->addEventListener(rt::Event::COMPLETE, [&] { ++completes; });
+    ASSERT_GT(until([&] { return completes > 0; }), 0);
+    EXPECT_EQ(clip()->child<rt::MovieClip>("winnermc")->currentFrame(), 56);
+}
+
+TEST_F(RoundClip, ALoserThatNeverLiesDeadLeavesTheWinnerUnshown) {
+    auto params = rt::make<rt::Object>();
+    params->set("winner", rt::Value(f1));
+    params->set("loser", rt::Value(f2));
+    int called = 0;
+    hud->showEnd([&] { ++called; }, params);
+    frames(600);
+    EXPECT_EQ(called, 0);
+    EXPECT_TRUE(hud->ending());
+    EXPECT_NE(clip()->currentLabel(), "winner");
+}
+
+TEST_F(RoundClip, ADrawnTimeOverPlaysTimeOverThenDrawGameThenCallsBack) {
+    run->isTimerOver = true;
+    auto params = rt::make<rt::Object>();
+    params->set("drawGame", true);
+    int called = 0;
+    hud->showEnd([&] { ++called; }, params);
+    EXPECT_EQ(clip()->currentLabel(), "timeover");
+    EXPECT_FALSE(GameCtrl::I()->isPause());
+    ASSERT_GT(until([&] { return clip()->currentLabel() == "drawgame"; }), 0);
+    EXPECT_EQ(called, 0);
+    ASSERT_GT(until([&] { return called > 0; }), 0);
+    frames(200);
+    EXPECT_EQ(called, 1);
+    EXPECT_NE(clip()->currentLabel(), "winner");
+}
+
+TEST_F(RoundClip, ATimeOverWinShowsTheWinnerOneSecondAfterTheClip) {
+    run->isTimerOver = true;
+    auto params = rt::make<rt::Object>();
+    params->set("winner", rt::Value(f1));
+    params->set("loser", rt::Value(f2));
+    int called = 0;
+    hud->showEnd([&] { ++called; }, params);
+    int completes = 0;
+    clip()->addEventListener(rt::Event::COMPLETE, [&] { ++completes; });
+    ASSERT_GT(until([&] { return completes > 0; }), 0);
+    EXPECT_EQ(until([&] { return called > 0; }), GameConfig::FPS_GAME);
+}
+
+TEST_F(RoundClip, DestroyingTheHudMidKoLeavesNoTimerOrCallback) {
+    auto params = rt::make<rt::Object>();
+    params->set("winner", rt::Value(f1));
+    params->set("loser", rt::Value(f2));
+    int called = 0;
+    hud->showEnd([&] { ++called; }, params);
+    app().stage()->removeChild(hud->ui);
+    holder->destory();
+    EXPECT_FALSE(hud->ui);
+    app().step(60);
+    EXPECT_EQ(called, 0);
+    EXPECT_TRUE(GameCtrl::I()->isPause()) << "the KO's pause is not undone by a dead timer";
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The strip across the top of the fight HUD over the "hpbar_mc" clip: both sides' HP
+// bars and the round clock. In bitmap mode (GameUI::BITMAP_UI) the strip's static art is
+// flattened into one picture, redrawn once per round, and only the parts that change stay
+// live: the HP bars and the clock's digits move into the HUD clip (the bars under their
+// names "bar1" and "bar2", where movies find them), the bars under the picture so that
+// its frame covers their edges, the digits over it.
+//
+//   FightBar strip(hudClip->child<rt::MovieClip>("hpbarmc"));
+//   strip.setFighter(p1Group, p2Group);   // every round
+//   strip.render();                       // every frame
+#include <memory>
+#include <vector>
+
+#include "data/GameRunFighterGroup.h"
+#include "rt/Bitmap.h"
+#include "rt/BitmapData.h"
+#include "rt/Listener.h"
+#include "rt/MovieClip.h"
+#include "rt/Point.h"
+#include "ui/fight/FightTimeUI.h"
+#include "ui/fight/FighterHpBar.h"
+
+namespace qarn {
+
+class FightBar {
+public:
+    explicit FightBar(rt::MovieClipPtr mc);
+
+    // Either side may be none.
+    void setFighter(const GameRunFighterGroupPtr& p1, const GameRunFighterGroupPtr& p2);
+    void render();
+    void renderAnimate();
+    void fadIn(bool animate = true);
+    void fadOut(bool animate = true);
+    void destory();
+
+    const rt::MovieClipPtr& ui() const { return mc_; }
+    FighterHpBar& hpBar(int side) { return side == 1 ? *hpBar1_ : *hpBar2_; }
+    const FightTimeUI& timeUI() const { return *time_; }
+    // The flattened picture; none outside bitmap mode.
+    const rt::BitmapPtr& snapshot() const { return snapshot_; }
+    // The parts moved into the HUD clip in bitmap mode, bottom to top.
+    const std::vector<rt::DisplayObjectPtr>& movedParts() const { return moved_; }
+
+private:
+    void flatten();
+    void drawSnapshot();
+    void showMoved(bool shown);
+
+    rt::MovieClipPtr mc_;
+    std::unique_ptr<FighterHpBar> hpBar1_;
+    std::unique_ptr<FighterHpBar> hpBar2_;
+    std::unique_ptr<FightTimeUI> time_;
+    bool fadIn_ = false;
+    bool stepping_ = false;
+    rt::Listener onComplete_;
+
+    rt::BitmapPtr snapshot_;
+    rt::BitmapDataPtr empty_;
+    rt::Point drawOffset_;
+    rt::ContainerPtr hud_;
+    std::vector<rt::DisplayObjectPtr> moved_;
+};
+
+}  // namespace qarn
