@@ -144,3 +144,20 @@ TEST_F(RoundClip, DestroyingTheHudMidKoLeavesNoTimerOrCallback) {
     EXPECT_EQ(called, 0);
     EXPECT_TRUE(GameCtrl::I()->isPause()) << "the KO's pause is not undone by a dead timer";
 }
+
+TEST_F(RoundClip, TheHudDrawsMidFightAndAtTheWinner) {
+    hud->fadIn(false);
+    f1->hp = 640;
+    f1->qi = 170;
+    f2->qi = 300;
+    f2->fzqi = 60;
+    run->gameTime = 42;
+    hud->showHits(12, 2);
+    frames(40);
+    const std::string dir = ::testing::TempDir();
+    EXPECT_TRUE(app().renderPng(dir + "fight_hud.png"));
+    run->round = 5;
+    hud->showStart();
+    frames(60);
+    EXPECT_TRUE(app().renderPng(dir + "fight_hud_final.png"));
+}

@@ -12,7 +12,7 @@ HitsMC::HitsMC() : MovieClip(TOTAL) {
     place(1, TOTAL, "ct", [] { return std::make_shared<rt::Sprite>(); });
     place(1, TOTAL, "label", [] {
         return HudArt::text(90, 22, HudArt::TEXT, rt::TextFormat::Align::Left, "HITS");
-    }).at(50, 26);
+    }).at(50, 40);
     frame(1, [this] {
         stop();
         visible = false;

@@ -4,6 +4,6 @@
 
 namespace qarn::uimovies {
 
-HitsNumMC::HitsNumMC() : DigitMC(35, 46, HudArt::ACCENT) {}
+HitsNumMC::HitsNumMC() : DigitMC(35, 54, HudArt::ACCENT) {}
 
 }  // namespace qarn::uimovies

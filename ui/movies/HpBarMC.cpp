@@ -1,6 +1,7 @@
 #include "ui/movies/HpBarMC.h"
 
 #include "rt/Event.h"
+#include "rt/Shape.h"
 #include "ui/movies/HpBarBarMC.h"
 #include "ui/movies/HudArt.h"
 #include "ui/movies/TimeMC.h"
@@ -15,10 +16,19 @@ HpBarMC::HpBarMC() : MovieClip(DESTORY) {
     label(DESTORY, "destory");
     const int last = DESTORY - 1;
     constexpr double barX = 400 - 38 - HpBarBarMC::ANCHOR;
+    // Only a frame: the live bars lie under the flattened art, so it must not cover them.
     place(1, last, "band", [] {
-        auto band = HudArt::rect(barX - 4, 14, 800 - 2 * (barX - 4), 34, HudArt::PANEL, 0.8, HudArt::EDGE);
+        auto band = std::make_shared<rt::Shape>();
+        const double left = barX - 4, width = 800 - 2 * left;
+        band->graphics.beginFill(HudArt::PANEL, 0.85);
+        band->graphics.drawRect(left, 12, width, 6);
+        band->graphics.drawRect(left, 44, width, 4);
+        band->graphics.endFill();
+        band->graphics.lineStyle(1, HudArt::EDGE);
+        band->graphics.drawRect(left, 12, width, 36);
+        band->graphics.lineStyle();
         band->graphics.beginFill(HudArt::ACCENT);
-        band->graphics.drawRect(barX - 4, 46, 800 - 2 * (barX - 4), 2);
+        band->graphics.drawRect(left, 48, width, 2);
         band->graphics.endFill();
         return band;
     });

@@ -14,7 +14,7 @@ namespace qarn::uimovies {
 
 namespace {
 
-constexpr double CAPTION_Y = 250;
+constexpr double CAPTION_Y = 330;
 
 }  // namespace
 
@@ -78,6 +78,7 @@ void StartKOMC::caption(int from, int to, std::string childName, std::string_vie
                         bool fades) {
     place(from, to, childName, [text = std::string(text), color] {
         auto holder = std::make_shared<rt::Sprite>();
+        holder->addChild(HudArt::rect(-400, -52, 800, 104, 0x000000, 0.45));
         auto txt = HudArt::text(800, 72, color, rt::TextFormat::Align::Center, text);
         txt->x = -400;
         txt->y = -54;
