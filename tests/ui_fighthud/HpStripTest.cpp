@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "HudFixture.h"
+#include "data/GameData.h"
+#include "events/GameEvent.h"
 #include "fighter/FighterActionState.h"
 #include "rt/Bitmap.h"
 #include "ui/movies/HpBarBarMC.h"
@@ -18,7 +20,7 @@ TEST_F(HudTest, TheStripIsFlattenedWithItsLivePartsInTheHudClipHiddenUntilFadedI
     ASSERT_TRUE(bar1 && bar2);
     EXPECT_EQ(bar1.get(), hud->fightBar().hpBar(1).ui().get());
     EXPECT_FALSE(hud->ui->getChildByName("hpbarmc")) << "the strip clip left the HUD";
-    ASSERT_EQ(bar.movedParts().size(), 4u);
+    ASSERT_EQ(bar.movedParts().size(), 9u);
     EXPECT_LT(hud->ui->getChildIndex(bar1), hud->ui->getChildIndex(bar.snapshot()));
     EXPECT_LT(hud->ui->getChildIndex(bar.snapshot()), hud->ui->getChildIndex(bar.timeUI().timeUI()));
     EXPECT_LT(hud->ui->getChildIndex(bar.timeUI().timeUI()), hud->ui->getChildIndex(hud->marker(1)));
@@ -44,7 +46,7 @@ class NoTimeLimitHud : public HudTest {
 
 TEST_F(NoTimeLimitHud, ShowsOnlyTheInfinityMarkAndMovesNoDigits) {
     EXPECT_FALSE(hud->fightBar().timeUI().timeUI());
-    EXPECT_EQ(hud->fightBar().movedParts().size(), 3u);
+    EXPECT_EQ(hud->fightBar().movedParts().size(), 8u);
     frames(2);
 }
 
@@ -119,4 +121,99 @@ TEST_F(HudTest, ThePercentageLabelReadsTheBarAndStopsInwards) {
         EXPECT_EQ(hud_test::textOf(label), c.text);
         EXPECT_NEAR(label->x, c.x, 1e-9);
     }
+}
+
+TEST_F(HudTest, EnergyFlashesBelowThirtyPercentAndHoldsTheAlternateColourInOverload) {
+    auto& energy = hud->fightBar().energyBar(1);
+    auto fill = energy.bar().clip();
+    f1->energy = 30;
+    frames(5);
+    EXPECT_EQ(energy.bar().mode(), EnergyBarPart::Mode::Normal);
+    EXPECT_EQ(fill->currentFrame(), 1);
+    f1->energy = 29;
+    frames(2);
+    EXPECT_EQ(energy.bar().mode(), EnergyBarPart::Mode::Flash);
+    EXPECT_EQ(fill->currentFrame(), 1);
+    frames(1);
+    EXPECT_EQ(fill->currentFrame(), 2) << "the first switch on the third frame";
+    frames(3);
+    EXPECT_EQ(fill->currentFrame(), 1);
+    f1->energyOverLoad = true;
+    f1->energy = 100;
+    frames(12);
+    EXPECT_EQ(energy.bar().mode(), EnergyBarPart::Mode::Overload);
+    EXPECT_EQ(fill->currentFrame(), 2);
+    EXPECT_NEAR(fill->scaleX, 1, 0.01);
+    // Player 2's label is mirrored back on its mirrored bar.
+    EXPECT_EQ(hud->fightBar().energyBar(2).ui()->getChildByName("txtmc")->scaleX, -1);
+}
+
+TEST_F(HudTest, WinMarksFillFromTheOuterSocketOfEachSide) {
+    auto vo = rt::make<FighterVO>();
+    vo->comicType = 1;
+    f2->data = vo;
+    auto marks = [&](int team, const char* name) { return hud->fightBar().winUI(team).ui()->child<rt::MovieClip>(name); };
+    hud->showWins(f2, 3);
+    EXPECT_EQ(marks(2, "w1")->currentFrame(), 1);
+    EXPECT_EQ(marks(2, "w2")->currentFrame(), 1);
+    hud->showWins(f2, 1);
+    EXPECT_EQ(marks(2, "w2")->currentLabel(), "in_ombrin");
+    EXPECT_EQ(marks(2, "w1")->currentFrame(), 1);
+    hud->showWins(f2, 2);
+    EXPECT_EQ(marks(2, "w1")->currentLabel(), "in_ombrin");
+    vo->comicType = 0;
+    f1->data = vo;
+    hud->showWins(f1, 1);
+    EXPECT_EQ(marks(1, "w1")->currentLabel(), "in_velth");
+    EXPECT_EQ(marks(1, "w2")->currentFrame(), 1);
+}
+
+TEST_F(HudTest, FacesShowTheFighterNowAndTheMembersStillToCome) {
+    FighterMainPtr team[3];
+    for (auto& f : team) {
+        f = rules_test::makeFighter();
+        f->data = rt::make<FighterVO>();
+    }
+    auto& group = *run->p1FighterGroup;
+    group.fighter1 = team[0];
+    group.fighter2 = team[1];
+    group.fighter3 = team[2];
+    struct Case {
+        int current;
+        bool shown[3];
+    };
+    for (const Case& c : {Case{0, {true, true, true}}, Case{1, {true, true, false}}, Case{2, {true, false, false}}}) {
+        SCOPED_TRACE(c.current);
+        group.currentFighter = team[c.current];
+        hud->initlize(run->p1FighterGroup, run->p2FighterGroup);
+        for (int slot = 0; slot < 3; ++slot)
+            EXPECT_EQ(hud->fightBar().faces(1).slot(slot).ui()->visible, c.shown[slot]) << "slot " << slot + 1;
+    }
+    group.fighter1 = group.fighter2 = group.fighter3 = nullptr;
+}
+
+TEST_F(HudTest, OutsideArcadeModesThereIsNoScore) {
+    EXPECT_FALSE(hud->fightBar().score());
+}
+
+class ArcadeHud : public HudTest {
+    int mode() const override { return GameMode::SINGLE_ACRADE; }
+    void TearDown() override {
+        GameData::I()->score = 0;
+        HudTest::TearDown();
+    }
+};
+
+TEST_F(ArcadeHud, TheScoreShowsTenDigitsAndFollowsScoreUpdates) {
+    ASSERT_TRUE(hud->fightBar().score());
+    const auto& digits = hud->fightBar().score()->number();
+    EXPECT_EQ(digits->numChildren(), 10);
+    GameData::I()->score = 1234;
+    GameEvent::dispatchEvent(GameEvent::SCORE_UPDATE);
+    EXPECT_EQ(digits->number(), 1234u);
+    EXPECT_EQ(digits->numChildren(), 10) << "0000001234";
+    holder->destory();
+    GameData::I()->score = 99;
+    GameEvent::dispatchEvent(GameEvent::SCORE_UPDATE);
+    EXPECT_EQ(digits->number(), 1234u) << "not heard after the HUD is gone";
 }

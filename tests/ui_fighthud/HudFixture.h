@@ -38,7 +38,7 @@ protected:
         qarn::GameConfig::setGameFps(60);
         qarn::GameUI::BITMAP_UI = true;
         qarn::FightUI::QI_BAR_MODE = qarn::FightUI::QI_BAR_AUTO;
-        qarn::GameMode::currentMode = qarn::GameMode::SINGLE_VS_CPU;
+        qarn::GameMode::currentMode = mode();
         run->round = 1;
         run->gameTimeMax = timeLimit();
         run->gameTime = timeLimit();
@@ -72,6 +72,7 @@ protected:
         app().step();
     }
     virtual int timeLimit() const { return 60; }
+    virtual int mode() const { return qarn::GameMode::SINGLE_VS_CPU; }
 
     // n frames of the fight screen: the holder's HUD pass, then a stage frame.
     void frames(int n) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "HudFixture.h"
 #include "fighter/FighterActionState.h"
+#include "state/GameCamera.h"
+#include "state/GameState.h"
 
 using namespace qarn;
 using hud_test::HudTest;
@@ -160,4 +164,37 @@ TEST_F(RoundClip, TheHudDrawsMidFightAndAtTheWinner) {
     hud->showStart();
     frames(60);
     EXPECT_TRUE(app().renderPng(dir + "fight_hud_final.png"));
+}
+
+class Markers : public HudTest {
+protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        screen->camera = rt::make<GameCamera>(nullptr, rt::Point{800, 600}, rt::Point{1200, 600});
+        GameCtrl::I()->gameState = screen;
+    }
+    void TearDown() override {
+        GameCtrl::I()->gameState = nullptr;
+        HudTest::TearDown();
+    }
+    GameStatePtr screen = rt::make<GameState>();
+};
+
+TEST_F(Markers, FollowTheFightersInsideTheScreenUnlessTheCameraIsClose) {
+    f1->x(300);
+    f1->y(400);
+    f2->x(-40);
+    f2->y(2000);
+    screen->camera->setZoom(1.8);
+    frames(1);
+    ASSERT_TRUE(hud->marker(1)->visible && hud->marker(2)->visible);
+    const rt::Point p1 = screen->getGameSpriteGlobalPosition(f1, 0, -50);
+    EXPECT_DOUBLE_EQ(hud->marker(1)->x, std::clamp(p1.x, 20.0, 780.0));
+    EXPECT_DOUBLE_EQ(hud->marker(1)->y, std::clamp(p1.y, 60.0, 595.0));
+    EXPECT_EQ(hud->marker(2)->x, 20);
+    EXPECT_EQ(hud->marker(2)->y, 595);
+    screen->camera->setZoom(1.81);
+    frames(1);
+    EXPECT_FALSE(hud->marker(1)->visible);
+    EXPECT_FALSE(hud->marker(2)->visible);
 }

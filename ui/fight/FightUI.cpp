@@ -70,7 +70,8 @@ FightUI::FightUI() {
         ui->addChild(pos);
     }
     if (GameMode::isAcrade()) {
-        onScore_ = [](rt::Event&) {};
+        bar_->initScore();
+        onScore_ = [this](rt::Event&) { bar_->setScore(GameData::I()->score); };
         GameEvent::addEventListener(GameEvent::SCORE_UPDATE, onScore_);
         scoring_ = true;
     }
@@ -84,7 +85,10 @@ void FightUI::initlize(const GameRunFighterGroupPtr& p1, const GameRunFighterGro
     bar_->setFighter(p1, p2);
     qi1_->setFighter(p1 ? p1->currentFighter : nullptr, p1 ? p1->fuzhu : nullptr);
     qi2_->setFighter(p2 ? p2->currentFighter : nullptr, p2 ? p2->fuzhu : nullptr);
+    bar_->setScore(GameData::I()->score);
 }
+
+void FightUI::showWins(const FighterMainPtr& fighter, int wins) { bar_->showWin(fighter, wins); }
 
 void FightUI::setVolume(double v) {
     if (ui) ui->soundTransform.volume = v;
@@ -277,6 +281,7 @@ void FightUI::renderEnd() {
         if (winner) {
             if (auto state = GameCtrl::I()->gameState) state->cameraFocusOne(winner->getDisplay());
             showWinner(winner);
+            if (GameMode::isSingleMode()) showWins(winner, GameCtrl::I()->gameRunData->getWins(winner));
         }
         ending_ = false;
         endRecord_ = nullptr;

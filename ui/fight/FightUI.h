@@ -47,6 +47,8 @@ public:
     rt::MovieClipPtr ui;
 
     void initlize(const GameRunFighterGroupPtr& p1, const GameRunFighterGroupPtr& p2);
+    // The win marks of the fighter's side for that many wins.
+    void showWins(const FighterMainPtr& fighter, int wins);
 
     void setVolume(double v) override;
     void destory() override;

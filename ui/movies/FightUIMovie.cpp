@@ -1,10 +1,15 @@
 #include "ui/movies/FightUIMovie.h"
 
 #include "rt/EmbeddedMovies.h"
+#include "ui/movies/EnergyBarMC.h"
+#include "ui/movies/EnergyFillMC.h"
+#include "ui/movies/EnergyLabelMC.h"
 #include "ui/movies/FightHudMC.h"
 #include "ui/movies/HitsMC.h"
 #include "ui/movies/HitsNumMC.h"
 #include "ui/movies/HpBarBarMC.h"
+#include "ui/movies/HpBarFaceGroupMC.h"
+#include "ui/movies/HpBarFaceMC.h"
 #include "ui/movies/HpBarMC.h"
 #include "ui/movies/HpLabelMC.h"
 #include "ui/movies/MoveListMC.h"
@@ -17,9 +22,13 @@
 #include "ui/movies/QBarMC.h"
 #include "ui/movies/QBarReadyMC.h"
 #include "ui/movies/RoundNumMC.h"
+#include "ui/movies/ScoreMC.h"
+#include "ui/movies/ScoreTxtMC.h"
 #include "ui/movies/StartKOMC.h"
 #include "ui/movies/TimeMC.h"
 #include "ui/movies/TimeTxtMC.h"
+#include "ui/movies/WinMC.h"
+#include "ui/movies/WinMarkMC.h"
 #include "ui/movies/WinnerMC.h"
 
 namespace qarn::uimovies {
@@ -45,6 +54,15 @@ FightUIMovie::FightUIMovie() : UIMovie("ui_fight::Root") {
     symbol<PlayerPosP1MC>();
     symbol<PlayerPosP2MC>();
     symbol<MoveListMC>();
+    symbol<ScoreTxtMC>();
+    symbol<ScoreMC>();
+    symbol<WinMarkMC>();
+    symbol<WinMC>();
+    symbol<HpBarFaceGroupMC>();
+    symbol<HpBarFaceMC>();
+    symbol<EnergyLabelMC>();
+    symbol<EnergyFillMC>();
+    symbol<EnergyBarMC>();
 }
 
 }  // namespace qarn::uimovies

@@ -2,9 +2,14 @@
 
 #include "rt/Event.h"
 #include "rt/Shape.h"
+#include "ui/movies/EnergyBarMC.h"
+#include "ui/movies/EnergyFillMC.h"
 #include "ui/movies/HpBarBarMC.h"
+#include "ui/movies/HpBarFaceGroupMC.h"
 #include "ui/movies/HudArt.h"
+#include "ui/movies/ScoreMC.h"
 #include "ui/movies/TimeMC.h"
+#include "ui/movies/WinMC.h"
 
 namespace qarn::uimovies {
 
@@ -35,6 +40,13 @@ HpBarMC::HpBarMC() : MovieClip(DESTORY) {
     place<HpBarBarMC>(1, last, "bar1").at(barX, 22);
     place<HpBarBarMC>(1, last, "bar2").at(800 - barX, 22).scale(-1, 1);
     place<TimeMC>(1, last, "timemc").at(400, 36);
+    place<HpBarFaceGroupMC>(1, last, "face1").at(2, 10);
+    place<HpBarFaceGroupMC>(1, last, "face2").at(798, 10).scale(-1, 1);
+    place<EnergyBarMC>(1, last, "energy1").at(barX + HpBarBarMC::ANCHOR - EnergyFillMC::LENGTH, 54);
+    place<EnergyBarMC>(1, last, "energy2").at(800 - barX - HpBarBarMC::ANCHOR + EnergyFillMC::LENGTH, 54).scale(-1, 1);
+    place<WinMC>(1, last, "win_p1").at(340, 72);
+    place<WinMC>(1, last, "win_p2").at(444, 72);
+    place<ScoreMC>(1, last, "scoremc").at(400, 84);
     frame(1, [this] {
         stop();
         slide(0);
