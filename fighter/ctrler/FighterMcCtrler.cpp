@@ -1065,7 +1065,12 @@ void FighterMcCtrler::goLabel(const rt::Value& frame, bool isPlay) {
     if (frame.isNone()) throw rt::ScriptError("FighterMcCtrler: a go-to needs a label or a frame number");
     auto mc = _mc;
     if (!mc) return;
-    mc->goFrame(frame.toString(), isPlay);
+    const std::string name = frame.toString();
+    // A frame number (also as text) goes to that frame; a label must exist, and a missing
+    // one leaves the clip and the machine as they are.
+    const bool isNumber = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!isNumber && !mc->checkFrame(name)) throw rt::ScriptError("FighterMcCtrler: no frame label " + name);
+    mc->goFrame(name, isPlay);
 }
 
 void FighterMcCtrler::loop(const rt::Value& frame) { goLabel(frame, true); }
