@@ -387,6 +387,29 @@ rt::Rectangle FighterCtrler::getCurrentRect(const rt::Rectangle& rect, const std
     return *out;
 }
 
+std::vector<lumo::RecordField> FighterCtrler::recordFields() {
+    using lumo::RecordField;
+    using Kind = RecordField::Kind;
+    auto number = [this](const char* name, double (FighterCtrler::*get)() const, void (FighterCtrler::*put)(double)) {
+        return RecordField::accessor(
+            name, Kind::Number, [this, get] { return rt::Value((this->*get)()); },
+            [this, put](const rt::Value& v) { (this->*put)(v.toNumber()); });
+    };
+    return {
+        number("hp", &FighterCtrler::hp, &FighterCtrler::hp),
+        number("energy", &FighterCtrler::energy, &FighterCtrler::energy),
+        number("speed", &FighterCtrler::speed, &FighterCtrler::speed),
+        number("jumpPower", &FighterCtrler::jumpPower, &FighterCtrler::jumpPower),
+        number("heavy", &FighterCtrler::heavy, &FighterCtrler::heavy),
+        RecordField::accessor(
+            "defenseType", Kind::Int, [this] { return rt::Value(defenseType()); },
+            [this](const rt::Value& v) { defenseType(v.toInt()); }),
+        RecordField::constant("self", [this] { return rt::Value(self()); }),
+        RecordField::constant("target", [this] { return rt::Value(target()); }),
+        RecordField::constant("hitModel", [this] { return rt::Value(hitModel); }),
+    };
+}
+
 void FighterCtrler::destory() {
     if (auto effect = std::move(_effectCtrl)) effect->destory();
     if (auto machine = std::move(_fighterMcCtrl)) machine->destory();
