@@ -131,7 +131,10 @@ void FighterCtrler::initMc(const rt::MovieClipPtr& mc) {
     if (!mc) throw rt::ScriptError(NULL_MC);
     auto fighter = _fighter.lock();
     auto wrapper = rt::make<FighterMC>();
-    // Installing the wrapper on the action machine puts the fighter in neutral.
+    // Installing the wrapper on the action machine puts the fighter in neutral, ending on
+    // the go-to of the standing frame, so whatever that frame's script arms holds from the
+    // fight's first frame. A second neutral here would undo it: the go-to of the frame
+    // already shown runs no script again.
     wrapper->initlize(mc, fighter, _fighterMcCtrl);
     if (!_doingWankai) return;
     _doingWankai = false;
