@@ -135,6 +135,119 @@ constexpr size_t kAirCancelCount = 3;
 
 FighterMcCtrler::FighterMcCtrler(const std::shared_ptr<FighterMain>& fighter) : _fighter(fighter) {}
 
+void FighterMcCtrler::init() { defineScriptMembers(); }
+
+namespace {
+
+// A script's optional label: left out or none stays none.
+std::optional<std::string> scriptLabel(const std::optional<rt::Value>& v) {
+    if (!v || v->isNone()) return std::nullopt;
+    return v->toString();
+}
+
+}  // namespace
+
+void FighterMcCtrler::defineScriptMembers() {
+    std::weak_ptr<FighterMcCtrler> weak = self<FighterMcCtrler>();
+    auto live = [weak] {
+        auto m = weak.lock();
+        if (!m) throw rt::ScriptError(DESTROYED);
+        return m;
+    };
+    using Setter = void (FighterMcCtrler::*)(std::optional<std::string>);
+    auto setter = [this, live](const char* name, Setter set) {
+        method(name, [live, set](std::optional<rt::Value> action) { (live().get()->*set)(scriptLabel(action)); });
+    };
+    using SuperSetter = void (FighterMcCtrler::*)(std::optional<std::string>, std::optional<int>);
+    auto superSetter = [this, live](const char* name, SuperSetter set) {
+        method(name, [live, set](std::optional<rt::Value> action, std::optional<rt::Value> qi) {
+            (live().get()->*set)(scriptLabel(action), qi && !qi->isNone() ? std::optional<int>(qi->toInt()) : std::nullopt);
+        });
+    };
+    using Plain = void (FighterMcCtrler::*)();
+    auto plain = [this, live](const char* name, Plain op) { method(name, [live, op] { (live().get()->*op)(); }); };
+    using Pair = void (FighterMcCtrler::*)(double, double);
+    auto pair = [this, live](const char* name, Pair op) {
+        method(name, [live, op](std::optional<double> x, std::optional<double> y) {
+            (live().get()->*op)(x.value_or(0), y.value_or(0));
+        });
+    };
+    using Go = void (FighterMcCtrler::*)(const rt::Value&);
+    auto go = [this, live](const char* name, Go op) {
+        method(name, [live, op](rt::Value frame) { (live().get()->*op)(frame); });
+    };
+
+    method("idle", [live](std::optional<rt::Value> frame) { live()->idle(scriptLabel(frame).value_or(STAND)); });
+    plain("endAct", &FighterMcCtrler::endAct);
+    go("loop", &FighterMcCtrler::loop);
+    go("gotoAndPlay", &FighterMcCtrler::gotoAndPlay);
+    go("gotoAndStop", &FighterMcCtrler::gotoAndStop);
+    plain("stop", &FighterMcCtrler::stop);
+    pair("move", &FighterMcCtrler::move);
+    pair("movePercent", &FighterMcCtrler::movePercent);
+    plain("stopMove", &FighterMcCtrler::stopMove);
+    pair("damping", &FighterMcCtrler::damping);
+    pair("dampingPercent", &FighterMcCtrler::dampingPercent);
+    method("isApplyG", [live](bool v) { live()->isApplyG(v); });
+    method("dash", [live](std::optional<double> speedPlus) { live()->dash(speedPlus.value_or(3)); });
+    method("dashStop", [live](std::optional<double> share) { live()->dashStop(share.value_or(0.5)); });
+    method("hurtFly", [live](double x, double y) { live()->hurtFly(x, y); });
+    method("addQi", [live](double qi) { live()->addQi(qi); });
+    method("setSteelBody", [live](bool v, std::optional<bool> isSuper) { live()->setSteelBody(v, isSuper.value_or(false)); });
+    method("moveTarget", [live](std::optional<rt::Value> params) { live()->moveTarget(params.value_or(rt::Value())); });
+    method("fire", [live](std::string mcName, std::optional<rt::Value> params) {
+        live()->fire(mcName, params.value_or(rt::Value()));
+    });
+    method("addAttacker", [live](std::string mcName, std::optional<rt::Value> params) {
+        live()->addAttacker(mcName, params.value_or(rt::Value()));
+    });
+    method("justHitToPlay", [live](std::string hitid, rt::Value frame, std::optional<bool> noIdle,
+                                   std::optional<bool> inCludeDefense) {
+        live()->justHitToPlay(hitid, frame, noIdle.value_or(false), inCludeDefense.value_or(false));
+    });
+    method("getAction", [live] { return rt::Value(live()->getAction()); });
+    method("getFighterMc", [live] { return rt::Value(live()->getFighterMc()); });
+    method("getCurAction", [live] {
+        auto label = live()->getCurAction();
+        return label ? rt::Value(*label) : rt::Value(nullptr);
+    });
+    plain("sayIntro", &FighterMcCtrler::sayIntro);
+    plain("doWin", &FighterMcCtrler::doWin);
+    plain("doLose", &FighterMcCtrler::doLose);
+
+    plain("setMoveLeft", &FighterMcCtrler::setMoveLeft);
+    plain("setMoveRight", &FighterMcCtrler::setMoveRight);
+    plain("setMove", &FighterMcCtrler::setMove);
+    plain("setDefense", &FighterMcCtrler::setDefense);
+    setter("setJump", &FighterMcCtrler::setJump);
+    setter("setJumpQuick", &FighterMcCtrler::setJumpQuick);
+    setter("setJumpDown", &FighterMcCtrler::setJumpDown);
+    setter("setDash", &FighterMcCtrler::setDash);
+    setter("setAttack", &FighterMcCtrler::setAttack);
+    setter("setSkill1", &FighterMcCtrler::setSkill1);
+    setter("setSkill2", &FighterMcCtrler::setSkill2);
+    setter("setZhao1", &FighterMcCtrler::setZhao1);
+    setter("setZhao2", &FighterMcCtrler::setZhao2);
+    setter("setZhao3", &FighterMcCtrler::setZhao3);
+    setter("setCatch1", &FighterMcCtrler::setCatch1);
+    setter("setCatch2", &FighterMcCtrler::setCatch2);
+    superSetter("setBisha", &FighterMcCtrler::setBisha);
+    superSetter("setBishaUP", &FighterMcCtrler::setBishaUP);
+    superSetter("setBishaSUPER", &FighterMcCtrler::setBishaSUPER);
+    setter("setAttackAIR", &FighterMcCtrler::setAttackAIR);
+    setter("setSkillAIR", &FighterMcCtrler::setSkillAIR);
+    superSetter("setBishaAIR", &FighterMcCtrler::setBishaAIR);
+    method("setTouchFloor", [live](std::optional<rt::Value> action, std::optional<bool> breakAct) {
+        live()->setTouchFloor(scriptLabel(action), breakAct.value_or(true));
+    });
+    plain("setWankai", &FighterMcCtrler::setWankai);
+    plain("setAllAct", &FighterMcCtrler::setAllAct);
+    plain("setAirAllAct", &FighterMcCtrler::setAirAllAct);
+    method("setAirMove", [live](bool v) { live()->setAirMove(v); });
+    method("setHitTarget", [live](std::string checker, std::string action) { live()->setHitTarget(checker, action); });
+    method("setHurtAction", [live](std::string action) { live()->setHurtAction(action); });
+}
+
 void FighterMcCtrler::setActionCtrler(std::shared_ptr<IFighterActionCtrl> ctrler) { _actionCtrler = std::move(ctrler); }
 
 void FighterMcCtrler::setMc(std::shared_ptr<FighterMC> mc) {

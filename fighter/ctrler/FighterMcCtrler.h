@@ -21,6 +21,11 @@
 //   machine->render();                    // every logic tick, after the fighter moved
 //   machine->renderAnimate();             // every animation tick; frame scripts run here
 //   machine->setBisha("必杀", 50);        // from a script: the super opens and costs 50 qi
+//   machine->call("movePercent", {1.5});  // the same operations by name
+//
+// Scripts reach the operations directly and by name (`call`); a by-name call of a member
+// the machine lacks (`shine`, `setWanKai`, `getTargetState`, ...) raises rt::ScriptError
+// and ends that script. The by-name members hold the machine weakly.
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,8 +49,11 @@ public:
     RT_CLASS("net.korrin.game.qarn.fighter.ctrler::FighterMcCtrler")
 
     static constexpr const char* STAND = "站立";
+    static constexpr const char* DESTROYED = "FighterMcCtrler :: the action machine was destroyed";
 
     explicit FighterMcCtrler(const std::shared_ptr<FighterMain>& fighter);
+    // Registers the script members by name; rt::make runs it.
+    void init();
 
     // The fighter's effect controller, set before the movie's hook receives the machine.
     FighterEffectCtrlPtr effectCtrler;
@@ -194,6 +202,7 @@ private:
         Start start;
     };
 
+    void defineScriptMembers();
     // The label test of the installed clip wrapper; no label exists without one.
     bool hasLabel(const std::string& label) const;
     FighterAction::LabelCheck labelCheck() const;

@@ -341,3 +341,31 @@ TEST(MachineJustHit, PlaysOnlyAfterTheTargetsHurtByThatHit) {
     EXPECT_EQ(r.label(), "站立") << "a miss with noIdle returns to neutral";
     EXPECT_EQ(r.state(), State::NORNAL);
 }
+
+TEST(MachineByName, ScriptsReachTheOperationsByNameAndMissingMembersFail) {
+    Rig r;
+    auto& m = r.machine();
+    m.call("movePercent", {1.5});
+    EXPECT_DOUBLE_EQ(r.fighter->getVecX(), 9);
+    m.call("stopMove");
+    EXPECT_EQ(r.fighter->getVecX(), 0);
+    m.call("endAct");
+    m.call("setAttack", {rt::Value(nullptr)});
+    EXPECT_EQ(r.act().attack, "砍1") << "none takes the default label";
+    m.call("setBisha", {"必杀", 50});
+    EXPECT_EQ(r.act().bishaQi, 50);
+    m.call("setTouchFloor");
+    EXPECT_EQ(r.act().touchFloor, "落地");
+    m.call("gotoAndStop", {"跳"});
+    EXPECT_EQ(r.label(), "跳");
+    m.call("idle");
+    EXPECT_EQ(r.label(), "站立");
+    EXPECT_EQ(m.call("getAction").toObject(), r.act().self<qarn::FighterAction>());
+    EXPECT_TRUE(m.call("getCurAction").isNull());
+
+    for (const char* missing : {"shine", "setbishaUP", "setskill1", "setskill2", "setSkill3", "setWanKai", "startGlow",
+                                "endGlow", "getBuffCtrl", "getTargetState", "target", "self", "bishaUP", "unHoldAttack"})
+        EXPECT_THROW(m.call(missing), rt::ScriptError) << missing;
+    EXPECT_THROW(m.call("stop", {1}), rt::ScriptError) << "too many arguments";
+    EXPECT_THROW(m.call("hurtFly", {1}), rt::ScriptError) << "too few arguments";
+}
