@@ -162,6 +162,7 @@ TEST(MachineScriptLabels, GoTosChangeOnlyWhatTheClipShows) {
     r.animate();
     r.machine().loop("招1");
     EXPECT_EQ(r.fighter->getMC()->getCurrentFrame(), machine::frameOf("招1")) << "loop starts the label over";
+    EXPECT_EQ(r.fighter->getMC()->getCurrentFrameCount(), 0) << "and its tick count";
     r.animate();
     EXPECT_EQ(r.fighter->getMC()->getCurrentFrame(), machine::frameOf("招1") + 1);
     EXPECT_EQ(r.state(), State::ATTACK_ING);
