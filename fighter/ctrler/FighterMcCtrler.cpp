@@ -94,6 +94,12 @@ bool isHeavyHitType(int t) { return t == 3 || (t >= 5 && t <= 9); }
 
 bool isAttackState(int s) { return s >= State::ATTACK_ING && s <= State::BISHA_SUPER_ING; }
 
+// A script's optional label: left out or none stays none.
+std::optional<std::string> scriptLabel(const std::optional<rt::Value>& v) {
+    if (!v || v->isNone()) return std::nullopt;
+    return v->toString();
+}
+
 }  // namespace
 
 // Floor input, in order. Entries 2 to 10 (ultimate to special move 1) are also the ground
@@ -136,16 +142,6 @@ constexpr size_t kAirCancelCount = 3;
 FighterMcCtrler::FighterMcCtrler(const std::shared_ptr<FighterMain>& fighter) : _fighter(fighter) {}
 
 void FighterMcCtrler::init() { defineScriptMembers(); }
-
-namespace {
-
-// A script's optional label: left out or none stays none.
-std::optional<std::string> scriptLabel(const std::optional<rt::Value>& v) {
-    if (!v || v->isNone()) return std::nullopt;
-    return v->toString();
-}
-
-}  // namespace
 
 void FighterMcCtrler::defineScriptMembers() {
     std::weak_ptr<FighterMcCtrler> weak = self<FighterMcCtrler>();
