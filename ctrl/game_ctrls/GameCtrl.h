@@ -7,9 +7,12 @@
 //   if (GameCtrl::I()->actionEnable) ...
 //   GameCtrl::I()->gameRunData->p1FighterGroup->currentFighter;
 #include "data/GameRunDataVO.h"
+#include "interfaces/IGameSprite.h"
 #include "rt/Object.h"
 
 namespace qarn {
+
+class GameState;
 
 class GameCtrl : public rt::Object {
 public:
@@ -35,8 +38,20 @@ public:
     void slowResume();
     double slowRate() const { return slowRate_; }
 
+    // The fight screen; none outside a fight.
+    std::shared_ptr<GameState> gameState;
+    // Adds a sprite to the fight screen (index -1: on top of the player layer, else at that
+    // index) and to the team of that id; a sprite of no known team is logged and kept.
+    void addGameSprite(int teamId, const GameSpritePtr& sp, int index = -1);
+    // Takes it out of the fight screen and its team, then destroys it.
+    void removeGameSprite(const GameSpritePtr& sp, bool dispose = false);
+    // Body pushing and hit tests of the per-frame logic run.
+    void setRenderHit(bool v) { renderHit_ = v; }
+    bool renderHit() const { return renderHit_; }
+
 private:
     bool pause_ = false;
+    bool renderHit_ = true;
     double slowRate_ = 1;
 };
 

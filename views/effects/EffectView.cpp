@@ -1,5 +1,6 @@
 #include "views/effects/EffectView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -67,11 +68,25 @@ void EffectView::renderAnimate() {
     ++cursor_;
 }
 
+void EffectView::playFrom(std::string_view label) {
+    if (!data->frameLabelCache) return;
+    for (const auto& [frame, name] : *data->frameLabelCache)
+        if (name == label) {
+            cursor_ = frame;
+            return;
+        }
+}
+
+void EffectView::addRemoveBack(const RemoveBack& back) {
+    if (back && std::find(removeBacks_.begin(), removeBacks_.end(), back) == removeBacks_.end())
+        removeBacks_.push_back(back);
+}
+
 void EffectView::remove() {
     isActive = false;
     auto backs = std::move(removeBacks_);
     removeBacks_.clear();
-    for (auto& back : backs) back(*this);
+    for (auto& back : backs) (*back)(*this);
     if (auto parent = display->parent()) parent->removeChild(display);
 }
 
