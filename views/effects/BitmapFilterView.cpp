@@ -22,12 +22,14 @@ void BitmapFilterView::update(rt::FilterPtr filter, std::optional<rt::Point> fil
     filterOffset_ = filterOffset;
 }
 
+int BitmapFilterView::fighterFrame(const FighterMain& fighter) {
+    auto mc = fighter.getMC();
+    return mc ? mc->getCurrentFrameCount() : 0;
+}
+
 bool BitmapFilterView::needsRedraw() const {
     auto fighter = fighter_.lock();
-    if (!fighter) return true;
-    if (!drawnOnce_) return true;
-    auto mc = fighter->getMC();
-    return !mc || mc->getCurrentFrameCount() != frameDrawn_;
+    return !fighter || !drawnOnce_ || fighterFrame(*fighter) != frameDrawn_;
 }
 
 void BitmapFilterView::redraw() {
@@ -37,8 +39,7 @@ void BitmapFilterView::redraw() {
     bounds_ = targetDisplay_->getBounds(targetDisplay_.get());
     drawnOnce_ = true;
     ++draws_;
-    if (auto fighter = fighter_.lock())
-        if (auto mc = fighter->getMC()) frameDrawn_ = mc->getCurrentFrameCount();
+    if (auto fighter = fighter_.lock()) frameDrawn_ = fighterFrame(*fighter);
 }
 
 void BitmapFilterView::render() {

@@ -64,6 +64,8 @@ public:
     int draws() const { return draws_; }
 
 private:
+    // The frame count of the fighter's clip; 0 without a clip wrapper.
+    static int fighterFrame(const FighterMain& fighter);
     bool needsRedraw() const;
     void redraw();
 

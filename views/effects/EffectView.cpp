@@ -61,7 +61,7 @@ void EffectView::renderAnimate() {
         }
     }
     if (data->frameLabelCache) {
-        auto label = data->frameLabelCache->find(cursor_ + 1);
+        auto label = data->frameLabelCache->find(cursor_);
         if (label != data->frameLabelCache->end() && label->second == "loop") cursor_ = 1;
     }
     drawFrame(cursor_);
