@@ -216,6 +216,14 @@ TEST_F(FighterHitEffects, AHurtingHitShowsItsSparkOnTheFighterAndHoldsTheHitStop
     EXPECT_EQ(heldFrames(), frames - 1) << "the fight logic is held for the hit-stop";
 }
 
+TEST_F(FighterHitEffects, APortraitDefinedThroughTheFighterControllerShowsOnItsSuperMove) {
+    rig.fighter->getCtrler()->defineBishaFace("1", rt::Class::of<FacePicture>());
+    rig.fighter->getCtrler()->getEffectCtrl()->bisha(false, "1");
+    ASSERT_TRUE(fx()->blackBack()->faceView());
+    EXPECT_EQ(fx()->blackBack()->faceView()->faces().size(), 1u);
+    rig.fighter->getCtrler()->getEffectCtrl()->endBisha();
+}
+
 TEST_F(FighterHitEffects, AGuardedHitShowsTheGuardSpark) {
     rig.press({"defense"});
     ASSERT_EQ(rig.state(), FighterActionState::DEFENCE_ING);

@@ -179,7 +179,7 @@ TEST_F(EffectFight, ASteelHitSparkTintsAnArmouredFighterForTheHitStop) {
 
 TEST_F(EffectFight, AnAuraFollowsItsFighterUntilItsBuffEnds) {
     auto buff = rt::make<FighterBuffVO>("speed", 5);
-    fx()->doBuffEffect("buff_speed", f1.sprite, buff);
+    rt::make<FighterEffectCtrl>(f1.sprite)->doBuffEffect("buff_speed", buff);
     auto aura = std::dynamic_pointer_cast<BuffEffectView>(fx()->runningViews().back());
     ASSERT_TRUE(aura);
     EXPECT_TRUE(aura->loopPlay);
