@@ -10,6 +10,7 @@
 #include "engine_effectctrl/EffectFight.h"
 #include "engine_machine/MachineRig.h"
 #include "fighter/FighterActionState.h"
+#include "rt/Bitmap.h"
 #include "rt/BitmapData.h"
 #include "rt/ScriptError.h"
 #include "support/TraceCapture.h"
@@ -222,6 +223,21 @@ TEST_F(FighterHitEffects, APortraitDefinedThroughTheFighterControllerShowsOnItsS
     ASSERT_TRUE(fx()->blackBack()->faceView());
     EXPECT_EQ(fx()->blackBack()->faceView()->faces().size(), 1u);
     rig.fighter->getCtrler()->getEffectCtrl()->endBisha();
+}
+
+TEST_F(FighterHitEffects, TheGlowCopyIsRedrawnOnlyWhenTheFightersClipMovesOn) {
+    rig.machine().setSteelBody(true, true);
+    auto copy = fx()->filters().front();
+    copy->render();
+    copy->render();
+    EXPECT_EQ(copy->draws(), 1);
+    rig.press({"attack"});
+    rig.animate();
+    copy->render();
+    EXPECT_EQ(copy->draws(), 2);
+    ASSERT_TRUE(copy->getDisplay());
+    EXPECT_TRUE(std::dynamic_pointer_cast<rt::Bitmap>(copy->getDisplay())->bitmapData);
+    rig.machine().setSteelBody(false);
 }
 
 TEST_F(FighterHitEffects, AGuardedHitShowsTheGuardSpark) {

@@ -13,6 +13,7 @@
 #include "rt/BitmapData.h"
 #include "rt/GlowFilter.h"
 #include "support/TraceCapture.h"
+#include "rt/BlendMode.h"
 #include "views/effects/BitmapFilterView.h"
 #include "views/effects/BuffEffectView.h"
 #include "views/effects/SpecialEffectView.h"
@@ -228,4 +229,33 @@ TEST_F(EffectFight, AFilterCopyJoinsTheFightBehindTheSpritesOncePerSprite) {
     EXPECT_TRUE(fx()->filters().empty());
     EXPECT_EQ(std::find(sprites.begin(), sprites.end(), copy), sprites.end());
     EXPECT_TRUE(copy->isDestoryed());
+}
+
+TEST(ShineSteps, AShineFadesOnItsOwnPaceWhateverTheFrameRate) {
+    struct Case {
+        int fps, rate;
+        int steps, frames;
+    } cases[] = {{60, 60, 15, 15}, {60, 30, 8, 16}, {60, 15, 4, 16}, {60, 10, 3, 18}, {30, 15, 8, 16}, {30, 10, 5, 15}};
+    for (auto c : cases) {
+        GameConfig::setGameFps(c.fps);
+        GameConfig::FPS_SHINE_EFFECT = c.rate;
+        auto shine = rt::make<ShineEffectView>();
+        shine->init(0xFFFFFF, 0.2);
+        EXPECT_EQ(shine->blendMode, rt::BlendMode::Add);
+        int frames = 0, steps = 0, percent = shine->alphaPercent();
+        while (shine->isActive && frames < 100) {
+            shine->render();
+            ++frames;
+            if (shine->alphaPercent() != percent) ++steps;
+            percent = shine->alphaPercent();
+        }
+        EXPECT_EQ(steps, c.steps) << c.fps << " fps, shine rate " << c.rate;
+        EXPECT_EQ(frames, c.frames) << c.fps << " fps, shine rate " << c.rate;
+    }
+    GameConfig::setGameFps(60);
+    GameConfig::FPS_SHINE_EFFECT = 15;
+    auto dark = rt::make<ShineEffectView>();
+    dark->init(0, 0.2);
+    EXPECT_EQ(dark->blendMode, rt::BlendMode::Darken);
+    EXPECT_NEAR(dark->alpha, 0.16, 1e-9);
 }
