@@ -303,3 +303,13 @@ TEST_F(EffectFight, TrailCopiesEveryThirdTickAndIsRevivedBeforeItFades) {
     shakeTicks(1);
     EXPECT_TRUE(fx()->shadows().empty()) << "stopped before its third tick: no copy, ends on its next tick";
 }
+
+TEST_F(EffectFight, AnAssistsEntranceEffectFollowsItsComicType) {
+    auto assist = rt::make<BaseGameSprite>(rt::make<rt::Sprite>());
+    assist->x(120);
+    struct Case { int comicType; const char* record; };
+    for (auto c : {Case{1, "fz_ombrin"}, Case{0, "fz_velth"}, Case{2, "fz_velth"}}) {
+        fx()->assisterEffect(assist, c.comicType);
+        EXPECT_EQ(lastPlayed(), EffectModel::I()->getEffect(c.record)) << c.comicType;
+    }
+}
