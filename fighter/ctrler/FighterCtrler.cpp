@@ -122,8 +122,7 @@ void FighterCtrler::defineHurtFlySound(std::vector<rt::ClassPtr> sounds) { defin
 void FighterCtrler::defineDieSound(std::vector<rt::ClassPtr> sounds) { defineVoice(FighterVoice::DIE, std::move(sounds)); }
 
 void FighterCtrler::defineBishaFace(const std::string& id, const rt::ClassPtr& face) {
-    // The effect controller keeps the portraits; it is reached by name, as it may not
-    // offer them yet.
+    // The effect controller keeps the portraits; reached by name, as a movie reaches it.
     if (_effectCtrl && _effectCtrl->hasMethod("setBishaFace")) _effectCtrl->call("setBishaFace", {id, face});
 }
 

@@ -24,7 +24,8 @@ using qarn::FighterEventDispatcher;
 using qarn::HitVO;
 using qarn::HitVOPtr;
 
-// Notes every effect the machine asks for.
+// Notes every effect the machine asks for (the effect controller's suite runs the same
+// hits through the real effect front and controller).
 struct Effects : qarn::FighterEffectCtrl {
     using FighterEffectCtrl::FighterEffectCtrl;
     std::vector<std::string> shown;
