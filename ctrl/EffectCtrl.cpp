@@ -7,6 +7,7 @@
 #include "ctrl/game_ctrls/GameCtrl.h"
 #include "data/EffectModel.h"
 #include "data/HitType.h"
+#include "fighter/Assister.h"
 #include "fighter/FighterMain.h"
 #include "rt/ClassSpace.h"
 
@@ -184,6 +185,12 @@ void EffectCtrl::hitFloorEffect(int type, double x, double y) {
             break;
         default: break;
     }
+}
+
+void EffectCtrl::assisterEffect(const std::shared_ptr<Assister>& fz) {
+    if (!fz) return;
+    const bool ombrin = fz->data && fz->data->comicType == 1;
+    doEffectById(ombrin ? "fz_ombrin" : "fz_velth", fz->x(), fz->y());
 }
 
 void EffectCtrl::BGEffect(const std::string& id, double hold) {

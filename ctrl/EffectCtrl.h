@@ -31,6 +31,7 @@
 
 namespace qarn {
 
+class Assister;
 class FighterMain;
 
 class EffectCtrl : public rt::Object {
@@ -66,6 +67,9 @@ public:
     void jumpAirEffect(double x, double y) { doEffectById("jump_air", x, y); }
     void touchFloorEffect(double x, double y) { doEffectById("touch_floor", x, y); }
     void hitFloorEffect(int type, double x, double y);
+    // An assist entering or leaving, at its position: "fz_ombrin" for comic type 1, else
+    // "fz_velth".
+    void assisterEffect(const std::shared_ptr<Assister>& fz);
     // Behind the stage, in screen coordinates; `hold` in seconds, -1 for the record's length.
     void BGEffect(const std::string& id, double hold = -1);
 
