@@ -243,3 +243,30 @@ TEST_F(BulletTest, AClipWithoutHitLabelStillStopsAndADefinitionIsRequired) {
         EXPECT_STREQ(e.what(), Bullet::NO_HIT_VO);
     }
 }
+
+TEST_F(BulletTest, HitSpeedIsTakenOnHitsAndHalvedAgainstACorneredTarget) {
+    auto a = addFighter(1, 500, -1);
+    auto d = addFighter(2, 300);
+    auto b = fire(a, object({{"x", rt::Value(object({{"start", 20}, {"hit", 1}}))}}));
+    for (int i = 0; i < 20 && b->speed.x == -20; ++i) frame();
+    EXPECT_EQ(b->speed.x, -1) << "flies on at -1 after a hit it survives";
+    EXPECT_TRUE(b->isAttacking());
+
+    auto cornered = rt::make<BaseGameSprite>();
+    cornered->setIsTouchSide(true);
+    auto pushing = fire(a, object({{"x", 8}}));
+    std::vector<double> speeds;
+    for (int i = 0; i < 5; ++i) {
+        pushing->hit(pushing->getCurrentHits()[0], cornered);
+        speeds.push_back(pushing->speed.x);
+    }
+    EXPECT_EQ(speeds, (std::vector<double>{-4, -2, -1, -0.5, 0}));
+
+    // Against another bullet only the speed changes.
+    auto other = fire(d, object({}));
+    const int hits = b->hitTimes;
+    b->hitSpeed.x = 3;
+    b->hit(b->getCurrentHits()[0], other);
+    EXPECT_EQ(b->speed.x, 3);
+    EXPECT_EQ(b->hitTimes, hits);
+}
