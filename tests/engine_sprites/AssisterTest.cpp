@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "SpriteRig.h"
+#include "ctrl/EffectCtrl.h"
+#include "data/EffectModel.h"
 #include "fighter/ctrler/AssisiterCtrler.h"
 #include "rt/ScriptError.h"
 #include "support/Shapes.h"
@@ -242,4 +244,34 @@ TEST_F(AssisterTest, DestroyWithoutDisposalKeepsTheAssistWhole) {
     EXPECT_FALSE(assist->data);
     EXPECT_FALSE(c->hitModel);
     EXPECT_THROW(c->getSelf(), rt::ScriptError);
+}
+
+// The entrance effect of the assist's comic type plays again when it leaves, unless the
+// finish asks for none. The effect table is built on blank symbols, without sounds.
+TEST_F(AssisterTest, LeavingShowsTheEntranceEffectOfItsComicType) {
+    EffectModel::I()->initlize([](const std::string&) { return rt::make<rt::MovieClip>(3); });
+    auto effects = rt::make<rt::Sprite>();
+    EffectCtrl::I()->initlize(nullptr, effects);
+    auto shown = [] {
+        std::vector<EffectVOPtr> records;
+        for (const auto& v : EffectCtrl::I()->runningViews()) records.push_back(v->data);
+        return records;
+    };
+    const auto ombrin = EffectModel::I()->getEffect("fz_ombrin"), velth = EffectModel::I()->getEffect("fz_velth");
+    ASSERT_TRUE(ombrin && velth);
+    ombrin->sound.reset();  // no sound library is loaded here
+    velth->sound.reset();
+    assist->data = rt::make<FighterVO>();
+    assist->data->comicType = 1;
+    callAssist(assist, a->fighter);
+    ctrler()->finish(false);
+    EXPECT_TRUE(shown().empty());
+    callAssist(assist, a->fighter);
+    ctrler()->finish();
+    EXPECT_EQ(shown(), std::vector<EffectVOPtr>{ombrin});
+    assist->data->comicType = 0;
+    callAssist(assist, a->fighter);
+    ctrler()->finish();
+    EXPECT_EQ(shown(), (std::vector<EffectVOPtr>{ombrin, velth}));
+    EffectCtrl::I()->destory();
 }
