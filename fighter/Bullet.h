@@ -14,6 +14,7 @@
 //   auto b = rt::make<Bullet>(clip, options);
 //   b->onRemove = remove;
 //   b->setHitVO(hitVO);          // owner, hit box, facing and position from the owner
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>

@@ -5,8 +5,10 @@
 namespace qarn {
 
 ScriptedSpritePtr ScriptedSpriteCtrler::sprite() const {
-    if (!_sprite) throw rt::ScriptError(RELEASED);
-    return _sprite->self<ScriptedSprite>();
+    // No owner yet while the sprite is being built (its clip's hook runs then).
+    auto sp = _sprite ? std::dynamic_pointer_cast<ScriptedSprite>(_sprite->weak_from_this().lock()) : nullptr;
+    if (!sp) throw rt::ScriptError(RELEASED);
+    return sp;
 }
 
 void ScriptedSpriteCtrler::move(double x, double y) {

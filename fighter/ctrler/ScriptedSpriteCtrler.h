@@ -5,8 +5,8 @@
 // checker child meets an enemy's body, the end of the attack and leaving the fight.
 //
 // The controller is reached by the movie after its sprite may be gone: once released
-// (`destory`), every operation raises rt::ScriptError with RELEASED, which ends the
-// calling script.
+// (`destory`), and while its sprite is still being built (inside the clip's hook), every
+// operation raises rt::ScriptError with RELEASED, which ends the calling script.
 //
 //   ctrler->setHitTarget("pz", "hit");     // on every logic tick while "pz" meets a body
 //   ctrler->setTouchFloor("land");         // once, at the next landing
@@ -25,7 +25,7 @@ class ScriptedSpriteCtrler : public rt::Object {
 public:
     RT_CLASS("net.korrin.game.qarn.fighter.ctrler::ScriptedSpriteCtrler")
 
-    static constexpr const char* RELEASED = "the sprite's controller was released";
+    static constexpr const char* RELEASED = "the controller has no sprite: released, or not built yet";
 
     // Velocity (x along the sprite's facing, y) in pixels per 30 Hz frame; clears the
     // damping.

@@ -269,3 +269,14 @@ TEST_F(AttackerTest, AfterRemoveSelfTheControllerIsReleased) {
     EXPECT_THROW(ctrler->move(3, 0), rt::ScriptError);
     EXPECT_THROW(ctrler->gotoAndPlay("hit"), rt::ScriptError);
 }
+
+TEST_F(AttackerTest, OperationsInsideTheHookFailCleanly) {
+    auto m = rt::make<rt::MovieClip>(5);
+    m->method("setAttackerCtrler", [](const rt::Value& c) { c.as<FighterAttackerCtrler>()->move(3, 0); });
+    try {
+        rt::make<FighterAttacker>(m, rt::Value(object({})));
+        ADD_FAILURE() << "moved a sprite that is still being built";
+    } catch (const rt::ScriptError& e) {
+        EXPECT_STREQ(e.what(), ScriptedSpriteCtrler::RELEASED);
+    }
+}
