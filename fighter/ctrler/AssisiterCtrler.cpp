@@ -8,6 +8,38 @@
 
 namespace qarn {
 
+void AssisiterCtrler::init() {
+    defineScriptMembers();
+    auto live = liveOf(std::weak_ptr<AssisiterCtrler>(self<AssisiterCtrler>()));
+    auto number = [](const std::optional<rt::Value>& v) -> std::optional<double> {
+        if (!v || v->isNone()) return std::nullopt;
+        return v->toNumber();
+    };
+    method("defineAction", [live](std::string id, std::optional<rt::Value> obj) {
+        return rt::Value(live()->defineAction(id, obj.value_or(rt::Value())));
+    });
+    method("getOwner", [live] { return rt::Value(live()->getOwner()); });
+    method("getSelf", [live] { return rt::Value(live()->getSelf()); });
+    method("getTarget", [live] { return rt::Value(live()->getTarget()); });
+    method("setApplyG", [live](bool v) { live()->setApplyG(v); });
+    method("moveToTarget", [live, number](std::optional<rt::Value> x, std::optional<rt::Value> y,
+                                          std::optional<rt::Value> setDirect) {
+        live()->moveToTarget(number(x), number(y), !setDirect || setDirect->toBool());
+    });
+    method("setDirectToTarget", [live] { live()->setDirectToTarget(); });
+    method("justHit", [live](std::string hitId, std::optional<rt::Value> playFrame, std::optional<bool> includeDefense) {
+        return live()->justHit(hitId, playFrame.value_or(rt::Value()), includeDefense.value_or(false));
+    });
+    method("fire", [live](std::string mcName, std::optional<rt::Value> params) {
+        live()->fire(mcName, params.value_or(rt::Value()));
+    });
+    method("addAttacker", [live](std::string mcName, std::optional<rt::Value> params) {
+        live()->addAttacker(mcName, params.value_or(rt::Value()));
+    });
+    method("checkHitOwner", [live](std::string mcName) { return live()->checkHitOwner(mcName); });
+    method("finish", [live](std::optional<bool> showEffect) { live()->finish(showEffect.value_or(true)); });
+}
+
 void AssisiterCtrler::initAssister(const std::shared_ptr<Assister>& assister) {
     hitModel = rt::make<FighterHitModel>(assister);
     bind(assister.get());

@@ -30,6 +30,8 @@ public:
     RT_CLASS("net.korrin.game.qarn.fighter.ctrler::AssisiterCtrler")
 
     AssisiterCtrler() = default;
+    // Registers the script members by name; rt::make runs it.
+    void init();
 
     // The assist's attack definitions, owned by the assist.
     FighterHitModelPtr hitModel;

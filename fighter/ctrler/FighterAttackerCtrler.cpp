@@ -12,6 +12,21 @@ namespace qarn {
 
 FighterAttackerCtrler::FighterAttackerCtrler(FighterAttacker* attacker) : ScriptedSpriteCtrler(attacker) {}
 
+void FighterAttackerCtrler::init() {
+    defineScriptMembers();
+    auto live = liveOf(std::weak_ptr<FighterAttackerCtrler>(self<FighterAttackerCtrler>()));
+    method("moveToTarget", [live](std::optional<rt::Value> x, std::optional<rt::Value> y) {
+        auto number = [](const std::optional<rt::Value>& v) { return v ? v->toNumber() : NAN; };
+        live()->moveToTarget(number(x), number(y));
+    });
+    method("stopFollowTarget", [live] { live()->stopFollowTarget(); });
+    method("justHit", [live](std::string hitId) { return live()->justHit(hitId); });
+    method("setCrossMap", [live](bool v) { live()->setCrossMap(v); });
+    method("fire", [live](std::string mcName, std::optional<rt::Value> params) {
+        live()->fire(mcName, params.value_or(rt::Value()));
+    });
+}
+
 std::shared_ptr<FighterAttacker> FighterAttackerCtrler::attacker() const {
     return std::static_pointer_cast<FighterAttacker>(sprite());
 }

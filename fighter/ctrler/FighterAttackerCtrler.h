@@ -29,6 +29,8 @@ public:
     static constexpr const char* NO_HIT_VO = "hitVO error!";
 
     explicit FighterAttackerCtrler(FighterAttacker* attacker);
+    // Registers the script members by name; rt::make runs it.
+    void init();
 
     // The owner's effect controller (the owner fighter's or the owner assist's); set when
     // the sub-sprite gets its owner, so it is none inside the hook.

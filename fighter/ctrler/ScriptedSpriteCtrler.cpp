@@ -1,6 +1,5 @@
 #include "fighter/ctrler/ScriptedSpriteCtrler.h"
 
-#include "rt/ScriptError.h"
 
 namespace qarn {
 
@@ -9,6 +8,21 @@ ScriptedSpritePtr ScriptedSpriteCtrler::sprite() const {
     auto sp = _sprite ? std::dynamic_pointer_cast<ScriptedSprite>(_sprite->weak_from_this().lock()) : nullptr;
     if (!sp) throw rt::ScriptError(RELEASED);
     return sp;
+}
+
+void ScriptedSpriteCtrler::defineScriptMembers() {
+    auto live = liveOf(std::weak_ptr<ScriptedSpriteCtrler>(self<ScriptedSpriteCtrler>()));
+    method("move", [live](std::optional<double> x, std::optional<double> y) { live()->move(x.value_or(0), y.value_or(0)); });
+    method("damping", [live](std::optional<double> x, std::optional<double> y) {
+        live()->damping(x.value_or(0), y.value_or(0));
+    });
+    method("gotoAndPlay", [live](rt::Value frame) { live()->gotoAndPlay(frame); });
+    method("gotoAndStop", [live](rt::Value frame) { live()->gotoAndStop(frame); });
+    method("stop", [live] { live()->stop(); });
+    method("setTouchFloor", [live](rt::Value label) { live()->setTouchFloor(label); });
+    method("setHitTarget", [live](std::string checker, rt::Value action) { live()->setHitTarget(checker, action); });
+    method("endAct", [live] { live()->endAct(); });
+    method("removeSelf", [live] { live()->removeSelf(); });
 }
 
 void ScriptedSpriteCtrler::move(double x, double y) {

@@ -8,6 +8,9 @@
 // (`destory`), and while its sprite is still being built (inside the clip's hook), every
 // operation raises rt::ScriptError with RELEASED, which ends the calling script.
 //
+// Scripts reach the operations directly and by name (`call`); a by-name call of a member
+// the controller lacks (`shine`, `getSelf` on an attack controller) raises rt::ScriptError.
+//
 //   ctrler->setHitTarget("pz", "hit");     // on every logic tick while "pz" meets a body
 //   ctrler->setTouchFloor("land");         // once, at the next landing
 //   ctrler->render();                      // every logic tick, by the sprite
@@ -17,6 +20,7 @@
 
 #include "fighter/ScriptedSprite.h"
 #include "rt/Object.h"
+#include "rt/ScriptError.h"
 #include "rt/Value.h"
 
 namespace qarn {
@@ -52,6 +56,17 @@ public:
 
 protected:
     explicit ScriptedSpriteCtrler(ScriptedSprite* sprite = nullptr) : _sprite(sprite) {}
+    // Registers the shared members by name; the subclasses' init() calls it first.
+    void defineScriptMembers();
+    // A by-name member's access to its controller, which it holds weakly.
+    template <class C>
+    static auto liveOf(std::weak_ptr<C> weak) {
+        return [weak] {
+            auto c = weak.lock();
+            if (!c) throw rt::ScriptError(RELEASED);
+            return c;
+        };
+    }
     void bind(ScriptedSprite* sprite) { _sprite = sprite; }
     // The sprite; RELEASED when there is none.
     ScriptedSpritePtr sprite() const;

@@ -275,3 +275,17 @@ TEST_F(AssisterTest, LeavingShowsTheEntranceEffectOfItsComicType) {
     EXPECT_EQ(shown(), (std::vector<EffectVOPtr>{ombrin, velth}));
     EffectCtrl::I()->destory();
 }
+
+TEST_F(AssisterTest, ScriptsReachTheControllerByNameAndMissingMembersFail) {
+    callAssist(assist, a->fighter);
+    auto c = ctrler();
+    c->call("moveToTarget", {-80, rt::Value(), false});
+    EXPECT_EQ(assist->x(), 690);
+    EXPECT_EQ(assist->direct(), -1);
+    EXPECT_EQ(c->call("getSelf").as<Assister>(), assist);
+    EXPECT_FALSE(c->call("justHit", {"kj1"}).toBool());
+    for (const char* missing : {"shine", "shadow", "endShadow", "getAttacker", "justHitToPlay", "$effect_ctrler"})
+        EXPECT_THROW(c->call(missing), rt::ScriptError) << missing;
+    c->call("finish", {false});
+    EXPECT_FALSE(inFight());
+}

@@ -280,3 +280,18 @@ TEST_F(AttackerTest, OperationsInsideTheHookFailCleanly) {
         EXPECT_STREQ(e.what(), ScriptedSpriteCtrler::RELEASED);
     }
 }
+
+TEST_F(AttackerTest, ScriptsReachTheControllerByNameAndMissingMembersFail) {
+    auto sp = launch(object({{"applyG", false}}));
+    auto ctrler = sp->getCtrler();
+    ctrler->call("move", {3});
+    EXPECT_EQ(sp->getVecX(), 3);
+    ctrler->call("moveToTarget", {50});
+    EXPECT_EQ(sp->x(), 750);
+    EXPECT_EQ(sp->y(), 530) << "a left-out offset leaves that axis";
+    for (const char* missing : {"getSelf", "removeself", "setCross", "stopMove", "shake"})
+        EXPECT_THROW(ctrler->call(missing), rt::ScriptError) << missing;
+    ctrler->call("removeSelf");
+    EXPECT_FALSE(alive(sp));
+    EXPECT_THROW(ctrler->call("move", {1, 0}), rt::ScriptError);
+}
