@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "core/GameConfig.h"
+#include "core/GameLoger.h"
 #include "ctrl/AssetManager.h"
 #include "ctrl/GameRender.h"
 #include "data/EffectModel.h"
@@ -36,25 +37,25 @@ void MainGame::initlize(const rt::ContainerPtr& root, const rt::StagePtr& stage,
         [weak, root, stage, initBack, initFail] {
             auto game = weak.lock();
             if (!game) return;
-            rt::Log::trace("res init ok");
+            GameLoger::log("res init ok");
             game->root_ = root;
             game->stage_ = stage;
 
-            rt::Log::trace("init game render");
+            GameLoger::log("init game render");
             GameRender::initlize(stage);
-            rt::Log::trace("init game inputer");
+            GameLoger::log("init game inputer");
             GameInputer::initlize(stage);
-            rt::Log::trace("init game data");
+            GameLoger::log("init game data");
             GameData::I()->loadData();
-            rt::Log::trace("init config");
+            GameLoger::log("init config");
             GameData::I()->config->applyConfig();
-            rt::Log::trace("init inputer config");
+            GameLoger::log("init inputer config");
             GameInputer::updateConfig();
-            rt::Log::trace("init scroll");
+            GameLoger::log("init scroll");
             root->scrollRect = rt::Rectangle(0, 0, GameConfig::GAME_SIZE.x, GameConfig::GAME_SIZE.y);
-            rt::Log::trace("init stagectrl");
+            GameLoger::log("init stagectrl");
             game->stageCtrl_ = rt::make<lumo::LumoStageCtrl>(root);
-            rt::Log::trace("init loading");
+            GameLoger::log("init loading");
             game->startLoading(initBack, initFail);
         },
         [initFail] {

@@ -43,7 +43,7 @@ public:
     static std::shared_ptr<MainGame> I();
     void init();
 
-    // Start-up, step by step (each step's line goes to the trace log first): the UI movies,
+    // Start-up, step by step (each step's line goes to GameLoger first): the UI movies,
     // the frame dispatcher, the input facade, the save data, the settings, the input
     // devices' configuration, the root's 800 x 600 clip, the screen controller and the
     // start-up loading screen. When that screen has loaded everything, the effect table is

@@ -11,10 +11,13 @@
 #include "fighter/FighterMC.h"
 #include "fighter/FighterMain.h"
 #include "fighter/MovieContract.h"
+#include "fighter/events/FighterEvent.h"
+#include "fighter/events/FighterEventDispatcher.h"
 #include "rt/Array.h"
 #include "rt/ClassSpace.h"
 #include "rt/Movie.h"
 #include "rt/MovieClip.h"
+#include "rt/ScriptError.h"
 #include "support/TestContent.h"
 #include "ui_loading/LoadingSupport.h"
 
@@ -186,5 +189,41 @@ TEST(TestContent, ContractClassNamesResolveToEngineClasses) {
         if (!cls && pending.contains(name)) continue;
         ASSERT_TRUE(cls) << name;
         EXPECT_EQ(cls->name(), name);
+    }
+}
+
+// The launching scripts call members by name: when the engine has the member the fight's
+// event channel hears of the launch, when it lacks it only that frame script ends (its
+// error leaves the animation tick, as the fight loop's guard sees it). Either way the
+// action plays on to its last frame, whose script returns the fighter to neutral.
+TEST(TestContent, LaunchScriptsReachTheEventChannelOrEndOnlyTheirOwnScript) {
+    struct Case {
+        const char* label;
+        const char* event;
+        const char* member;
+    };
+    const Case cases[] = {{"招1", qarn::FighterEvent::FIRE_BULLET, "fire"},
+                          {"砍技1", qarn::FighterEvent::ADD_ATTACKER, "addAttacker"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        LoadedFighter f;
+        ASSERT_TRUE(f.fighter);
+        int heard = 0;
+        rt::Listener count = [&](rt::Event&) { ++heard; };
+        qarn::FighterEventDispatcher::addEventListener(c.event, count);
+        std::vector<std::string> failures;
+        f.fighter->getMC()->goFrame(c.label);
+        for (int i = 0; i < 10 && f.fighter->getMC()->currentFrameName() != "站立"; ++i) {
+            try {
+                f.fighter->renderAnimate();
+            } catch (const rt::ScriptError& e) {
+                failures.emplace_back(e.what());
+            }
+        }
+        qarn::FighterEventDispatcher::removeEventListener(c.event, count);
+        const bool failed = failures.size() == 1 && failures.front().find(c.member) != std::string::npos;
+        EXPECT_TRUE(heard == 1 || failed) << "neither launched nor failed once";
+        EXPECT_EQ(f.fighter->getMC()->currentFrameName(), "站立") << "the action's last frame did not run";
+        EXPECT_EQ(f.fighter->actionState, qarn::FighterActionState::NORNAL);
     }
 }
