@@ -92,8 +92,8 @@ void MainGame::needStageCtrl(const char* operation) const {
     if (!stageCtrl_) throw rt::ScriptError(std::string("MainGame.") + operation + ": the game has not started");
 }
 
-void MainGame::go(const lumo::IstagePtr& screen, double fps, bool sameChange) {
-    stageCtrl_->goStage(screen, sameChange);
+void MainGame::go(const lumo::IstagePtr& screen, double fps) {
+    stageCtrl_->goStage(screen);
     setFPS(fps);
 }
 

@@ -39,7 +39,7 @@ public:
     // Written when the embedded UI movies cannot be set up.
     static constexpr const char* UI_MOVIES_FAIL = "MainGame.initlize: the embedded UI movies could not be loaded";
 
-    // The instance, set when it is made; none before.
+    // The instance, set when it is made (the latest one made); none before.
     static std::shared_ptr<MainGame> I();
     void init();
 
@@ -61,7 +61,9 @@ public:
     double getFPS() const { return fps_; }
     void setFPS(double v);
 
-    // The screens. The fight loading screen is rebuilt even when it is current.
+    // The screens: logo, title, fight. The screens the game does not have yet (how-to-play,
+    // select, fight loading, settings, continue, game over, stage won, credits, all stages
+    // cleared) write a trace naming the operation and leave the current screen as it is.
     void goLogo();
     void goMenu();
     void goHowToPlay();
@@ -81,9 +83,9 @@ public:
     void showRank();
 
 private:
-    // Switches to the screen (refused quietly for one of the current class unless
-    // `sameChange`), then sets the frame rate.
-    void go(const lumo::IstagePtr& screen, double fps, bool sameChange = false);
+    // Switches to the screen (refused quietly for one of the current class), then sets
+    // the frame rate.
+    void go(const lumo::IstagePtr& screen, double fps);
     // A screen the engine does not have yet: a trace, and the current screen stays.
     void missing(const char* operation, const char* screen);
     // Throws rt::ScriptError when start-up has not made the screen controller yet.
