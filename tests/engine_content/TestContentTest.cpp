@@ -227,3 +227,17 @@ TEST(TestContent, LaunchScriptsReachTheEventChannelOrEndOnlyTheirOwnScript) {
         EXPECT_EQ(f.fighter->actionState, qarn::FighterActionState::NORNAL);
     }
 }
+
+// Every action the test fighter plays on the floor ends itself in neutral within its span.
+TEST(TestContent, PlayedActionsReturnToNeutralByThemselves) {
+    LoadedFighter f;
+    ASSERT_TRUE(f.fighter);
+    for (const char* label : {"落地", "击飞_起", "起身", "开场", "瞬步", "砍1", "砍技2", "招3", "摔2", "上必杀"}) {
+        SCOPED_TRACE(label);
+        f.fighter->getMC()->goFrame(label);
+        ASSERT_EQ(f.fighter->getMC()->currentFrameName(), label);
+        for (int i = 0; i < 10 && f.fighter->getMC()->currentFrameName() != "站立"; ++i) f.fighter->renderAnimate();
+        EXPECT_EQ(f.fighter->getMC()->currentFrameName(), "站立");
+        EXPECT_EQ(f.fighter->actionState, qarn::FighterActionState::NORNAL);
+    }
+}

@@ -71,7 +71,7 @@ TestCharacterClip::TestCharacterClip() : MovieClip(clipLength()) {
         switch (s.end) {
             case Span::Idle: frame(last, [this] { idle(); }); break;
             case Span::Loop: frame(last, [this, l = s.label] { machine("loop", {l}); }); break;
-            case Span::Stop: frame(last, [this] { stop(); }); break;
+            case Span::Stop: frame(last, [this] { machine("stop"); }); break;
             case Span::Hold: break;
         }
     }
