@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/GameConfig.h"
+#include "ctrl/GameLogic.h"
 #include "ctrl/game_ctrls/GameCtrl.h"
 #include "data/EffectModel.h"
 #include "data/HitType.h"
@@ -30,6 +31,8 @@ void EffectCtrl::initlize(const GameStatePtr& gameStage, const rt::SpritePtr& ef
     views_.clear();
     shines_.clear();
     shadows_.clear();
+    animateList_.clear();
+    logicList_.clear();
     freezeOver_.clear();
     freezeFrame_ = 0;
     shakeX_ = {};
@@ -46,6 +49,8 @@ void EffectCtrl::destory() {
     shadows_.clear();
     views_.clear();
     shines_.clear();
+    animateList_.clear();
+    logicList_.clear();
     freezeOver_.clear();
     freezeFrame_ = 0;
     shakeX_ = {};
@@ -77,14 +82,34 @@ void EffectCtrl::render() {
             tick = false;
         }
     }
-    if (!tick) return;
-    for (auto views = views_; auto& v : views) v->renderAnimate();
-    for (auto shadows = shadows_; auto& t : shadows) t->render();
-    if (gameStage_) {
-        shakeStep(shakeX_, gameStage_->x);
-        shakeStep(shakeY_, gameStage_->y);
+    if (tick) {
+        for (auto views = views_; auto& v : views) v->renderAnimate();
+        for (auto shadows = shadows_; auto& t : shadows) t->render();
+        for (auto sprites = animateList_; auto& sp : sprites) sp->renderAnimate();
+        if (gameStage_) {
+            shakeStep(shakeX_, gameStage_->x);
+            shakeStep(shakeY_, gameStage_->y);
+        }
+    }
+    for (auto sprites = logicList_; auto& sp : sprites) {
+        sp->render();
+        GameLogic::fixGameSpritePosition(*sp);
     }
 }
+
+namespace {
+void addOnce(std::vector<GameSpritePtr>& list, const GameSpritePtr& sp) {
+    if (sp && std::find(list.begin(), list.end(), sp) == list.end()) list.push_back(sp);
+}
+}  // namespace
+
+void EffectCtrl::addAnimateSprite(const GameSpritePtr& sp) { addOnce(animateList_, sp); }
+
+void EffectCtrl::removeAnimateSprite(const GameSpritePtr& sp) { std::erase(animateList_, sp); }
+
+void EffectCtrl::addLogicSprite(const GameSpritePtr& sp) { addOnce(logicList_, sp); }
+
+void EffectCtrl::removeLogicSprite(const GameSpritePtr& sp) { std::erase(logicList_, sp); }
 
 void EffectCtrl::runView(const EffectViewPtr& view) {
     view->addRemoveBack([this](EffectView& v) {

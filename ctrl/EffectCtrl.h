@@ -82,6 +82,17 @@ public:
     void startShadow(const rt::DisplayObjectPtr& target, int r = 0, int g = 0, int b = 0);
     void endShadow(const rt::DisplayObjectPtr& target);
 
+    // Sprites kept moving while the fight logic is paused (super moves, transformations,
+    // ghost steps): those on the animation list take an animation step on every effect
+    // tick, those on the logic list a logic step and a position fix on every pass. A
+    // sprite is listed once.
+    void addAnimateSprite(const GameSpritePtr& sp);
+    void removeAnimateSprite(const GameSpritePtr& sp);
+    void addLogicSprite(const GameSpritePtr& sp);
+    void removeLogicSprite(const GameSpritePtr& sp);
+    const std::vector<GameSpritePtr>& animateSprites() const { return animateList_; }
+    const std::vector<GameSpritePtr>& logicSprites() const { return logicList_; }
+
     // Read by tests and the fight HUD.
     int freezeFrame() const { return freezeFrame_; }
     int effectTickGap() const { return tickGap_; }
@@ -115,6 +126,8 @@ private:
     std::vector<EffectViewPtr> views_;
     std::vector<ShineEffectViewPtr> shines_;
     std::vector<ShadowEffectViewPtr> shadows_;
+    std::vector<GameSpritePtr> animateList_;
+    std::vector<GameSpritePtr> logicList_;
     std::vector<std::function<void()>> freezeOver_;
     int freezeFrame_ = 0;
     ShakeAxis shakeX_;

@@ -119,6 +119,12 @@ void GameUI::render() {
     }
 }
 
+void GameUI::fadIn() {
+    if (!ui_) return;
+    ui_->fadIn(true);
+    ui_->setVolume(GameData::I()->config->soundVolume);
+}
+
 rt::DisplayObjectPtr GameUI::getUIDisplay() const { return ui_ ? ui_->getUI() : nullptr; }
 
 void GameUI::destory() {

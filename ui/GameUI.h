@@ -61,6 +61,9 @@ public:
     // The open dialogs; none when closed.
     static std::shared_ptr<AlertUI> alertUI();
     static std::shared_ptr<ConfrimUI> confrimUI();
+    // A "kr_message" notice to the platform layer on the stage: the JSON array of the
+    // values. Nothing without a running stage.
+    static void sendNotice(std::vector<rt::Value> notice);
 
     // The animation gap follows the fight frame rate now: one HUD animation step per
     // 30th of a second.
@@ -79,6 +82,9 @@ public:
     GameUIInterfacePtr getUI() const { return ui_; }
     // The HUD's display; none without a HUD.
     rt::DisplayObjectPtr getUIDisplay() const;
+    // Shows the HUD's bars with animation at the settings' sound volume; nothing without
+    // a HUD.
+    void fadIn();
     void destory();
 
 protected:
@@ -87,7 +93,6 @@ protected:
     virtual GameUIInterfacePtr createUI();
 
 private:
-    static void sendNotice(std::vector<rt::Value> notice);
     // The game root the dialogs go on; ScriptError when start-up has set none.
     static rt::ContainerPtr gameRoot();
 

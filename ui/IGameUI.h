@@ -1,7 +1,7 @@
 #pragma once
 // The fight HUD as the fight screen and its HUD holder drive it: volume, per-frame and
 // per-animation-tick updates, its display and its release. The round displays, hit
-// counters and pause dialog join this contract with the HUD itself.
+// counters join this contract with the HUD itself.
 #include <memory>
 
 #include "rt/DisplayObject.h"
@@ -20,6 +20,11 @@ public:
     virtual rt::DisplayObjectPtr getUI() = 0;
     virtual void render() = 0;
     virtual void renderAnimate() = 0;
+    // Shows (hides) the bars: HP, energy and super gauge, both assist gauges.
+    virtual void fadIn(bool animate = true) = 0;
+    // Shows the pause dialog, made on first use; resume hides it.
+    virtual void pause() = 0;
+    virtual void resume() = 0;
 };
 
 using GameUIInterfacePtr = std::shared_ptr<IGameUI>;

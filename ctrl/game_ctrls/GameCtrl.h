@@ -1,43 +1,139 @@
 #pragma once
-// The fight controller, one for the application's life. This class carries only the
-// switch that lets fighters act (`actionEnable`), which the decision sources and the
-// movies' own key readers read, and the run data of the fight; building and running a
-// fight are not part of it yet.
+// The fight controller, one for the application's life. The fight screen sets it up, it
+// builds a fight from the two sides and the stage the loading screen put into the run
+// data, drives every frame of it with two clocks (a logic step every frame, an animation
+// tick 30 times a second), offers the logic pause (hit-stop, super-move screens, movie
+// scripts) and the pause menu, slow motion, adding and removing game sprites, and tears
+// the fight down. Movie scripts reach it as
+// "net.korrin.game.qarn.ctrl.game_ctrls::GameCtrl".
 //
-//   if (GameCtrl::I()->actionEnable) ...
-//   GameCtrl::I()->gameRunData->p1FighterGroup->currentFighter;
+//   GameCtrl::I()->initlize(gameState);        // by the fight screen's build
+//   GameCtrl::I()->startGame();                // builds the fight, starts the frames
+//   GameCtrl::I()->pause();                    // the logic stands still, effects go on
+//   GameCtrl::I()->addGameSprite(1, bullet);   // joins team 1 and the player layer
+//   GameCtrl::I()->destory();                  // by the fight screen's destory
+#include <memory>
+#include <string>
+
 #include "data/GameRunDataVO.h"
+#include "data/TeamMap.h"
+#include "data/TeamVO.h"
+#include "interfaces/IGameSprite.h"
+#include "rt/Function.h"
 #include "rt/Object.h"
 
 namespace qarn {
+
+class GameState;
+class GameStartCtrl;
+class GameEndCtrl;
+class FighterEventCtrl;
+class TrainingCtrler;
+class GameMainLogicCtrler;
 
 class GameCtrl : public rt::Object {
 public:
     RT_CLASS("net.korrin.game.qarn.ctrl.game_ctrls::GameCtrl")
 
+    static constexpr const char* BUILD_FAILED = "创建游戏失败";
+    static constexpr const char* NO_TEAM = "GameCtrl.addGameSprite :: team is null!";
+
     // Built on first use.
     static GameCtrl* I();
 
-    // Fighters may act: false during round intros and end sequences.
+    // The fight screen; set by initlize, none after destory.
+    std::shared_ptr<GameState> gameState;
+    // Fighters may act: false during round intros and end sequences. The round clock runs
+    // only while it is set.
     bool actionEnable = false;
+    // startGame may start a fight; otherwise another party calls doStartGame.
+    bool autoStartAble = true;
+    // gameEnd may end a round; otherwise another party calls doGameEnd or drawGame.
+    bool autoEndRoundAble = true;
+    // The fight's end routing has run.
+    bool fightFinished = false;
     // The run state of the fight; made with the controller, never replaced.
     const GameRunDataVOPtr gameRunData = rt::make<GameRunDataVO>();
 
-    // The fight logic stands still (hit-stop, super-move screens). One switch, not a
-    // count: one resume() undoes any number of pause() calls.
-    void pause() { pause_ = true; }
-    void resume() { pause_ = false; }
-    bool isPause() const { return pause_; }
+    // Set-up by the fight screen: the fighter event handler listens, the clocks are set
+    // for the fight frame rate and the stage gets the keyboard focus.
+    void initlize(const std::shared_ptr<GameState>& state);
+    // Starts the fight unless autoStartAble is off.
+    void startGame();
+    // Builds the fight from the run data and starts the frames; throws rt::ScriptError
+    // with BUILD_FAILED, before any sprite is added, when a side's fighter or the stage is
+    // missing.
+    void doStartGame();
+    void destory();
 
-    // Slow motion by `rate` (above 0): the animation clock at 30 / rate steps a second and
-    // the motion factor SPEED_PLUS_DEFAULT / rate; slowResume() back to normal speed.
+    // pause(): the game logic stands still while effects, camera, HUD and stage go on.
+    // pause(true): opens the pause menu (held back during an intro or a round end) and
+    // stops everything but the menu. Pauses do not nest: one resume() undoes them all; a
+    // plain resume() leaves an open menu open. Both are ignored outside a fight.
+    void pause(bool pauseUI = false);
+    void resume(bool resumeUI = false);
+    // The game logic stands still (a logic pause or the menu).
+    bool isPause() const { return !_isRenderGame; }
+    // The pause menu is open.
+    bool isPauseGame() const { return _isPauseGame; }
+
+    // Slow motion by rate (2 = half speed, above 0): the animation clock at 30 / rate
+    // ticks a second, every team member's motion by SPEED_PLUS_DEFAULT / rate and the
+    // camera easing at 2.5 x rate. A rate of 0 or less is refused with a trace.
     void slow(double rate);
     void slowResume();
-    double slowRate() const { return slowRate_; }
+
+    // Adds sp to the fight screen (on top of the player layer, or at index) and to the
+    // team of teamId; a fighter gets the other teams as targets. Without such a team the
+    // sprite is logged (NO_TEAM) and kept without one.
+    void addGameSprite(int teamId, const GameSpritePtr& sp, int index = -1);
+    // Out of the fight screen and its team (its team link stays), then sp->destory(dispose).
+    // Throws rt::ScriptError for no sprite.
+    void removeGameSprite(const GameSpritePtr& sp, bool dispose = false);
+    // Team 2 for a sprite of team 1 and the reverse; none otherwise.
+    TeamVOPtr getEnemyTeam(const GameSpritePtr& sp) const;
+    // Body push and hit tests on or off; nothing without a fight.
+    void setRenderHit(bool v);
 
 private:
-    bool pause_ = false;
-    double slowRate_ = 1;
+    // The frame function registered with the frame dispatcher while a fight runs.
+    void render();
+    // One animation tick: the per-frame logic is told, the round clock stepped.
+    void renderAnimate();
+    void buildGame();
+    // A side's fighter with its decision source, joined to its team.
+    void addFighter(int side, const FighterMainPtr& fighter);
+    void sendNotice(const char* name);
+    static int animateGap(double rate);
+
+    std::shared_ptr<GameStartCtrl> _startCtrl;
+    std::shared_ptr<FighterEventCtrl> _fighterEventCtrl;
+    std::shared_ptr<TrainingCtrler> _trainingCtrl;
+    std::shared_ptr<GameMainLogicCtrler> _mainLogicCtrl;
+    std::shared_ptr<GameEndCtrl> _endCtrl;
+    bool _isRenderGame = true;
+    bool _isPauseGame = false;
+    bool _gameRunning = false;
+    int _renderTimeFrame = 0;
+    int _renderAnimateGap = 0;
+    int _renderAnimateFrame = 0;
+    bool _gameStartAndPause = false;
+    const std::shared_ptr<TeamMap> _teamMap = rt::make<TeamMap>();
+    std::shared_ptr<rt::Function> renderFunc_;
+
+    // Round operations: intro, round clock, round end, team rotation, fight end.
+public:
+    void startNextRound();
+    void gameEnd(const FighterMainPtr& winner, const FighterMainPtr& loser);
+    void doGameEnd(const FighterMainPtr& winner, const FighterMainPtr& loser);
+    void drawGame();
+    void fightFinish();
+
+private:
+    // One animation tick of the round clock, while fighters may act and no sequence runs.
+    void renderTime();
+    // What follows a round whose end sequence is over.
+    void runNext();
 };
 
 }  // namespace qarn

@@ -18,12 +18,17 @@ struct FakeHud : IGameUI {
     rt::DisplayObjectPtr getUI() override { return display; }
     void render() override { ++renders; }
     void renderAnimate() override { ++animates; }
+    void fadIn(bool) override { ++fadIns; }
+    void pause() override { paused = true; }
+    void resume() override { paused = false; }
 
     rt::SpritePtr display = rt::make<rt::Sprite>();
     double volume = -1;
     int renders = 0;
     int animates = 0;
     bool destroyed = false;
+    int fadIns = 0;
+    bool paused = false;
 };
 
 struct TestGameUI : GameUI {

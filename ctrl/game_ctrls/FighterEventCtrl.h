@@ -1,0 +1,18 @@
+#pragma once
+// The fight's handler of fighter events: bullets, attack sub-sprites and assists enter
+// the fight, combos are counted, a death ends the round.
+#include "rt/Object.h"
+
+namespace qarn {
+
+class FighterEventCtrl : public rt::Object {
+public:
+    RT_CLASS("net.korrin.game.qarn.ctrl.game_ctrls::FighterEventCtrl")
+
+    // Registers the handlers on the fighter-event dispatcher.
+    void initlize();
+    // Removes every listener from the dispatcher.
+    void destory();
+};
+
+}  // namespace qarn
