@@ -9,10 +9,14 @@
 #include "ctrl/EffectCtrl.h"
 #include "data/GameMode.h"
 #include "events/GameEvent.h"
+#include "fighter/FighterActionState.h"
 #include "fighter/FighterMain.h"
+#include "input/GameInputType.h"
+#include "input/GameInputer.h"
 #include "rt/Event.h"
 #include "rt/Listener.h"
 #include "rt/ScriptError.h"
+#include "support/HeldKeys.h"
 #include "support/TraceCapture.h"
 
 using gamectrl::FightRig;
@@ -337,4 +341,58 @@ TEST_F(FightRig, RenderHitSwitchesPushAndHitsOfTheFight) {
     frames(1);
     EXPECT_LT(a->x(), 700);
     EXPECT_GT(b->x(), 730);
+}
+
+namespace {
+
+// The back key on the menu input type, held by the test.
+class KeysRig : public VersusRig {
+protected:
+    void SetUp() override {
+        VersusRig::SetUp();
+        qarn::GameInputer::setInput(qarn::GameInputType::MENU, {keys});
+    }
+    void TearDown() override {
+        qarn::GameInputer::setInput(qarn::GameInputType::MENU, {});
+        VersusRig::TearDown();
+    }
+    // Back pressed for one frame and let go for the next.
+    void pressBack() {
+        keys->held = {"back"};
+        frames(1);
+        keys->held.clear();
+        frames(1);
+    }
+    std::shared_ptr<testsupport::HeldKeys> keys = std::make_shared<testsupport::HeldKeys>();
+};
+
+}  // namespace
+
+TEST_F(KeysRig, BackSkipsTheIntroWithoutAMenuThenOpensAndClosesTheMenu) {
+    start();
+    pressBack();
+    EXPECT_FALSE(ctrl()->isPauseGame()) << "back during the intro never pauses";
+    for (int i = 0; i < 3000 && !ctrl()->actionEnable; ++i) frames(1);
+    ASSERT_TRUE(ctrl()->actionEnable);
+
+    pressBack();
+    EXPECT_TRUE(ctrl()->isPauseGame());
+    pressBack();
+    EXPECT_FALSE(ctrl()->isPauseGame());
+    EXPECT_FALSE(ctrl()->isPause());
+}
+
+TEST_F(FightRig, AResetBetweenRoundsReturnsFightersToNeutralOnTheirStartPoints) {
+    start();
+    const double startX = f1.fighter->x();
+    auto blow = gamectrl::attack("k1", std::nullopt);
+    blow->power = 300;
+    f1.fighter->beHit(blow);
+    ASSERT_NE(f1.fighter->actionState, qarn::FighterActionState::NORNAL);
+    f1.fighter->x(startX + 200);
+    auto& run = *ctrl()->gameRunData;
+    screen->resetFight(run.p1FighterGroup, run.p2FighterGroup);
+    EXPECT_EQ(f1.fighter->actionState, qarn::FighterActionState::NORNAL);
+    EXPECT_EQ(f1.fighter->x(), startX);
+    EXPECT_EQ(f1.fighter->direct(), 1);
 }
