@@ -263,3 +263,18 @@ TEST_F(FightRig, ARealFighterHitsOnTheAnimationTickDefenderFirst) {
     ASSERT_TRUE(f1.fighter->lastHitVO);
     EXPECT_EQ(f1.fighter->lastHitVO->id, "k1");
 }
+
+TEST_F(FightRig, AFighterThatHitsAnotherIsDrawnInFrontOfIt) {
+    start();
+    auto layer = f1.root->parent();
+    ASSERT_LT(layer->getChildIndex(f1.root), layer->getChildIndex(f2.root));
+    // Side 2 stands just in front of side 1, turned away: only side 1's "k1" reaches.
+    f1.fighter->x(600);
+    f2.fighter->x(640);
+    f2.fighter->direct(1);
+    frames(2);
+    ASSERT_TRUE(f1.fighter->lastHitVO);
+    EXPECT_FALSE(f2.fighter->lastHitVO);
+    EXPECT_GT(f2.fighter->qi, 0) << "the defender took the hit";
+    EXPECT_GT(layer->getChildIndex(f1.root), layer->getChildIndex(f2.root));
+}
