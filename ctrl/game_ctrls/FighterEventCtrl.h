@@ -1,9 +1,14 @@
 #pragma once
 // The fight's handler of fighter events: bullets, attack sub-sprites and assists enter
 // the fight, combos are counted, a death ends the round.
+#include <memory>
+#include <string>
+
 #include "rt/Object.h"
 
 namespace qarn {
+
+class FighterAttacker;
 
 class FighterEventCtrl : public rt::Object {
 public:
@@ -13,6 +18,8 @@ public:
     void initlize();
     // Removes every listener from the dispatcher.
     void destory();
+    // The first live attack sub-sprite of that clip name and team id; none without one.
+    std::shared_ptr<FighterAttacker> getAttacker(const std::string& name, int team) const;
 };
 
 }  // namespace qarn

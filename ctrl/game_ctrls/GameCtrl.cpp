@@ -311,6 +311,10 @@ TeamVOPtr GameCtrl::getEnemyTeam(const GameSpritePtr& sp) const {
     return nullptr;
 }
 
+std::shared_ptr<FighterAttacker> GameCtrl::getAttacker(const std::string& name, int team) const {
+    return _fighterEventCtrl ? _fighterEventCtrl->getAttacker(name, team) : nullptr;
+}
+
 void GameCtrl::setRenderHit(bool v) {
     if (_mainLogicCtrl) _mainLogicCtrl->renderHit = v;
 }

@@ -27,6 +27,7 @@ namespace qarn {
 class GameState;
 class GameStartCtrl;
 class GameEndCtrl;
+class FighterAttacker;
 class FighterEventCtrl;
 class TrainingCtrler;
 class GameMainLogicCtrler;
@@ -92,6 +93,9 @@ public:
     void removeGameSprite(const GameSpritePtr& sp, bool dispose = false);
     // Team 2 for a sprite of team 1 and the reverse; none otherwise.
     TeamVOPtr getEnemyTeam(const GameSpritePtr& sp) const;
+    // The first live attack sub-sprite of that clip name and team id in this fight; none
+    // without one or outside a fight.
+    std::shared_ptr<FighterAttacker> getAttacker(const std::string& name, int team) const;
     // Body push and hit tests on or off; nothing without a fight.
     void setRenderHit(bool v);
 

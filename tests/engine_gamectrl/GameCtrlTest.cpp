@@ -11,6 +11,9 @@
 #include "events/GameEvent.h"
 #include "fighter/FighterActionState.h"
 #include "fighter/FighterMain.h"
+#include "fighter/ctrler/FighterAICtrl.h"
+#include "fighter/ctrler/FighterKeyCtrl.h"
+#include "fighter/ctrler/FighterMcCtrler.h"
 #include "input/GameInputType.h"
 #include "input/GameInputer.h"
 #include "rt/Event.h"
@@ -396,3 +399,40 @@ TEST_F(FightRig, AResetBetweenRoundsReturnsFightersToNeutralOnTheirStartPoints) 
     EXPECT_EQ(f1.fighter->x(), startX);
     EXPECT_EQ(f1.fighter->direct(), 1);
 }
+
+namespace {
+
+struct SourceCase {
+    int mode;
+    bool computer;
+};
+
+class SourceRig : public FightRig, public testing::WithParamInterface<SourceCase> {
+protected:
+    int mode() const override { return GetParam().mode; }
+};
+
+}  // namespace
+
+TEST_P(SourceRig, SideOneReadsItsKeysAndSideTwoTheModesSource) {
+    start();
+    auto keys1 = std::dynamic_pointer_cast<qarn::FighterKeyCtrl>(f1.fighter->getCtrler()->getMcCtrl()->getActionCtrler());
+    ASSERT_TRUE(keys1);
+    EXPECT_EQ(keys1->inputType, "P1");
+    auto source2 = f2.fighter->getCtrler()->getMcCtrl()->getActionCtrler();
+    if (GetParam().computer) {
+        auto ai = std::dynamic_pointer_cast<qarn::FighterAICtrl>(source2);
+        ASSERT_TRUE(ai);
+        EXPECT_EQ(ai->fighter, f2.fighter);
+    } else {
+        auto keys2 = std::dynamic_pointer_cast<qarn::FighterKeyCtrl>(source2);
+        ASSERT_TRUE(keys2);
+        EXPECT_EQ(keys2->inputType, "P2");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SourceRig,
+                         testing::Values(SourceCase{qarn::GameMode::TRAINING, false},
+                                         SourceCase{qarn::GameMode::SINGLE_VS_PEOPLE, false},
+                                         SourceCase{qarn::GameMode::TEAM_VS_CPU, true},
+                                         SourceCase{qarn::GameMode::SINGLE_ACRADE, true}));
