@@ -347,27 +347,6 @@ void GameCtrl::destory() {
 
 // Round operations.
 
-void GameCtrl::startNextRound() {}
-
-void GameCtrl::gameEnd(const FighterMainPtr& winner, const FighterMainPtr& loser) {
-    if (autoEndRoundAble && !_endCtrl) doGameEnd(winner, loser);
-}
-
-void GameCtrl::doGameEnd(const FighterMainPtr& winner, const FighterMainPtr& loser) {
-    _endCtrl = rt::make<GameEndCtrl>();
-    _endCtrl->initlize(winner, loser);
-    actionEnable = false;
-}
-
-void GameCtrl::drawGame() {
-    if (_endCtrl) return;
-    _endCtrl = rt::make<GameEndCtrl>();
-    _endCtrl->drawGame();
-    actionEnable = false;
-}
-
-void GameCtrl::fightFinish() { fightFinished = true; }
-
 void GameCtrl::renderTime() {}
 
 void GameCtrl::runNext() {}

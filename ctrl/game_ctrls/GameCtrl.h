@@ -125,15 +125,8 @@ private:
     const std::shared_ptr<TeamMap> _teamMap = rt::make<TeamMap>();
     std::shared_ptr<rt::Function> renderFunc_;
 
-    // Round operations: intro, round clock, round end, team rotation, fight end.
-public:
-    void startNextRound();
-    void gameEnd(const FighterMainPtr& winner, const FighterMainPtr& loser);
-    void doGameEnd(const FighterMainPtr& winner, const FighterMainPtr& loser);
-    void drawGame();
-    void fightFinish();
+    // Round operations (intro, round clock, round end, team rotation, fight end).
 
-private:
     // One animation tick of the round clock, while fighters may act and no sequence runs.
     void renderTime();
     // What follows a round whose end sequence is over.
