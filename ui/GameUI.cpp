@@ -121,7 +121,7 @@ void GameUI::render() {
 
 void GameUI::fadIn() {
     if (!ui_) return;
-    ui_->fadIn(true);
+    ui_->fadIn();
     ui_->setVolume(GameData::I()->config->soundVolume);
 }
 

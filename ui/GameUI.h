@@ -78,13 +78,13 @@ public:
     virtual void initFight(const GameRunFighterGroupPtr& p1, const GameRunFighterGroupPtr& p2);
     // The HUD's frame update, and its animation step when one is due.
     void render();
+    // The HUD's bars shown, animated, at the settings' sound volume (a fight without an
+    // intro); nothing without a HUD.
+    void fadIn();
     // The HUD, none before the first initFight.
     GameUIInterfacePtr getUI() const { return ui_; }
     // The HUD's display; none without a HUD.
     rt::DisplayObjectPtr getUIDisplay() const;
-    // Shows the HUD's bars with animation at the settings' sound volume; nothing without
-    // a HUD.
-    void fadIn();
     void destory();
 
 protected:

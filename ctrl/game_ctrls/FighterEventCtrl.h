@@ -1,25 +1,40 @@
 #pragma once
-// The fight's handler of fighter events: bullets, attack sub-sprites and assists enter
-// the fight, combos are counted, a death ends the round.
+// Turns the fight's fighter events into effects on the fight: combos counted and shown on
+// the HUD, the arcade score fed by landed hits, and the round ended when a fighter dies.
+// One per fight: the fight controller makes it at set-up and destroys it at teardown; its
+// set-up first clears the fighter-event channel, so an earlier fight's handlers never fire.
+//
+//   auto events = rt::make<FighterEventCtrl>();
+//   events->initlize();
+//   ...
+//   events->destory();
 #include <memory>
-#include <string>
 
+#include "rt/Listener.h"
 #include "rt/Object.h"
 
 namespace qarn {
 
-class FighterAttacker;
+class BaseGameSprite;
+class IGameSprite;
 
 class FighterEventCtrl : public rt::Object {
 public:
     RT_CLASS("net.korrin.game.qarn.ctrl.game_ctrls::FighterEventCtrl")
 
-    // Registers the handlers on the fighter-event dispatcher.
     void initlize();
-    // Removes every listener from the dispatcher.
     void destory();
-    // The first live attack sub-sprite of that clip name and team id; none without one.
-    std::shared_ptr<FighterAttacker> getAttacker(const std::string& name, int team) const;
+
+private:
+    void onHitTarget(rt::Event& e);
+    void onHurtEnd(rt::Event& e);
+    void onDie(rt::Event& e);
+    // One more hit in the combo of fighter on target; the HUD shows it from the second.
+    static void addHits(const BaseGameSprite& fighter, const std::shared_ptr<IGameSprite>& target);
+    // The combos on the sprite with that id end.
+    static void clearHits(const BaseGameSprite& target);
 };
+
+using FighterEventCtrlPtr = std::shared_ptr<FighterEventCtrl>;
 
 }  // namespace qarn

@@ -14,6 +14,7 @@
 //   GameCtrl::I()->destory();                  // by the fight screen's destory
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/GameRunDataVO.h"
 #include "data/TeamMap.h"
@@ -27,7 +28,6 @@ namespace qarn {
 class GameState;
 class GameStartCtrl;
 class GameEndCtrl;
-class FighterAttacker;
 class FighterEventCtrl;
 class TrainingCtrler;
 class GameMainLogicCtrler;
@@ -37,7 +37,7 @@ public:
     RT_CLASS("net.korrin.game.qarn.ctrl.game_ctrls::GameCtrl")
 
     static constexpr const char* BUILD_FAILED = "创建游戏失败";
-    static constexpr const char* NO_TEAM = "GameCtrl.addGameSprite :: team is null!";
+    static constexpr const char* TEAM_IS_NULL = "GameCtrl.addGameSprite :: team is null!";
 
     // Built on first use.
     static GameCtrl* I();
@@ -86,18 +86,20 @@ public:
 
     // Adds sp to the fight screen (on top of the player layer, or at index) and to the
     // team of teamId; a fighter gets the other teams as targets. Without such a team the
-    // sprite is logged (NO_TEAM) and kept without one.
+    // sprite is logged (TEAM_IS_NULL) and kept without one.
     void addGameSprite(int teamId, const GameSpritePtr& sp, int index = -1);
     // Out of the fight screen and its team (its team link stays), then sp->destory(dispose).
     // Throws rt::ScriptError for no sprite.
     void removeGameSprite(const GameSpritePtr& sp, bool dispose = false);
     // Team 2 for a sprite of team 1 and the reverse; none otherwise.
     TeamVOPtr getEnemyTeam(const GameSpritePtr& sp) const;
-    // The first live attack sub-sprite of that clip name and team id in this fight; none
-    // without one or outside a fight.
-    std::shared_ptr<FighterAttacker> getAttacker(const std::string& name, int team) const;
     // Body push and hit tests on or off; nothing without a fight.
     void setRenderHit(bool v);
+    // The fight's teams, rebuilt at every fight start.
+    const std::shared_ptr<TeamMap>& teamMap() const { return _teamMap; }
+    // A fighter joins side 1 or 2 as at the fight's build: its decision source (side 2 the
+    // computer opponent versus the computer and in arcade runs), its set-up, then its team.
+    void addFighter(int side, const FighterMainPtr& fighter);
 
 private:
     // The frame function registered with the frame dispatcher while a fight runs.
@@ -105,8 +107,6 @@ private:
     // One animation tick: the per-frame logic is told, the round clock stepped.
     void renderAnimate();
     void buildGame();
-    // A side's fighter with its decision source, joined to its team.
-    void addFighter(int side, const FighterMainPtr& fighter);
     void sendNotice(const char* name);
     static int animateGap(double rate);
 
@@ -125,12 +125,54 @@ private:
     const std::shared_ptr<TeamMap> _teamMap = rt::make<TeamMap>();
     std::shared_ptr<rt::Function> renderFunc_;
 
-    // Round operations (intro, round clock, round end, team rotation, fight end).
+    // ---- Rounds: intro, round clock, round end, the next round, the fight's end ----
+public:
+    // Ends the round with a winner, unless autoEndRoundAble is off or a round end runs.
+    void gameEnd(const FighterMainPtr& winner, const FighterMainPtr& loser);
+    // Ends the round with a winner regardless.
+    void doGameEnd(const FighterMainPtr& winner, const FighterMainPtr& loser);
+    // Ends the round as a draw unless a round end runs.
+    void drawGame();
+    // Builds the next round: team form in team modes, single form otherwise.
+    void startNextRound();
+    // Ends the fight and switches to the screen its mode asks for.
+    void fightFinish();
 
-    // One animation tick of the round clock, while fighters may act and no sequence runs.
-    void renderTime();
-    // What follows a round whose end sequence is over.
+    // The full intro of the fight's first round, both sides introduced.
+    void startIntro();
+    // One animation tick of the round clock, counted only while actionEnable is set and
+    // no intro or round end runs.
+    void renderRoundTime();
+    // Steps the intro; true in the frame it ends (actions and HP loss are then allowed).
+    bool renderStartCtrl();
+    // Steps the round end; when it is over, what follows the round.
+    void renderEndCtrl();
+    // An intro or a round end runs.
+    bool isRoundSequenceRunning() const;
+    // The back or select key during an intro or a round end.
+    void skipRoundSequence();
+    // A training fight: the refills for its two fighters.
+    void startTraining(const std::vector<FighterMainPtr>& fighters);
+    void renderTraining();
+    // The fight's event handling, registered anew.
+    void initFighterEvents();
+    // The handlers of the fight's events and rounds, destroyed at the fight's teardown.
+    void destoryRoundCtrls();
+
+    const std::shared_ptr<GameStartCtrl>& startCtrl() const { return _startCtrl; }
+    const std::shared_ptr<GameEndCtrl>& endCtrl() const { return _endCtrl; }
+    const std::shared_ptr<TrainingCtrler>& trainingCtrl() const { return _trainingCtrl; }
+    const std::shared_ptr<FighterEventCtrl>& fighterEventCtrl() const { return _fighterEventCtrl; }
+
+private:
+    void timeOver();
+    // After the round end: the next round, or the fight's end.
     void runNext();
+    // Team bouts: brings in the next fighters; false when a side has none left and the
+    // fight ends.
+    bool teamGoesOn();
+    void nextFighterIn(const GameRunFighterGroupPtr& group, int side);
+    void buildNextRound(bool teamForm);
 };
 
 }  // namespace qarn

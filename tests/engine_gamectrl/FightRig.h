@@ -10,14 +10,17 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/GameConfig.h"
 #include "ctrl/GameRender.h"
+#include "ctrl/StateCtrl.h"
 #include "ctrl/game_ctrls/GameCtrl.h"
 #include "data/FighterVO.h"
 #include "data/GameMode.h"
 #include "engine_fighter/FighterMovie.h"
+#include "fighter/FighterActionState.h"
 #include "engine_fightscreen/support/FightScreenFixtures.h"
 #include "fighter/models/HitVO.h"
 #include "interfaces/BaseGameSprite.h"
@@ -94,6 +97,8 @@ protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         qarn::GameConfig::setGameFps(fps());
+        // No screen curtain: the intro and training would uncover the screen with it.
+        qarn::StateCtrl::I()->transEnabled = false;
         rt::File::setAppFolder(QARN_APP_DIR);
         qarn::GameRender::initlize(runtime.stage());
         auto stage = testsupport::loadMap0(runtime);
@@ -113,6 +118,7 @@ protected:
         if (screen) screen->destory();
         if (loader) loader->unloadAndStop();
         qarn::GameMode::currentMode = 0;
+        qarn::StateCtrl::I()->transEnabled = true;
         qarn::GameConfig::setGameFps(60);
     }
     virtual int fps() const { return 60; }
@@ -126,6 +132,20 @@ protected:
         ctrl()->slowResume();
     }
     void frames(int n) { runtime.step(n); }
+    // Runs frames until the intro is over and fighters may act, ending the fighters' intro
+    // clips and the HUD's start clip as they come; false when it does not end in time.
+    // `during` runs before each of those frames.
+    bool finishIntro(const std::function<void()>& during = nullptr) {
+        for (int frame = 0; frame < 3000 && !ctrl()->actionEnable; ++frame) {
+            if (during) during();
+            for (const auto& f : {f1.fighter, f2.fighter})
+                if (f->actionState == qarn::FighterActionState::KAI_CHANG) f->actionState = 0;
+            if (ui->hud)
+                if (auto back = std::exchange(ui->hud->startBack, nullptr)) back();
+            frames(1);
+        }
+        return ctrl()->actionEnable;
+    }
     // The frames, of the next n (counted from 1), in which p took an animation step.
     std::vector<int> animationFrames(ProbeSprite& p, int n) {
         std::vector<int> out;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,7 +87,7 @@ TEST_F(FightRig, ATrainingFightIsBuiltFromTheRunDataAndRunsHeadless) {
     EXPECT_EQ(ctrl()->getEnemyTeam(f2.fighter), team1);
     EXPECT_TRUE(ctrl()->actionEnable) << "training has no intro";
     EXPECT_EQ(ctrl()->gameRunData->gameTimeMax, -1);
-    EXPECT_EQ(ui->hud->fadIns, 1);
+    EXPECT_EQ(std::count(ui->hud->calls.begin(), ui->hud->calls.end(), "fadIn"), 1);
     EXPECT_FALSE(f2.fighter->colorTransform()) << "different fighters: side 2 untinted";
 
     auto p = probe(0);
@@ -207,13 +208,9 @@ TEST_F(VersusRig, AMenuAskedForDuringTheIntroOpensWhenTheIntroEnds) {
     ctrl()->pause(true);
     EXPECT_FALSE(ctrl()->isPauseGame());
     EXPECT_TRUE(journal.lines.empty());
-    int frame = 0;
-    while (!ctrl()->actionEnable && frame < 3000) {
-        EXPECT_FALSE(ctrl()->isPauseGame());
-        frames(1);
-        ++frame;
-    }
-    ASSERT_TRUE(ctrl()->actionEnable) << "the intro ends";
+    bool openEarly = false;
+    ASSERT_TRUE(finishIntro([&] { openEarly |= ctrl()->isPauseGame(); })) << "the intro ends";
+    EXPECT_FALSE(openEarly) << "the fight goes on while the intro runs";
     EXPECT_TRUE(ctrl()->isPauseGame());
     EXPECT_EQ(journal.lines, (std::vector<std::string>{"PAUSE_GAME", "[\"game_pause\"]"}));
 }
@@ -222,8 +219,7 @@ TEST_F(VersusRig, AResumeDropsAWaitingMenuRequest) {
     start();
     ctrl()->pause(true);
     ctrl()->resume();
-    for (int i = 0; i < 3000 && !ctrl()->actionEnable; ++i) frames(1);
-    ASSERT_TRUE(ctrl()->actionEnable);
+    ASSERT_TRUE(finishIntro());
     EXPECT_FALSE(ctrl()->isPauseGame());
 }
 
@@ -275,7 +271,7 @@ TEST_F(FightRig, SpritesJoinTeamsLeaveThemAndComeBack) {
     {
         testsupport::TraceCapture trace;
         auto copy = probe(0, 0);
-        EXPECT_TRUE(trace.has(GameCtrl::NO_TEAM));
+        EXPECT_TRUE(trace.has(GameCtrl::TEAM_IS_NULL));
         EXPECT_FALSE(copy->team());
         EXPECT_EQ(f1.root->parent()->getChildIndex(f1.root), 0) << "not a display: the layer is unchanged";
         frames(2);
@@ -302,7 +298,7 @@ TEST_F(FightRig, ASpriteAddedAtIndexZeroIsDrawnBeneathTheOthers) {
     fmovie::Bound copy{gamectrl::record("copy")};
     testsupport::TraceCapture trace;
     ctrl()->addGameSprite(0, copy.fighter, 0);
-    EXPECT_TRUE(trace.has(GameCtrl::NO_TEAM));
+    EXPECT_TRUE(trace.has(GameCtrl::TEAM_IS_NULL));
     EXPECT_EQ(f1.root->parent()->getChildAt(0), copy.root);
     EXPECT_FALSE(copy.fighter->team());
     EXPECT_TRUE(copy.fighter->targetTeams.empty());
@@ -375,8 +371,7 @@ TEST_F(KeysRig, BackSkipsTheIntroWithoutAMenuThenOpensAndClosesTheMenu) {
     start();
     pressBack();
     EXPECT_FALSE(ctrl()->isPauseGame()) << "back during the intro never pauses";
-    for (int i = 0; i < 3000 && !ctrl()->actionEnable; ++i) frames(1);
-    ASSERT_TRUE(ctrl()->actionEnable);
+    ASSERT_TRUE(finishIntro());
 
     pressBack();
     EXPECT_TRUE(ctrl()->isPauseGame());
@@ -423,7 +418,7 @@ TEST_P(SourceRig, SideOneReadsItsKeysAndSideTwoTheModesSource) {
     if (GetParam().computer) {
         auto ai = std::dynamic_pointer_cast<qarn::FighterAICtrl>(source2);
         ASSERT_TRUE(ai);
-        EXPECT_EQ(ai->fighter, f2.fighter);
+        EXPECT_EQ(ai->fighter.lock(), f2.fighter);
     } else {
         auto keys2 = std::dynamic_pointer_cast<qarn::FighterKeyCtrl>(source2);
         ASSERT_TRUE(keys2);

@@ -1,7 +1,10 @@
 #pragma once
-// Stand-ins for the fight screen's tests: a HUD that counts what it is asked, a holder
+// Stand-ins for the fight screen's tests: a HUD that counts and records what it is asked, a holder
 // that makes it, and a fighter without a movie whose root clip holds a character clip.
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "data/GameRunFighterGroup.h"
 #include "fighter/FighterMain.h"
@@ -18,7 +21,22 @@ struct FakeHud : IGameUI {
     rt::DisplayObjectPtr getUI() override { return display; }
     void render() override { ++renders; }
     void renderAnimate() override { ++animates; }
-    void fadIn(bool) override { ++fadIns; }
+    void fadIn(bool animate) override { calls.push_back(animate ? "fadIn" : "fadIn(false)"); }
+    void fadOut(bool animate) override { calls.push_back(animate ? "fadOut" : "fadOut(false)"); }
+    void showHits(int hits, int id) override {
+        calls.push_back("showHits " + std::to_string(hits) + " " + std::to_string(id));
+    }
+    void hideHits(int id) override { calls.push_back("hideHits " + std::to_string(id)); }
+    void showStart(std::function<void()> finishBack, rt::ObjectPtr /*params*/) override {
+        calls.push_back("showStart");
+        startBack = std::move(finishBack);
+    }
+    void showEnd(std::function<void()> finishBack, rt::ObjectPtr params) override {
+        calls.push_back("showEnd");
+        endBack = std::move(finishBack);
+        endParams = std::move(params);
+    }
+    void clearStartAndEnd() override { calls.push_back("clearStartAndEnd"); }
     void pause() override { paused = true; }
     void resume() override { paused = false; }
 
@@ -27,7 +45,11 @@ struct FakeHud : IGameUI {
     int renders = 0;
     int animates = 0;
     bool destroyed = false;
-    int fadIns = 0;
+    // The round and combo calls in order; the callbacks of the last start and end clip.
+    std::vector<std::string> calls;
+    std::function<void()> startBack;
+    std::function<void()> endBack;
+    rt::ObjectPtr endParams;
     bool paused = false;
 };
 
