@@ -63,7 +63,8 @@ public:
     void startGame();
     // Builds the fight from the run data and starts the frames; throws rt::ScriptError
     // with BUILD_FAILED, before any sprite is added, when a side's fighter or the stage is
-    // missing.
+    // missing. Any other failure while building (a broken fighter movie or stage) takes
+    // what was added out again and passes the error on.
     void doStartGame();
     void destory();
 
