@@ -129,6 +129,9 @@ private:
     std::weak_ptr<DisplayObjectContainer> parent_;
     std::weak_ptr<Movie> movie_;
     bool frameListed_ = false;
+    // Set while its container sends the removal events, so that a handler removing the
+    // object again does not start a second removal.
+    bool removing_ = false;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

@@ -126,3 +126,25 @@ TEST(Events, EnterFrameReachesOffListObjectsInRegistrationOrder) {
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 0, 1, 2}));
     EXPECT_DOUBLE_EQ(runtime.now(), 2000.0 / 30);
 }
+
+TEST(DisplayList, ARemovalHandlerThatRemovesItsObjectAgainEndsTheRemovalOnce) {
+    rt::Runtime runtime;
+    auto holder = rt::make<rt::Sprite>();
+    auto child = rt::make<rt::Sprite>();
+    runtime.stage()->addChild(holder);
+    holder->addChild(child);
+    int removed = 0, offStage = 0;
+    child->addEventListener(rt::Event::REMOVED, [&](rt::Event&) {
+        ++removed;
+        if (auto p = child->parent()) p->removeChild(child);
+    });
+    child->addEventListener(rt::Event::REMOVED_FROM_STAGE, [&](rt::Event&) {
+        ++offStage;
+        if (auto p = child->parent()) p->removeChild(child);
+    });
+    holder->removeChild(child);
+    EXPECT_EQ(removed, 1);
+    EXPECT_EQ(offStage, 1);
+    EXPECT_EQ(child->parent(), nullptr);
+    EXPECT_EQ(holder->numChildren(), 0);
+}
