@@ -32,7 +32,7 @@ using FilterPtr = std::shared_ptr<BitmapFilter>;
 
 class DisplayObject : public EventDispatcher {
 public:
-    RT_CLASS("flash.display::DisplayObject")
+    RT_CLASS("rt::DisplayObject")
     DisplayObject();
     ~DisplayObject() override;
 

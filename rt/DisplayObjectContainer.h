@@ -18,7 +18,7 @@ namespace rt {
 
 class DisplayObjectContainer : public DisplayObject {
 public:
-    RT_CLASS("flash.display::DisplayObjectContainer")
+    RT_CLASS("rt::DisplayObjectContainer")
 
     DisplayObjectPtr addChild(DisplayObjectPtr child);
     DisplayObjectPtr addChildAt(DisplayObjectPtr child, int index);

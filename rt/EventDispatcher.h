@@ -20,7 +20,7 @@ class Movie;
 
 class EventDispatcher : public Object {
 public:
-    RT_CLASS("flash.events::EventDispatcher")
+    RT_CLASS("rt::EventDispatcher")
     EventDispatcher() = default;
     EventDispatcher(const EventDispatcher&) = delete;
     ~EventDispatcher() override;

@@ -86,7 +86,7 @@ constexpr int requiredCount(std::index_sequence<I...>) {
 
 class Function : public Object {
 public:
-    RT_CLASS("Function")
+    RT_CLASS("rt::Function")
     using Body = std::function<Value(const Args&)>;
 
     // A raw body taking from minArgs to maxArgs arguments (maxArgs -1: any number).

@@ -57,7 +57,7 @@ namespace rt {
 
 class MovieClip : public Sprite {
 public:
-    RT_CLASS("flash.display::MovieClip")
+    RT_CLASS("rt::MovieClip")
 
     struct FrameLabel {
         std::string name;

@@ -41,7 +41,7 @@ using Args = std::vector<Value>;
 
 class Object : public std::enable_shared_from_this<Object> {
 public:
-    static constexpr std::string_view kPlainClass = "Object";
+    static constexpr std::string_view kPlainClass = "rt::Object";
     static constexpr std::string_view QualifiedName = kPlainClass;
 
     Object() = default;

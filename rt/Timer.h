@@ -24,7 +24,7 @@ class TimerQueue;
 
 class Timer : public EventDispatcher {
 public:
-    RT_CLASS("flash.utils::Timer")
+    RT_CLASS("rt::Timer")
     // A negative or non-finite delay raises ScriptError.
     explicit Timer(double delay, int repeatCount = 0);
     ~Timer() override;
