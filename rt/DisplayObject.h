@@ -115,6 +115,9 @@ public:
     // hit on one targets the container holding it.
     virtual bool isInteractive() const { return false; }
 
+    // Takes the frame list's hold on an object that listened while being built.
+    void owned() override;
+
 protected:
     void onListenersChanged(std::string_view type) override;
     // The movie of this object while it is loaded.

@@ -69,6 +69,10 @@ public:
     // Calls the member; a missing member or a wrong argument count throws ScriptError.
     Value call(std::string_view name, const Args& args = {});
 
+    // Called by rt::make once the new object is owned: what the object set up while it was
+    // being built and that needs its owner (a per-frame listener) is completed here.
+    virtual void owned() {}
+
     template <class T>
     std::shared_ptr<T> self() {
         return std::dynamic_pointer_cast<T>(shared_from_this());
@@ -97,11 +101,13 @@ template <class T>
 struct HasInit<T, std::void_t<decltype(std::declval<T&>().init())>> : std::true_type {};
 }  // namespace detail
 
-// Makes a shared object and, when the class has one, runs its `init()` once it is owned
-// (a clip runs its first frame there, once the derived constructor has set its frames up).
+// Makes a shared object, tells it it is owned and, when the class has one, runs its
+// `init()` (a clip schedules its first frame there, once the derived constructor has set
+// its frames up).
 template <class T, class... A>
 std::shared_ptr<T> make(A&&... args) {
     auto p = std::make_shared<T>(std::forward<A>(args)...);
+    p->owned();
     if constexpr (detail::HasInit<T>::value) p->init();
     return p;
 }

@@ -156,3 +156,26 @@ TEST(Timeout, RunsOnceAndCanBeCleared) {
     runtime.frame(1000);
     EXPECT_EQ(calls.size(), 2u);
 }
+
+// Which frame a duration falls due on, counted from the frame it was started before.
+TEST(Clock, ADurationOfWholeFramesEndsOnItsOwnFrame) {
+    struct Case {
+        double fps;
+        double ms;
+        int frame;
+    } cases[] = {{30, 500, 15}, {60, 1000, 60}, {30, 1000, 30}, {24, 1000, 24}, {25, 200, 5}, {60, 50, 3}, {30, 40, 2}};
+    for (auto& c : cases) {
+        rt::Runtime runtime({.frameRate = c.fps});
+        int firedOn = 0, frame = 0;
+        rt::setTimeout([&] { firedOn = frame; }, c.ms);
+        while (!firedOn && frame < 10 * c.frame) {
+            ++frame;
+            runtime.step();
+        }
+        EXPECT_EQ(firedOn, c.frame) << c.ms << " ms at " << c.fps << " fps";
+    }
+    rt::Runtime runtime({.frameRate = 30});
+    runtime.step(3000);
+    EXPECT_EQ(runtime.now(), 100000.0);  // no drift over many frames
+    EXPECT_EQ(rt::getTimer(), 100000);
+}
