@@ -18,11 +18,11 @@ DisplayObject::~DisplayObject() {
         if (auto* rt = Runtime::current()) rt->unlistenFrames(this);
 }
 
-std::shared_ptr<Stage> DisplayObject::stage() const {
+Ref<Stage> DisplayObject::stage() const {
     return std::dynamic_pointer_cast<Stage>(top());
 }
 
-std::shared_ptr<DisplayObject> DisplayObject::top() const {
+Ref<DisplayObject> DisplayObject::top() const {
     auto self = std::const_pointer_cast<DisplayObject>(
         std::static_pointer_cast<const DisplayObject>(weak_from_this().lock()));
     DisplayObjectPtr at = self;

@@ -19,6 +19,7 @@
 #include "rt/EventDispatcher.h"
 #include "rt/Matrix.h"
 #include "rt/Rectangle.h"
+#include "rt/Ref.h"
 #include "rt/SoundTransform.h"
 
 namespace rt {
@@ -58,11 +59,12 @@ public:
     bool mouseEnabled = true;
     bool buttonMode = false;
 
-    std::shared_ptr<DisplayObjectContainer> parent() const { return parent_.lock(); }
+    // Handles (Ref): a member used through one that holds none raises ScriptError.
+    Ref<DisplayObjectContainer> parent() const { return parent_.lock(); }
     // The stage when the object is on the display list, none when it is not.
-    std::shared_ptr<Stage> stage() const;
+    Ref<Stage> stage() const;
     // The topmost container of the object's chain (the object itself when it has no parent).
-    std::shared_ptr<DisplayObject> top() const;
+    Ref<DisplayObject> top() const;
     // The movie whose library built this object, if any.
     std::shared_ptr<Movie> movie() const { return movie_.lock(); }
     void setMovie(const std::shared_ptr<Movie>& m) { movie_ = m; }

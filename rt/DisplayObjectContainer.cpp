@@ -93,7 +93,7 @@ DisplayObjectPtr DisplayObjectContainer::getChildAt(int index) const {
     return children_[index];
 }
 
-DisplayObjectPtr DisplayObjectContainer::getChildByName(std::string_view n) const {
+Ref<DisplayObject> DisplayObjectContainer::getChildByName(std::string_view n) const {
     for (auto& c : children_)
         if (c->name == n) return c;
     return nullptr;

@@ -6,6 +6,7 @@
 
 #include "rt/Log.h"
 #include "rt/Movie.h"
+#include "rt/MovieClip.h"
 
 namespace rt {
 
@@ -74,6 +75,7 @@ void EventDispatcher::deliver(Event& event, Event::Phase phase) {
     if (auto m = scriptMovie()) scope.emplace(std::move(m));
     for (auto& [listener, alive] : run) {
         if (!*alive) continue;
+        MovieClip::DeferFirstFrames made;  // clips a listener makes start when it returns
         try {
             listener(event);
         } catch (const std::exception& ex) {

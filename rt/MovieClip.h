@@ -149,6 +149,27 @@ public:
         std::shared_ptr<MovieClip> clip_;
     };
 
+    // While one lives, clips that are made (by class, by the engine, as timeline children)
+    // enter frame 1 at once, their timeline children built, but their frame-1 scripts
+    // wait; when it ends they run, in the order the clips were made. Frame scripts,
+    // listeners and handlers, timer and tween callbacks and the runtime's frame work each
+    // run inside one. An engine call that builds a clip and hands it what its first
+    // script uses (a controller) opens one around both:
+    //
+    //   { rt::MovieClip::DeferFirstFrames handOver;
+    //     auto clip = cls->newInstanceAs<rt::MovieClip>();
+    //     clip->call("setAttackerCtrler", {ctrler}); }      // frame 1 runs here
+    //
+    // Outside any, a clip made runs its frame 1 inside rt::make. A clip moved before its
+    // first scripts ran runs them first.
+    class DeferFirstFrames {
+    public:
+        DeferFirstFrames();
+        ~DeferFirstFrames();
+        DeferFirstFrames(const DeferFirstFrames&) = delete;
+        DeferFirstFrames& operator=(const DeferFirstFrames&) = delete;
+    };
+
     template <class M>
     std::shared_ptr<M> movieAs() const {
         return std::dynamic_pointer_cast<M>(movie());
@@ -184,6 +205,9 @@ private:
     int checkedFrame(int frame, const char* op) const;
     void moveTo(int target);
     void enter(int target);
+    // Runs the scripts of the frame just entered, then those of the frame they moved to.
+    void runEntered();
+    void runFirstFrame();
     void syncChildren();
     // Runs the scripts of the current frame; answers the first error kept back under a
     // PropagateScriptErrors scope.
@@ -195,8 +219,9 @@ private:
     bool playing_ = true;
     bool entered_ = false;
     bool busy_ = false;
+    bool moved_ = false;
+    bool firstDue_ = false;
     int propagateErrors_ = 0;
-    std::optional<int> pending_;
     std::vector<FrameLabel> labels_;
     std::vector<Script> scripts_;
     std::vector<Placed> placed_;

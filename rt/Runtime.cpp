@@ -6,6 +6,7 @@
 
 #include "rt/DisplayObject.h"
 #include "rt/Log.h"
+#include "rt/MovieClip.h"
 #include "rt/Stage.h"
 
 namespace rt {
@@ -59,6 +60,7 @@ void Runtime::frameTicks(Ticks elapsed) {
             auto it = std::find_if(work_.begin(), work_.end(), [&](const Work& w) { return w.key == key; });
             if (it == work_.end()) continue;
             auto fn = it->fn;
+            MovieClip::DeferFirstFrames made;
             try {
                 fn();
             } catch (const std::exception& e) {
