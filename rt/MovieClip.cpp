@@ -161,6 +161,7 @@ void MovieClip::moveTo(int target) {
 
 void MovieClip::enter(int target) {
     auto keep = weak_from_this().lock();  // a script may drop the clip's last owner
+    DeferFirstFrames children;            // timeline children start after this frame's script
     frame_ = target;
     entered_ = true;
     {
