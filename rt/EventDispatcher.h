@@ -51,6 +51,8 @@ private:
         bool capture;
         int priority;
         std::shared_ptr<bool> alive;
+        // The movie whose code added the listener, if any: the listener runs with it current.
+        std::weak_ptr<Movie> movie;
     };
     std::vector<Entry> entries_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "rt/DisplayObject.h"
 #include "rt/Log.h"
@@ -30,6 +31,7 @@ std::shared_ptr<Tween> Tween::to(const std::shared_ptr<DisplayObject>& target, d
     tween->duration_ = ticks(seconds);
     tween->ease_ = vars.ease ? std::move(vars.ease) : Ease::Fn(Ease::quadOut);
     tween->onComplete_ = std::move(vars.onComplete);
+    tween->movie_ = Movie::current();
     queue.add(tween);
     if (auto movie = Movie::current()) {
         std::weak_ptr<Tween> weak = tween;
@@ -76,7 +78,10 @@ void Tween::step(Runtime::Ticks now) {
     if (progress < 1) return;
     auto done = std::move(onComplete_);
     kill();
-    if (done) done();
+    if (!done) return;
+    std::optional<Movie::Scope> scope;
+    if (auto m = movie_.lock(); m && m != Movie::current()) scope.emplace(std::move(m));
+    done();
 }
 
 void Tween::yield(const std::vector<Property>& taken) {

@@ -23,6 +23,7 @@
 namespace rt {
 
 class DisplayObject;
+class Movie;
 class TweenQueue;
 
 class Tween : public std::enable_shared_from_this<Tween> {
@@ -69,6 +70,8 @@ private:
     Runtime::Ticks duration_ = 0;
     Ease::Fn ease_;
     std::function<void()> onComplete_;
+    // The movie that started the tween: the completion runs with it current.
+    std::weak_ptr<Movie> movie_;
     bool started_ = false;
     bool active_ = true;
 };

@@ -7,6 +7,7 @@
 #include "rt/Movie.h"
 #include "rt/Runtime.h"
 #include "rt/ScriptError.h"
+#include "rt/Stage.h"
 #include "rt/Timeout.h"
 #include "rt/Timer.h"
 #include "rt/TimerQueue.h"
@@ -178,4 +179,33 @@ TEST(Clock, ADurationOfWholeFramesEndsOnItsOwnFrame) {
     runtime.step(3000);
     EXPECT_EQ(runtime.now(), 100000.0);  // no drift over many frames
     EXPECT_EQ(rt::getTimer(), 100000);
+}
+
+// What a movie's callbacks start, run from the stage, a time-out, a timer or the engine's
+// per-frame functions, is the movie's and stops at its unload.
+TEST(Timer, CallbacksRunWithTheMovieThatRegisteredThemCurrent) {
+    rt::Runtime runtime;
+    auto movie = std::make_shared<UnloadableMovie>();
+    int started = 0, ticks = 0;
+    auto startOne = [&] {
+        EXPECT_EQ(rt::Movie::current(), movie);
+        ++started;
+        rt::setInterval([&] { ++ticks; }, 10);
+    };
+    std::shared_ptr<rt::Function> perFrame;
+    {
+        rt::Movie::Scope scope(movie);
+        runtime.stage()->addEventListener("start", startOne);
+        rt::setTimeout(startOne, 10);
+        perFrame = rt::Function::wrap(startOne);
+    }
+    runtime.stage()->dispatchEvent("start");
+    runtime.frame(10);
+    perFrame->invoke({});
+    EXPECT_EQ(started, 3);
+    EXPECT_EQ(rt::Movie::current(), nullptr);
+    const int beforeUnload = ticks;
+    movie->unload();
+    runtime.frame(100);
+    EXPECT_EQ(ticks, beforeUnload);  // none of the three intervals outlived the unload
 }
