@@ -40,6 +40,8 @@ MovieClip::~MovieClip() = default;
 void MovieClip::init() {
     if (entered_) return;
     if (auto* runtime = Runtime::current()) runtime->service<Playback>();
+    // Made by the movie's code, wherever it ran from: its unload stops and releases it.
+    if (auto m = movie(); m && !m->unloaded()) m->adopt(std::static_pointer_cast<MovieClip>(shared_from_this()));
     auto& stack = madeStack();
     if (stack.empty()) return enter(1);
     // Made by a script, a handler or an engine call: its frame 1 is entered now (so that

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "rt/Movie.h"
+#include "rt/MovieClip.h"
 #include "rt/Runtime.h"
 #include "rt/ScriptError.h"
 #include "rt/Stage.h"
@@ -187,10 +188,12 @@ TEST(Timer, CallbacksRunWithTheMovieThatRegisteredThemCurrent) {
     rt::Runtime runtime;
     auto movie = std::make_shared<UnloadableMovie>();
     int started = 0, ticks = 0;
+    std::vector<rt::MovieClipPtr> clips;
     auto startOne = [&] {
         EXPECT_EQ(rt::Movie::current(), movie);
         ++started;
         rt::setInterval([&] { ++ticks; }, 10);
+        clips.push_back(rt::make<rt::MovieClip>(5));
     };
     std::shared_ptr<rt::Function> perFrame;
     {
@@ -205,7 +208,8 @@ TEST(Timer, CallbacksRunWithTheMovieThatRegisteredThemCurrent) {
     EXPECT_EQ(started, 3);
     EXPECT_EQ(rt::Movie::current(), nullptr);
     const int beforeUnload = ticks;
-    movie->unload();
+    movie->unloadAndStop();
     runtime.frame(100);
     EXPECT_EQ(ticks, beforeUnload);  // none of the three intervals outlived the unload
+    for (auto& clip : clips) EXPECT_FALSE(clip->isPlaying());
 }
