@@ -40,9 +40,9 @@ FighterMain::FighterMain(rt::MovieClipPtr mainMc) : BaseGameSprite(std::move(mai
 
 void FighterMain::initlize() {
     auto root = std::dynamic_pointer_cast<rt::MovieClip>(mc());
-    if (!root || !root->hasMethod("setFighterCtrler")) throw rt::ScriptError(NO_CTRLER_HOOK);
+    if (!root || !root->hasMethod(MovieContract::SET_FIGHTER_CTRLER)) throw rt::ScriptError(NO_CTRLER_HOOK);
     fighterCtrler_ = rt::make<FighterCtrler>();
-    root->call("setFighterCtrler", {fighterCtrler_});
+    root->call(MovieContract::SET_FIGHTER_CTRLER, {fighterCtrler_});
     fighterCtrler_->initFighter(self<FighterMain>());
     buffCtrler_ = rt::make<FighterBuffCtrler>(self<FighterMain>());
     buffCtrler_->effectCtrler = fighterCtrler_->getEffectCtrl();
@@ -60,7 +60,9 @@ void FighterMain::render() {
     BaseGameSprite::render();
     if (fighterCtrler_) fighterCtrler_->render();
     if (buffCtrler_) buffCtrler_->render();
-    hp = std::clamp(hp, 0.0, hpMax);
+    // A maximum below 0 (a movie's negative `hp`) leaves the fighter at 0, not at a clamp
+    // with its bounds reversed.
+    hp = std::max(0.0, std::min(hp, hpMax));
     qi = std::clamp(qi, 0.0, qiMax);
     fzqi = std::clamp(fzqi, 0.0, fzqiMax);
     holdInvincible();

@@ -48,7 +48,7 @@ public:
 
     // Replaces an open alert (silently) with a new one; `close` runs when OK is chosen,
     // before the dialog goes and "close_alert" is sent. Needs the game root
-    // (StateCtrl::I()->root()); without one it raises ScriptError.
+    // (MainGame::I()->root()); without one it raises ScriptError.
     static void alert(const std::string& enMsg = "", const std::string& cnMsg = "", std::function<void()> close = {});
     // Replaces an open confirm (silently) with a new one, cursor on NO; `yes` or `no` runs
     // when chosen, before the dialog goes and "close_confrim" is sent.
@@ -58,6 +58,7 @@ public:
     static void closeAlert();
     static void closeConfrim();
     static bool showingDialog();
+
     // The open dialogs; none when closed.
     static std::shared_ptr<AlertUI> alertUI();
     static std::shared_ptr<ConfrimUI> confrimUI();

@@ -1,8 +1,8 @@
 #pragma once
 // The fight HUD as the fight screen and its HUD holder drive it: volume, per-frame and
 // per-animation-tick updates, its display and its release, and what the round flow and
-// the fight events show on it: the bars fading, the round's start and end clip and the
-// two combo counters; and the pause dialog around the pause menu.
+// the fight events show on it: the bars fading, the round's start and end clip, the two
+// combo counters and the pause dialog.
 #include <functional>
 #include <memory>
 

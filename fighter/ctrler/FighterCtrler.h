@@ -10,6 +10,9 @@
 //
 // Scripts reach the operations directly and by name (`call`); a by-name call of a member
 // the controller lacks (`stopMove`, `xmng`) raises rt::ScriptError and ends that script.
+// The statistics (`hp`, `energy`, `speed`, `jumpPower`, `heavy`, `defenseType`) and the
+// read-only `self`, `target` and `hitModel` are reachable by name as well
+// (lumo::LumoUtils::getByName / putByName), with the same effects as the direct calls.
 // The by-name members hold the controller weakly, so a copy a movie keeps in its root
 // (`defineAction`) stays bound to this controller and fails once it is gone.
 //
@@ -26,11 +29,13 @@
 #include <string_view>
 #include <vector>
 
+#include "fighter/MovieContract.h"
 #include "fighter/ctrler/FighterEffectCtrl.h"
 #include "fighter/ctrler/FighterMcCtrler.h"
 #include "fighter/ctrler/FighterVoiceCtrler.h"
 #include "fighter/models/FighterHitModel.h"
 #include "interfaces/IGameSprite.h"
+#include "lumo/utils/IRecord.h"
 #include "rt/Class.h"
 #include "rt/MovieClip.h"
 #include "rt/Object.h"
@@ -43,14 +48,14 @@ class FighterMain;
 class FighterMC;
 class IFighterActionCtrl;
 
-class FighterCtrler : public rt::Object {
+class FighterCtrler : public rt::Object, public lumo::IRecord {
 public:
     RT_CLASS("net.korrin.game.qarn.fighter.ctrler::FighterCtrler")
 
-    static constexpr const char* NO_EFFECT_HOOK = "初始化效果接口失败，SWF未定义setEffectCtrler()";
-    static constexpr const char* NO_MC_HOOK = "初始化效果接口失败，SWF未定义setFighterMcCtrler()";
-    static constexpr const char* NULL_MC = "FighterCtrler.initMc Error :: mc is null!";
-    static constexpr const char* NO_MACHINE = "设置ctrler失败！";
+    static constexpr const char* NO_EFFECT_HOOK = MovieContract::NO_EFFECT_CTRLER_HOOK;
+    static constexpr const char* NO_MC_HOOK = MovieContract::NO_FIGHTER_MC_CTRLER_HOOK;
+    static constexpr const char* NULL_MC = MovieContract::NULL_MC;
+    static constexpr const char* NO_MACHINE = MovieContract::NO_MACHINE;
     static constexpr const char* DESTROYED = "FighterCtrler :: the controller was destroyed";
 
     // A closed range [low, high] of a distance; none always passes.
@@ -164,6 +169,8 @@ public:
     // Destroys the effect controller, the action machine, the voice controller and the
     // hit model; drops the rectangle cache and the fighter.
     void destory();
+
+    std::vector<lumo::RecordField> recordFields() override;
 
 private:
     // Nothing before the set-up or after destruction.

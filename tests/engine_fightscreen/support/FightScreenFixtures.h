@@ -37,8 +37,8 @@ struct FakeHud : IGameUI {
         endParams = std::move(params);
     }
     void clearStartAndEnd() override { calls.push_back("clearStartAndEnd"); }
-    void pause() override { calls.push_back("pause"); }
-    void resume() override { calls.push_back("resume"); }
+    void pause() override { paused = true; }
+    void resume() override { paused = false; }
 
     rt::SpritePtr display = rt::make<rt::Sprite>();
     double volume = -1;
@@ -50,6 +50,7 @@ struct FakeHud : IGameUI {
     std::function<void()> startBack;
     std::function<void()> endBack;
     rt::ObjectPtr endParams;
+    bool paused = false;
 };
 
 struct TestGameUI : GameUI {
