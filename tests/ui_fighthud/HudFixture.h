@@ -1,8 +1,9 @@
 #pragma once
 // The bench of the fight HUD's tests: the UI movies on a headless stage, two fighters
-// without movies on the fight controller's two sides (1000 HP each, a 60 s round), and
-// the real HUD made by a real holder, on the stage, paced by the holder: `frames` runs
-// the holder's render and one stage frame at a time.
+// without movies on the fight controller's two sides (1000 HP each, a 60 s round), the
+// fight controller running on a bare fight screen, and the real HUD made by that screen's
+// real holder, on the stage, paced by the holder: `frames` runs the holder's render and
+// one stage frame at a time.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,6 +17,7 @@
 #include "data/TeamVO.h"
 #include "engine_rules/RulesFixture.h"
 #include "rt/TextField.h"
+#include "state/GameState.h"
 #include "ui/GameUI.h"
 #include "ui/fight/FightUI.h"
 #include "ui_dialogs/DialogsTestSupport.h"
@@ -53,6 +55,8 @@ protected:
         run->p1FighterGroup->currentFighter = f1;
         run->p2FighterGroup->currentFighter = f2;
         holder = rt::make<qarn::GameUI>();
+        screen->gameUI = holder;
+        qarn::GameCtrl::I()->initlize(screen);
         holder->initFight(run->p1FighterGroup, run->p2FighterGroup);
         hud = std::dynamic_pointer_cast<qarn::FightUI>(holder->getUI());
         ASSERT_TRUE(hud);
@@ -61,11 +65,10 @@ protected:
     void TearDown() override {
         if (hud && hud->ui) app().stage()->removeChild(hud->ui);
         holder->destory();
-        run->p1FighterGroup->currentFighter = nullptr;
-        run->p2FighterGroup->currentFighter = nullptr;
+        qarn::GameCtrl::I()->resume(true);
+        qarn::GameCtrl::I()->destory();
         run->gameTimeMax = 0;
         run->isTimerOver = false;
-        qarn::GameCtrl::I()->resume();
         qarn::EffectCtrl::I()->freezeEnabled = true;
         qarn::EffectCtrl::I()->slowDownResume();
         qarn::GameMode::currentMode = 0;
@@ -97,6 +100,7 @@ protected:
     qarn::TeamVOPtr team2 = rt::make<qarn::TeamVO>(2, "P2");
     qarn::FighterMainPtr f1 = rules_test::makeFighter();
     qarn::FighterMainPtr f2 = rules_test::makeFighter();
+    qarn::GameStatePtr screen = rt::make<qarn::GameState>();
     qarn::GameUIPtr holder;
     qarn::FightUIPtr hud;
 };

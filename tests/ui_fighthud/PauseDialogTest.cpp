@@ -13,12 +13,12 @@ using hud_test::HudTest;
 class PauseMenu : public HudTest {
 protected:
     void SetUp() override {
+        root = testsupport::startedGame(app())->root();
+        testsupport::startedGame(app())->stageCtrl()->clean();
         HudTest::SetUp();
         GameInputer::setInput("MENU", {keys});
         GameInputer::clearInput();
         GameInputer::enabled = true;
-        app().stage()->addChild(root);
-        StateCtrl::I()->setRoot(root);
         app().stage()->addEventListener("kr_message", onNotice);
         app().pointerMove(2, 598);
         app().step();
@@ -27,7 +27,6 @@ protected:
     void TearDown() override {
         GameUI::closeConfrim();
         app().stage()->removeEventListener("kr_message", onNotice);
-        app().stage()->removeChild(root);
         HudTest::TearDown();
     }
     // Holds the keys for one frame, then lets go for one.
@@ -40,7 +39,7 @@ protected:
     PauseDialog& dialog() const { return *hud->pauseDialog(); }
 
     std::shared_ptr<MenuKeys> keys = std::make_shared<MenuKeys>();
-    rt::ContainerPtr root = rt::make<rt::Sprite>();
+    rt::ContainerPtr root;
     std::vector<std::string> notices;
     rt::Listener onNotice = [this](rt::Event& e) { notices.push_back(static_cast<rt::DataEvent&>(e).data); };
 };
@@ -140,9 +139,26 @@ TEST_F(PauseMenu, HidingClosesAnOpenConfirmWithoutAnswer) {
 }
 
 TEST_F(PauseMenu, ContinueResumesTheFightAndHidesTheDialog) {
-    GameCtrl::I()->pause();
-    hud->pause();
+    GameCtrl::I()->pause(true);
+    ASSERT_TRUE(hud->pauseDialog());
+    EXPECT_TRUE(dialog().visible);
     press({"select"});
     EXPECT_FALSE(GameCtrl::I()->isPause());
     EXPECT_FALSE(dialog().visible);
+    EXPECT_EQ(notices.back(), R"(["game_resume"])");
+}
+
+TEST_F(PauseMenu, GameTitleYesLeavesForTheTitle) {
+    hud->pause();
+    press({"up"});
+    press({"up"});
+    press({"select"});
+    press({"left"});  // the box's cursor onto YES
+    press({"select"});
+    app().step(60);
+    ASSERT_GE(notices.size(), 4u);
+    EXPECT_EQ(notices[1], R"(["back_title"])");
+    EXPECT_EQ(notices[2], R"(["go_menu_stage"])");
+    EXPECT_EQ(notices[3], R"(["close_confrim",true])");
+    testsupport::startedGame(app())->stageCtrl()->clean();
 }

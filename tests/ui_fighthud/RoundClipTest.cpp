@@ -171,13 +171,7 @@ protected:
     void SetUp() override {
         HudTest::SetUp();
         screen->camera = rt::make<GameCamera>(nullptr, rt::Point{800, 600}, rt::Point{1200, 600});
-        GameCtrl::I()->gameState = screen;
     }
-    void TearDown() override {
-        GameCtrl::I()->gameState = nullptr;
-        HudTest::TearDown();
-    }
-    GameStatePtr screen = rt::make<GameState>();
 };
 
 TEST_F(Markers, FollowTheFightersInsideTheScreenUnlessTheCameraIsClose) {

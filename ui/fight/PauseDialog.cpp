@@ -1,6 +1,7 @@
 #include "ui/fight/PauseDialog.h"
 
 #include "core/GameConfig.h"
+#include "core/MainGame.h"
 #include "ctrl/game_ctrls/GameCtrl.h"
 #include "interfaces/SetBtnEvent.h"
 #include "rt/ClassSpace.h"
@@ -55,7 +56,12 @@ void PauseDialog::onSelect(const std::string& label) {
         btns_->keyEnable = false;
         std::weak_ptr<PauseDialog> weak = self<PauseDialog>();
         GameUI::confrim(
-            "BACK TITLE?", "返回到主菜单？", [] { GameUI::sendNotice({"back_title"}); },
+            "BACK TITLE?", "返回到主菜单？",
+            [] {
+                GameUI::sendNotice({"back_title"});
+                // Ends the fight screen and with it the HUD and this dialog.
+                MainGame::I()->goMenu();
+            },
             [weak] {
                 if (auto me = weak.lock()) me->btns_->keyEnable = true;
                 GameUI::sendNotice({"back_title_cancel"});
@@ -63,9 +69,7 @@ void PauseDialog::onSelect(const std::string& label) {
     } else if (label == "MOVE LIST") {
         showMoveList();
     } else if (label == "CONTINUE") {
-        GameCtrl::I()->resume();
-        if (auto holder = GameUI::I())
-            if (auto hud = holder->getUI()) hud->resume();
+        GameCtrl::I()->resume(true);
     }
 }
 
