@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "HudFixture.h"
+#include "fighter/Assister.h"
 
 using namespace qarn;
 using hud_test::HudTest;
@@ -144,4 +145,22 @@ TEST_F(HudTest, PlayerOnesCounterKeepsItsFirstDigitInPlace) {
     const double home2 = two->x;
     hud->showHits(123, 2);
     EXPECT_DOUBLE_EQ(two->x, home2) << "player 2's grows to the left";
+}
+
+TEST_F(HudTest, TheAssistsFaceIsDrawnIntoTheBlockUnderTheReadyMark) {
+    auto block = hud->qiBar(1).ui();
+    auto assist = rt::make<Assister>(rt::make<rt::MovieClip>());
+    assist->data = rt::make<FighterVO>();
+    run->p1FighterGroup->fuzhu = assist;
+    hud->initlize(run->p1FighterGroup, run->p2FighterGroup);
+    const auto first = hud->qiBar(1).faceSnapshot();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->parent(), block);
+    EXPECT_FALSE(block->getChildByName("facemc")) << "the face clip leaves the block";
+    EXPECT_EQ(block->getChildIndex(block->getChildByName("readymc")), block->numChildren() - 1);
+    // The next round's picture replaces it.
+    hud->initlize(run->p1FighterGroup, run->p2FighterGroup);
+    EXPECT_FALSE(first->parent());
+    EXPECT_EQ(hud->qiBar(1).faceSnapshot()->parent(), block);
+    run->p1FighterGroup->fuzhu = nullptr;
 }

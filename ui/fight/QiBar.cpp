@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ctrl/AssetManager.h"
+#include "fighter/Assister.h"
+#include "lumo/utils/LumoUtils.h"
 #include "rt/Event.h"
 #include "rt/ScriptError.h"
 #include "ui/GameUI.h"
@@ -13,8 +16,11 @@ QiBar::QiBar(rt::MovieClipPtr mc) : mc_(std::move(mc)) {
     auto barmc = mc_->child<rt::MovieClip>("barmc");
     auto fzqibar = mc_->child<rt::MovieClip>("fzqibar");
     readymc_ = mc_->getChildByName("readymc");
-    if (!barmc || !fzqibar || !readymc_)
-        throw rt::ScriptError("QiBar: the gauge block " + mc_->name + " lacks barmc, fzqibar or readymc");
+    facemc_ = mc_->child<rt::DisplayObjectContainer>("facemc");
+    if (!barmc || !fzqibar || !readymc_ || !facemc_)
+        throw rt::ScriptError("QiBar: the gauge block " + mc_->name + " lacks barmc, fzqibar, readymc or facemc");
+    const rt::Rectangle faceBounds = facemc_->getBounds(mc_.get());
+    faceAt_ = {faceBounds.x, faceBounds.y};
     bar_ = std::make_unique<InsBar>(barmc);
     fzBar_ = std::make_unique<InsFzBar>(fzqibar);
     onComplete_ = [this](rt::Event&) {
@@ -28,7 +34,31 @@ QiBar::QiBar(rt::MovieClipPtr mc) : mc_(std::move(mc)) {
     }
 }
 
-void QiBar::setFighter(const FighterMainPtr& fighter, const BaseGameSpritePtr& /*assist*/) { fighter_ = fighter; }
+void QiBar::setFighter(const FighterMainPtr& fighter, const BaseGameSpritePtr& assist) {
+    fighter_ = fighter;
+    auto helper = std::dynamic_pointer_cast<Assister>(assist);
+    if (helper && helper->data) {
+        auto ct = facemc_->child<rt::DisplayObjectContainer>("ct");
+        if (!ct) throw rt::ScriptError("QiBar: the gauge block's face has no ct");
+        // Only the newest face is wanted; the earlier ones go.
+        lumo::LumoUtils::removeAllChildren(*ct);
+        if (auto face = AssetManager::I()->getFighterFace(*helper->data)) ct->addChild(face);
+    }
+    if (!GameUI::BITMAP_UI) return;
+    // The face as one picture in the block, in place of the face clip.
+    if (faceSnapshot_) {
+        if (auto parent = faceSnapshot_->parent()) parent->removeChild(faceSnapshot_);
+        if (faceSnapshot_->bitmapData) faceSnapshot_->bitmapData->dispose();
+    }
+    faceSnapshot_ = lumo::LumoUtils::drawDisplay(facemc_.get());
+    if (faceSnapshot_) {
+        faceSnapshot_->x = faceAt_.x;
+        faceSnapshot_->y = faceAt_.y;
+        mc_->addChild(faceSnapshot_);
+    }
+    if (facemc_->parent() == mc_) mc_->removeChild(facemc_);
+    mc_->addChild(readymc_);
+}
 
 void QiBar::setDirect(int direct) {
     const double scale = direct > 0 ? 1 : -1;
@@ -108,11 +138,11 @@ void QiBar::setPosAndScale(double x, double y, double scale) {
 void QiBar::destory() {
     mc_->removeEventListener(rt::Event::COMPLETE, onComplete_);
     if (mc_->hasLabel("destory")) mc_->gotoAndStop("destory");
+    if (faceSnapshot_ && faceSnapshot_->bitmapData) faceSnapshot_->bitmapData->dispose();
+    faceSnapshot_ = nullptr;
     fighter_ = nullptr;
 }
 
-void QiBar::cacheFace(bool on) {
-    if (auto face = mc_->getChildByName("facemc")) face->cacheAsBitmap = on;
-}
+void QiBar::cacheFace(bool on) { facemc_->cacheAsBitmap = on; }
 
 }  // namespace qarn
