@@ -147,9 +147,14 @@ TEST_F(HudTest, PlayerOnesCounterKeepsItsFirstDigitInPlace) {
     EXPECT_DOUBLE_EQ(two->x, home2) << "player 2's grows to the left";
 }
 
+// An assist's root clip that takes its controller and does nothing.
+struct QuietAssistRoot : rt::MovieClip {
+    QuietAssistRoot() { method("setAssistCtrler", [](const rt::Value&) {}); }
+};
+
 TEST_F(HudTest, TheAssistsFaceIsDrawnIntoTheBlockUnderTheReadyMark) {
     auto block = hud->qiBar(1).ui();
-    auto assist = rt::make<Assister>(rt::make<rt::MovieClip>());
+    auto assist = rt::make<Assister>(rt::make<QuietAssistRoot>());
     assist->data = rt::make<FighterVO>();
     run->p1FighterGroup->fuzhu = assist;
     hud->initlize(run->p1FighterGroup, run->p2FighterGroup);
@@ -163,4 +168,5 @@ TEST_F(HudTest, TheAssistsFaceIsDrawnIntoTheBlockUnderTheReadyMark) {
     EXPECT_FALSE(first->parent());
     EXPECT_EQ(hud->qiBar(1).faceSnapshot()->parent(), block);
     run->p1FighterGroup->fuzhu = nullptr;
+    assist->destory(true);
 }
