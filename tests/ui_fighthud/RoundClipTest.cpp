@@ -4,6 +4,8 @@
 
 #include "HudFixture.h"
 #include "fighter/FighterActionState.h"
+#include "rt/ClassSpace.h"
+#include "rt/Sound.h"
 #include "state/GameCamera.h"
 #include "state/GameState.h"
 
@@ -191,4 +193,15 @@ TEST_F(Markers, FollowTheFightersInsideTheScreenUnlessTheCameraIsClose) {
     frames(1);
     EXPECT_FALSE(hud->marker(1)->visible);
     EXPECT_FALSE(hud->marker(2)->visible);
+}
+
+TEST_F(RoundClip, TheKoSoundsAreSymbolsOfTheFightMovie) {
+    for (const char* name : {"snd_over_hit", "snd_ko", "snd_ko_bs"}) {
+        SCOPED_TRACE(name);
+        auto cls = rt::ClassSpace::application()->find(name);
+        ASSERT_TRUE(cls);
+        auto sound = cls->newInstanceAs<rt::Sound>();
+        ASSERT_TRUE(sound);
+        EXPECT_GT(sound->length(), 0);
+    }
 }

@@ -12,7 +12,10 @@
 #include "ui/movies/HpBarFaceMC.h"
 #include "ui/movies/HpBarMC.h"
 #include "ui/movies/HpLabelMC.h"
+#include "ui/movies/KOSound.h"
+#include "ui/movies/KOSuperSound.h"
 #include "ui/movies/MoveListMC.h"
+#include "ui/movies/OverHitSound.h"
 #include "ui/movies/PlayerPosP1MC.h"
 #include "ui/movies/PlayerPosP2MC.h"
 #include "ui/movies/QBarBarGroupMC.h"
@@ -54,6 +57,9 @@ FightUIMovie::FightUIMovie() : UIMovie("ui_fight::Root") {
     symbol<PlayerPosP1MC>();
     symbol<PlayerPosP2MC>();
     symbol<MoveListMC>();
+    symbol<KOSuperSound>();
+    symbol<KOSound>();
+    symbol<OverHitSound>();
     symbol<ScoreTxtMC>();
     symbol<ScoreMC>();
     symbol<WinMarkMC>();
