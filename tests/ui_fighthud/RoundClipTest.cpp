@@ -205,3 +205,25 @@ TEST_F(RoundClip, TheKoSoundsAreSymbolsOfTheFightMovie) {
         EXPECT_GT(sound->length(), 0);
     }
 }
+
+// The round end of the real fight controller through the real HUD.
+TEST_F(RoundClip, TheFightControllersRoundEndPlaysTheKoAndTheWinnerOnTheHud) {
+    auto* ctrl = GameCtrl::I();
+    f2->hp = 0;
+    ctrl->doGameEnd(f1, f2);
+    ASSERT_TRUE(ctrl->endCtrl());
+    auto step = [&] {
+        ctrl->renderEndCtrl();
+        frames(1);
+    };
+    std::string labels;
+    for (int i = 0; i < 600 && clip()->currentLabel() != "winner"; ++i) {
+        step();
+        if (const std::string l = clip()->currentLabel(); labels.empty() || !labels.ends_with(l + " "))
+            labels += l + " ";
+        if (clip()->currentLabel() == "stop" && labels.find("ko") != std::string::npos)
+            f2->actionState = FighterActionState::DEAD;
+    }
+    EXPECT_EQ(labels, "stop ko stop winner ");
+    EXPECT_TRUE(ctrl->endCtrl()) << "the round end waits on for the win pose";
+}
