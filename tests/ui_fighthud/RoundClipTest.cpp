@@ -227,3 +227,19 @@ TEST_F(RoundClip, TheFightControllersRoundEndPlaysTheKoAndTheWinnerOnTheHud) {
     EXPECT_EQ(labels, "stop ko stop winner ");
     EXPECT_TRUE(ctrl->endCtrl()) << "the round end waits on for the win pose";
 }
+
+TEST_F(RoundClip, AFlightInSlowMotionOfTwoSecondsShortensTheWaitForTheWinner) {
+    auto params = rt::make<rt::Object>();
+    params->set("winner", rt::Value(f1));
+    params->set("loser", rt::Value(f2));
+    int called = 0;
+    hud->showEnd([&] { ++called; }, params);
+    ASSERT_GT(until([&] { return !GameCtrl::I()->isPause(); }), 0);
+    f2->actionState = FighterActionState::HURT_FLYING;
+    frames(1);
+    EXPECT_DOUBLE_EQ(GameConfig::SPEED_PLUS, GameConfig::SPEED_PLUS_DEFAULT() / 2) << "the flight at half speed";
+    app().step(62);  // over two seconds of real time
+    f2->actionState = FighterActionState::DEAD;
+    EXPECT_EQ(until([&] { return called > 0; }), 1 + GameConfig::FPS_GAME);
+    EXPECT_DOUBLE_EQ(GameConfig::SPEED_PLUS, GameConfig::SPEED_PLUS_DEFAULT()) << "slow motion ends with the fall";
+}
