@@ -217,3 +217,27 @@ TEST_F(ArcadeHud, TheScoreShowsTenDigitsAndFollowsScoreUpdates) {
     GameEvent::dispatchEvent(GameEvent::SCORE_UPDATE);
     EXPECT_EQ(digits->number(), 1234u) << "not heard after the HUD is gone";
 }
+
+class LiveStripHud : public HudTest {
+    bool bitmapUI() const override { return false; }
+};
+
+TEST_F(LiveStripHud, OutsideBitmapModeTheStripAndGaugesFadeOnTheirTimelines) {
+    auto strip = hud->fightBar().ui();
+    auto gauge = hud->qiBar(1).ui();
+    EXPECT_EQ(strip->parent(), hud->ui) << "nothing is flattened";
+    EXPECT_TRUE(hud->fightBar().movedParts().empty());
+    EXPECT_FALSE(strip->getChildByName("scoremc")->visible);
+    hud->fadIn(true);
+    EXPECT_EQ(strip->currentLabel(), "fadin");
+    EXPECT_EQ(gauge->currentLabel(), "fadin");
+    frames(80);
+    EXPECT_EQ(strip->currentLabel(), "fadin_fin");
+    EXPECT_EQ(gauge->currentLabel(), "fadin_fin");
+    EXPECT_TRUE(strip->visible && gauge->visible);
+    hud->fadOut(true);
+    frames(80);
+    EXPECT_EQ(strip->currentLabel(), "fadout_fin");
+    EXPECT_FALSE(strip->visible) << "hidden when its fade-out completes";
+    EXPECT_FALSE(gauge->visible);
+}

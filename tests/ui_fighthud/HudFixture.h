@@ -38,7 +38,7 @@ protected:
     void SetUp() override {
         loadAssets();
         qarn::GameConfig::setGameFps(60);
-        qarn::GameUI::BITMAP_UI = true;
+        qarn::GameUI::BITMAP_UI = bitmapUI();
         qarn::FightUI::QI_BAR_MODE = qarn::FightUI::QI_BAR_AUTO;
         qarn::GameMode::currentMode = mode();
         run->round = 1;
@@ -72,10 +72,12 @@ protected:
         qarn::EffectCtrl::I()->freezeEnabled = true;
         qarn::EffectCtrl::I()->slowDownResume();
         qarn::GameMode::currentMode = 0;
+        qarn::GameUI::BITMAP_UI = true;
         app().step();
     }
     virtual int timeLimit() const { return 60; }
     virtual int mode() const { return qarn::GameMode::SINGLE_VS_CPU; }
+    virtual bool bitmapUI() const { return true; }
 
     // n frames of the fight screen: the holder's HUD pass, then a stage frame.
     void frames(int n) {
