@@ -1,0 +1,50 @@
+#pragma once
+// The root of an assist movie. It takes the engine's hook `setAssistCtrler`, keeps the
+// controller in `$assisterCtrler` and registers the movie's attack table through
+// `defineActions`; frame 1 is the rest frame, which stops the root (only the engine
+// advances it). A movie derives from it and writes its timeline as the frame table of
+// its family, through the controller's vocabulary (`ctrl`, `ctrl.effect`), with its
+// drawing in `art` and its hit boxes placed from the poses:
+//
+//   struct PincerSlam : kit::AssistRoot {
+//       PincerSlam() : AssistRoot(48, {
+//               {"atm1", 5, 2, 3, 0, 500, 0, true},
+//               {"atm2", 5, 2, -3, 0, 500, 0, true}}) {
+//           at(3, ctrl.effect.bisha(false));
+//           at(20, ctrl.effect.endBisha());
+//           at(44, ctrl.effect.shine(0x906038));
+//           strike("atm1", 22, 26, 40, 40);
+//       }
+//   };
+#include <string>
+#include <vector>
+
+#include "Art.h"
+#include "AssistCalls.h"
+#include "Attack.h"
+#include "KitClip.h"
+
+namespace kit {
+
+class AssistRoot : public KitClip {
+public:
+    AssistRoot(int totalFrames, std::vector<Attack> attacks);
+
+    const std::vector<Attack>& attacks() const { return attacks_; }
+
+protected:
+    // A hit (or checker) box `id` on frames from..to, w x h, centred on a joint of a
+    // figure's pose in the middle of the span, moved by (dx, dy).
+    Placement& strike(const std::string& id, int from, int to, double w, double h,
+                      Figure::Joint joint = Figure::Joint::HandFront, int actor = 0, double dx = 0, double dy = 0);
+
+    void paintFrame(int frameNumber) override;
+
+    AssistCalls ctrl{*this, "$assisterCtrler"};
+    Art art;
+
+private:
+    std::vector<Attack> attacks_;
+};
+
+}  // namespace kit
