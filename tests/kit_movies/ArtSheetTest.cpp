@@ -34,6 +34,7 @@ TEST_F(ArtSheetTest, EveryAssistIsDrawnOnItsCallFramesAndBlankAtRest) {
         rig.root->gotoAndStop(2);
         for (int f = 2; f < rig.root->totalFrames(); ++f) {
             if (f > 2) rig.root->nextFrame();
+            if (rig.ctrler->endedOn) break;  // the movie ended its call itself
             auto bounds = rig.root->getBounds(rig.root.get());
             EXPECT_GT(bounds.width * bounds.height, 400) << id << " frame " << f << " shows nothing";
             EXPECT_LT(bounds.width, 800) << id << " frame " << f;
