@@ -7,8 +7,11 @@
 #include "ctrl/game_ctrls/GameCtrl.h"
 #include "data/EffectModel.h"
 #include "data/HitType.h"
+#include "ctrl/GameLogic.h"
+#include "ctrl/SoundCtrl.h"
 #include "fighter/FighterMain.h"
 #include "rt/ClassSpace.h"
+#include "views/effects/BuffEffectView.h"
 
 namespace qarn {
 
@@ -18,6 +21,11 @@ EffectCtrl* EffectCtrl::I() {
     static const std::shared_ptr<EffectCtrl> instance = rt::make<EffectCtrl>();
     return instance.get();
 }
+
+EffectCtrl::EffectCtrl()
+    : dropView_(std::make_shared<const std::function<void(EffectView&)>>([this](EffectView& v) {
+          std::erase_if(views_, [&v](const EffectViewPtr& p) { return p.get() == &v; });
+      })) {}
 
 int EffectCtrl::defaultTickGap(double rate) {
     return static_cast<int>(std::ceil(GameConfig::FPS_GAME / (30.0 / rate))) - 1;
@@ -30,6 +38,13 @@ void EffectCtrl::initlize(const GameStatePtr& gameStage, const rt::SpritePtr& ef
     views_.clear();
     shines_.clear();
     shadows_.clear();
+    filters_.clear();
+    animateList_.clear();
+    logicList_.clear();
+    if (blackBack_) blackBack_->destory();
+    blackBack_ = rt::make<BlackBackView>();
+    replace_ = {};
+    explode_ = {};
     freezeOver_.clear();
     freezeFrame_ = 0;
     shakeX_ = {};
@@ -44,6 +59,16 @@ void EffectCtrl::destory() {
     manager_.reset();
     for (auto& t : shadows_) t->destory();
     shadows_.clear();
+    if (blackBack_) {
+        blackBack_->fadOut();
+        blackBack_->destory();
+    }
+    blackBack_.reset();
+    filters_.clear();
+    animateList_.clear();
+    logicList_.clear();
+    replace_ = {};
+    explode_ = {};
     views_.clear();
     shines_.clear();
     freezeOver_.clear();
@@ -77,19 +102,25 @@ void EffectCtrl::render() {
             tick = false;
         }
     }
-    if (!tick) return;
-    for (auto views = views_; auto& v : views) v->renderAnimate();
-    for (auto shadows = shadows_; auto& t : shadows) t->render();
-    if (gameStage_) {
-        shakeStep(shakeX_, gameStage_->x);
-        shakeStep(shakeY_, gameStage_->y);
+    if (tick) {
+        for (auto views = views_; auto& v : views) v->renderAnimate();
+        for (auto shadows = shadows_; auto& t : shadows) t->render();
+        for (auto kept = animateList_; auto& sp : kept) sp->renderAnimate();
+        if (blackBack_) blackBack_->renderAnimate();
+        if (gameStage_) {
+            shakeStep(shakeX_, gameStage_->x);
+            shakeStep(shakeY_, gameStage_->y);
+        }
+    }
+    renderSkillScreens();
+    for (auto kept = logicList_; auto& sp : kept) {
+        sp->render();
+        GameLogic::fixGameSpritePosition(*sp);
     }
 }
 
 void EffectCtrl::runView(const EffectViewPtr& view) {
-    view->addRemoveBack([this](EffectView& v) {
-        std::erase_if(views_, [&v](const EffectViewPtr& p) { return p.get() == &v; });
-    });
+    view->addRemoveBack(dropView_);
     views_.push_back(view);
 }
 
@@ -170,8 +201,20 @@ void EffectCtrl::doSpecialEffect(const std::string& id, const std::shared_ptr<Fi
     if (effectLayer_) effectLayer_->addChild(view->display);
 }
 
-void EffectCtrl::doBuffEffect(const std::string& id, const std::shared_ptr<FighterMain>& target, const FighterBuffVOPtr&) {
-    doSpecialEffect(id, target);
+void EffectCtrl::doBuffEffect(const std::string& id, const std::shared_ptr<FighterMain>& target,
+                              const FighterBuffVOPtr& buff) {
+    auto effect = EffectModel::I()->getEffect(id);
+    if (!effect || !target || !manager_) return;
+    auto view = manager_->getEffectView(effect);
+    view->start(target->x(), target->y(), target->direct());
+    view->setTarget(target);
+    if (auto aura = std::dynamic_pointer_cast<BuffEffectView>(view)) aura->setBuff(buff);
+    runView(view);
+    if (effectLayer_) effectLayer_->addChild(view->display);
+}
+
+void EffectCtrl::assisterEffect(const GameSpritePtr& assist, int comicType) {
+    if (assist) doEffectById(comicType == 1 ? "fz_ombrin" : "fz_velth", assist->x(), assist->y());
 }
 
 void EffectCtrl::hitFloorEffect(int type, double x, double y) {
@@ -194,9 +237,9 @@ void EffectCtrl::BGEffect(const std::string& id, double hold) {
     runView(view);
     if (hold != -1) view->holdFrame = static_cast<int>(hold * 30);
     auto map = gameStage_ ? gameStage_->getMap() : nullptr;
-    view->addRemoveBack([map](EffectView&) {
+    view->addRemoveBack(std::make_shared<const std::function<void(EffectView&)>>([map](EffectView&) {
         if (map) map->setVisible(true);
-    });
+    }));
     if (map) map->setVisible(false);
     if (gameStage_) gameStage_->addChildAt(view->display, 0);
 }
@@ -315,6 +358,160 @@ void EffectCtrl::startShadow(const rt::DisplayObjectPtr& target, int r, int g, i
 void EffectCtrl::endShadow(const rt::DisplayObjectPtr& target) {
     if (!SHADOW_ENABLED || !gameStage_) return;
     if (auto trail = findShadow(target)) trail->stopShadow = true;
+}
+
+BitmapFilterViewPtr EffectCtrl::findFilter(const GameSpritePtr& target) const {
+    for (auto& f : filters_)
+        if (f->target == target) return f;
+    return nullptr;
+}
+
+void EffectCtrl::startFilter(const GameSpritePtr& target, const rt::FilterPtr& filter,
+                             std::optional<rt::Point> filterOffset) {
+    if (!target) return;
+    if (auto copy = findFilter(target)) {
+        copy->update(filter, filterOffset);
+        return;
+    }
+    auto copy = rt::make<BitmapFilterView>(target, filter, filterOffset);
+    GameCtrl::I()->addGameSprite(0, copy, 0);
+    filters_.push_back(copy);
+}
+
+void EffectCtrl::endFilter(const GameSpritePtr& target) {
+    auto copy = findFilter(target);
+    if (!copy) return;
+    std::erase(filters_, copy);
+    GameCtrl::I()->removeGameSprite(copy, true);
+}
+
+void EffectCtrl::setFiltersVisible(bool shown) {
+    if (gameStage_) gameStage_->setVisibleByClass(*rt::Class::of<BitmapFilterView>(), shown);
+}
+
+void EffectCtrl::showBlackBack() {
+    if (gameStage_ && blackBack_) {
+        gameStage_->addChildAt(blackBack_, 0);
+        blackBack_->fadIn();
+    }
+    if (auto map = gameStage_ ? gameStage_->getMap() : nullptr) map->setVisible(false);
+}
+
+void EffectCtrl::hideBlackBack() {
+    if (blackBack_) blackBack_->fadOut();
+    if (auto map = gameStage_ ? gameStage_->getMap() : nullptr) map->setVisible(true);
+}
+
+namespace {
+void addOnce(std::vector<GameSpritePtr>& list, const GameSpritePtr& sp) {
+    if (sp && std::find(list.begin(), list.end(), sp) == list.end()) list.push_back(sp);
+}
+}  // namespace
+
+void EffectCtrl::startSuperScreen(const GameSpritePtr& target, const rt::DisplayObjectPtr& face) {
+    addOnce(animateList_, target);
+    GameCtrl::I()->pause();
+    GameCtrl::I()->setRenderHit(false);
+    if (gameStage_ && blackBack_) {
+        gameStage_->addChildAt(blackBack_, 0);
+        blackBack_->fadIn();
+    }
+    auto fighter = std::dynamic_pointer_cast<FighterMain>(target);
+    if (!face || !fighter || !blackBack_) return;
+    int side = 1;
+    if (auto opponent = fighter->getCurrentTarget()) {
+        auto mine = fighter->getDisplay();
+        auto theirs = opponent->getDisplay();
+        if (mine && theirs && mine->x > theirs->x) side = 2;
+    }
+    blackBack_->showBishaFace(side, face);
+}
+
+void EffectCtrl::endSuperScreen(const GameSpritePtr& target) {
+    std::erase(animateList_, target);
+    if (!animateList_.empty()) return;
+    GameCtrl::I()->resume();
+    if (gameStage_) gameStage_->cameraResume();
+    GameCtrl::I()->setRenderHit(true);
+    hideBlackBack();
+    setFiltersVisible(true);
+}
+
+void EffectCtrl::bisha(const GameSpritePtr& target, bool isSuper, const rt::DisplayObjectPtr& face) {
+    if (!target) return;
+    startSuperScreen(target, face);
+    if (isSuper) {
+        if (gameStage_) gameStage_->cameraFocusOne(target->getDisplay());
+        doEffectById("bisha_super", target->x(), target->y() - 50);
+    } else {
+        doEffectById("bisha", target->x(), target->y() - 50);
+    }
+    if (auto map = gameStage_ ? gameStage_->getMap() : nullptr) map->setVisible(false);
+    setFiltersVisible(false);
+}
+
+void EffectCtrl::endBisha(const GameSpritePtr& target) { endSuperScreen(target); }
+
+void EffectCtrl::wanKai(const std::shared_ptr<FighterMain>& target, const rt::DisplayObjectPtr& face) {
+    if (!target) return;
+    startSuperScreen(target, face);
+    if (gameStage_) gameStage_->cameraFocusOne(target->getDisplay());
+    doEffectById("bisha_super", target->x(), target->y() - 50);
+    if (auto map = gameStage_ ? gameStage_->getMap() : nullptr) map->setVisible(false);
+    setFiltersVisible(false);
+}
+
+void EffectCtrl::endWanKai(const std::shared_ptr<FighterMain>& target) { endSuperScreen(target); }
+
+void EffectCtrl::ghostStep(const GameSpritePtr& target) {
+    if (!target) return;
+    addOnce(logicList_, target);
+    addOnce(animateList_, target);
+    GameCtrl::I()->pause();
+    showBlackBack();
+    SoundCtrl::I()->playUiSound("snd_ghost_jump");
+}
+
+void EffectCtrl::endGhostStep(const GameSpritePtr& target) {
+    std::erase(logicList_, target);
+    std::erase(animateList_, target);
+    if (!logicList_.empty() || !animateList_.empty()) return;
+    GameCtrl::I()->resume();
+    hideBlackBack();
+}
+
+void EffectCtrl::replaceSkill(const GameSpritePtr& target) {
+    if (!target) return;
+    GameCtrl::I()->pause();
+    showBlackBack();
+    doEffectById("replaceSp", target->x(), target->y());
+    replace_ = {.counter = 0, .hold = GameConfig::FPS_GAME, .x = target->x(), .y = target->y()};
+}
+
+void EffectCtrl::energyExplode(const GameSpritePtr& target) {
+    if (!target) return;
+    GameCtrl::I()->pause();
+    showBlackBack();
+    doEffectById("explodeSp", target->x(), target->y());
+    explode_ = {.counter = static_cast<int>(0.7 * GameConfig::FPS_GAME), .hold = 0, .x = target->x(), .y = target->y()};
+}
+
+void EffectCtrl::renderSkillScreens() {
+    if (replace_.hold > 0) {
+        ++replace_.counter;
+        if (replace_.counter == 1) doEffectById("replaceSp2", replace_.x, replace_.y);
+        if (replace_.counter > replace_.hold) {
+            GameCtrl::I()->resume();
+            hideBlackBack();
+            replace_.hold = 0;
+        }
+    }
+    if (explode_.counter > 0 && --explode_.counter <= 0) {
+        doEffectById("explodeSp2", explode_.x, explode_.y);
+        GameCtrl::I()->resume();
+        hideBlackBack();
+        explode_.counter = 0;
+    }
 }
 
 }  // namespace qarn

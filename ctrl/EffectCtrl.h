@@ -2,9 +2,11 @@
 // Every visual effect of a fight: effect records played at points of the stage, the
 // sparks of hits, guarded hits and hits on armoured fighters, hit-stop freezes of the
 // fight logic, decaying and held screen shakes, full-screen shines, slow motion and
-// background effects behind the stage. It keeps a 30 Hz clock of its own, the effect
-// tick, so pictures, after-image trails and shakes go on while the fight logic stands still. Movie scripts
-// reach it as "net.korrin.game.qarn.ctrl::EffectCtrl".
+// background effects behind the stage, filter copies of sprites (the glow of armour) and
+// the super-move and skill screens, which darken the fight around one fighter. It keeps a
+// 30 Hz clock of its own, the effect tick, so pictures, after-image trails and shakes go
+// on while the fight logic stands still. Movie scripts reach it as
+// "net.korrin.game.qarn.ctrl::EffectCtrl".
 //
 //   EffectCtrl::I()->initlize(gameState, gameState->playerLayer());   // fight built
 //   EffectCtrl::I()->doEffectById("jump", x, y);
@@ -13,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,11 +23,15 @@
 #include "fighter/models/HitVO.h"
 #include "fighter/vos/FighterBuffVO.h"
 #include "interfaces/BaseGameSprite.h"
+#include "rt/BitmapFilter.h"
 #include "rt/Object.h"
+#include "rt/Point.h"
 #include "rt/Rectangle.h"
 #include "rt/Sprite.h"
 #include "state/GameState.h"
 #include "utils/EffectManager.h"
+#include "views/effects/BitmapFilterView.h"
+#include "views/effects/BlackBackView.h"
 #include "views/effects/EffectView.h"
 #include "views/effects/ShadowEffectView.h"
 #include "views/effects/ShineEffectView.h"
@@ -39,6 +46,7 @@ public:
 
     // Created on first use, kept for the app's life.
     static EffectCtrl* I();
+    EffectCtrl();
 
     // Quality switches; no fight resets them.
     static inline bool EFFECT_SMOOTHING = true;
@@ -68,6 +76,9 @@ public:
     void hitFloorEffect(int type, double x, double y);
     // Behind the stage, in screen coordinates; `hold` in seconds, -1 for the record's length.
     void BGEffect(const std::string& id, double hold = -1);
+    // The entrance or exit effect of an assist at its position: "fz_ombrin" for a comic
+    // type of 1, else "fz_velth".
+    void assisterEffect(const GameSpritePtr& assist, int comicType);
 
     void freeze(int time);
     void setOnFreezeOver(std::function<void()> v);
@@ -81,6 +92,25 @@ public:
     // one trail per display object.
     void startShadow(const rt::DisplayObjectPtr& target, int r = 0, int g = 0, int b = 0);
     void endShadow(const rt::DisplayObjectPtr& target);
+    // A copy of the sprite drawn through the filter, with room for the margin, behind
+    // every sprite; one copy per sprite, a second start changes its filter.
+    void startFilter(const GameSpritePtr& target, const rt::FilterPtr& filter,
+                     std::optional<rt::Point> filterOffset = std::nullopt);
+    void endFilter(const GameSpritePtr& target);
+
+    // The super-move and skill screens: the fight logic stops, the stage goes black and
+    // the fighter of the screen is kept moving. A super move (`isSuper`: the ultimate,
+    // close up) and a transformation show the face as a portrait and end when their last
+    // fighter ends them; a ghost step keeps its fighter's logic going; the substitution
+    // and the energy burst end by themselves.
+    void bisha(const GameSpritePtr& target, bool isSuper = false, const rt::DisplayObjectPtr& face = nullptr);
+    void endBisha(const GameSpritePtr& target);
+    void wanKai(const std::shared_ptr<FighterMain>& target, const rt::DisplayObjectPtr& face = nullptr);
+    void endWanKai(const std::shared_ptr<FighterMain>& target);
+    void ghostStep(const GameSpritePtr& target);
+    void endGhostStep(const GameSpritePtr& target);
+    void replaceSkill(const GameSpritePtr& target);
+    void energyExplode(const GameSpritePtr& target);
 
     // Read by tests and the fight HUD.
     int freezeFrame() const { return freezeFrame_; }
@@ -90,6 +120,10 @@ public:
     const std::vector<ShineEffectViewPtr>& shines() const { return shines_; }
     EffectManagerPtr effectManager() const { return manager_; }
     const std::vector<ShadowEffectViewPtr>& shadows() const { return shadows_; }
+    const std::vector<BitmapFilterViewPtr>& filters() const { return filters_; }
+    const BlackBackViewPtr& blackBack() const { return blackBack_; }
+    const std::vector<GameSpritePtr>& animateList() const { return animateList_; }
+    const std::vector<GameSpritePtr>& logicList() const { return logicList_; }
 
 private:
     struct ShakeAxis {
@@ -100,7 +134,16 @@ private:
         int loss = 0;
     };
 
+    // The substitution and energy-burst screens: frames counted and the place they play at.
+    struct SkillScreen {
+        int counter = 0;
+        int hold = 0;
+        double x = 0;
+        double y = 0;
+    };
+
     ShadowEffectViewPtr findShadow(const rt::DisplayObjectPtr& target) const;
+    BitmapFilterViewPtr findFilter(const GameSpritePtr& target) const;
     // The running view gets its end call and goes on the running list.
     void runView(const EffectViewPtr& view);
     // Sets the screen's x or y by the axis's step.
@@ -108,6 +151,17 @@ private:
     // The spark's facing: the owner's, when the record follows it.
     static int sparkDirect(const EffectVO& effect, const HitVO& hitvo);
     static int defaultTickGap(double rate);
+    // The black screen at the bottom of the fight screen, the stage hidden.
+    void showBlackBack();
+    // The black screen gone, the stage shown again.
+    void hideBlackBack();
+    // The start of a super move or a transformation: the sprite kept animating, the logic
+    // and the hit checks stopped, the face on the fighter's side.
+    void startSuperScreen(const GameSpritePtr& target, const rt::DisplayObjectPtr& face);
+    // The end of one: the screen goes when no other sprite holds it.
+    void endSuperScreen(const GameSpritePtr& target);
+    void setFiltersVisible(bool shown);
+    void renderSkillScreens();
 
     GameStatePtr gameStage_;
     rt::SpritePtr effectLayer_;
@@ -115,6 +169,14 @@ private:
     std::vector<EffectViewPtr> views_;
     std::vector<ShineEffectViewPtr> shines_;
     std::vector<ShadowEffectViewPtr> shadows_;
+    std::vector<BitmapFilterViewPtr> filters_;
+    std::vector<GameSpritePtr> animateList_;
+    std::vector<GameSpritePtr> logicList_;
+    BlackBackViewPtr blackBack_;
+    SkillScreen replace_;
+    SkillScreen explode_;
+    // The end call that takes a view off the running list.
+    const EffectView::RemoveBack dropView_;
     std::vector<std::function<void()>> freezeOver_;
     int freezeFrame_ = 0;
     ShakeAxis shakeX_;

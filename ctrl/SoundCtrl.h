@@ -59,6 +59,9 @@ public:
     rt::SoundChannelPtr playEffectSound(const std::string& name, double vol = 1);
     // A new instance of a sound class of the application's space, at the effect volume.
     rt::SoundChannelPtr playSwcSound(const rt::ClassPtr& sc);
+    // The sound class of that name of the application's space (the UI movies' sounds);
+    // a trace when none is defined.
+    rt::SoundChannelPtr playUiSound(const char* name);
     // The menu's move and confirm sounds ("snd_menu1", "snd_menu2" of the UI movies).
     rt::SoundChannelPtr sndSelect();
     rt::SoundChannelPtr sndConfrim();
@@ -81,7 +84,6 @@ public:
 private:
     lumo::LumoBGSounder& player();
     rt::SoundChannelPtr playOnce(const rt::SoundPtr& sound, double vol);
-    rt::SoundChannelPtr playUiSound(const char* name);
     void loadNextFightBGM(std::shared_ptr<std::vector<std::string>> urls, size_t index, Back success,
                           Process process);
 

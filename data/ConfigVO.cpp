@@ -123,6 +123,30 @@ void ConfigVO::readSaveObj(const rt::Value& value) {
         settings->set(key, v);
     }
     lumo::LumoUtils::setValueByObject(*this, rt::Value(settings));
+    fitToMenus();
+}
+
+void ConfigVO::fitToMenus() {
+    auto fit = [](const char* key, auto& field, auto low, auto high) {
+        const auto was = field;
+        if (field < low)
+            field = low;
+        else if (field > high)
+            field = high;
+        if (field != was)
+            rt::Log::trace("ConfigVO.readSaveObj : " + std::string(key) + " " + rt::Value(was).toString() +
+                           " is out of range, now " + rt::Value(field).toString());
+    };
+    fit("AI_level", AI_level, kAiLevelMin, kAiLevelMax);
+    fit("fighterHP", fighterHP, kFighterHpMin, kFighterHpMax);
+    if (fightTime != kNoTimeLimit) fit("fightTime", fightTime, kFightTimeMin, kFightTimeMax);
+    fit("soundVolume", soundVolume, 0.0, 1.0);
+    fit("bgmVolume", bgmVolume, 0.0, 1.0);
+    fit("keyInputMode", keyInputMode, 0, 1);
+    if (!qualityPreset(quality)) {
+        rt::Log::trace("ConfigVO.readSaveObj : quality " + quality + " is no quality, now " + kDefaultQuality);
+        quality = kDefaultQuality;
+    }
 }
 
 rt::Value ConfigVO::getValueByKey(std::string_view key) {

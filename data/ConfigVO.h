@@ -34,10 +34,20 @@ public:
     // Asks the platform layer for its extension record and sets the default bindings.
     ConfigVO();
 
+    // The ranges the settings rows offer; a loaded value outside is brought into them.
+    static constexpr int kAiLevelMin = 1;
+    static constexpr int kAiLevelMax = 6;
+    static constexpr double kFighterHpMin = 0.5;
+    static constexpr double kFighterHpMax = 5;
+    static constexpr int kNoTimeLimit = -1;
+    static constexpr int kFightTimeMin = 30;
+    static constexpr int kFightTimeMax = 90;
+    static constexpr const char* kDefaultQuality = "medium";
+
     int AI_level = 1;
     double fighterHP = 1;
     int fightTime = 60;
-    std::string quality = "medium";
+    std::string quality = kDefaultQuality;
     double soundVolume = 0.7;
     double bgmVolume = 0.7;
     int keyInputMode = 1;
@@ -53,6 +63,8 @@ public:
     static std::optional<QualityPreset> qualityPreset(std::string_view quality);
 
     rt::ObjectPtr toSaveObj();
+    // Reads a saved settings object; values the settings rows never offer are brought
+    // into their ranges with a trace (a round time of -1, no limit, stays).
     void readSaveObj(const rt::Value& o);
     // An own setting, else the extension record's member of that name, else none.
     rt::Value getValueByKey(std::string_view key);
@@ -63,6 +75,9 @@ public:
     void applyConfig();
 
     std::vector<lumo::RecordField> recordFields() override;
+
+private:
+    void fitToMenus();
 };
 
 using ConfigPtr = std::shared_ptr<ConfigVO>;

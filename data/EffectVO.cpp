@@ -59,6 +59,17 @@ void EffectVO::cacheBitmapData(const EffectLibrary& library) {
     frameLabelCache = std::move(labels);
 }
 
+std::optional<rt::ColorTransform> EffectVO::targetColor() const {
+    if (!targetColorOffset) return std::nullopt;
+    const auto& items = targetColorOffset->items;
+    auto at = [&items](size_t i) { return i < items.size() ? items[i].toNumber() : 0.0; };
+    rt::ColorTransform tint;
+    tint.redOffset = at(0);
+    tint.greenOffset = at(1);
+    tint.blueOffset = at(2);
+    return tint;
+}
+
 uint32_t EffectVO::shineColor() const { return static_cast<uint32_t>(entry(shine, "color", 0xFFFFFF)); }
 
 double EffectVO::shineAlpha() const { return entry(shine, "alpha", 0.2); }

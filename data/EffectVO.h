@@ -20,6 +20,7 @@
 #include "data/BitmapDataCacheVO.h"
 #include "lumo/utils/IRecord.h"
 #include "rt/Array.h"
+#include "rt/ColorTransform.h"
 #include "rt/Object.h"
 #include "rt/Value.h"
 
@@ -80,6 +81,9 @@ public:
     double shakeValue(std::string_view key) const;
     double slowDownRate() const;
     double slowDownTime() const;
+    // The tint of `targetColorOffset` (red, green, blue offsets; missing ones 0), none
+    // without offsets.
+    std::optional<rt::ColorTransform> targetColor() const;
 
     std::vector<lumo::RecordField> recordFields() override;
 };

@@ -1,5 +1,7 @@
 #include "data/FighterVO.h"
 
+#include <cmath>
+
 #include "data/XmlText.h"
 #include "lumo/utils/LumoRandom.h"
 #include "rt/Log.h"
@@ -39,7 +41,13 @@ void FighterVO::initByXML(const pugi::xml_node& xml) {
     for (auto item : xml.child("says").children("say_item")) says.push_back(XmlText::of(item));
     auto music = xml.child("bgm");
     bgm = music.attribute("url").value();
-    bgmRate = rt::Value(music.attribute("rate").value()).toNumber() / 100;
+    // A missing rate reads as 0; one that is no number as well, with a trace.
+    const char* rate = music.attribute("rate").value();
+    bgmRate = rt::Value(rate).toNumber() / 100;
+    if (std::isnan(bgmRate)) {
+        rt::Log::trace(id + " : bgm rate \"" + rate + "\" is no number, taken as 0");
+        bgmRate = 0;
+    }
     if (startFrame != 0 && bgm.empty()) rt::Log::trace(id + "没有定义bgm!");
 }
 

@@ -33,16 +33,42 @@ rt::ObjectPtr KeyConfigVO::toSaveObj() {
     return o;
 }
 
+namespace {
+
+// The codes a keyboard reports: 0 to 65535.
+bool isKeyCode(const rt::Value& v) {
+    const double n = v.toNumber();
+    return n >= 0 && n <= KeyConfigVO::kMaxKeyCode;
+}
+
+}  // namespace
+
 void KeyConfigVO::readSaveObj(const rt::Value& o) {
     auto saved = o.toObject();
     if (!saved) return;
     // The set keeps its own id; a `selects` that is not a list is dropped rather than
-    // breaking the whole load.
+    // breaking the whole load, and a code no keyboard reports keeps the bound key.
     auto copy = rt::make<rt::Object>();
     for (auto& [k, v] : saved->fields()) {
         if (k == "id") continue;
-        if (k == "selects" && !v.as<rt::Array>()) {
-            rt::Log::trace("KeyConfigVO.readSaveObj : selects is not a list, kept the bound keys");
+        if (k == "selects") {
+            auto list = v.as<rt::Array>();
+            if (!list) {
+                rt::Log::trace("KeyConfigVO.readSaveObj : selects is not a list, kept the bound keys");
+                continue;
+            }
+            auto codes = std::make_shared<rt::Array>();
+            for (const auto& item : list->items) {
+                if (isKeyCode(item))
+                    codes->items.push_back(item);
+                else
+                    rt::Log::trace("KeyConfigVO.readSaveObj : dropped the select key " + item.toString());
+            }
+            copy->set(k, rt::Value(codes));
+            continue;
+        }
+        if (!isKeyCode(v)) {
+            rt::Log::trace("KeyConfigVO.readSaveObj : " + k + " " + v.toString() + " is no key code, kept the bound key");
             continue;
         }
         copy->set(k, v);

@@ -33,7 +33,10 @@ public:
                  unsigned dash, unsigned skill, unsigned superKill, unsigned beckons);
     // Every field but id.
     rt::ObjectPtr toSaveObj();
-    // Copies the present members: codes as unsigned numbers, `selects` when it is a list.
+    // The largest key code a keyboard reports.
+    static constexpr double kMaxKeyCode = 65535;
+    // Copies the present members: codes as unsigned numbers, `selects` when it is a list;
+    // a code outside 0..65535 (or no number) keeps the bound key, with a trace.
     void readSaveObj(const rt::Value& o);
     std::shared_ptr<KeyConfigVO> clone();
 

@@ -1,6 +1,9 @@
 #include "data/MessionModel.h"
 
+#include <algorithm>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "ctrl/GameLogic.h"
 #include "data/FighterModel.h"
@@ -57,8 +60,25 @@ bool MessionModel::initMession() {
         rt::Log::trace("MessionModel.initMession : the course has no stage " + std::to_string(currentStageNumber_));
         return false;
     }
+    const auto& stage = course->stageList[static_cast<size_t>(currentStageNumber_)];
+    // The picks are written only from a stage whose every id is text: a damaged course file
+    // changes nothing.
+    auto isText = [](const std::string& id) {
+        try {
+            (void)nlohmann::json(id).dump();
+            return true;
+        } catch (const nlohmann::json::exception&) {
+            return false;
+        }
+    };
+    if (!std::all_of(stage->fighters.begin(), stage->fighters.end(), isText) || !isText(stage->assister) ||
+        !isText(stage->map)) {
+        rt::Log::trace("MessionModel.initMession : stage " + std::to_string(currentStageNumber_) +
+                       " of the course holds an id that is not valid UTF-8 text");
+        return false;
+    }
     currentMession_ = course;
-    currentStage_ = course->stageList[static_cast<size_t>(currentStageNumber_)];
+    currentStage_ = stage;
 
     if (!data->p2Select) data->p2Select = rt::make<SelectVO>();
     auto& p2 = *data->p2Select;

@@ -1,5 +1,9 @@
 #include "data/SelectStageConfigVO.h"
 
+#include <cmath>
+
+#include "rt/Log.h"
+
 namespace qarn {
 
 namespace {
@@ -29,10 +33,18 @@ std::vector<lumo::RecordField> SelectStageConfigVO::recordFields() {
 
 void SelectStageConfigVO::setByXML(const pugi::xml_node& xml) {
     auto layout = xml.child("stage_setting").child("layout");
-    // The number fields are the layout's attributes.
-    for (auto& field : recordFields())
-        if (field.kind() == lumo::RecordField::Kind::Number)
-            field.set(rt::Value(layout.attribute(field.name().c_str()).value()));
+    // The number fields are the layout's attributes (a missing one reads as 0); an
+    // attribute that is no number keeps the field's default, with a trace.
+    for (auto& field : recordFields()) {
+        if (field.kind() != lumo::RecordField::Kind::Number) continue;
+        const char* text = layout.attribute(field.name().c_str()).value();
+        if (std::isnan(rt::Value(text).toNumber())) {
+            rt::Log::trace("SelectStageConfigVO.setByXML : layout " + field.name() + " \"" + text +
+                           "\" is no number, kept " + field.get().toString());
+            continue;
+        }
+        field.set(rt::Value(text));
+    }
     charList = gridOf(xml.child("char_list"));
     assistList = gridOf(xml.child("assist_list"));
 }

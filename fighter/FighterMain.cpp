@@ -60,7 +60,9 @@ void FighterMain::render() {
     BaseGameSprite::render();
     if (fighterCtrler_) fighterCtrler_->render();
     if (buffCtrler_) buffCtrler_->render();
-    hp = std::clamp(hp, 0.0, hpMax);
+    // A maximum below 0 (a movie's negative `hp`) leaves the fighter at 0, not at a clamp
+    // with its bounds reversed.
+    hp = std::max(0.0, std::min(hp, hpMax));
     qi = std::clamp(qi, 0.0, qiMax);
     fzqi = std::clamp(fzqi, 0.0, fzqiMax);
     holdInvincible();

@@ -1,6 +1,9 @@
 #include "utils/EffectManager.h"
 
 #include "data/EffectModel.h"
+#include "views/effects/BuffEffectView.h"
+#include "views/effects/SpecialEffectView.h"
+#include "views/effects/SteelHitEffect.h"
 
 namespace qarn {
 
@@ -8,7 +11,15 @@ EffectViewPtr EffectManager::getEffectView(const EffectVOPtr& data) {
     auto& pool = pools_[data];
     for (auto& view : pool)
         if (!view->isActive) return view;
-    auto view = rt::make<EffectView>(data);
+    EffectViewPtr view;
+    if (data->isSpecial)
+        view = rt::make<SpecialEffectView>(data);
+    else if (data->isBuff)
+        view = rt::make<BuffEffectView>(data);
+    else if (data->isSteelHit)
+        view = rt::make<SteelHitEffect>(data);
+    else
+        view = rt::make<EffectView>(data);
     pool.push_back(view);
     return view;
 }

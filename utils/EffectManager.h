@@ -22,7 +22,8 @@ class EffectManager : public rt::Object {
 public:
     RT_CLASS("net.korrin.game.qarn.utils::EffectManager")
 
-    // The first view of the record's pool that is not active, or a new one appended to it.
+    // The first view of the record's pool that is not active, or a new one appended to it:
+    // an overlay, an aura or a steel-hit spark when the record is one, else a plain view.
     EffectViewPtr getEffectView(const EffectVOPtr& data);
     // The attack's copy of its hit record, made at its first call in this fight; none
     // for a hit type without a hit record.

@@ -13,6 +13,7 @@
 
 #include "data/GameRunDataVO.h"
 #include "data/TeamMap.h"
+#include "interfaces/IGameSprite.h"
 #include "rt/Object.h"
 
 namespace qarn {
@@ -47,8 +48,13 @@ public:
     void slowResume();
     double slowRate() const { return slowRate_; }
 
+    // Body pushing and hit tests of the per-frame logic run.
+    void setRenderHit(bool v) { renderHit_ = v; }
+    bool renderHit() const { return renderHit_; }
+
 private:
     bool pause_ = false;
+    bool renderHit_ = true;
     double slowRate_ = 1;
 
     // ---- The fight's members the round flow works with ----

@@ -122,8 +122,7 @@ void FighterCtrler::defineHurtFlySound(std::vector<rt::ClassPtr> sounds) { defin
 void FighterCtrler::defineDieSound(std::vector<rt::ClassPtr> sounds) { defineVoice(FighterVoice::DIE, std::move(sounds)); }
 
 void FighterCtrler::defineBishaFace(const std::string& id, const rt::ClassPtr& face) {
-    // The effect controller keeps the portraits; it is reached by name, as it may not
-    // offer them yet.
+    // The effect controller keeps the portraits; reached by name, as a movie reaches it.
     if (_effectCtrl && _effectCtrl->hasMethod("setBishaFace")) _effectCtrl->call("setBishaFace", {id, face});
 }
 
@@ -131,7 +130,10 @@ void FighterCtrler::initMc(const rt::MovieClipPtr& mc) {
     if (!mc) throw rt::ScriptError(NULL_MC);
     auto fighter = _fighter.lock();
     auto wrapper = rt::make<FighterMC>();
-    // Installing the wrapper on the action machine puts the fighter in neutral.
+    // Installing the wrapper on the action machine puts the fighter in neutral, ending on
+    // the go-to of the standing frame, so whatever that frame's script arms holds from the
+    // fight's first frame. A second neutral here would undo it: the go-to of the frame
+    // already shown runs no script again.
     wrapper->initlize(mc, fighter, _fighterMcCtrl);
     if (!_doingWankai) return;
     _doingWankai = false;
@@ -385,6 +387,29 @@ rt::Rectangle FighterCtrler::getCurrentRect(const rt::Rectangle& rect, const std
     auto out = cachedRect(cacheId);
     *out = fighter ? fighter->toWorldRect(rect) : rect;
     return *out;
+}
+
+std::vector<lumo::RecordField> FighterCtrler::recordFields() {
+    using lumo::RecordField;
+    using Kind = RecordField::Kind;
+    auto number = [this](const char* name, double (FighterCtrler::*get)() const, void (FighterCtrler::*put)(double)) {
+        return RecordField::accessor(
+            name, Kind::Number, [this, get] { return rt::Value((this->*get)()); },
+            [this, put](const rt::Value& v) { (this->*put)(v.toNumber()); });
+    };
+    return {
+        number("hp", &FighterCtrler::hp, &FighterCtrler::hp),
+        number("energy", &FighterCtrler::energy, &FighterCtrler::energy),
+        number("speed", &FighterCtrler::speed, &FighterCtrler::speed),
+        number("jumpPower", &FighterCtrler::jumpPower, &FighterCtrler::jumpPower),
+        number("heavy", &FighterCtrler::heavy, &FighterCtrler::heavy),
+        RecordField::accessor(
+            "defenseType", Kind::Int, [this] { return rt::Value(defenseType()); },
+            [this](const rt::Value& v) { defenseType(v.toInt()); }),
+        RecordField::constant("self", [this] { return rt::Value(self()); }),
+        RecordField::constant("target", [this] { return rt::Value(target()); }),
+        RecordField::constant("hitModel", [this] { return rt::Value(hitModel); }),
+    };
 }
 
 void FighterCtrler::destory() {

@@ -10,6 +10,9 @@
 //
 // Scripts reach the operations directly and by name (`call`); a by-name call of a member
 // the controller lacks (`stopMove`, `xmng`) raises rt::ScriptError and ends that script.
+// The statistics (`hp`, `energy`, `speed`, `jumpPower`, `heavy`, `defenseType`) and the
+// read-only `self`, `target` and `hitModel` are reachable by name as well
+// (lumo::LumoUtils::getByName / putByName), with the same effects as the direct calls.
 // The by-name members hold the controller weakly, so a copy a movie keeps in its root
 // (`defineAction`) stays bound to this controller and fails once it is gone.
 //
@@ -31,6 +34,7 @@
 #include "fighter/ctrler/FighterVoiceCtrler.h"
 #include "fighter/models/FighterHitModel.h"
 #include "interfaces/IGameSprite.h"
+#include "lumo/utils/IRecord.h"
 #include "rt/Class.h"
 #include "rt/MovieClip.h"
 #include "rt/Object.h"
@@ -43,7 +47,7 @@ class FighterMain;
 class FighterMC;
 class IFighterActionCtrl;
 
-class FighterCtrler : public rt::Object {
+class FighterCtrler : public rt::Object, public lumo::IRecord {
 public:
     RT_CLASS("net.korrin.game.qarn.fighter.ctrler::FighterCtrler")
 
@@ -164,6 +168,8 @@ public:
     // Destroys the effect controller, the action machine, the voice controller and the
     // hit model; drops the rectangle cache and the fighter.
     void destory();
+
+    std::vector<lumo::RecordField> recordFields() override;
 
 private:
     // Nothing before the set-up or after destruction.

@@ -12,6 +12,7 @@
 #include "fighter/events/FighterEvent.h"
 #include "fighter/events/FighterEventDispatcher.h"
 #include "interfaces/IFighterActionCtrl.h"
+#include "rt/ScriptError.h"
 
 namespace qarn {
 
@@ -93,6 +94,12 @@ bool isHeavyHitType(int t) { return t == 3 || (t >= 5 && t <= 9); }
 
 bool isAttackState(int s) { return s >= State::ATTACK_ING && s <= State::BISHA_SUPER_ING; }
 
+// A script's optional label: left out or none stays none.
+std::optional<std::string> scriptLabel(const std::optional<rt::Value>& v) {
+    if (!v || v->isNone()) return std::nullopt;
+    return v->toString();
+}
+
 }  // namespace
 
 // Floor input, in order. Entries 2 to 10 (ultimate to special move 1) are also the ground
@@ -133,6 +140,109 @@ constexpr size_t kAirCancelCount = 3;
 }  // namespace
 
 FighterMcCtrler::FighterMcCtrler(const std::shared_ptr<FighterMain>& fighter) : _fighter(fighter) {}
+
+void FighterMcCtrler::init() { defineScriptMembers(); }
+
+void FighterMcCtrler::defineScriptMembers() {
+    std::weak_ptr<FighterMcCtrler> weak = self<FighterMcCtrler>();
+    auto live = [weak] {
+        auto m = weak.lock();
+        if (!m) throw rt::ScriptError(DESTROYED);
+        return m;
+    };
+    using Setter = void (FighterMcCtrler::*)(std::optional<std::string>);
+    auto setter = [this, live](const char* name, Setter set) {
+        method(name, [live, set](std::optional<rt::Value> action) { (live().get()->*set)(scriptLabel(action)); });
+    };
+    using SuperSetter = void (FighterMcCtrler::*)(std::optional<std::string>, std::optional<int>);
+    auto superSetter = [this, live](const char* name, SuperSetter set) {
+        method(name, [live, set](std::optional<rt::Value> action, std::optional<rt::Value> qi) {
+            (live().get()->*set)(scriptLabel(action), qi && !qi->isNone() ? std::optional<int>(qi->toInt()) : std::nullopt);
+        });
+    };
+    using Plain = void (FighterMcCtrler::*)();
+    auto plain = [this, live](const char* name, Plain op) { method(name, [live, op] { (live().get()->*op)(); }); };
+    using Pair = void (FighterMcCtrler::*)(double, double);
+    auto pair = [this, live](const char* name, Pair op) {
+        method(name, [live, op](std::optional<double> x, std::optional<double> y) {
+            (live().get()->*op)(x.value_or(0), y.value_or(0));
+        });
+    };
+    using Go = void (FighterMcCtrler::*)(const rt::Value&);
+    auto go = [this, live](const char* name, Go op) {
+        method(name, [live, op](rt::Value frame) { (live().get()->*op)(frame); });
+    };
+
+    method("idle", [live](std::optional<rt::Value> frame) { live()->idle(scriptLabel(frame).value_or(STAND)); });
+    plain("endAct", &FighterMcCtrler::endAct);
+    go("loop", &FighterMcCtrler::loop);
+    go("gotoAndPlay", &FighterMcCtrler::gotoAndPlay);
+    go("gotoAndStop", &FighterMcCtrler::gotoAndStop);
+    plain("stop", &FighterMcCtrler::stop);
+    pair("move", &FighterMcCtrler::move);
+    pair("movePercent", &FighterMcCtrler::movePercent);
+    plain("stopMove", &FighterMcCtrler::stopMove);
+    pair("damping", &FighterMcCtrler::damping);
+    pair("dampingPercent", &FighterMcCtrler::dampingPercent);
+    method("isApplyG", [live](bool v) { live()->isApplyG(v); });
+    method("dash", [live](std::optional<double> speedPlus) { live()->dash(speedPlus.value_or(3)); });
+    method("dashStop", [live](std::optional<double> share) { live()->dashStop(share.value_or(0.5)); });
+    method("hurtFly", [live](double x, double y) { live()->hurtFly(x, y); });
+    method("addQi", [live](double qi) { live()->addQi(qi); });
+    method("setSteelBody", [live](bool v, std::optional<bool> isSuper) { live()->setSteelBody(v, isSuper.value_or(false)); });
+    method("moveTarget", [live](std::optional<rt::Value> params) { live()->moveTarget(params.value_or(rt::Value())); });
+    method("fire", [live](std::string mcName, std::optional<rt::Value> params) {
+        live()->fire(mcName, params.value_or(rt::Value()));
+    });
+    method("addAttacker", [live](std::string mcName, std::optional<rt::Value> params) {
+        live()->addAttacker(mcName, params.value_or(rt::Value()));
+    });
+    method("justHitToPlay", [live](std::string hitid, rt::Value frame, std::optional<bool> noIdle,
+                                   std::optional<bool> inCludeDefense) {
+        live()->justHitToPlay(hitid, frame, noIdle.value_or(false), inCludeDefense.value_or(false));
+    });
+    method("getAction", [live] { return rt::Value(live()->getAction()); });
+    method("getFighterMc", [live] { return rt::Value(live()->getFighterMc()); });
+    method("getCurAction", [live] {
+        auto label = live()->getCurAction();
+        return label ? rt::Value(*label) : rt::Value(nullptr);
+    });
+    plain("sayIntro", &FighterMcCtrler::sayIntro);
+    plain("doWin", &FighterMcCtrler::doWin);
+    plain("doLose", &FighterMcCtrler::doLose);
+
+    plain("setMoveLeft", &FighterMcCtrler::setMoveLeft);
+    plain("setMoveRight", &FighterMcCtrler::setMoveRight);
+    plain("setMove", &FighterMcCtrler::setMove);
+    plain("setDefense", &FighterMcCtrler::setDefense);
+    setter("setJump", &FighterMcCtrler::setJump);
+    setter("setJumpQuick", &FighterMcCtrler::setJumpQuick);
+    setter("setJumpDown", &FighterMcCtrler::setJumpDown);
+    setter("setDash", &FighterMcCtrler::setDash);
+    setter("setAttack", &FighterMcCtrler::setAttack);
+    setter("setSkill1", &FighterMcCtrler::setSkill1);
+    setter("setSkill2", &FighterMcCtrler::setSkill2);
+    setter("setZhao1", &FighterMcCtrler::setZhao1);
+    setter("setZhao2", &FighterMcCtrler::setZhao2);
+    setter("setZhao3", &FighterMcCtrler::setZhao3);
+    setter("setCatch1", &FighterMcCtrler::setCatch1);
+    setter("setCatch2", &FighterMcCtrler::setCatch2);
+    superSetter("setBisha", &FighterMcCtrler::setBisha);
+    superSetter("setBishaUP", &FighterMcCtrler::setBishaUP);
+    superSetter("setBishaSUPER", &FighterMcCtrler::setBishaSUPER);
+    setter("setAttackAIR", &FighterMcCtrler::setAttackAIR);
+    setter("setSkillAIR", &FighterMcCtrler::setSkillAIR);
+    superSetter("setBishaAIR", &FighterMcCtrler::setBishaAIR);
+    method("setTouchFloor", [live](std::optional<rt::Value> action, std::optional<bool> breakAct) {
+        live()->setTouchFloor(scriptLabel(action), breakAct.value_or(true));
+    });
+    plain("setWankai", &FighterMcCtrler::setWankai);
+    plain("setAllAct", &FighterMcCtrler::setAllAct);
+    plain("setAirAllAct", &FighterMcCtrler::setAirAllAct);
+    method("setAirMove", [live](bool v) { live()->setAirMove(v); });
+    method("setHitTarget", [live](std::string checker, std::string action) { live()->setHitTarget(checker, action); });
+    method("setHurtAction", [live](std::string action) { live()->setHurtAction(action); });
+}
 
 void FighterMcCtrler::setActionCtrler(std::shared_ptr<IFighterActionCtrl> ctrler) { _actionCtrler = std::move(ctrler); }
 
@@ -189,6 +299,7 @@ void FighterMcCtrler::render() {
     auto f = fighter();
     if (!f || !_mc) return;
     if (_justDefenseFrame > 0) --_justDefenseFrame;
+    if (_moveTargetParam) renderMoveTarget();
     if (_actionCtrler) _actionCtrler->render();
     if (_action->isHurtFlying) return renderHurtDown();
     if (_action->isHurting) return renderHurtBreak();
@@ -345,6 +456,7 @@ void FighterMcCtrler::idle(const std::string& frame) {
 
 void FighterMcCtrler::endAct() {
     _action->clearAction();
+    _moveTargetParam.reset();
     setState(State::FREEZE);
     setSteelBody(false);
 }
@@ -542,7 +654,7 @@ void FighterMcCtrler::doHurt(const HitVOPtr& hitvo, const std::optional<rt::Rect
     }
     f->hurtHit = hitvo;
     f->loseHp(hitvo->getDamage());
-    checkDie();
+    if (checkDie() && detached()) return;
     setBeHitGap(GameConfig::HURT_GAP_FRAME);
     f->isApplyG = true;
     _isDefense = false;
@@ -557,8 +669,9 @@ void FighterMcCtrler::doHurt(const HitVOPtr& hitvo, const std::optional<rt::Rect
         _isTouchFloor = false;
     }
 
-    // No slot stays open under a hurt, so a fighter left dead after it starts nothing.
-    _action->clear();
+    // Only the motion flags: a damage-only hit leaves the slots as they were, and under a
+    // stagger or a knock-down the ticks read no slot anyway.
+    _action->clearState();
     _doingAction.reset();
     _doingAirAction.reset();
     setSteelBody(false);
@@ -604,7 +717,10 @@ void FighterMcCtrler::doDefenseHit(const HitVOPtr& hitvo, const std::optional<rt
     auto f = fighter();
     const int damage = hitvo->getDamage();
     f->loseHp(damage * GameConfig::DEFENSE_LOSE_HP_RATE);
-    if (checkDie()) return doHurt(hitvo, hitRect);
+    if (checkDie()) {
+        if (!detached()) doHurt(hitvo, hitRect);
+        return;
+    }
     f->defenseHit = hitvo;
     const double cost = hitvo->isBreakDef ? kBreakDefEnergy : std::min(kDefenseEnergyMax, std::floor(damage / 5.0));
     if (!f->hasEnergy(cost)) {
@@ -657,7 +773,10 @@ void FighterMcCtrler::doSteelHurt(const HitVOPtr& hitvo, const std::optional<rt:
     f->hurtHit = hitvo;
     const int damage = hitvo->getDamage();
     f->loseHp(damage * (isSuper ? GameConfig::STEEL_SUPER_HURT_HP_PERCENT : GameConfig::STEEL_HURT_HP_PERCENT));
-    if (checkDie()) return doHurt(hitvo, hitRect);
+    if (checkDie()) {
+        if (!detached()) doHurt(hitvo, hitRect);
+        return;
+    }
     setBeHitGap(hitvo->hurtType == kHurtKnockDown ? GameConfig::STEEL_HURT_DOWN_GAP_FRAME
                                                   : GameConfig::STEEL_HURT_GAP_FRAME);
     if (isSuper) {
@@ -1049,6 +1168,154 @@ void FighterMcCtrler::endGhostStep() {
     idle();
 }
 
+// ---- Script operations: label changes, motion, launches, carry ------------------------
+
+void FighterMcCtrler::goLabel(const rt::Value& frame, bool isPlay) {
+    if (frame.isNone()) throw rt::ScriptError("FighterMcCtrler: a go-to needs a label or a frame number");
+    auto mc = _mc;
+    if (!mc) return;
+    const std::string name = frame.toString();
+    // A frame number (also as text) goes to that frame; a label must exist, and a missing
+    // one leaves the clip and the machine as they are.
+    const bool isNumber = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!isNumber && !mc->checkFrame(name)) throw rt::ScriptError("FighterMcCtrler: no frame label " + name);
+    mc->goFrame(name, isPlay);
+}
+
+void FighterMcCtrler::loop(const rt::Value& frame) { goLabel(frame, true); }
+
+void FighterMcCtrler::gotoAndPlay(const rt::Value& frame) { goLabel(frame, true); }
+
+void FighterMcCtrler::gotoAndStop(const rt::Value& frame) { goLabel(frame, false); }
+
+void FighterMcCtrler::stop() {
+    if (_mc) _mc->stopRenderMainAnimate();
+}
+
+void FighterMcCtrler::move(double x, double y) {
+    auto f = fighter();
+    if (!f) return;
+    if (x == 0 && y == 0) return stopMove();
+    if (f->isInAir && x != 0) _action->airMove = false;
+    f->setVelocity(x * f->direct(), y);
+}
+
+void FighterMcCtrler::movePercent(double x, double y) {
+    if (auto f = fighter()) move(f->speed * x, f->speed * y);
+}
+
+void FighterMcCtrler::stopMove() {
+    if (auto f = fighter()) f->setVelocity(0, 0);
+}
+
+void FighterMcCtrler::damping(double x, double y) {
+    if (auto f = fighter()) f->setDamping(x, y);
+}
+
+void FighterMcCtrler::dampingPercent(double x, double y) {
+    if (auto f = fighter()) f->setDamping(f->speed * x, f->speed * y);
+}
+
+void FighterMcCtrler::isApplyG(bool v) {
+    if (auto f = fighter()) f->isApplyG = v;
+}
+
+void FighterMcCtrler::addQi(double qi) {
+    if (auto f = fighter()) f->addQi(qi);
+}
+
+void FighterMcCtrler::fire(const std::string& mcName, const rt::Value& params) {
+    launch(FighterEvent::FIRE_BULLET, mcName, params.toObject());
+}
+
+void FighterMcCtrler::addAttacker(const std::string& mcName, const rt::Value& params) {
+    launch(FighterEvent::ADD_ATTACKER, mcName, params.toObject());
+}
+
+void FighterMcCtrler::launch(const char* event, const std::string& mcName, rt::ObjectPtr params) {
+    auto f = fighter();
+    if (!f || !_mc) return;
+    auto child = _mc->getChildByName(mcName);
+    if (!child) {
+        std::weak_ptr<FighterMcCtrler> weak = self<FighterMcCtrler>();
+        f->setAnimateFrameOut([weak, event, mcName, params] {
+            if (auto m = weak.lock()) m->launch(event, mcName, params);
+        }, 1);
+        return;
+    }
+    if (!params) params = rt::make<rt::Object>();
+    auto ctrler = f->getCtrler();
+    HitVOPtr hitVO = ctrler && ctrler->hitModel ? ctrler->hitModel->getHitVOByDisplayName(mcName) : nullptr;
+    params->set("mc", rt::Value(child));
+    params->set("hitVO", hitVO ? rt::Value(hitVO) : rt::Value(nullptr));
+    FighterEventDispatcher::dispatchEvent(f, event, rt::Value(params));
+}
+
+void FighterMcCtrler::moveTarget(const rt::Value& params) {
+    if (params.isNone()) {
+        if (auto carry = std::move(_moveTargetParam)) carry->clear();
+        return;
+    }
+    auto f = fighter();
+    if (!f) return;
+    auto carry = params.as<MoveTargetParamVO>();
+    if (!carry) carry = rt::make<MoveTargetParamVO>(params);
+    carry->setTarget(f->getCurrentTarget());
+    _moveTargetParam = std::move(carry);
+}
+
+void FighterMcCtrler::renderMoveTarget() {
+    auto f = fighter();
+    const auto carry = _moveTargetParam;
+    auto target = carry->target();
+    if (!target) return;
+    double px = carry->x;
+    double py = carry->y;
+    if (!carry->followMcName.empty()) {
+        auto follow = _mc->getChildByName(carry->followMcName);
+        if (!follow) return;
+        px = f->x() + follow->x * f->direct();
+        py = f->y() + follow->y;
+    }
+    if (!carry->speed) {
+        if (!std::isnan(px)) target->x(px);
+        if (!std::isnan(py)) target->y(py);
+        return;
+    }
+    const double sx = carry->speed->x;
+    const double sy = carry->speed->y;
+    if (!(sx > 0) || std::isnan(px)) return;
+    const double tx = target->x();
+    if (std::abs(px - tx) > sx) target->x(tx + (px > tx ? sx : -sx));
+    auto base = std::dynamic_pointer_cast<BaseGameSprite>(target);
+    const double ty = target->y();
+    if (ty - py > sy) {
+        if (base) {
+            base->setVecY(-sy);
+            base->setDampingY(1);
+        } else {
+            target->y(ty - sy);
+        }
+    } else if (py - ty > sy) {
+        if (base) {
+            base->setVecY(sy);
+            base->setDampingY(1);
+        } else {
+            target->y(ty + sy);
+        }
+    }
+}
+
+void FighterMcCtrler::justHitToPlay(const std::string& hitid, const rt::Value& frame, bool noIdle, bool inCludeDefense) {
+    auto f = fighter();
+    auto ctrler = f ? f->getCtrler() : nullptr;
+    if (!ctrler) return;
+    if (ctrler->justHit(hitid, inCludeDefense))
+        gotoAndPlay(frame);
+    else if (noIdle)
+        idle();
+}
+
 // ---- Hit-target check ----------------------------------------------------------------
 
 void FighterMcCtrler::checkHitTarget() {
@@ -1130,6 +1397,7 @@ void FighterMcCtrler::destory() {
     if (auto source = std::move(_actionCtrler)) source->destory();
     if (auto mc = std::move(_mc)) mc->destory();
     _action->clear();
+    _moveTargetParam.reset();
     _fighter.reset();
     effectCtrler.reset();
 }

@@ -21,6 +21,11 @@
 //   machine->render();                    // every logic tick, after the fighter moved
 //   machine->renderAnimate();             // every animation tick; frame scripts run here
 //   machine->setBisha("必杀", 50);        // from a script: the super opens and costs 50 qi
+//   machine->call("movePercent", {1.5});  // the same operations by name
+//
+// Scripts reach the operations directly and by name (`call`); a by-name call of a member
+// the machine lacks (`shine`, `setWanKai`, `getTargetState`, ...) raises rt::ScriptError
+// and ends that script. The by-name members hold the machine weakly.
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,8 +34,10 @@
 #include "fighter/FighterMC.h"
 #include "fighter/ctrler/FighterEffectCtrl.h"
 #include "fighter/models/HitVO.h"
+#include "fighter/vos/MoveTargetParamVO.h"
 #include "rt/Object.h"
 #include "rt/Rectangle.h"
+#include "rt/Value.h"
 
 namespace qarn {
 
@@ -42,8 +49,11 @@ public:
     RT_CLASS("net.korrin.game.qarn.fighter.ctrler::FighterMcCtrler")
 
     static constexpr const char* STAND = "站立";
+    static constexpr const char* DESTROYED = "FighterMcCtrler :: the action machine was destroyed";
 
     explicit FighterMcCtrler(const std::shared_ptr<FighterMain>& fighter);
+    // Registers the script members by name; rt::make runs it.
+    void init();
 
     // The fighter's effect controller, set before the movie's hook receives the machine.
     FighterEffectCtrlPtr effectCtrler;
@@ -71,8 +81,9 @@ public:
     // Neutral. On the floor "站立" is held with every ground slot open and the counters
     // refilled, and any other label plays with no slot open; in the air the fighter falls.
     virtual void idle(const std::string& frame = STAND);
-    // Ends the active part of the action: every slot closed, state 40, armour off; the
-    // label goes on playing until the movie calls idle.
+    // Ends the active part of the action: every slot closed, state 40, armour off, the
+    // carry dropped (the target's gravity stays as it is); the label goes on playing until
+    // the movie calls idle.
     void endAct();
     // Landing: plays the landing label as a new action. The clip wrapper calls it when a
     // fighter that fell where it stood comes to lie.
@@ -134,6 +145,48 @@ public:
     // Knock-down flight pushed by (x x facing, y), without the stagger frame first.
     void hurtFly(double x, double y);
 
+    // Label changes on the character clip: state, slots and the running action stay, so
+    // the machine goes on believing the earlier action runs. `frame` is a label or a frame
+    // number (also as text); a label the clip lacks, or none, raises rt::ScriptError.
+    // loop and gotoAndPlay play from there; gotoAndStop holds there.
+    void loop(const rt::Value& frame);
+    void gotoAndPlay(const rt::Value& frame);
+    void gotoAndStop(const rt::Value& frame);
+    // The character clip's own timeline stands still (its children go on) until the next
+    // label change.
+    void stop();
+
+    // Velocity (x along the facing, y) in pixels per animation tick, damping cleared; both
+    // 0 stops. A horizontal move in the air ends air steering.
+    void move(double x = 0, double y = 0);
+    // move by multiples of `speed`.
+    void movePercent(double x = 0, double y = 0);
+    void stopMove();
+    // The base sprite's damping, as given or in multiples of `speed`.
+    void damping(double x = 0, double y = 0);
+    void dampingPercent(double x = 0, double y = 0);
+    void isApplyG(bool v);
+    // The fighter's qi gain (negative allowed), capped at its maximum.
+    void addQi(double qi);
+
+    // Launches the child clip `mcName` of the character clip: the options object (a new
+    // one for none) gets `mc` and `hitVO` (the definition by display name) and goes out
+    // with "FIRE_BULLET" (a bullet) or "ADD_ATTACKER" (an attack sub-sprite) for this
+    // fighter. While the child is missing the call is tried again on every animation tick,
+    // with the same options object.
+    void fire(const std::string& mcName, const rt::Value& params = rt::Value());
+    void addAttacker(const std::string& mcName, const rt::Value& params = rt::Value());
+    // With options ({x, y, followmc, speed}): carries the current target from now on, each
+    // logic tick, toward the child `followmc` of the character clip (or the stage point
+    // x, y); the target stops at once. With none: ends the carry and gives the target its
+    // gravity back; nothing without a carry.
+    void moveTarget(const rt::Value& params = rt::Value());
+    const std::shared_ptr<MoveTargetParamVO>& getMoveTargetParam() const { return _moveTargetParam; }
+    // Plays `frame` (as gotoAndPlay) when the fighter controller's justHit(hitid,
+    // inCludeDefense) answers true; on a miss returns to neutral only with noIdle.
+    void justHitToPlay(const std::string& hitid, const rt::Value& frame, bool noIdle = false,
+                       bool inCludeDefense = false);
+
     // Destroys the decision source and the clip wrapper, and drops the fighter and the
     // effect controller.
     virtual void destory();
@@ -149,6 +202,7 @@ private:
         Start start;
     };
 
+    void defineScriptMembers();
     // The label test of the installed clip wrapper; no label exists without one.
     bool hasLabel(const std::string& label) const;
     FighterAction::LabelCheck labelCheck() const;
@@ -181,6 +235,12 @@ private:
     void pushBackAttacker(const HitVO& hitvo) const;
     // Raises "DIE" when the fighter was alive and the fight rules now find it dead.
     bool checkDie() const;
+    // The fighter or the clip is gone: a listener or a script destroyed the fighter.
+    bool detached() const { return !_mc || _fighter.expired(); }
+    // One go-to of a script's label operation.
+    void goLabel(const rt::Value& frame, bool isPlay);
+    void launch(const char* event, const std::string& mcName, rt::ObjectPtr params);
+    void renderMoveTarget();
     void doHurt(const HitVOPtr& hitvo, const std::optional<rt::Rectangle>& hitRect);
     void doDefenseHit(const HitVOPtr& hitvo, const std::optional<rt::Rectangle>& hitRect);
     void doBreakDefense(const HitVOPtr& hitvo, const std::optional<rt::Rectangle>& hitRect);
@@ -244,6 +304,7 @@ private:
     int _defenseHoldFrame = 0;
     int _beHitGap = 0;
     int _hurtDownFrame = 0;
+    std::shared_ptr<MoveTargetParamVO> _moveTargetParam;
     const FighterActionPtr _action = rt::make<FighterAction>();
 };
 

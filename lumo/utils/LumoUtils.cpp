@@ -162,6 +162,12 @@ double LumoUtils::num_wake(double n, double k) {
     return n;
 }
 
+double LumoUtils::num_fixRange(double n, const rt::Point& range) {
+    if (n < range.x) return range.x;
+    if (n > range.y) return range.y;
+    return n;
+}
+
 void LumoUtils::point_fixRange(rt::Point& p, const rt::Rectangle& range) {
     p.x = std::clamp(p.x, range.x, std::max(range.x, range.width));
     p.y = std::clamp(p.y, range.y, std::max(range.y, range.height));

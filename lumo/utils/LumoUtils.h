@@ -64,8 +64,9 @@ public:
     // Moves n toward 0 by k without crossing it.
     static double num_wake(double n, double k);
     static double num_strong(double n, double k) { return n < 0 ? n - k : n + k; }
-    // n clamped to [range.x, range.y].
-    static double num_fixRange(double n, const rt::Point& range) { return std::clamp(n, range.x, range.y); }
+    // n clamped to [range.x, range.y]; for a reversed range (x above y) the lower bound is
+    // tested first, so n below x gives x and anything else at least x gives y.
+    static double num_fixRange(double n, const rt::Point& range);
     static void point_fixRange(rt::Point& p, const rt::Rectangle& range);
     static bool math_is_between(double v, double a, double b) { return v >= std::min(a, b) && v <= std::max(a, b); }
     // For num >= 0: cut (not rounded) to `deciaml` decimals.

@@ -52,6 +52,12 @@ public:
     }
     // A constant field: readable, every write is an error.
     static RecordField constant(std::string name, std::function<rt::Value()> get);
+    // A property whose reads and writes go through the owner's own accessors (a write
+    // that does more than store, such as a statistic that also sets its maximum).
+    static RecordField accessor(std::string name, Kind kind, std::function<rt::Value()> get,
+                                std::function<void(const rt::Value&)> set) {
+        return RecordField(std::move(name), kind, std::move(get), std::move(set));
+    }
 
     const std::string& name() const { return name_; }
     Kind kind() const { return kind_; }

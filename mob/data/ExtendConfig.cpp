@@ -23,9 +23,16 @@ void ExtendConfig::readSaveObj(const rt::ObjectPtr& obj) {
     if (!obj) return;
     joyMenuConfig->readObj(obj->get("joy_menu"));
     joy1Config->readObj(obj->get("joy_p1"));
-    if (rt::Value mode = obj->get("screenMode"); mode.isNumber())
-        screenMode = mode.toInt();
-    else if (!mode.isUndefined())
+    if (rt::Value mode = obj->get("screenMode"); mode.isNumber()) {
+        const double n = mode.toNumber();
+        if (n >= SCREEN_MODE_FILL && n <= SCREEN_MODE_CENTER) {
+            screenMode = mode.toInt();
+        } else {
+            screenMode = n < SCREEN_MODE_FILL ? SCREEN_MODE_FILL : SCREEN_MODE_CENTER;
+            rt::Log::trace("ExtendConfig.readSaveObj : screenMode " + mode.toString() + " is out of range, now " +
+                           std::to_string(screenMode));
+        }
+    } else if (!mode.isUndefined())
         rt::Log::trace("ExtendConfig.readSaveObj : kept screenMode, cannot take " + mode.toString());
     screenPadConfig->readObj(obj->get("screenPadConfig"));
     updateJoyConfig();

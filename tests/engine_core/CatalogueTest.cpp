@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include <pugixml.hpp>
+
 #include "FakePlatform.h"
 #include "TestRuntime.h"
 #include "data/AssisterModel.h"
 #include "data/FighterModel.h"
+#include "data/FighterVO.h"
 #include "data/GameData.h"
 #include "data/MapModel.h"
 #include "rt/File.h"
@@ -195,3 +198,27 @@ TEST_F(CatalogueTest, ShippedConfigurationIsReadable) {
     EXPECT_STREQ(preload.document_element().child("bgm").attribute("path").value(), "assets/bgm");
     EXPECT_STREQ(preload.document_element().child("sound").attribute("path").value(), "assets/sounds");
 }
+
+TEST(FighterRecord, AMusicRateThatIsNoNumberReadsAsNoChanceWithATrace) {
+    struct Case {
+        const char* bgm;
+        double rate;
+        bool traced;
+    } cases[] = {{R"(<bgm url="a.mp3" rate="40"/>)", 0.4, false},
+                 {R"(<bgm url="a.mp3"/>)", 0, false},
+                 {R"(<bgm url="a.mp3" rate="often"/>)", 0, true}};
+    for (const auto& c : cases) {
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_string((std::string(R"(<fighter id="f" start_frame="1">)") + c.bgm + "</fighter>").c_str()));
+        auto record = rt::make<qarn::FighterVO>();
+        std::vector<std::string> log;
+        auto previous = rt::Log::setSink([&](std::string_view l) { log.emplace_back(l); });
+        record->initByXML(doc.document_element());
+        rt::Log::setSink(previous);
+        EXPECT_DOUBLE_EQ(record->bgmRate, c.rate) << c.bgm;
+        EXPECT_EQ(std::any_of(log.begin(), log.end(), [](const std::string& l) { return l.find("bgm rate") != l.npos; }),
+                  c.traced)
+            << c.bgm;
+    }
+}
+

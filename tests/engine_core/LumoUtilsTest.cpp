@@ -135,6 +135,18 @@ TEST(LumoUtils, NumWakeMovesTowardZero) {
     EXPECT_EQ(lumo::LumoUtils::num_wake(0, 2), 0);
 }
 
+TEST(LumoUtils, NumFixRangeClampsAndStaysDefinedForAReversedRange) {
+    struct Case {
+        double n, lo, hi, expected;
+    } cases[] = {
+        {5, 0, 10, 5}, {-1, 0, 10, 0}, {11, 0, 10, 10}, {3, 3, 3, 3},
+        // Reversed: the lower bound is tested first.
+        {0, 5, 1, 5}, {3, 5, 1, 5}, {7, 5, 1, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(lumo::LumoUtils::num_fixRange(c.n, {c.lo, c.hi}), c.expected) << c.n << " in [" << c.lo << ", " << c.hi << "]";
+}
+
 TEST(LumoUtils, ArrayDeleteSamesKeepsFirstOccurrence) {
     std::vector<std::string> a{"a", "b", "a", "c", "b"};
     lumo::LumoUtils::array_deleteSames(a);

@@ -9,6 +9,7 @@
 #include "data/ConfigVO.h"
 #include "data/GameData.h"
 #include "rt/Array.h"
+#include "support/TraceCapture.h"
 
 using qarn::ConfigVO;
 using qarn::GameData;
@@ -136,7 +137,7 @@ TEST_F(GameDataTest, SavedFieldsAreConvertedOrIgnored) {
     EXPECT_EQ(c.AI_level, 3);
     EXPECT_EQ(c.fightTime, 90);
     EXPECT_DOUBLE_EQ(c.fighterHP, 1) << "no number at all: the setting keeps its value";
-    EXPECT_EQ(c.quality, "5");
+    EXPECT_EQ(c.quality, "medium") << "no quality name: the default";
     EXPECT_DOUBLE_EQ(c.bgmVolume, 0) << "empty text reads as 0";
     EXPECT_EQ(c.key_p1->attack, 88u);
     EXPECT_EQ(c.key_p1->jump, 1u);
@@ -144,6 +145,39 @@ TEST_F(GameDataTest, SavedFieldsAreConvertedOrIgnored) {
     EXPECT_EQ(c.key_p1->id, 1);
     EXPECT_EQ(c.key_p2->attack, 97u);
     EXPECT_FALSE(fakePlatform().extend->showPad);
+}
+
+TEST_F(GameDataTest, ValuesTheMenusNeverOfferAreBroughtIntoTheirRangesWithATrace) {
+    auto& c = *GameData::I()->config;
+    testsupport::TraceCapture trace;
+    loadSaveText(R"({"id":"qarn3.01","config":{
+        "AI_level": 9, "fighterHP": -2, "fightTime": 0, "quality": "ultra", "soundVolume": 3,
+        "bgmVolume": -1, "keyInputMode": 7,
+        "key_p1": {"attack": 70000, "jump": -3, "dash": 65535, "selects": [74, 99999]}}})");
+    EXPECT_EQ(c.AI_level, 6);
+    EXPECT_DOUBLE_EQ(c.fighterHP, 0.5);
+    EXPECT_EQ(c.fightTime, 30);
+    EXPECT_EQ(c.quality, "medium");
+    EXPECT_DOUBLE_EQ(c.soundVolume, 1);
+    EXPECT_DOUBLE_EQ(c.bgmVolume, 0);
+    EXPECT_EQ(c.keyInputMode, 1);
+    EXPECT_EQ(c.key_p1->attack, 74u) << "a code above 65535 keeps the bound key";
+    EXPECT_EQ(c.key_p1->jump, 75u);
+    EXPECT_EQ(c.key_p1->dash, 65535u);
+    EXPECT_EQ(c.key_p1->selects, std::vector<unsigned>{74});
+    for (const char* key : {"AI_level", "fighterHP", "fightTime", "quality", "soundVolume", "bgmVolume",
+                            "keyInputMode", "attack", "jump", "99999"})
+        EXPECT_TRUE(trace.contains(key)) << key;
+
+    resetSettings();
+    loadSaveText(R"({"id":"qarn3.01","config":{"AI_level": 0, "fightTime": 500, "keyInputMode": -1}})");
+    EXPECT_EQ(c.AI_level, 1);
+    EXPECT_EQ(c.fightTime, 90);
+    EXPECT_EQ(c.keyInputMode, 0);
+    loadSaveText(R"({"id":"qarn3.01","config":{"fightTime": -1, "fighterHP": 5, "quality": "higher"}})");
+    EXPECT_EQ(c.fightTime, -1) << "no limit stays";
+    EXPECT_DOUBLE_EQ(c.fighterHP, 5);
+    EXPECT_EQ(c.quality, "higher");
 }
 
 TEST_F(GameDataTest, SavedKeysWithoutSelectsKeepTheirList) {

@@ -274,3 +274,38 @@ TEST(SelectVO, PicksInOrderTextAndFieldsByName) {
     EXPECT_EQ(picks.fuzhu, "7");
     EXPECT_TRUE(lumo::LumoUtils::getByName(picks, "fighter1").isNull());
 }
+
+TEST_F(CoursesTest, AStageWithAnIdThatIsNotTextTracesAndLeavesThePicks) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> fighters;
+        std::string assister;
+        std::string map;
+    };
+    const Case cases[] = {
+        {"a fighter id", {"b1", "b\xff\xfe"}, "fz_b", "m1"},
+        {"the assist id", {"b1"}, "fz\xc3", "m1"},
+        {"the stage id", {"b1"}, "fz_b", "m\xe4\xb8"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(start(GameMode::TEAM_ACRADE, "toma"));
+        auto& stage = *model_->getMession(0, MessionVO::TEAM)->stageList[1];
+        const auto saved = stage;
+        stage.fighters = c.fighters;
+        stage.assister = c.assister;
+        stage.map = c.map;
+        GameData::I()->config->AI_level = 4;
+        log_.clear();
+        model_->messionComplete();
+        EXPECT_TRUE(logged("MessionModel.initMession : stage 1 of the course holds an id that is not valid UTF-8 text"));
+        EXPECT_EQ(p2Fighters(), (Ids{"a1", "a2", "a3"})) << "the picks stay";
+        EXPECT_EQ(p2().fuzhu, "fz_a");
+        EXPECT_EQ(GameData::I()->selectMap, "m0");
+        EXPECT_EQ(model_->AI_LEVEL, 2);
+        stage.fighters = saved.fighters;
+        stage.assister = saved.assister;
+        stage.map = saved.map;
+        GameData::I()->config->AI_level = 2;
+    }
+}

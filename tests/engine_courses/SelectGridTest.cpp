@@ -162,3 +162,20 @@ TEST(ShippedConfiguration, CoursesAndGridsAreEmptyButReadable) {
     EXPECT_TRUE(l.assistList->list.empty());
     EXPECT_DOUBLE_EQ(l.width, 800);
 }
+
+TEST(SelectLayout, AnAttributeThatIsNoNumberKeepsItsDefaultAndAMissingOneReadsZero) {
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(
+        R"(<select_config><stage_setting><layout x="12" width="wide" height="" left="4x"/></stage_setting></select_config>)"));
+    auto layout = rt::make<SelectStageConfigVO>();
+    std::vector<std::string> log;
+    auto previous = rt::Log::setSink([&](std::string_view l) { log.emplace_back(l); });
+    layout->setByXML(doc.document_element());
+    rt::Log::setSink(previous);
+    EXPECT_DOUBLE_EQ(layout->x, 12);
+    EXPECT_DOUBLE_EQ(layout->width, 800) << "no number: the default";
+    EXPECT_DOUBLE_EQ(layout->left, 0) << "the default is 0";
+    EXPECT_DOUBLE_EQ(layout->height, 0) << "empty text reads as 0, like a missing attribute";
+    EXPECT_DOUBLE_EQ(layout->y, 0);
+    EXPECT_EQ(log.size(), 2u) << "one trace per attribute that is no number";
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "lumo/utils/LumoUtils.h"
+
 #include "ctrl/GameLogic.h"
 #include "data/GameData.h"
 #include "data/TeamVO.h"
@@ -212,6 +214,38 @@ TEST(FighterCtrlerStats, WritesReachTheFighter) {
     EXPECT_EQ(b.fighter->hp, 1234.7);
     EXPECT_EQ(b.fighter->hpMax, 1234.7);
     EXPECT_EQ(b.fighter->customHpMax, 1234);
+}
+
+TEST(FighterCtrlerStats, ReachableByNameWithTheSameEffects) {
+    Bound b;
+    b.init();
+    auto& c = *b.fighter->getCtrler();
+    using lumo::LumoUtils;
+    LumoUtils::putByName(c, "hp", 1200);
+    EXPECT_EQ(b.fighter->hpMax, 1200);
+    EXPECT_EQ(b.fighter->customHpMax, 1200);
+    LumoUtils::putByName(c, "energy", "120");
+    EXPECT_EQ(b.fighter->energyMax, 120);
+    b.fighter->useEnergy(50);
+    EXPECT_EQ(LumoUtils::getByName(c, "energy").toNumber(), 70);
+    struct Case {
+        const char* name;
+        double value;
+        double qarn::FighterMain::*field;
+    } stats[] = {{"speed", 8, &qarn::FighterMain::speed},
+                 {"jumpPower", 18, &qarn::FighterMain::jumpPower},
+                 {"heavy", 3, &qarn::FighterMain::heavy}};
+    for (const auto& s : stats) {
+        LumoUtils::putByName(c, s.name, s.value);
+        EXPECT_EQ((*b.fighter).*s.field, s.value) << s.name;
+        EXPECT_EQ(LumoUtils::getByName(c, s.name).toNumber(), s.value) << s.name;
+    }
+    LumoUtils::putByName(c, "defenseType", 1.7);
+    EXPECT_EQ(b.fighter->defenseType, 1);
+    EXPECT_EQ(LumoUtils::getByName(c, "self").toObject(), b.fighter->getDisplay());
+    EXPECT_TRUE(LumoUtils::getByName(c, "target").isNull());
+    EXPECT_EQ(LumoUtils::getByName(c, "hitModel").toObject(), c.hitModel);
+    EXPECT_THROW(LumoUtils::putByName(c, "self", 1), rt::ScriptError);
 }
 
 TEST(FighterCtrlerStats, WrittenHpIsTheBaseTheFightRulesScale) {

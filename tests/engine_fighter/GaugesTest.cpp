@@ -29,6 +29,9 @@ TEST(FighterGauges, QiAndAssistGaugeAreCappedAndClampedOnTheLogicTick) {
     f.hp = 5000;
     f.render();
     EXPECT_EQ(f.hp, f.hpMax);
+    b.fighter->getCtrler()->hp(-50);  // a maximum below 0
+    f.render();
+    EXPECT_EQ(f.hp, 0);
 
     f.fzqi = 0;
     b.animate(10);

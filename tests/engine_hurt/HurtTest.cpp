@@ -24,7 +24,8 @@ using qarn::FighterEventDispatcher;
 using qarn::HitVO;
 using qarn::HitVOPtr;
 
-// Notes every effect the machine asks for.
+// Notes every effect the machine asks for (the effect controller's suite runs the same
+// hits through the real effect front and controller).
 struct Effects : qarn::FighterEffectCtrl {
     using FighterEffectCtrl::FighterEffectCtrl;
     std::vector<std::string> shown;
@@ -437,3 +438,37 @@ TEST_F(HurtTest, CorneredDefenderPushesTheAttackerBack) {
 }
 
 }  // namespace
+
+TEST_F(HurtTest, ADamageOnlyHitLeavesAStandingFighterFreeToAct) {
+    const double hp = rig.fighter->hp;
+    ASSERT_TRUE(rig.act().attack);
+    beHit(hit(100, 2), true);
+    EXPECT_LT(rig.fighter->hp, hp);
+    EXPECT_EQ(rig.state(), FighterActionState::NORNAL);
+    EXPECT_EQ(rig.label(), "站立");
+    EXPECT_EQ(rig.act().attack, "砍1") << "the slots stay as they were";
+    rig.animate(5);  // past the hit gap
+    rig.press({"attack"});
+    EXPECT_EQ(rig.label(), "砍1");
+    EXPECT_EQ(rig.state(), FighterActionState::ATTACK_ING);
+}
+
+TEST_F(HurtTest, ADeathListenerThatDestroysTheFighterEndsTheHit) {
+    struct Case {
+        const char* what;
+        bool guarding;
+        bool armour;
+    } cases[] = {{"hurt", false, false}, {"guard chip", true, false}, {"armour", false, true}};
+    for (const auto& c : cases) {
+        Rig r;
+        if (c.guarding) r.press({"defense"});
+        if (c.armour) r.machine().setSteelBody(true);
+        r.fighter->hp = 1;
+        FighterEventDispatcher::addEventListener(FighterEvent::DIE, [&](rt::Event&) { r.fighter->destory(); });
+        r.fighter->beHit(hit(500), rt::Rectangle{90, 300, 20, 40});
+        EXPECT_TRUE(r.fighter->isDestoryed()) << c.what;
+        EXPECT_FALSE(r.fighter->isAlive) << c.what;
+        r.frames(2);  // a destroyed fighter ticks nothing
+        FighterEventDispatcher::removeAllListeners();
+    }
+}

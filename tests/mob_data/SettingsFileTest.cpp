@@ -220,3 +220,19 @@ TEST(ExtendConfigSave, KeysMissingOrOfTheWrongKindKeepTheCurrentValues) {
     EXPECT_EQ(keys, (std::vector<std::string>{"joyMode", "joyAlpha", "joySet", "wankaiAutoHide", "specialAutoHide",
                                               "superSkillAutoHide"}));
 }
+
+TEST_F(SettingsFileTest, AScreenModeTheMenuNeverOffersIsBroughtIntoRange) {
+    struct Case {
+        double saved;
+        int mode;
+    } cases[] = {{0, ExtendConfig::SCREEN_MODE_FILL}, {1, ExtendConfig::SCREEN_MODE_CENTER},
+                 {-4, ExtendConfig::SCREEN_MODE_FILL}, {9, ExtendConfig::SCREEN_MODE_CENTER}};
+    for (const auto& c : cases) {
+        auto extend = rt::make<ExtendConfig>();
+        auto saved = rt::make<rt::Object>();
+        saved->set("screenMode", c.saved);
+        extend->readSaveObj(saved);
+        EXPECT_EQ(extend->screenMode, c.mode) << c.saved;
+        EXPECT_EQ(logged("ExtendConfig.readSaveObj : screenMode"), c.saved != c.mode) << c.saved;
+    }
+}

@@ -1,5 +1,6 @@
 #include "views/effects/EffectView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -60,18 +61,32 @@ void EffectView::renderAnimate() {
         }
     }
     if (data->frameLabelCache) {
-        auto label = data->frameLabelCache->find(cursor_ + 1);
+        auto label = data->frameLabelCache->find(cursor_);
         if (label != data->frameLabelCache->end() && label->second == "loop") cursor_ = 1;
     }
     drawFrame(cursor_);
     ++cursor_;
 }
 
+void EffectView::playFrom(std::string_view label) {
+    if (!data->frameLabelCache) return;
+    for (const auto& [frame, name] : *data->frameLabelCache)
+        if (name == label) {
+            cursor_ = frame;
+            return;
+        }
+}
+
+void EffectView::addRemoveBack(const RemoveBack& back) {
+    if (back && std::find(removeBacks_.begin(), removeBacks_.end(), back) == removeBacks_.end())
+        removeBacks_.push_back(back);
+}
+
 void EffectView::remove() {
     isActive = false;
     auto backs = std::move(removeBacks_);
     removeBacks_.clear();
-    for (auto& back : backs) back(*this);
+    for (auto& back : backs) (*back)(*this);
     if (auto parent = display->parent()) parent->removeChild(display);
 }
 
