@@ -1,17 +1,21 @@
-// The game executable. Until the engine's start-up is wired in it opens the window on the
-// platform's demo scene.
+// The game executable: the window (or a headless run) with the engine started on the game
+// root. When start-up has loaded everything the logo screen opens, then the title.
 //
 //   qarn [--scale S] [--touch]           a window, S times the stage size
 //   qarn --headless N [--png out.png]    N frames without a window, then a picture
+#include <charconv>
+#include <climits>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <optional>
 #include <string>
 
-#include "app/DemoScene.h"
+#include "core/MainGame.h"
 #include "rt/HeadlessBackend.h"
+#include "rt/Log.h"
 #include "rt/Runtime.h"
+#include "rt/Sprite.h"
 #include "rt/WindowBackend.h"
 
 namespace {
@@ -31,6 +35,25 @@ std::optional<double> number(const std::string& text) {
     return std::nullopt;
 }
 
+// A frame count: a whole number from 1 to INT_MAX.
+std::optional<int> frameCount(const std::string& text) {
+    long long v = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (error != std::errc() || end != text.data() + text.size() || v < 1 || v > INT_MAX) return std::nullopt;
+    return static_cast<int>(v);
+}
+
+// Puts the game root on the stage and starts the engine on it; the logo follows start-up.
+qarn::MainGamePtr startGame(rt::Runtime& runtime) {
+    auto root = rt::make<rt::Sprite>();
+    runtime.stage()->addChild(root);
+    auto game = rt::make<qarn::MainGame>();
+    game->initlize(
+        root, runtime.stage(), [] { qarn::MainGame::I()->goLogo(); },
+        [](const std::string& why) { rt::Log::trace("qarn: start-up failed: " + why); });
+    return game;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -42,9 +65,11 @@ int main(int argc, char** argv) {
         std::string arg = argv[i];
         bool hasValue = i + 1 < argc;
         if (arg == "--headless" && hasValue) {
-            auto n = number(argv[++i]);
-            if (!n) return usage();
-            headlessFrames = static_cast<int>(*n);
+            headlessFrames = frameCount(argv[++i]);
+            if (!headlessFrames) {
+                std::cerr << "qarn: --headless takes a whole number of frames from 1 to " << INT_MAX << "\n";
+                return 2;
+            }
         } else if (arg == "--png" && hasValue) {
             png = argv[++i];
         } else if (arg == "--scale" && hasValue) {
@@ -60,20 +85,19 @@ int main(int argc, char** argv) {
     if (!png.empty() && !headlessFrames) return usage();
 
     rt::Runtime runtime({.width = 800, .height = 600, .frameRate = 30});
-    if (headlessFrames) {
-        rt::HeadlessBackend headless(runtime);
-        DemoScene scene(runtime);
-        headless.step(*headlessFrames);
-        if (!png.empty() && !headless.renderPng(png)) {
-            std::cerr << "qarn: cannot write " << png << "\n";
-            return 1;
-        }
-        return 0;
-    }
     try {
+        if (headlessFrames) {
+            rt::HeadlessBackend headless(runtime);
+            auto game = startGame(runtime);
+            headless.step(*headlessFrames);
+            if (!png.empty() && !headless.renderPng(png)) {
+                std::cerr << "qarn: cannot write " << png << "\n";
+                return 1;
+            }
+            return 0;
+        }
         rt::WindowBackend window(runtime, {.title = "qarn", .windowScale = scale, .touchMode = touch});
-        DemoScene scene(runtime);
-        scene.onQuit = [&window] { window.quit(); };
+        auto game = startGame(runtime);
         window.run();
     } catch (const std::exception& e) {
         std::cerr << "qarn: " << e.what() << "\n";

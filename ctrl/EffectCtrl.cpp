@@ -9,6 +9,7 @@
 #include "data/HitType.h"
 #include "ctrl/GameLogic.h"
 #include "ctrl/SoundCtrl.h"
+#include "fighter/Assister.h"
 #include "fighter/FighterMain.h"
 #include "rt/ClassSpace.h"
 #include "views/effects/BuffEffectView.h"
@@ -227,6 +228,10 @@ void EffectCtrl::hitFloorEffect(int type, double x, double y) {
             break;
         default: break;
     }
+}
+
+void EffectCtrl::assisterEffect(const std::shared_ptr<Assister>& fz) {
+    if (fz) assisterEffect(fz, fz->data ? fz->data->comicType : 0);
 }
 
 void EffectCtrl::BGEffect(const std::string& id, double hold) {

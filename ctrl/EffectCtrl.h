@@ -38,6 +38,7 @@
 
 namespace qarn {
 
+class Assister;
 class FighterMain;
 
 class EffectCtrl : public rt::Object {
@@ -74,6 +75,8 @@ public:
     void jumpAirEffect(double x, double y) { doEffectById("jump_air", x, y); }
     void touchFloorEffect(double x, double y) { doEffectById("touch_floor", x, y); }
     void hitFloorEffect(int type, double x, double y);
+    // An assist entering or leaving, at its position, by the comic type of its record.
+    void assisterEffect(const std::shared_ptr<Assister>& fz);
     // Behind the stage, in screen coordinates; `hold` in seconds, -1 for the record's length.
     void BGEffect(const std::string& id, double hold = -1);
     // The entrance or exit effect of an assist at its position: "fz_ombrin" for a comic

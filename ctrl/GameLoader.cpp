@@ -6,8 +6,8 @@
 #include "data/AssisterModel.h"
 #include "data/FighterModel.h"
 #include "data/MapModel.h"
+#include "fighter/Assister.h"
 #include "rt/Log.h"
-#include "rt/ScriptError.h"
 
 namespace qarn {
 
@@ -71,14 +71,13 @@ void GameLoader::loadAssister(const std::string& fighterId, Back<Assister> back,
         if (fail) fail("角色ID错误");
         return;
     }
-    // The assist wrapper is built here once the Assister class exists: it takes the root as
-    // a movie clip, gets `data` = fv and calls the movie's setAssistCtrler hook at once.
-    // Until then every loaded assist movie takes the wrapper-failure path: it is unloaded
-    // and fail() receives the error.
     loadMovie<Assister>(
         fv->fileUrl,
-        [id = fv->id](const rt::DisplayObjectPtr&) -> std::shared_ptr<Assister> {
-            throw rt::ScriptError("GameLoader.loadAssister :: 无法创建辅助角色 " + id);
+        [fv](const rt::DisplayObjectPtr& root) {
+            // Wrapping calls the movie's setAssistCtrler hook; a movie without it fails here.
+            auto assist = rt::make<Assister>(std::dynamic_pointer_cast<rt::MovieClip>(root));
+            assist->data = fv;
+            return assist;
         },
         std::move(back), std::move(fail), std::move(process), customBackParam);
 }

@@ -1,5 +1,6 @@
 #include "ctrl/StateCtrl.h"
 
+#include "core/MainGame.h"
 #include "rt/ScriptError.h"
 
 namespace qarn {
@@ -7,6 +8,11 @@ namespace qarn {
 StateCtrl* StateCtrl::I() {
     static const std::shared_ptr<StateCtrl> instance = rt::make<StateCtrl>();
     return instance.get();
+}
+
+rt::ContainerPtr StateCtrl::root() {
+    auto game = MainGame::I();
+    return game ? game->root() : nullptr;
 }
 
 const std::shared_ptr<TransUI>& StateCtrl::transUI() {
@@ -20,21 +26,21 @@ const std::shared_ptr<QuickTransUI>& StateCtrl::quickTransUI() {
 }
 
 void StateCtrl::show(const rt::DisplayObjectPtr& overlay) {
-    auto root = root_.lock();
+    auto root = StateCtrl::root();
     if (!root) throw rt::ScriptError("StateCtrl: no root to show a transition on");
     root->addChild(overlay);
 }
 
-void StateCtrl::takeOff(const rt::DisplayObjectPtr& overlay, const std::weak_ptr<rt::DisplayObjectContainer>& root) {
-    auto r = root.lock();
+void StateCtrl::takeOff(const rt::DisplayObjectPtr& overlay) {
+    auto r = root();
     if (r && overlay && overlay->parent() == r) r->removeChild(overlay);
 }
 
 std::function<void()> StateCtrl::afterCurtain(std::function<void()> back, bool remove) {
     std::weak_ptr<TransUI> curtain = trans_;
-    return [back = std::move(back), remove, curtain, root = root_] {
+    return [back = std::move(back), remove, curtain] {
         if (back) back();
-        if (remove) takeOff(curtain.lock(), root);
+        if (remove) takeOff(curtain.lock());
     };
 }
 
@@ -64,14 +70,14 @@ void StateCtrl::quickTrans(std::function<void()> back) {
     auto wipe = quickTransUI();
     show(wipe);
     std::weak_ptr<QuickTransUI> weakWipe = wipe;
-    wipe->fadInAndOut([weakWipe, root = root_, back = std::move(back)] {
-        takeOff(weakWipe.lock(), root);
+    wipe->fadInAndOut([weakWipe, back = std::move(back)] {
+        takeOff(weakWipe.lock());
         if (back) back();
     });
 }
 
 void StateCtrl::clearTrans() {
-    if (trans_) takeOff(trans_, root_);
+    if (trans_) takeOff(trans_);
 }
 
 }  // namespace qarn

@@ -2,7 +2,9 @@
 // The transitions that hide a screen switch, drawn over the game root: the curtain
 // (TransUI) closes before a switch and opens after it; the quick wipe (QuickTransUI)
 // shuts and opens the screen in 0.2 s when a fight's intro is skipped. Both overlays are
-// made on first use and kept. With `transEnabled` false every call only calls back.
+// made on first use and kept, and go on the game root (MainGame::I()->root()), which
+// start-up sets before any transition runs. With `transEnabled` false every call only
+// calls back.
 //
 //   StateCtrl::I()->transIn([] { MainGame::I()->goSelect(); });   // the curtain stays, closed
 //   StateCtrl::I()->transOut();                                   // the new screen opens it
@@ -22,10 +24,8 @@ public:
 
     static StateCtrl* I();
 
-    // The container the overlays go on: the game root, which start-up sets before any
-    // transition runs.
-    void setRoot(const rt::ContainerPtr& root) { root_ = root; }
-    rt::ContainerPtr root() const { return root_.lock(); }
+    // The container the overlays go on: the game root; none before start-up kept it.
+    static rt::ContainerPtr root();
 
     bool transEnabled = true;
 
@@ -48,10 +48,9 @@ private:
     // Puts the overlay on top of the root.
     void show(const rt::DisplayObjectPtr& overlay);
     // Takes the overlay off the root when it is there.
-    static void takeOff(const rt::DisplayObjectPtr& overlay, const std::weak_ptr<rt::DisplayObjectContainer>& root);
+    static void takeOff(const rt::DisplayObjectPtr& overlay);
     std::function<void()> afterCurtain(std::function<void()> back, bool remove);
 
-    std::weak_ptr<rt::DisplayObjectContainer> root_;
     std::shared_ptr<TransUI> trans_;
     std::shared_ptr<QuickTransUI> quickTrans_;
 };

@@ -3,16 +3,16 @@
 // (one object for the whole fight, added to the fight on each call) and the fighter now
 // fighting. The group owns its fighters and its assist and destroys them.
 //
-// The fighter slots hold fighters; the assist slot holds the assist through the common
-// sprite base. The slots are also reached by name (the loading screen sets "fuzhu" so):
+// The fighter slots hold fighters, the assist slot the side's Assister. The slots are also
+// reached by name (the loading screen sets "fuzhu" so):
 //
 //   lumo::LumoUtils::putByName(*group, "fuzhu", rt::Value(assist));
 #include <memory>
 #include <vector>
 
 #include "data/FighterVO.h"
+#include "fighter/Assister.h"
 #include "fighter/FighterMain.h"
-#include "interfaces/BaseGameSprite.h"
 #include "lumo/utils/IRecord.h"
 #include "rt/Object.h"
 
@@ -25,7 +25,7 @@ public:
     FighterMainPtr fighter1;
     FighterMainPtr fighter2;
     FighterMainPtr fighter3;
-    BaseGameSpritePtr fuzhu;
+    AssisterPtr fuzhu;
     FighterMainPtr currentFighter;
 
     // The configuration records of the fighters in the slots, in slot order; empty slots

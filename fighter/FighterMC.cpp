@@ -18,13 +18,6 @@ namespace {
 
 bool containsAtm(std::string_view name) { return name.find("atm") != std::string_view::npos; }
 
-bool onStopFrame(const rt::MovieClip& clip) {
-    const auto& labels = clip.labels();
-    return std::any_of(labels.begin(), labels.end(), [&](const rt::MovieClip::FrameLabel& l) {
-        return l.frame == clip.currentFrame() && l.name == "stop";
-    });
-}
-
 }  // namespace
 
 FighterMC::FighterMC()
@@ -101,20 +94,7 @@ void FighterMC::renderAnimate() {
 }
 
 void FighterMC::renderChildren() {
-    if (!_mc) return;
-    // A copy: child scripts may add or remove children.
-    const auto children = _mc->children();
-    for (const auto& c : children) {
-        auto child = std::dynamic_pointer_cast<rt::MovieClip>(c);
-        if (!child || child->parent().get() != _mc.get()) continue;
-        if (child->name == "AImain" || child->name == "bdmn" || containsAtm(child->name)) continue;
-        if (child->totalFrames() < 2 || onStopFrame(*child)) continue;
-        rt::MovieClip::PropagateScriptErrors scope(child);
-        if (child->currentFrame() == child->totalFrames())
-            child->gotoAndStop(rt::Value(1));
-        else
-            child->nextFrame();
-    }
+    MCUtils::stepChildren(_mc, [](std::string_view name) { return name == "AImain" || name == "bdmn" || containsAtm(name); });
 }
 
 void FighterMC::goFrame(const std::string& name, bool isPlay, int playFrame, std::optional<GoFrameDelay> goFrameDelay) {

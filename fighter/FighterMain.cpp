@@ -40,9 +40,9 @@ FighterMain::FighterMain(rt::MovieClipPtr mainMc) : BaseGameSprite(std::move(mai
 
 void FighterMain::initlize() {
     auto root = std::dynamic_pointer_cast<rt::MovieClip>(mc());
-    if (!root || !root->hasMethod("setFighterCtrler")) throw rt::ScriptError(NO_CTRLER_HOOK);
+    if (!root || !root->hasMethod(MovieContract::SET_FIGHTER_CTRLER)) throw rt::ScriptError(NO_CTRLER_HOOK);
     fighterCtrler_ = rt::make<FighterCtrler>();
-    root->call("setFighterCtrler", {fighterCtrler_});
+    root->call(MovieContract::SET_FIGHTER_CTRLER, {fighterCtrler_});
     fighterCtrler_->initFighter(self<FighterMain>());
     buffCtrler_ = rt::make<FighterBuffCtrler>(self<FighterMain>());
     buffCtrler_->effectCtrler = fighterCtrler_->getEffectCtrl();

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "data/FighterVO.h"
+#include "fighter/MovieContract.h"
 #include "fighter/ctrler/FighterBuffCtrler.h"
 #include "fighter/ctrler/FighterCtrler.h"
 #include "fighter/models/HitVO.h"
@@ -41,7 +42,7 @@ class FighterMain : public BaseGameSprite {
 public:
     RT_CLASS("net.korrin.game.qarn.fighter::FighterMain")
 
-    static constexpr const char* NO_CTRLER_HOOK = "初始化失败，SWF未定义setFighterCtrler()";
+    static constexpr const char* NO_CTRLER_HOOK = MovieContract::NO_FIGHTER_CTRLER_HOOK;
     static constexpr double qiMax = 300;
     static constexpr double fzqiMax = 100;
 

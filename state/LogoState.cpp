@@ -1,6 +1,8 @@
 #include "state/LogoState.h"
 
+#include "core/MainGame.h"
 #include "rt/ClassSpace.h"
+#include "rt/Log.h"
 #include "rt/Event.h"
 #include "rt/ScriptError.h"
 #include "utils/ResUtils.h"
@@ -8,8 +10,6 @@
 namespace qarn {
 
 RT_REGISTER_CLASS(LogoState);
-
-LogoState::LogoState(std::function<void()> goMenu) : goMenu_(std::move(goMenu)) {}
 
 void LogoState::build() {
     clip_ = std::dynamic_pointer_cast<rt::MovieClip>(ResUtils::I()->createDisplayObject(ResUtils::common_ui, "logo_movie"));
@@ -29,7 +29,8 @@ void LogoState::destory(std::function<void()> back) {
 
 void LogoState::onComplete() {
     clip_->removeEventListener(rt::Event::COMPLETE, onComplete_);
-    if (goMenu_) goMenu_();
+    if (auto game = MainGame::I()) game->goMenu();
+    else rt::Log::trace("LogoState: no game to open the title screen");
 }
 
 }  // namespace qarn

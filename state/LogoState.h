@@ -1,9 +1,9 @@
 #pragma once
 // The logo screen: plays the clip "logo_movie" once from frame 2 and, when the clip sends
-// "complete" at its end, opens the title screen through the callback it was made with
-// (the game's go-to-menu). Nothing shortens the clip.
+// "complete" at its end, opens the title screen (MainGame::goMenu). Nothing shortens the
+// clip.
 //
-//   stageCtrl->goStage(rt::make<LogoState>([] { game->goMenu(); }));
+//   MainGame::I()->goLogo();          // builds one and switches to it
 #include <functional>
 #include <memory>
 
@@ -18,8 +18,6 @@ class LogoState : public rt::Object, public lumo::Istage {
 public:
     RT_CLASS("net.korrin.game.qarn.state::LogoState")
 
-    explicit LogoState(std::function<void()> goMenu = nullptr);
-
     rt::DisplayObjectPtr display() override { return clip_; }
     // Creates the clip, listens for its end and plays it from frame 2; the UI movies must
     // be loaded.
@@ -32,7 +30,6 @@ public:
 private:
     void onComplete();
 
-    std::function<void()> goMenu_;
     rt::MovieClipPtr clip_;
     rt::Listener onComplete_;
 };

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/GameConfig.h"
+#include "core/MainGame.h"
 #include "ctrl/AssetManager.h"
 #include "ctrl/SoundCtrl.h"
 #include "data/GameData.h"
@@ -26,8 +27,6 @@ const char* openEvent() { return GameConfig::TOUCH_MODE ? rt::TouchEvent::TOUCH_
 
 }  // namespace
 
-MenuState::MenuState(MenuScreens screens) : screens_(std::move(screens)) {}
-
 void MenuState::init() {
     std::weak_ptr<MenuState> weak = self<MenuState>();
     openListener_ = [weak](rt::Event&) {
@@ -49,9 +48,9 @@ void MenuState::build() {
 
 void MenuState::afterBuild() {
     display_->gotoAndPlay(2);
-    if (GameData::I()->isFristRun && !UPDATE_INFO.empty()) {
+    if (GameData::I()->isFristRun && !MainGame::UPDATE_INFO.empty()) {
         GameData::I()->isFristRun = false;
-        GameUI::alert("UPDATE", UPDATE_INFO);
+        GameUI::alert("UPDATE", MainGame::UPDATE_INFO);
     }
     std::weak_ptr<MenuState> weak = self<MenuState>();
     readyTimeout_ = rt::setTimeout(
@@ -89,7 +88,7 @@ void MenuState::openMenu() {
     stopWaiting();
     display_->gotoAndPlay("menu");
     if (auto snd = rt::ClassSpace::application()->find("snd_menu5")) SoundCtrl::I()->playSwcSound(snd);
-    group_ = rt::make<MenuBtnGroup>(screens_);
+    group_ = rt::make<MenuBtnGroup>();
     group_->enabled = false;
     group_->x = MENU_X;
     group_->y = MENU_Y;

@@ -1,11 +1,10 @@
 #pragma once
 // The title screen: the title clip ("stg_title") plays its intro, and half a second after
 // the screen shows, a key of the menu input, a click or (on touch builds) a tap opens the
-// main menu (MenuBtnGroup) in the clip's `btnct` container. Where the menu's entries lead
-// is given in MenuScreens.
+// main menu (MenuBtnGroup) in the clip's `btnct` container. On a first run it shows the
+// game's update note (MainGame::UPDATE_INFO) once.
 //
-//   auto title = rt::make<MenuState>(MenuScreens{.goSelect = [] { game->goSelect(); }});
-//   stageCtrl->goStage(title);
+//   MainGame::I()->goMenu();          // builds one and switches to it
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,7 +15,6 @@
 #include "rt/MovieClip.h"
 #include "rt/Sprite.h"
 #include "ui/MenuBtnGroup.h"
-#include "ui/MenuScreens.h"
 
 namespace qarn {
 
@@ -28,10 +26,6 @@ public:
     static constexpr double MENU_X = 470;
     static constexpr double MENU_Y = 100;
 
-    // An update note shown once, on the first run; none by default.
-    static inline std::string UPDATE_INFO;
-
-    explicit MenuState(MenuScreens screens = {});
     void init();
 
     rt::DisplayObjectPtr display() override { return display_; }
@@ -50,7 +44,6 @@ private:
     void checkKeys();
     void stopWaiting();
 
-    MenuScreens screens_;
     std::shared_ptr<rt::MovieClip> display_;
     MenuBtnGroupPtr group_;
     rt::Listener openListener_;

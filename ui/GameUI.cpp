@@ -82,7 +82,7 @@ std::shared_ptr<AlertUI> GameUI::alertUI() { return alert_; }
 std::shared_ptr<ConfrimUI> GameUI::confrimUI() { return confrim_; }
 
 rt::ContainerPtr GameUI::gameRoot() {
-    auto root = StateCtrl::I()->root();
+    auto root = StateCtrl::root();
     if (!root) throw rt::ScriptError("GameUI: no game root to show a dialog on");
     return root;
 }

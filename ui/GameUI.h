@@ -48,7 +48,7 @@ public:
 
     // Replaces an open alert (silently) with a new one; `close` runs when OK is chosen,
     // before the dialog goes and "close_alert" is sent. Needs the game root
-    // (StateCtrl::I()->root()); without one it raises ScriptError.
+    // (MainGame::I()->root()); without one it raises ScriptError.
     static void alert(const std::string& enMsg = "", const std::string& cnMsg = "", std::function<void()> close = {});
     // Replaces an open confirm (silently) with a new one, cursor on NO; `yes` or `no` runs
     // when chosen, before the dialog goes and "close_confrim" is sent.
@@ -58,6 +58,10 @@ public:
     static void closeAlert();
     static void closeConfrim();
     static bool showingDialog();
+
+    // Tells the platform layer of a moment: a "kr_message" data event on the stage whose
+    // text is the JSON array of the notice's name and parameters.
+    static void sendNotice(std::vector<rt::Value> notice);
     // The open dialogs; none when closed.
     static std::shared_ptr<AlertUI> alertUI();
     static std::shared_ptr<ConfrimUI> confrimUI();
@@ -90,7 +94,6 @@ protected:
     virtual GameUIInterfacePtr createUI();
 
 private:
-    static void sendNotice(std::vector<rt::Value> notice);
     // The game root the dialogs go on; ScriptError when start-up has set none.
     static rt::ContainerPtr gameRoot();
 

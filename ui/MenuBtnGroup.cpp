@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/GameConfig.h"
+#include "core/MainGame.h"
 #include "data/GameMode.h"
 #include "data/MessionModel.h"
 #include "input/GameInputer.h"
@@ -36,9 +37,17 @@ void runIf(const std::function<void()>& f) {
     if (f) f();
 }
 
+// A screen operation of the game; a trace when the game has not been made.
+std::function<void()> screen(void (MainGame::*op)()) {
+    return [op] {
+        if (auto game = MainGame::I()) ((*game).*op)();
+        else rt::Log::trace("MenuBtnGroup: no game to switch screens");
+    };
+}
+
 }  // namespace
 
-MenuBtnGroup::MenuBtnGroup(MenuScreens screens) : screens_(std::move(screens)) {
+MenuBtnGroup::MenuBtnGroup() {
     if (GameConfig::TOUCH_MODE) scaleX = scaleY = 1.3;
 }
 
@@ -50,42 +59,36 @@ void MenuBtnGroup::init() {
 }
 
 std::function<void()> MenuBtnGroup::labelAction(const std::string& label) const {
-    const MenuScreens s = screens_;
     auto mode = [](int m, std::function<void()> next) {
         return [m, next = std::move(next)] {
             GameMode::currentMode = m;
-            runIf(next);
+            next();
         };
     };
-    auto acrade = [s](int m) {
-        return [m, s] {
+    auto acrade = [](int m) {
+        return [m] {
             GameMode::currentMode = m;
             MessionModel::I()->reset();
-            runIf(GameConfig::SHOW_HOW_TO_PLAY ? s.goHowToPlay : s.goSelect);
+            screen(GameConfig::SHOW_HOW_TO_PLAY ? &MainGame::goHowToPlay : &MainGame::goSelect)();
         };
     };
     if (label == "TEAM ACRADE") return acrade(GameMode::TEAM_ACRADE);
     if (label == "SINGLE ACRADE") return acrade(GameMode::SINGLE_ACRADE);
-    if (label == "TEAM VS PEOPLE") return mode(GameMode::TEAM_VS_PEOPLE, s.goSelect);
-    if (label == "TEAM VS CPU") return mode(GameMode::TEAM_VS_CPU, s.goSelect);
-    if (label == "SINGLE VS PEOPLE") return mode(GameMode::SINGLE_VS_PEOPLE, s.goSelect);
-    if (label == "SINGLE VS CPU") return mode(GameMode::SINGLE_VS_CPU, s.goSelect);
-    if (label == "TRAINING") return mode(GameMode::TRAINING, s.goSelect);
+    if (label == "TEAM VS PEOPLE") return mode(GameMode::TEAM_VS_PEOPLE, screen(&MainGame::goSelect));
+    if (label == "TEAM VS CPU") return mode(GameMode::TEAM_VS_CPU, screen(&MainGame::goSelect));
+    if (label == "SINGLE VS PEOPLE") return mode(GameMode::SINGLE_VS_PEOPLE, screen(&MainGame::goSelect));
+    if (label == "SINGLE VS CPU") return mode(GameMode::SINGLE_VS_CPU, screen(&MainGame::goSelect));
+    if (label == "TRAINING") return mode(GameMode::TRAINING, screen(&MainGame::goSelect));
     if (label == "SURVIVOR") {
-        return [s] {
+        return [] {
             GameMode::currentMode = GameMode::SURVIVOR;
             MessionModel::I()->reset();
-            runIf(s.goSelect);
+            screen(&MainGame::goSelect)();
         };
     }
-    if (label == "OPTION") return [s] { runIf(s.goOption); };
-    if (label == "CREDITS") return [s] { runIf(s.goCredits); };
-    if (label == "MORE GAMES") {
-        return [s] {
-            if (s.moreGames) s.moreGames();
-            else if (GameInterface::instance) GameInterface::instance->moreGames();
-        };
-    }
+    if (label == "OPTION") return screen(&MainGame::goOption);
+    if (label == "CREDITS") return screen(&MainGame::goCredits);
+    if (label == "MORE GAMES") return screen(&MainGame::moreGames);
     return nullptr;
 }
 

@@ -5,9 +5,9 @@
 // entry. Keys of the "MENU" input move, choose and go back; the pointer highlights and
 // clicks; a tap highlights and a second tap on the same entry chooses. Choosing an entry
 // blinks it for a second (no input meanwhile), then runs its `func`, or the action of
-// its label: the game mode, then the screen given in MenuScreens.
+// its label: the game mode, then the screen, through MainGame.
 //
-//   auto menu = rt::make<MenuBtnGroup>(screens);
+//   auto menu = rt::make<MenuBtnGroup>();
 //   menu->x = 470; menu->y = 100;
 //   parent->addChild(menu);
 //   menu->build();
@@ -21,7 +21,6 @@
 #include "rt/Object.h"
 #include "rt/Sprite.h"
 #include "ui/MenuBtn.h"
-#include "ui/MenuScreens.h"
 
 namespace qarn {
 
@@ -35,7 +34,7 @@ public:
     static constexpr size_t SCROLL_MIN_BTNS = 7;
 
     // Scaled to 1.3 on touch builds.
-    explicit MenuBtnGroup(MenuScreens screens = {});
+    MenuBtnGroup();
     void init();
 
     // While false keys, pointer and touch do nothing.
@@ -67,7 +66,6 @@ private:
     void onPointer(const std::string& type, MenuBtn& btn);
     void onTouch(const std::string& type, MenuBtn& btn);
 
-    MenuScreens screens_;
     std::vector<MenuBtnPtr> btns_;
     MenuBtnPtr openBtn_;
     int btnIndex_ = 0;

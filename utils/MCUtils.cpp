@@ -1,5 +1,6 @@
 #include "utils/MCUtils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -8,6 +9,29 @@
 namespace qarn {
 
 bool MCUtils::hasFrameLabel(const rt::MovieClipPtr& mc, std::string_view label) { return mc && mc->hasLabel(label); }
+
+void MCUtils::stepChildren(const rt::MovieClipPtr& mc, const std::function<bool(std::string_view name)>& skip) {
+    if (!mc) return;
+    auto onStopFrame = [](const rt::MovieClip& clip) {
+        const auto& labels = clip.labels();
+        return std::any_of(labels.begin(), labels.end(), [&](const rt::MovieClip::FrameLabel& l) {
+            return l.frame == clip.currentFrame() && l.name == "stop";
+        });
+    };
+    // A copy: child scripts may add or remove children.
+    const auto children = mc->children();
+    for (const auto& c : children) {
+        auto child = std::dynamic_pointer_cast<rt::MovieClip>(c);
+        if (!child || child->parent().get() != mc.get()) continue;
+        if (skip(child->name)) continue;
+        if (child->totalFrames() < 2 || onStopFrame(*child)) continue;
+        rt::MovieClip::PropagateScriptErrors scope(child);
+        if (child->currentFrame() == child->totalFrames())
+            child->gotoAndStop(rt::Value(1));
+        else
+            child->nextFrame();
+    }
+}
 
 std::array<double, 20> MCUtils::hueMatrix(double hue) {
     const double a = hue * std::numbers::pi / 180;

@@ -17,7 +17,7 @@
 #include "fighter/ctrler/FighterKeyCtrl.h"
 #include "rt/Log.h"
 #include "state/GameState.h"
-#include "state/MainGame.h"
+#include "core/MainGame.h"
 
 namespace qarn {
 

@@ -97,13 +97,13 @@ void FighterCtrler::initFighter(const std::shared_ptr<FighterMain>& fighter) {
     hitModel = rt::make<FighterHitModel>(fighter);
     _voiceCtrl = rt::make<FighterVoiceCtrler>();
     auto root = fighter->mc();
-    if (!root || !root->hasMethod("setEffectCtrler")) throw rt::ScriptError(NO_EFFECT_HOOK);
+    if (!root || !root->hasMethod(MovieContract::SET_EFFECT_CTRLER)) throw rt::ScriptError(NO_EFFECT_HOOK);
     _effectCtrl = rt::make<FighterEffectCtrl>(fighter);
-    root->call("setEffectCtrler", {_effectCtrl});
-    if (!root->hasMethod("setFighterMcCtrler")) throw rt::ScriptError(NO_MC_HOOK);
+    root->call(MovieContract::SET_EFFECT_CTRLER, {_effectCtrl});
+    if (!root->hasMethod(MovieContract::SET_FIGHTER_MC_CTRLER)) throw rt::ScriptError(NO_MC_HOOK);
     _fighterMcCtrl = rt::make<FighterMcCtrler>(fighter);
     _fighterMcCtrl->effectCtrler = _effectCtrl;
-    root->call("setFighterMcCtrler", {_fighterMcCtrl});
+    root->call(MovieContract::SET_FIGHTER_MC_CTRLER, {_fighterMcCtrl});
 }
 
 HitVOPtr FighterCtrler::defineAction(const std::string& id, const rt::Value& obj) {

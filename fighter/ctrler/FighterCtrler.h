@@ -29,6 +29,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fighter/MovieContract.h"
 #include "fighter/ctrler/FighterEffectCtrl.h"
 #include "fighter/ctrler/FighterMcCtrler.h"
 #include "fighter/ctrler/FighterVoiceCtrler.h"
@@ -51,10 +52,10 @@ class FighterCtrler : public rt::Object, public lumo::IRecord {
 public:
     RT_CLASS("net.korrin.game.qarn.fighter.ctrler::FighterCtrler")
 
-    static constexpr const char* NO_EFFECT_HOOK = "初始化效果接口失败，SWF未定义setEffectCtrler()";
-    static constexpr const char* NO_MC_HOOK = "初始化效果接口失败，SWF未定义setFighterMcCtrler()";
-    static constexpr const char* NULL_MC = "FighterCtrler.initMc Error :: mc is null!";
-    static constexpr const char* NO_MACHINE = "设置ctrler失败！";
+    static constexpr const char* NO_EFFECT_HOOK = MovieContract::NO_EFFECT_CTRLER_HOOK;
+    static constexpr const char* NO_MC_HOOK = MovieContract::NO_FIGHTER_MC_CTRLER_HOOK;
+    static constexpr const char* NULL_MC = MovieContract::NULL_MC;
+    static constexpr const char* NO_MACHINE = MovieContract::NO_MACHINE;
     static constexpr const char* DESTROYED = "FighterCtrler :: the controller was destroyed";
 
     // A closed range [low, high] of a distance; none always passes.

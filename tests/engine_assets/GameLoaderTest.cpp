@@ -6,6 +6,7 @@
 
 #include "AssetsSupport.h"
 #include "ctrl/GameLoader.h"
+#include "fighter/Assister.h"
 #include "rt/MovieClip.h"
 
 using qarn::GameLoader;
@@ -139,14 +140,15 @@ TEST_F(GameLoaderTest, SameFighterTwiceGivesTwoSeparateMovies) {
     EXPECT_NE(GameLoader::loaded()[0]->space(), GameLoader::loaded()[1]->space());
 }
 
-// An assist movie that cannot be wrapped is given up: fail gets the reason, nothing is kept.
+// An assist movie without its setAssistCtrler hook cannot be wrapped: it is given up, fail
+// gets the hook's error, nothing is kept.
 TEST_F(GameLoaderTest, AMovieThatCannotBeWrappedIsUnloadedAndReported) {
     Outcome o;
     std::shared_ptr<qarn::Assister> a;
     GameLoader::loadAssister("h", backInto(o, a), failInto(o));
     ASSERT_TRUE(runUntil([&] { return o.ended(); }));
     EXPECT_EQ(o.backs, 0);
-    ASSERT_EQ(o.fails.size(), 1u);
+    EXPECT_EQ(o.fails, std::vector<std::string>{qarn::Assister::NO_CTRLER_HOOK});
     EXPECT_TRUE(GameLoader::loaded().empty());
 }
 

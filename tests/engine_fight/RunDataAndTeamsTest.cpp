@@ -5,16 +5,18 @@
 #include "data/GameRunFighterGroup.h"
 #include "data/TeamMap.h"
 #include "data/TeamVO.h"
+#include "fighter/Assister.h"
 #include "fighter/FighterMain.h"
 #include "interfaces/BaseGameSprite.h"
 #include "lumo/utils/LumoUtils.h"
+#include "rt/MovieClip.h"
 #include "rt/ScriptError.h"
 
 using namespace qarn;
 
 namespace {
 
-// A fighter without a movie that reports its destruction; it stands in for assists too.
+// A fighter without a movie that reports its destruction.
 class Recorder : public FighterMain {
 public:
     explicit Recorder(std::shared_ptr<FighterVO> record = nullptr) : FighterMain(nullptr) { data = std::move(record); }
@@ -24,6 +26,26 @@ public:
         ++destroyed;
         disposed = dispose;
         FighterMain::destory(dispose);
+    }
+};
+
+// An assist on a bare root that offers the assist hook, reporting its destruction.
+class AssistRecorder : public Assister {
+public:
+    AssistRecorder() : Assister(hookedRoot()) {}
+    int destroyed = 0;
+    bool disposed = false;
+    void destory(bool dispose = true) override {
+        ++destroyed;
+        disposed = dispose;
+        Assister::destory(dispose);
+    }
+
+private:
+    static rt::MovieClipPtr hookedRoot() {
+        auto root = rt::make<rt::MovieClip>();
+        root->method("setAssistCtrler", [](const rt::Value&) {});
+        return root;
     }
 };
 
@@ -58,8 +80,8 @@ public:
 
 struct Side {
     GameRunFighterGroup group;
-    std::shared_ptr<Recorder> f1 = rt::make<Recorder>(), f2 = rt::make<Recorder>(), f3 = rt::make<Recorder>(),
-                              assist = rt::make<Recorder>();
+    std::shared_ptr<Recorder> f1 = rt::make<Recorder>(), f2 = rt::make<Recorder>(), f3 = rt::make<Recorder>();
+    std::shared_ptr<AssistRecorder> assist = rt::make<AssistRecorder>();
     Side() {
         group.fighter1 = f1;
         group.fighter2 = f2;
@@ -204,7 +226,7 @@ TEST(TeamTest, MapByIdInAscendingOrder) {
 
 TEST(RunDataTest, SidesAndClockAreAddressableByName) {
     GameRunDataVO run;
-    auto assist = rt::make<Recorder>();
+    auto assist = rt::make<AssistRecorder>();
     auto group = lumo::LumoUtils::getByName(run, "p2FighterGroup").as<GameRunFighterGroup>();
     ASSERT_EQ(group, run.p2FighterGroup);
     lumo::LumoUtils::putByName(*group, "fuzhu", rt::Value(assist));

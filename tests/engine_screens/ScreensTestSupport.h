@@ -1,8 +1,9 @@
 #pragma once
-// Shared pieces of the screen tests: one headless runtime with the frame dispatcher hooked
-// to its stage, the UI movies loaded once, a trace-log capture and a recording screen.
+// Shared pieces of the screen tests: one headless runtime over the built game's folder with
+// the frame dispatcher hooked to its stage, the UI movies loaded once, a trace-log capture and a recording screen.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "ctrl/GameRender.h"
 #include "lumo/stage/Istage.h"
+#include "rt/File.h"
 #include "rt/HeadlessBackend.h"
 #include "rt/Log.h"
 #include "rt/Sprite.h"
@@ -19,6 +21,8 @@
 
 inline rt::HeadlessBackend& app() {
     static rt::HeadlessBackend* backend = [] {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        rt::File::setAppFolder(QARN_APP_DIR);
         auto* b = new rt::HeadlessBackend(rt::Runtime::Options{.width = 800, .height = 600, .frameRate = 30});
         qarn::GameRender::initlize(b->stage());
         return b;

@@ -3,6 +3,7 @@
 #include "ScreensTestSupport.h"
 #include "ctrl/StateCtrl.h"
 #include "lumo/stage/LumoStageCtrl.h"
+#include "support/StartedGame.h"
 #include "ui/movies/TransMC.h"
 
 using qarn::StateCtrl;
@@ -15,7 +16,9 @@ struct StateCtrlTest : ::testing::Test {
         loadUIMovies();
         app().stage()->setFrameRate(30);
         app().step();
-        trans->setRoot(root);
+        // The game root, emptied of the start-up screen.
+        root = testsupport::startedGame(app())->root();
+        testsupport::startedGame(app())->stageCtrl()->clean();
     }
     void TearDown() override {
         app().stage()->setFrameRate(30);
@@ -26,7 +29,7 @@ struct StateCtrlTest : ::testing::Test {
         return t->parent() == root && root->getChildIndex(t) == root->numChildren() - 1;
     }
 
-    rt::ContainerPtr root = rt::make<rt::Sprite>();
+    rt::ContainerPtr root;
     std::shared_ptr<StateCtrl> trans = rt::make<StateCtrl>();
 };
 
@@ -129,7 +132,7 @@ TEST_F(StateCtrlTest, TheUsualSwitchClosesSwitchesAndOpens) {
         }
     };
     auto journal = std::make_shared<std::vector<std::string>>();
-    auto screens = rt::make<lumo::LumoStageCtrl>(root);
+    auto screens = testsupport::startedGame(app())->stageCtrl();
     screens->goStage(rt::make<TitleScreen>("title", journal));
     auto select = rt::make<Opening>("select", journal);
     select->trans = trans;

@@ -151,11 +151,17 @@ TEST_F(DialogTest, AlertAndConfirmOpenTogetherAndCloseSilently) {
     EXPECT_EQ(notices, (std::vector<std::string>{R"(["show_alert"])", R"(["show_confrim"])"})) << "no close notices";
 }
 
-TEST_F(DialogTest, WithoutAGameRootNothingOpens) {
-    qarn::StateCtrl::I()->setRoot(nullptr);
+// Before start-up has kept the game root (ctest runs each test in a program of its own).
+TEST(DialogBeforeStartUp, NothingOpensWithoutAGameRoot) {
+    loadAssets();
+    if (qarn::MainGame::I()) GTEST_SKIP() << "this program has started the game already";
+    int notices = 0;
+    rt::Listener count = [&](rt::Event&) { ++notices; };
+    app().stage()->addEventListener("kr_message", count);
     EXPECT_THROW(GameUI::alert("A"), rt::ScriptError);
     EXPECT_FALSE(GameUI::showingDialog());
-    EXPECT_TRUE(notices.empty());
+    EXPECT_EQ(notices, 0);
+    app().stage()->removeEventListener("kr_message", count);
 }
 
 struct LayoutCase {

@@ -14,7 +14,6 @@
 #include "core/GameConfig.h"
 #include "ctrl/AssetManager.h"
 #include "ctrl/GameRender.h"
-#include "ctrl/StateCtrl.h"
 #include "input/GameInputer.h"
 #include "interfaces/GameInterface.h"
 #include "rt/ClassSpace.h"
@@ -23,6 +22,7 @@
 #include "rt/HeadlessBackend.h"
 #include "rt/Sound.h"
 #include "rt/Sprite.h"
+#include "support/StartedGame.h"
 #include "ui/GameUI.h"
 #include "utils/ResUtils.h"
 
@@ -107,14 +107,15 @@ inline void loadAssets() {
 struct DialogsTest : ::testing::Test {
     void SetUp() override {
         loadAssets();
+        // The game root, emptied of the start-up screen; start-up also made the input devices.
+        root = testsupport::startedGame(app())->root();
+        testsupport::startedGame(app())->stageCtrl()->clean();
         qarn::GameConfig::TOUCH_MODE = false;
         qarn::GameUI::SHOW_CN_TEXT = true;
         platform()->settingMenu = rt::Value();
         qarn::GameInputer::setInput("MENU", {keys});
         qarn::GameInputer::clearInput();
         qarn::GameInputer::enabled = true;
-        app().stage()->addChild(root);
-        qarn::StateCtrl::I()->setRoot(root);
         app().stage()->addEventListener("kr_message", onNotice);
         // The pointer rests in a corner, over no row a test builds.
         app().pointerMove(2, 598);
@@ -125,7 +126,6 @@ struct DialogsTest : ::testing::Test {
         qarn::GameUI::closeAlert();
         qarn::GameUI::closeConfrim();
         app().stage()->removeEventListener("kr_message", onNotice);
-        app().stage()->removeChild(root);
         qarn::GameConfig::TOUCH_MODE = false;
         qarn::GameUI::SHOW_CN_TEXT = true;
         app().step(2);
@@ -145,7 +145,7 @@ struct DialogsTest : ::testing::Test {
     }
 
     std::shared_ptr<MenuKeys> keys = std::make_shared<MenuKeys>();
-    rt::ContainerPtr root = rt::make<rt::Sprite>();
+    rt::ContainerPtr root;
     std::vector<std::string> notices;
     rt::Listener onNotice = [this](rt::Event& e) { notices.push_back(static_cast<rt::DataEvent&>(e).data); };
 };

@@ -4,47 +4,33 @@
 #include <vector>
 
 #include "LoadingSupport.h"
-#include "lumo/stage/LumoStageCtrl.h"
+#include "core/MainGame.h"
 #include "rt/Event.h"
 #include "rt/Keyboard.h"
-#include "rt/Sprite.h"
 #include "state/LogoState.h"
+#include "state/MenuState.h"
+#include "support/StartedGame.h"
 
 using qarn::LogoState;
 
 namespace {
 
-// The title screen the logo leads to.
-struct TitleStub : rt::Sprite, lumo::Istage {
-    RT_CLASS("test.loading::TitleStub")
-    rt::DisplayObjectPtr display() override { return self<rt::Sprite>(); }
-    void build() override {}
-    void afterBuild() override {}
-    void destory(std::function<void()> back) override {
-        if (back) back();
-    }
-};
-
+// The logo screen entered on the started game, counting the title screen's notices.
 struct LogoRun {
-    rt::ContainerPtr root = rt::make<rt::Sprite>();
-    lumo::LumoStageCtrlPtr ctrl = rt::make<lumo::LumoStageCtrl>(root);
+    qarn::MainGamePtr game = testsupport::startedGame(app());
     std::shared_ptr<LogoState> logo;
     rt::MovieClipPtr clip;
-    std::vector<int> menuAtFrame;
+    int menuNotices = 0;
+    rt::Listener onNotice = [this](rt::Event&) { ++menuNotices; };
 
     LogoRun() {
-        app().stage()->addChild(root);
-        logo = rt::make<LogoState>([this] {
-            menuAtFrame.push_back(clip->currentFrame());
-            ctrl->goStage(rt::make<TitleStub>());
-        });
-        ctrl->goStage(logo);
-        clip = logo->clip();
+        app().stage()->addEventListener("kr_message", onNotice);
+        game->goLogo();
+        logo = std::dynamic_pointer_cast<LogoState>(game->stageCtrl()->currentStage());
+        if (logo) clip = logo->clip();
     }
-    ~LogoRun() {
-        ctrl->clean();
-        app().stage()->removeChild(root);
-    }
+    ~LogoRun() { app().stage()->removeEventListener("kr_message", onNotice); }
+    bool onTitle() const { return std::dynamic_pointer_cast<qarn::MenuState>(game->stageCtrl()->currentStage()) != nullptr; }
 };
 
 }  // namespace
@@ -52,9 +38,9 @@ struct LogoRun {
 // The clip plays from frame 2 to its end whatever is pressed, and its "complete" opens the
 // title screen exactly once.
 TEST(LogoScreen, PlaysOnceThenOpensTheTitleOnce) {
-    loadUIMovies();
     LogoRun run;
     ASSERT_TRUE(run.clip);
+    EXPECT_EQ(run.game->getFPS(), 30);
     EXPECT_EQ(run.clip->currentFrame(), 2);
     EXPECT_TRUE(run.clip->isPlaying());
     for (int i = 0; i < 20; ++i) {
@@ -63,21 +49,23 @@ TEST(LogoScreen, PlaysOnceThenOpensTheTitleOnce) {
         app().step();
         app().keyUp(rt::Keyboard::ENTER);
     }
-    EXPECT_TRUE(run.menuAtFrame.empty()) << "input shortened the logo";
-    app().step(120);
-    EXPECT_EQ(run.menuAtFrame, std::vector<int>{66});
-    EXPECT_TRUE(std::dynamic_pointer_cast<TitleStub>(run.ctrl->currentStage()));
+    EXPECT_FALSE(run.onTitle()) << "input shortened the logo";
+    EXPECT_EQ(run.menuNotices, 0);
+    for (int i = 0; i < 120 && !run.onTitle(); ++i) app().step();
+    EXPECT_TRUE(run.onTitle());
+    EXPECT_EQ(run.clip->currentFrame(), 66);
     EXPECT_FALSE(run.clip->isPlaying());
     run.clip->dispatchEvent(rt::Event::COMPLETE);
-    EXPECT_EQ(run.menuAtFrame.size(), 1u) << "a second complete reached the menu";
+    EXPECT_EQ(run.menuNotices, 1) << "a second complete reached the menu";
 }
 
 // A logo screen taken down before its end no longer opens the title.
 TEST(LogoScreen, DestroyedBeforeTheEndStaysQuiet) {
-    loadUIMovies();
     LogoRun run;
+    ASSERT_TRUE(run.clip);
     app().step(10);
-    run.ctrl->goStage(rt::make<TitleStub>());
+    run.game->stageCtrl()->clean();
     run.clip->dispatchEvent(rt::Event::COMPLETE);
-    EXPECT_TRUE(run.menuAtFrame.empty());
+    EXPECT_EQ(run.menuNotices, 0);
+    EXPECT_FALSE(run.game->stageCtrl()->currentStage());
 }

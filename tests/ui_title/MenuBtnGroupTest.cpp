@@ -48,12 +48,12 @@ TEST_F(TitleTest, EachLabelSetsItsModeAndOpensItsScreen) {
         qarn::GameConfig::SHOW_HOW_TO_PLAY = c.howToPlay;
         GameMode::currentMode = 0;
         qarn::GameData::I()->score = 99;
-        log.clear();
+        trace.lines.clear();
         auto action = menuGroup->labelAction(c.label);
         ASSERT_TRUE(action);
         action();
         EXPECT_EQ(GameMode::currentMode, c.mode);
-        EXPECT_EQ(log, std::vector<std::string>{c.screen});
+        EXPECT_EQ(screenLog(), std::vector<std::string>{c.screen});
         EXPECT_EQ(qarn::GameData::I()->score, c.reset ? 0 : 99);
     }
     EXPECT_FALSE(menuGroup->labelAction("TEAM PLAY"));
@@ -166,12 +166,12 @@ TEST_F(TitleTest, ActionRunsWhenTheElasticBlinkEndsAndInputWaitsMeanwhile) {
     }
     keys->held.clear();
     m->btns()[1]->ui->dispatchEvent(rt::MouseEvent::CLICK);
-    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(screenLog().empty());
     EXPECT_EQ(m->btnIndex(), 0) << "keys do nothing during the blink";
     EXPECT_LT(low, -0.5);
     EXPECT_GT(high, 1) << "elastic overshoot";
     app().step(6);
-    EXPECT_EQ(log, std::vector<std::string>{"option"});
+    EXPECT_EQ(screenLog(), std::vector<std::string>{"option"});
     EXPECT_EQ(ui->alpha, 1);
     EXPECT_TRUE(m->enabled);
 }
@@ -182,7 +182,7 @@ TEST_F(TitleTest, FuncRunsInsteadOfTheLabelAction) {
     press({"select"});
     app().step(31);
     EXPECT_EQ(runs, 1);
-    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(screenLog().empty());
 }
 
 TEST_F(TitleTest, MoreGamesAndUnknownLabelsLeaveTheMenuEnabled) {
@@ -196,7 +196,7 @@ TEST_F(TitleTest, MoreGamesAndUnknownLabelsLeaveTheMenuEnabled) {
     app().step(31);
     EXPECT_TRUE(m->enabled);
     EXPECT_EQ(m->parent(), root);
-    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(screenLog().empty());
     EXPECT_EQ(GameMode::currentMode, 0);
 }
 
@@ -232,7 +232,7 @@ TEST_F(TitleTest, TouchHighlightsOnTheFirstTapAndActsOnTheSecond) {
     tapOn(m->btns()[2]);
     EXPECT_EQ(SoundCount::confirms, 1);
     app().step(31);
-    EXPECT_EQ(log, std::vector<std::string>{"option"});
+    EXPECT_EQ(screenLog(), std::vector<std::string>{"option"});
 
     tapOn(m->btns()[0]);
     EXPECT_EQ(m->openEntry(), m->btns()[0]) << "an entry with a sub-menu opens on the first tap";
@@ -262,7 +262,7 @@ TEST_F(TitleTest, PointerOnATopRowWhileASubMenuIsOpenLeavesKeysInTheSubMenu) {
     EXPECT_EQ(m->btnIndex(), 3);
     press({"select"});
     app().step(31);
-    EXPECT_TRUE(log.empty()) << "no sub-menu entry at that position";
+    EXPECT_TRUE(screenLog().empty()) << "no sub-menu entry at that position";
     EXPECT_EQ(m->openEntry(), m->btns()[0]);
     press({"down"});
     EXPECT_EQ(highlighted(), (std::vector<std::string>{"TEAM PLAY", "TEAM ACRADE"}));

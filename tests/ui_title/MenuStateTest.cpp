@@ -17,7 +17,7 @@ struct MenuStateTest : TitleTest {
     }
     // The screen built and shown, as the screen controller does it.
     void show() {
-        screen = rt::make<MenuState>(screens());
+        screen = rt::make<MenuState>();
         screen->build();
         root->addChild(screen->display());
         screen->afterBuild();

@@ -1,7 +1,7 @@
 #pragma once
 // The bench of the title tests: the dialogs' runtime and assets, a platform layer whose
 // menu table a test sets and which records the title clip it is handed and its "more
-// games" calls, a "MENU" device with back and any-key, and screens that log their names.
+// games" calls, a "MENU" device with back and any-key, and the screens the game is asked for, read from its trace lines.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -14,7 +14,7 @@
 #include "rt/Function.h"
 #include "rt/MovieClip.h"
 #include "ui/MenuBtnGroup.h"
-#include "ui/MenuScreens.h"
+#include "support/TraceCapture.h"
 
 struct MenuPlatform : TablePlatform {
     rt::Value gameMenu;
@@ -65,6 +65,9 @@ inline rt::Value phoneTable() {
 struct TitleTest : ::testing::Test {
     void SetUp() override {
         loadAssets();
+        // The game root, emptied of the start-up screen; start-up also made the input devices.
+        root = testsupport::startedGame(app())->root();
+        testsupport::startedGame(app())->stageCtrl()->clean();
         qarn::GameInterface::instance = menu;
         qarn::GameConfig::TOUCH_MODE = false;
         qarn::GameConfig::SHOW_HOW_TO_PLAY = true;
@@ -73,8 +76,6 @@ struct TitleTest : ::testing::Test {
         qarn::GameInputer::setInput("MENU", {keys});
         qarn::GameInputer::clearInput();
         qarn::GameInputer::enabled = true;
-        app().stage()->addChild(root);
-        qarn::StateCtrl::I()->setRoot(root);
         app().pointerMove(2, 598);
         app().step();
         SoundCount::moves = SoundCount::confirms = 0;
@@ -86,21 +87,28 @@ struct TitleTest : ::testing::Test {
         }
         qarn::GameUI::closeAlert();
         qarn::GameUI::closeConfrim();
-        app().stage()->removeChild(root);
         qarn::GameInterface::instance = platform();
         qarn::GameConfig::TOUCH_MODE = false;
         app().step(2);
     }
 
-    qarn::MenuScreens screens() {
-        auto to = [this](const char* name) { return [this, name] { log.emplace_back(name); }; };
-        return {.goSelect = to("select"), .goHowToPlay = to("howtoplay"), .goOption = to("option"),
-                .goCredits = to("credits"), .moreGames = {}};
+    // The screens the game was asked for, by the trace line of the screen operation (none
+    // of those screens is part of the game yet).
+    std::vector<std::string> screenLog() const {
+        const std::pair<const char*, const char*> ops[] = {{"MainGame.goSelect:", "select"},
+                                                           {"MainGame.goHowToPlay:", "howtoplay"},
+                                                           {"MainGame.goOption:", "option"},
+                                                           {"MainGame.goCredits:", "credits"}};
+        std::vector<std::string> out;
+        for (const auto& line : trace.lines)
+            for (auto [prefix, name] : ops)
+                if (line.starts_with(prefix)) out.emplace_back(name);
+        return out;
     }
     // A built, enabled menu at (470, 100) on the root.
     qarn::MenuBtnGroupPtr makeMenu(rt::Value table) {
         menu->gameMenu = std::move(table);
-        group = rt::make<qarn::MenuBtnGroup>(screens());
+        group = rt::make<qarn::MenuBtnGroup>();
         group->x = 470;
         group->y = 100;
         root->addChild(group);
@@ -133,7 +141,7 @@ struct TitleTest : ::testing::Test {
 
     std::shared_ptr<MenuPlatform> menu = std::make_shared<MenuPlatform>();
     std::shared_ptr<TitleKeys> keys = std::make_shared<TitleKeys>();
-    rt::ContainerPtr root = rt::make<rt::Sprite>();
+    rt::ContainerPtr root;
     qarn::MenuBtnGroupPtr group;
-    std::vector<std::string> log;
+    testsupport::TraceCapture trace;
 };

@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/GameConfig.h"
+#include "core/MainGame.h"
+#include "data/EffectModel.h"
+#include "data/GameData.h"
+#include "interfaces/GameInterface.h"
+#include "rt/Event.h"
+#include "rt/ScriptError.h"
+#include "rt/Sprite.h"
+#include "state/GameLoadingState.h"
+#include "state/GameState.h"
+#include "state/LogoState.h"
+#include "state/MenuState.h"
+#include "support/StartedGame.h"
+#include "support/TraceCapture.h"
+#include "ui_loading/LoadingSupport.h"
+
+using qarn::MainGame;
+
+namespace {
+
+// A device that keeps the key set it is handed.
+struct KeptKeys : qarn::IGameInput {
+    rt::ObjectPtr config;
+    void setConfig(const rt::ObjectPtr& c) override { config = c; }
+    bool enabled() const override { return true; }
+    void setEnabled(bool) override {}
+};
+
+// A platform layer with no save file that hands out one device per type, declines to
+// configure them and writes what the engine asks of it into a journal.
+struct JournalPlatform : qarn::IGameInterface {
+    std::vector<std::string> journal;
+    std::map<std::string, std::shared_ptr<KeptKeys>> devices;
+    void initTitleUI(const rt::DisplayObjectPtr&) override {}
+    void moreGames() override { journal.push_back("moreGames"); }
+    void showRank() override { journal.push_back("showRank"); }
+    void submitScore(int score) override { journal.push_back("submitScore " + std::to_string(score)); }
+    void saveGame(const rt::ObjectPtr&) override {}
+    rt::Value loadGame() override {
+        journal.push_back("loadGame");
+        return {};
+    }
+    std::optional<std::vector<qarn::GameInputPtr>> getGameInput(const std::string& type) override {
+        journal.push_back("getGameInput " + type);
+        devices[type] = std::make_shared<KeptKeys>();
+        return std::vector<qarn::GameInputPtr>{devices[type]};
+    }
+    rt::Value getGameMenu() override { return {}; }
+    rt::Value getSettingMenu() override { return {}; }
+    bool updateInputConfig() override {
+        journal.push_back("updateInputConfig");
+        return false;
+    }
+    std::shared_ptr<qarn::IExtendConfig> getConfigExtend() override { return nullptr; }
+    void afterBuildGame() override {}
+    void applyConfig(qarn::ConfigVO&) override { journal.push_back("applyConfig"); }
+    rt::DisplayObjectPtr getCreadits(const std::string&) override { return nullptr; }
+};
+
+std::shared_ptr<JournalPlatform> installPlatform() {
+    static auto platform = [] {
+        auto p = std::make_shared<JournalPlatform>();
+        qarn::GameInterface::instance = p;
+        return p;
+    }();
+    return platform;
+}
+
+template <class Screen>
+bool current(const MainGame& game) {
+    return std::dynamic_pointer_cast<Screen>(game.stageCtrl()->currentStage()) != nullptr;
+}
+
+// The started game on the title screen, counting the notices sent on the stage.
+struct OnTitle : ::testing::Test {
+    void SetUp() override {
+        installPlatform();
+        game = testsupport::startedGame(app());
+        app().stage()->addEventListener("kr_message", onNotice);
+        game->goMenu();
+        notices.clear();
+    }
+    void TearDown() override { app().stage()->removeEventListener("kr_message", onNotice); }
+
+    qarn::MainGamePtr game;
+    std::vector<std::string> notices;
+    rt::Listener onNotice = [this](rt::Event& e) { notices.push_back(static_cast<rt::DataEvent&>(e).data); };
+};
+
+}  // namespace
+
+// Without a save file: every step in its order, the platform asked in its order, the
+// settings the platform set kept, the key sets handed to the devices it declined to
+// configure, the root clipped, and the loading screen current until initBack.
+TEST(StartUp, RunsEveryStepInOrderAndCallsBackOnceTheEffectTableIsBuilt) {
+    auto platform = installPlatform();
+    qarn::GameData::I()->config->AI_level = 3;
+    qarn::GameData::I()->config->quality = "low";
+    testsupport::TraceCapture trace;
+    auto root = rt::make<rt::Sprite>();
+    app().stage()->addChild(root);
+    auto game = rt::make<MainGame>();
+    EXPECT_EQ(MainGame::I(), game);
+    int backs = 0;
+    bool tableAtBack = false;
+    std::vector<std::string> fails;
+    game->initlize(
+        root, app().stage(),
+        [&] {
+            ++backs;
+            tableAtBack = !qarn::EffectModel::I()->effects().empty();
+        },
+        [&](const std::string& why) { fails.push_back(why); });
+    // The UI movies load first; the controller and the loading screen follow at once.
+    ASSERT_TRUE(runUntil([&] { return game->stageCtrl() != nullptr; }, 30));
+    EXPECT_TRUE(current<qarn::GameLoadingState>(*game));
+    ASSERT_TRUE(runUntil([&] { return backs > 0 || !fails.empty(); }, 900));
+    app().step(5);
+
+    EXPECT_EQ(backs, 1);
+    EXPECT_TRUE(fails.empty());
+    EXPECT_TRUE(tableAtBack);
+    std::vector<std::string> steps;
+    for (const auto& l : trace.lines)
+        if (l == "res init ok" || l.starts_with("init ")) steps.push_back(l);
+    EXPECT_EQ(steps, (std::vector<std::string>{"res init ok", "init game render", "init game inputer", "init game data",
+                                               "init config", "init inputer config", "init scroll", "init stagectrl",
+                                               "init loading"}));
+    EXPECT_EQ(platform->journal,
+              (std::vector<std::string>{"getGameInput MENU", "getGameInput P1", "getGameInput P2", "loadGame",
+                                        "applyConfig", "updateInputConfig"}));
+    EXPECT_EQ(platform->devices.at("P1")->config, qarn::GameData::I()->config->key_p1);
+    EXPECT_EQ(platform->devices.at("P2")->config, qarn::GameData::I()->config->key_p2);
+    EXPECT_EQ(platform->devices.at("MENU")->config, qarn::GameData::I()->config->key_menu);
+    EXPECT_EQ(qarn::GameData::I()->config->AI_level, 3);
+    EXPECT_EQ(qarn::GameData::I()->config->quality, "low");
+    EXPECT_EQ(game->root(), root);
+    EXPECT_EQ(game->stage(), app().stage());
+    ASSERT_TRUE(root->scrollRect);
+    EXPECT_EQ(*root->scrollRect, rt::Rectangle(0, 0, 800, 600));
+    EXPECT_EQ(game->getFPS(), 60) << "start-up leaves the frame rate alone";
+    EXPECT_EQ(app().stage()->frameRate(), 30);
+    EXPECT_TRUE(current<qarn::GameLoadingState>(*game));
+}
+
+// A configuration file that cannot be read ends start-up at the loading screen.
+TEST(StartUp, AFailingConfigurationFileGoesToInitFailAndNoFurther) {
+    auto loader = HandLoader::withConfiguration();
+    loader->xml.erase("assets/config/select.xml");
+    LoaderSwap swap(loader);
+    auto root = rt::make<rt::Sprite>();
+    app().stage()->addChild(root);
+    auto game = rt::make<MainGame>();
+    int backs = 0;
+    std::vector<std::string> fails;
+    game->initlize(
+        root, app().stage(), [&] { ++backs; }, [&](const std::string& why) { fails.push_back(why); });
+    runUntil([&] { return !fails.empty(); }, 60);
+    app().step(5);
+    EXPECT_EQ(backs, 0);
+    EXPECT_EQ(fails, std::vector<std::string>{"读取选人场景数据出错"});
+    auto loading = std::dynamic_pointer_cast<qarn::GameLoadingState>(game->stageCtrl()->currentStage());
+    ASSERT_TRUE(loading);
+    EXPECT_EQ(loading->statusText()->text(), qarn::GameLoadingState::CONFIG_FAIL_TEXT);
+}
+
+TEST(StartUp, ScreenOperationsBeforeStartUpAreRefused) {
+    auto game = rt::make<MainGame>();
+    EXPECT_EQ(game->getFPS(), 60);
+    EXPECT_THROW(game->goLogo(), rt::ScriptError);
+    EXPECT_THROW(game->goSelect(), rt::ScriptError);
+    EXPECT_THROW(game->initlize(nullptr, app().stage()), rt::ScriptError);
+}
+
+TEST_F(OnTitle, LogoScreenRunsAtThirtyFramesAndLeadsToTheTitle) {
+    game->goLogo();
+    EXPECT_TRUE(current<qarn::LogoState>(*game));
+    EXPECT_EQ(app().stage()->frameRate(), 30);
+    EXPECT_TRUE(runUntil([&] { return current<qarn::MenuState>(*game); }, 120));
+    EXPECT_EQ(notices, std::vector<std::string>{R"(["go_menu_stage"])"});
+}
+
+// The title is not rebuilt, but the notice goes out and the frame rate is set again.
+TEST_F(OnTitle, GoMenuOnTheTitleSendsItsNoticeAndKeepsTheScreen) {
+    auto title = game->stageCtrl()->currentStage();
+    ASSERT_TRUE(std::dynamic_pointer_cast<qarn::MenuState>(title));
+    game->setFPS(60);
+    game->goMenu();
+    EXPECT_EQ(game->stageCtrl()->currentStage(), title);
+    EXPECT_EQ(notices, std::vector<std::string>{R"(["go_menu_stage"])"});
+    EXPECT_EQ(game->getFPS(), 30);
+    EXPECT_EQ(app().stage()->frameRate(), 30);
+}
+
+TEST_F(OnTitle, TheFightScreenRunsAtTheFightFrameRate) {
+    for (int fps : {30, 60}) {
+        SCOPED_TRACE(fps);
+        qarn::GameConfig::setGameFps(fps);
+        game->goGame();
+        EXPECT_TRUE(current<qarn::GameState>(*game));
+        EXPECT_EQ(app().stage()->frameRate(), fps);
+        game->goMenu();
+    }
+    qarn::GameConfig::setGameFps(60);
+}
+
+// Screens the game does not have yet: a trace naming the operation, the title stays and so
+// does the frame rate.
+TEST_F(OnTitle, ScreensNotInTheGameYetLeaveTheCurrentScreen) {
+    const std::pair<const char*, void (MainGame::*)()> ops[] = {
+        {"goHowToPlay", &MainGame::goHowToPlay}, {"goSelect", &MainGame::goSelect},
+        {"loadGame", &MainGame::loadGame},       {"goOption", &MainGame::goOption},
+        {"goContinue", &MainGame::goContinue},   {"goGameOver", &MainGame::goGameOver},
+        {"goWinner", &MainGame::goWinner},       {"goCredits", &MainGame::goCredits},
+        {"goCongratulations", &MainGame::goCongratulations}};
+    auto title = game->stageCtrl()->currentStage();
+    game->setFPS(60);
+    for (auto [name, op] : ops) {
+        SCOPED_TRACE(name);
+        testsupport::TraceCapture trace;
+        ((*game).*op)();
+        EXPECT_TRUE(trace.contains(std::string("MainGame.") + name + ":"));
+        EXPECT_EQ(game->stageCtrl()->currentStage(), title);
+        EXPECT_EQ(game->getFPS(), 60);
+    }
+    EXPECT_TRUE(notices.empty());
+}
+
+TEST_F(OnTitle, PlatformOperationsReachThePlatformLayer) {
+    auto platform = installPlatform();
+    platform->journal.clear();
+    qarn::GameData::I()->score = 1234;
+    game->moreGames();
+    game->submitScore();
+    game->showRank();
+    EXPECT_EQ(platform->journal, (std::vector<std::string>{"moreGames", "submitScore 1234", "showRank"}));
+}

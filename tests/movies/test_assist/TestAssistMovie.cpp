@@ -1,0 +1,11 @@
+#include "TestAssistMovie.h"
+
+#include "TestAssistRoot.h"
+
+namespace testassist {
+
+TestAssistMovie::TestAssistMovie() { rootClass<TestAssistRoot>(); }
+
+}  // namespace testassist
+
+RT_MOVIE(testassist::TestAssistMovie)
