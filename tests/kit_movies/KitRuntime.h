@@ -1,13 +1,7 @@
 #pragma once
-// One runtime for the whole test program, without a window, reading the built
-// application folder.
-#include "rt/File.h"
+// The one runtime of the test program: the headless backend over the built application
+// folder that the engine's loaders also use.
 #include "rt/Runtime.h"
+#include "ui_loading/LoadingSupport.h"
 
-inline rt::Runtime& kitRuntime() {
-    static rt::Runtime* runtime = [] {
-        rt::File::setAppFolder(QARN_APP_DIR);
-        return new rt::Runtime({.width = 800, .height = 600, .frameRate = 30});
-    }();
-    return *runtime;
-}
+inline rt::Runtime& kitRuntime() { return app().runtime(); }
