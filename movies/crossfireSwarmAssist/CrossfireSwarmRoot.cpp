@@ -30,8 +30,9 @@ CrossfireSwarmRoot::CrossfireSwarmRoot()
     // The swarms: from the front (zbatm, pushing on) and from behind (ybatm, pushing back).
     for (int f = 44; f <= 146; f += 6) {
         bool front = (f - 44) / 6 % 2 == 0;
-        art.mark({.kind = Mark::Kind::Orb, .from = f, .to = f + 5, .x = front ? -40.0 : 260.0, .y = -70, .size = 16,
-                  .color = front ? 0xB070FFu : 0xFF70C0u, .toX = front ? 260.0 : -40.0, .toY = -50});
+        for (int i = 0; i < 3; ++i)
+            art.mark({.kind = Mark::Kind::Orb, .from = f + i, .to = f + i + 5, .x = front ? -40.0 : 260.0, .y = -95.0 + 22 * i,
+                      .size = 13, .color = front ? 0xB070FFu : 0xFF70C0u, .toX = front ? 260.0 : -40.0, .toY = -75.0 + 18 * i});
         hitBox(front ? "zbatm" : "ybatm", f + 2, f + 3, {40, -100, 180, 80});
     }
 }

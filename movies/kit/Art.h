@@ -32,7 +32,6 @@ public:
     // Clears g and paints frame f.
     void paint(rt::Graphics& g, int f) const;
     rt::Point jointAt(int actorIndex, double f, Figure::Joint joint) const;
-    const Actor& actorAt(int index) const { return actors_.at(index); }
 
 private:
     std::vector<Actor> actors_;

@@ -54,7 +54,6 @@ public:
     // Registers one attack at once (from the root's defineActions).
     void defineAction(const Attack& attack) const;
 
-    const EngineRef& ref() const { return ref_; }
 
 private:
     Step call(const char* name, rt::Args args = {}) const;

@@ -29,7 +29,6 @@ public:
     Step dash() const;
     Step walk() const;
 
-    const EngineRef& ref() const { return ref_; }
 
 private:
     Step call(const char* name, rt::Args args = {}) const;

@@ -25,9 +25,6 @@ public:
 
     Figure(Build build, Palette palette) : build_(build), palette_(palette) {}
 
-    const Build& build() const { return build_; }
-    const Palette& palette() const { return palette_; }
-
     // The joints of a pose in the figure's own space (origin on the ground below the hip).
     Skeleton skeleton(const Pose& pose) const;
     rt::Point joint(const Pose& pose, Joint j, const Place& place = {}) const;

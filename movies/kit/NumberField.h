@@ -26,7 +26,6 @@ public:
     NumberField& operator-=(double v) { return *this = value() - v; }
     NumberField& operator++() { return *this += 1; }
     NumberField& operator--() { return *this -= 1; }
-    const std::string& name() const { return name_; }
 
 private:
     rt::Object& owner_;

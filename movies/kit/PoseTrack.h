@@ -19,7 +19,6 @@ public:
     // Adds (or replaces) the key pose of a frame.
     PoseTrack& key(int frame, const Pose& pose);
     Pose at(double frame) const;
-    bool empty() const { return keys_.empty(); }
 
 private:
     std::vector<std::pair<int, Pose>> keys_;  // by frame

@@ -33,8 +33,8 @@ PincerSlamRoot::PincerSlamRoot()
     art.mark({.kind = Mark::Kind::Crack, .from = 44, .to = 53, .x = 85, .y = 0, .size = 90, .color = 0x8A6040});
     art.mark({.kind = Mark::Kind::Blast, .from = 44, .to = 50, .x = 85, .y = -10, .size = 60, .color = 0xFFA040});
 
-    for (int f : {22, 30, 38}) hitBox("atm1", f, f + 2, {20, -100, 110, 90});
-    for (int f : {26, 34}) hitBox("atm2", f, f + 2, {20, -100, 110, 90});
+    for (int f : {22, 30, 38}) strike("atm1", f, f + 2, 110, 90);
+    for (int f : {26, 34}) strike("atm2", f, f + 2, 110, 90);
     hitBox("atm3", 44, 47, {30, -80, 120, 80});
 }
 

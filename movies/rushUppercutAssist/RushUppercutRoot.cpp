@@ -45,7 +45,7 @@ RushUppercutRoot::RushUppercutRoot()
         art.mark({.kind = Mark::Kind::Blast, .from = f, .to = f + 2, .x = 75, .y = -68, .size = 14, .color = 0xFFB030});
     }
     art.mark({.kind = Mark::Kind::Slash, .from = 84, .to = 92, .x = 40, .y = -110, .size = 60, .angle = -90, .color = 0xFFE040});
-    hitBox("k3", 84, 88, {10, -170, 80, 170});
+    strike("k3", 84, 88, 80, 120);
 }
 
 }  // namespace rushUppercut
