@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/GameConfig.h"
+#include "ctrl/GameLogic.h"
 #include "ctrl/game_ctrls/GameCtrl.h"
 #include "data/EffectModel.h"
 #include "data/HitType.h"
@@ -119,6 +120,20 @@ void EffectCtrl::render() {
         GameLogic::fixGameSpritePosition(*sp);
     }
 }
+
+namespace {
+void addOnce(std::vector<GameSpritePtr>& list, const GameSpritePtr& sp) {
+    if (sp && std::find(list.begin(), list.end(), sp) == list.end()) list.push_back(sp);
+}
+}  // namespace
+
+void EffectCtrl::addAnimateSprite(const GameSpritePtr& sp) { addOnce(animateList_, sp); }
+
+void EffectCtrl::removeAnimateSprite(const GameSpritePtr& sp) { std::erase(animateList_, sp); }
+
+void EffectCtrl::addLogicSprite(const GameSpritePtr& sp) { addOnce(logicList_, sp); }
+
+void EffectCtrl::removeLogicSprite(const GameSpritePtr& sp) { std::erase(logicList_, sp); }
 
 void EffectCtrl::runView(const EffectViewPtr& view) {
     view->addRemoveBack(dropView_);
@@ -373,7 +388,8 @@ BitmapFilterViewPtr EffectCtrl::findFilter(const GameSpritePtr& target) const {
 
 void EffectCtrl::startFilter(const GameSpritePtr& target, const rt::FilterPtr& filter,
                              std::optional<rt::Point> filterOffset) {
-    if (!target) return;
+    // Copies live on the fight screen: none outside a fight.
+    if (!target || !gameStage_) return;
     if (auto copy = findFilter(target)) {
         copy->update(filter, filterOffset);
         return;
@@ -406,12 +422,6 @@ void EffectCtrl::hideBlackBack() {
     if (blackBack_) blackBack_->fadOut();
     if (auto map = gameStage_ ? gameStage_->getMap() : nullptr) map->setVisible(true);
 }
-
-namespace {
-void addOnce(std::vector<GameSpritePtr>& list, const GameSpritePtr& sp) {
-    if (sp && std::find(list.begin(), list.end(), sp) == list.end()) list.push_back(sp);
-}
-}  // namespace
 
 void EffectCtrl::startSuperScreen(const GameSpritePtr& target, const rt::DisplayObjectPtr& face) {
     addOnce(animateList_, target);

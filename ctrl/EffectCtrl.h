@@ -115,6 +115,17 @@ public:
     void replaceSkill(const GameSpritePtr& target);
     void energyExplode(const GameSpritePtr& target);
 
+    // Sprites kept moving while the fight logic is paused (super moves, transformations,
+    // ghost steps): those on the animation list take an animation step on every effect
+    // tick, those on the logic list a logic step and a position fix on every pass. A
+    // sprite is listed once.
+    void addAnimateSprite(const GameSpritePtr& sp);
+    void removeAnimateSprite(const GameSpritePtr& sp);
+    void addLogicSprite(const GameSpritePtr& sp);
+    void removeLogicSprite(const GameSpritePtr& sp);
+    const std::vector<GameSpritePtr>& animateSprites() const { return animateList_; }
+    const std::vector<GameSpritePtr>& logicSprites() const { return logicList_; }
+
     // Read by tests and the fight HUD.
     int freezeFrame() const { return freezeFrame_; }
     int effectTickGap() const { return tickGap_; }

@@ -11,7 +11,7 @@ namespace rt {
 
 class Accelerometer : public EventDispatcher {
 public:
-    RT_CLASS("flash.sensors::Accelerometer")
+    RT_CLASS("rt::Accelerometer")
     bool isSupported() const { return supported_; }
     // Set by the backend that found (or did not find) a sensor.
     void setSupported(bool supported) { supported_ = supported; }

@@ -9,7 +9,7 @@ namespace rt {
 
 class AccelerometerEvent : public Event {
 public:
-    RT_CLASS("flash.events::AccelerometerEvent")
+    RT_CLASS("rt::AccelerometerEvent")
     static constexpr const char* UPDATE = "update";
 
     AccelerometerEvent(double when, double x, double y, double z)

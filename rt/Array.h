@@ -8,7 +8,7 @@ namespace rt {
 
 class Array : public Object {
 public:
-    RT_CLASS("Array")
+    RT_CLASS("rt::Array")
     Array() = default;
     explicit Array(std::vector<Value> v) : items(std::move(v)) {}
     std::string toString() const override;

@@ -18,7 +18,7 @@ enum class PixelSnapping { Never, Always, Auto };
 
 class Bitmap : public DisplayObject {
 public:
-    RT_CLASS("flash.display::Bitmap")
+    RT_CLASS("rt::Bitmap")
     explicit Bitmap(std::shared_ptr<BitmapData> data = nullptr, PixelSnapping snapping = PixelSnapping::Auto,
                     bool smoothingIn = false)
         : bitmapData(std::move(data)), pixelSnapping(snapping), smoothing(smoothingIn) {}

@@ -31,7 +31,7 @@ class DisplayObject;
 
 class BitmapData : public Object {
 public:
-    RT_CLASS("flash.display::BitmapData")
+    RT_CLASS("rt::BitmapData")
     // The largest side and the most pixels a buffer may have.
     static constexpr int kMaxSide = 8191;
     static constexpr int kMaxPixels = 16777215;

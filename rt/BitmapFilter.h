@@ -20,7 +20,7 @@ using FilterPtr = std::shared_ptr<BitmapFilter>;
 
 class BitmapFilter : public Object {
 public:
-    RT_CLASS("flash.filters::BitmapFilter")
+    RT_CLASS("rt::BitmapFilter")
 
     virtual FilterPtr clone() const = 0;
     // The area the filter draws for a source area: the source and the filter's margins.

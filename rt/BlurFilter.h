@@ -9,7 +9,7 @@ namespace rt {
 
 class BlurFilter : public BitmapFilter {
 public:
-    RT_CLASS("flash.filters::BlurFilter")
+    RT_CLASS("rt::BlurFilter")
     explicit BlurFilter(double blurXIn = 4, double blurYIn = 4, int qualityIn = 1)
         : blurX(blurXIn), blurY(blurYIn), quality(qualityIn) {}
 

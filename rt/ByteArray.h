@@ -24,7 +24,7 @@ namespace rt {
 
 class ByteArray : public Object {
 public:
-    RT_CLASS("flash.utils::ByteArray")
+    RT_CLASS("rt::ByteArray")
     ByteArray() = default;
     explicit ByteArray(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)) {}
     // The bytes as UTF-8 text.

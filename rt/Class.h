@@ -27,7 +27,7 @@ class Movie;
 
 class Class : public Object {
 public:
-    RT_CLASS("Class")
+    RT_CLASS("rt::Class")
     using Factory = std::function<ObjectPtr()>;
     using Test = std::function<bool(const Object&)>;
 

@@ -1,5 +1,6 @@
 #include "rt/ClassSpace.h"
 
+#include "rt/Movie.h"
 #include "rt/ScriptError.h"
 
 namespace rt {
@@ -35,5 +36,10 @@ ClassPtr ClassSpace::getDefinition(std::string_view name) const {
 }
 
 ClassPtr getDefinitionByName(std::string_view name, const ClassSpace& space) { return space.getDefinition(name); }
+
+ClassPtr getDefinitionByName(std::string_view name) {
+    if (auto movie = Movie::current(); movie && movie->space()) return movie->space()->getDefinition(name);
+    return ClassSpace::application()->getDefinition(name);
+}
 
 }  // namespace rt

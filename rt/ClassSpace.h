@@ -53,8 +53,11 @@ private:
 
 using ClassSpacePtr = std::shared_ptr<ClassSpace>;
 
-// The class of that name in `space` (the application's by default); ScriptError when missing.
-ClassPtr getDefinitionByName(std::string_view name, const ClassSpace& space = *ClassSpace::application());
+// The class of that name in `space`; ScriptError when missing.
+ClassPtr getDefinitionByName(std::string_view name, const ClassSpace& space);
+// The class of that name as the running code sees it: in the current movie's space while
+// a movie's code runs (the application's class first), in the application's otherwise.
+ClassPtr getDefinitionByName(std::string_view name);
 
 #define RT_REGISTER_CLASS_CONCAT2(a, b) a##b
 #define RT_REGISTER_CLASS_CONCAT(a, b) RT_REGISTER_CLASS_CONCAT2(a, b)

@@ -15,7 +15,7 @@ namespace rt {
 
 class ColorMatrixFilter : public BitmapFilter {
 public:
-    RT_CLASS("flash.filters::ColorMatrixFilter")
+    RT_CLASS("rt::ColorMatrixFilter")
     // The identity matrix.
     ColorMatrixFilter();
     // Takes the first 20 values; missing ones stay as in the identity.

@@ -12,13 +12,17 @@ namespace rt {
 
 DisplayObject::DisplayObject() = default;
 
-DisplayObject::~DisplayObject() = default;
+DisplayObject::~DisplayObject() {
+    // Listed but never owned: the list holds only its address.
+    if (frameListed_)
+        if (auto* rt = Runtime::current()) rt->unlistenFrames(this);
+}
 
-std::shared_ptr<Stage> DisplayObject::stage() const {
+Ref<Stage> DisplayObject::stage() const {
     return std::dynamic_pointer_cast<Stage>(top());
 }
 
-std::shared_ptr<DisplayObject> DisplayObject::top() const {
+Ref<DisplayObject> DisplayObject::top() const {
     auto self = std::const_pointer_cast<DisplayObject>(
         std::static_pointer_cast<const DisplayObject>(weak_from_this().lock()));
     DisplayObjectPtr at = self;
@@ -114,6 +118,11 @@ void DisplayObject::addEventListener(std::string_view type, Listener listener, b
     EventDispatcher::addEventListener(type, std::move(listener), useCapture, priority);
 }
 
+void DisplayObject::owned() {
+    if (!frameListed_) return;
+    if (auto* rt = Runtime::current()) rt->listenFrames(std::static_pointer_cast<DisplayObject>(shared_from_this()));
+}
+
 std::shared_ptr<Movie> DisplayObject::scriptMovie() const {
     auto m = movie_.lock();
     return m && !m->unloaded() ? m : nullptr;
@@ -124,13 +133,13 @@ void DisplayObject::onListenersChanged(std::string_view type) {
     bool want = hasEventListener(Event::ENTER_FRAME);
     if (want == frameListed_) return;
     auto* rt = Runtime::current();
-    auto self = std::static_pointer_cast<DisplayObject>(weak_from_this().lock());
-    if (!rt || (want && !self)) return;
+    if (!rt) return;
     frameListed_ = want;
-    if (want)
+    if (!want) return rt->unlistenFrames(this);
+    if (auto self = std::static_pointer_cast<DisplayObject>(weak_from_this().lock()))
         rt->listenFrames(self);
     else
-        rt->unlistenFrames(this);
+        rt->listenFramesOnceOwned(this);
 }
 
 bool DisplayObject::dispatchEvent(const EventPtr& event) {

@@ -19,6 +19,7 @@
 #include "rt/EventDispatcher.h"
 #include "rt/Matrix.h"
 #include "rt/Rectangle.h"
+#include "rt/Ref.h"
 #include "rt/SoundTransform.h"
 
 namespace rt {
@@ -32,7 +33,7 @@ using FilterPtr = std::shared_ptr<BitmapFilter>;
 
 class DisplayObject : public EventDispatcher {
 public:
-    RT_CLASS("flash.display::DisplayObject")
+    RT_CLASS("rt::DisplayObject")
     DisplayObject();
     ~DisplayObject() override;
 
@@ -58,11 +59,12 @@ public:
     bool mouseEnabled = true;
     bool buttonMode = false;
 
-    std::shared_ptr<DisplayObjectContainer> parent() const { return parent_.lock(); }
+    // Handles (Ref): a member used through one that holds none raises ScriptError.
+    Ref<DisplayObjectContainer> parent() const { return parent_.lock(); }
     // The stage when the object is on the display list, none when it is not.
-    std::shared_ptr<Stage> stage() const;
+    Ref<Stage> stage() const;
     // The topmost container of the object's chain (the object itself when it has no parent).
-    std::shared_ptr<DisplayObject> top() const;
+    Ref<DisplayObject> top() const;
     // The movie whose library built this object, if any.
     std::shared_ptr<Movie> movie() const { return movie_.lock(); }
     void setMovie(const std::shared_ptr<Movie>& m) { movie_ = m; }
@@ -115,6 +117,9 @@ public:
     // hit on one targets the container holding it.
     virtual bool isInteractive() const { return false; }
 
+    // Takes the frame list's hold on an object that listened while being built.
+    void owned() override;
+
 protected:
     void onListenersChanged(std::string_view type) override;
     // The movie of this object while it is loaded.
@@ -129,6 +134,9 @@ private:
     std::weak_ptr<DisplayObjectContainer> parent_;
     std::weak_ptr<Movie> movie_;
     bool frameListed_ = false;
+    // Set while its container sends the removal events, so that a handler removing the
+    // object again does not start a second removal.
+    bool removing_ = false;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

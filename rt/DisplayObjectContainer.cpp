@@ -57,8 +57,11 @@ void DisplayObjectContainer::attach(const DisplayObjectPtr& child, int index) {
 
 DisplayObjectPtr DisplayObjectContainer::detach(int index) {
     auto child = children_[index];
+    if (child->removing_) return child;  // a removal handler removing it again
+    child->removing_ = true;
     child->dispatchEvent(std::make_shared<Event>(Event::REMOVED, true));
     if (stage()) sendStageEvent(child, Event::REMOVED_FROM_STAGE);
+    child->removing_ = false;
     // A listener may have moved the child meanwhile.
     int at = indexOf(child.get());
     if (at >= 0) {
@@ -90,7 +93,7 @@ DisplayObjectPtr DisplayObjectContainer::getChildAt(int index) const {
     return children_[index];
 }
 
-DisplayObjectPtr DisplayObjectContainer::getChildByName(std::string_view n) const {
+Ref<DisplayObject> DisplayObjectContainer::getChildByName(std::string_view n) const {
     for (auto& c : children_)
         if (c->name == n) return c;
     return nullptr;

@@ -18,7 +18,7 @@ namespace rt {
 
 class DisplayObjectContainer : public DisplayObject {
 public:
-    RT_CLASS("flash.display::DisplayObjectContainer")
+    RT_CLASS("rt::DisplayObjectContainer")
 
     DisplayObjectPtr addChild(DisplayObjectPtr child);
     DisplayObjectPtr addChildAt(DisplayObjectPtr child, int index);
@@ -26,8 +26,8 @@ public:
     DisplayObjectPtr removeChildAt(int index);
     void removeChildren(int begin = 0, int end = INT_MAX);
     DisplayObjectPtr getChildAt(int index) const;
-    // The first child of that name in child order, or none.
-    DisplayObjectPtr getChildByName(std::string_view childName) const;
+    // The first child of that name in child order, or none (a handle: see Ref).
+    Ref<DisplayObject> getChildByName(std::string_view childName) const;
     int getChildIndex(const DisplayObjectPtr& child) const;
     void setChildIndex(const DisplayObjectPtr& child, int index);
     void swapChildren(const DisplayObjectPtr& a, const DisplayObjectPtr& b);
@@ -38,7 +38,7 @@ public:
     const std::vector<DisplayObjectPtr>& children() const { return children_; }
 
     template <class T = DisplayObject>
-    std::shared_ptr<T> child(std::string_view childName) const {
+    Ref<T> child(std::string_view childName) const {
         return std::dynamic_pointer_cast<T>(getChildByName(childName));
     }
 

@@ -9,7 +9,7 @@ namespace rt {
 
 class DropShadowFilter : public GlowFilter {
 public:
-    RT_CLASS("flash.filters::DropShadowFilter")
+    RT_CLASS("rt::DropShadowFilter")
     explicit DropShadowFilter(double distanceIn = 4, double angleIn = 45, uint32_t colorIn = 0, double alphaIn = 1,
                               double blurXIn = 4, double blurYIn = 4, double strengthIn = 1, int qualityIn = 1,
                               bool innerIn = false, bool knockoutIn = false, bool hideObjectIn = false)

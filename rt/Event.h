@@ -11,7 +11,7 @@ namespace rt {
 
 class Event : public Object {
 public:
-    RT_CLASS("flash.events::Event")
+    RT_CLASS("rt::Event")
 
     // Event types of the platform.
     static constexpr const char* ENTER_FRAME = "enterFrame";
@@ -77,7 +77,7 @@ using EventPtr = std::shared_ptr<Event>;
 // An event that carries one text: the stage's notice event "kr_message" and the like.
 class DataEvent : public Event {
 public:
-    RT_CLASS("flash.events::DataEvent")
+    RT_CLASS("rt::DataEvent")
     static constexpr const char* DATA = "data";
     DataEvent(std::string type, std::string text, bool bubbles = false)
         : Event(std::move(type), bubbles), data(std::move(text)) {}

@@ -6,6 +6,7 @@
 
 #include "rt/Log.h"
 #include "rt/Movie.h"
+#include "rt/MovieClip.h"
 
 namespace rt {
 
@@ -18,7 +19,8 @@ void EventDispatcher::addEventListener(std::string_view type, Listener listener,
     for (auto& e : entries_)
         if (e.type == type && e.capture == useCapture && e.listener == listener) return;
     auto pos = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.priority < priority; });
-    entries_.insert(pos, Entry{std::string(type), std::move(listener), useCapture, priority, std::make_shared<bool>(true)});
+    entries_.insert(pos, Entry{std::string(type), std::move(listener), useCapture, priority, std::make_shared<bool>(true),
+                               Movie::current()});
     onListenersChanged(type);
 }
 
@@ -61,10 +63,14 @@ bool EventDispatcher::dispatchEvent(const EventPtr& event) {
 
 void EventDispatcher::deliver(Event& event, Event::Phase phase) {
     bool wantCapture = phase == Event::Phase::Capturing;
-    std::vector<std::pair<Listener, std::shared_ptr<bool>>> run;
+    struct Due {
+        Listener listener;
+        std::shared_ptr<bool> alive;
+        std::shared_ptr<Movie> movie;
+    };
+    std::vector<Due> run;
     for (auto& e : entries_)
-        if (e.type == event.type() && e.capture == wantCapture)
-            run.emplace_back(e.listener, e.alive);
+        if (e.type == event.type() && e.capture == wantCapture) run.push_back({e.listener, e.alive, e.movie.lock()});
     if (run.empty()) return;
     // Hold this object while its listeners run: one of them may drop the last owner.
     auto keep = weak_from_this().lock();
@@ -72,8 +78,11 @@ void EventDispatcher::deliver(Event& event, Event::Phase phase) {
     event.phase_ = phase;
     std::optional<Movie::Scope> scope;
     if (auto m = scriptMovie()) scope.emplace(std::move(m));
-    for (auto& [listener, alive] : run) {
+    for (auto& [listener, alive, movie] : run) {
         if (!*alive) continue;
+        std::optional<Movie::Scope> registeredBy;
+        if (movie && movie != Movie::current()) registeredBy.emplace(movie);
+        MovieClip::DeferFirstFrames made;  // clips a listener makes start when it returns
         try {
             listener(event);
         } catch (const std::exception& ex) {

@@ -20,7 +20,7 @@ class Movie;
 
 class EventDispatcher : public Object {
 public:
-    RT_CLASS("flash.events::EventDispatcher")
+    RT_CLASS("rt::EventDispatcher")
     EventDispatcher() = default;
     EventDispatcher(const EventDispatcher&) = delete;
     ~EventDispatcher() override;
@@ -51,6 +51,8 @@ private:
         bool capture;
         int priority;
         std::shared_ptr<bool> alive;
+        // The movie whose code added the listener, if any: the listener runs with it current.
+        std::weak_ptr<Movie> movie;
     };
     std::vector<Entry> entries_;
 };

@@ -28,7 +28,7 @@ namespace rt {
 
 class ExtensionContext : public EventDispatcher {
 public:
-    RT_CLASS("flash.external::ExtensionContext")
+    RT_CLASS("rt::ExtensionContext")
     // Makes a context of the extension for a context type.
     using Maker = std::function<std::shared_ptr<ExtensionContext>(const std::string& contextType)>;
 

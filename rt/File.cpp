@@ -1,13 +1,13 @@
 #include "rt/File.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 #include "rt/Log.h"
 
@@ -46,19 +46,41 @@ bool plainName(std::string_view name) {
            name.find('\0') == std::string_view::npos;
 }
 
-std::optional<std::string> readWhole(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) {
-        state().lastError = "cannot open " + p.string() + ": " + std::strerror(errno);
+// Reads a regular file of at most `limit` bytes. Opening does not block (a FIFO or a
+// device in a file's place is refused, not waited on), and the size is checked on the
+// opened file itself before anything is read.
+std::optional<std::string> readWhole(const fs::path& p, size_t limit) {
+    auto fail = [&](std::string reason) -> std::optional<std::string> {
+        state().lastError = std::move(reason);
         return std::nullopt;
+    };
+    int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return fail("cannot open " + p.string() + ": " + std::strerror(errno));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return fail("cannot read " + p.string() + ": " + std::strerror(errno));
+    if (!S_ISREG(info.st_mode)) return fail("not a regular file: " + p.string());
+    if (static_cast<uint64_t>(info.st_size) > limit)
+        return fail("file too large: " + p.string() + " (" + std::to_string(info.st_size) + " bytes)");
+    std::string out;
+    char buffer[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return fail("cannot read " + p.string() + ": " + std::strerror(errno));
+        if (n == 0) break;
+        if (out.size() + static_cast<size_t>(n) > limit) return fail("file too large: " + p.string());
+        out.append(buffer, static_cast<size_t>(n));
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) {
-        state().lastError = "cannot read " + p.string();
-        return std::nullopt;
-    }
-    return ss.str();
+    return out;
+}
+
+std::optional<std::string> withoutByteOrderMark(std::optional<std::string> text) {
+    if (text && text->size() >= 3 && text->compare(0, 3, "\xEF\xBB\xBF") == 0) text->erase(0, 3);
+    return text;
 }
 
 }  // namespace
@@ -87,19 +109,17 @@ std::optional<fs::path> File::resolve(std::string_view relative) {
 std::optional<std::string> File::readText(std::string_view relative) {
     auto p = resolve(relative);
     if (!p) return std::nullopt;
-    return readNative(*p);
+    return withoutByteOrderMark(readWhole(*p, kMaxContentBytes));
 }
 
 std::optional<std::string> File::readNative(const fs::path& path) {
-    auto text = readWhole(path);
-    if (text && text->size() >= 3 && text->compare(0, 3, "\xEF\xBB\xBF") == 0) text->erase(0, 3);
-    return text;
+    return withoutByteOrderMark(readWhole(path, kMaxStorageBytes));
 }
 
 std::optional<std::vector<uint8_t>> File::readBytes(std::string_view relative) {
     auto p = resolve(relative);
     if (!p) return std::nullopt;
-    auto text = readWhole(*p);
+    auto text = readWhole(*p, kMaxContentBytes);
     if (!text) return std::nullopt;
     return std::vector<uint8_t>(text->begin(), text->end());
 }
@@ -128,7 +148,7 @@ void File::setStorageFolder(fs::path folder) { state().storage = std::move(folde
 
 std::optional<std::string> File::readStorage(std::string_view name) {
     if (!plainName(name)) return std::nullopt;
-    return readWhole(storageFolder() / std::string(name));
+    return readWhole(storageFolder() / std::string(name), kMaxStorageBytes);
 }
 
 bool File::writeStorage(std::string_view name, std::string_view text) {

@@ -16,6 +16,12 @@ namespace rt {
 
 class File {
 public:
+    // Reads take regular files only (a FIFO or a device in a file's place fails at once)
+    // and refuse files larger than these: the storage holds small records, content files
+    // are never near the second.
+    static constexpr size_t kMaxStorageBytes = size_t{16} << 20;
+    static constexpr size_t kMaxContentBytes = size_t{1} << 30;
+
     // The folder that holds assets/: QARN_APP_DIR in the environment, else the folder of
     // the running program.
     static std::filesystem::path appFolder();

@@ -24,6 +24,8 @@
 
 namespace rt {
 
+class Movie;
+
 namespace detail {
 
 template <class T>
@@ -86,24 +88,20 @@ constexpr int requiredCount(std::index_sequence<I...>) {
 
 class Function : public Object {
 public:
-    RT_CLASS("Function")
+    RT_CLASS("rt::Function")
     using Body = std::function<Value(const Args&)>;
 
-    // A raw body taking from minArgs to maxArgs arguments (maxArgs -1: any number).
-    Function(Body body, int minArgs, int maxArgs) : body_(std::move(body)), min_(minArgs), max_(maxArgs) {}
+    // A raw body taking from minArgs to maxArgs arguments (maxArgs -1: any number). A
+    // function made while a movie's code runs belongs to that movie: it runs with that
+    // movie current, wherever it is called from (the engine's per-frame dispatcher, a
+    // hook the engine calls), so that what it starts is the movie's and stops at unload.
+    Function(Body body, int minArgs, int maxArgs);
 
     template <class F>
     static std::shared_ptr<Function> wrap(F&& f);
 
     // Checks the argument count, then runs the body. `name` only labels the error.
-    Value invoke(const Args& args, const std::string& name = "function") const {
-        int n = static_cast<int>(args.size());
-        if (n < min_ || (max_ >= 0 && n > max_))
-            throw ScriptError("argument count mismatch on " + name + ": expected " + std::to_string(min_) +
-                              (max_ == min_ ? "" : (max_ < 0 ? " or more" : " to " + std::to_string(max_))) +
-                              ", got " + std::to_string(n));
-        return body_(args);
-    }
+    Value invoke(const Args& args, const std::string& name = "function") const;
     int minArgs() const { return min_; }
     int maxArgs() const { return max_; }
 
@@ -111,6 +109,7 @@ private:
     Body body_;
     int min_;
     int max_;
+    std::weak_ptr<Movie> movie_;
 };
 
 template <class F>

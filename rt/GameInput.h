@@ -17,7 +17,7 @@ namespace rt {
 
 class GameInput : public EventDispatcher {
 public:
-    RT_CLASS("flash.ui::GameInput")
+    RT_CLASS("rt::GameInput")
 
     bool isSupported() const { return supported_; }
     void setSupported(bool supported) { supported_ = supported; }

@@ -16,7 +16,7 @@ namespace rt {
 
 class GameInputDevice : public Object {
 public:
-    RT_CLASS("flash.ui::GameInputDevice")
+    RT_CLASS("rt::GameInputDevice")
 
     // A control description for the constructor: its id and range.
     struct ControlSpec {

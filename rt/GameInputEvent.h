@@ -9,7 +9,7 @@ namespace rt {
 
 class GameInputEvent : public Event {
 public:
-    RT_CLASS("flash.events::GameInputEvent")
+    RT_CLASS("rt::GameInputEvent")
     static constexpr const char* DEVICE_ADDED = "deviceAdded";
     static constexpr const char* DEVICE_REMOVED = "deviceRemoved";
     static constexpr const char* DEVICE_UNUSABLE = "deviceUnusable";

@@ -9,7 +9,7 @@ namespace rt {
 
 class GlowFilter : public BitmapFilter {
 public:
-    RT_CLASS("flash.filters::GlowFilter")
+    RT_CLASS("rt::GlowFilter")
     explicit GlowFilter(uint32_t colorIn = 0xFF0000, double alphaIn = 1, double blurXIn = 6, double blurYIn = 6,
                         double strengthIn = 2, int qualityIn = 1, bool innerIn = false, bool knockoutIn = false)
         : color(colorIn), alpha(alphaIn), blurX(blurXIn), blurY(blurYIn), strength(strengthIn), quality(qualityIn),

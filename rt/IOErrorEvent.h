@@ -9,7 +9,7 @@ namespace rt {
 
 class IOErrorEvent : public Event {
 public:
-    RT_CLASS("flash.events::IOErrorEvent")
+    RT_CLASS("rt::IOErrorEvent")
     static constexpr const char* IO_ERROR = Event::IO_ERROR;
 
     IOErrorEvent(std::string type, std::string errorText) : Event(std::move(type)), text(std::move(errorText)) {}

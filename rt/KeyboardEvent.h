@@ -7,7 +7,7 @@ namespace rt {
 
 class KeyboardEvent : public Event {
 public:
-    RT_CLASS("flash.events::KeyboardEvent")
+    RT_CLASS("rt::KeyboardEvent")
     static constexpr const char* KEY_DOWN = "keyDown";
     static constexpr const char* KEY_UP = "keyUp";
 

@@ -17,7 +17,7 @@ namespace rt {
 
 class MouseEvent : public Event {
 public:
-    RT_CLASS("flash.events::MouseEvent")
+    RT_CLASS("rt::MouseEvent")
     static constexpr const char* CLICK = "click";
     static constexpr const char* MOUSE_DOWN = "mouseDown";
     static constexpr const char* MOUSE_UP = "mouseUp";

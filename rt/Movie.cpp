@@ -109,6 +109,7 @@ void Movie::open(std::string_view path, std::shared_ptr<ClassSpace> space) {
     }
     if (rootName_.empty()) throw ScriptError("Movie " + path_ + " has no root class");
     Scope scope(self);
+    MovieClip::DeferFirstFrames made;  // the root's frame 1 runs once it is the movie's root
     auto obj = space_->getDefinition(rootName_)->newInstance();
     auto root = std::dynamic_pointer_cast<DisplayObject>(obj);
     if (!root) throw ScriptError("Movie " + path_ + ": the root " + rootName_ + " is not a display object");

@@ -18,6 +18,12 @@ namespace {
 // destinations within one move.
 constexpr int kMaxChainedJumps = 64;
 
+// The clips made while each open DeferFirstFrames scope lives, innermost last.
+std::vector<std::vector<std::weak_ptr<MovieClip>>>& madeStack() {
+    static std::vector<std::vector<std::weak_ptr<MovieClip>>> stack;
+    return stack;
+}
+
 bool allDigits(std::string_view s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -34,7 +40,42 @@ MovieClip::~MovieClip() = default;
 void MovieClip::init() {
     if (entered_) return;
     if (auto* runtime = Runtime::current()) runtime->service<Playback>();
-    enter(1);
+    // Made by the movie's code, wherever it ran from: its unload stops and releases it.
+    if (auto m = movie(); m && !m->unloaded()) m->adopt(std::static_pointer_cast<MovieClip>(shared_from_this()));
+    auto& stack = madeStack();
+    if (stack.empty()) return enter(1);
+    // Made by a script, a handler or an engine call: its frame 1 is entered now (so that
+    // its timeline children exist at once) and its scripts run when that call ends.
+    stack.back().push_back(std::static_pointer_cast<MovieClip>(shared_from_this()));
+    firstDue_ = true;
+    frame_ = 1;
+    entered_ = true;
+    std::optional<Movie::Scope> scope;
+    if (auto m = scriptMovie()) scope.emplace(std::move(m));
+    syncChildren();
+}
+
+void MovieClip::runFirstFrame() {
+    if (!firstDue_) return;
+    firstDue_ = false;
+    runEntered();
+}
+
+MovieClip::DeferFirstFrames::DeferFirstFrames() { madeStack().emplace_back(); }
+
+MovieClip::DeferFirstFrames::~DeferFirstFrames() {
+    auto& stack = madeStack();
+    auto made = std::move(stack.back());
+    stack.pop_back();
+    for (auto& weak : made) {
+        auto clip = weak.lock();
+        if (!clip) continue;
+        try {
+            clip->runFirstFrame();
+        } catch (const std::exception& e) {
+            Log::trace("Error in frame script of " + clip->className() + " at frame 1: " + e.what());
+        }
+    }
 }
 
 std::string MovieClip::currentLabel() const {
@@ -105,10 +146,15 @@ void MovieClip::prevFrame() {
 void MovieClip::advance() { moveTo(frame_ < total_ ? frame_ + 1 : 1); }
 
 void MovieClip::moveTo(int target) {
+    if (firstDue_) runFirstFrame();  // moved before the call that made it ended
     if (busy_) {
         // Called from this clip's own frame script (or from code that script called): the
-        // rest of the script runs first, then the last destination given is entered.
-        pending_ = target;
+        // playhead, the label and the children move at once; the new frame's script runs
+        // once the rest of the calling script has run.
+        if (target == frame_) return;
+        frame_ = target;
+        syncChildren();
+        moved_ = true;
         return;
     }
     if (entered_ && target == frame_) return;
@@ -117,26 +163,38 @@ void MovieClip::moveTo(int target) {
 
 void MovieClip::enter(int target) {
     auto keep = weak_from_this().lock();  // a script may drop the clip's last owner
+    DeferFirstFrames children;            // timeline children start after this frame's script
+    frame_ = target;
+    entered_ = true;
+    {
+        std::optional<Movie::Scope> scope;
+        if (auto m = scriptMovie()) scope.emplace(std::move(m));
+        syncChildren();
+    }
+    runEntered();
+}
+
+void MovieClip::runEntered() {
+    auto keep = weak_from_this().lock();
     std::optional<Movie::Scope> scope;
     if (auto m = scriptMovie()) scope.emplace(std::move(m));
-    busy_ = true;
     std::exception_ptr firstError;
-    for (int jumps = 0;; ++jumps) {
-        frame_ = target;
-        entered_ = true;
-        syncChildren();
-        if (auto error = runScripts(); error && !firstError) firstError = error;
-        if (!pending_) break;
-        target = *pending_;
-        pending_.reset();
-        if (target == frame_) break;
-        if (jumps == kMaxChainedJumps) {
-            Log::trace("MovieClip " + className() + ": more than " + std::to_string(kMaxChainedJumps) +
-                       " chained go-tos from frame scripts; stopped at frame " + std::to_string(frame_));
-            break;
+    {
+        DeferFirstFrames made;  // clips the scripts make start once this clip is done
+        busy_ = true;
+        for (int jumps = 0;; ++jumps) {
+            const int ran = frame_;
+            moved_ = false;
+            if (auto error = runScripts(); error && !firstError) firstError = error;
+            if (!moved_ || frame_ == ran) break;
+            if (jumps == kMaxChainedJumps) {
+                Log::trace("MovieClip " + className() + ": more than " + std::to_string(kMaxChainedJumps) +
+                           " chained go-tos from frame scripts; stopped at frame " + std::to_string(frame_));
+                break;
+            }
         }
+        busy_ = false;
     }
-    busy_ = false;
     if (firstError) std::rethrow_exception(firstError);
 }
 
@@ -267,7 +325,8 @@ MovieClip::Placement& MovieClip::place(int from, int to, std::string childName,
 
 void MovieClip::release() {
     playing_ = false;
-    pending_.reset();
+    moved_ = false;
+    firstDue_ = false;
     auto scripts = std::move(scripts_);
     scripts_.clear();
     auto placed = std::move(placed_);

@@ -17,22 +17,32 @@
 //   auto clip = rt::make<DodgeClip>();   // enters frame 1: builds its children, runs its script
 //
 // Rules the content relies on:
+//   - A new clip's frame-1 script runs once the script, handler or engine call that made
+//     it has finished, before the frame is drawn: for clips built by class, by the engine
+//     and as timeline children (after the parent's script of that frame). The clip is on
+//     frame 1 with its children from the start; what made it may add it to a parent and
+//     hand it its controller first. Made outside any script or handler, it runs frame 1
+//     inside rt::make; engine code opens a DeferFirstFrames scope to hand things over
+//     first. A clip moved before its frame 1 ran runs it first. Off the display list,
+//     frame 1 sees no stage.
 //   - Entering a frame, by a step or a jump, runs its scripts; frames a jump skips run none.
 //     A go-to of the frame already shown runs nothing again (it only sets play or stop).
 //   - A go-to made from outside the clip's own frame script runs the new frame's script
-//     before it returns. A go-to made while the clip enters a frame (its own frame script,
-//     engine code that script calls, or the frame 1 of a child it is building) is
-//     deferred: the rest of the script runs, then only the last destination is entered.
-//     Chains of such jumps are capped and logged.
+//     before it returns. A go-to made while the clip runs its own frame script (or engine
+//     code that script calls) moves the playhead, the label and the children at once, so
+//     that currentFrame, currentLabel, the new frame's children and a following nextFrame
+//     see the new frame; the new frame's script runs after the rest of the calling script,
+//     and only the last destination's. Chains of such jumps are capped and logged.
+//   - A member used on none (a parent, stage, child or field that holds nothing: see Ref)
+//     raises ScriptError like a missing member: the script ends, the clip goes on.
 //   - A frame script that throws is logged with the clip's class and frame; it ends that
 //     script only, and the clip goes on. Under a PropagateScriptErrors scope the error is
 //     not logged but leaves the go-to or step that ran the script instead (see below).
 //   - Timeline children of the new frame exist before the parent's script of that frame
-//     runs. A child is built when its span is entered: made, named, added to the parent,
-//     published as the parent's dynamic field of its name, and only then, when it is a clip
-//     made without rt::make, given its own frame 1 (so that its frame-1 script sees its
-//     parent). It leaves when the parent goes to a frame outside the span, and coming back
-//     builds a new instance. A child that a script took away (removed or moved elsewhere) is
+//     runs. A child is built when its span is entered: made, named, added to the parent and
+//     published as the parent's dynamic field of its name; its frame-1 script runs after
+//     the parent's script, so it sees its parent. It leaves when the parent goes to a frame
+//     outside the span, and coming back builds a new instance. A child that a script took away (removed or moved elsewhere) is
 //     not put back while the span lasts.
 //   - Labels, scripts and placements are authored in the constructor (scripts capture
 //     `this`, so each instance holds its own small table); the rest of an instance is the
@@ -57,7 +67,7 @@ namespace rt {
 
 class MovieClip : public Sprite {
 public:
-    RT_CLASS("flash.display::MovieClip")
+    RT_CLASS("rt::MovieClip")
 
     struct FrameLabel {
         std::string name;
@@ -149,6 +159,27 @@ public:
         std::shared_ptr<MovieClip> clip_;
     };
 
+    // While one lives, clips that are made (by class, by the engine, as timeline children)
+    // enter frame 1 at once, their timeline children built, but their frame-1 scripts
+    // wait; when it ends they run, in the order the clips were made. Frame scripts,
+    // listeners and handlers, timer and tween callbacks and the runtime's frame work each
+    // run inside one. An engine call that builds a clip and hands it what its first
+    // script uses (a controller) opens one around both:
+    //
+    //   { rt::MovieClip::DeferFirstFrames handOver;
+    //     auto clip = cls->newInstanceAs<rt::MovieClip>();
+    //     clip->call("setAttackerCtrler", {ctrler}); }      // frame 1 runs here
+    //
+    // Outside any, a clip made runs its frame 1 inside rt::make. A clip moved before its
+    // first scripts ran runs them first.
+    class DeferFirstFrames {
+    public:
+        DeferFirstFrames();
+        ~DeferFirstFrames();
+        DeferFirstFrames(const DeferFirstFrames&) = delete;
+        DeferFirstFrames& operator=(const DeferFirstFrames&) = delete;
+    };
+
     template <class M>
     std::shared_ptr<M> movieAs() const {
         return std::dynamic_pointer_cast<M>(movie());
@@ -184,6 +215,9 @@ private:
     int checkedFrame(int frame, const char* op) const;
     void moveTo(int target);
     void enter(int target);
+    // Runs the scripts of the frame just entered, then those of the frame they moved to.
+    void runEntered();
+    void runFirstFrame();
     void syncChildren();
     // Runs the scripts of the current frame; answers the first error kept back under a
     // PropagateScriptErrors scope.
@@ -195,8 +229,9 @@ private:
     bool playing_ = true;
     bool entered_ = false;
     bool busy_ = false;
+    bool moved_ = false;
+    bool firstDue_ = false;
     int propagateErrors_ = 0;
-    std::optional<int> pending_;
     std::vector<FrameLabel> labels_;
     std::vector<Script> scripts_;
     std::vector<Placed> placed_;

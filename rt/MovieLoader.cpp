@@ -1,9 +1,16 @@
 #include "rt/MovieLoader.h"
 
 #include <dlfcn.h>
+#include <elf.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <filesystem>
+#include <vector>
 
 #include "rt/EmbeddedMovies.h"
 #include "rt/File.h"
@@ -12,6 +19,55 @@
 #include "rt/ScriptError.h"
 
 namespace rt {
+
+namespace {
+
+bool within(uint64_t offset, uint64_t length, uint64_t size) { return offset <= size && length <= size - offset; }
+
+// The reason a file cannot be a movie module of this program, or empty when its headers
+// hold together: the system's loader trusts them and would read past the end of a file
+// cut short.
+std::string moduleImageFault(const std::filesystem::path& file) {
+    int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::strerror(errno);
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return "not a regular file";
+    const uint64_t size = static_cast<uint64_t>(info.st_size);
+    auto readAt = [fd](uint64_t offset, void* to, size_t length) {
+        return ::pread(fd, to, length, static_cast<off_t>(offset)) == static_cast<ssize_t>(length);
+    };
+    Elf64_Ehdr header{};
+    if (size < sizeof header || !readAt(0, &header, sizeof header)) return "shorter than a module header";
+    if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != ELFCLASS64 ||
+        header.e_ident[EI_DATA] != ELFDATA2LSB || header.e_type != ET_DYN)
+        return "not a shared module";
+    if (header.e_phentsize != sizeof(Elf64_Phdr) || header.e_phnum == 0 ||
+        !within(header.e_phoff, uint64_t{header.e_phnum} * sizeof(Elf64_Phdr), size))
+        return "program headers outside the file";
+    std::vector<Elf64_Phdr> segments(header.e_phnum);
+    if (!readAt(header.e_phoff, segments.data(), segments.size() * sizeof(Elf64_Phdr)))
+        return "program headers unreadable";
+    for (auto& seg : segments)
+        if (seg.p_type != PT_NULL && !within(seg.p_offset, seg.p_filesz, size)) return "a segment outside the file";
+    if (header.e_shnum > 0) {
+        if (header.e_shentsize != sizeof(Elf64_Shdr) ||
+            !within(header.e_shoff, uint64_t{header.e_shnum} * sizeof(Elf64_Shdr), size))
+            return "section headers outside the file";
+        std::vector<Elf64_Shdr> sections(header.e_shnum);
+        if (!readAt(header.e_shoff, sections.data(), sections.size() * sizeof(Elf64_Shdr)))
+            return "section headers unreadable";
+        for (auto& sec : sections)
+            if (sec.sh_type != SHT_NOBITS && sec.sh_type != SHT_NULL && !within(sec.sh_offset, sec.sh_size, size))
+                return "a section outside the file";
+    }
+    return {};
+}
+
+}  // namespace
 
 void MovieLoader::load(std::string path) {
     path_ = std::move(path);
@@ -51,6 +107,7 @@ void MovieLoader::openFile() {
     progress->set("bytesLoaded", bytesLoaded_);
     progress->set("bytesTotal", bytesTotal_);
     dispatchEvent(progress);
+    if (auto fault = moduleImageFault(*file); !fault.empty()) return fail("not a movie: " + path_ + ": " + fault);
     void* module = ::dlopen(file->c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) {
         const char* why = ::dlerror();

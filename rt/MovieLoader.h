@@ -34,7 +34,7 @@ namespace rt {
 
 class MovieLoader : public EventDispatcher {
 public:
-    RT_CLASS("flash.display::Loader")
+    RT_CLASS("rt::Loader")
 
     // A path relative to the application folder, possibly with a query. A load started
     // while another is pending replaces it; content loaded before is forgotten (not

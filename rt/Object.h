@@ -41,7 +41,7 @@ using Args = std::vector<Value>;
 
 class Object : public std::enable_shared_from_this<Object> {
 public:
-    static constexpr std::string_view kPlainClass = "Object";
+    static constexpr std::string_view kPlainClass = "rt::Object";
     static constexpr std::string_view QualifiedName = kPlainClass;
 
     Object() = default;
@@ -68,6 +68,10 @@ public:
     bool hasMethod(std::string_view name) const;
     // Calls the member; a missing member or a wrong argument count throws ScriptError.
     Value call(std::string_view name, const Args& args = {});
+
+    // Called by rt::make once the new object is owned: what the object set up while it was
+    // being built and that needs its owner (a per-frame listener) is completed here.
+    virtual void owned() {}
 
     template <class T>
     std::shared_ptr<T> self() {
@@ -97,11 +101,13 @@ template <class T>
 struct HasInit<T, std::void_t<decltype(std::declval<T&>().init())>> : std::true_type {};
 }  // namespace detail
 
-// Makes a shared object and, when the class has one, runs its `init()` once it is owned
-// (a clip runs its first frame there, once the derived constructor has set its frames up).
+// Makes a shared object, tells it it is owned and, when the class has one, runs its
+// `init()` (a clip schedules its first frame there, once the derived constructor has set
+// its frames up).
 template <class T, class... A>
 std::shared_ptr<T> make(A&&... args) {
     auto p = std::make_shared<T>(std::forward<A>(args)...);
+    p->owned();
     if constexpr (detail::HasInit<T>::value) p->init();
     return p;
 }

@@ -10,7 +10,7 @@ namespace rt {
 
 class ProgressEvent : public Event {
 public:
-    RT_CLASS("flash.events::ProgressEvent")
+    RT_CLASS("rt::ProgressEvent")
     static constexpr const char* PROGRESS = Event::PROGRESS;
 
     ProgressEvent(std::string type, size_t loaded, size_t total)

@@ -24,7 +24,7 @@ namespace rt {
 
 class RegExp : public Object {
 public:
-    RT_CLASS("RegExp")
+    RT_CLASS("rt::RegExp")
 
     struct Match {
         // groups[0] is the whole match; a group that took no part is empty.

@@ -1,10 +1,12 @@
 #include "rt/Runtime.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "rt/DisplayObject.h"
 #include "rt/Log.h"
+#include "rt/MovieClip.h"
 #include "rt/Stage.h"
 
 namespace rt {
@@ -25,7 +27,8 @@ Runtime::~Runtime() {
     // links, then drop the services newest first.
     auto listeners = std::move(frameListeners_);
     frameListeners_.clear();
-    for (auto& l : listeners) l->removeAllListeners();
+    for (auto& l : listeners)
+        if (l.held) l.held->removeAllListeners();
     listeners.clear();
     stage_->release();
     work_.clear();
@@ -35,8 +38,18 @@ Runtime::~Runtime() {
 
 Runtime* Runtime::current() { return currentSlot(); }
 
+Runtime::Ticks Runtime::toTicks(double ms) {
+    constexpr double kMaxMs = 1e12;  // some thirty years: far beyond any run, far inside the range
+    if (!(ms > 0)) return 0;
+    return std::llround(std::min(ms, kMaxMs) * kTicksPerMs);
+}
+
 void Runtime::frame(double elapsedMs) {
-    clock_ += elapsedMs;
+    frameTicks(toTicks(elapsedMs));
+}
+
+void Runtime::frameTicks(Ticks elapsed) {
+    ticks_ += elapsed;
     for (Phase phase : {Phase::Input, Phase::Timers, Phase::EnterFrame, Phase::Playback, Phase::Animation, Phase::Render}) {
         if (phase == Phase::EnterFrame) sendEnterFrame();
         // Work may add or remove work: run a snapshot, skipping removed entries.
@@ -47,6 +60,7 @@ void Runtime::frame(double elapsedMs) {
             auto it = std::find_if(work_.begin(), work_.end(), [&](const Work& w) { return w.key == key; });
             if (it == work_.end()) continue;
             auto fn = it->fn;
+            MovieClip::DeferFirstFrames made;
             try {
                 fn();
             } catch (const std::exception& e) {
@@ -57,7 +71,7 @@ void Runtime::frame(double elapsedMs) {
 }
 
 void Runtime::step(int count) {
-    for (int i = 0; i < count; ++i) frame(1000.0 / stage_->frameRate());
+    for (int i = 0; i < count; ++i) frameTicks(toTicks(1000.0 / stage_->frameRate()));
 }
 
 int Runtime::addWork(Phase phase, std::function<void()> fn) {
@@ -71,16 +85,32 @@ void Runtime::removeWork(int key) {
 }
 
 void Runtime::listenFrames(const std::shared_ptr<DisplayObject>& object) {
-    if (std::find(frameListeners_.begin(), frameListeners_.end(), object) == frameListeners_.end())
-        frameListeners_.push_back(object);
+    if (!object) return;
+    auto it = std::find_if(frameListeners_.begin(), frameListeners_.end(),
+                           [&](const FrameListener& l) { return l.object == object.get(); });
+    if (it == frameListeners_.end())
+        frameListeners_.push_back({object, object.get()});
+    else
+        it->held = object;
+}
+
+void Runtime::listenFramesOnceOwned(DisplayObject* object) {
+    if (std::none_of(frameListeners_.begin(), frameListeners_.end(),
+                     [&](const FrameListener& l) { return l.object == object; }))
+        frameListeners_.push_back({nullptr, object});
 }
 
 void Runtime::unlistenFrames(const DisplayObject* object) {
-    std::erase_if(frameListeners_, [&](const std::shared_ptr<DisplayObject>& o) { return o.get() == object; });
+    std::erase_if(frameListeners_, [&](const FrameListener& l) { return l.object == object; });
 }
 
 void Runtime::sendEnterFrame() {
-    auto list = frameListeners_;
+    std::vector<std::shared_ptr<DisplayObject>> list;
+    for (auto& l : frameListeners_) {
+        // An object built since it listened is owned by now; one never owned waits on.
+        if (!l.held) l.held = std::static_pointer_cast<DisplayObject>(l.object->weak_from_this().lock());
+        if (l.held) list.push_back(l.held);
+    }
     for (auto& obj : list) {
         if (!obj->hasEventListener(Event::ENTER_FRAME)) continue;
         obj->EventDispatcher::dispatchEvent(std::make_shared<Event>(Event::ENTER_FRAME));

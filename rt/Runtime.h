@@ -17,6 +17,7 @@
 //   rt::Runtime runtime({.width = 800, .height = 600, .frameRate = 30});
 //   runtime.stage()->addChild(scene);
 //   runtime.step(60);                    // two seconds of frames, headless
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -55,8 +56,18 @@ public:
 
     const std::shared_ptr<Stage>& stage() const { return stage_; }
 
+    // The clock counts whole ticks, so that time stays exact over any number of frames:
+    // a frame at 24, 25, 30, 50, 60 or 120 fps (any rate dividing 720720000) is a whole
+    // number of ticks, and a duration that is a whole number of frames (500 ms at 30 fps)
+    // falls due on its frame, not on the one after.
+    using Ticks = int64_t;
+    static constexpr Ticks kTicksPerMs = 720720;
+    // Milliseconds as ticks, rounded to the nearest; negative and non-finite give 0.
+    static Ticks toTicks(double ms);
+
     // Milliseconds since the runtime started. It runs on in every pause of the game.
-    double now() const { return clock_; }
+    double now() const { return static_cast<double>(ticks_) / kTicksPerMs; }
+    Ticks ticks() const { return ticks_; }
 
     // One frame, the clock moved on by `elapsedMs` first.
     void frame(double elapsedMs);
@@ -85,11 +96,16 @@ public:
         return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
     }
 
-    // The enter-frame list (kept by display objects themselves).
+    // The enter-frame list (kept by display objects themselves). An object that listens
+    // while it is still being built, before anything owns it, takes its place in the list
+    // at once and is held from rt::make's hand-over (or the first frame that finds it
+    // owned, when it was made without rt::make).
     void listenFrames(const std::shared_ptr<DisplayObject>& object);
+    void listenFramesOnceOwned(DisplayObject* object);
     void unlistenFrames(const DisplayObject* object);
 
 private:
+    void frameTicks(Ticks elapsed);
     void sendEnterFrame();
 
     struct Work {
@@ -98,10 +114,14 @@ private:
         std::function<void()> fn;
     };
     std::shared_ptr<Stage> stage_;
-    double clock_ = 0;
+    Ticks ticks_ = 0;
     int nextKey_ = 1;
     std::vector<Work> work_;
-    std::vector<std::shared_ptr<DisplayObject>> frameListeners_;
+    struct FrameListener {
+        std::shared_ptr<DisplayObject> held;
+        DisplayObject* object;
+    };
+    std::vector<FrameListener> frameListeners_;
     std::map<std::type_index, std::unique_ptr<Service>> services_;
     std::vector<std::type_index> serviceOrder_;
     Runtime* previous_;

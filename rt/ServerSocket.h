@@ -22,7 +22,7 @@ namespace rt {
 
 class ServerSocket : public EventDispatcher {
 public:
-    RT_CLASS("flash.net::ServerSocket")
+    RT_CLASS("rt::ServerSocket")
     static constexpr const char* kAllAddresses = "0.0.0.0";
 
     // Needs a running runtime (ScriptError otherwise).

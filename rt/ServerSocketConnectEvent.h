@@ -12,7 +12,7 @@ class Socket;
 
 class ServerSocketConnectEvent : public Event {
 public:
-    RT_CLASS("flash.events::ServerSocketConnectEvent")
+    RT_CLASS("rt::ServerSocketConnectEvent")
     static constexpr const char* CONNECT = Event::CONNECT;
 
     ServerSocketConnectEvent(std::string type, std::shared_ptr<Socket> accepted)

@@ -7,7 +7,7 @@ namespace rt {
 
 class Shape : public DisplayObject {
 public:
-    RT_CLASS("flash.display::Shape")
+    RT_CLASS("rt::Shape")
     Graphics graphics;
     Rectangle contentBounds() const override { return graphics.bounds(); }
     uint64_t contentVersion() const override { return graphics.version(); }

@@ -31,7 +31,7 @@ namespace rt {
 
 class Socket : public EventDispatcher {
 public:
-    RT_CLASS("flash.net::Socket")
+    RT_CLASS("rt::Socket")
     static constexpr const char* SOCKET_DATA = "socketData";
     static constexpr int kDefaultTimeoutMs = 20000;
 

@@ -30,7 +30,7 @@ class SoundChannel;
 
 class Sound : public EventDispatcher {
 public:
-    RT_CLASS("flash.media::Sound")
+    RT_CLASS("rt::Sound")
     Sound() = default;
     ~Sound() override;
 

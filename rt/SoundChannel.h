@@ -23,7 +23,7 @@ class SoundMixer;
 
 class SoundChannel : public EventDispatcher {
 public:
-    RT_CLASS("flash.media::SoundChannel")
+    RT_CLASS("rt::SoundChannel")
     SoundChannel() = default;
     ~SoundChannel() override;
 

@@ -7,7 +7,7 @@ namespace rt {
 
 class Sprite : public DisplayObjectContainer {
 public:
-    RT_CLASS("flash.display::Sprite")
+    RT_CLASS("rt::Sprite")
     Graphics graphics;
     Rectangle contentBounds() const override { return graphics.bounds(); }
     uint64_t contentVersion() const override { return graphics.version(); }

@@ -14,7 +14,7 @@ enum class StageQuality { Low, Medium, High, Best };
 
 class Stage : public DisplayObjectContainer {
 public:
-    RT_CLASS("flash.display::Stage")
+    RT_CLASS("rt::Stage")
     Stage(int width, int height, double frameRate) : stageWidth(width), stageHeight(height), frameRate_(frameRate) {}
 
     // Logical size of the drawing area.

@@ -15,7 +15,7 @@ namespace rt {
 
 class StageOrientationEvent : public Event {
 public:
-    RT_CLASS("flash.events::StageOrientationEvent")
+    RT_CLASS("rt::StageOrientationEvent")
     static constexpr const char* ORIENTATION_CHANGE = "orientationChange";
 
     StageOrientationEvent(std::string type, std::string before, std::string after)

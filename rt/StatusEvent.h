@@ -11,7 +11,7 @@ namespace rt {
 
 class StatusEvent : public Event {
 public:
-    RT_CLASS("flash.events::StatusEvent")
+    RT_CLASS("rt::StatusEvent")
     static constexpr const char* STATUS = "status";
 
     StatusEvent(std::string type, std::string statusCode, std::string statusLevel)

@@ -13,7 +13,7 @@ namespace rt {
 
 class TextEvent : public Event {
 public:
-    RT_CLASS("flash.events::TextEvent")
+    RT_CLASS("rt::TextEvent")
     static constexpr const char* LINK = "link";
 
     TextEvent(std::string type, std::string value, bool bubbles = true, bool cancelable = false)

@@ -30,7 +30,7 @@ namespace rt {
 
 class TextField : public DisplayObject {
 public:
-    RT_CLASS("flash.text::TextField")
+    RT_CLASS("rt::TextField")
     enum class AutoSize { None, Left, Center, Right };
 
     TextField();

@@ -26,7 +26,7 @@ void Timer::setDelay(double ms) {
     delay_ = checkedDelay(ms);
     if (!running_) return;
     if (auto* q = Runtime::current() ? Runtime::current()->findService<TimerQueue>() : nullptr) {
-        due_ = q->now() + delay_;
+        due_ = q->ticks() + Runtime::toTicks(delay_);
         frame_ = q->frame();
     }
 }
@@ -45,7 +45,7 @@ void Timer::start() {
     }
     auto& queue = runtime->service<TimerQueue>();
     running_ = true;
-    due_ = queue.now() + delay_;
+    due_ = queue.ticks() + Runtime::toTicks(delay_);
     frame_ = queue.frame();
     order_ = queue.nextOrder_++;
     queue.add(std::static_pointer_cast<Timer>(shared_from_this()));
@@ -78,7 +78,7 @@ void Timer::reset() {
 
 void Timer::tick(long frame) {
     frame_ = frame;
-    due_ += delay_;
+    due_ += Runtime::toTicks(delay_);
     ++currentCount_;
     dispatchEvent(std::make_shared<TimerEvent>(TimerEvent::TIMER));
     if (running_ && repeatCount_ > 0 && currentCount_ >= repeatCount_) {

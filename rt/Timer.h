@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "rt/EventDispatcher.h"
+#include "rt/Runtime.h"
 #include "rt/TimerEvent.h"
 
 namespace rt {
@@ -24,7 +25,7 @@ class TimerQueue;
 
 class Timer : public EventDispatcher {
 public:
-    RT_CLASS("flash.utils::Timer")
+    RT_CLASS("rt::Timer")
     // A negative or non-finite delay raises ScriptError.
     explicit Timer(double delay, int repeatCount = 0);
     ~Timer() override;
@@ -58,7 +59,7 @@ private:
     // Scheduling, kept by the queue: when the next tick falls due, the start order for
     // ties, and the last frame in which the timer started or ticked (a delay of 0 ticks
     // at most once a frame, and never in the frame it started in).
-    double due_ = 0;
+    Runtime::Ticks due_ = 0;
     long order_ = 0;
     long frame_ = 0;
     std::weak_ptr<Movie> movie_;

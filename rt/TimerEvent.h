@@ -10,7 +10,7 @@ namespace rt {
 
 class TimerEvent : public Event {
 public:
-    RT_CLASS("flash.events::TimerEvent")
+    RT_CLASS("rt::TimerEvent")
     static constexpr const char* TIMER = "timer";
     static constexpr const char* TIMER_COMPLETE = "timerComplete";
 

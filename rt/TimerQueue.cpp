@@ -29,8 +29,8 @@ void TimerQueue::remove(const Timer* timer) {
 
 void TimerQueue::run() {
     ++frame_;
-    double now = runtime_.now();
-    for (auto& t : running_) t->due_ = std::max(t->due_, now - kMaxCatchUpMs);
+    const Runtime::Ticks now = runtime_.ticks();
+    for (auto& t : running_) t->due_ = std::max(t->due_, now - Runtime::toTicks(kMaxCatchUpMs));
     for (;;) {
         std::shared_ptr<Timer> next;
         for (auto& t : running_) {

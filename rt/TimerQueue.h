@@ -24,6 +24,7 @@ public:
     static constexpr double kMaxCatchUpMs = 1000;
 
     double now() const { return runtime_.now(); }
+    Runtime::Ticks ticks() const { return runtime_.ticks(); }
     long frame() const { return frame_; }
 
     void add(const std::shared_ptr<Timer>& timer);

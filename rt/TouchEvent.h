@@ -15,7 +15,7 @@ namespace rt {
 
 class TouchEvent : public Event {
 public:
-    RT_CLASS("flash.events::TouchEvent")
+    RT_CLASS("rt::TouchEvent")
     static constexpr const char* TOUCH_BEGIN = "touchBegin";
     static constexpr const char* TOUCH_MOVE = "touchMove";
     static constexpr const char* TOUCH_END = "touchEnd";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "rt/DisplayObject.h"
 #include "rt/Log.h"
@@ -25,11 +26,12 @@ std::shared_ptr<Tween> Tween::to(const std::shared_ptr<DisplayObject>& target, d
                                  std::pair{vars.scaleY, &DisplayObject::scaleY},
                                  std::pair{vars.alpha, &DisplayObject::alpha}})
         if (value) tween->properties_.push_back({member, 0, *value});
-    auto finite = [](double s) { return std::isfinite(s) && s > 0 ? s * 1000 : 0; };
-    tween->startAt_ = queue.now() + finite(vars.delay);
-    tween->durationMs_ = finite(seconds);
+    auto ticks = [](double s) { return std::isfinite(s) && s > 0 ? Runtime::toTicks(s * 1000) : 0; };
+    tween->startAt_ = runtime->ticks() + ticks(vars.delay);
+    tween->duration_ = ticks(seconds);
     tween->ease_ = vars.ease ? std::move(vars.ease) : Ease::Fn(Ease::quadOut);
     tween->onComplete_ = std::move(vars.onComplete);
+    tween->movie_ = Movie::current();
     queue.add(tween);
     if (auto movie = Movie::current()) {
         std::weak_ptr<Tween> weak = tween;
@@ -55,7 +57,7 @@ void Tween::kill() {
         if (auto* queue = runtime->findService<TweenQueue>()) queue->remove(this);
 }
 
-void Tween::step(double now) {
+void Tween::step(Runtime::Ticks now) {
     if (!active_) return;
     auto target = target_.lock();
     if (!target) {
@@ -70,13 +72,16 @@ void Tween::step(double now) {
         for (auto& other : queue->tweensOf(targetKey_))
             if (other.get() != this && other->started_) other->yield(properties_);
     }
-    double progress = durationMs_ <= 0 ? 1 : std::min(1.0, (now - startAt_) / durationMs_);
+    double progress = duration_ <= 0 ? 1 : std::min(1.0, static_cast<double>(now - startAt_) / static_cast<double>(duration_));
     double eased = progress >= 1 ? 1 : ease_(progress);
     for (auto& p : properties_) (*target).*p.member = progress >= 1 ? p.to : p.from + (p.to - p.from) * eased;
     if (progress < 1) return;
     auto done = std::move(onComplete_);
     kill();
-    if (done) done();
+    if (!done) return;
+    std::optional<Movie::Scope> scope;
+    if (auto m = movie_.lock(); m && m != Movie::current()) scope.emplace(std::move(m));
+    done();
 }
 
 void Tween::yield(const std::vector<Property>& taken) {

@@ -18,10 +18,12 @@
 #include <vector>
 
 #include "rt/Ease.h"
+#include "rt/Runtime.h"
 
 namespace rt {
 
 class DisplayObject;
+class Movie;
 class TweenQueue;
 
 class Tween : public std::enable_shared_from_this<Tween> {
@@ -57,17 +59,19 @@ private:
     };
 
     // One step at the runtime time `now`.
-    void step(double now);
+    void step(Runtime::Ticks now);
     // Another tween of the target started with these properties: let them go.
     void yield(const std::vector<Property>& taken);
 
     std::weak_ptr<DisplayObject> target_;
     const DisplayObject* targetKey_ = nullptr;
     std::vector<Property> properties_;
-    double startAt_ = 0;
-    double durationMs_ = 0;
+    Runtime::Ticks startAt_ = 0;
+    Runtime::Ticks duration_ = 0;
     Ease::Fn ease_;
     std::function<void()> onComplete_;
+    // The movie that started the tween: the completion runs with it current.
+    std::weak_ptr<Movie> movie_;
     bool started_ = false;
     bool active_ = true;
 };

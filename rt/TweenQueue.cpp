@@ -33,7 +33,7 @@ std::vector<std::shared_ptr<Tween>> TweenQueue::tweensOf(const DisplayObject* ta
 void TweenQueue::run() {
     // Callbacks may start or kill tweens: step a snapshot; killed ones skip themselves.
     auto snapshot = tweens_;
-    double now = runtime_.now();
+    const Runtime::Ticks now = runtime_.ticks();
     for (auto& t : snapshot) {
         try {
             t->step(now);

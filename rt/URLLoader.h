@@ -16,7 +16,7 @@ namespace rt {
 
 class URLLoader : public EventDispatcher {
 public:
-    RT_CLASS("flash.net::URLLoader")
+    RT_CLASS("rt::URLLoader")
     enum class DataFormat { Text, Binary };
 
     DataFormat dataFormat = DataFormat::Text;

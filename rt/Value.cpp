@@ -7,6 +7,7 @@
 
 #include "rt/Array.h"
 #include "rt/Object.h"
+#include "rt/ScriptError.h"
 
 namespace rt {
 
@@ -97,9 +98,15 @@ std::string Value::toString() const {
     return std::visit(V{}, v_);
 }
 
-ObjectPtr Value::toObject() const {
+Ref<Object> Value::toObject() const {
     if (auto p = std::get_if<ObjectPtr>(&v_)) return *p;
     return nullptr;
+}
+
+Value Value::call(std::string_view name, const std::vector<Value>& args) const {
+    auto p = std::get_if<ObjectPtr>(&v_);
+    if (!p || !*p) throw ScriptError("cannot call " + std::string(name) + " on " + toString());
+    return (*p)->call(name, args);
 }
 
 bool Value::operator==(const Value& o) const { return v_ == o.v_; }

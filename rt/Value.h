@@ -14,8 +14,11 @@
 #include <string_view>
 #include <type_traits>
 #include <variant>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
+
+#include "rt/Ref.h"
 
 namespace rt {
 
@@ -69,11 +72,16 @@ public:
     // "undefined", "null", "true", the shortest number text, the text itself, or the
     // object's own text.
     std::string toString() const;
-    ObjectPtr toObject() const;
+    // The object as a handle: a member used through it when the value holds no object (an
+    // unset field, null, a number) raises ScriptError.
+    Ref<Object> toObject() const;
     template <class T>
-    std::shared_ptr<T> as() const {
+    Ref<T> as() const {
         return std::dynamic_pointer_cast<T>(toObject());
     }
+    // Calls a member of the object the value holds; on none, or on a value that is no
+    // object, raises ScriptError as a missing member does.
+    Value call(std::string_view name, const std::vector<Value>& args = {}) const;
 
     // Strict equality: same kind and same value; objects by identity.
     bool operator==(const Value& o) const;

@@ -12,9 +12,24 @@
 // Rules every script may rely on:
 //   - Objects are shared (rt::make<T>() or std::make_shared); links back to owners are
 //     weak; a released object stays safe to touch.
-//   - Calling a member an object lacks, or with a wrong number of arguments, raises
-//     rt::ScriptError, which ends the running frame script or listener and nothing else.
+//   - Calling a member an object lacks, or with a wrong number of arguments, or on none
+//     raises rt::ScriptError, which ends the running frame script or listener and nothing
+//     else. Every way to reach another object (a field read as an object, a child by name,
+//     the parent, the stage, a controller slot) gives an rt::Ref handle, which raises so
+//     when it holds nothing; Value::call does the same for a field holding none.
 //   - Unset dynamic fields read as undefined, which is false.
+//   - A new clip's frame-1 script runs when the script, handler or engine call that made
+//     it ends; a go-to in a clip's own script moves it at once and runs the new frame's
+//     script after the caller's (see MovieClip.h).
+//   - Per-frame listeners fire once per stage frame in the order their objects first
+//     listened, also for listeners added while the object was being built.
+//   - Listeners, functions and tween completions run with the movie whose code registered
+//     them current; what runs with a movie current (timers, time-outs, tweens, sounds,
+//     clips) belongs to it and stops at its unload.
+//   - The clock counts whole ticks: a duration of whole frames falls due on its frame.
+//   - A class looked up by name from a movie's code is searched in that movie's space (the
+//     application's class first).
+//   - The layer's classes carry the names of its own namespace ("rt::MovieClip").
 //
 // A content movie, whole (built by qarn_movie() into assets/, loaded by rt::MovieLoader):
 //

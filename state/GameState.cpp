@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "core/GameConfig.h"
+#include "ctrl/EffectCtrl.h"
 #include "ctrl/GameLogic.h"
+#include "ctrl/game_ctrls/GameCtrl.h"
 #include "data/ConfigVO.h"
 #include "data/GameData.h"
 #include "data/GameMode.h"
@@ -29,7 +31,11 @@ GameState::GameState() : gameLayer_(rt::make<rt::Sprite>()), playerLayer_(rt::ma
 
 rt::DisplayObjectPtr GameState::display() { return self<GameState>(); }
 
-void GameState::build() { gameUI = rt::make<GameUI>(); }
+void GameState::build() {
+    GameCtrl::I()->initlize(self<GameState>());
+    EffectCtrl::I()->initlize(self<GameState>(), playerLayer_);
+    gameUI = rt::make<GameUI>();
+}
 
 void GameState::initFight(const GameRunFighterGroupPtr& p1, const GameRunFighterGroupPtr& p2,
                           const MapMainPtr& map) {
@@ -121,6 +127,8 @@ void GameState::resetFight(const GameRunFighterGroupPtr& p1, const GameRunFighte
         placeFighter(p1, map_->p1pos, 1);
         placeFighter(p2, map_->p2pos, -1);
     }
+    for (const auto& group : {p1, p2})
+        if (group && group->currentFighter) group->currentFighter->idle();
     focusFighters(p1, p2);
     if (gameUI) gameUI->initFight(p1, p2);
     cameraResume();
@@ -204,6 +212,8 @@ void GameState::destory(std::function<void()> /*back*/) {
     camera.reset();
     if (gameUI) gameUI->destory();
     gameUI.reset();
+    EffectCtrl::I()->destory();
+    GameCtrl::I()->destory();
     if (map_) map_->destory();
     map_.reset();
 }

@@ -40,9 +40,12 @@ public:
     GameUIPtr gameUI;
 
     rt::DisplayObjectPtr display() override;
+    // Sets the fight controller and the effect controller up on this screen and makes the
+    // HUD holder.
     void build() override;
     void afterBuild() override {}
-    // Takes the fight down: children, sprites, layers, camera, HUD and stage.
+    // Takes the fight down: children, sprites, layers, camera, HUD, the effect and fight
+    // controllers, and the stage.
     void destory(std::function<void()> back = nullptr) override;
 
     // Once per fight, after the fighters joined as game sprites and the stage was set up:
@@ -51,7 +54,7 @@ public:
     // points, sets the camera up on them and puts the HUD on top.
     void initFight(const GameRunFighterGroupPtr& p1, const GameRunFighterGroupPtr& p2, const MapMainPtr& map);
     // Between rounds: the current fighters' hit points reset, the fighters back on their
-    // start points, the camera on them.
+    // start points and standing, the camera on them.
     void resetFight(const GameRunFighterGroupPtr& p1, const GameRunFighterGroupPtr& p2);
 
     MapMainPtr getMap() const { return map_; }

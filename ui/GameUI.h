@@ -59,12 +59,12 @@ public:
     static void closeConfrim();
     static bool showingDialog();
 
-    // Tells the platform layer of a moment: a "kr_message" data event on the stage whose
-    // text is the JSON array of the notice's name and parameters.
-    static void sendNotice(std::vector<rt::Value> notice);
     // The open dialogs; none when closed.
     static std::shared_ptr<AlertUI> alertUI();
     static std::shared_ptr<ConfrimUI> confrimUI();
+    // A "kr_message" notice to the platform layer on the stage: the JSON array of the
+    // values. Nothing without a running stage.
+    static void sendNotice(std::vector<rt::Value> notice);
 
     // The animation gap follows the fight frame rate now: one HUD animation step per
     // 30th of a second.

@@ -1,8 +1,8 @@
 #pragma once
 // The fight HUD as the fight screen and its HUD holder drive it: volume, per-frame and
 // per-animation-tick updates, its display and its release, and what the round flow and
-// the fight events show on it: the bars fading, the round's start and end clip and the
-// two combo counters. The pause dialog joins this contract with the HUD itself.
+// the fight events show on it: the bars fading, the round's start and end clip, the two
+// combo counters and the pause dialog.
 #include <functional>
 #include <memory>
 
@@ -36,6 +36,9 @@ public:
     virtual void showEnd(std::function<void()> finishBack = nullptr, rt::ObjectPtr params = nullptr) = 0;
     // The start/end clip back on its first frame.
     virtual void clearStartAndEnd() = 0;
+    // Shows the pause dialog, made on first use; resume hides it.
+    virtual void pause() = 0;
+    virtual void resume() = 0;
 };
 
 using GameUIInterfacePtr = std::shared_ptr<IGameUI>;

@@ -1,55 +1,272 @@
 #include "ctrl/game_ctrls/GameCtrl.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "core/GameConfig.h"
+#include "ctrl/EffectCtrl.h"
+#include "ctrl/GameLoader.h"
 #include "ctrl/GameLogic.h"
+#include "ctrl/GameRender.h"
+#include "ctrl/SoundCtrl.h"
 #include "ctrl/game_ctrls/FighterEventCtrl.h"
 #include "ctrl/game_ctrls/GameEndCtrl.h"
+#include "ctrl/game_ctrls/GameMainLogicCtrler.h"
 #include "ctrl/game_ctrls/GameStartCtrl.h"
 #include "ctrl/game_ctrls/TrainingCtrler.h"
+#include "data/ConfigVO.h"
 #include "data/GameData.h"
 #include "data/GameMode.h"
 #include "data/MessionModel.h"
 #include "events/GameEvent.h"
+#include "fighter/FighterMain.h"
+#include "fighter/ctrler/FighterAICtrl.h"
 #include "fighter/ctrler/FighterKeyCtrl.h"
-#include "rt/Log.h"
-#include "state/GameState.h"
+#include "input/GameInputType.h"
+#include "input/GameInputer.h"
+#include "interfaces/GameInterface.h"
+#include "map/MapMain.h"
 #include "core/MainGame.h"
+#include "rt/ClassSpace.h"
+#include "rt/ColorTransform.h"
+#include "rt/Log.h"
+#include "rt/ScriptError.h"
+#include "state/GameState.h"
+#include "utils/KeyBoarder.h"
 
 namespace qarn {
+
+RT_REGISTER_CLASS(GameCtrl);
+
+namespace {
+
+// Side 2's tint when both sides fight with the same fighter.
+rt::ColorTransform mirrorTint() {
+    rt::ColorTransform ct;
+    ct.greenOffset = -85;
+    return ct;
+}
+
+std::shared_ptr<IGameUI> hud(const std::shared_ptr<GameState>& state) {
+    return state && state->gameUI ? state->gameUI->getUI() : nullptr;
+}
+
+}  // namespace
 
 GameCtrl* GameCtrl::I() {
     static const std::shared_ptr<GameCtrl> instance = rt::make<GameCtrl>();
     return instance.get();
 }
 
+int GameCtrl::animateGap(double rate) {
+    return static_cast<int>(std::ceil(GameConfig::FPS_GAME / (30.0 / rate))) - 1;
+}
+
+void GameCtrl::initlize(const std::shared_ptr<GameState>& state) {
+    gameState = state;
+    _isPauseGame = false;
+    _isRenderGame = true;
+    _gameRunning = true;
+    _gameStartAndPause = false;
+    initFighterEvents();
+    // A fight left in slow motion leaves nothing of it to the next.
+    _renderAnimateGap = animateGap(1);
+    GameConfig::SPEED_PLUS = GameConfig::SPEED_PLUS_DEFAULT();
+    KeyBoarder::focus();
+}
+
+void GameCtrl::startGame() {
+    if (autoStartAble) doStartGame();
+}
+
+void GameCtrl::doStartGame() {
+    fightFinished = false;
+    _isPauseGame = false;
+    GameInputer::enabled = true;
+    gameRunData->reset();
+    _teamMap->clear();
+    for (const auto& info : GameMode::getTeams()) _teamMap->add(rt::make<TeamVO>(info.id, info.name));
+    buildGame();
+    GameEvent::dispatchEvent(GameEvent::GAME_START);
+    if (!renderFunc_) renderFunc_ = rt::Function::wrap([this] { render(); });
+    GameRender::add(renderFunc_, rt::Value(shared_from_this()));
+}
+
+void GameCtrl::buildGame() {
+    const FighterMainPtr p1 = gameRunData->p1FighterGroup->currentFighter;
+    const FighterMainPtr p2 = gameRunData->p2FighterGroup->currentFighter;
+    const MapMainPtr map = gameRunData->map;
+    if (!p1 || !p2 || !map || !gameState) throw rt::ScriptError(BUILD_FAILED);
+
+    try {
+        if (GameMode::currentMode == GameMode::TRAINING) {
+            startTraining({p1, p2});
+            gameRunData->gameTimeMax = -1;
+        }
+        if (p1->data && p2->data && p1->data->id == p2->data->id)
+            p2->colorTransform(mirrorTint());
+        else
+            p2->colorTransform(std::nullopt);
+
+        addFighter(1, p1);
+        addFighter(2, p2);
+        map->initlize();
+        gameState->initFight(gameRunData->p1FighterGroup, gameRunData->p2FighterGroup, map);
+        GameLogic::initGameLogic(map, gameState->camera);
+        _mainLogicCtrl = rt::make<GameMainLogicCtrler>();
+        _renderHit = true;
+        _mainLogicCtrl->initlize(gameState, _teamMap, map);
+    } catch (...) {
+        // A broken movie or stage found while building: the fight is not left half-built.
+        for (const auto& team : _teamMap->teams)
+            for (const auto& sp : std::vector<GameSpritePtr>(team->children)) gameState->removeGameSprite(sp);
+        _teamMap->clear();
+        if (_trainingCtrl) _trainingCtrl->destory();
+        _trainingCtrl.reset();
+        _mainLogicCtrl.reset();
+        GameLogic::clear();
+        throw;
+    }
+
+    if (_trainingCtrl) {
+        actionEnable = true;
+        if (gameState->gameUI) gameState->gameUI->fadIn();
+        SoundCtrl::I()->playFightBGM("map");
+    } else {
+        startIntro();
+    }
+    if (GameInterface::instance) GameInterface::instance->afterBuildGame();
+}
+
+void GameCtrl::addFighter(int side, const FighterMainPtr& fighter) {
+    if (!fighter) return;
+    const bool classic = GameData::I()->config->keyInputMode == 1;
+    std::shared_ptr<IFighterActionCtrl> source;
+    if (side == 2 && (GameMode::isVsCPU(false) || GameMode::isAcrade())) {
+        auto ai = rt::make<FighterAICtrl>();
+        ai->AILevel = MessionModel::I()->AI_LEVEL;
+        ai->fighter = fighter;
+        source = ai;
+    } else {
+        auto keys = rt::make<FighterKeyCtrl>();
+        keys->inputType = side == 1 ? GameInputType::P1 : GameInputType::P2;
+        keys->classicMode = classic;
+        source = keys;
+    }
+    fighter->initlize();
+    fighter->setActionCtrl(source);
+    addGameSprite(side, fighter);
+}
+
+void GameCtrl::render() {
+    if (isRoundSequenceRunning()) {
+        // Both keys are asked so that neither keeps its press for a later frame.
+        const bool back = GameInputer::back(1);
+        const bool select = GameInputer::select(GameInputType::MENU, 1);
+        if (back || select) skipRoundSequence();
+    } else if (GameInputer::back(1)) {
+        if (_isPauseGame)
+            resume(true);
+        else
+            pause(true);
+    }
+    if (_isPauseGame) return;
+
+    EffectCtrl::I()->render();
+    if (gameState) gameState->render();
+    if (!_isRenderGame || !_gameRunning) return;
+
+    if (_renderAnimateGap > 0) {
+        if (_renderAnimateFrame++ >= _renderAnimateGap) {
+            _renderAnimateFrame = 0;
+            renderAnimate();
+        }
+    } else {
+        renderAnimate();
+    }
+    if (auto logic = _mainLogicCtrl) logic->render();
+
+    if (renderStartCtrl() && _gameStartAndPause) {
+        _gameStartAndPause = false;
+        pause(true);
+    }
+    // May switch the screen and so tear the fight down: nothing of it is touched after.
+    renderEndCtrl();
+    if (!_gameRunning) return;
+    renderTraining();
+}
+
+void GameCtrl::renderAnimate() {
+    if (_mainLogicCtrl) _mainLogicCtrl->renderAnimate();
+    renderRoundTime();
+}
+
+void GameCtrl::pause(bool pauseUI) {
+    if (!_gameRunning) return;
+    if (pauseUI && !_isPauseGame) {
+        if (isRoundSequenceRunning()) {
+            _gameStartAndPause = true;
+            return;
+        }
+        GameEvent::dispatchEvent(GameEvent::PAUSE_GAME);
+        _isPauseGame = true;
+        if (auto ui = hud(gameState)) ui->pause();
+        sendNotice("game_pause");
+    }
+    _isRenderGame = false;
+}
+
+void GameCtrl::resume(bool resumeUI) {
+    if (!_gameRunning) return;
+    _gameStartAndPause = false;
+    if (resumeUI && _isPauseGame) {
+        GameEvent::dispatchEvent(GameEvent::RESUME_GAME);
+        _isPauseGame = false;
+        if (auto ui = hud(gameState)) ui->resume();
+        sendNotice("game_resume");
+    }
+    KeyBoarder::focus();
+    _isRenderGame = true;
+}
+
+void GameCtrl::sendNotice(const char* name) { GameUI::sendNotice({rt::Value(std::string(name))}); }
+
 void GameCtrl::slow(double rate) {
-    slowRate_ = rate;
-    GameConfig::SPEED_PLUS = GameConfig::SPEED_PLUS_DEFAULT() / rate;
+    if (!(rate > 0) || !std::isfinite(rate)) {
+        rt::Log::trace("GameCtrl.slow :: the rate must be a number above 0, not " + std::to_string(rate));
+        return;
+    }
+    _renderAnimateGap = animateGap(rate);
+    _renderAnimateFrame = 0;
+    const double speed = GameConfig::SPEED_PLUS_DEFAULT() / rate;
+    if (_mainLogicCtrl)
+        _mainLogicCtrl->setSpeedPlus(speed);
+    else
+        GameConfig::SPEED_PLUS = speed;
+    if (gameState && gameState->camera)
+        gameState->camera->tweenSpd = static_cast<int>(GameConfig::CAMERA_TWEEN_SPD * rate);
 }
 
 void GameCtrl::slowResume() {
-    slowRate_ = 1;
-    GameConfig::SPEED_PLUS = GameConfig::SPEED_PLUS_DEFAULT();
+    _renderAnimateGap = animateGap(1);
+    _renderAnimateFrame = 0;
+    if (_mainLogicCtrl)
+        _mainLogicCtrl->setSpeedPlus(GameConfig::SPEED_PLUS_DEFAULT());
+    else
+        GameConfig::SPEED_PLUS = GameConfig::SPEED_PLUS_DEFAULT();
+    if (gameState && gameState->camera) gameState->camera->tweenSpd = static_cast<int>(GameConfig::CAMERA_TWEEN_SPD);
 }
 
-}  // namespace qarn
-
-namespace qarn {
-
-// ---- The fight's members the round flow works with ----
-
 void GameCtrl::addGameSprite(int teamId, const GameSpritePtr& sp, int index) {
-    if (!sp) return;
-    if (gameState) {
-        if (index == -1)
-            gameState->addGameSprite(sp);
-        else
-            gameState->addGameSpriteAt(sp, index);
-    }
+    if (!sp) throw rt::ScriptError("GameCtrl.addGameSprite :: no sprite");
+    if (!gameState) throw rt::ScriptError("GameCtrl.addGameSprite :: no fight");
+    if (index == -1)
+        gameState->addGameSprite(sp);
+    else
+        gameState->addGameSpriteAt(sp, index);
     auto team = _teamMap->getTeam(teamId);
     if (!team) {
         rt::Log::trace(TEAM_IS_NULL);
@@ -57,12 +274,11 @@ void GameCtrl::addGameSprite(int teamId, const GameSpritePtr& sp, int index) {
     }
     sp->team(team);
     team->addChild(sp);
-    if (auto fighter = std::dynamic_pointer_cast<FighterMain>(sp))
-        fighter->targetTeams = _teamMap->getOtherTeams(teamId);
+    if (auto fighter = std::dynamic_pointer_cast<FighterMain>(sp)) fighter->targetTeams = _teamMap->getOtherTeams(teamId);
 }
 
 void GameCtrl::removeGameSprite(const GameSpritePtr& sp, bool dispose) {
-    if (!sp) return;
+    if (!sp) throw rt::ScriptError("GameCtrl.removeGameSprite :: no sprite");
     if (gameState) gameState->removeGameSprite(sp);
     if (auto team = sp->team()) team->removeChild(sp);
     sp->destory(dispose);
@@ -76,14 +292,28 @@ TeamVOPtr GameCtrl::getEnemyTeam(const GameSpritePtr& sp) const {
     return nullptr;
 }
 
-void GameCtrl::addFighter(int side, const FighterMainPtr& fighter) {
-    if (!fighter) return;
-    auto keys = rt::make<FighterKeyCtrl>();
-    keys->inputType = side == 1 ? "P1" : "P2";
-    keys->classicMode = GameData::I()->config->keyInputMode == 1;
-    fighter->initlize();
-    fighter->setActionCtrl(keys);
-    addGameSprite(side, fighter);
+void GameCtrl::setRenderHit(bool v) {
+    _renderHit = v;
+    if (_mainLogicCtrl) _mainLogicCtrl->renderHit = v;
+}
+
+void GameCtrl::destory() {
+    if (renderFunc_) GameRender::remove(renderFunc_, rt::Value(shared_from_this()));
+    GameLogic::clear();
+    GameInputer::clearInput();
+    if (_mainLogicCtrl) _mainLogicCtrl->destory();
+    _mainLogicCtrl.reset();
+    destoryRoundCtrls();
+    gameState.reset();
+    _teamMap->clear();
+
+    gameRunData->p1FighterGroup->destoryFighters(gameRunData->continueLoser);
+    gameRunData->p2FighterGroup->destoryFighters();
+    if (!gameRunData->continueLoser) {
+        gameRunData->clear();
+        GameLoader::dispose();
+    }
+    _gameRunning = false;
 }
 
 // ---- Rounds ----

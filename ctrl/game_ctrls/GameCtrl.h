@@ -1,19 +1,26 @@
 #pragma once
-// The fight controller, one for the application's life. It carries the switch that lets
-// fighters act (`actionEnable`), which the decision sources and the movies' own key
-// readers read, the run data of the fight, the fight's teams and sprites, and the round
-// flow: intro, round clock, time over, draw, knock-out, team rotation and the routing at
-// the fight's end.
+// The fight controller, one for the application's life. The fight screen sets it up, it
+// builds a fight from the two sides and the stage the loading screen put into the run
+// data, drives every frame of it with two clocks (a logic step every frame, an animation
+// tick 30 times a second), offers the logic pause (hit-stop, super-move screens, movie
+// scripts) and the pause menu, slow motion, adding and removing game sprites, and tears
+// the fight down. Movie scripts reach it as
+// "net.korrin.game.qarn.ctrl.game_ctrls::GameCtrl".
 //
-//   if (GameCtrl::I()->actionEnable) ...
-//   GameCtrl::I()->gameRunData->p1FighterGroup->currentFighter;
+//   GameCtrl::I()->initlize(gameState);        // by the fight screen's build
+//   GameCtrl::I()->startGame();                // builds the fight, starts the frames
+//   GameCtrl::I()->pause();                    // the logic stands still, effects go on
+//   GameCtrl::I()->addGameSprite(1, bullet);   // joins team 1 and the player layer
+//   GameCtrl::I()->destory();                  // by the fight screen's destory
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "data/GameRunDataVO.h"
 #include "data/TeamMap.h"
+#include "data/TeamVO.h"
 #include "interfaces/IGameSprite.h"
+#include "rt/Function.h"
 #include "rt/Object.h"
 
 namespace qarn {
@@ -21,68 +28,106 @@ namespace qarn {
 class GameState;
 class GameStartCtrl;
 class GameEndCtrl;
-class TrainingCtrler;
 class FighterEventCtrl;
+class TrainingCtrler;
+class GameMainLogicCtrler;
 
 class GameCtrl : public rt::Object {
 public:
     RT_CLASS("net.korrin.game.qarn.ctrl.game_ctrls::GameCtrl")
 
+    static constexpr const char* BUILD_FAILED = "创建游戏失败";
+    static constexpr const char* TEAM_IS_NULL = "GameCtrl.addGameSprite :: team is null!";
+
     // Built on first use.
     static GameCtrl* I();
 
-    // Fighters may act: false during round intros and end sequences.
-    bool actionEnable = false;
-    // The run state of the fight; made with the controller, never replaced.
-    const GameRunDataVOPtr gameRunData = rt::make<GameRunDataVO>();
-
-    // The fight logic stands still (hit-stop, super-move screens). One switch, not a
-    // count: one resume() undoes any number of pause() calls.
-    void pause() { pause_ = true; }
-    void resume() { pause_ = false; }
-    bool isPause() const { return pause_; }
-
-    // Slow motion by `rate` (above 0): the animation clock at 30 / rate steps a second and
-    // the motion factor SPEED_PLUS_DEFAULT / rate; slowResume() back to normal speed.
-    void slow(double rate);
-    void slowResume();
-    double slowRate() const { return slowRate_; }
-
-    // Body pushing and hit tests of the per-frame logic run.
-    void setRenderHit(bool v) { renderHit_ = v; }
-    bool renderHit() const { return renderHit_; }
-
-private:
-    bool pause_ = false;
-    bool renderHit_ = true;
-    double slowRate_ = 1;
-
-    // ---- The fight's members the round flow works with ----
-public:
-    static constexpr const char* TEAM_IS_NULL = "GameCtrl.addGameSprite :: team is null!";
-
-    // The fight screen; none outside a fight.
+    // The fight screen; set by initlize, none after destory.
     std::shared_ptr<GameState> gameState;
-    // gameEnd may end a round (off on the LAN guest, which applies the host's result).
+    // Fighters may act: false during round intros and end sequences. The round clock runs
+    // only while it is set.
+    bool actionEnable = false;
+    // startGame may start a fight; otherwise another party calls doStartGame.
+    bool autoStartAble = true;
+    // gameEnd may end a round; otherwise another party calls doGameEnd or drawGame.
     bool autoEndRoundAble = true;
     // The fight's end routing has run.
     bool fightFinished = false;
+    // The run state of the fight; made with the controller, never replaced.
+    const GameRunDataVOPtr gameRunData = rt::make<GameRunDataVO>();
 
+    // Set-up by the fight screen: the fighter event handler listens, the clocks are set
+    // for the fight frame rate and the stage gets the keyboard focus.
+    void initlize(const std::shared_ptr<GameState>& state);
+    // Starts the fight unless autoStartAble is off.
+    void startGame();
+    // Builds the fight from the run data and starts the frames; throws rt::ScriptError
+    // with BUILD_FAILED, before any sprite is added, when a side's fighter or the stage is
+    // missing. Any other failure while building (a broken fighter movie or stage) takes
+    // what was added out again and passes the error on.
+    void doStartGame();
+    void destory();
+
+    // pause(): the game logic stands still while effects, camera, HUD and stage go on.
+    // pause(true): opens the pause menu (held back during an intro or a round end) and
+    // stops everything but the menu. Pauses do not nest: one resume() undoes them all; a
+    // plain resume() leaves an open menu open. Both are ignored outside a fight.
+    void pause(bool pauseUI = false);
+    void resume(bool resumeUI = false);
+    // The game logic stands still (a logic pause or the menu).
+    bool isPause() const { return !_isRenderGame; }
+    // The pause menu is open.
+    bool isPauseGame() const { return _isPauseGame; }
+
+    // Slow motion by rate (2 = half speed, above 0): the animation clock at 30 / rate
+    // ticks a second, every team member's motion by SPEED_PLUS_DEFAULT / rate and the
+    // camera easing at 2.5 x rate. A rate of 0 or less is refused with a trace.
+    void slow(double rate);
+    void slowResume();
+
+    // Adds sp to the fight screen (on top of the player layer, or at index) and to the
+    // team of teamId; a fighter gets the other teams as targets. Without such a team the
+    // sprite is logged (TEAM_IS_NULL) and kept without one.
+    void addGameSprite(int teamId, const GameSpritePtr& sp, int index = -1);
+    // Out of the fight screen and its team (its team link stays), then sp->destory(dispose).
+    // Throws rt::ScriptError for no sprite.
+    void removeGameSprite(const GameSpritePtr& sp, bool dispose = false);
+    // Team 2 for a sprite of team 1 and the reverse; none otherwise.
+    TeamVOPtr getEnemyTeam(const GameSpritePtr& sp) const;
+    // Body push and hit tests on or off (the super-move screens switch them off); every
+    // fight's build switches them on again.
+    void setRenderHit(bool v);
+    bool renderHit() const { return _renderHit; }
     // The fight's teams, rebuilt at every fight start.
     const std::shared_ptr<TeamMap>& teamMap() const { return _teamMap; }
-    // Puts the sprite into the fight screen (on top, or its display at that index of the
-    // player layer) and into the team of teamId; a fighter gets the other teams as targets.
-    void addGameSprite(int teamId, const GameSpritePtr& sp, int index = -1);
-    // Out of the fight screen and its team, then destroyed (dispose false: only taken out).
-    void removeGameSprite(const GameSpritePtr& sp, bool dispose = false);
-    // Team 2 for a sprite of team 1 and back; none for any other.
-    TeamVOPtr getEnemyTeam(const GameSpritePtr& sp) const;
-    // A fighter joins side 1 or 2 as at the fight's build: its decision source, its
-    // set-up, then its team.
+    // A fighter joins side 1 or 2 as at the fight's build: its decision source (side 2 the
+    // computer opponent versus the computer and in arcade runs), its set-up, then its team.
     void addFighter(int side, const FighterMainPtr& fighter);
 
 private:
+    // The frame function registered with the frame dispatcher while a fight runs.
+    void render();
+    // One animation tick: the per-frame logic is told, the round clock stepped.
+    void renderAnimate();
+    void buildGame();
+    void sendNotice(const char* name);
+    static int animateGap(double rate);
+
+    std::shared_ptr<GameStartCtrl> _startCtrl;
+    std::shared_ptr<FighterEventCtrl> _fighterEventCtrl;
+    std::shared_ptr<TrainingCtrler> _trainingCtrl;
+    std::shared_ptr<GameMainLogicCtrler> _mainLogicCtrl;
+    std::shared_ptr<GameEndCtrl> _endCtrl;
+    bool _isRenderGame = true;
+    bool _isPauseGame = false;
+    bool _renderHit = true;
+    bool _gameRunning = false;
+    int _renderTimeFrame = 0;
+    int _renderAnimateGap = 0;
+    int _renderAnimateFrame = 0;
+    bool _gameStartAndPause = false;
     const std::shared_ptr<TeamMap> _teamMap = rt::make<TeamMap>();
+    std::shared_ptr<rt::Function> renderFunc_;
 
     // ---- Rounds: intro, round clock, round end, the next round, the fight's end ----
 public:
@@ -132,13 +177,6 @@ private:
     bool teamGoesOn();
     void nextFighterIn(const GameRunFighterGroupPtr& group, int side);
     void buildNextRound(bool teamForm);
-
-    std::shared_ptr<GameStartCtrl> _startCtrl;
-    std::shared_ptr<GameEndCtrl> _endCtrl;
-    std::shared_ptr<TrainingCtrler> _trainingCtrl;
-    std::shared_ptr<FighterEventCtrl> _fighterEventCtrl;
-    // Animation ticks towards the next clock second; kept across rounds and fights.
-    int _renderTimeFrame = 0;
 };
 
 }  // namespace qarn

@@ -188,7 +188,7 @@ TEST_F(RoundsTest, SingleBoutRunsToTwoWinsWithDrawsCountingForNeither) {
     EXPECT_EQ(run->p1Wins, 2);
     EXPECT_EQ(run->p2Wins, 1);
     EXPECT_EQ(bus.back(), "GAME_END");
-    EXPECT_TRUE(trace.has("MainGame.goSelect"));
+    EXPECT_TRUE(trace.contains("MainGame.goSelect:"));
 }
 
 TEST_F(RoundsTest, NextRoundResetsFightersToStartHp) {

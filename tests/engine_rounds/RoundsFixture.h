@@ -21,6 +21,8 @@
 #include "events/GameEvent.h"
 #include "fighter/FighterActionState.h"
 #include "state/GameState.h"
+#include "support/HeadlessApp.h"
+#include "support/StartedGame.h"
 
 namespace rounds_test {
 
@@ -36,6 +38,8 @@ class RoundsTest : public rules_test::RulesTest {
 protected:
     void SetUp() override {
         RulesTest::SetUp();
+        // The fight's end moves on through the started game's screen operations.
+        testsupport::startedGame(testsupport::headlessApp());
         qarn::StateCtrl::I()->transEnabled = false;
         qarn::GameMode::currentMode = mode();
         ctrl->teamMap()->clear();

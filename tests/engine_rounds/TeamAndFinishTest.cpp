@@ -133,7 +133,7 @@ TEST_F(TeamBoutTest, SideWithoutAnotherFighterLosesTheFight) {
     EXPECT_TRUE(ctrl->fightFinished);
     EXPECT_EQ(run->lastWinnerTeam->id, 1);
     EXPECT_EQ(bus, (std::vector<std::string>{"ROUND_END", "GAME_END"}));
-    EXPECT_TRUE(trace.has("MainGame.goSelect"));
+    EXPECT_TRUE(trace.contains("MainGame.goSelect:"));
 }
 
 // ---- The fight's end by mode ----
@@ -161,7 +161,7 @@ TEST_F(SurvivorTest, WinnerGetsItsBonusButTheFightEndsAfterTheRound) {
     EXPECT_TRUE(ctrl->fightFinished);
     EXPECT_FALSE(ctrl->startCtrl());
     EXPECT_EQ(GameData::I()->winnerId, "a1");
-    EXPECT_TRUE(trace.has("MainGame.goWinner"));
+    EXPECT_TRUE(trace.contains("MainGame.goWinner:"));
 }
 
 TEST_F(SurvivorTest, ArcadeEndRoutesByTheWinnerAndTheCourse) {
@@ -183,7 +183,7 @@ TEST_F(SurvivorTest, ArcadeEndRoutesByTheWinnerAndTheCourse) {
         else
             ctrl->doGameEnd(c.winnerSide == 1 ? p1() : p2(), c.winnerSide == 1 ? p2() : p1());
         finishRoundEnd();
-        EXPECT_TRUE(trace.has(c.screen));
+        EXPECT_TRUE(trace.contains(std::string(c.screen) + ":"));
         EXPECT_EQ(run->continueLoser, c.winnerSide == 1 ? nullptr : p1()) << "the continue screen shows side 1";
         EXPECT_EQ(GameData::I()->winnerId, std::string(c.screen) == "MainGame.goWinner" ? "a1" : "");
         EXPECT_TRUE(bus.empty() || bus.back() != "GAME_END");
@@ -200,7 +200,7 @@ TEST_F(RoundsTest, VersusFightsEndOnTheSelectScreenInEveryMode) {
         ctrl->fightFinish();
         EXPECT_TRUE(ctrl->fightFinished);
         EXPECT_EQ(bus, std::vector<std::string>{"GAME_END"});
-        EXPECT_TRUE(trace.has("MainGame.goSelect"));
+        EXPECT_TRUE(trace.contains("MainGame.goSelect:"));
         EXPECT_FALSE(run->continueLoser);
     }
 }

@@ -126,3 +126,48 @@ TEST(Events, EnterFrameReachesOffListObjectsInRegistrationOrder) {
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 0, 1, 2}));
     EXPECT_DOUBLE_EQ(runtime.now(), 2000.0 / 30);
 }
+
+TEST(DisplayList, ARemovalHandlerThatRemovesItsObjectAgainEndsTheRemovalOnce) {
+    rt::Runtime runtime;
+    auto holder = rt::make<rt::Sprite>();
+    auto child = rt::make<rt::Sprite>();
+    runtime.stage()->addChild(holder);
+    holder->addChild(child);
+    int removed = 0, offStage = 0;
+    child->addEventListener(rt::Event::REMOVED, [&](rt::Event&) {
+        ++removed;
+        if (auto p = child->parent()) p->removeChild(child);
+    });
+    child->addEventListener(rt::Event::REMOVED_FROM_STAGE, [&](rt::Event&) {
+        ++offStage;
+        if (auto p = child->parent()) p->removeChild(child);
+    });
+    holder->removeChild(child);
+    EXPECT_EQ(removed, 1);
+    EXPECT_EQ(offStage, 1);
+    EXPECT_EQ(child->parent(), nullptr);
+    EXPECT_EQ(holder->numChildren(), 0);
+}
+
+namespace {
+// Listens for frames from its constructor, before anything owns it.
+struct SelfWatcher : rt::Sprite {
+    explicit SelfWatcher(std::vector<int>& order, int id) {
+        addEventListener(rt::Event::ENTER_FRAME, [&order, id] { order.push_back(id); });
+    }
+};
+}  // namespace
+
+TEST(Events, EnterFrameListenersAddedWhileBuildingFireLikeAnyOther) {
+    rt::Runtime runtime;
+    std::vector<int> order;
+    auto first = std::make_shared<SelfWatcher>(order, 1);
+    auto other = rt::make<rt::Sprite>();
+    other->addEventListener(rt::Event::ENTER_FRAME, [&] { order.push_back(2); });
+    {
+        auto held = rt::make<SelfWatcher>(order, 3);  // then held by the frame list only
+    }
+    { SelfWatcher neverOwned(order, 4); }  // gone before any frame: nothing to run
+    runtime.step(2);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 1, 2, 3}));
+}

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "rt/File.h"
 
 namespace fs = std::filesystem;
@@ -43,4 +45,23 @@ TEST_F(FileTest, AnInterruptedWriteLeavesThePreviousFile) {
     fs::create_directories(dir / "storage/qarnsave.sav.tmp");
     EXPECT_FALSE(rt::File::writeStorage("qarnsave.sav", "new"));
     EXPECT_EQ(rt::File::readStorage("qarnsave.sav"), "old");
+}
+
+TEST_F(FileTest, StorageReadsOnlyRegularFilesOfASaneSize) {
+    fs::create_directories(dir / "storage");
+    ASSERT_EQ(::mkfifo((dir / "storage/qarnsave.sav").c_str(), 0600), 0);
+    EXPECT_FALSE(rt::File::readStorage("qarnsave.sav"));  // refused at once, not waited on
+    EXPECT_NE(rt::File::lastError().find("not a regular file"), std::string::npos);
+    EXPECT_FALSE(rt::File::readNative(dir / "storage/qarnsave.sav"));
+    fs::create_directories(dir / "storage/folder.sav");
+    EXPECT_FALSE(rt::File::readStorage("folder.sav"));
+
+    // A huge file is refused by its size, without reading it (sparse: no disk is used).
+    fs::path big = dir / "storage/big.sav";
+    std::ofstream(big) << "x";
+    fs::resize_file(big, uintmax_t{1} << 30);
+    EXPECT_FALSE(rt::File::readStorage("big.sav"));
+    EXPECT_NE(rt::File::lastError().find("too large"), std::string::npos);
+    fs::resize_file(big, rt::File::kMaxStorageBytes);
+    EXPECT_EQ(rt::File::readStorage("big.sav")->size(), rt::File::kMaxStorageBytes);
 }

@@ -5,6 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "rt/Array.h"
+#include "rt/Class.h"
+#include "rt/MovieClip.h"
+#include "rt/Timer.h"
 #include "rt/Object.h"
 #include "rt/ScriptError.h"
 
@@ -89,4 +92,14 @@ TEST(Value, PlainDataRoundTripsThroughJson) {
     EXPECT_EQ(bo->get("id").toString(), "qarn3.01");
     EXPECT_EQ(bo->get("n").toInt(), 3);
     EXPECT_EQ(bo->get("list").toString(), "true,0.5,x");
+}
+
+TEST(Object, PlatformClassesCarryTheLayersOwnNames) {
+    rt::Object plain;
+    EXPECT_EQ(rt::getQualifiedClassName(plain), "rt::Object");
+    EXPECT_EQ(plain.toString(), "[object Object]");
+    EXPECT_EQ(rt::getQualifiedClassName(*rt::make<rt::MovieClip>()), "rt::MovieClip");
+    EXPECT_EQ(rt::getQualifiedClassName(*rt::make<rt::Sprite>()), "rt::Sprite");
+    EXPECT_EQ(rt::getQualifiedClassName(rt::Array()), "rt::Array");
+    EXPECT_EQ(rt::getQualifiedClassName(rt::Timer(10)), "rt::Timer");
 }

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "rt/Movie.h"
+#include "rt/MovieClip.h"
 #include "rt/Runtime.h"
 #include "rt/ScriptError.h"
+#include "rt/Stage.h"
 #include "rt/Timeout.h"
 #include "rt/Timer.h"
 #include "rt/TimerQueue.h"
@@ -155,4 +157,59 @@ TEST(Timeout, RunsOnceAndCanBeCleared) {
     rt::clearInterval(every);
     runtime.frame(1000);
     EXPECT_EQ(calls.size(), 2u);
+}
+
+// Which frame a duration falls due on, counted from the frame it was started before.
+TEST(Clock, ADurationOfWholeFramesEndsOnItsOwnFrame) {
+    struct Case {
+        double fps;
+        double ms;
+        int frame;
+    } cases[] = {{30, 500, 15}, {60, 1000, 60}, {30, 1000, 30}, {24, 1000, 24}, {25, 200, 5}, {60, 50, 3}, {30, 40, 2}};
+    for (auto& c : cases) {
+        rt::Runtime runtime({.frameRate = c.fps});
+        int firedOn = 0, frame = 0;
+        rt::setTimeout([&] { firedOn = frame; }, c.ms);
+        while (!firedOn && frame < 10 * c.frame) {
+            ++frame;
+            runtime.step();
+        }
+        EXPECT_EQ(firedOn, c.frame) << c.ms << " ms at " << c.fps << " fps";
+    }
+    rt::Runtime runtime({.frameRate = 30});
+    runtime.step(3000);
+    EXPECT_EQ(runtime.now(), 100000.0);  // no drift over many frames
+    EXPECT_EQ(rt::getTimer(), 100000);
+}
+
+// What a movie's callbacks start, run from the stage, a time-out, a timer or the engine's
+// per-frame functions, is the movie's and stops at its unload.
+TEST(Timer, CallbacksRunWithTheMovieThatRegisteredThemCurrent) {
+    rt::Runtime runtime;
+    auto movie = std::make_shared<UnloadableMovie>();
+    int started = 0, ticks = 0;
+    std::vector<rt::MovieClipPtr> clips;
+    auto startOne = [&] {
+        EXPECT_EQ(rt::Movie::current(), movie);
+        ++started;
+        rt::setInterval([&] { ++ticks; }, 10);
+        clips.push_back(rt::make<rt::MovieClip>(5));
+    };
+    std::shared_ptr<rt::Function> perFrame;
+    {
+        rt::Movie::Scope scope(movie);
+        runtime.stage()->addEventListener("start", startOne);
+        rt::setTimeout(startOne, 10);
+        perFrame = rt::Function::wrap(startOne);
+    }
+    runtime.stage()->dispatchEvent("start");
+    runtime.frame(10);
+    perFrame->invoke({});
+    EXPECT_EQ(started, 3);
+    EXPECT_EQ(rt::Movie::current(), nullptr);
+    const int beforeUnload = ticks;
+    movie->unloadAndStop();
+    runtime.frame(100);
+    EXPECT_EQ(ticks, beforeUnload);  // none of the three intervals outlived the unload
+    for (auto& clip : clips) EXPECT_FALSE(clip->isPlaying());
 }

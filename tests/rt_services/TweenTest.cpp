@@ -110,3 +110,16 @@ TEST(Tween, ANewTweenTakesOverThePropertiesItMoves) {
     runtime.frame(1);
     EXPECT_FALSE(only->active());
 }
+
+TEST(Tween, AHalfSecondTweenAtThirtyFramesEndsOnItsFifteenthFrame) {
+    rt::Runtime runtime({.frameRate = 30});
+    auto target = rt::make<rt::DisplayObject>();
+    int doneOn = 0, frame = 0;
+    rt::Tween::to(target, 0.5, {.x = 100, .onComplete = [&] { doneOn = frame; }});
+    while (!doneOn && frame < 30) {
+        ++frame;
+        runtime.step();
+    }
+    EXPECT_EQ(doneOn, 15);
+    EXPECT_EQ(target->x, 100);
+}

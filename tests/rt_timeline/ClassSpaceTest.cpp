@@ -2,7 +2,9 @@
 
 #include "Probe.h"
 #include "rt/ClassSpace.h"
+#include "rt/Movie.h"
 #include "rt/ScriptError.h"
+#include "rt/Sprite.h"
 
 using fixture::Probe;
 using fixture::SubProbe;
@@ -55,4 +57,29 @@ TEST(ClassSpace, MissingNamesAndArgumentlessBuildsRaise) {
     EXPECT_THROW(rt::getDefinitionByName("test.shared::Nobody"), rt::ScriptError);
     EXPECT_THROW(rt::getDefinitionByName("test.shared.Nobody"), rt::ScriptError);
     EXPECT_THROW(rt::getDefinitionByName("test.shared::NeedsArgument")->newInstance(), rt::ScriptError);
+}
+
+namespace {
+struct LookupOwn : rt::Object {
+    RT_CLASS("movie.lookup::Own")
+};
+struct LookupRoot : rt::Sprite {
+    RT_CLASS("movie.lookup::Root")
+};
+struct LookupMovie : rt::Movie {
+    LookupMovie() {
+        symbol<LookupOwn>();
+        rootClass<LookupRoot>();
+    }
+};
+}  // namespace
+
+TEST(ClassSpace, ALookupFromMovieCodeSearchesThatMoviesSpace) {
+    auto movie = std::make_shared<LookupMovie>();
+    movie->open("lookup.movie", std::make_shared<rt::ClassSpace>(rt::ClassSpace::application()));
+    EXPECT_THROW(rt::getDefinitionByName("movie.lookup::Own"), rt::ScriptError);  // engine code
+    rt::Movie::Scope running(movie);
+    auto own = rt::getDefinitionByName("movie.lookup.Own");
+    EXPECT_EQ(own, movie->space()->find("movie.lookup::Own"));
+    EXPECT_EQ(rt::getDefinitionByName("test.shared::Probe"), rt::ClassSpace::application()->find("test.shared::Probe"));
 }

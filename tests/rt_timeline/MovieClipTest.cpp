@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <functional>
 
 #include "Fixtures.h"
 #include "rt/ScriptError.h"
+#include "rt/Stage.h"
 
 using fixture::Clip;
+using fixture::TraceCapture;
 
 namespace {
 
@@ -219,4 +222,56 @@ TEST(MovieClip, RunTimeScriptOnTheLastFrameRunsEachTimeAfterTheAuthoredOne) {
     c->gotoAndStop(3);
     EXPECT_EQ(c->joined(), "1 3 end 1 3 end");
     EXPECT_THROW(c->addFrameScript(4, [] {}), rt::ScriptError);
+}
+
+TEST(MovieClip, AGoToInTheClipsOwnScriptMovesThePlayheadAtOnce) {
+    auto c = rt::make<Clip>(10, false);
+    c->label(6, "攻击");
+    c->place<Clip>(6, 8, "hit");
+    std::string seen;
+    c->frame(2, [&] {
+        c->gotoAndStop("攻击");
+        seen = std::to_string(c->currentFrame()) + " " + c->currentLabel() + " hit=" +
+               (c->getChildByName("hit") ? "yes" : "no");
+        c->nextFrame();  // on from the new frame
+        seen += " then " + std::to_string(c->currentFrame());
+        c->log.push_back("2 end");
+    });
+    c->frame(6, [&] { c->log.push_back("6"); });
+    c->frame(7, [&] { c->log.push_back("7"); });
+    c->gotoAndStop(2);
+    EXPECT_EQ(seen, "6 攻击 hit=yes then 7");
+    EXPECT_EQ(c->joined(), "2 end 7");  // only the last destination's script, after the caller's
+    EXPECT_EQ(c->currentFrame(), 7);
+}
+
+TEST(MovieClip, UsingAMemberOfNoneEndsTheScriptAndTheClipGoesOn) {
+    TraceCapture trace;
+    auto c = rt::make<Clip>(4, false);
+    struct Case {
+        const char* what;
+        std::function<void()> use;
+    } cases[] = {
+        {"unset field", [&] { c->get("$ctrler").call("stopMove"); }},
+        {"unset field as object", [&] { c->get("$ctrler").as<rt::MovieClip>()->play(); }},
+        {"no parent", [&] { c->parent()->numChildren(); }},
+        {"no stage", [&] { c->stage()->frameRate(); }},
+        {"no child", [&] { c->getChildByName("nobody")->visible = false; }},
+        {"a number field", [&] { rt::Value(3).call("stop"); }},
+    };
+    for (auto& k : cases) {
+        EXPECT_THROW(k.use(), rt::ScriptError) << k.what;
+        c->log.clear();
+        c->frame(2, [&] {
+            c->log.push_back("before");
+            k.use();
+            c->log.push_back("after");
+        });
+        c->gotoAndStop(2);
+        c->nextFrame();
+        c->log.push_back(std::to_string(c->currentFrame()));
+        EXPECT_EQ(c->joined(), "before 3") << k.what;
+        c->gotoAndStop(1);
+    }
+    EXPECT_EQ(trace.lines.size(), std::size(cases));
 }

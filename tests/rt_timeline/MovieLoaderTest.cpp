@@ -128,6 +128,21 @@ TEST_F(MovieLoading, FailuresEndWithIoErrorAndTheReason) {
     std::filesystem::remove(notAMovie);
 }
 
+TEST_F(MovieLoading, AMovieFileCutShortFailsTheLoadInsteadOfTheProcess) {
+    const auto app = std::filesystem::path(QARN_APP_DIR);
+    const auto whole = std::filesystem::file_size(app / kSample);
+    for (uintmax_t length : {uintmax_t{10}, uintmax_t{1024}, uintmax_t{4096}, uintmax_t{16384}, whole / 2, whole - 1}) {
+        const std::string name = "assets/test/cut_" + std::to_string(length) + ".movie";
+        std::filesystem::copy_file(app / kSample, app / name, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::resize_file(app / name, length);
+        auto l = load(name);
+        EXPECT_EQ(l.ended, "ioError") << length;
+        EXPECT_NE(l.loader->error().find("not a movie"), std::string::npos) << l.loader->error();
+        std::filesystem::remove(app / name);
+    }
+    EXPECT_EQ(load(kSample).ended, "complete");
+}
+
 TEST_F(MovieLoading, ListenersAndScriptsRunWithTheirMovieCurrent) {
     auto l = load(kSample);
     ASSERT_EQ(l.ended, "complete");

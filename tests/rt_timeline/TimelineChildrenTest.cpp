@@ -73,12 +73,12 @@ TEST_F(TimelineChildren, ChildrenExistWhileThePlayheadIsInTheirSpan) {
     EXPECT_EQ(c->numChildren(), 2);  // the new mc and the scripted sprite
 }
 
-TEST_F(TimelineChildren, ChildFrameOneRunsInItsParentBeforeTheParentsScript) {
+TEST_F(TimelineChildren, ChildFrameOneRunsInItsParentAfterTheParentsScript) {
     auto c = parentClip();
     c->gotoAndStop(3);
     c->nextFrame();
-    EXPECT_EQ(notes, (std::vector<std::string>{"mc:1 in parent=yes", "parent:3 mc=yes", "bdmn:1 in parent=yes",
-                                               "parent:4 mc=yes"}));
+    EXPECT_EQ(notes, (std::vector<std::string>{"parent:3 mc=yes", "mc:1 in parent=yes", "parent:4 mc=yes",
+                                               "bdmn:1 in parent=yes"}));
 }
 
 TEST_F(TimelineChildren, ChildTakenByAScriptIsNotPutBackWhileTheSpanLasts) {
@@ -106,13 +106,13 @@ TEST_F(TimelineChildren, ChildTakenByAScriptIsNotPutBackWhileTheSpanLasts) {
     }
 }
 
-TEST_F(TimelineChildren, BuilderMadeWithMakeRunsFrameOneBeforePlacement) {
+TEST_F(TimelineChildren, BuilderMadeWithMakeRunsFrameOneOncePlaced) {
     auto c = rt::make<Clip>(2, false);
     c->place(1, 2, "fx", [] { return rt::make<Part>(); });
     c->gotoAndStop(2);
     c->gotoAndStop(1);
-    // Built once, its frame 1 run inside make, before it was named and placed.
-    EXPECT_EQ(notes, std::vector<std::string>{":1 in parent=no"});
+    // Built once; its frame 1 waits for the parent's move, so it runs named and placed.
+    EXPECT_EQ(notes, std::vector<std::string>{"fx:1 in parent=yes"});
     auto fx = c->child<Part>("fx");
     ASSERT_NE(fx, nullptr);
     EXPECT_EQ(fx->currentFrame(), 1);

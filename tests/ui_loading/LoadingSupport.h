@@ -23,15 +23,9 @@
 #include "rt/Sound.h"
 #include "rt/Stage.h"
 #include "utils/ResUtils.h"
+#include "support/HeadlessApp.h"
 
-inline rt::HeadlessBackend& app() {
-    static rt::HeadlessBackend* backend = [] {
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        rt::File::setAppFolder(QARN_APP_DIR);
-        return new rt::HeadlessBackend(rt::Runtime::Options{.width = 800, .height = 600, .frameRate = 30});
-    }();
-    return *backend;
-}
+inline rt::HeadlessBackend& app() { return testsupport::headlessApp(); }
 
 inline void loadUIMovies() {
     app();

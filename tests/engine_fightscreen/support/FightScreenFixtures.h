@@ -37,6 +37,8 @@ struct FakeHud : IGameUI {
         endParams = std::move(params);
     }
     void clearStartAndEnd() override { calls.push_back("clearStartAndEnd"); }
+    void pause() override { paused = true; }
+    void resume() override { paused = false; }
 
     rt::SpritePtr display = rt::make<rt::Sprite>();
     double volume = -1;
@@ -48,6 +50,7 @@ struct FakeHud : IGameUI {
     std::function<void()> startBack;
     std::function<void()> endBack;
     rt::ObjectPtr endParams;
+    bool paused = false;
 };
 
 struct TestGameUI : GameUI {

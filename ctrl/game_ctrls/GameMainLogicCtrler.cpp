@@ -1,0 +1,208 @@
+#include "ctrl/game_ctrls/GameMainLogicCtrler.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "core/GameConfig.h"
+#include "ctrl/GameLogic.h"
+#include "fighter/models/HitVO.h"
+#include "rt/ClassSpace.h"
+#include "rt/Log.h"
+#include "state/GameState.h"
+
+namespace qarn {
+
+RT_REGISTER_CLASS(GameMainLogicCtrler);
+
+namespace {
+
+// Fall speed the logic pulls an airborne sprite toward.
+constexpr double GRAVITY = 12;
+// Overlaps this wide or narrower are left to the sprites' own motion.
+constexpr double PUSH_OVERLAP = 2;
+// The separating push per logic frame, in units of SPEED_PLUS.
+constexpr double PUSH_POWER = 5;
+
+struct Split {
+    double a;
+    double b;
+};
+
+// How an amount p of motion shares out between a (earlier team) and b: by weight, except
+// that a sprite held at a side limit does not move and the other takes the whole amount.
+Split split(BaseGameSprite& a, BaseGameSprite& b, double p) {
+    const double r = std::clamp(b.heavy / a.heavy * 0.5, 0.1, 0.9);
+    Split s{p * r, p * (1 - r)};
+    const bool aSide = a.getIsTouchSide();
+    const bool bSide = b.getIsTouchSide();
+    if (aSide && bSide) s = {p, p};
+    else if (aSide) s = {0, p};
+    else if (bSide) s = {p, 0};
+    return s;
+}
+
+// The first attack of the list whose area meets the body in a non-empty rectangle.
+struct FoundHit {
+    HitVOPtr hit;
+    rt::Rectangle overlap;
+};
+
+std::optional<FoundHit> findHit(const std::vector<HitVOPtr>& hits, const std::optional<rt::Rectangle>& body) {
+    if (!body) return std::nullopt;
+    for (const auto& h : hits) {
+        if (!h || !h->currentArea) continue;
+        const rt::Rectangle overlap = h->currentArea->intersection(*body);
+        if (!overlap.isEmpty()) return FoundHit{h, overlap};
+    }
+    return std::nullopt;
+}
+
+std::optional<rt::Rectangle> hittableBody(IGameSprite& sp) {
+    if (auto* base = dynamic_cast<BaseGameSprite*>(&sp); base && !base->isAllowBeHit) return std::nullopt;
+    return sp.getBodyArea();
+}
+
+}  // namespace
+
+void GameMainLogicCtrler::initlize(const std::shared_ptr<GameState>& gameState, const std::shared_ptr<TeamMap>& teamMap,
+                                   const MapMainPtr& /*map*/) {
+    gameState_ = gameState;
+    teamMap_ = teamMap;
+}
+
+void GameMainLogicCtrler::destory() {
+    gameState_.reset();
+    teamMap_.reset();
+}
+
+void GameMainLogicCtrler::render() {
+    renderSprites();
+    renderPairs();
+    animateTick_ = false;
+}
+
+void GameMainLogicCtrler::renderSprites() {
+    auto state = gameState_.lock();
+    if (!state) return;
+    // The list is live: sprites leave it and join it while the pass runs, and movie
+    // scripts reorder it. Each sprite on it when its turn comes is updated once.
+    const auto& list = state->getGameSprites();
+    std::unordered_set<const IGameSprite*> done;
+    for (;;) {
+        auto next = std::find_if(list.begin(), list.end(), [&done](const GameSpritePtr& sp) {
+            return sp && !done.contains(sp.get());
+        });
+        if (next == list.end()) break;
+        const GameSpritePtr sp = *next;  // kept alive through its own update
+        done.insert(sp.get());
+        renderGameSprite(*sp);
+    }
+}
+
+void GameMainLogicCtrler::renderGameSprite(IGameSprite& sp) {
+    try {
+        GameLogic::fixGameSpritePosition(sp);
+        if (auto base = std::dynamic_pointer_cast<BaseGameSprite>(sp.shared_from_this())) {
+            const bool inAir = GameLogic::isInAir(base);
+            if (inAir) base->applayG(GRAVITY);
+            base->setInAir(inAir);
+        }
+        sp.render();
+        if (animateTick_ && !sp.isDestoryed()) sp.renderAnimate();
+    } catch (const std::exception& e) {
+        rt::Log::trace(std::string(RENDER_ERROR) + " :: " + sp.className() + " :: " + e.what());
+    }
+}
+
+void GameMainLogicCtrler::renderPairs() {
+    if (!teamMap_) return;
+    const std::vector<TeamVOPtr> teams = teamMap_->teams;
+    for (size_t i = 0; i < teams.size(); ++i) {
+        // Copies: a hit may add or remove members (a bullet leaves on its hit).
+        const std::vector<GameSpritePtr> membersA = teams[i]->children;
+        for (const auto& a : membersA) {
+            if (!a || a->isDestoryed()) continue;
+            for (size_t j = i + 1; j < teams.size(); ++j) {
+                const std::vector<GameSpritePtr> membersB = teams[j]->children;
+                for (const auto& b : membersB) {
+                    if (!b || b->isDestoryed()) continue;
+                    auto baseA = std::dynamic_pointer_cast<BaseGameSprite>(a);
+                    auto baseB = std::dynamic_pointer_cast<BaseGameSprite>(b);
+                    if (baseA && baseB) pushApart(*baseA, *baseB);
+                    if (animateTick_) hitTest(a, b);
+                }
+            }
+        }
+    }
+}
+
+void GameMainLogicCtrler::pushApart(BaseGameSprite& a, BaseGameSprite& b) const {
+    if (!renderHit || a.isCross || b.isCross) return;
+    const auto bodyA = a.getBodyArea();
+    const auto bodyB = b.getBodyArea();
+    if (!bodyA || !bodyB) return;
+    const rt::Rectangle overlap = bodyA->intersection(*bodyB);
+    if (overlap.isEmpty()) return;
+
+    const double vA = a.getVecX();
+    const double vB = b.getVecX();
+    const double p = PUSH_POWER * GameConfig::SPEED_PLUS;
+    if (a.x() < b.x()) {
+        if ((vA < 0 && vA < vB) || (vB > 0 && vB > vA)) return;  // separating
+        if (overlap.width > PUSH_OVERLAP) {
+            const Split s = split(a, b, p);
+            a.move(-s.a);
+            b.move(s.b);
+        }
+    } else {
+        if ((vA > 0 && vA > vB) || (vB < 0 && vB < vA)) return;
+        if (overlap.width > PUSH_OVERLAP) {
+            const Split s = split(a, b, p);
+            a.move(s.a);
+            b.move(-s.b);
+        }
+    }
+    // Each carries the other along its own motion and is slowed by it.
+    if (vA != 0) {
+        const Split s = split(a, b, vA);
+        b.move(s.b);
+        a.move(-s.a);
+    }
+    if (vB != 0) {
+        const Split s = split(a, b, vB);
+        a.move(s.a);
+        b.move(-s.b);
+    }
+}
+
+void GameMainLogicCtrler::hitTest(const GameSpritePtr& a, const GameSpritePtr& b) const {
+    if (!renderHit) return;
+    const std::vector<HitVOPtr> hitsA = a->getCurrentHits();
+    const std::vector<HitVOPtr> hitsB = b->getCurrentHits();
+    const auto bodyA = hittableBody(*a);
+    const auto bodyB = hittableBody(*b);
+    // Both directions are found before either is delivered: a trade hits both.
+    const auto aOnB = findHit(hitsA, bodyB);
+    const auto bOnA = findHit(hitsB, bodyA);
+    if (aOnB) {
+        b->beHit(aOnB->hit, aOnB->overlap);
+        a->hit(aOnB->hit, b);
+    }
+    if (bOnA) {
+        a->beHit(bOnA->hit, bOnA->overlap);
+        b->hit(bOnA->hit, a);
+    }
+}
+
+void GameMainLogicCtrler::setSpeedPlus(double v) {
+    GameConfig::SPEED_PLUS = v;
+    if (!teamMap_) return;
+    for (const auto& team : teamMap_->teams)
+        for (const auto& sp : team->children)
+            if (sp && !sp->isDestoryed()) sp->setSpeedRate(v);
+}
+
+}  // namespace qarn

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "FighterMovie.h"
+#include "rt/ClassSpace.h"
+#include "rt/ScriptError.h"
+
+using fmovie::Bound;
+
+namespace {
+
+std::vector<std::string>* journal = nullptr;
+
+// A launched attack clip: its frame 1 asks the controller the engine handed it for the
+// fighter's action machine and notes where it sits.
+struct LaunchedAttack : rt::MovieClip {
+    RT_CLASS("test.fighter::LaunchedAttack")
+    LaunchedAttack() : MovieClip(4) {
+        frame(1, [this] {
+            stop();
+            journal->push_back("attack:1 in " + parent()->name);
+            auto machine = get("$ctrler").call("getMcCtrl");
+            journal->push_back(std::string("machine ") + (machine.isObject() ? "found" : "none"));
+        });
+    }
+};
+
+RT_REGISTER_CLASS(LaunchedAttack);
+
+struct ScriptRules : testing::Test {
+    void SetUp() override {
+        journal = &notes;
+        b.init();
+        b.root->name = "fighter root";
+        clip = std::dynamic_pointer_cast<rt::MovieClip>(b.root->getChildByName("mc"));
+        ASSERT_NE(clip, nullptr);
+    }
+    void TearDown() override { journal = nullptr; }
+    // Engine work under the fight's guard: a failing script is noted, the fight goes on.
+    void guarded(const std::function<void()>& work) {
+        try {
+            work();
+        } catch (const rt::ScriptError& e) {
+            notes.push_back(std::string("guard: ") + e.what());
+        }
+    }
+    std::vector<std::string> notes;
+    Bound b;
+    rt::MovieClipPtr clip;
+};
+
+}  // namespace
+
+// The character clip's script builds the attack by class and hands it over as the engine's
+// addAttacker does (into the fighter's root, its controller set): the attack's frame 1
+// finds both, since it runs once the script that made it has ended.
+TEST_F(ScriptRules, ALaunchedAttackClipsFrameOneCallsTheControllerItWasHanded) {
+    clip->addFrameScript(2, [this] {
+        auto attack = rt::getDefinitionByName("test.fighter::LaunchedAttack")->newInstanceAs<rt::MovieClip>();
+        b.root->addChild(attack);
+        attack->set("$ctrler", b.fighter->getCtrler());
+        notes.push_back("character:2 done");
+    });
+    b.fighter->getMC()->goFrame("被打");
+    EXPECT_EQ(notes, (std::vector<std::string>{"character:2 done", "attack:1 in fighter root", "machine found"}));
+}
+
+TEST_F(ScriptRules, AScriptCallingAMemberOfAnUnsetFieldEndsAloneAndTheFightGoesOn) {
+    fmovie::TraceCapture trace;
+    clip->addFrameScript(2, [this] {
+        notes.push_back("before");
+        clip->get("$mc_ctrler").call("stopMove");  // never handed over
+        notes.push_back("after");
+    });
+    clip->addFrameScript(3, [this] {
+        notes.push_back("parent of none");
+        clip->get("effect").as<rt::MovieClip>()->parent()->removeChild(clip);
+    });
+    guarded([this] { b.fighter->getMC()->goFrame("被打"); });
+    guarded([this] { b.fighter->getMC()->goFrame("击飞_弹"); });
+    for (int i = 0; i < 3; ++i) guarded([this] { b.fighter->renderAnimate(); });
+    EXPECT_EQ(notes, (std::vector<std::string>{"before", "guard: cannot call stopMove on undefined", "parent of none",
+                                               "guard: a member was used on none (no object is there)"}));
+    EXPECT_EQ(clip->parent(), b.root);  // nothing was removed
+    EXPECT_GT(clip->currentFrame(), 3);     // the fighter went on stepping
+    EXPECT_FALSE(b.fighter->isDestoryed());
+}
