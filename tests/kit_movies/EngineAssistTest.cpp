@@ -36,6 +36,10 @@ protected:
     }
     bool inFight() const { return std::find(sprites.begin(), sprites.end(), assist) != sprites.end(); }
     rt::MovieClipPtr root() const { return std::dynamic_pointer_cast<rt::MovieClip>(assist->getDisplay()); }
+    // Runs frames until the root stands on frame f or the call has ended.
+    void runTo(int f) {
+        while (inFight() && root()->currentFrame() < f) frame();
+    }
 
     qarn::AssisterPtr assist;
 };
@@ -71,6 +75,46 @@ TEST_F(EngineAssistTest, ATeleportStrikeIsPlacedAtTheOwnersTarget) {
     EXPECT_EQ(root()->currentFrame(), 24);
     EXPECT_EQ(assist->x(), 540) << "40 px beyond the target";
     EXPECT_EQ(assist->direct(), -1) << "turned to face it";
+}
+
+TEST_F(EngineAssistTest, WithoutATargetThePlacementsLeaveTheAssistWhereItIsAndItPlaysOn) {
+    load("flankingStrikeAssist");
+    auto owner = addFighter(1, 300);
+    callAssist(assist, owner->fighter);
+    for (int f : {65, 83, 91}) {
+        runTo(f);
+        EXPECT_EQ(assist->x(), 270) << "frame " << f;
+    }
+    runTo(200);
+    EXPECT_FALSE(inFight()) << "the call still ends";
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(EngineAssistTest, TheZigzagDropsExactlyOntoItsTargetFacingLeftAndCountsAsAttackingUntilItHalts) {
+    load("zigzagSlashAssist");
+    auto owner = addFighter(1, 300);
+    auto target = addFighter(2, 520, -1);
+    owner->fighter->getCurrentTarget();
+    callAssist(assist, owner->fighter);
+    runTo(147);
+    EXPECT_EQ(assist->x(), target->fighter->x());
+    EXPECT_EQ(assist->direct(), -1);
+    EXPECT_TRUE(assist->isAttacking);
+    runTo(200);
+    EXPECT_FALSE(inFight()) << "halted on its second-to-last frame, the call ends";
+}
+
+TEST_F(EngineAssistTest, TheSwarmStopsCountingAsAttackingOnFrame150AndPlaysOn) {
+    load("crossfireSwarmAssist");
+    auto owner = addFighter(1, 300);
+    callAssist(assist, owner->fighter);
+    runTo(149);
+    EXPECT_TRUE(assist->isAttacking);
+    runTo(150);
+    EXPECT_FALSE(assist->isAttacking);
+    EXPECT_TRUE(inFight());
+    runTo(200);
+    EXPECT_FALSE(inFight());
 }
 
 }  // namespace
