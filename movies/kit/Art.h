@@ -32,6 +32,7 @@ public:
     // Clears g and paints frame f.
     void paint(rt::Graphics& g, int f) const;
     rt::Point jointAt(int actorIndex, double f, Figure::Joint joint) const;
+    double headRadius(int actorIndex) const { return actors_.at(actorIndex).figure.headRadius(); }
 
 private:
     std::vector<Actor> actors_;

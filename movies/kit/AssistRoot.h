@@ -4,7 +4,7 @@
 // `defineActions`; frame 1 is the rest frame, which stops the root (only the engine
 // advances it). A movie derives from it and writes its timeline as the frame table of
 // its family, through the controller's vocabulary (`ctrl`, `ctrl.effect`), with its
-// drawing in `art` and its hit boxes placed from the poses:
+// drawing in `art` and its hit boxes placed from the poses (DrawnClip):
 //
 //   struct PincerSlam : kit::AssistRoot {
 //       PincerSlam() : AssistRoot(48, {
@@ -19,29 +19,20 @@
 #include <string>
 #include <vector>
 
-#include "Art.h"
 #include "AssistCalls.h"
 #include "Attack.h"
-#include "KitClip.h"
+#include "DrawnClip.h"
 
 namespace kit {
 
-class AssistRoot : public KitClip {
+class AssistRoot : public DrawnClip {
 public:
     AssistRoot(int totalFrames, std::vector<Attack> attacks);
 
     const std::vector<Attack>& attacks() const { return attacks_; }
 
 protected:
-    // A hit (or checker) box `id` on frames from..to, w x h, centred on a joint of a
-    // figure's pose in the middle of the span, moved by (dx, dy).
-    Placement& strike(const std::string& id, int from, int to, double w, double h,
-                      Figure::Joint joint = Figure::Joint::HandFront, int actor = 0, double dx = 0, double dy = 0);
-
-    void paintFrame(int frameNumber) override;
-
     AssistCalls ctrl{*this, "$assisterCtrler"};
-    Art art;
 
 private:
     std::vector<Attack> attacks_;

@@ -25,6 +25,8 @@ public:
 
     Figure(Build build, Palette palette) : build_(build), palette_(palette) {}
 
+    double headRadius() const { return build_.headR; }
+
     // The joints of a pose in the figure's own space (origin on the ground below the hip).
     Skeleton skeleton(const Pose& pose) const;
     rt::Point joint(const Pose& pose, Joint j, const Place& place = {}) const;
