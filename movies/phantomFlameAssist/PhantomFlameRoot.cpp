@@ -25,7 +25,7 @@ PhantomFlameRoot::PhantomFlameRoot()
                {.skin = 0x3A2020, .hair = 0x100808, .main = 0x602010, .second = 0x201010, .trim = 0xFF9020, .eye = 0xFFD040,
                 .glow = 0xFF7020}},
               {{2, Pose::stand()}, {12, hover}, {28, hover}, {39, cast}, {46, cast}, {56, rise}, {67, rise}});
-    art.mark({.kind = Mark::Kind::Flame, .from = 39, .to = 60, .x = 20, .y = 30, .size = 60, .color = 0xFF6010});
+    art.mark({.kind = Mark::Kind::Flame, .from = 39, .to = 60, .x = 20, .y = 20, .size = 60, .color = 0xFF6010});
     art.mark({.kind = Mark::Kind::Blast, .from = 40, .to = 46, .x = 25, .y = 0, .size = 50, .color = 0xFFA040});
 
     hitBox("atm1", 40, 43, {-30, -30, 100, 80});
