@@ -51,6 +51,7 @@ TEST_F(EngineAssistTest, AStandingStrikeHitsTheOpponentOnItsDrawnFramesAndLeaves
     double hp = target->fighter->hp;
     callAssist(assist, owner->fighter);
     EXPECT_EQ(root()->currentFrame(), 2);
+    owner->fighter->direct(-1);  // an owner that turns after the call does not turn its assist
     int frames = 0;
     while (inFight() && frames < 200) {
         frame();
@@ -63,6 +64,7 @@ TEST_F(EngineAssistTest, AStandingStrikeHitsTheOpponentOnItsDrawnFramesAndLeaves
     EXPECT_LT(target->fighter->hp, hp) << "the rakes and the slam reach the opponent";
     EXPECT_GT(owner->fighter->qi, 0) << "the owner gains super gauge from its assist's hits";
     EXPECT_EQ(assist->x(), 370) << "a standing strike never moves";
+    EXPECT_EQ(assist->direct(), 1);
 }
 
 TEST_F(EngineAssistTest, ATeleportStrikeIsPlacedAtTheOwnersTarget) {
@@ -114,6 +116,20 @@ TEST_F(EngineAssistTest, TheSwarmStopsCountingAsAttackingOnFrame150AndPlaysOn) {
     EXPECT_FALSE(assist->isAttacking);
     EXPECT_TRUE(inFight());
     runTo(200);
+    EXPECT_FALSE(inFight());
+}
+
+TEST_F(EngineAssistTest, TheCreepingAuraIsHeldAtTheStagesSideWhileItsVelocityLasts) {
+    load("creepingAuraAssist");
+    auto owner = addFighter(1, 800);
+    callAssist(assist, owner->fighter);
+    runTo(200);
+    EXPECT_GT(assist->x(), 900) << "it creeps forward";
+    runTo(318);
+    // Held at the stage's right side less 10 before each tick's move of 1.5.
+    EXPECT_NEAR(assist->x(), 1090.75, 0.75);
+    EXPECT_TRUE(assist->getIsTouchSide());
+    runTo(400);
     EXPECT_FALSE(inFight());
 }
 
