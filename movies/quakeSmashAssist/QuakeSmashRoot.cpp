@@ -17,7 +17,7 @@ QuakeSmashRoot::QuakeSmashRoot()
     at(9, ctrl.effect.shine(0x906038), ctrl.effect.shake(5, 5));
 
     Pose lift{.lean = -15, .head = -10, .armFront = {175, 20}, .armBack = {165, 30}, .legFront = {25, 15}, .legBack = {-25, 15}, .weapon = 30, .glow = 1};
-    Pose smash{.lean = 35, .head = 5, .armFront = {80, 10}, .armBack = {70, 20}, .legFront = {60, 80}, .legBack = {-30, 20}, .weapon = 20};
+    Pose smash{.lean = 35, .head = 5, .armFront = {80, 10}, .armBack = {70, 20}, .legFront = {60, 80}, .legBack = {-30, 20}, .weapon = -50};
     art.actor({{.headR = 12, .torso = 30, .shoulderW = 36, .hipW = 24, .upperArm = 19, .foreArm = 18, .thigh = 20, .shin = 18,
                 .limbW = 12, .handR = 6, .hair = kit::Build::Hair::Topknot, .weapon = kit::Build::Weapon::Hammer, .weaponLength = 44,
                 .sash = true},
