@@ -1,11 +1,15 @@
-# qarn_movie(NAME OUTPUT assets/fighter/name.movie SOURCES ...)
+# qarn_movie(NAME [KIT] OUTPUT assets/fighter/name.movie SOURCES ...)
 # A content movie is a module loaded at run time. It is built beside the game, in the
-# application folder's assets tree, under the path its configuration names.
+# application folder's assets tree, under the path its configuration names. With KIT it
+# is written with the content kit (movies/kit) and links it.
 function(qarn_movie name)
-  cmake_parse_arguments(M "" "OUTPUT" "SOURCES" ${ARGN})
+  cmake_parse_arguments(M "KIT" "OUTPUT" "SOURCES" ${ARGN})
   add_library(${name} MODULE ${M_SOURCES})
   qarn_warnings(${name})
   target_link_libraries(${name} PRIVATE qarn_engine)
+  if(M_KIT)
+    target_link_libraries(${name} PRIVATE qarn_kit)
+  endif()
   get_filename_component(out_dir ${QARN_APP_DIR}/${M_OUTPUT} DIRECTORY)
   get_filename_component(out_name ${M_OUTPUT} NAME)
   set_target_properties(${name} PROPERTIES

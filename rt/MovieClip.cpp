@@ -123,22 +123,26 @@ int MovieClip::checkedFrame(int f, const char* op) const {
 
 void MovieClip::gotoAndStop(const Value& f) {
     int target = resolve(f, "gotoAndStop");
+    runFirstFrame();  // moved before the call that made it ended: frame 1's stop() comes first
     playing_ = false;
     moveTo(target);
 }
 
 void MovieClip::gotoAndPlay(const Value& f) {
     int target = resolve(f, "gotoAndPlay");
+    runFirstFrame();  // moved before the call that made it ended: frame 1's stop() comes first
     playing_ = true;
     moveTo(target);
 }
 
 void MovieClip::nextFrame() {
+    runFirstFrame();
     playing_ = false;
     if (frame_ < total_) moveTo(frame_ + 1);
 }
 
 void MovieClip::prevFrame() {
+    runFirstFrame();
     playing_ = false;
     if (frame_ > 1) moveTo(frame_ - 1);
 }
@@ -146,7 +150,7 @@ void MovieClip::prevFrame() {
 void MovieClip::advance() { moveTo(frame_ < total_ ? frame_ + 1 : 1); }
 
 void MovieClip::moveTo(int target) {
-    if (firstDue_) runFirstFrame();  // moved before the call that made it ended
+    runFirstFrame();  // moved before the call that made it ended
     if (busy_) {
         // Called from this clip's own frame script (or from code that script called): the
         // playhead, the label and the children move at once; the new frame's script runs

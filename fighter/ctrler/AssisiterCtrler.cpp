@@ -18,6 +18,8 @@ void AssisiterCtrler::init() {
     method("defineAction", [live](std::string id, std::optional<rt::Value> obj) {
         return rt::Value(live()->defineAction(id, obj.value_or(rt::Value())));
     });
+    // Scripts write `$assisterCtrler.effect.shine(...)`: the effect controller by name.
+    method("effect", [live] { return rt::Value(live()->effect); });
     method("getOwner", [live] { return rt::Value(live()->getOwner()); });
     method("getSelf", [live] { return rt::Value(live()->getSelf()); });
     method("getTarget", [live] { return rt::Value(live()->getTarget()); });

@@ -7,6 +7,7 @@
 
 #include <pugixml.hpp>
 
+#include "data/AssisterModel.h"
 #include "data/GameData.h"
 #include "data/MessionModel.h"
 #include "data/SelectStageConfigVO.h"
@@ -152,14 +153,15 @@ TEST_F(SelectGridTest, LoadSelectReplacesTheLayoutOnALaterFrameOrKeepsIt) {
     }
 }
 
-TEST(ShippedConfiguration, CoursesAndGridsAreEmptyButReadable) {
+TEST(ShippedConfiguration, CoursesAndFighterGridAreEmptyAndEveryAssistCellIsAListedAssist) {
     rt::File::setAppFolder(QARN_SOURCE_DIR);
     ASSERT_TRUE(readConfiguration());
     EXPECT_TRUE(qarn::MessionModel::I()->getMessions().empty());
     auto& l = *GameData::I()->config->select_config;
     ASSERT_TRUE(l.charList && l.assistList);
     EXPECT_TRUE(l.charList->list.empty());
-    EXPECT_TRUE(l.assistList->list.empty());
+    EXPECT_EQ(l.assistList->list.size(), qarn::AssisterModel::I()->getAllAssisters().size());
+    for (const auto& c : l.assistList->list) EXPECT_TRUE(qarn::AssisterModel::I()->getAssister(c->fighterID)) << c->fighterID;
     EXPECT_DOUBLE_EQ(l.width, 800);
 }
 

@@ -187,6 +187,17 @@ TEST_F(OnTitle, LogoScreenRunsAtThirtyFramesAndLeadsToTheTitle) {
     EXPECT_EQ(notices, std::vector<std::string>{R"(["go_menu_stage"])"});
 }
 
+// As the game starts it: the logo asked for from a handler (start-up's callback), where
+// the logo clip's first frame runs after the call that made it.
+TEST_F(OnTitle, LogoAskedForFromAHandlerStillLeadsToTheTitle) {
+    rt::Listener goLogo = [&](rt::Event&) { game->goLogo(); };
+    app().stage()->addEventListener("start_logo", goLogo);
+    app().stage()->dispatchEvent("start_logo");
+    app().stage()->removeEventListener("start_logo", goLogo);
+    EXPECT_TRUE(current<qarn::LogoState>(*game));
+    EXPECT_TRUE(runUntil([&] { return current<qarn::MenuState>(*game); }, 120));
+}
+
 // The title is not rebuilt, but the notice goes out and the frame rate is set again.
 TEST_F(OnTitle, GoMenuOnTheTitleSendsItsNoticeAndKeepsTheScreen) {
     auto title = game->stageCtrl()->currentStage();

@@ -125,3 +125,21 @@ TEST_F(FirstFrames, AnOffListClipSeesNoStageOnFrameOne) {
     EXPECT_EQ(keep->joined(), "before");
     EXPECT_TRUE(trace.contains("at frame 1"));
 }
+
+// A handler makes a clip that stops on frame 1 and plays it from frame 2 at once (a
+// screen starting its intro): frame 1 runs first, then the clip plays on by itself.
+TEST_F(FirstFrames, AClipPlayedFromAHandlerBeforeItsFirstFrameRanPlaysOn) {
+    rt::Runtime runtime;
+    auto host = rt::make<Clip>(1, false);
+    runtime.stage()->addChild(host);
+    std::shared_ptr<Clip> intro;
+    host->addEventListener("start", [&] {
+        intro = rt::make<Clip>(5);
+        intro->frame(1, [c = intro.get()] { c->stop(); c->log.push_back("1"); });
+        host->addChild(intro);
+        intro->gotoAndPlay(2);
+    });
+    host->dispatchEvent("start");
+    for (int i = 0; i < 3; ++i) runtime.step();
+    EXPECT_EQ(intro->joined(), "1 2 3 4 5");
+}

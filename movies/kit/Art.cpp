@@ -1,0 +1,23 @@
+#include "Art.h"
+
+namespace kit {
+
+int Art::actor(Figure figure, PoseTrack track, int from, int to, Place place) {
+    actors_.push_back({std::move(figure), std::move(track), from, to, place});
+    return static_cast<int>(actors_.size()) - 1;
+}
+
+void Art::paint(rt::Graphics& g, int f) const {
+    g.clear();
+    for (const auto& m : under_) m.paint(g, f);
+    for (const auto& a : actors_)
+        if (f >= a.from && f <= a.to) a.figure.paint(g, a.track.at(f), a.place);
+    for (const auto& m : marks_) m.paint(g, f);
+}
+
+rt::Point Art::jointAt(int actorIndex, double f, Figure::Joint joint) const {
+    const auto& a = actors_.at(actorIndex);
+    return a.figure.joint(a.track.at(f), joint, a.place);
+}
+
+}  // namespace kit

@@ -1,0 +1,43 @@
+#pragma once
+// The drawing of a clip's timeline: its figures (each with a build, a palette and a track
+// of key poses, shown on a stretch of frames) and its effect marks, painted frame by
+// frame into the clip's graphics. Hit boxes are placed from the same poses
+// (`jointAt`), so they sit where the pose strikes.
+#include <vector>
+
+#include "Figure.h"
+#include "Mark.h"
+#include "PoseTrack.h"
+#include "rt/Graphics.h"
+#include "rt/Point.h"
+
+namespace kit {
+
+class Art {
+public:
+    struct Actor {
+        Figure figure;
+        PoseTrack track;
+        int from = 2;
+        int to = 1 << 30;
+        Place place{};
+    };
+
+    // Adds a figure; its index names it for `jointAt`.
+    int actor(Figure figure, PoseTrack track, int from = 2, int to = 1 << 30, Place place = {});
+    void mark(const Mark& m) { marks_.push_back(m); }
+    // Marks drawn behind the figures.
+    void underMark(const Mark& m) { under_.push_back(m); }
+
+    // Clears g and paints frame f.
+    void paint(rt::Graphics& g, int f) const;
+    rt::Point jointAt(int actorIndex, double f, Figure::Joint joint) const;
+    double headRadius(int actorIndex) const { return actors_.at(actorIndex).figure.headRadius(); }
+
+private:
+    std::vector<Actor> actors_;
+    std::vector<Mark> under_;
+    std::vector<Mark> marks_;
+};
+
+}  // namespace kit

@@ -1,0 +1,15 @@
+#pragma once
+// The movie of a content movie that is one root and nothing else (every assist): the
+// module's entry is then one line after the root's class,
+//
+//   RT_MOVIE(kit::RootMovie<pincerSlam::PincerSlamRoot>)
+#include "rt/Movie.h"
+
+namespace kit {
+
+template <class Root>
+struct RootMovie : rt::Movie {
+    RootMovie() { rootClass<Root>(); }
+};
+
+}  // namespace kit

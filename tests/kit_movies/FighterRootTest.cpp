@@ -1,0 +1,66 @@
+// The kit's fighter root bound by the engine's own fighter: the three hooks keep their
+// controllers, and a set-up frame registers its attack table through the kept
+// defineAction before handing over the character clip.
+#include <gtest/gtest.h>
+
+#include "FighterRoot.h"
+#include "KitRuntime.h"
+#include "engine_fighter/FighterMovie.h"
+#include "fighter/FighterMain.h"
+#include "fighter/ctrler/FighterCtrler.h"
+#include "rt/ScriptError.h"
+
+namespace {
+
+struct KitFighter : kit::FighterRoot {
+    RT_CLASS("kit.test::KitFighter")
+    KitFighter() : FighterRoot(2) {
+        place(2, 2, "mc", [] { return std::make_shared<fmovie::CharacterClip>(false); });
+        at(2, [this] {
+            defineAttacks({{"k1", 20, 2, 2, 0, 300, 0, false}, {"sbs", 300, 5, 8, -3, 600, 1, true, false}});
+            fighter.call("initMc", {get("mc")});
+        });
+    }
+    // The effect vocabulary, run at once against the controller the engine handed over.
+    void flashAndShake() {
+        effect.shine(0x906038)();
+        effect.shake(5, 5)();
+        effect.dash()();
+        effect.walk()();
+    }
+};
+
+TEST(FighterRootTest, HooksKeepTheControllersAndTheSetUpFrameDefinesThroughTheKeptDefineAction) {
+    kitRuntime();
+    auto root = rt::make<KitFighter>();
+    auto fighter = rt::make<qarn::FighterMain>(root);
+    fighter->initlize();
+    EXPECT_EQ(root->currentFrame(), 2);
+    EXPECT_EQ(root->get("$fighter_ctrler").toObject(), fighter->getCtrler());
+    for (const char* field : {"$effect_ctrler", "$mc_ctrler", "defineAction"}) EXPECT_TRUE(root->get(field).isObject()) << field;
+    auto model = fighter->getCtrler()->hitModel;
+    auto k1 = model->getHitVO("k1");
+    auto sbs = model->getHitVO("sbs");
+    ASSERT_TRUE(k1 && sbs);
+    EXPECT_EQ(k1->power, 20);
+    EXPECT_EQ(k1->hurtTime, 300);
+    EXPECT_TRUE(k1->checkDirect) << "left at the engine's default";
+    EXPECT_FALSE(sbs->checkDirect);
+    EXPECT_TRUE(sbs->isBreakDef);
+    EXPECT_NO_THROW(root->flashAndShake()) << "the effect controller answers the kit's calls by name";
+    fighter->destory(true);
+}
+
+struct Early : kit::FighterRoot {
+    RT_CLASS("kit.test::Early")
+    Early() : FighterRoot(1) {}
+    void defineNow() { defineAttacks({{"k1", 20, 2, 2, 0, 300, 0, false}}); }
+};
+
+TEST(FighterRootTest, DefiningBeforeTheControllerCameRaisesTheScriptError) {
+    kitRuntime();
+    auto root = rt::make<Early>();
+    EXPECT_THROW(root->defineNow(), rt::ScriptError);
+}
+
+}  // namespace
