@@ -38,9 +38,10 @@ TEST_F(HudTest, SuperGaugeShowsLevelsDigitAndNumber) {
         int digitFrame;
         const char* text;
     };
-    for (const Case& c : {Case{0, {false, false, false, false}, 1, "0"}, Case{100, {true, false, false, false}, 2, "100"},
-                          Case{250, {true, true, true, false}, 3, "250"}, Case{300, {true, true, true, true}, 4, "300"},
-                          Case{420, {true, true, true, true}, 4, "300"}}) {
+    for (const Case& c :
+         {Case{0, {false, false, false, false}, 1, "0"}, Case{100, {true, false, false, false}, 2, "100"},
+          Case{250, {true, true, true, false}, 3, "250"}, Case{300, {true, true, true, true}, 4, "300"},
+          Case{420, {true, true, true, true}, 4, "300"}}) {
         SCOPED_TRACE(c.qi);
         f1->qi = c.qi;
         frames(40);
@@ -149,7 +150,9 @@ TEST_F(HudTest, PlayerOnesCounterKeepsItsFirstDigitInPlace) {
 
 // An assist's root clip that takes its controller and does nothing.
 struct QuietAssistRoot : rt::MovieClip {
-    QuietAssistRoot() { method("setAssistCtrler", [](const rt::Value&) {}); }
+    QuietAssistRoot() {
+        method("setAssistCtrler", [](const rt::Value&) {});
+    }
 };
 
 TEST_F(HudTest, TheAssistsFaceIsDrawnIntoTheBlockUnderTheReadyMark) {

@@ -112,8 +112,8 @@ TEST_F(HudTest, ThePercentageLabelReadsTheBarAndStopsInwards) {
         const char* text;
         double x;
     };
-    for (const Case& c : {Case{0.573, "57.3%", 5 + 258 * (1 - 0.573)}, Case{0.0042, "0.42%", 205},
-                          Case{0.2, "20%", 205}}) {
+    for (const Case& c :
+         {Case{0.573, "57.3%", 5 + 258 * (1 - 0.573)}, Case{0.0042, "0.42%", 205}, Case{0.2, "20%", 205}}) {
         SCOPED_TRACE(c.text);
         hud->fightBar().hpBar(1).setFighter(nullptr);
         hud->fightBar().hpBar(1).bar()->scaleX = c.scale;
@@ -152,7 +152,9 @@ TEST_F(HudTest, WinMarksFillFromTheOuterSocketOfEachSide) {
     auto vo = rt::make<FighterVO>();
     vo->comicType = 1;
     f2->data = vo;
-    auto marks = [&](int team, const char* name) { return hud->fightBar().winUI(team).ui()->child<rt::MovieClip>(name); };
+    auto marks = [&](int team, const char* name) {
+        return hud->fightBar().winUI(team).ui()->child<rt::MovieClip>(name);
+    };
     hud->showWins(f2, 3);
     EXPECT_EQ(marks(2, "w1")->currentFrame(), 1);
     EXPECT_EQ(marks(2, "w2")->currentFrame(), 1);
@@ -192,9 +194,7 @@ TEST_F(HudTest, FacesShowTheFighterNowAndTheMembersStillToCome) {
     group.fighter1 = group.fighter2 = group.fighter3 = nullptr;
 }
 
-TEST_F(HudTest, OutsideArcadeModesThereIsNoScore) {
-    EXPECT_FALSE(hud->fightBar().score());
-}
+TEST_F(HudTest, OutsideArcadeModesThereIsNoScore) { EXPECT_FALSE(hud->fightBar().score()); }
 
 class ArcadeHud : public HudTest {
     int mode() const override { return GameMode::SINGLE_ACRADE; }

@@ -15,15 +15,14 @@ rt::MovieClipPtr fillOf(const rt::MovieClip& mc) {
     return bar;
 }
 
-rt::MovieClipPtr labelFlashOf(const rt::MovieClipPtr& txtmc) { return txtmc ? txtmc->child<rt::MovieClip>("mc") : nullptr; }
+rt::MovieClipPtr labelFlashOf(const rt::MovieClipPtr& txtmc) {
+    return txtmc ? txtmc->child<rt::MovieClip>("mc") : nullptr;
+}
 
 }  // namespace
 
 EnergyBar::EnergyBar(rt::MovieClipPtr mc)
-    : mc_(std::move(mc)),
-      txtmc_(mc_->child<rt::MovieClip>("txtmc")),
-      bar_(fillOf(*mc_)),
-      label_(labelFlashOf(txtmc_)) {
+    : mc_(std::move(mc)), txtmc_(mc_->child<rt::MovieClip>("txtmc")), bar_(fillOf(*mc_)), label_(labelFlashOf(txtmc_)) {
     if (!txtmc_) throw rt::ScriptError("EnergyBar: the energy bar clip " + mc_->name + " has no txtmc");
 }
 

@@ -6,16 +6,16 @@ void EnergyBarPart::setMode(Mode mode) {
     if (mode == mode_) return;
     mode_ = mode;
     switch (mode) {
-    case Mode::Normal:
-        show(1);
-        break;
-    case Mode::Flash:
-        flashCount_ = 0;
-        nextFlashFrame_ = 2;
-        break;
-    case Mode::Overload:
-        show(2);
-        break;
+        case Mode::Normal:
+            show(1);
+            break;
+        case Mode::Flash:
+            flashCount_ = 0;
+            nextFlashFrame_ = 2;
+            break;
+        case Mode::Overload:
+            show(2);
+            break;
     }
 }
 

@@ -40,23 +40,23 @@ void FighterHpBar::render() {
     ease(*bar_, rate, 0.4, 0.04);
 
     switch (fighter_->actionState) {
-    case FighterActionState::HURT_ING:
-        holdFrames_ = 100;
-        break;
-    case FighterActionState::HURT_FLYING:
-    case FighterActionState::HURT_DOWN:
-        if (holdFrames_ > 0) {
-            if (!flying_) {
-                holdFrames_ = int(1.5 * GameConfig::FPS_GAME);
-                flying_ = true;
-            } else {
-                --holdFrames_;
+        case FighterActionState::HURT_ING:
+            holdFrames_ = 100;
+            break;
+        case FighterActionState::HURT_FLYING:
+        case FighterActionState::HURT_DOWN:
+            if (holdFrames_ > 0) {
+                if (!flying_) {
+                    holdFrames_ = int(1.5 * GameConfig::FPS_GAME);
+                    flying_ = true;
+                } else {
+                    --holdFrames_;
+                }
             }
-        }
-        break;
-    default:
-        holdFrames_ = 0;
-        flying_ = false;
+            break;
+        default:
+            holdFrames_ = 0;
+            flying_ = false;
     }
     if (holdFrames_ <= 0) redMoving_ = ease(*redbar_, rate, 0.1, 0.02);
 }

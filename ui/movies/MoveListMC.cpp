@@ -32,8 +32,9 @@ MoveListMC::MoveListMC() : MovieClip(1) {
         sheet->graphics.endFill();
         return sheet;
     });
-    place(1, 1, "title", [] { return HudArt::text(800, 40, HudArt::ACCENT, rt::TextFormat::Align::Center, "出招表"); })
-        .at(0, 36);
+    place(1, 1, "title", [] {
+        return HudArt::text(800, 40, HudArt::ACCENT, rt::TextFormat::Align::Center, "出招表");
+    }).at(0, 36);
     for (size_t i = 0; i < MOVES.size(); ++i) {
         const double y = 124 + 32 * double(i);
         place(1, 1, "key" + std::to_string(i), [i] {

@@ -65,7 +65,8 @@ StartKOMC::StartKOMC() : MovieClip(TIMEOVER_END) {
     frame(WINNER, [this] { placeWinner(); });
     frame(WINNER + 1, [this] { placeWinner(); });
     onWinnerComplete_ = [this](rt::Event&) {
-        if (auto winner = getChildByName("winnermc")) winner->removeEventListener(rt::Event::COMPLETE, onWinnerComplete_);
+        if (auto winner = getChildByName("winnermc"))
+            winner->removeEventListener(rt::Event::COMPLETE, onWinnerComplete_);
         dispatchEvent(rt::Event::COMPLETE);
     };
     frame(WINNER_END, [this] {
@@ -74,8 +75,7 @@ StartKOMC::StartKOMC() : MovieClip(TIMEOVER_END) {
     });
 }
 
-void StartKOMC::caption(int from, int to, std::string childName, std::string_view text, uint32_t color,
-                        bool fades) {
+void StartKOMC::caption(int from, int to, std::string childName, std::string_view text, uint32_t color, bool fades) {
     place(from, to, childName, [text = std::string(text), color] {
         auto holder = std::make_shared<rt::Sprite>();
         holder->addChild(HudArt::rect(-400, -52, 800, 104, 0x000000, 0.45));

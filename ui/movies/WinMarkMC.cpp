@@ -14,7 +14,8 @@ WinMarkMC::WinMarkMC() : MovieClip(1 + 2 * SPAN) {
     for (int start : {2, 2 + SPAN}) {
         for (int f = start; f < start + SPAN; ++f) {
             frame(f, [this, f, start] {
-                if (auto mark = getChildByName("mark")) mark->scaleX = mark->scaleY = 2 - double(f - start) / (SPAN - 1);
+                if (auto mark = getChildByName("mark"))
+                    mark->scaleX = mark->scaleY = 2 - double(f - start) / (SPAN - 1);
                 if (f == start + SPAN - 1) stop();
             });
         }
