@@ -166,6 +166,17 @@ TEST_F(RoundClip, TheHudDrawsMidFightAndAtTheWinner) {
     hud->showStart();
     frames(60);
     EXPECT_TRUE(app().renderPng(dir + "fight_hud_final.png"));
+    auto params = rt::make<rt::Object>();
+    params->set("winner", rt::Value(f2));
+    params->set("loser", rt::Value(f1));
+    hud->showEnd(nullptr, params);
+    ASSERT_GT(until([&] { return clip()->currentLabel() == "ko"; }, 120), 0);
+    frames(20);
+    EXPECT_TRUE(app().renderPng(dir + "fight_hud_ko.png"));
+    f1->actionState = FighterActionState::DEAD;
+    ASSERT_GT(until([&] { return clip()->currentLabel() == "winner"; }), 0);
+    frames(60);
+    EXPECT_TRUE(app().renderPng(dir + "fight_hud_winner.png"));
 }
 
 class Markers : public HudTest {

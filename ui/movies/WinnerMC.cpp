@@ -6,7 +6,7 @@
 namespace qarn::uimovies {
 
 WinnerMC::WinnerMC() : MovieClip(PERFECT_END) {
-    place(1, PERFECT_END, "plate", [] { return HudArt::rect(0, 0, WIDTH, 56, HudArt::PANEL, 0.85, HudArt::ACCENT); });
+    place(1, PERFECT_END, "plate", [] { return HudArt::rect(0, 0, WIDTH, 56, HudArt::PANEL, 0.95, HudArt::ACCENT); });
     place(1, PERFECT_END, "txt", [] {
         return HudArt::text(WIDTH, 34, HudArt::TEXT, rt::TextFormat::Align::Center, "WIN");
     }).at(0, 4);
