@@ -29,6 +29,7 @@ class GameState;
 class GameStartCtrl;
 class GameEndCtrl;
 class FighterEventCtrl;
+class FighterAttacker;
 class TrainingCtrler;
 class GameMainLogicCtrler;
 
@@ -94,6 +95,9 @@ public:
     void removeGameSprite(const GameSpritePtr& sp, bool dispose = false);
     // Team 2 for a sprite of team 1 and the reverse; none otherwise.
     TeamVOPtr getEnemyTeam(const GameSpritePtr& sp) const;
+    // The first live attack sub-sprite named `name` in the team of id `teamId`; none
+    // outside a fight or when there is no such one.
+    std::shared_ptr<FighterAttacker> getAttacker(const std::string& name, int teamId) const;
     // Body push and hit tests on or off (the super-move screens switch them off); every
     // fight's build switches them on again.
     void setRenderHit(bool v);
