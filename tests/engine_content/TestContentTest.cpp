@@ -179,7 +179,7 @@ TEST(TestContent, TheAssistLoadsById) {
     auto root = std::dynamic_pointer_cast<rt::MovieClip>(assister->getDisplay());
     ASSERT_TRUE(root);
     ASSERT_TRUE(assister->getCtrler());
-    EXPECT_EQ(root->get(MovieContract::ASSIST_CTRLER_FIELD).as<rt::Object>(), assister->getCtrler());
+    EXPECT_EQ(root->get(MovieContract::ASSIST_CTRLER_FIELD).as<rt::Object>().get(), assister->getCtrler().get());
     qarn::GameLoader::dispose();
 }
 

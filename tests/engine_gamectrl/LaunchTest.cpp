@@ -95,9 +95,9 @@ TEST_F(LaunchRig, TheAttackClipJoinsItsTeamFoundByNameWithItsControllerAndLeaves
     // The clip's hook got the sprite's controller, and the fighter's scripts reach it by name.
     auto clip = std::dynamic_pointer_cast<rt::MovieClip>(attacker->getDisplay());
     ASSERT_TRUE(clip);
-    EXPECT_EQ(clip->get(MovieContract::ATTACKER_CTRLER_FIELD).as<rt::Object>(), attacker->getCtrler());
+    EXPECT_EQ(clip->get(MovieContract::ATTACKER_CTRLER_FIELD).as<rt::Object>().get(), attacker->getCtrler().get());
     auto machine = p1->getCtrler()->getMcCtrl();
-    EXPECT_EQ(machine->call("getAttacker", {ATTACK_CLIP}).as<rt::Object>(), attacker->getCtrler());
+    EXPECT_EQ(machine->call("getAttacker", {ATTACK_CLIP}).as<rt::Object>().get(), attacker->getCtrler().get());
     EXPECT_EQ(machine->getAttacker(ATTACK_CLIP), attacker->getCtrler());
     EXPECT_FALSE(p2->getCtrler()->getMcCtrl()->getAttacker(ATTACK_CLIP));
 
