@@ -292,7 +292,7 @@ TeamVOPtr GameCtrl::getEnemyTeam(const GameSpritePtr& sp) const {
     return nullptr;
 }
 
-std::shared_ptr<FighterAttacker> GameCtrl::getAttacker(const std::string& name, int teamId) const {
+rt::Ref<FighterAttacker> GameCtrl::getAttacker(const std::string& name, int teamId) const {
     return _fighterEventCtrl ? _fighterEventCtrl->getAttacker(name, teamId) : nullptr;
 }
 

@@ -1237,7 +1237,7 @@ void FighterMcCtrler::addAttacker(const std::string& mcName, const rt::Value& pa
     launch(FighterEvent::ADD_ATTACKER, mcName, params.toObject());
 }
 
-std::shared_ptr<FighterAttackerCtrler> FighterMcCtrler::getAttacker(const std::string& name) const {
+rt::Ref<FighterAttackerCtrler> FighterMcCtrler::getAttacker(const std::string& name) const {
     auto f = fighter();
     auto team = f ? f->team() : nullptr;
     if (!team) return nullptr;
