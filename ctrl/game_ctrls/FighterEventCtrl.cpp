@@ -92,15 +92,11 @@ void FighterEventCtrl::onFireBullet(rt::Event& e) {
     auto launch = launchOf(e);
     if (!launch) return;
     std::weak_ptr<FighterEventCtrl> self = this->self<FighterEventCtrl>();
-    BulletPtr bullet;
-    {
-        rt::MovieClip::DeferFirstFrames handOver;  // the clip's first script finds the bullet set up
-        bullet = rt::make<Bullet>(launch->mc, rt::Value(launch->params));
-        bullet->onRemove = [self](const GameSpritePtr& sp) {
-            if (auto me = self.lock()) me->removeSprite(sp);
-        };
-        bullet->setHitVO(launch->params->get("hitVO").as<HitVO>());
-    }
+    auto bullet = rt::make<Bullet>(launch->mc, rt::Value(launch->params));
+    bullet->onRemove = [self](const GameSpritePtr& sp) {
+        if (auto me = self.lock()) me->removeSprite(sp);
+    };
+    bullet->setHitVO(launch->params->get("hitVO").as<HitVO>());
     GameCtrl::I()->addGameSprite(teamIdOf(launch->raiser), bullet);
 }
 
@@ -108,16 +104,12 @@ void FighterEventCtrl::onAddAttacker(rt::Event& e) {
     auto launch = launchOf(e);
     if (!launch) return;
     std::weak_ptr<FighterEventCtrl> self = this->self<FighterEventCtrl>();
-    FighterAttackerPtr attacker;
-    {
-        rt::MovieClip::DeferFirstFrames handOver;  // the clip's first script finds its controller set up
-        attacker = rt::make<FighterAttacker>(launch->mc, rt::Value(launch->params));
-        attacker->onRemove = [self](const GameSpritePtr& sp) {
-            if (auto me = self.lock()) me->removeSprite(sp);
-        };
-        attacker->setOwner(launch->raiser);
-        attacker->init();
-    }
+    auto attacker = rt::make<FighterAttacker>(launch->mc, rt::Value(launch->params));
+    attacker->onRemove = [self](const GameSpritePtr& sp) {
+        if (auto me = self.lock()) me->removeSprite(sp);
+    };
+    attacker->setOwner(launch->raiser);
+    attacker->init();
     _attackers.push_back(attacker);
     GameCtrl::I()->addGameSprite(teamIdOf(launch->raiser), attacker);
 }

@@ -108,6 +108,39 @@ TEST_F(LaunchRig, TheAttackClipJoinsItsTeamFoundByNameWithItsControllerAndLeaves
     EXPECT_TRUE(machine->call("getAttacker", {ATTACK_CLIP}).isNone());
 }
 
+// An attack clip a fighter script places and launches at once: its frame 1 runs after the
+// script, by then with its controller, and calls it.
+struct FrameOneAttack : rt::MovieClip {
+    RT_CLASS("test.gamectrl::FrameOneAttack")
+    FrameOneAttack() : MovieClip(4) {
+        method(MovieContract::SET_ATTACKER_CTRLER,
+               [this](rt::ObjectPtr c) { set(MovieContract::ATTACKER_CTRLER_FIELD, c); });
+        frame(1, [this] {
+            auto ctrler = get(MovieContract::ATTACKER_CTRLER_FIELD).as<rt::Object>();
+            set("frame1", ctrler->call("justHit", {"kj1"}).isBool());
+        });
+    }
+};
+
+TEST_F(LaunchRig, AnAttackClipLaunchedWhereItIsMadeCallsItsControllerOnFrameOne) {
+    auto root = std::dynamic_pointer_cast<rt::MovieClip>(p1->getDisplay());
+    auto character = root ? root->child<rt::MovieClip>("mc") : nullptr;
+    ASSERT_TRUE(character);
+    rt::MovieClipPtr clip;
+    {
+        rt::MovieClip::DeferFirstFrames frameScript;  // as inside the fighter's frame script
+        clip = rt::make<FrameOneAttack>();
+        clip->name = "fresh";
+        character->addChild(clip);
+        p1->getCtrler()->getMcCtrl()->addAttacker("fresh");
+        EXPECT_TRUE(clip->get("frame1").isUndefined()) << "frame 1 ran before the script ended";
+    }
+    EXPECT_TRUE(clip->get("frame1").toBool()) << "frame 1 did not reach its controller";
+    auto attacker = ctrl()->getAttacker("fresh", 1);
+    ASSERT_TRUE(attacker);
+    EXPECT_EQ(attacker->getDisplay(), clip);
+}
+
 TEST_F(LaunchRig, TheBulletFliesInItsTeamAndIsRemovedWhenDone) {
     ASSERT_TRUE(play("招1", [&] { return firstOf<Bullet>(1) != nullptr; }));
     auto bullet = firstOf<Bullet>(1);
