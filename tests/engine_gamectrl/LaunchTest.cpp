@@ -8,6 +8,7 @@
 
 #include "FightRig.h"
 #include "ctrl/GameLoader.h"
+#include "ctrl/GameLogic.h"
 #include "data/TeamVO.h"
 #include "fighter/Assister.h"
 #include "fighter/Bullet.h"
@@ -151,6 +152,20 @@ TEST_F(LaunchRig, TheBulletFliesInItsTeamAndIsRemovedWhenDone) {
     EXPECT_NE(bullet->x(), x0) << "the bullet does not fly";
     for (int i = 0; i < 600 && inFight(bullet); ++i) frames(1);
     EXPECT_FALSE(inFight(bullet));
+}
+
+// A bullet's hit counts for the combo of the fighter that fired it.
+TEST_F(LaunchRig, ABulletHitCountsForItsFightersCombo) {
+    p2->x(p1->x() + 150 * p1->direct());
+    ASSERT_TRUE(play("招1", [&] { return firstOf<Bullet>(1) != nullptr; }));
+    auto hits = [&] {
+        auto record = GameLogic::getHitsObj(p1->id);
+        return record ? record->hits : 0;
+    };
+    for (int i = 0; i < 120 && hits() == 0; ++i) frames(1);
+    EXPECT_EQ(hits(), 1);
+    auto record = GameLogic::getHitsObjByTargetId(p2->id);
+    ASSERT_TRUE(record) << "the hit has no target";
 }
 
 // Launch events that carry no clip, or no options, add nothing.
