@@ -292,6 +292,10 @@ TeamVOPtr GameCtrl::getEnemyTeam(const GameSpritePtr& sp) const {
     return nullptr;
 }
 
+rt::Ref<FighterAttacker> GameCtrl::getAttacker(const std::string& name, int teamId) const {
+    return _fighterEventCtrl ? _fighterEventCtrl->getAttacker(name, teamId) : nullptr;
+}
+
 void GameCtrl::setRenderHit(bool v) {
     _renderHit = v;
     if (_mainLogicCtrl) _mainLogicCtrl->renderHit = v;
