@@ -33,6 +33,17 @@ void Socket::Impl::ioShutdown() {
     state = State::Closed;
 }
 
+void Socket::Impl::ioFrame() {
+    readThisFrame = 0;
+    if (!readPaused || state != State::Connected || !mayRead()) return;
+    readPaused = false;
+    read();
+}
+
+bool Socket::Impl::mayRead() const {
+    return readThisFrame < Socket::kMaxReadPerFrame && inbox.size() < Socket::kMaxUnread;
+}
+
 std::shared_ptr<Socket> Socket::Impl::ownerSocket() const {
     return std::static_pointer_cast<Socket>(owner.lock());
 }
@@ -101,8 +112,13 @@ void Socket::Impl::read() {
             return;
         }
         self->inbox.insert(self->inbox.end(), self->readBuffer.begin(), self->readBuffer.begin() + n);
+        self->readThisFrame += n;
         if (auto o = self->ownerSocket()) o->dispatchEvent(Socket::SOCKET_DATA);
-        if (self->session == s && self->state == State::Connected) self->read();
+        if (self->session != s || self->state != State::Connected) return;
+        if (self->mayRead())
+            self->read();
+        else
+            self->readPaused = true;
     });
 }
 
@@ -172,6 +188,7 @@ void Socket::Impl::failed(const std::string& text) {
 
 void Socket::Impl::drop() {
     ++session;
+    readPaused = false;
     timer.reset();
     if (stream) {
         std::error_code ec;
