@@ -105,7 +105,9 @@ void Socket::Impl::established() {
 void Socket::Impl::read() {
     auto self = shared_from_this();
     unsigned s = session;
-    stream->async_read_some(asio::buffer(readBuffer), [self, s](const std::error_code& e, size_t n) {
+    // No more than this frame's budget has left.
+    size_t room = std::min(readBuffer.size(), Socket::kMaxReadPerFrame - readThisFrame);
+    stream->async_read_some(asio::buffer(readBuffer.data(), room), [self, s](const std::error_code& e, size_t n) {
         if (self->session != s || self->state != State::Connected) return;
         if (e) {
             self->ended(e);

@@ -45,9 +45,10 @@ void PacketPump::pump() {
 void PacketPump::ioFrame() {
     if (stopped_) return;
     auto keep = weak_from_this().lock();
-    delivered_ = 0;
     if (handlers_.frame) handlers_.frame();
+    // What this frame's budget still allows of the packets carried over, then a new budget.
     pump();
+    delivered_ = 0;
 }
 
 void PacketPump::ioShutdown() {

@@ -34,7 +34,7 @@ public:
         std::function<bool(const rt::ByteArrayPtr&)> deliver;
         // The stream carried a length no sender writes.
         std::function<void()> broken;
-        // Once a frame, before that frame's packets.
+        // Once a frame, after the frame's socket events.
         std::function<void()> frame;
     };
 
