@@ -77,7 +77,6 @@ struct ServerSocket::Impl : IoService::Client, std::enable_shared_from_this<Serv
     void retry() {
         auto self = shared_from_this();
         unsigned s = session;
-        retryTimer.emplace(io->context());
         retryTimer->expires_after(std::chrono::milliseconds(ServerSocket::kAcceptRetryMs));
         retryTimer->async_wait([self, s](const std::error_code& e) {
             if (!e && self->session == s && self->acceptor) self->accept();
@@ -128,6 +127,8 @@ bool ServerSocket::listen(int backlog) {
     impl_->acceptor->listen(backlog, ec);
     if (ec) return impl_->fail("cannot listen on port " + std::to_string(impl_->localPort) + ": " + ec.message());
     impl_->listening = true;
+    // Made now, while the system still has room: a retry must not need new resources.
+    impl_->retryTimer.emplace(impl_->io->context());
     impl_->accept();
     return true;
 }

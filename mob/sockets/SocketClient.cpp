@@ -89,6 +89,8 @@ bool SocketClient::deliver(const rt::ByteArrayPtr& body) {
 
 void SocketClient::ended(const char* type, std::string error) {
     if (closed_) return;
+    // A listener may drop the last owner of this client while it hears the end.
+    auto keep = weak_from_this().lock();
     closed_ = true;
     isConnected_ = false;
     if (pump_) pump_->stop();

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include <asio/io_context.hpp>
+
 #include "Support.h"
 #include "mob/sockets/PacketPump.h"
 #include "mob/sockets/PacketUtils.h"
@@ -22,6 +24,7 @@
 #include "mob/sockets/SocketEvent.h"
 #include "mob/sockets/SocketServer.h"
 #include "rt/IOErrorEvent.h"
+#include "rt/IoService.h"
 #include "rt/Runtime.h"
 #include "rt/ServerSocket.h"
 #include "rt/ServerSocketConnectEvent.h"
@@ -228,6 +231,10 @@ private:
 };
 
 TEST_F(Hostile, AcceptingGoesOnAfterTheProcessRanOutOfDescriptors) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers' checks open descriptors of their own and fail while none are left.
+    GTEST_SKIP() << "needs a build without sanitizers";
+#endif
     int raw = ::socket(AF_INET, SOCK_STREAM, 0);
     ASSERT_GE(raw, 0);
     sockaddr_in to{};
@@ -237,14 +244,19 @@ TEST_F(Hostile, AcceptingGoesOnAfterTheProcessRanOutOfDescriptors) {
     bool closed = false;
     rt::Listener onClose = [&] { closed = true; };
     server->addEventListener(SocketEvent::CLOSE, onClose);
+    // While the descriptors are used up only the event loop runs.
+    auto& loop = runtime.service<rt::IoService>().context();
     {
         DescriptorsUsedUp full;
         // The system completes the connection; the server cannot take it yet.
         ASSERT_EQ(::connect(raw, reinterpret_cast<sockaddr*>(&to), sizeof to), 0);
-        pumpFor(runtime, 20);
-        EXPECT_TRUE(accepted.empty());
+        for (int i = 0; i < 30; ++i) {
+            loop.poll();
+            usleep(10000);
+        }
         full.release();
     }
+    EXPECT_TRUE(accepted.empty());
     EXPECT_TRUE(pumpUntil(runtime, [&] { return accepted.size() == 1; }));
     EXPECT_FALSE(closed);
     EXPECT_TRUE(server->connected());
