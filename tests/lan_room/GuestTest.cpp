@@ -122,8 +122,9 @@ TEST_F(Guest, ARefusalDisposesEverything) {
     listener->addEventListener(rt::Event::CONNECT, [&](rt::Event& e) {
         auto s = e.as<rt::ServerSocketConnectEvent>()->socket;
         accepted.push_back(s);
-        s->addEventListener(rt::Socket::SOCKET_DATA, [&received, s] {
-            auto b = s->readBytes();
+        std::weak_ptr<rt::Socket> weak = s;
+        s->addEventListener(rt::Socket::SOCKET_DATA, [&received, weak] {
+            auto b = weak.lock()->readBytes();
             received.insert(received.end(), b.begin(), b.end());
         });
     });
@@ -144,7 +145,6 @@ TEST_F(Guest, ARefusalDisposesEverything) {
     ASSERT_TRUE(pumpUntil(runtime, [&] { return !answers.empty(); }));
     EXPECT_EQ(answers, std::vector<bool>{false});
     EXPECT_TRUE(pumpUntil(runtime, [&] { return !accepted[0]->connected(); }));
-    // A second answer reaches nobody.
     EXPECT_FALSE(guest->searching());
 }
 
