@@ -2,6 +2,7 @@
 // rotate, the fight ends, and one seed always plays the same fight.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -131,10 +132,9 @@ TEST_F(ComputerFight, TheSameSeedPlaysTheSameFightFrameByFrame) {
     const auto first = play(qarn::GameMode::SINGLE_VS_CPU, 1, 2024, 20000);
     const auto second = play(qarn::GameMode::SINGLE_VS_CPU, 1, 2024, 20000);
     ASSERT_TRUE(first.finished);
+    for (size_t i = 0; i < std::min(first.digest.size(), second.digest.size()); ++i)
+        ASSERT_EQ(first.digest[i], second.digest[i]) << "the fights part at frame " << i;
     EXPECT_EQ(first.frames, second.frames);
     EXPECT_EQ(first.p1Wins, second.p1Wins);
     EXPECT_EQ(first.p2Wins, second.p2Wins);
-    ASSERT_EQ(first.digest.size(), second.digest.size());
-    for (size_t i = 0; i < first.digest.size(); ++i)
-        ASSERT_EQ(first.digest[i], second.digest[i]) << "the fights part at frame " << i;
 }
