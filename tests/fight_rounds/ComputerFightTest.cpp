@@ -118,6 +118,14 @@ TEST_F(ComputerFight, ASingleFightIsPlayedToItsEndThroughRounds) {
     EXPECT_EQ(played.side2.size(), 1u);
 }
 
+TEST_F(ComputerFight, RoundsTooShortForAKoEndByTimeOver) {
+    qarn::GameData::I()->config->fightTime = 3;
+    const auto played = play(qarn::GameMode::SINGLE_VS_CPU, 1, 5, 20000);
+    ASSERT_TRUE(played.finished) << "still fighting after " << played.frames << " frames";
+    EXPECT_GE(played.timeOverRounds, 1);
+    EXPECT_EQ(played.rounds, played.koRounds + played.timeOverRounds);
+}
+
 TEST_F(ComputerFight, ATeamFightRotatesFightersUntilASideHasNoneLeft) {
     const auto played = play(qarn::GameMode::TEAM_VS_CPU, 2, 11, 30000);
     ASSERT_TRUE(played.finished) << "still fighting after " << played.frames << " frames";
