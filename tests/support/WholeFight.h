@@ -12,6 +12,7 @@
 //   fight.frames(600);
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,52 +57,53 @@ public:
         qarn::GameMode::currentMode = mode;
         auto& run = *ctrl()->gameRunData;
         const auto fail = [this](const std::string& why) { fails.push_back(why); };
-        int waiting = 0;
+        // Shared with the callbacks: a load that answers after the wait gave up finds it.
+        auto waiting = std::make_shared<int>(0);
         const auto fill = [&](const qarn::GameRunFighterGroupPtr& group, const std::vector<std::string>& ids) {
             qarn::FighterMainPtr* slots[] = {&group->fighter1, &group->fighter2, &group->fighter3};
             for (size_t i = 0; i < ids.size() && i < 3; ++i) {
-                ++waiting;
+                ++*waiting;
                 qarn::GameLoader::loadFighter(
                     ids[i],
-                    [slot = slots[i], &waiting](const qarn::FighterMainPtr& f, const rt::Value&) {
+                    [slot = slots[i], waiting](const qarn::FighterMainPtr& f, const rt::Value&) {
                         *slot = f;
-                        --waiting;
+                        --*waiting;
                     },
-                    [fail, &waiting](const std::string& why) {
+                    [fail, waiting](const std::string& why) {
                         fail(why);
-                        --waiting;
+                        --*waiting;
                     });
             }
             if (assist.empty()) return;
-            ++waiting;
+            ++*waiting;
             qarn::GameLoader::loadAssister(
                 assist,
-                [group, &waiting](const qarn::AssisterPtr& a, const rt::Value&) {
+                [group, waiting](const qarn::AssisterPtr& a, const rt::Value&) {
                     group->fuzhu = a;
-                    --waiting;
+                    --*waiting;
                 },
-                [fail, &waiting](const std::string& why) {
+                [fail, waiting](const std::string& why) {
                     fail(why);
-                    --waiting;
+                    --*waiting;
                 });
         };
         fill(run.p1FighterGroup, side1);
         fill(run.p2FighterGroup, side2);
-        ++waiting;
+        ++*waiting;
         qarn::GameLoader::loadMap(
             stage,
-            [&run, &waiting](const qarn::MapMainPtr& m, const rt::Value&) {
+            [&run, waiting](const qarn::MapMainPtr& m, const rt::Value&) {
                 run.map = m;
-                --waiting;
+                --*waiting;
             },
-            [fail, &waiting](const std::string& why) {
+            [fail, waiting](const std::string& why) {
                 fail(why);
-                --waiting;
+                --*waiting;
             });
-        for (int i = 0; i < 600 && waiting > 0; ++i) app.step();
+        for (int i = 0; i < 600 && *waiting > 0; ++i) app.step();
         run.p1FighterGroup->currentFighter = run.p1FighterGroup->fighter1;
         run.p2FighterGroup->currentFighter = run.p2FighterGroup->fighter1;
-        return waiting == 0 && fails.empty();
+        return *waiting == 0 && fails.empty();
     }
 
     // Enters the fight screen and builds the fight; the build's error, empty when it started.
