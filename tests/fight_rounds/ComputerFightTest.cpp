@@ -112,6 +112,7 @@ TEST_F(ComputerFight, ASingleFightIsPlayedToItsEndThroughRounds) {
     const auto played = play(qarn::GameMode::SINGLE_VS_CPU, 1, 7, 20000);
     ASSERT_TRUE(played.finished) << "still fighting after " << played.frames << " frames";
     EXPECT_GE(played.rounds, 2) << "a single fight takes two won rounds";
+    EXPECT_GE(played.koRounds, 1) << "twenty seconds are enough for a KO";
     EXPECT_EQ(played.rounds, played.koRounds + played.timeOverRounds);
     EXPECT_TRUE(played.p1Wins == 2 || played.p2Wins == 2) << played.p1Wins << ":" << played.p2Wins;
     EXPECT_EQ(played.side1.size(), 1u);
