@@ -45,11 +45,13 @@ void ScreenPadManager::initlize(const rt::StagePtr& stage) {
     s.selectPad = rt::make<ScreenPadSelectFighter>(stage, std::vector{inputs->screen_menu, inputs->screen_p1});
 }
 
-void ScreenPadManager::listen() {
+void ScreenPadManager::listen(const std::shared_ptr<rt::EventDispatcher>& screens) {
     auto& s = state();
     if (s.listening) return;
     s.listening = true;
-    if (auto game = MainGame::I(); game && game->stageCtrl()) {
+    std::shared_ptr<rt::EventDispatcher> ctrl = screens;
+    if (auto game = MainGame::I(); !ctrl && game) ctrl = game->stageCtrl();
+    if (ctrl) {
         s.onChangeState = [](rt::Event& e) {
             auto* change = e.as<lumo::LumoStageEvent>();
             if (!change) return;
@@ -57,8 +59,8 @@ void ScreenPadManager::listen() {
             auto* screen = dynamic_cast<rt::Object*>(change->stage.get());
             setInputMode(screen && screen->className() == SELECT_SCREEN_CLASS ? MODE_SELECT : MODE_MENU);
         };
-        game->stageCtrl()->addEventListener(lumo::LumoStageEvent::CHANGE_STATE, s.onChangeState);
-        s.stageCtrl = game->stageCtrl();
+        ctrl->addEventListener(lumo::LumoStageEvent::CHANGE_STATE, s.onChangeState);
+        s.stageCtrl = ctrl;
     }
     s.onTouch = [](rt::Event& e) { touchHandler(e); };
     if (auto stage = s.stage.lock())

@@ -43,9 +43,10 @@ public:
     // Sets the pads' picture scale from the screen height, creates both pads on the stage
     // and passes the fight's pause and resume to the fight pad. Nothing shows yet.
     static void initlize(const rt::StagePtr& stage);
-    // Starts routing: the screen switches, the stage's touches, the pause menu and the
-    // per-frame step.
-    static void listen();
+    // Starts routing: the screen switches of `screens` (the engine's screen controller,
+    // MainGame's stageCtrl, when none is given), the stage's touches, the pause menu and
+    // the per-frame step.
+    static void listen(const std::shared_ptr<rt::EventDispatcher>& screens = nullptr);
     // Both pads built anew from the settings; the mode they were in is entered again.
     static void reBuild();
 
