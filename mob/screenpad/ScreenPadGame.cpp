@@ -11,6 +11,7 @@
 #include "fighter/FighterMain.h"
 #include "mob/data/ExtendConfig.h"
 #include "mob/screenpad/ScreenPadAsset.h"
+#include "mob/screenpad/ScreenPadEvent.h"
 #include "mob/screenpad/ScreenPadUtils.h"
 #include "mob/utils/ScreenScaler.h"
 #include "rt/Array.h"
@@ -23,6 +24,8 @@ namespace {
 
 constexpr const char* ARROW_KEY = "arrow";
 constexpr const char* BACK_KEY = "back";
+constexpr const char* TOUCH_EVENTS[] = {rt::TouchEvent::TOUCH_BEGIN, rt::TouchEvent::TOUCH_MOVE,
+                                        rt::TouchEvent::TOUCH_END};
 
 struct PresetBtn {
     const char* key;
@@ -83,7 +86,10 @@ ScreenPadGame::ScreenPadGame(const rt::StagePtr& stage, std::vector<std::shared_
     build();
 }
 
-ScreenPadGame::~ScreenPadGame() { removePictures(); }
+ScreenPadGame::~ScreenPadGame() {
+    if (editing_) destory();
+    removePictures();
+}
 
 void ScreenPadGame::reBuild() {
     isShowing_ = false;
@@ -251,6 +257,81 @@ rt::ObjectPtr ScreenPadGame::getBtnPosData() const {
     auto data = rt::make<rt::Object>();
     for (const auto& btn : btns_) data->set(keyName(*btn), rt::Value(btn->getPosData()));
     return data;
+}
+
+void ScreenPadGame::showEditMode() {
+    auto stage = stage_.lock();
+    if (!stage) return;
+    isShowing_ = true;
+    editing_ = true;
+    for (const auto& btn : btns_) {
+        btn->display->alpha = 1;
+        stage->addChild(btn->display);
+    }
+    onEdit_ = [this](rt::Event& e) { editHandler(e); };
+    for (const char* type : TOUCH_EVENTS) stage->addEventListener(type, onEdit_);
+    frame_ = rt::make<rt::Shape>();
+    stage->addChild(frame_);
+}
+
+void ScreenPadGame::editHandler(rt::Event& event) {
+    auto* touch = event.as<rt::TouchEvent>();
+    if (!touch) return;
+    const rt::Point at{touch->stageX, touch->stageY};
+    if (event.type() == rt::TouchEvent::TOUCH_BEGIN) {
+        for (const auto& btn : btns_) {
+            if (!btn->checkArea(at.x, at.y)) continue;
+            selected_ = btn;
+            dragPicture_ = rt::Point{btn->display->x, btn->display->y};
+            dragTouch_ = at;
+            drawFrame();
+            return;
+        }
+    } else if (event.type() == rt::TouchEvent::TOUCH_MOVE) {
+        if (!selected_ || !dragPicture_ || !dragTouch_) return;
+        selected_->display->x = dragPicture_->x + at.x - dragTouch_->x;
+        selected_->display->y = dragPicture_->y + at.y - dragTouch_->y;
+        drawFrame();
+        dispatchEvent(std::make_shared<ScreenPadEvent>(ScreenPadEvent::CUSTOM_MOVING, selected_));
+    } else if (event.type() == rt::TouchEvent::TOUCH_END) {
+        if (!selected_) return;
+        selected_->initArea();
+        dragPicture_.reset();
+        dragTouch_.reset();
+        drawFrame();
+        dispatchEvent(std::make_shared<ScreenPadEvent>(ScreenPadEvent::CUSTOM_SELECT, selected_));
+    }
+}
+
+void ScreenPadGame::drawFrame() {
+    if (!frame_) return;
+    frame_->graphics.clear();
+    if (!selected_) return;
+    const auto& picture = *selected_->display;
+    frame_->graphics.lineStyle(2, 0x00FFFF, 1);
+    frame_->graphics.drawRect(picture.x, picture.y, picture.width(), picture.height());
+}
+
+void ScreenPadGame::destory() {
+    isShowing_ = false;
+    editing_ = false;
+    if (auto stage = stage_.lock())
+        for (const char* type : TOUCH_EVENTS) stage->removeEventListener(type, onEdit_);
+    if (frame_)
+        if (auto parent = frame_->parent()) parent->removeChild(frame_);
+    frame_ = nullptr;
+    for (const auto& btn : btns_) {
+        try {
+            if (auto parent = btn->display->parent()) parent->removeChild(btn->display);
+            btn->onRemove();
+            if (btn->display->bitmapData) btn->display->bitmapData->dispose();
+        } catch (const std::exception& e) {
+            rt::Log::trace(std::string("ScreenPadGame.destory ") + e.what());
+        }
+    }
+    btns_.clear();
+    arrow_ = nullptr;
+    selected_ = nullptr;
 }
 
 }  // namespace qarn

@@ -11,12 +11,17 @@
 // not fit this screen, or is not a layout at all, is ignored with a trace and the preset
 // stands.
 //
+// The layout editor's own pad runs in edit mode instead: every button shows, any finger
+// drags the button it began on, and the pad sends ScreenPadEvent CUSTOM_MOVING while a
+// button is dragged and CUSTOM_SELECT when the touch ends; it never samples keys.
+//
 //   auto pad = rt::make<ScreenPadGame>(stage, devices, menuDevice);
 //   pad->show();
 //   stage->addEventListener(rt::TouchEvent::TOUCH_BEGIN, [&](rt::Event& e) { pad->touchHandler(e); });
 //   pad->render();                              // every frame while it shows
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,13 +29,15 @@
 #include "mob/screenpad/ScreenPadArrow.h"
 #include "mob/screenpad/ScreenPadBtnBase.h"
 #include "rt/Event.h"
-#include "rt/Object.h"
+#include "rt/EventDispatcher.h"
+#include "rt/Listener.h"
 #include "rt/Point.h"
+#include "rt/Shape.h"
 #include "rt/Stage.h"
 
 namespace qarn {
 
-class ScreenPadGame : public rt::Object {
+class ScreenPadGame : public rt::EventDispatcher {
 public:
     RT_CLASS("net.korrin.game.qarn.mob.screenpad::ScreenPadGame")
 
@@ -61,6 +68,13 @@ public:
     // Each button's key name → its {x, y, scale}.
     rt::ObjectPtr getBtnPosData() const;
 
+    // Edit mode: every picture on the stage at full opacity without highlights, the
+    // stage's touches dragging the buttons, a frame around the selected one.
+    void showEditMode();
+    // Ends edit mode and releases every button's picture; the pad has no buttons after.
+    void destory();
+    const ScreenPadBtnBasePtr& selectedBtn() const { return selected_; }
+
 private:
     void build();
     void addBtn(const ScreenPadBtnBasePtr& btn);
@@ -70,6 +84,8 @@ private:
     void sample();
     void setKey(const std::string& key, bool down);
     ScreenPadBtnBasePtr find(const std::string& key) const;
+    void editHandler(rt::Event& event);
+    void drawFrame();
 
     std::weak_ptr<rt::Stage> stage_;
     std::vector<std::shared_ptr<ScreenPadInput>> inputers_;
@@ -81,6 +97,15 @@ private:
     bool specialAutoHide_ = true;
     bool superSkillAutoHide_ = true;
     std::map<int, rt::Point> touches_;
+
+    // Edit mode: the selected button, its picture's place and the touch's place when the
+    // drag began, and the selection frame.
+    bool editing_ = false;
+    ScreenPadBtnBasePtr selected_;
+    std::optional<rt::Point> dragPicture_;
+    std::optional<rt::Point> dragTouch_;
+    std::shared_ptr<rt::Shape> frame_;
+    rt::Listener onEdit_;
 };
 
 using ScreenPadGamePtr = std::shared_ptr<ScreenPadGame>;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,43 +55,65 @@ protected:
         runUntil([] { return !AdManager::I()->topAdShowing(); });
         return paused;
     }
+    // What the one start-up of the test program showed; the game is started by the
+    // first test that asks.
+    struct StartUp {
+        bool touchModeAtConstruction = false, instanceOnStage = false, advertShowed = false;
+        bool initedWhileAdvert = true, layerWhileAdvert = true, inited = false, resumedBeforeStart = false;
+        bool reachedMenuMode = false, analytics = false;
+    };
+    static const StartUp& startUp() {
+        static const StartUp seen = [] {
+            StartUp s;
+            const fs::path storage = fs::temp_directory_path() / ("qarn-launch-" + std::to_string(::getpid()));
+            fs::remove_all(storage);
+            rt::File::setStorageFolder(storage);
+            testsupport::TraceCapture trace;
+            entry = rt::make<launch>();
+            s.touchModeAtConstruction = qarn::GameConfig::TOUCH_MODE;
+            app().stage()->addChild(entry);
+            s.instanceOnStage = launch::I() == entry;
+            s.advertShowed = runUntil([&] { return trace.has("pause process"); });
+            s.initedWhileAdvert = entry->gameInited();
+            s.layerWhileAdvert = qarn::GameInterface::instance != nullptr;
+            s.inited = runUntil([&] { return entry->gameInited(); });
+            s.resumedBeforeStart = trace.has("resume process");
+            s.reachedMenuMode = runUntil(
+                [] { return qarn::ScreenPadManager::inputMode() == qarn::ScreenPadManager::MODE_MENU; });
+            s.analytics = trace.contains("Analytics: init on");
+            return s;
+        }();
+        return seen;
+    }
+    void SetUp() override { ASSERT_TRUE(startUp().reachedMenuMode); }
     static inline std::shared_ptr<launch> entry;
 };
 
 TEST_F(Launched, TheStartUpWaitsForTheOpeningAdvertThenInstallsThePlatformLayerAndReachesTheLogo) {
-    const fs::path storage = fs::temp_directory_path() / ("qarn-launch-" + std::to_string(::getpid()));
-    fs::remove_all(storage);
-    rt::File::setStorageFolder(storage);
-    testsupport::TraceCapture trace;
-    entry = rt::make<launch>();
-    EXPECT_TRUE(qarn::GameConfig::TOUCH_MODE);
-    app().stage()->addChild(entry);
-    EXPECT_EQ(launch::I(), entry);
-
-    ASSERT_TRUE(runUntil([&] { return trace.has("pause process"); })) << "the opening advert shows";
-    EXPECT_FALSE(entry->gameInited()) << "no start-up while the opening advert shows";
-    EXPECT_FALSE(qarn::GameInterface::instance);
-    ASSERT_TRUE(runUntil([&] { return entry->gameInited(); }));
-    EXPECT_TRUE(trace.has("resume process"));
+    const StartUp& seen = startUp();
+    EXPECT_TRUE(seen.touchModeAtConstruction);
+    EXPECT_TRUE(seen.instanceOnStage);
+    EXPECT_TRUE(seen.advertShowed) << "the opening advert shows";
+    EXPECT_FALSE(seen.initedWhileAdvert) << "no start-up while the opening advert shows";
+    EXPECT_FALSE(seen.layerWhileAdvert);
+    EXPECT_TRUE(seen.inited);
+    EXPECT_TRUE(seen.resumedBeforeStart);
+    EXPECT_TRUE(seen.reachedMenuMode) << "the logo screen enters the menu input mode";
+    EXPECT_TRUE(seen.analytics);
 
     EXPECT_TRUE(std::dynamic_pointer_cast<qarn::GameInterfaceManager>(qarn::GameInterface::instance));
     const auto& config = *qarn::GameData::I()->config;
     EXPECT_EQ(config.AI_level, 1);
     EXPECT_EQ(config.quality, "medium");
     EXPECT_EQ(config.keyInputMode, 1);
+    EXPECT_TRUE(config.extendConfig) << "the phone's settings ride in the engine's";
     EXPECT_FALSE(qarn::GameConfig::SHOW_HOW_TO_PLAY);
     EXPECT_EQ(qarn::URL::MARK, "qarn_mobV3.3");
-    EXPECT_TRUE(config.extendConfig) << "the phone's settings ride in the engine's";
-
-    ASSERT_TRUE(runUntil([] { return qarn::ScreenPadManager::inputMode() == qarn::ScreenPadManager::MODE_MENU; }))
-        << "the logo screen enters the menu input mode";
-    EXPECT_TRUE(trace.contains("Analytics: init on"));
     EXPECT_EQ(qarn::GameConfig::FPS_GAME, 30) << "the phone's medium preset";
     EXPECT_EQ(entry->mainGame(), qarn::MainGame::I());
 }
 
 TEST_F(Launched, TheBackKeyNeverClosesTheApp) {
-    ASSERT_TRUE(entry);
     std::optional<bool> prevented;
     app().input().onBackKey = [&](bool p) { prevented = p; };
     app().keyDown(rt::Keyboard::BACK);
@@ -103,7 +126,6 @@ TEST_F(Launched, TheBackKeyNeverClosesTheApp) {
 }
 
 TEST_F(Launched, LeavingTheAppStopsTheFramesAndComingBackRunsThemAgain) {
-    ASSERT_TRUE(entry);
     testsupport::TraceCapture trace;
     app().deactivate();
     app().step();
@@ -117,7 +139,6 @@ TEST_F(Launched, LeavingTheAppStopsTheFramesAndComingBackRunsThemAgain) {
 }
 
 TEST_F(Launched, StageWonNoticesAlternateInterstitialAndVideo) {
-    ASSERT_TRUE(entry);
     EXPECT_FALSE(noticeShowsVideo(R"(["winner_show"])"));
     EXPECT_TRUE(noticeShowsVideo(R"(["winner_show"])"));
     EXPECT_FALSE(noticeShowsVideo(R"(["winner_show"])"));
@@ -126,7 +147,6 @@ TEST_F(Launched, StageWonNoticesAlternateInterstitialAndVideo) {
 }
 
 TEST_F(Launched, NoticesThatAreNoListOrEmptyAreIgnored) {
-    ASSERT_TRUE(entry);
     for (const char* text : {"[]", R"({"0": "winner_show"})", "winner_show", "[1, 2"}) {
         EXPECT_FALSE(noticeShowsVideo(text)) << text;
         EXPECT_EQ(AdManager::I()->winnerCount(), 0) << text;
@@ -135,7 +155,6 @@ TEST_F(Launched, NoticesThatAreNoListOrEmptyAreIgnored) {
 }
 
 TEST_F(Launched, AWinnerNoticeWhileAVideoShowsNeitherAsksNorCounts) {
-    ASSERT_TRUE(entry);
     notice(R"(["show_continue"])");
     ASSERT_TRUE(runUntil([] { return AdManager::I()->topAdShowing(); }));
     notice(R"(["winner_show"])");

@@ -18,6 +18,7 @@
 #include "fighter/FighterMain.h"
 #include "mob/data/ExtendConfig.h"
 #include "mob/input/InputManager.h"
+#include "mob/screenpad/ScreenPadEvent.h"
 #include "mob/screenpad/ScreenPadGame.h"
 #include "mob/screenpad/ScreenPadManager.h"
 #include "mob/screenpad/ScreenPadSelectFighter.h"
@@ -228,6 +229,50 @@ TEST_F(PadRig, WithoutAFighterNoKeyChanges) {
     EXPECT_FALSE(p1.back());
     p->hide();
     EXPECT_FALSE(p1.attack()) << "hiding releases the device's keys";
+}
+
+TEST_F(PadRig, InEditModeAFingerDragsTheButtonItBeganOnAndTheEndReportsIt) {
+    auto editor = buildPad();
+    editor->showEditMode();
+    std::vector<std::string> events;
+    rt::Listener note = [&](rt::Event& e) {
+        auto* pe = e.as<qarn::ScreenPadEvent>();
+        events.push_back(e.type() + " " + (pe && pe->screenPadBtn ? pe->screenPadBtn->keyId.toString() : "none"));
+    };
+    editor->addEventListener(qarn::ScreenPadEvent::CUSTOM_MOVING, note);
+    editor->addEventListener(qarn::ScreenPadEvent::CUSTOM_SELECT, note);
+    qarn::ScreenPadBtnBasePtr pause = editor->getBtns().back();
+    const double x0 = pause->display->x, y0 = pause->display->y;
+    EXPECT_EQ(pause->display->alpha, 1);
+    EXPECT_EQ(pause->display->parent(), app.stage());
+
+    app.touchBegin(1, 10, 300);  // on no button
+    app.touchMove(1, 20, 310);
+    app.step();
+    EXPECT_FALSE(editor->selectedBtn());
+    EXPECT_TRUE(events.empty());
+    app.touchEnd(1, 20, 310);
+
+    const rt::Rectangle area = pause->hitArea();
+    app.touchBegin(2, area.x + 2, area.y + 2);
+    app.touchMove(2, area.x + 32, area.y - 48);
+    app.touchEnd(2, area.x + 32, area.y - 48);
+    app.step();
+    EXPECT_EQ(editor->selectedBtn(), pause);
+    EXPECT_DOUBLE_EQ(pause->display->x, x0 + 30);
+    EXPECT_DOUBLE_EQ(pause->display->y, y0 - 50);
+    EXPECT_TRUE(pause->checkArea(area.x + 31, area.y - 49)) << "the hit area follows at the drag's end";
+    EXPECT_EQ(events, (std::vector<std::string>{"ScreenPadEvent_CUSTOM_MOVING back", "ScreenPadEvent_CUSTOM_SELECT back"}));
+    auto saved = editor->getBtnPosData()->get("back").toObject();
+    EXPECT_DOUBLE_EQ(saved->get("x").toNumber(), x0 + 30);
+
+    editor->destory();
+    EXPECT_TRUE(editor->getBtns().empty());
+    EXPECT_EQ(pause->display->parent(), nullptr);
+    EXPECT_TRUE(pause->display->bitmapData->disposed());
+    app.touchBegin(3, 400, 300);
+    app.step();
+    EXPECT_TRUE(events.size() == 2u) << "no edit events after destory";
 }
 
 class SelectPadRig : public PadRig {
