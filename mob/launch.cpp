@@ -57,6 +57,7 @@ launch::~launch() {
         stage->removeEventListener(rt::Event::DEACTIVATE, onDeactivate_);
         stage->removeEventListener(rt::Event::ACTIVATE, onActivate_);
         stage->removeEventListener(rt::KeyboardEvent::KEY_DOWN, onKeyDown_);
+        stage->removeEventListener(rt::Event::RESIZE, onResize_);
     }
 }
 
@@ -66,11 +67,18 @@ void launch::initlize() {
     auto stage = rt::Ref<rt::Stage>(this->stage());
     instance() = std::static_pointer_cast<launch>(shared_from_this());
     stage_ = stage;
-    // A runtime without a device screen (headless) has the stage as its screen.
-    if (stage->fullScreenWidth <= 0 || stage->fullScreenHeight <= 0) {
-        stage->fullScreenWidth = stage->stageWidth;
-        stage->fullScreenHeight = stage->stageHeight;
-    }
+    // What shows on the device is the stage, whatever the window around it (which fits
+    // the stage into itself): the phone layer lays out and scales in stage pixels. Kept so
+    // on every resize, ahead of the scaler's own refresh.
+    auto stageIsScreen = [weak = std::weak_ptr<rt::Stage>(stage)] {
+        if (auto s = weak.lock()) {
+            s->fullScreenWidth = s->stageWidth;
+            s->fullScreenHeight = s->stageHeight;
+        }
+    };
+    stageIsScreen();
+    onResize_ = [stageIsScreen](rt::Event&) { stageIsScreen(); };
+    stage->addEventListener(rt::Event::RESIZE, onResize_, false, 1);
     screen_ = rt::make<ScreenScaler>(std::static_pointer_cast<rt::DisplayObjectContainer>(shared_from_this()));
     screen_->attach(stage);
 

@@ -60,7 +60,7 @@ private:
     unsigned sdkTimeout_ = 0;
     bool gameInited_ = false;
     std::weak_ptr<rt::Stage> stage_;
-    rt::Listener onAdded_, onDeactivate_, onActivate_, onKeyDown_;
+    rt::Listener onAdded_, onDeactivate_, onActivate_, onKeyDown_, onResize_;
 };
 
 using launchPtr = std::shared_ptr<launch>;

@@ -20,6 +20,7 @@
 #include "mob/ctrls/AdManager.h"
 #include "mob/launch.h"
 #include "mob/screenpad/ScreenPadManager.h"
+#include "mob/utils/ScreenScaler.h"
 #include "rt/Event.h"
 #include "rt/Keyboard.h"
 #include "support/HeadlessApp.h"
@@ -123,6 +124,14 @@ TEST_F(Launched, TheBackKeyNeverClosesTheApp) {
     app().input().onBackKey = nullptr;
     ASSERT_TRUE(prevented);
     EXPECT_TRUE(*prevented);
+}
+
+TEST_F(Launched, TheStageStaysTheScreenTheGameIsLaidOutOnWhenTheWindowResizes) {
+    app().resize(1920, 1080);
+    app().step();
+    EXPECT_EQ(qarn::ScreenScaler::FULL_SCREEN_SIZE().x, 800);
+    EXPECT_EQ(qarn::ScreenScaler::FULL_SCREEN_SIZE().y, 600);
+    EXPECT_EQ(entry->screen()->gameSprite()->scaleX, 1);
 }
 
 TEST_F(Launched, LeavingTheAppStopsTheFramesAndComingBackRunsThemAgain) {
