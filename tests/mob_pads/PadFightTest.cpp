@@ -228,6 +228,18 @@ TEST_F(PadFightRig, ScreensSwitchTheModeAndTheSelectPadsBackHoldsUntilItsTouchEn
     EXPECT_FALSE(ScreenPadManager::gamePad()->isShowing());
     EXPECT_FALSE(runtime.stage()->inputBlocked);
     EXPECT_EQ(ScreenPadManager::selectPad()->getBtns().front()->display->parent(), nullptr);
+
+    // A rebuild (the settings' "APPLY") returns to the mode it found, with new buttons.
+    ScreenPadManager::reBuild();
+    EXPECT_EQ(ScreenPadManager::inputMode(), ScreenPadManager::MODE_MENU);
+    EXPECT_FALSE(ScreenPadManager::gamePad()->isShowing());
+    showScreen(screen);
+    auto before = ScreenPadManager::gamePad()->getBtns().front();
+    ScreenPadManager::reBuild();
+    EXPECT_EQ(ScreenPadManager::inputMode(), ScreenPadManager::MODE_FIGHT);
+    EXPECT_NE(ScreenPadManager::gamePad()->getBtns().front(), before);
+    EXPECT_EQ(before->display->parent(), nullptr) << "the old pictures are off the stage";
+    EXPECT_EQ(ScreenPadManager::gamePad()->getBtns().front()->display->parent(), runtime.stage());
 }
 
 }  // namespace
