@@ -106,19 +106,18 @@ public:
         return *waiting == 0 && fails.empty();
     }
 
-    // Enters the fight screen and builds the fight; the build's error, empty when it started.
+    // Enters the fight screen, which builds the fight; the build's error, empty when it
+    // started.
     std::string start() {
-        qarn::MainGame::I()->goGame();
-        screen = ctrl()->gameState;
-        if (!screen) return "no fight screen";
-        // Entering the screen may already have started the fight.
-        if (!screen->getGameSprites().empty()) return "";
+        std::string error;
         try {
-            ctrl()->startGame();
+            qarn::MainGame::I()->goGame();
         } catch (const std::exception& e) {
-            return e.what();
+            error = e.what();
         }
-        return "";
+        screen = ctrl()->gameState;
+        if (!screen) return error.empty() ? "no fight screen" : error;
+        return error;
     }
 
     // Runs n stage frames.
