@@ -18,6 +18,7 @@
 #include "state/GameState.h"
 #include "state/LogoState.h"
 #include "state/MenuState.h"
+#include "state/SelectFighterStage.h"
 #include "ui/GameUI.h"
 #include "utils/ResUtils.h"
 
@@ -110,13 +111,18 @@ void MainGame::goLogo() {
 
 void MainGame::goMenu() {
     needStageCtrl("goMenu");
+    SelectFighterStage::AUTO_FINISH = true;
     GameUI::sendNotice({rt::Value(GO_MENU_NOTICE)});
     go(rt::make<MenuState>(), FPS_SCREENS);
 }
 
 void MainGame::goHowToPlay() { missing("goHowToPlay", "how-to-play"); }
 
-void MainGame::goSelect() { missing("goSelect", "select"); }
+void MainGame::goSelect() {
+    needStageCtrl("goSelect");
+    rt::Log::trace("MainGame.goSelect: the select screen");
+    go(rt::make<SelectFighterStage>(), FPS_SCREENS);
+}
 
 void MainGame::loadGame() { missing("loadGame", "fight loading"); }
 

@@ -61,9 +61,10 @@ public:
     double getFPS() const { return fps_; }
     void setFPS(double v);
 
-    // The screens: logo, title, fight. The screens the game does not have yet (how-to-play,
-    // select, fight loading, settings, continue, game over, stage won, credits, all stages
-    // cleared) write a trace naming the operation and leave the current screen as it is.
+    // The screens: logo, title (which also sets the select and fight loading screens'
+    // automatic endings back on), select, fight. The screens the game does not have yet
+    // (how-to-play, fight loading, settings, continue, game over, stage won, credits, all
+    // stages cleared) write a trace naming the operation and leave the current screen as it is.
     void goLogo();
     void goMenu();
     void goHowToPlay();

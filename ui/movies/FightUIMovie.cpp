@@ -1,10 +1,15 @@
 #include "ui/movies/FightUIMovie.h"
 
 #include "rt/EmbeddedMovies.h"
+#include "ui/movies/LoadingFightMC.h"
+#include "ui/movies/LoadingSelectUIMC.h"
 
 namespace qarn::uimovies {
 
-FightUIMovie::FightUIMovie() : UIMovie("ui_fight::Root") {}
+FightUIMovie::FightUIMovie() : UIMovie("ui_fight::Root") {
+    symbol<LoadingFightMC>();
+    symbol<LoadingSelectUIMC>();
+}
 
 }  // namespace qarn::uimovies
 
