@@ -16,6 +16,7 @@
 #include "rt/ScriptError.h"
 #include "state/GameLoadingState.h"
 #include "state/GameState.h"
+#include "state/LoadingState.h"
 #include "state/LogoState.h"
 #include "state/MenuState.h"
 #include "state/SelectFighterStage.h"
@@ -112,6 +113,7 @@ void MainGame::goLogo() {
 void MainGame::goMenu() {
     needStageCtrl("goMenu");
     SelectFighterStage::AUTO_FINISH = true;
+    LoadingState::AUTO_START_GAME = true;
     GameUI::sendNotice({rt::Value(GO_MENU_NOTICE)});
     go(rt::make<MenuState>(), FPS_SCREENS);
 }
@@ -124,7 +126,11 @@ void MainGame::goSelect() {
     go(rt::make<SelectFighterStage>(), FPS_SCREENS);
 }
 
-void MainGame::loadGame() { missing("loadGame", "fight loading"); }
+void MainGame::loadGame() {
+    needStageCtrl("loadGame");
+    rt::Log::trace("MainGame.loadGame: the fight loading screen");
+    go(rt::make<LoadingState>(), FPS_SCREENS);
+}
 
 void MainGame::goGame() {
     needStageCtrl("goGame");

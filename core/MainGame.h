@@ -62,8 +62,8 @@ public:
     void setFPS(double v);
 
     // The screens: logo, title (which also sets the select and fight loading screens'
-    // automatic endings back on), select, fight. The screens the game does not have yet
-    // (how-to-play, fight loading, settings, continue, game over, stage won, credits, all
+    // automatic endings back on), select, fight loading, fight. The screens the game does
+    // not have yet (how-to-play, settings, continue, game over, stage won, credits, all
     // stages cleared) write a trace naming the operation and leave the current screen as it is.
     void goLogo();
     void goMenu();
