@@ -44,7 +44,8 @@ void LoadingState::build() {
     GameInputer::enabled = true;
     SoundCtrl::I()->BGM(rt::Value(AssetManager::I()->getSound("loading")));
 
-    display_ = std::dynamic_pointer_cast<rt::MovieClip>(ResUtils::I()->createDisplayObject(ResUtils::fight, "loading_fight_mc"));
+    display_ = std::dynamic_pointer_cast<rt::MovieClip>(
+        ResUtils::I()->createDisplayObject(ResUtils::fight, "loading_fight_mc"));
     if (!display_) display_ = rt::make<rt::MovieClip>();
     auto sltui = display_->child<rt::DisplayObjectContainer>("sltui");
     if (!sltui) {
@@ -64,13 +65,16 @@ void LoadingState::build() {
     timeouts_.push_back(rt::setTimeout(guarded([this] { goOn(); }), START_DELAY_MS));
 }
 
-void LoadingState::afterBuild() { StateCtrl::I()->transOut(); }
+void LoadingState::afterBuild() {
+    StateCtrl::I()->transOut();
+}
 
 void LoadingState::fillQueue() {
     const auto loadFail = [this](const std::string& message) { guarded([this, message] { fail(message); })(); };
     const auto loadProgress = [this](double f) { guarded([this, f] { progress(f); })(); };
     std::vector<SoundCtrl::BGMEntry> mapMusic;
-    for (const auto& [side, record] : {std::pair{"p1", GameData::I()->p1Select}, std::pair{"p2", GameData::I()->p2Select}}) {
+    for (const auto& [side, record] :
+         {std::pair{"p1", GameData::I()->p1Select}, std::pair{"p2", GameData::I()->p2Select}}) {
         if (!record) continue;
         for (const auto& id : record->getSelectFighters()) {
             auto vo = FighterModel::I()->getFighter(id);
@@ -89,8 +93,9 @@ void LoadingState::fillQueue() {
                               }});
         }
     }
-    for (const auto& [record, group] : {std::pair{GameData::I()->p1Select, GameCtrl::I()->gameRunData->p1FighterGroup},
-                                        std::pair{GameData::I()->p2Select, GameCtrl::I()->gameRunData->p2FighterGroup}}) {
+    for (const auto& [record, group] :
+         {std::pair{GameData::I()->p1Select, GameCtrl::I()->gameRunData->p1FighterGroup},
+          std::pair{GameData::I()->p2Select, GameCtrl::I()->gameRunData->p2FighterGroup}}) {
         if (!record || !record->fuzhu || record->fuzhu->empty()) continue;
         const std::string id = *record->fuzhu;
         auto vo = AssisterModel::I()->getAssister(id);
@@ -148,12 +153,12 @@ void LoadingState::fail(const std::string& message) {
 
 void LoadingState::closing() {
     rt::Tween::to(sltui_, CLOSING_SECONDS, {.y = 80, .onComplete = guarded([this] {
-                                               timeouts_.push_back(rt::setTimeout(guarded([this] {
-                                                                                      loaded_ = true;
-                                                                                      finishCheck();
-                                                                                  }),
-                                                                                  CLOSING_WAIT_MS));
-                                           })});
+                                                         timeouts_.push_back(rt::setTimeout(guarded([this] {
+                                                                                                loaded_ = true;
+                                                                                                finishCheck();
+                                                                                            }),
+                                                                                            CLOSING_WAIT_MS));
+                                                     })});
 }
 
 void LoadingState::finishCheck() {
@@ -211,9 +216,13 @@ void LoadingState::render() {
         GameUI::confrim("BACK TITLE?", "返回到主菜单？", [] { MainGame::I()->goMenu(); });
 }
 
-std::string LoadingState::statusText() const { return status_ ? status_->text() : std::string(); }
+std::string LoadingState::statusText() const {
+    return status_ ? status_->text() : std::string();
+}
 
-double LoadingState::barFraction() const { return innerBar_ ? innerBar_->scaleX : 0; }
+double LoadingState::barFraction() const {
+    return innerBar_ ? innerBar_->scaleX : 0;
+}
 
 void LoadingState::destory(std::function<void()> back) {
     left_ = true;

@@ -38,7 +38,9 @@ namespace {
 constexpr double GATHER_X = 370;
 constexpr double GATHER_Y = 270;
 
-std::string cellKey(int column, int row) { return std::to_string(column) + "," + std::to_string(row); }
+std::string cellKey(int column, int row) {
+    return std::to_string(column) + "," + std::to_string(row);
+}
 
 rt::Value picksValue(const std::vector<std::optional<std::string>>& picks) {
     auto list = rt::make<rt::Array>();
@@ -67,7 +69,8 @@ void SelectFighterStage::later(double ms, std::function<void()> fn) {
 }
 
 void SelectFighterStage::build() {
-    display_ = std::dynamic_pointer_cast<rt::MovieClip>(ResUtils::I()->createDisplayObject(ResUtils::select, ResUtils::SELECT));
+    display_ = std::dynamic_pointer_cast<rt::MovieClip>(
+        ResUtils::I()->createDisplayObject(ResUtils::select, ResUtils::SELECT));
     if (!display_) display_ = rt::make<rt::MovieClip>();
     bg_ = display_->child<rt::DisplayObjectContainer>("bg");
     if (!bg_) {
@@ -193,8 +196,8 @@ void SelectFighterStage::buildGrid(const SelectCharListConfigPtr& grid) {
             standIns_.push_back(standIn);
             continue;
         }
-        FighterPtr vo = assists ? AssisterModel::I()->getAssister(item->fighterID)
-                                : FighterModel::I()->getFighter(item->fighterID);
+        FighterPtr vo =
+            assists ? AssisterModel::I()->getAssister(item->fighterID) : FighterModel::I()->getFighter(item->fighterID);
         if (!vo) {
             Debugger::log(std::string(NOT_FOUND) + item->fighterID);
             continue;
@@ -205,9 +208,9 @@ void SelectFighterStage::buildGrid(const SelectCharListConfigPtr& grid) {
         cell->ui->y = GATHER_Y;
         cell->ui->scaleX = cell->ui->scaleY = 0;
         bg_->addChild(cell->ui);
-        rt::Tween::to(cell->ui, 0.3,
-                      {.x = at.x, .y = at.y, .scaleX = 1, .scaleY = 1, .delay = rt::random() * 0.2,
-                       .ease = rt::Ease::backOut});
+        rt::Tween::to(
+            cell->ui, 0.3,
+            {.x = at.x, .y = at.y, .scaleX = 1, .scaleY = 1, .delay = rt::random() * 0.2, .ease = rt::Ease::backOut});
         auto handler = [this](const std::string& type, SelectFighterItem& c) { onCell(type, c); };
         if (GameConfig::TOUCH_MODE) {
             cell->addEventListener(rt::TouchEvent::TOUCH_TAP, handler);
@@ -289,24 +292,30 @@ void SelectFighterStage::mapStepStart() {
     map_->y = 300;
     map_->scaleX = map_->scaleY = 0;
     display_->addChild(map_);
-    rt::Tween::to(map_, 0.3,
-                  {.x = 0, .y = 0, .scaleX = 1, .scaleY = 1, .ease = rt::Ease::backOut, .onComplete = guarded([this] {
-                       std::weak_ptr<MapSelectUI> chooser = map_;
-                       auto confirm = guarded([this] {
-                           if (map_) map_->select(guarded([this] { nextStep(); }));
-                       });
-                       map_->addMouseEvents(
-                           [chooser] {
-                               if (auto c = chooser.lock()) c->prev();
-                           },
-                           [chooser] {
-                               if (auto c = chooser.lock()) c->next();
-                           },
-                           confirm);
-                       map_->inputType = "P1";
-                       map_->enabled = true;
-                       GameInputer::enabled = true;
-                   })});
+    rt::Tween::to(
+        map_, 0.3,
+        {.x = 0, .y = 0, .scaleX = 1, .scaleY = 1, .ease = rt::Ease::backOut, .onComplete = guarded([this] {
+                                                                                  std::weak_ptr<MapSelectUI> chooser =
+                                                                                      map_;
+                                                                                  auto confirm = guarded([this] {
+                                                                                      if (map_)
+                                                                                          map_->select(guarded(
+                                                                                              [this] { nextStep(); }));
+                                                                                  });
+                                                                                  map_->addMouseEvents(
+                                                                                      [chooser] {
+                                                                                          if (auto c = chooser.lock())
+                                                                                              c->prev();
+                                                                                      },
+                                                                                      [chooser] {
+                                                                                          if (auto c = chooser.lock())
+                                                                                              c->next();
+                                                                                      },
+                                                                                      confirm);
+                                                                                  map_->inputType = "P1";
+                                                                                  map_->enabled = true;
+                                                                                  GameInputer::enabled = true;
+                                                                              })});
 }
 
 void SelectFighterStage::finish() {
@@ -394,8 +403,10 @@ void SelectFighterStage::render() {
 void SelectFighterStage::renderCursor(const SelecterItemUIPtr& cursor) {
     cursor->renderRandom();
     const std::string type = cursor->inputType;
-    const std::pair<bool (*)(const std::string&, int), std::pair<int, int>> moves[] = {
-        {&GameInputer::up, {0, -1}}, {&GameInputer::down, {0, 1}}, {&GameInputer::left, {-1, 0}}, {&GameInputer::right, {1, 0}}};
+    const std::pair<bool (*)(const std::string&, int), std::pair<int, int>> moves[] = {{&GameInputer::up, {0, -1}},
+                                                                                       {&GameInputer::down, {0, 1}},
+                                                                                       {&GameInputer::left, {-1, 0}},
+                                                                                       {&GameInputer::right, {1, 0}}};
     for (const auto& [query, d] : moves) {
         if (!query(type, 1)) continue;
         moveCursor(*cursor, cursor->x + d.first, cursor->y + d.second);

@@ -24,7 +24,8 @@ constexpr const char* BUTTONS[] = {"left_arrow", "right_arrow", "kuang"};
 }  // namespace
 
 void MapSelectUI::init() {
-    clip_ = std::dynamic_pointer_cast<rt::MovieClip>(ResUtils::I()->createDisplayObject(ResUtils::select, "select_map_mc"));
+    clip_ =
+        std::dynamic_pointer_cast<rt::MovieClip>(ResUtils::I()->createDisplayObject(ResUtils::select, "select_map_mc"));
     if (!clip_) clip_ = rt::make<rt::MovieClip>();
     maps_ = MapModel::I()->getAllMaps();
     auto bg = clip_->getChildByName("bg");
@@ -126,7 +127,8 @@ void MapSelectUI::unwire() {
         auto button = clip_->getChildByName(name);
         if (!button) continue;
         button->removeEventListener(rt::MouseEvent::MOUSE_OVER, over_);
-        for (const auto* l : {&prevClick_, &nextClick_, &confirmClick_}) button->removeEventListener(rt::MouseEvent::CLICK, *l);
+        for (const auto* l : {&prevClick_, &nextClick_, &confirmClick_})
+            button->removeEventListener(rt::MouseEvent::CLICK, *l);
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // One cell of the select grid: its layout record, the fighter (or assist) record of its
-// id and its "slt_item_mc" clip with the small face in `ct`. The clip shows as a button
-// and reports its pointer input (taps in touch mode, else pointer-over and clicks) to at
-// most one listener per event type, which gets the type and the cell.
+// id and its "slt_item_mc" clip with the small face in `ct` (the name where the fighter
+// has no face picture). The clip shows as a button and reports its pointer input (taps in
+// touch mode, else pointer-over and clicks) to at most one listener per event type, which
+// gets the type and the cell.
 //
 //   auto cell = rt::make<SelectFighterItem>(layoutCell, fighter);
 //   cell->addEventListener(rt::MouseEvent::CLICK, [](const std::string&, SelectFighterItem& c) { ... });

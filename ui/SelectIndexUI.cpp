@@ -38,8 +38,9 @@ void SelectIndexUI::init() {
 }
 
 void SelectIndexUI::giveArrow(const SelectIndexUIGroupPtr& list, int player, const std::string& inputType) {
-    list->initArrow(ResUtils::I()->createDisplayObject(ResUtils::select, player == 1 ? "select_arrow_mc_1" : "select_arrow_mc_2"),
-                    player == 1 ? rt::Point{-10, 30} : rt::Point{260, 30});
+    list->initArrow(
+        ResUtils::I()->createDisplayObject(ResUtils::select, player == 1 ? "select_arrow_mc_1" : "select_arrow_mc_2"),
+        player == 1 ? rt::Point{-10, 30} : rt::Point{260, 30});
     list->setKey(inputType);
 }
 

@@ -27,13 +27,15 @@ int weight(const SelectedFighterUIPtr& card) {
 }
 
 std::vector<SelectedFighterUIPtr> sortedByNumber(std::vector<SelectedFighterUIPtr> cards) {
-    std::stable_sort(cards.begin(), cards.end(),
-                     [](const SelectedFighterUIPtr& a, const SelectedFighterUIPtr& b) { return weight(a) < weight(b); });
+    std::stable_sort(cards.begin(), cards.end(), [](const SelectedFighterUIPtr& a, const SelectedFighterUIPtr& b) {
+        return weight(a) < weight(b);
+    });
     return cards;
 }
 
 rt::MovieClipPtr cardClip(const std::string& itemClass) {
-    auto clip = std::dynamic_pointer_cast<rt::MovieClip>(ResUtils::I()->createDisplayObject(ResUtils::select, itemClass));
+    auto clip =
+        std::dynamic_pointer_cast<rt::MovieClip>(ResUtils::I()->createDisplayObject(ResUtils::select, itemClass));
     return clip ? clip : rt::make<rt::MovieClip>();
 }
 
@@ -222,7 +224,9 @@ std::vector<std::string> SelectIndexUIGroup::getOrder() const {
     return out;
 }
 
-void SelectIndexUIGroup::setFighterScale(double v) { cardScale_ = v; }
+void SelectIndexUIGroup::setFighterScale(double v) {
+    cardScale_ = v;
+}
 
 void SelectIndexUIGroup::destory() {
     stopChoosing();

@@ -7,7 +7,8 @@ namespace qarn {
 
 SelecterItemUIPtr SelectUIFactory::createSelecter(int playerType) {
     const bool p1 = playerType == 1;
-    auto clip = std::dynamic_pointer_cast<rt::MovieClip>(ResUtils::I()->createDisplayObject(ResUtils::select, "select_item_mc"));
+    auto clip = std::dynamic_pointer_cast<rt::MovieClip>(
+        ResUtils::I()->createDisplayObject(ResUtils::select, "select_item_mc"));
     if (!clip) clip = rt::make<rt::MovieClip>();
     clip->gotoAndStop(1);
     if (auto mark = clip->child<rt::MovieClip>("mc")) mark->gotoAndStop(p1 ? 1 : 2);

@@ -18,7 +18,8 @@ void SelectedFighterGroup::addFighter(const FighterPtr& vo) {
                        .scaleY = scale,
                        .alpha = 0.7 - 0.3 * (n - 1) + 0.3 * i});
     }
-    auto clip = std::dynamic_pointer_cast<rt::MovieClip>(ResUtils::I()->createDisplayObject(ResUtils::select, itemClass_));
+    auto clip =
+        std::dynamic_pointer_cast<rt::MovieClip>(ResUtils::I()->createDisplayObject(ResUtils::select, itemClass_));
     if (!clip) clip = rt::make<rt::MovieClip>();
     auto card = rt::make<SelectedFighterUI>(clip, p1_);
     card->setFighter(vo);

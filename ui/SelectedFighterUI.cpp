@@ -23,8 +23,8 @@ void SelectedFighterUI::init() {
         if (auto card = weak.lock()) card->dispatchEvent(std::string(e.type()));
     };
     if (!GameUI::SHOW_CN_TEXT) return;
-    name_ = rt::make<lumo::BitmapText>(true, 0xFFFFFF,
-                                       std::vector<rt::FilterPtr>{std::make_shared<rt::GlowFilter>(0x000000, 1, 3, 3, 3)});
+    name_ = rt::make<lumo::BitmapText>(
+        true, 0xFFFFFF, std::vector<rt::FilterPtr>{std::make_shared<rt::GlowFilter>(0x000000, 1, 3, 3, 3)});
     const double w = ui->width() - 10;
     rt::TextFormat format{.size = NAME_SIZE, .color = 0xFFFFFF};
     format.align = p1_ ? rt::TextFormat::Align::Right : rt::TextFormat::Align::Left;
@@ -47,7 +47,8 @@ void SelectedFighterUI::setFighter(const FighterPtr& vo) {
 }
 
 void SelectedFighterUI::addBadge(int frame, std::optional<double> x) {
-    auto badge = std::dynamic_pointer_cast<rt::MovieClip>(ResUtils::I()->createDisplayObject(ResUtils::select, "seltwzmc"));
+    auto badge =
+        std::dynamic_pointer_cast<rt::MovieClip>(ResUtils::I()->createDisplayObject(ResUtils::select, "seltwzmc"));
     if (!badge) return;
     badge->gotoAndStop(frame);
     badge->x = x ? *x : 252 - badge->width();
@@ -61,7 +62,9 @@ void SelectedFighterUI::setFighterIndex(int index) {
     mouseEnabled(false);
 }
 
-void SelectedFighterUI::setAssister() { addBadge(4, p1_ ? -8 : 176); }
+void SelectedFighterUI::setAssister() {
+    addBadge(4, p1_ ? -8 : 176);
+}
 
 void SelectedFighterUI::mouseEnabled(bool v) {
     ui->removeEventListener(rt::TouchEvent::TOUCH_TAP, forward_);

@@ -13,13 +13,17 @@ namespace qarn {
 
 namespace {
 
-bool isRandomId(const std::string& id) { return id.find("random") != std::string::npos; }
+bool isRandomId(const std::string& id) {
+    return id.find("random") != std::string::npos;
+}
 
 }  // namespace
 
 SelecterItemUI::SelecterItemUI(rt::MovieClipPtr clip, int playerType, SelectPtr record,
                                SelectedFighterGroupPtr previews)
-    : ui(std::move(clip)), inputType(playerType == 1 ? "P1" : "P2"), group(std::move(previews)),
+    : ui(std::move(clip)),
+      inputType(playerType == 1 ? "P1" : "P2"),
+      group(std::move(previews)),
       selectVO(std::move(record)) {}
 
 void SelecterItemUI::init() {
@@ -38,7 +42,9 @@ std::vector<std::optional<std::string>> SelecterItemUI::getCurrentSelectes() con
 }
 
 void SelecterItemUI::setCurrentSelect(const std::vector<std::string>& v) {
-    auto at = [&v](size_t i) { return i < v.size() && !v[i].empty() ? std::optional<std::string>(v[i]) : std::nullopt; };
+    auto at = [&v](size_t i) {
+        return i < v.size() && !v[i].empty() ? std::optional<std::string>(v[i]) : std::nullopt;
+    };
     if (isSelectAssist) {
         selectVO->fuzhu = at(0);
         if (selectVO->fuzhu) group->updateFighter(AssisterModel::I()->getAssister(*selectVO->fuzhu));
@@ -66,7 +72,9 @@ bool SelecterItemUI::select(Back back) {
     if (isSelectAssist) {
         selectVO->fuzhu = currentFighter->id;
     } else {
-        auto* slot = selectTimes == 0 ? &selectVO->fighter1 : selectTimes == 1 ? &selectVO->fighter2 : &selectVO->fighter3;
+        auto* slot = selectTimes == 0   ? &selectVO->fighter1
+                     : selectTimes == 1 ? &selectVO->fighter2
+                                        : &selectVO->fighter3;
         *slot = currentFighter->id;
     }
     ++selectTimes;
@@ -98,7 +106,8 @@ void SelecterItemUI::goOnto(const SelectFighterItem& cell) {
 
 void SelecterItemUI::startRandom() {
     const int type = currentFighter->comicType;
-    std::vector<FighterPtr> pool = isSelectAssist ? AssisterModel::I()->getAssisters(type) : FighterModel::I()->getFighters(type);
+    std::vector<FighterPtr> pool =
+        isSelectAssist ? AssisterModel::I()->getAssisters(type) : FighterModel::I()->getFighters(type);
     std::erase_if(pool, [this](const FighterPtr& f) {
         if (isRandomId(f->id)) return true;
         if (isSelectAssist) return !GameLogic::canSelectAssist(f->id);

@@ -55,7 +55,9 @@ struct LoadingStateTest : SelectTest {
     std::vector<std::string> statuses;
 };
 
-std::string tail(const std::string& s) { return s.substr(s.rfind('(')); }
+std::string tail(const std::string& s) {
+    return s.substr(s.rfind('('));
+}
 
 }  // namespace
 
@@ -119,7 +121,8 @@ TEST_F(LoadingStateTest, MusicStepCountsOnlyWhenSomeoneHasMusic) {
 
 TEST_F(LoadingStateTest, AFailedLoadStopsTheQueueAndTheFightNeverStarts) {
     LoadingState::AUTO_START_GAME = true;
-    auto screen = openLoading(GameMode::SINGLE_VS_CPU, picks({"f0"}, std::nullopt), picks({"f1"}, std::nullopt), "nowhere");
+    auto screen =
+        openLoading(GameMode::SINGLE_VS_CPU, picks({"f0"}, std::nullopt), picks({"f1"}, std::nullopt), "nowhere");
     loadAll(screen);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors.front(), "场景ID错误");
@@ -177,7 +180,8 @@ TEST_F(LoadingStateTest, TeamVersusComputerOrdersP1ThenP2WithTheP1KeysThenStarts
 }
 
 TEST_F(LoadingStateTest, TeamArcadeOrdersTheComputerAtRandomWithoutAnEvent) {
-    auto screen = openLoading(GameMode::TEAM_ACRADE, picks({"f0", "f1", "f2"}, std::nullopt), picks({"f3", "f4", "f5"}, std::nullopt));
+    auto screen = openLoading(GameMode::TEAM_ACRADE, picks({"f0", "f1", "f2"}, std::nullopt),
+                              picks({"f3", "f4", "f5"}, std::nullopt));
     auto p2List = screen->orderUI()->p2List();
     EXPECT_TRUE(p2List->isFinish);
     EXPECT_FALSE(p2List->arrow());
@@ -191,7 +195,8 @@ TEST_F(LoadingStateTest, TeamArcadeOrdersTheComputerAtRandomWithoutAnEvent) {
 }
 
 TEST_F(LoadingStateTest, AnOrderFromTheOtherPhoneNumbersAndStacksTheCards) {
-    auto screen = openLoading(GameMode::TEAM_VS_PEOPLE, picks({"f0", "f1", "f2"}, std::nullopt), picks({"f3", "f4", "f5"}, std::nullopt));
+    auto screen = openLoading(GameMode::TEAM_VS_PEOPLE, picks({"f0", "f1", "f2"}, std::nullopt),
+                              picks({"f3", "f4", "f5"}, std::nullopt));
     screen->setOrder(1, {"f1", "f2", "f0"});
     auto list = screen->orderUI()->p1List();
     EXPECT_TRUE(screen->p1SelectFinish());

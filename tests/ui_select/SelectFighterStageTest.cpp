@@ -13,7 +13,9 @@ namespace {
 
 using SelectFighterStageTest = SelectTest;
 
-std::string currentId(const qarn::SelecterItemUIPtr& c) { return c && c->currentFighter ? c->currentFighter->id : "-"; }
+std::string currentId(const qarn::SelecterItemUIPtr& c) {
+    return c && c->currentFighter ? c->currentFighter->id : "-";
+}
 
 }  // namespace
 
@@ -108,8 +110,9 @@ TEST_F(SelectFighterStageTest, TeamArcadeTakesThreeFightersAndAnAssistWithoutASt
     EXPECT_NEAR(c->group->entries()[0]->ui->alpha, 0.4, 1e-9);
     EXPECT_EQ(c->group->entries()[1]->ui->y, -23);
     pick(*p1);
-    EXPECT_EQ(ids({GameData::I()->p1Select->fighter1, GameData::I()->p1Select->fighter2, GameData::I()->p1Select->fighter3}),
-              (std::vector<std::string>{"f0", "f9", "f1"}));
+    EXPECT_EQ(
+        ids({GameData::I()->p1Select->fighter1, GameData::I()->p1Select->fighter2, GameData::I()->p1Select->fighter3}),
+        (std::vector<std::string>{"f0", "f9", "f1"}));
     EXPECT_FALSE(c->group->parent()) << "a finished cursor's preview goes";
 
     nextGrid();

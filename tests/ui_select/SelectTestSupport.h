@@ -46,13 +46,13 @@ inline const char* SELECT_LAYOUT = R"(<select_config>
   </assist_list>
 </select_config>)";
 
-inline std::string rosterXml(const char* root, const std::vector<std::string>& ids, const char* movie,
-                             bool music) {
+inline std::string rosterXml(const char* root, const std::vector<std::string>& ids, const char* movie, bool music) {
     std::ostringstream out;
     out << "<" << root << ">";
     for (const auto& id : ids) {
-        out << "<fighter id=\"" << id << "\" name=\"Name " << id << "\" comic_type=\"" << (id.find("random") != id.npos ? -1 : 0)
-            << "\"><file url=\"" << movie << "\" startFrame=\"1\"/><face url=\"\" big_url=\"\" bar_url=\"\" win_url=\"\"/>";
+        out << "<fighter id=\"" << id << "\" name=\"Name " << id << "\" comic_type=\""
+            << (id.find("random") != id.npos ? -1 : 0) << "\"><file url=\"" << movie
+            << "\" startFrame=\"1\"/><face url=\"\" big_url=\"\" bar_url=\"\" win_url=\"\"/>";
         if (music) out << "<bgm url=\"assets/bgm/fight1.wav\" rate=\"100\"/>";
         out << "</fighter>";
     }

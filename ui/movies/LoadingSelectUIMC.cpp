@@ -5,7 +5,7 @@
 namespace qarn::uimovies {
 
 LoadingSelectUIMC::LoadingSelectUIMC() : MovieClip(1) {
-    place(1, 1, "bar", [] { return rt::make<LoadingBarMC>(); }).at(200, 420);
+    place(1, 1, "bar", [] { return rt::make<LoadingBarMC>(); }).at(200, 16);
 }
 
 }  // namespace qarn::uimovies

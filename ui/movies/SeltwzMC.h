@@ -1,5 +1,6 @@
 #pragma once
-// "seltwzmc", the badge of a face card: frames 1 to 3 show the order numbers 1 to 3, frame 4 the assist mark "助".
+// "seltwzmc", the badge of a face card: frames 1 to 3 show the order numbers 1 to 3,
+// frame 4 the assist mark "助".
 #include "rt/MovieClip.h"
 
 namespace qarn::uimovies {

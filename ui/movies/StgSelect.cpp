@@ -38,8 +38,8 @@ StgSelect::StgSelect() : MovieClip(2) {
     });
     place(1, 2, "title", [] { return UIDraw::caption("SELECT  选择角色", 26, 0xFFFFFF); }).at(24, 18);
     place(1, 2, "bg", [] { return std::make_shared<rt::Sprite>(); });
-    place(1, 2, "up", [] { return pageButton(-2); }).at(770, 90);
-    place(1, 2, "down", [] { return pageButton(2); }).at(770, 470);
+    place(1, 2, "up", [] { return pageButton(-2); }).at(720, 35);
+    place(1, 2, "down", [] { return pageButton(2); }).at(770, 35);
     downListener_ = [this](rt::Event&) { pageDown(); };
     upListener_ = [this](rt::Event&) { pageUp(); };
     frameListener_ = [this](rt::Event&) { step(); };

@@ -32,10 +32,26 @@ std::shared_ptr<rt::Shape> UIDraw::arrow(int dir, double size, uint32_t color) {
     g.lineStyle(1, 0x000000);
     g.beginFill(color);
     switch (dir) {
-        case -1: g.moveTo(-s, 0); g.lineTo(s, -s); g.lineTo(s, s); break;
-        case 1: g.moveTo(s, 0); g.lineTo(-s, -s); g.lineTo(-s, s); break;
-        case -2: g.moveTo(0, -s); g.lineTo(s, s); g.lineTo(-s, s); break;
-        default: g.moveTo(0, s); g.lineTo(s, -s); g.lineTo(-s, -s); break;
+        case -1:
+            g.moveTo(-s, 0);
+            g.lineTo(s, -s);
+            g.lineTo(s, s);
+            break;
+        case 1:
+            g.moveTo(s, 0);
+            g.lineTo(-s, -s);
+            g.lineTo(-s, s);
+            break;
+        case -2:
+            g.moveTo(0, -s);
+            g.lineTo(s, s);
+            g.lineTo(-s, s);
+            break;
+        default:
+            g.moveTo(0, s);
+            g.lineTo(s, -s);
+            g.lineTo(-s, -s);
+            break;
     }
     g.endFill();
     return shape;
