@@ -205,7 +205,11 @@ void LoadingState::gotoGame(const std::vector<std::string>& sort1, const std::ve
         group->currentFighter = group->fighter1;
     }
     GameUI::sendNotice({rt::Value("loading_finish")});
-    StateCtrl::I()->transIn(guarded([] { MainGame::I()->goGame(); }));
+    curtainClosing_ = true;
+    StateCtrl::I()->transIn(guarded([this] {
+        leavingThroughCurtain_ = true;
+        MainGame::I()->goGame();
+    }));
 }
 
 void LoadingState::render() {
@@ -226,6 +230,8 @@ double LoadingState::barFraction() const {
 
 void LoadingState::destory(std::function<void()> back) {
     left_ = true;
+    // Left some other way while the curtain closed: it must not stay over the next screen.
+    if (curtainClosing_ && !leavingThroughCurtain_) StateCtrl::I()->clearTrans();
     for (unsigned id : timeouts_) rt::clearTimeout(id);
     timeouts_.clear();
     if (order_) order_->destory();

@@ -86,6 +86,9 @@ private:
     std::map<std::string, FighterMainPtr> cache_;
     std::vector<SoundCtrl::BGMEntry> music_;
     bool left_ = false;
+    // The curtain closes for the next screen; the screen is leaving for it.
+    bool curtainClosing_ = false;
+    bool leavingThroughCurtain_ = false;
     bool loaded_ = false;
     bool started_ = false;
     std::vector<unsigned> timeouts_;

@@ -326,7 +326,11 @@ void SelectFighterStage::finish() {
 }
 
 void SelectFighterStage::goLoadGame() {
-    StateCtrl::I()->transIn(guarded([] { MainGame::I()->loadGame(); }));
+    curtainClosing_ = true;
+    StateCtrl::I()->transIn(guarded([this] {
+        leavingThroughCurtain_ = true;
+        MainGame::I()->loadGame();
+    }));
 }
 
 void SelectFighterStage::setSelect(int player, const std::vector<std::string>& selects) {
@@ -456,6 +460,8 @@ void SelectFighterStage::clearAll() {
 
 void SelectFighterStage::destory(std::function<void()> back) {
     left_ = true;
+    // Left some other way while the curtain closed: it must not stay over the next screen.
+    if (curtainClosing_ && !leavingThroughCurtain_) StateCtrl::I()->clearTrans();
     for (unsigned id : timeouts_) rt::clearTimeout(id);
     timeouts_.clear();
     clearAll();

@@ -103,6 +103,9 @@ private:
     MapSelectUIPtr map_;
     bool twoFinished_ = false;
     bool left_ = false;
+    // The curtain closes for the next screen; the screen is leaving for it.
+    bool curtainClosing_ = false;
+    bool leavingThroughCurtain_ = false;
     std::vector<unsigned> timeouts_;
     GameRender::Func renderFunc_;
 };

@@ -247,6 +247,7 @@ TEST_F(SelectFighterStageTest, LeavingDuringTheCurtainLandsOnOneScreen) {
     app().step(60);
     EXPECT_FALSE(trace.contains("MainGame.loadGame:"));
     EXPECT_TRUE(std::dynamic_pointer_cast<qarn::MenuState>(game->stageCtrl()->currentStage()));
+    EXPECT_FALSE(qarn::StateCtrl::I()->transUI()->parent()) << "the curtain does not stay over the title";
 }
 
 TEST_F(SelectFighterStageTest, AnEmptyRosterGivesNoCursorPositionAndStillLeadsBack) {
