@@ -213,3 +213,21 @@ TEST_F(LoadingStateTest, AnOrderFromTheOtherPhoneNumbersAndStacksTheCards) {
     screen->setOrder(3, {"f5"});
     EXPECT_FALSE(screen->p2SelectFinish()) << "other players are ignored";
 }
+
+TEST_F(LoadingStateTest, CardsOfAListWithoutAnArrowTakeNoTaps) {
+    qarn::GameConfig::TOUCH_MODE = true;
+    auto screen = openLoading(GameMode::TEAM_VS_CPU, picks({"f0", "f1", "f2"}, std::nullopt),
+                              picks({"f3", "f4", "f5"}, std::nullopt));
+    app().step(40);
+    auto p2List = screen->orderUI()->p2List();
+    const rt::Rectangle b = p2List->cards()[1]->ui->getBounds();
+    app().tap(1, b.x + b.width / 2, b.y + b.height / 2);
+    app().step(2);
+    for (const auto& card : p2List->cards()) EXPECT_EQ(card->getFighterIndex(), -1);
+    auto p1List = screen->orderUI()->p1List();
+    const rt::Rectangle c = p1List->cards()[2]->ui->getBounds();
+    app().tap(1, c.x + c.width / 2, c.y + c.height / 2);
+    app().step(2);
+    EXPECT_EQ(p1List->cards()[0]->getFighter()->id, "f2") << "a tap chooses and confirms: f2 is number 1";
+    EXPECT_EQ(p1List->cards()[0]->getFighterIndex(), 1);
+}

@@ -335,3 +335,21 @@ TEST_F(SelectFighterStageTest, PageButtonsScrollFivePagesOneAtATime) {
     EXPECT_EQ(bg->y, -1800);
     root->removeChild(page);
 }
+
+TEST_F(SelectFighterStageTest, InTouchModeATapMovesTheCursorAndASecondTapPicks) {
+    qarn::GameConfig::TOUCH_MODE = true;
+    auto screen = openSelect(GameMode::SINGLE_VS_CPU);
+    auto tapOn = [&](int column, int row) {
+        const rt::Rectangle b = screen->cellAt(column, row)->ui->getBounds();
+        app().tap(1, b.x + b.width / 2, b.y + b.height / 2);
+        app().step(12);
+    };
+    tapOn(4, 0);
+    EXPECT_EQ(currentId(screen->p1Cursor()), "f4");
+    EXPECT_FALSE(GameData::I()->p1Select->fighter1);
+    tapOn(4, 0);
+    EXPECT_EQ(GameData::I()->p1Select->fighter1, "f4");
+    EXPECT_EQ(screen->p2Cursor()->inputType, "P1");
+    tapOn(4, 0);
+    EXPECT_EQ(currentId(screen->p2Cursor()), "f4") << "P1's pick does not bar the computer's side";
+}
