@@ -17,8 +17,10 @@
 #include "rt/ScriptError.h"
 #include "state/GameLoadingState.h"
 #include "state/GameState.h"
+#include "state/LoadingState.h"
 #include "state/LogoState.h"
 #include "state/MenuState.h"
+#include "state/SelectFighterStage.h"
 #include "ui/GameUI.h"
 #include "utils/ResUtils.h"
 
@@ -111,6 +113,8 @@ void MainGame::goLogo() {
 
 void MainGame::goMenu() {
     needStageCtrl("goMenu");
+    SelectFighterStage::AUTO_FINISH = true;
+    LoadingState::AUTO_START_GAME = true;
     GameUI::sendNotice({rt::Value(GO_MENU_NOTICE)});
     GameCtrl::I()->autoEndRoundAble = true;
     GameCtrl::I()->autoStartAble = true;
@@ -119,9 +123,17 @@ void MainGame::goMenu() {
 
 void MainGame::goHowToPlay() { missing("goHowToPlay", "how-to-play"); }
 
-void MainGame::goSelect() { missing("goSelect", "select"); }
+void MainGame::goSelect() {
+    needStageCtrl("goSelect");
+    rt::Log::trace("MainGame.goSelect: the select screen");
+    go(rt::make<SelectFighterStage>(), FPS_SCREENS);
+}
 
-void MainGame::loadGame() { missing("loadGame", "fight loading"); }
+void MainGame::loadGame() {
+    needStageCtrl("loadGame");
+    rt::Log::trace("MainGame.loadGame: the fight loading screen");
+    go(rt::make<LoadingState>(), FPS_SCREENS);
+}
 
 void MainGame::goGame() {
     needStageCtrl("goGame");

@@ -278,8 +278,7 @@ TEST_F(OnTitle, TheFightScreenWithoutFightersFailsAndTheTitleRestoresTheFlowSwit
 // does the frame rate.
 TEST_F(OnTitle, ScreensNotInTheGameYetLeaveTheCurrentScreen) {
     const std::pair<const char*, void (MainGame::*)()> ops[] = {
-        {"goHowToPlay", &MainGame::goHowToPlay}, {"goSelect", &MainGame::goSelect},
-        {"loadGame", &MainGame::loadGame},       {"goOption", &MainGame::goOption},
+        {"goHowToPlay", &MainGame::goHowToPlay}, {"goOption", &MainGame::goOption},
         {"goContinue", &MainGame::goContinue},   {"goGameOver", &MainGame::goGameOver},
         {"goWinner", &MainGame::goWinner},       {"goCredits", &MainGame::goCredits},
         {"goCongratulations", &MainGame::goCongratulations}};

@@ -33,6 +33,8 @@
 #include "ui/movies/WinMC.h"
 #include "ui/movies/WinMarkMC.h"
 #include "ui/movies/WinnerMC.h"
+#include "ui/movies/LoadingFightMC.h"
+#include "ui/movies/LoadingSelectUIMC.h"
 
 namespace qarn::uimovies {
 
@@ -69,6 +71,8 @@ FightUIMovie::FightUIMovie() : UIMovie("ui_fight::Root") {
     symbol<EnergyLabelMC>();
     symbol<EnergyFillMC>();
     symbol<EnergyBarMC>();
+    symbol<LoadingFightMC>();
+    symbol<LoadingSelectUIMC>();
 }
 
 }  // namespace qarn::uimovies

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ui_select/SelectTestSupport.h"
+#include "ctrl/GameLoader.h"
+#include "ctrl/game_ctrls/GameCtrl.h"
+#include "state/GameState.h"
+#include "state/LoadingState.h"
+#include "state/MenuState.h"
+
+using qarn::GameData;
+
+namespace {
+
+struct VersusFlowTest : SelectTest {
+    void TearDown() override {
+        SelectTest::TearDown();
+        qarn::GameLoader::dispose();
+    }
+    template <class Screen>
+    std::shared_ptr<Screen> current() const {
+        return std::dynamic_pointer_cast<Screen>(game->stageCtrl()->currentStage());
+    }
+    // A picture of the stage as it is now.
+    void shot(const std::string& name) {
+        const auto folder = std::filesystem::path(QARN_APP_DIR).parent_path() / "tests" / "flow_select";
+        std::filesystem::create_directories(folder);
+        const auto file = folder / (name + ".png");
+        app().renderPng(file.string());
+        EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    }
+    // Steps until the screen of that class is current (or a limit).
+    template <class Screen>
+    std::shared_ptr<Screen> waitFor(int frames) {
+        for (int i = 0; i < frames && !current<Screen>(); ++i) app().step();
+        return current<Screen>();
+    }
+};
+
+}  // namespace
+
+// Title, menu, select (both sides pick a fighter and an assist), the stage, fight loading,
+// fight: every screen reached with the keys of the two players and the menu.
+TEST_F(VersusFlowTest, TitleToFightInSingleVersusPeople) {
+    game->goMenu();
+    auto title = current<qarn::MenuState>();
+    ASSERT_TRUE(title);
+    app().step(20);
+    shot("1_title");
+    press(*menu, {"select"});
+    ASSERT_TRUE(title->menu());
+    app().step(15);
+    press(*menu, {"down"});
+    press(*menu, {"select"});
+    app().step(5);
+    press(*menu, {"down"});
+    shot("2_menu");
+    press(*menu, {"select"});
+
+    auto select = waitFor<qarn::SelectFighterStage>(60);
+    ASSERT_TRUE(select);
+    EXPECT_EQ(qarn::GameMode::currentMode, qarn::GameMode::SINGLE_VS_PEOPLE);
+    app().step(20);
+    ASSERT_TRUE(select->p1Cursor() && select->p2Cursor());
+    press(*p1, {"right"});
+    shot("3_select_fighters");
+    EXPECT_EQ(select->p1Cursor()->group->current()->getFighter()->id, "f1")
+        << "P1's preview shows the fighter under its cursor";
+    EXPECT_EQ(select->p2Cursor()->group->current()->nameText()->text(), "Name f9");
+    press(*p1, {"select"});
+    press(*p2, {"select"});
+    app().step(40);
+    ASSERT_EQ(select->selectState(), qarn::SelectFighterStage::SELECT_STATE_ASSIST);
+    shot("4_select_assists");
+    press(*p1, {"select"});
+    press(*p2, {"select"});
+    app().step(40);
+    ASSERT_TRUE(select->mapChooser());
+    shot("5_select_stage");
+    EXPECT_EQ(select->mapChooser()->nameText()->text(), "Stage A");
+    press(*p1, {"right"});
+    press(*p1, {"select"});
+    EXPECT_EQ(GameData::I()->selectMap, "B");
+    EXPECT_EQ(GameData::I()->p1Select->fighter1, "f1");
+    EXPECT_EQ(GameData::I()->p2Select->fighter1, "f9");
+    EXPECT_EQ(GameData::I()->p1Select->fuzhu, "a0");
+    EXPECT_EQ(GameData::I()->p2Select->fuzhu, "a1") << "P2's start column 9 wraps to column 1 of the assist row";
+
+    auto loading = waitFor<qarn::LoadingState>(90);
+    ASSERT_TRUE(loading);
+    app().step(45);
+    shot("6_loading");
+    const auto& cards = loading->orderUI()->p1List()->cards();
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(cards[0]->getFighter()->id, "f1");
+
+    auto fight = waitFor<qarn::GameState>(600);
+    ASSERT_TRUE(fight) << loading->statusText();
+    app().step(30);
+    shot("7_fight");
+    const auto& run = qarn::GameCtrl::I()->gameRunData;
+    ASSERT_TRUE(run->p1FighterGroup->currentFighter);
+    EXPECT_EQ(run->p1FighterGroup->currentFighter->data->id, "f1");
+    EXPECT_EQ(run->p2FighterGroup->currentFighter->data->id, "f9");
+    EXPECT_TRUE(run->map);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The preview stack of one side's picks at the bottom of the select screen: face cards of
+// one clip class, the newest (current) one in front at y 0 with its name, the older ones
+// stacked above it, smaller and fainter.
+//
+//   auto group = rt::make<SelectedFighterGroup>("selected_item_p1_mc", true);
+//   group->addFighter(nullptr);            // an empty card the cursor then fills
+//   group->updateFighter(kaze);
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/FighterVO.h"
+#include "rt/Sprite.h"
+#include "ui/SelectedFighterUI.h"
+
+namespace qarn {
+
+class SelectedFighterGroup : public rt::Sprite {
+public:
+    RT_CLASS("net.korrin.game.qarn.ui.select::SelectedFighterGroup")
+    static constexpr double EASE_SECONDS = 0.1;
+
+    SelectedFighterGroup(std::string itemClass, bool p1Side);
+
+    // A new current card on top, showing vo when given; the cards before move up.
+    void addFighter(const FighterPtr& vo);
+    // The current card shows vo.
+    void updateFighter(const FighterPtr& vo);
+    const std::vector<SelectedFighterUIPtr>& entries() const { return entries_; }
+    const SelectedFighterUIPtr& current() const { return current_; }
+    void destory();
+
+private:
+    const std::string itemClass_;
+    const bool p1_;
+    std::vector<SelectedFighterUIPtr> entries_;
+    SelectedFighterUIPtr current_;
+};
+
+using SelectedFighterGroupPtr = std::shared_ptr<SelectedFighterGroup>;
+
+}  // namespace qarn
