@@ -18,6 +18,7 @@
 #include "state/GameState.h"
 #include "state/LogoState.h"
 #include "state/MenuState.h"
+#include "state/SettingState.h"
 #include "ui/GameUI.h"
 #include "utils/ResUtils.h"
 
@@ -125,7 +126,10 @@ void MainGame::goGame() {
     go(rt::make<GameState>(), GameConfig::FPS_GAME);
 }
 
-void MainGame::goOption() { missing("goOption", "settings"); }
+void MainGame::goOption() {
+    needStageCtrl("goOption");
+    go(rt::make<SettingState>(), FPS_SCREENS);
+}
 
 void MainGame::goContinue() { missing("goContinue", "continue"); }
 

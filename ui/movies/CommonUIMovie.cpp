@@ -3,6 +3,8 @@
 #include "rt/EmbeddedMovies.h"
 #include "ui/movies/LogoMovieMC.h"
 #include "ui/movies/SelectArrowMC.h"
+#include "ui/movies/SndMenu1.h"
+#include "ui/movies/SndMenu2.h"
 #include "ui/movies/TransMC.h"
 #include "ui/movies/WzBtnMC.h"
 
@@ -13,6 +15,8 @@ CommonUIMovie::CommonUIMovie() : UIMovie("ui_common_ui::Root") {
     symbol<SelectArrowMC>();
     symbol<LogoMovieMC>();
     symbol<WzBtnMC>();
+    symbol<SndMenu1>();
+    symbol<SndMenu2>();
 }
 
 }  // namespace qarn::uimovies

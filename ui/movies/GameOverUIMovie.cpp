@@ -1,10 +1,11 @@
 #include "ui/movies/GameOverUIMovie.h"
 
 #include "rt/EmbeddedMovies.h"
+#include "ui/movies/SndGameover.h"
 
 namespace qarn::uimovies {
 
-GameOverUIMovie::GameOverUIMovie() : UIMovie("ui_gameover::Root") {}
+GameOverUIMovie::GameOverUIMovie() : UIMovie("ui_gameover::Root") { symbol<SndGameover>(); }
 
 }  // namespace qarn::uimovies
 
