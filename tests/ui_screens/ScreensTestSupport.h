@@ -1,0 +1,66 @@
+#pragma once
+// The bench of the screen tests: the engine started as the game starts it, on a platform
+// layer that keeps its save object (engine_core's FakePlatform), with the real keyboard
+// devices and the real UI movies (their sounds included, no stand-ins). Tests press keys
+// of the default bindings (menu: W S A D, J selects) and read the screens from the
+// display list.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/MainGame.h"
+#include "ctrl/SoundCtrl.h"
+#include "data/GameData.h"
+#include "engine_core/FakePlatform.h"
+#include "input/GameInputer.h"
+#include "lumo/stage/LumoStageCtrl.h"
+#include "rt/HeadlessBackend.h"
+#include "support/HeadlessApp.h"
+#include "support/StartedGame.h"
+#include "support/TraceCapture.h"
+
+namespace keys {
+constexpr unsigned W = 87, S = 83, A = 65, D = 68, J = 74, ESC = 27, SPACE = 32;
+}
+
+struct ScreensTest : ::testing::Test {
+    static rt::HeadlessBackend& app() { return testsupport::headlessApp(); }
+
+    void SetUp() override {
+        fakePlatform();
+        game = testsupport::startedGame(app());
+        ASSERT_TRUE(game && game->stageCtrl());
+        game->stageCtrl()->clean();
+        auto& config = *qarn::GameData::I()->config;
+        config.setDefaultConfig(*config.key_menu);
+        config.setDefaultConfig(*config.key_p1);
+        config.setDefaultConfig(*config.key_p2);
+        fakePlatform().savedJson.reset();
+        qarn::GameInputer::enabled = true;
+        qarn::GameInputer::updateConfig();
+        app().step();
+    }
+    void TearDown() override {
+        game->stageCtrl()->clean();
+        app().step(2);
+    }
+
+    // The current screen as the class asked for; none when another shows.
+    template <class T>
+    std::shared_ptr<T> screen() const {
+        return std::dynamic_pointer_cast<T>(game->stageCtrl()->currentStage());
+    }
+    // Holds the key for one frame, then lets go for one.
+    void press(unsigned code) {
+        app().keyDown(code);
+        app().step();
+        app().keyUp(code);
+        app().step();
+    }
+    // Frames for the given seconds at the screens' 30 frames per second.
+    void wait(double seconds) { app().step(static_cast<int>(seconds * 30 + 0.5)); }
+
+    qarn::MainGamePtr game;
+    testsupport::TraceCapture trace;
+};
