@@ -15,6 +15,7 @@
 #include "rt/Rectangle.h"
 #include "rt/ScriptError.h"
 #include "state/GameLoadingState.h"
+#include "state/GameOverState.h"
 #include "state/GameState.h"
 #include "state/LogoState.h"
 #include "state/MenuState.h"
@@ -131,9 +132,19 @@ void MainGame::goOption() {
     go(rt::make<SettingState>(), FPS_SCREENS);
 }
 
-void MainGame::goContinue() { missing("goContinue", "continue"); }
+void MainGame::goContinue() {
+    needStageCtrl("goContinue");
+    auto screen = rt::make<GameOverState>();
+    screen->showContinue();
+    go(screen, FPS_SCREENS);
+}
 
-void MainGame::goGameOver() { missing("goGameOver", "game-over"); }
+void MainGame::goGameOver() {
+    needStageCtrl("goGameOver");
+    auto screen = rt::make<GameOverState>();
+    screen->showGameOver();
+    go(screen, FPS_SCREENS);
+}
 
 void MainGame::goWinner() { missing("goWinner", "stage-won"); }
 

@@ -6,8 +6,10 @@
 // display list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/MainGame.h"
 #include "ctrl/SoundCtrl.h"
@@ -15,7 +17,9 @@
 #include "engine_core/FakePlatform.h"
 #include "input/GameInputer.h"
 #include "lumo/stage/LumoStageCtrl.h"
+#include "rt/Event.h"
 #include "rt/HeadlessBackend.h"
+#include "rt/Listener.h"
 #include "support/HeadlessApp.h"
 #include "support/StartedGame.h"
 #include "support/TraceCapture.h"
@@ -39,10 +43,12 @@ struct ScreensTest : ::testing::Test {
         fakePlatform().savedJson.reset();
         qarn::GameInputer::enabled = true;
         qarn::GameInputer::updateConfig();
+        app().stage()->addEventListener("kr_message", onNotice);
         app().step();
     }
     void TearDown() override {
         game->stageCtrl()->clean();
+        app().stage()->removeEventListener("kr_message", onNotice);
         app().step(2);
     }
 
@@ -61,6 +67,20 @@ struct ScreensTest : ::testing::Test {
     // Frames for the given seconds at the screens' 30 frames per second.
     void wait(double seconds) { app().step(static_cast<int>(seconds * 30 + 0.5)); }
 
+    // How many of the platform notices were `notice` (its JSON text).
+    long noticeCount(const std::string& notice) const { return std::count(notices.begin(), notices.end(), notice); }
+    // Clicks the middle of the display object.
+    void click(const rt::DisplayObject& d) {
+        const rt::Rectangle b = d.getBounds(app().stage().get());
+        app().pointerMove(b.x + b.width / 2, b.y + b.height / 2);
+        app().step();
+        app().pointerDown(b.x + b.width / 2, b.y + b.height / 2);
+        app().pointerUp(b.x + b.width / 2, b.y + b.height / 2);
+        app().step();
+    }
+
     qarn::MainGamePtr game;
     testsupport::TraceCapture trace;
+    std::vector<std::string> notices;
+    rt::Listener onNotice = [this](rt::Event& e) { notices.push_back(static_cast<rt::DataEvent&>(e).data); };
 };

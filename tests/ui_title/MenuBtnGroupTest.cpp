@@ -48,7 +48,7 @@ TEST_F(TitleTest, EachLabelSetsItsModeAndOpensItsScreen) {
         qarn::GameConfig::SHOW_HOW_TO_PLAY = c.howToPlay;
         GameMode::currentMode = 0;
         qarn::GameData::I()->score = 99;
-        trace.lines.clear();
+        forgetScreens();
         auto action = menuGroup->labelAction(c.label);
         ASSERT_TRUE(action);
         action();

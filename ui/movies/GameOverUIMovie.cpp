@@ -2,10 +2,14 @@
 
 #include "rt/EmbeddedMovies.h"
 #include "ui/movies/SndGameover.h"
+#include "ui/movies/StgGameoverMC.h"
 
 namespace qarn::uimovies {
 
-GameOverUIMovie::GameOverUIMovie() : UIMovie("ui_gameover::Root") { symbol<SndGameover>(); }
+GameOverUIMovie::GameOverUIMovie() : UIMovie("ui_gameover::Root") {
+    symbol<StgGameoverMC>();
+    symbol<SndGameover>();
+}
 
 }  // namespace qarn::uimovies
 

@@ -30,12 +30,12 @@ public:
             cap->graphics.drawRoundRect(0, 0, 110, 110, 20, 20);
             cap->graphics.endFill();
             badge->addChild(cap);
-            auto key = UIArt::caption("KEY", 34, UIArt::GOLD, true);
-            key->x += 55;
+            auto key = UIArt::centredCaption("KEY", 34, UIArt::GOLD);
+            key->x = 55;
             key->y = 30;
             badge->addChild(key);
-            auto cn = UIArt::caption("按键设置", 18, UIArt::WHITE, true);
-            cn->x += 55;
+            auto cn = UIArt::centredCaption("按键设置", 18, UIArt::WHITE);
+            cn->x = 55;
             cn->y = 124;
             badge->addChild(cn);
             return badge;

@@ -24,15 +24,22 @@ std::shared_ptr<rt::Shape> UIArt::panel(double x, double y, double w, double h, 
     return shape;
 }
 
-rt::TextFieldPtr UIArt::caption(const std::string& text, double size, uint32_t color, bool centred) {
+rt::TextFieldPtr UIArt::caption(const std::string& text, double size, uint32_t color) {
     auto field = std::make_shared<rt::TextField>();
     field->setDefaultTextFormat(rt::TextFormat{.size = size, .color = color, .bold = true});
     field->setAutoSize(rt::TextField::AutoSize::Left);
     field->setText(text);
     field->selectable = false;
     field->mouseEnabled = false;
-    if (centred) field->x = -field->width() / 2;
     return field;
+}
+
+std::shared_ptr<rt::Sprite> UIArt::centredCaption(const std::string& text, double size, uint32_t color) {
+    auto holder = std::make_shared<rt::Sprite>();
+    auto field = caption(text, size, color);
+    field->x = -field->width() / 2;
+    holder->addChild(field);
+    return holder;
 }
 
 }  // namespace qarn::uimovies

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "rt/Shape.h"
+#include "rt/Sprite.h"
 #include "rt/TextField.h"
 
 namespace qarn::uimovies {
@@ -23,8 +24,11 @@ public:
     static std::shared_ptr<rt::Shape> backdrop();
     // A panel of w × h with its top left corner at (x, y).
     static std::shared_ptr<rt::Shape> panel(double x, double y, double w, double h, double alpha = 0.92);
-    // A bold caption sizing itself from the left; centred on x = 0 when `centred`.
-    static rt::TextFieldPtr caption(const std::string& text, double size, uint32_t color, bool centred = false);
+    // A bold caption sizing itself from the left.
+    static rt::TextFieldPtr caption(const std::string& text, double size, uint32_t color);
+    // The caption in a holder whose origin is the middle of its top edge, so a placement
+    // centres it.
+    static std::shared_ptr<rt::Sprite> centredCaption(const std::string& text, double size, uint32_t color);
 };
 
 }  // namespace qarn::uimovies
