@@ -20,6 +20,7 @@
 #include "state/LogoState.h"
 #include "state/MenuState.h"
 #include "state/SettingState.h"
+#include "state/WinnerState.h"
 #include "ui/GameUI.h"
 #include "utils/ResUtils.h"
 
@@ -146,7 +147,10 @@ void MainGame::goGameOver() {
     go(screen, FPS_SCREENS);
 }
 
-void MainGame::goWinner() { missing("goWinner", "stage-won"); }
+void MainGame::goWinner() {
+    needStageCtrl("goWinner");
+    go(rt::make<WinnerState>(), FPS_SCREENS);
+}
 
 void MainGame::goCredits() { missing("goCredits", "credits"); }
 
