@@ -14,9 +14,12 @@
 #include "rt/Log.h"
 #include "rt/Rectangle.h"
 #include "rt/ScriptError.h"
+#include "state/CongratulateState.h"
+#include "state/CreditsState.h"
 #include "state/GameLoadingState.h"
 #include "state/GameOverState.h"
 #include "state/GameState.h"
+#include "state/HowToPlayState.h"
 #include "state/LogoState.h"
 #include "state/MenuState.h"
 #include "state/SettingState.h"
@@ -117,7 +120,10 @@ void MainGame::goMenu() {
     go(rt::make<MenuState>(), FPS_SCREENS);
 }
 
-void MainGame::goHowToPlay() { missing("goHowToPlay", "how-to-play"); }
+void MainGame::goHowToPlay() {
+    needStageCtrl("goHowToPlay");
+    go(rt::make<HowToPlayState>(), FPS_SCREENS);
+}
 
 void MainGame::goSelect() { missing("goSelect", "select"); }
 
@@ -152,9 +158,15 @@ void MainGame::goWinner() {
     go(rt::make<WinnerState>(), FPS_SCREENS);
 }
 
-void MainGame::goCredits() { missing("goCredits", "credits"); }
+void MainGame::goCredits() {
+    needStageCtrl("goCredits");
+    go(rt::make<CreditsState>(), FPS_SCREENS);
+}
 
-void MainGame::goCongratulations() { missing("goCongratulations", "all-stages-cleared"); }
+void MainGame::goCongratulations() {
+    needStageCtrl("goCongratulations");
+    go(rt::make<CongratulateState>(), FPS_SCREENS);
+}
 
 void MainGame::moreGames() {
     if (GameInterface::instance) GameInterface::instance->moreGames();

@@ -61,9 +61,10 @@ public:
     double getFPS() const { return fps_; }
     void setFPS(double v);
 
-    // The screens: logo, title, fight. The screens the game does not have yet (how-to-play,
-    // select, fight loading, settings, continue, game over, stage won, credits, all stages
-    // cleared) write a trace naming the operation and leave the current screen as it is.
+    // The screens. goContinue takes the fight's beaten fighter while the fight screen still
+    // exists, goGameOver opens the game-over part alone. The screens the game does not
+    // have yet (select, fight loading) write a trace naming the operation and leave the
+    // current screen as it is.
     void goLogo();
     void goMenu();
     void goHowToPlay();

@@ -25,6 +25,7 @@
 #include "support/TraceCapture.h"
 
 namespace keys {
+// ESC is the keyboard's back key.
 constexpr unsigned W = 87, S = 83, A = 65, D = 68, J = 74, ESC = 27, SPACE = 32;
 }
 
