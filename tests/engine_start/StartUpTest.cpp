@@ -215,11 +215,7 @@ TEST_F(OnTitle, TheFightScreenRunsAtTheFightFrameRate) {
 // does the frame rate.
 TEST_F(OnTitle, ScreensNotInTheGameYetLeaveTheCurrentScreen) {
     const std::pair<const char*, void (MainGame::*)()> ops[] = {
-        {"goHowToPlay", &MainGame::goHowToPlay}, {"goSelect", &MainGame::goSelect},
-        {"loadGame", &MainGame::loadGame},       {"goOption", &MainGame::goOption},
-        {"goContinue", &MainGame::goContinue},   {"goGameOver", &MainGame::goGameOver},
-        {"goWinner", &MainGame::goWinner},       {"goCredits", &MainGame::goCredits},
-        {"goCongratulations", &MainGame::goCongratulations}};
+        {"goSelect", &MainGame::goSelect}, {"loadGame", &MainGame::loadGame}};
     auto title = game->stageCtrl()->currentStage();
     game->setFPS(60);
     for (auto [name, op] : ops) {

@@ -116,8 +116,10 @@ struct TitleTest : ::testing::Test {
         }
         return out;
     }
+    // Leaves a screen the menu opened (the menu itself stays on the root).
     void forgetScreens() {
         trace.lines.clear();
+        testsupport::startedGame(app())->stageCtrl()->clean();
         screenBefore = testsupport::startedGame(app())->stageCtrl()->currentStage();
     }
     // A built, enabled menu at (470, 100) on the root.
