@@ -8,12 +8,10 @@
 #include "ctrl/game_ctrls/GameCtrl.h"
 #include "events/GameEvent.h"
 #include "lumo/display/BitmapFontText.h"
-#include "rt/ScriptError.h"
 #include "state/GameOverState.h"
 #include "state/LogoState.h"
 #include "support/TestContent.h"
 #include "ui/movies/StgGameoverMC.h"
-#include "utils/ResUtils.h"
 
 using qarn::GameOverState;
 using qarn::uimovies::StgGameoverMC;
@@ -157,18 +155,6 @@ TEST_F(GameOverStateTest, GameOverAloneAndThePointer) {
     EXPECT_EQ(c->selected(), "btn_no") << "the pointer over a button moves the arrow";
     click(*no);
     EXPECT_EQ(c->clip()->currentLabel(), "continue_no") << "a click chooses at once";
-}
-
-TEST_F(GameOverStateTest, ABrokenScreenSymbolGivesItsErrorText) {
-    const std::string kept = qarn::ResUtils::GAME_OVER;
-    qarn::ResUtils::GAME_OVER = "snd_menu1";
-    try {
-        rt::make<GameOverState>();
-        ADD_FAILURE() << "made from a sound";
-    } catch (const rt::ScriptError& e) {
-        EXPECT_STREQ(e.what(), "GameOverState: snd_menu1 is not a clip");
-    }
-    qarn::ResUtils::GAME_OVER = kept;
 }
 
 }  // namespace

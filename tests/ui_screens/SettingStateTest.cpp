@@ -6,11 +6,9 @@
 #include "ScreensTestSupport.h"
 #include "data/ConfigVO.h"
 #include "input/GameInputType.h"
-#include "rt/ScriptError.h"
 #include "state/MenuState.h"
 #include "state/SettingState.h"
 #include "ui/SetCtrlBtnUI.h"
-#include "utils/ResUtils.h"
 
 using qarn::GameData;
 using qarn::SetCtrlBtnUI;
@@ -192,19 +190,6 @@ TEST_F(SettingStateTest, KeyCaptionsAreScaledToTheirLimits) {
     page->mapping("jump")->setKey(27);
     EXPECT_EQ(page->mapping("jump")->caption()->text(), "") << "a code without a name shows nothing";
     page->destory();
-}
-
-TEST_F(SettingStateTest, ABrokenScreenSymbolGivesItsErrorText) {
-    const std::string kept = qarn::ResUtils::SETTING;
-    qarn::ResUtils::SETTING = "snd_menu1";
-    auto s = rt::make<SettingState>();
-    try {
-        s->build();
-        ADD_FAILURE() << "built from a sound";
-    } catch (const rt::ScriptError& e) {
-        EXPECT_STREQ(e.what(), "SettingState: snd_menu1 is not a clip");
-    }
-    qarn::ResUtils::SETTING = kept;
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ constexpr int FADIN = 2;
 constexpr int IN = 11;
 constexpr int FADOUT = 12;
 constexpr int OUT = 21;
-constexpr double OUT_X = 820;
-constexpr double IN_X = 660;
+constexpr double OUT_X = -140;
+constexpr double IN_X = 130;
 
 // The badge beside an inner page: a key cap with the page's heading under it.
 class KeyFigure : public rt::MovieClip {
@@ -39,7 +39,7 @@ public:
             cn->y = 124;
             badge->addChild(cn);
             return badge;
-        }).at(OUT_X, 220);
+        }).at(OUT_X, 340);
         frame(1, [this] { stop(); });
         for (int f = FADIN; f <= IN; ++f)
             frame(f, [this, f] { slide(OUT_X + (IN_X - OUT_X) * (f - FADIN + 1) / (IN - FADIN + 1)); });
