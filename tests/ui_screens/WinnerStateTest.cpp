@@ -107,6 +107,20 @@ TEST_F(WinnerStateTest, TheTitleConfirmationHoldsTheKeysAndItsYesGoesToTheTitle)
     app().step();
     EXPECT_TRUE(screen<qarn::MenuState>()) << "YES leads to the title";
     EXPECT_EQ(noticeCount(R"(["winner_end"])"), 1);
+
+    // NO chosen with select, and select still held when the dialog has gone: next stage.
+    auto again = open();
+    ASSERT_TRUE(again);
+    playToButtons(*again);
+    btn(*again, "btn_exit")->dispatchEvent(rt::MouseEvent::CLICK);
+    app().keyDown(keys::J);
+    app().step(3);
+    app().keyUp(keys::J);
+    EXPECT_FALSE(qarn::GameUI::showingDialog());
+    EXPECT_FALSE(again->buttonsLive());
+    EXPECT_TRUE(qarn::StateCtrl::I()->transUI()->stepping()) << "the curtain closes for the next stage";
+    app().step(40);
+    qarn::StateCtrl::I()->clearTrans();
 }
 
 TEST_F(WinnerStateTest, TheLoopMusicWaitsSixAndAHalfSecondsAndNotAfterLeaving) {
