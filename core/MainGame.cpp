@@ -15,12 +15,18 @@
 #include "rt/Log.h"
 #include "rt/Rectangle.h"
 #include "rt/ScriptError.h"
+#include "state/CongratulateState.h"
+#include "state/CreditsState.h"
 #include "state/GameLoadingState.h"
+#include "state/GameOverState.h"
 #include "state/GameState.h"
+#include "state/HowToPlayState.h"
 #include "state/LoadingState.h"
 #include "state/LogoState.h"
 #include "state/MenuState.h"
 #include "state/SelectFighterStage.h"
+#include "state/SettingState.h"
+#include "state/WinnerState.h"
 #include "ui/GameUI.h"
 #include "utils/ResUtils.h"
 
@@ -100,12 +106,6 @@ void MainGame::go(const lumo::IstagePtr& screen, double fps) {
     setFPS(fps);
 }
 
-void MainGame::missing(const char* operation, const char* screen) {
-    needStageCtrl(operation);
-    rt::Log::trace(std::string("MainGame.") + operation + ": the " + screen +
-                   " screen is not part of the game yet; the current screen stays");
-}
-
 void MainGame::goLogo() {
     needStageCtrl("goLogo");
     go(rt::make<LogoState>(), FPS_SCREENS);
@@ -121,7 +121,10 @@ void MainGame::goMenu() {
     go(rt::make<MenuState>(), FPS_SCREENS);
 }
 
-void MainGame::goHowToPlay() { missing("goHowToPlay", "how-to-play"); }
+void MainGame::goHowToPlay() {
+    needStageCtrl("goHowToPlay");
+    go(rt::make<HowToPlayState>(), FPS_SCREENS);
+}
 
 void MainGame::goSelect() {
     needStageCtrl("goSelect");
@@ -142,17 +145,39 @@ void MainGame::goGame() {
     setFPS(GameConfig::FPS_GAME);
 }
 
-void MainGame::goOption() { missing("goOption", "settings"); }
+void MainGame::goOption() {
+    needStageCtrl("goOption");
+    go(rt::make<SettingState>(), FPS_SCREENS);
+}
 
-void MainGame::goContinue() { missing("goContinue", "continue"); }
+void MainGame::goContinue() {
+    needStageCtrl("goContinue");
+    auto screen = rt::make<GameOverState>();
+    screen->showContinue();
+    go(screen, FPS_SCREENS);
+}
 
-void MainGame::goGameOver() { missing("goGameOver", "game-over"); }
+void MainGame::goGameOver() {
+    needStageCtrl("goGameOver");
+    auto screen = rt::make<GameOverState>();
+    screen->showGameOver();
+    go(screen, FPS_SCREENS);
+}
 
-void MainGame::goWinner() { missing("goWinner", "stage-won"); }
+void MainGame::goWinner() {
+    needStageCtrl("goWinner");
+    go(rt::make<WinnerState>(), FPS_SCREENS);
+}
 
-void MainGame::goCredits() { missing("goCredits", "credits"); }
+void MainGame::goCredits() {
+    needStageCtrl("goCredits");
+    go(rt::make<CreditsState>(), FPS_SCREENS);
+}
 
-void MainGame::goCongratulations() { missing("goCongratulations", "all-stages-cleared"); }
+void MainGame::goCongratulations() {
+    needStageCtrl("goCongratulations");
+    go(rt::make<CongratulateState>(), FPS_SCREENS);
+}
 
 void MainGame::moreGames() {
     if (GameInterface::instance) GameInterface::instance->moreGames();

@@ -65,9 +65,9 @@ public:
     // round starts and ends back to the fight controller (LAN play takes them over) and
     // sets the select and fight loading screens' automatic endings back on; goGame builds
     // the fight screen, starts the fight from the run data (GameCtrl's BUILD_FAILED when a
-    // fighter or the stage is missing) and then sets the fight frame rate. The screens the
-    // game does not have yet write a trace naming the operation and leave the current
-    // screen as it is.
+    // fighter or the stage is missing) and then sets the fight frame rate; goContinue takes
+    // the fight's beaten fighter while the fight screen still exists, goGameOver opens the
+    // game-over part alone.
     void goLogo();
     void goMenu();
     void goHowToPlay();
@@ -90,8 +90,6 @@ private:
     // Switches to the screen (refused quietly for one of the current class), then sets
     // the frame rate.
     void go(const lumo::IstagePtr& screen, double fps);
-    // A screen the engine does not have yet: a trace, and the current screen stays.
-    void missing(const char* operation, const char* screen);
     // Throws rt::ScriptError when start-up has not made the screen controller yet.
     void needStageCtrl(const char* operation) const;
     void startLoading(InitBack initBack, InitFail initFail);

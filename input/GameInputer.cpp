@@ -148,6 +148,9 @@ void GameInputer::render() {
             it = windows.erase(it);
         }
     }
+    // A key let go while no screen asked for it counts as new at its next press.
+    for (auto& [key, seen] : state().edges)
+        if (seen && !deviceCall(key.first, key.second)) seen = false;
     auto listened = state().listened;
     for (auto& [typeMode, ids] : listened)
         for (auto& key : ids) query(typeMode.first, key, typeMode.second);

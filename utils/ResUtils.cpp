@@ -83,6 +83,13 @@ rt::DisplayObjectPtr ResUtils::createDisplayObject(std::string_view embedSwf, st
     return d;
 }
 
+rt::MovieClipPtr ResUtils::createMovieClip(std::string_view embedSwf, std::string_view itemName,
+                                           std::string_view user) {
+    auto clip = std::dynamic_pointer_cast<rt::MovieClip>(createDisplayObject(embedSwf, itemName));
+    if (!clip) throw rt::ScriptError(std::string(user) + ": " + std::string(itemName) + " is not a clip");
+    return clip;
+}
+
 std::shared_ptr<rt::BitmapData> ResUtils::createBitmapData(std::string_view embedSwf, std::string_view itemName,
                                                            double width, double height) {
     auto cls = getItemClass(embedSwf, itemName);

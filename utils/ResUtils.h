@@ -16,6 +16,7 @@
 #include "rt/Class.h"
 #include "rt/ClassSpace.h"
 #include "rt/DisplayObject.h"
+#include "rt/MovieClip.h"
 #include "rt/MovieLoader.h"
 #include "rt/Object.h"
 #include "ui/movies/CommonUIMovie.h"
@@ -64,6 +65,10 @@ public:
     // A new instance of the symbol; none when the symbol is not a display object. A
     // container is given the settings' sound volume.
     rt::DisplayObjectPtr createDisplayObject(std::string_view embedSwf, std::string_view itemName);
+    // A new instance of a clip symbol for the screen or widget `user`; raises ScriptError
+    // "<user>: <itemName> is not a clip" when the symbol is no clip (a missing symbol
+    // raises the class lookup's error).
+    rt::MovieClipPtr createMovieClip(std::string_view embedSwf, std::string_view itemName, std::string_view user);
     // A new instance of the picture symbol in a buffer of the given size; none when the
     // symbol is not a picture.
     std::shared_ptr<rt::BitmapData> createBitmapData(std::string_view embedSwf, std::string_view itemName,

@@ -65,6 +65,8 @@ protected:
             qarn::GameEvent::addEventListener(type, busListener);
     }
     void TearDown() override {
+        // A screen the fight's end switched to (continue, stage won) is left first.
+        testsupport::startedGame(testsupport::headlessApp())->stageCtrl()->clean();
         for (const char* type : {qarn::GameEvent::ROUND_END, qarn::GameEvent::ROUND_START, qarn::GameEvent::GAME_END})
             qarn::GameEvent::removeEventListener(type, busListener);
         ctrl->destoryRoundCtrls();

@@ -2,6 +2,9 @@
 
 #include "RoundsFixture.h"
 #include "data/GameData.h"
+#include "state/CongratulateState.h"
+#include "state/GameOverState.h"
+#include "state/WinnerState.h"
 
 using namespace qarn;
 using rounds_test::RoundsTest;
@@ -19,6 +22,15 @@ protected:
         finishRoundEnd();
     }
 };
+
+// The fight's end switched to the screen of that MainGame operation.
+bool shows(const std::string& operation) {
+    auto shown = testsupport::startedGame(testsupport::headlessApp())->stageCtrl()->currentStage();
+    if (operation == "MainGame.goWinner") return std::dynamic_pointer_cast<WinnerState>(shown) != nullptr;
+    if (operation == "MainGame.goCongratulations") return std::dynamic_pointer_cast<CongratulateState>(shown) != nullptr;
+    if (operation == "MainGame.goContinue") return std::dynamic_pointer_cast<GameOverState>(shown) != nullptr;
+    return false;
+}
 
 }  // namespace
 
@@ -161,7 +173,7 @@ TEST_F(SurvivorTest, WinnerGetsItsBonusButTheFightEndsAfterTheRound) {
     EXPECT_TRUE(ctrl->fightFinished);
     EXPECT_FALSE(ctrl->startCtrl());
     EXPECT_EQ(GameData::I()->winnerId, "a1");
-    EXPECT_TRUE(trace.contains("MainGame.goWinner:"));
+    EXPECT_TRUE(shows("MainGame.goWinner"));
 }
 
 TEST_F(SurvivorTest, ArcadeEndRoutesByTheWinnerAndTheCourse) {
@@ -183,7 +195,7 @@ TEST_F(SurvivorTest, ArcadeEndRoutesByTheWinnerAndTheCourse) {
         else
             ctrl->doGameEnd(c.winnerSide == 1 ? p1() : p2(), c.winnerSide == 1 ? p2() : p1());
         finishRoundEnd();
-        EXPECT_TRUE(trace.contains(std::string(c.screen) + ":"));
+        EXPECT_TRUE(shows(c.screen));
         EXPECT_EQ(run->continueLoser, c.winnerSide == 1 ? nullptr : p1()) << "the continue screen shows side 1";
         EXPECT_EQ(GameData::I()->winnerId, std::string(c.screen) == "MainGame.goWinner" ? "a1" : "");
         EXPECT_TRUE(bus.empty() || bus.back() != "GAME_END");

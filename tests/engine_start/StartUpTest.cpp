@@ -274,27 +274,6 @@ TEST_F(OnTitle, TheFightScreenWithoutFightersFailsAndTheTitleRestoresTheFlowSwit
     EXPECT_TRUE(fight->autoEndRoundAble);
 }
 
-// Screens the game does not have yet: a trace naming the operation, the title stays and so
-// does the frame rate.
-TEST_F(OnTitle, ScreensNotInTheGameYetLeaveTheCurrentScreen) {
-    const std::pair<const char*, void (MainGame::*)()> ops[] = {
-        {"goHowToPlay", &MainGame::goHowToPlay}, {"goOption", &MainGame::goOption},
-        {"goContinue", &MainGame::goContinue},   {"goGameOver", &MainGame::goGameOver},
-        {"goWinner", &MainGame::goWinner},       {"goCredits", &MainGame::goCredits},
-        {"goCongratulations", &MainGame::goCongratulations}};
-    auto title = game->stageCtrl()->currentStage();
-    game->setFPS(60);
-    for (auto [name, op] : ops) {
-        SCOPED_TRACE(name);
-        testsupport::TraceCapture trace;
-        ((*game).*op)();
-        EXPECT_TRUE(trace.contains(std::string("MainGame.") + name + ":"));
-        EXPECT_EQ(game->stageCtrl()->currentStage(), title);
-        EXPECT_EQ(game->getFPS(), 60);
-    }
-    EXPECT_TRUE(notices.empty());
-}
-
 TEST_F(OnTitle, PlatformOperationsReachThePlatformLayer) {
     auto platform = installPlatform();
     platform->journal.clear();

@@ -48,7 +48,7 @@ TEST_F(TitleTest, EachLabelSetsItsModeAndOpensItsScreen) {
         qarn::GameConfig::SHOW_HOW_TO_PLAY = c.howToPlay;
         GameMode::currentMode = 0;
         qarn::GameData::I()->score = 99;
-        trace.lines.clear();
+        forgetScreens();
         auto action = menuGroup->labelAction(c.label);
         ASSERT_TRUE(action);
         action();
@@ -234,6 +234,7 @@ TEST_F(TitleTest, TouchHighlightsOnTheFirstTapAndActsOnTheSecond) {
     app().step(31);
     EXPECT_EQ(screenLog(), std::vector<std::string>{"option"});
 
+    forgetScreens();
     tapOn(m->btns()[0]);
     EXPECT_EQ(m->openEntry(), m->btns()[0]) << "an entry with a sub-menu opens on the first tap";
 }

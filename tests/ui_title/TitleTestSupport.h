@@ -13,6 +13,9 @@
 #include "rt/Array.h"
 #include "rt/Function.h"
 #include "rt/MovieClip.h"
+#include "state/CreditsState.h"
+#include "state/HowToPlayState.h"
+#include "state/SettingState.h"
 #include "ui/MenuBtnGroup.h"
 #include "support/TraceCapture.h"
 
@@ -79,6 +82,7 @@ struct TitleTest : ::testing::Test {
         app().pointerMove(2, 598);
         app().step();
         SoundCount::moves = SoundCount::confirms = 0;
+        forgetScreens();
     }
     void TearDown() override {
         if (group) {
@@ -92,8 +96,9 @@ struct TitleTest : ::testing::Test {
         app().step(2);
     }
 
-    // The screens the game was asked for, by the trace line of the screen operation (none
-    // of those screens is part of the game yet).
+    // The screens the game was asked for since the last forgetScreens: the screen now
+    // shown when it changed, else the trace line of a screen operation whose screen is
+    // not part of the game yet.
     std::vector<std::string> screenLog() const {
         const std::pair<const char*, const char*> ops[] = {{"MainGame.goSelect:", "select"},
                                                            {"MainGame.goHowToPlay:", "howtoplay"},
@@ -103,7 +108,19 @@ struct TitleTest : ::testing::Test {
         for (const auto& line : trace.lines)
             for (auto [prefix, name] : ops)
                 if (line.starts_with(prefix)) out.emplace_back(name);
+        auto shown = testsupport::startedGame(app())->stageCtrl()->currentStage();
+        if (shown != screenBefore) {
+            if (std::dynamic_pointer_cast<qarn::SettingState>(shown)) out.emplace_back("option");
+            if (std::dynamic_pointer_cast<qarn::CreditsState>(shown)) out.emplace_back("credits");
+            if (std::dynamic_pointer_cast<qarn::HowToPlayState>(shown)) out.emplace_back("howtoplay");
+        }
         return out;
+    }
+    // Leaves a screen the menu opened (the menu itself stays on the root).
+    void forgetScreens() {
+        trace.lines.clear();
+        testsupport::startedGame(app())->stageCtrl()->clean();
+        screenBefore = testsupport::startedGame(app())->stageCtrl()->currentStage();
     }
     // A built, enabled menu at (470, 100) on the root.
     qarn::MenuBtnGroupPtr makeMenu(rt::Value table) {
@@ -144,4 +161,5 @@ struct TitleTest : ::testing::Test {
     rt::ContainerPtr root;
     qarn::MenuBtnGroupPtr group;
     testsupport::TraceCapture trace;
+    lumo::IstagePtr screenBefore;
 };

@@ -1,5 +1,6 @@
 #pragma once
-// The embedded UI movie of the continue and game-over screen.
+// The embedded UI movie of the continue and game-over screen: "stg_gameover_mc" and the
+// game-over jingle "snd_gameover".
 #include "ui/movies/UIMovie.h"
 
 namespace qarn::uimovies {

@@ -1,10 +1,11 @@
 #include "ui/movies/HowToPlayUIMovie.h"
 
 #include "rt/EmbeddedMovies.h"
+#include "ui/movies/MovieHowToPlay.h"
 
 namespace qarn::uimovies {
 
-HowToPlayUIMovie::HowToPlayUIMovie() : UIMovie("ui_howtoplay::Root") {}
+HowToPlayUIMovie::HowToPlayUIMovie() : UIMovie("ui_howtoplay::Root") { symbol<MovieHowToPlay>(); }
 
 }  // namespace qarn::uimovies
 

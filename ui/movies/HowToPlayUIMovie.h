@@ -1,5 +1,5 @@
 #pragma once
-// The embedded UI movie of the how-to-play screen.
+// The embedded UI movie of the how-to-play screen: the instruction movie "movie_howtoplay".
 #include "ui/movies/UIMovie.h"
 
 namespace qarn::uimovies {

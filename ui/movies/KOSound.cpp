@@ -2,6 +2,6 @@
 
 namespace qarn::uimovies {
 
-KOSound::KOSound() : UISound("assets/sounds/ui/snd_ko.wav") {}
+KOSound::KOSound() : UISound("snd_ko") {}
 
 }  // namespace qarn::uimovies

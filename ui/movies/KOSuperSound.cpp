@@ -2,6 +2,6 @@
 
 namespace qarn::uimovies {
 
-KOSuperSound::KOSuperSound() : UISound("assets/sounds/ui/snd_ko_bs.wav") {}
+KOSuperSound::KOSuperSound() : UISound("snd_ko_bs") {}
 
 }  // namespace qarn::uimovies

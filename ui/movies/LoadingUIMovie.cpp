@@ -3,12 +3,14 @@
 #include "rt/EmbeddedMovies.h"
 #include "ui/movies/LoadingBarMC.h"
 #include "ui/movies/LoadingCoverMC.h"
+#include "ui/movies/WinnerStgMC.h"
 
 namespace qarn::uimovies {
 
 LoadingUIMovie::LoadingUIMovie() : UIMovie("ui_loading::Root") {
     symbol<LoadingCoverMC>();
     symbol<LoadingBarMC>();
+    symbol<WinnerStgMC>();
 }
 
 }  // namespace qarn::uimovies

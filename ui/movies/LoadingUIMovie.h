@@ -1,5 +1,6 @@
 #pragma once
-// The embedded UI movie of the start-up loading and stage-won screens.
+// The embedded UI movie of the start-up loading and stage-won screens: the start-up cover
+// "loading_cover_mc" with its bar and the stage-won clip "winner_stg_mc".
 #include "ui/movies/UIMovie.h"
 
 namespace qarn::uimovies {

@@ -2,6 +2,6 @@
 
 namespace qarn::uimovies {
 
-OverHitSound::OverHitSound() : UISound("assets/sounds/ui/snd_over_hit.wav") {}
+OverHitSound::OverHitSound() : UISound("snd_over_hit") {}
 
 }  // namespace qarn::uimovies

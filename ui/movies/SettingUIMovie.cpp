@@ -1,11 +1,19 @@
 #include "ui/movies/SettingUIMovie.h"
 
 #include "rt/EmbeddedMovies.h"
+#include "ui/movies/KeySetDialogMC.h"
+#include "ui/movies/KeysetMC.h"
+#include "ui/movies/StgSetUI.h"
 #include "ui/movies/TxtArrowMC.h"
 
 namespace qarn::uimovies {
 
-SettingUIMovie::SettingUIMovie() : UIMovie("ui_setting::Root") { symbol<TxtArrowMC>(); }
+SettingUIMovie::SettingUIMovie() : UIMovie("ui_setting::Root") {
+    symbol<StgSetUI>();
+    symbol<KeysetMC>();
+    symbol<TxtArrowMC>();
+    symbol<KeySetDialogMC>();
+}
 
 }  // namespace qarn::uimovies
 

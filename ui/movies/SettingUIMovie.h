@@ -1,5 +1,6 @@
 #pragma once
-// The embedded UI movie of the settings screen: so far the option arrow
+// The embedded UI movie of the settings screen: its backdrop "stg_set_ui", the key set-up
+// page "keyset_mc" with its prompt "key_set_dialog_mc", and the option arrow
 // "txt_arrow_mc" of settings rows.
 #include "ui/movies/UIMovie.h"
 

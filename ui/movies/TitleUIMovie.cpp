@@ -1,11 +1,15 @@
 #include "ui/movies/TitleUIMovie.h"
 
 #include "rt/EmbeddedMovies.h"
+#include "ui/movies/SndMenu5.h"
 #include "ui/movies/StgTitle.h"
 
 namespace qarn::uimovies {
 
-TitleUIMovie::TitleUIMovie() : UIMovie("ui_title::Root") { symbol<StgTitle>(); }
+TitleUIMovie::TitleUIMovie() : UIMovie("ui_title::Root") {
+    symbol<StgTitle>();
+    symbol<SndMenu5>();
+}
 
 }  // namespace qarn::uimovies
 

@@ -7,10 +7,11 @@
 
 namespace qarn::uimovies {
 
-UISound::UISound(std::string_view path) {
-    const auto bytes = rt::File::readBytes(path);
-    std::string error = "cannot be read";
-    if (!bytes || !loadBytes(*bytes, &error)) rt::Log::trace("UISound: " + std::string(path) + ": " + error);
+UISound::UISound(std::string_view name) {
+    const std::string path = "assets/sounds/ui/" + std::string(name) + ".wav";
+    auto bytes = rt::File::readBytes(path);
+    std::string error = bytes ? std::string() : rt::File::lastError();
+    if (!bytes || !loadBytes(*bytes, &error)) rt::Log::trace("ui sound " + path + ": " + error);
 }
 
 }  // namespace qarn::uimovies

@@ -1,7 +1,7 @@
 #pragma once
-// A sound symbol of the UI movies: a sound class whose instances hold one of the
-// generated sound files of the application's assets, decoded when made. A file that
-// cannot be read or decoded is written to the trace log and the sound stays silent.
+// A sound of the UI movies, decoded from the interface sound file of its name
+// ("assets/sounds/ui/<name>.wav", made by the build's sound tool). The movies define one
+// class per sound under that name, so the screens play them by class name.
 #include <string_view>
 
 #include "rt/Sound.h"
@@ -10,8 +10,8 @@ namespace qarn::uimovies {
 
 class UISound : public rt::Sound {
 protected:
-    // `path`: relative to the application folder.
-    explicit UISound(std::string_view path);
+    // A file that cannot be read or decoded is logged and gives a silent sound.
+    explicit UISound(std::string_view name);
 };
 
 }  // namespace qarn::uimovies
