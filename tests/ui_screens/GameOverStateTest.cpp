@@ -3,12 +3,11 @@
 // everything of the fight released when the screen is left.
 #include <gtest/gtest.h>
 
-#include "input/GameInputer.h"
-
 #include "ScreensTestSupport.h"
 #include "ctrl/GameLoader.h"
 #include "ctrl/game_ctrls/GameCtrl.h"
 #include "events/GameEvent.h"
+#include "input/GameInputer.h"
 #include "lumo/display/BitmapFontText.h"
 #include "state/GameOverState.h"
 #include "state/LogoState.h"
