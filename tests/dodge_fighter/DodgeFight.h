@@ -14,6 +14,7 @@
 #include "ctrl/GameLoader.h"
 #include "data/FighterModel.h"
 #include "engine_gamectrl/FightRig.h"
+#include "engine_machine/MachineRig.h"
 #include "fighter/FighterActionState.h"
 #include "fighter/ctrler/FighterCtrler.h"
 #include "fighter/ctrler/FighterMcCtrler.h"
@@ -63,11 +64,21 @@ protected:
             if (dodge->actionState == qarn::FighterActionState::KAI_CHANG) dodge->actionState = 0;
         }));
         qarn::FighterEventDispatcher::addEventListener(qarn::FighterEvent::ADD_ATTACKER, recordAttacker);
-        opponent()->x(dodge->x() + 200);
+        dodge->setActionCtrl(keys);
+        // Far apart: the fixture opponent's boxes are out of reach of a walk or a dash.
+        dodge->x(150);
+        opponent()->x(750);
         field("yidongzhong", 0);
         field("feixing", 0);
-        machine().idle();
-        frames(4);
+        stand();
+    }
+
+    // Back to the standing frame the way a move leaves: through a stretch that ends in
+    // neutral, so the standing frame's script runs (the hurt "受伤" ends so).
+    void stand() {
+        machine().gotoAndPlay(rt::Value("受伤"));
+        frames(1);
+        for (int i = 0; i < 40 && frame() >= 60 && frame() <= 76; ++i) frames(1);
     }
 
     qarn::FighterMainPtr opponent() const { return f2.fighter; }
@@ -81,26 +92,27 @@ protected:
 
     // Runs stage frames until the character clip shows `frameNumber` (false after `limit`).
     bool until(int frameNumber, int limit = 2000) {
+        return waitFor([&] { return frame() == frameNumber; }, limit);
+    }
+    template <class Done>
+    bool waitFor(Done done, int limit = 2000) {
         for (int i = 0; i < limit; ++i) {
-            if (frame() == frameNumber) return true;
+            if (done()) return true;
             frames(1);
         }
-        return frame() == frameNumber;
+        return done();
     }
-    // Plays a label as a move starts it and runs until the fighter is back on its standing
-    // frame (or `limit` frames pass); true when it got back.
-    bool playToNeutral(const std::string& labelName, int limit = 1200) {
-        machine().gotoAndPlay(rt::Value(labelName));
-        frames(1);
-        for (int i = 0; i < limit; ++i) {
-            if (frame() == 1 || frame() == 10) return true;
-            frames(1);
-            labelsSeen.push_back(label());
-        }
-        return false;
-    }
-    bool passed(const std::string& labelName) const {
-        return std::find(labelsSeen.begin(), labelsSeen.end(), labelName) != labelsSeen.end();
+    // One hit of the opponent's team on the fighter's body through the fight's own hit
+    // test: a hit box over the body until the fight has delivered it.
+    void hitOnce() {
+        auto body = dodge->getBodyArea();
+        ASSERT_TRUE(body);
+        if (!spike) spike = probe(2);
+        spike->hits = {gamectrl::attack("k1", *body)};
+        const int before = frame();
+        const double bones = field("gutou");
+        waitFor([&] { return frame() != before || field("gutou") != bones; }, 6);
+        spike->hits.clear();
     }
     int attackersNamed(const std::string& name) const {
         return static_cast<int>(std::count(attackers.begin(), attackers.end(), name));
@@ -111,8 +123,10 @@ protected:
     qarn::HitVOPtr blow() const { return opponent()->getCtrler()->hitModel->getHitVO("k1"); }
 
     qarn::FighterMainPtr dodge;
+    std::shared_ptr<gamectrl::ProbeSprite> spike;
+    // The player's input: the engine asks these each frame.
+    std::shared_ptr<machine::Keys> keys = std::make_shared<machine::Keys>();
     std::vector<std::string> attackers;
-    std::vector<std::string> labelsSeen;
     rt::Listener recordAttacker = [this](rt::Event& e) {
         auto* event = dynamic_cast<qarn::FighterEvent*>(&e);
         auto params = event ? event->params.toObject() : nullptr;

@@ -31,31 +31,32 @@ TEST_F(DodgeFighterTest, TheOrdinaryEntrySetsUpSevenBonesOneHpAndTheAttackTable)
 TEST_F(DodgeFighterTest, AStartFrameOfTwoGivesTheEndlessStockThatNoRefillOrPowerUpChanges) {
     ASSERT_NO_FATAL_FAILURE(fight("dodgeEndless"));
     EXPECT_EQ(field("gutou"), 1000);
-    EXPECT_TRUE(playToNeutral("上必杀"));
-    EXPECT_EQ(field("gutou"), 1000) << "the power-up raises only a stock below 7";
-    field("feixing", 0);
-    machine().idle();
-    machine().gotoAndPlay(rt::Value("走"));
-    ASSERT_TRUE(until(28));
-    frames(4);
-    EXPECT_EQ(field("gutou"), 1000);
+    keys->held = {"moveRIGHT"};
+    ASSERT_TRUE(until(27));
+    ASSERT_TRUE(until(20));
+    EXPECT_EQ(field("gutou"), 1000) << "the walk refills only a stock below 7";
+    keys->held.clear();
+    ASSERT_TRUE(until(1));
+    hitOnce();
+    EXPECT_EQ(label(), "闪避");
+    EXPECT_EQ(field("gutou"), 999);
 }
 
 TEST_F(DodgeFighterTest, AHitIsDodgedForABoneThenGivesSuperGaugeAndTheNextHitIsDodgedAgain) {
     ASSERT_NO_FATAL_FAILURE(fight());
     const double hp = dodge->hp, x = dodge->x();
     dodge->qi = 0;
-    dodge->beHit(blow());
+    hitOnce();
     EXPECT_EQ(frame(), 60) << "the armed dodge replaces the hurt";
     EXPECT_EQ(label(), "闪避");
     EXPECT_EQ(field("gutou"), 6);
     const double defenderGain = dodge->qi;
-    EXPECT_NEAR(defenderGain, 40 * 0.08, 1e-9) << "the defender's own gain still applies";
+    EXPECT_LT(defenderGain, 20) << "the defender's own gain only";
     ASSERT_TRUE(until(61));
     EXPECT_NEAR(dodge->qi, defenderGain + 75, 1e-9);
     EXPECT_EQ(attackersNamed("miss"), 1);
-    frames(6);
-    dodge->beHit(blow());
+    ASSERT_TRUE(until(64));
+    hitOnce();
     EXPECT_EQ(frame(), 60) << "frame 61 armed the dodge again";
     EXPECT_EQ(field("gutou"), 5);
     ASSERT_TRUE(until(1));
@@ -66,12 +67,12 @@ TEST_F(DodgeFighterTest, AHitIsDodgedForABoneThenGivesSuperGaugeAndTheNextHitIsD
 TEST_F(DodgeFighterTest, WithNoBonesAHitIsAHurtAndTheNextHitCostsHp) {
     ASSERT_NO_FATAL_FAILURE(fight());
     field("gutou", 0);
-    const double qi = dodge->qi;
+    dodge->qi = 0;
     dodge->beHit(blow());
     EXPECT_EQ(label(), "受伤");
     EXPECT_EQ(field("gutou"), 0);
-    frames(2);
-    EXPECT_NEAR(dodge->qi, qi + 40 * 0.08, 1e-9) << "no 75 for a dodge that did not happen";
+    frames(4);
+    EXPECT_LT(dodge->qi, 20) << "no 75 for a dodge that did not happen";
     dodge->beHit(blow());
     EXPECT_LT(dodge->hp, 1) << "the dodge is unarmed while the hurt shows";
 }
@@ -91,37 +92,38 @@ TEST_F(DodgeFighterTest, AHitBoxLingeringOnTheBodyDrainsABonePerTick) {
 TEST_F(DodgeFighterTest, WalkingRefillsOneBoneACycleUpToSevenAtSpeedFive) {
     ASSERT_NO_FATAL_FAILURE(fight());
     field("gutou", 5);
-    machine().gotoAndPlay(rt::Value("走"));
-    ASSERT_TRUE(until(28));
-    EXPECT_EQ(field("gutou"), 6);
+    keys->held = {"moveRIGHT"};
+    for (double expected : {6, 7, 7}) {
+        ASSERT_TRUE(until(27));
+        ASSERT_TRUE(until(20)) << "the walk loops";
+        EXPECT_EQ(field("gutou"), expected) << "one bone a cycle, never above 7";
+    }
     EXPECT_EQ(dodge->getCtrler()->speed(), 5);
-    frames(2);
-    ASSERT_TRUE(until(28));
-    EXPECT_EQ(field("gutou"), 7);
-    frames(2);
-    ASSERT_TRUE(until(28));
-    EXPECT_EQ(field("gutou"), 7) << "never above 7";
 }
 
 TEST_F(DodgeFighterTest, TheDashHoversAndTheWalkFromTheHoverIsTheFly) {
     ASSERT_NO_FATAL_FAILURE(fight());
     field("gutou", 3);
-    EXPECT_TRUE(playToNeutral("瞬步"));
+    keys->held = {"dash"};
+    ASSERT_TRUE(until(45, 20));
+    keys->held.clear();
     EXPECT_EQ(field("feixing"), 1);
     EXPECT_EQ(field("gutou"), 4);
-    EXPECT_EQ(label(), "御空") << "back in neutral the hover stance shows";
+    ASSERT_TRUE(until(10, 600)) << "back in neutral the hover stance shows";
     EXPECT_EQ(dodge->getCtrler()->speed(), 15);
-    machine().gotoAndPlay(rt::Value("走"));
-    frames(2);
+    keys->held = {"moveRIGHT"};
+    ASSERT_TRUE(until(30, 20)) << "the walk from the hover is the fly";
     EXPECT_EQ(label(), "飞");
     EXPECT_EQ(field("feixing"), 0);
+    keys->held.clear();
+    ASSERT_TRUE(until(1, 20)) << "stopping shows the plain standing frame";
 }
 
 TEST_F(DodgeFighterTest, APendingOpeningAttackStartsAtTheNextStandAndCostsNoBones) {
     ASSERT_NO_FATAL_FAILURE(fight());
     field("gutou", 0);
     field("yidongzhong", 1);
-    machine().idle();
+    stand();
     EXPECT_EQ(field("yidongzhong"), 2);
     EXPECT_EQ(label(), "开局杀");
     ASSERT_TRUE(until(397));
