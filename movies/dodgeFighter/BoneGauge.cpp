@@ -9,7 +9,6 @@ namespace dodgeFighter {
 
 BoneGauge::BoneGauge() : KitClip(16) {
     for (int count = 0; count <= pips; ++count) label(2 * count + 1, std::to_string(2 * count + 1));
-    during(1, 16, [] {});
     for (int f = 2; f <= 16; f += 2)
         at(f, [this] {
             const int count = std::clamp(parent()->get("gutou").toInt(), 0, pips);
