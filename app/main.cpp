@@ -1,5 +1,7 @@
-// The game executable: the window (or a headless run) with the engine started on the game
-// root. When start-up has loaded everything the logo screen opens, then the title.
+// The game executable: the window (or a headless run) with the phone's entry object on the
+// stage. It starts the engine behind the opening advert; when start-up has loaded
+// everything the logo screen opens, then the title. Touch comes from a touch screen, or
+// with --touch also from the mouse.
 //
 //   qarn [--scale S] [--touch]           a window, S times the stage size
 //   qarn --headless N [--png out.png]    N frames without a window, then a picture
@@ -11,11 +13,9 @@
 #include <optional>
 #include <string>
 
-#include "core/MainGame.h"
+#include "mob/launch.h"
 #include "rt/HeadlessBackend.h"
-#include "rt/Log.h"
 #include "rt/Runtime.h"
-#include "rt/Sprite.h"
 #include "rt/WindowBackend.h"
 
 namespace {
@@ -43,15 +43,11 @@ std::optional<int> frameCount(const std::string& text) {
     return static_cast<int>(v);
 }
 
-// Puts the game root on the stage and starts the engine on it; the logo follows start-up.
-qarn::MainGamePtr startGame(rt::Runtime& runtime) {
-    auto root = rt::make<rt::Sprite>();
-    runtime.stage()->addChild(root);
-    auto game = rt::make<qarn::MainGame>();
-    game->initlize(
-        root, runtime.stage(), [] { qarn::MainGame::I()->goLogo(); },
-        [](const std::string& why) { rt::Log::trace("qarn: start-up failed: " + why); });
-    return game;
+// Puts the entry object on the stage, which starts the game.
+qarn::launchPtr startGame(rt::Runtime& runtime) {
+    auto entry = rt::make<qarn::launch>();
+    runtime.stage()->addChild(entry);
+    return entry;
 }
 
 }  // namespace

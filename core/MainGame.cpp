@@ -6,6 +6,7 @@
 #include "core/GameLoger.h"
 #include "ctrl/AssetManager.h"
 #include "ctrl/GameRender.h"
+#include "ctrl/game_ctrls/GameCtrl.h"
 #include "data/EffectModel.h"
 #include "data/GameData.h"
 #include "input/GameInputer.h"
@@ -111,6 +112,8 @@ void MainGame::goLogo() {
 void MainGame::goMenu() {
     needStageCtrl("goMenu");
     GameUI::sendNotice({rt::Value(GO_MENU_NOTICE)});
+    GameCtrl::I()->autoEndRoundAble = true;
+    GameCtrl::I()->autoStartAble = true;
     go(rt::make<MenuState>(), FPS_SCREENS);
 }
 
@@ -122,7 +125,9 @@ void MainGame::loadGame() { missing("loadGame", "fight loading"); }
 
 void MainGame::goGame() {
     needStageCtrl("goGame");
-    go(rt::make<GameState>(), GameConfig::FPS_GAME);
+    stageCtrl_->goStage(rt::make<GameState>());
+    GameCtrl::I()->startGame();
+    setFPS(GameConfig::FPS_GAME);
 }
 
 void MainGame::goOption() { missing("goOption", "settings"); }

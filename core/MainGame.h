@@ -64,6 +64,10 @@ public:
     // The screens: logo, title, fight. The screens the game does not have yet (how-to-play,
     // select, fight loading, settings, continue, game over, stage won, credits, all stages
     // cleared) write a trace naming the operation and leave the current screen as it is.
+    // goMenu hands the round starts and ends back to the fight controller (LAN play takes
+    // them over); goGame builds the fight screen, starts the fight from the run data
+    // (GameCtrl's BUILD_FAILED when a fighter or the stage is missing) and then sets the
+    // fight frame rate.
     void goLogo();
     void goMenu();
     void goHowToPlay();

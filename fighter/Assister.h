@@ -21,13 +21,14 @@
 
 #include "data/FighterVO.h"
 #include "fighter/ScriptedSprite.h"
+#include "interfaces/IAttackingSprite.h"
 #include "rt/MovieClip.h"
 
 namespace qarn {
 
 class AssisiterCtrler;
 
-class Assister : public ScriptedSprite {
+class Assister : public ScriptedSprite, public IAttackingSprite {
 public:
     RT_CLASS("net.korrin.game.qarn.fighter::Assister")
 
@@ -42,6 +43,8 @@ public:
     std::shared_ptr<FighterVO> data;
 
     const std::shared_ptr<AssisiterCtrler>& getCtrler() const { return _ctrler; }
+    Kind attackingKind() const override { return Kind::Assister; }
+    bool attackingNow() const override { return isAttacking; }
     // The root to frame 2, stepped from there; attacking.
     void goFight();
 

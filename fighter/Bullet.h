@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "fighter/models/HitVO.h"
+#include "interfaces/IAttackingSprite.h"
 #include "interfaces/IGameSprite.h"
 #include "rt/MovieClip.h"
 #include "rt/Point.h"
@@ -29,7 +30,7 @@
 
 namespace qarn {
 
-class Bullet : public IGameSprite {
+class Bullet : public IGameSprite, public IAttackingSprite {
 public:
     RT_CLASS("net.korrin.game.qarn.fighter::Bullet")
 
@@ -64,6 +65,8 @@ public:
     void setHitVO(const HitVOPtr& v);
     // The bullet can hit.
     bool isAttacking() const;
+    Kind attackingKind() const override { return Kind::Bullet; }
+    bool attackingNow() const override { return isAttacking(); }
 
     void destory(bool dispose = true) override;
     bool isDestoryed() const override { return _destoryed; }

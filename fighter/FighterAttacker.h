@@ -22,13 +22,14 @@
 
 #include "fighter/ScriptedSprite.h"
 #include "fighter/ctrler/FighterAttackerCtrler.h"
+#include "interfaces/IAttackingSprite.h"
 #include "rt/MovieClip.h"
 #include "rt/Point.h"
 #include "rt/Value.h"
 
 namespace qarn {
 
-class FighterAttacker : public ScriptedSprite {
+class FighterAttacker : public ScriptedSprite, public IAttackingSprite {
 public:
     RT_CLASS("net.korrin.game.qarn.fighter::FighterAttacker")
 
@@ -50,6 +51,8 @@ public:
     // The start position; nothing without an owner.
     void init();
     const FighterAttackerCtrlerPtr& getCtrler() const { return _ctrler; }
+    Kind attackingKind() const override { return Kind::Attacker; }
+    bool attackingNow() const override { return isAttacking; }
 
     std::optional<std::vector<GameSpritePtr>> getTargets() const override;
     GameSpritePtr getCurrentTarget() const override;

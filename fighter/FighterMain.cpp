@@ -188,7 +188,7 @@ bool FighterMain::hurtBreakHit() const {
 
 void FighterMain::clearHurtHits() { std::vector<HitVOPtr>().swap(currentHurts_); }
 
-std::shared_ptr<FighterMC> FighterMain::getMC() const {
+rt::Ref<FighterMC> FighterMain::getMC() const {
     return fighterCtrler_ ? fighterCtrler_->getFighterMc() : nullptr;
 }
 

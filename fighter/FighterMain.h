@@ -30,6 +30,7 @@
 #include "interfaces/BaseGameSprite.h"
 #include "rt/ColorTransform.h"
 #include "rt/MovieClip.h"
+#include "rt/Ref.h"
 
 namespace qarn {
 
@@ -112,12 +113,12 @@ public:
     void clearHurtHits();
     const std::vector<HitVOPtr>& currentHurts() const { return currentHurts_; }
 
-    const FighterCtrlerPtr& getCtrler() const { return fighterCtrler_; }
+    rt::Ref<FighterCtrler> getCtrler() const { return fighterCtrler_; }
     // The timed statistic changes; none before `initlize` and after destruction.
-    const FighterBuffCtrlerPtr& getBuffCtrl() const { return buffCtrler_; }
+    rt::Ref<FighterBuffCtrler> getBuffCtrl() const { return buffCtrler_; }
     // The character clip wrapper; none while the controller or the action machine is
     // missing.
-    std::shared_ptr<FighterMC> getMC() const;
+    rt::Ref<FighterMC> getMC() const;
     // The opponent to face and act on: kept while alive, else the best ranked target.
     GameSpritePtr getCurrentTarget();
     // The alive members of all target teams, team after team; none without target teams.

@@ -155,6 +155,7 @@ public:
 
     Value value(int depth) {
         if (depth > Amf3::kMaxDepth) throw ScriptError("AMF3: data nested too deeply");
+        spend(1);
         uint8_t marker = in_.readUnsignedByte();
         switch (marker) {
             case kUndefined: return Value();
@@ -180,15 +181,24 @@ private:
         std::vector<std::string> sealed;
     };
 
+    // Counts `units` against the budget of what the value may expand to.
+    void spend(size_t units) {
+        if (units > Amf3::kMaxExpansion - spent_) throw ScriptError("AMF3: value expands too far");
+        spent_ += units;
+    }
+
     std::string string() {
         uint32_t head = readU29(in_);
         if (!(head & 1)) {
             uint32_t index = head >> 1;
             if (index >= strings_.size()) throw ScriptError("AMF3: bad string reference");
+            // A reference makes a copy of the text: it costs what the text costs.
+            spend(strings_[index].size());
             return strings_[index];
         }
         size_t n = head >> 1;
         if (n > in_.bytesAvailable()) throw ScriptError("End of file was encountered.");
+        spend(n);
         std::string s = in_.readUTFBytes(n);
         if (!s.empty()) strings_.push_back(s);
         return s;
@@ -206,15 +216,22 @@ private:
         if (index >= objects_.size()) throw ScriptError("AMF3: bad object reference");
         if (std::find(open_.begin(), open_.end(), index) != open_.end())
             throw ScriptError("AMF3: cyclic reference");
-        return objects_[index];
+        // Shared, but whoever walks the value walks it once more: it costs its whole size.
+        spend(objects_[index].size);
+        return objects_[index].object;
     }
 
     // Registers a new object in the table and marks it open while its members decode.
     void enter(const ObjectPtr& o) {
-        objects_.push_back(o);
+        objects_.push_back({o, 0, spent_});
         open_.push_back(static_cast<uint32_t>(objects_.size() - 1));
     }
-    void leave() { open_.pop_back(); }
+    // The object is whole: what it expands to is what its members cost.
+    void leave() {
+        auto& entry = objects_[open_.back()];
+        entry.size = spent_ - entry.start + 1;
+        open_.pop_back();
+    }
 
     Value array(int depth) {
         uint32_t count;
@@ -260,16 +277,27 @@ private:
         uint32_t n;
         if (auto earlier = reference(n)) return Value(earlier);
         if (n > in_.bytesAvailable()) throw ScriptError("End of file was encountered.");
+        spend(n);
+        // An empty array takes no bytes: reading "all available" would swallow the rest.
         auto b = std::make_shared<ByteArray>();
-        in_.readBytes(*b, 0, n);
+        if (n > 0) in_.readBytes(*b, 0, n);
         b->setPosition(0);
-        objects_.push_back(b);
+        objects_.push_back({b, n + 1, spent_});
         return Value(b);
     }
 
+    struct Entry {
+        ObjectPtr object;
+        // What the object expands to (in budget units) once whole.
+        size_t size;
+        // The budget spent when it began.
+        size_t start;
+    };
+
     ByteArray& in_;
+    size_t spent_ = 0;
     std::vector<std::string> strings_;
-    std::vector<ObjectPtr> objects_;
+    std::vector<Entry> objects_;
     std::vector<uint32_t> open_;
     std::vector<Traits> traits_;
 };

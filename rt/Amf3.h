@@ -6,12 +6,18 @@
 // string is never referenced), objects and object traits.
 //
 // Decoding raises ScriptError on malformed or unsupported data and never reads past the
-// end of the array; references to a value still being decoded (cycles) are refused.
+// end of the array; references to a value still being decoded (cycles) are refused. The
+// data may come from another device: repeated references let a few bytes describe a value
+// that is huge once walked or copied, so decoding counts what the value expands to (each
+// value one unit, each text and byte array its bytes, each reference the whole size of
+// what it points at) and refuses a value over kMaxExpansion.
 //
 //   rt::ByteArray b;
 //   rt::Amf3::write(b, rt::make<rt::Array>(std::vector<rt::Value>{"SYNC", 3}));
 //   b.setPosition(0);
 //   rt::Value v = rt::Amf3::read(b);
+#include <cstddef>
+
 #include "rt/Value.h"
 
 namespace rt {
@@ -28,6 +34,9 @@ public:
 
     // Nesting deeper than this is refused when decoding.
     static constexpr int kMaxDepth = 256;
+    // The most a decoded value may expand to, in the units above: room for the largest
+    // packet's worth of text, far less than a reference bomb.
+    static constexpr size_t kMaxExpansion = size_t{1} << 17;
 };
 
 }  // namespace rt

@@ -32,6 +32,9 @@ const uint8_t* ByteArray::take(size_t n) {
 }
 
 uint8_t* ByteArray::put(size_t n) {
+    // Checked without the sum, which wraps for a position near the top of the range.
+    if (n > bytes_.max_size() || position_ > bytes_.max_size() - n)
+        throw ScriptError("ByteArray: a write past the largest possible length");
     if (position_ + n > bytes_.size()) bytes_.resize(position_ + n);
     uint8_t* p = bytes_.data() + position_;
     position_ += n;
@@ -76,8 +79,11 @@ std::string ByteArray::readUTF() {
 
 void ByteArray::readBytes(ByteArray& into, size_t offset, size_t n) {
     if (n == 0) n = bytesAvailable();
+    if (offset > into.bytes_.max_size() || n > into.bytes_.max_size() - offset)
+        throw ScriptError("ByteArray: a copy past the largest possible length");
     size_t from = position_;
     take(n);
+    if (n == 0) return;
     // `into` may be this array, which growing moves: address it by index afterwards.
     if (into.bytes_.size() < offset + n) into.bytes_.resize(offset + n);
     std::memmove(into.bytes_.data() + offset, bytes_.data() + from, n);

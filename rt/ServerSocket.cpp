@@ -1,9 +1,11 @@
 #include "rt/ServerSocket.h"
 
+#include <chrono>
 #include <optional>
 #include <vector>
 
 #include <asio/ip/tcp.hpp>
+#include <asio/steady_timer.hpp>
 
 #include "rt/IOErrorEvent.h"
 #include "rt/IoService.h"
@@ -33,6 +35,7 @@ struct ServerSocket::Impl : IoService::Client, std::enable_shared_from_this<Serv
 
     void drop() {
         ++session;
+        retryTimer.reset();
         listening = false;
         localPort = 0;
         if (acceptor) {
@@ -48,10 +51,16 @@ struct ServerSocket::Impl : IoService::Client, std::enable_shared_from_this<Serv
         auto socket = std::make_shared<Socket>();
         acceptor->async_accept(*socket->impl_->stream, [self, s, socket](const std::error_code& e) {
             if (self->session != s) return;
-            if (e) {
+            if (e == asio::error::bad_descriptor || e == asio::error::operation_aborted) {
                 // The system gave the listening socket up.
                 self->drop();
                 if (auto o = self->ownerServer()) o->dispatchEvent(Event::CLOSE);
+                return;
+            }
+            if (e) {
+                // Out of descriptors or memory, a connection reset while queued: the
+                // listening socket is whole, so accepting goes on after a pause.
+                self->retry();
                 return;
             }
             socket->impl_->owner = socket;
@@ -65,9 +74,19 @@ struct ServerSocket::Impl : IoService::Client, std::enable_shared_from_this<Serv
         });
     }
 
+    void retry() {
+        auto self = shared_from_this();
+        unsigned s = session;
+        retryTimer->expires_after(std::chrono::milliseconds(ServerSocket::kAcceptRetryMs));
+        retryTimer->async_wait([self, s](const std::error_code& e) {
+            if (!e && self->session == s && self->acceptor) self->accept();
+        });
+    }
+
     IoService* io;
     std::weak_ptr<Object> owner;
     std::optional<asio::ip::tcp::acceptor> acceptor;
+    std::optional<asio::steady_timer> retryTimer;
     unsigned session = 0;
     bool listening = false;
     int localPort = 0;
@@ -108,6 +127,8 @@ bool ServerSocket::listen(int backlog) {
     impl_->acceptor->listen(backlog, ec);
     if (ec) return impl_->fail("cannot listen on port " + std::to_string(impl_->localPort) + ": " + ec.message());
     impl_->listening = true;
+    // Made now, while the system still has room: a retry must not need new resources.
+    impl_->retryTimer.emplace(impl_->io->context());
     impl_->accept();
     return true;
 }

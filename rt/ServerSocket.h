@@ -4,7 +4,8 @@
 // (ServerSocketConnectEvent) carrying its new, connected Socket, from the runtime's Input
 // phase. A failure to bind or listen gives false and an "ioError" event (IOErrorEvent),
 // sent at once; the server then stays unbound. If the system stops the listening socket,
-// "close" is sent. The server remembers the sockets it handed out, so `closeAll` can close
+// "close" is sent. A failed accept that leaves the listening socket whole (the process out
+// of descriptors, say) is tried again after kAcceptRetryMs. The server remembers the sockets it handed out, so `closeAll` can close
 // them with it. Make it with std::make_shared.
 //
 //   auto server = std::make_shared<rt::ServerSocket>();
@@ -24,6 +25,7 @@ class ServerSocket : public EventDispatcher {
 public:
     RT_CLASS("rt::ServerSocket")
     static constexpr const char* kAllAddresses = "0.0.0.0";
+    static constexpr int kAcceptRetryMs = 100;
 
     // Needs a running runtime (ScriptError otherwise).
     ServerSocket();

@@ -33,6 +33,17 @@ void Socket::Impl::ioShutdown() {
     state = State::Closed;
 }
 
+void Socket::Impl::ioFrame() {
+    readThisFrame = 0;
+    if (!readPaused || state != State::Connected || !mayRead()) return;
+    readPaused = false;
+    read();
+}
+
+bool Socket::Impl::mayRead() const {
+    return readThisFrame < Socket::kMaxReadPerFrame && inbox.size() < Socket::kMaxUnread;
+}
+
 std::shared_ptr<Socket> Socket::Impl::ownerSocket() const {
     return std::static_pointer_cast<Socket>(owner.lock());
 }
@@ -94,15 +105,22 @@ void Socket::Impl::established() {
 void Socket::Impl::read() {
     auto self = shared_from_this();
     unsigned s = session;
-    stream->async_read_some(asio::buffer(readBuffer), [self, s](const std::error_code& e, size_t n) {
+    // No more than this frame's budget has left.
+    size_t room = std::min(readBuffer.size(), Socket::kMaxReadPerFrame - readThisFrame);
+    stream->async_read_some(asio::buffer(readBuffer.data(), room), [self, s](const std::error_code& e, size_t n) {
         if (self->session != s || self->state != State::Connected) return;
         if (e) {
             self->ended(e);
             return;
         }
         self->inbox.insert(self->inbox.end(), self->readBuffer.begin(), self->readBuffer.begin() + n);
+        self->readThisFrame += n;
         if (auto o = self->ownerSocket()) o->dispatchEvent(Socket::SOCKET_DATA);
-        if (self->session == s && self->state == State::Connected) self->read();
+        if (self->session != s || self->state != State::Connected) return;
+        if (self->mayRead())
+            self->read();
+        else
+            self->readPaused = true;
     });
 }
 
@@ -172,6 +190,7 @@ void Socket::Impl::failed(const std::string& text) {
 
 void Socket::Impl::drop() {
     ++session;
+    readPaused = false;
     timer.reset();
     if (stream) {
         std::error_code ec;

@@ -7,6 +7,9 @@
 //   "ioError"     the connection failed (IOErrorEvent with the system's text): refused,
 //                 timed out, an unusable address, a broken connection
 // Make it with std::make_shared: a socket that no shared_ptr owns sends no events.
+// A peer cannot hold up a frame: a socket reads at most kMaxReadPerFrame bytes a frame,
+// and stops reading while kMaxUnread bytes wait for `readBytes`; the system holds the
+// rest (and slows the sender) until a later frame.
 // Written bytes collect until `flush` hands them to the system. Writing or flushing while
 // not connected does nothing. Bytes flushed before `close` (or before the last owner lets
 // go) are still delivered.
@@ -34,6 +37,8 @@ public:
     RT_CLASS("rt::Socket")
     static constexpr const char* SOCKET_DATA = "socketData";
     static constexpr int kDefaultTimeoutMs = 20000;
+    static constexpr size_t kMaxReadPerFrame = 16384;
+    static constexpr size_t kMaxUnread = 65536;
 
     // Needs a running runtime (ScriptError otherwise).
     Socket();

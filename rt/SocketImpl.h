@@ -26,12 +26,17 @@ struct Socket::Impl : IoService::Client, std::enable_shared_from_this<Socket::Im
     ~Impl();
 
     void ioShutdown() override;
+    // A new frame: the read budget is full again; a paused read goes on.
+    void ioFrame() override;
 
     void connect(const std::string& host, int port);
     // The stream is connected (by `connect` or by an accept): note both ends, state
     // Connected. Reading starts with `read`.
     void established();
     void read();
+    // Whether the next read may start now: not while this frame's budget is spent or
+    // while the owner leaves too much unread. Otherwise the read waits for a frame.
+    bool mayRead() const;
     void flush();
     // This side's close: nothing is reported; bytes being sent still go, then the stream
     // closes.
@@ -53,6 +58,8 @@ struct Socket::Impl : IoService::Client, std::enable_shared_from_this<Socket::Im
     int timeoutMs = Socket::kDefaultTimeoutMs;
 
     std::vector<uint8_t> inbox;
+    size_t readThisFrame = 0;
+    bool readPaused = false;
     std::vector<uint8_t> unflushed;
     // Bytes being written by the system now, and bytes flushed meanwhile.
     std::vector<uint8_t> sending;

@@ -22,6 +22,7 @@
 #include "map/MapMain.h"
 #include "rt/Class.h"
 #include "rt/Point.h"
+#include "rt/Ref.h"
 #include "rt/Sprite.h"
 #include "state/GameCamera.h"
 #include "ui/GameUI.h"
@@ -35,9 +36,9 @@ public:
     GameState();
 
     // Made by initFight.
-    GameCameraPtr camera;
+    rt::Ref<GameCamera> camera;
     // Made by build.
-    GameUIPtr gameUI;
+    rt::Ref<GameUI> gameUI;
 
     rt::DisplayObjectPtr display() override;
     // Sets the fight controller and the effect controller up on this screen and makes the
@@ -57,7 +58,7 @@ public:
     // start points and standing, the camera on them.
     void resetFight(const GameRunFighterGroupPtr& p1, const GameRunFighterGroupPtr& p2);
 
-    MapMainPtr getMap() const { return map_; }
+    rt::Ref<MapMain> getMap() const { return map_; }
     // The layer in world coordinates holding every game sprite's display; effects of the
     // fight are drawn into it too.
     rt::SpritePtr playerLayer() const { return playerLayer_; }

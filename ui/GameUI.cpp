@@ -13,6 +13,7 @@
 #include "rt/Stage.h"
 #include "ui/dialog/AlertUI.h"
 #include "ui/dialog/ConfrimUI.h"
+#include "ui/fight/FightUI.h"
 
 namespace qarn {
 
@@ -100,13 +101,15 @@ void GameUI::init() { current_ = self<GameUI>(); }
 
 std::shared_ptr<GameUI> GameUI::I() { return current_.lock(); }
 
-void GameUI::initFight(const GameRunFighterGroupPtr& /*p1*/, const GameRunFighterGroupPtr& /*p2*/) {
-    if (ui_) return;
-    ui_ = createUI();
-    if (ui_) ui_->setVolume(GameData::I()->config->soundVolume);
+void GameUI::initFight(const GameRunFighterGroupPtr& p1, const GameRunFighterGroupPtr& p2) {
+    if (!ui_) {
+        ui_ = createUI();
+        if (ui_) ui_->setVolume(GameData::I()->config->soundVolume);
+    }
+    if (auto fight = std::dynamic_pointer_cast<FightUI>(ui_)) fight->initlize(p1, p2);
 }
 
-GameUIInterfacePtr GameUI::createUI() { return nullptr; }
+GameUIInterfacePtr GameUI::createUI() { return rt::make<FightUI>(); }
 
 void GameUI::render() {
     if (!ui_) return;

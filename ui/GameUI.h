@@ -75,7 +75,8 @@ public:
     // The holder made last; none before the first or once it is gone.
     static std::shared_ptr<GameUI> I();
 
-    // Makes the HUD at the settings' sound volume when there is none yet.
+    // Makes the HUD at the settings' sound volume when there is none yet, then hands a
+    // fight HUD both sides.
     virtual void initFight(const GameRunFighterGroupPtr& p1, const GameRunFighterGroupPtr& p2);
     // The HUD's frame update, and its animation step when one is due.
     void render();
@@ -89,8 +90,7 @@ public:
     void destory();
 
 protected:
-    // The fight HUD. The HUD class is not part of the engine yet, so a plain holder makes
-    // none; a holder that has one overrides this.
+    // The fight HUD, a FightUI; a holder with a HUD of its own overrides this.
     virtual GameUIInterfacePtr createUI();
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
-// Turns the fight's fighter events into effects on the fight: combos counted and shown on
-// the HUD, the arcade score fed by landed hits, and the round ended when a fighter dies.
+// Turns the fight's fighter events into effects on the fight: bullets, attack sub-sprites
+// and the assist added when they are launched or called, combos counted and shown on the
+// HUD, the arcade score fed by landed hits, and the round ended when a fighter dies.
 // One per fight: the fight controller makes it at set-up and destroys it at teardown; its
 // set-up first clears the fighter-event channel, so an earlier fight's handlers never fire.
 //
@@ -9,6 +10,8 @@
 //   ...
 //   events->destory();
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "rt/Listener.h"
 #include "rt/Object.h"
@@ -16,6 +19,7 @@
 namespace qarn {
 
 class BaseGameSprite;
+class FighterAttacker;
 class IGameSprite;
 
 class FighterEventCtrl : public rt::Object {
@@ -24,8 +28,14 @@ public:
 
     void initlize();
     void destory();
+    // The first live attack sub-sprite this handler added whose clip is named `name` and
+    // whose team has id `team`; none when there is no such one.
+    std::shared_ptr<FighterAttacker> getAttacker(const std::string& name, int team) const;
 
 private:
+    void onFireBullet(rt::Event& e);
+    void onAddAttacker(rt::Event& e);
+    void onAddAssister(rt::Event& e);
     void onHitTarget(rt::Event& e);
     void onHurtEnd(rt::Event& e);
     void onDie(rt::Event& e);
@@ -33,6 +43,11 @@ private:
     static void addHits(const BaseGameSprite& fighter, const std::shared_ptr<IGameSprite>& target);
     // The combos on the sprite with that id end.
     static void clearHits(const BaseGameSprite& target);
+    // Takes a launched or called sprite out of the fight, whole (an assist is called again).
+    void removeSprite(const std::shared_ptr<IGameSprite>& sp);
+
+    // The attack sub-sprites added and not yet removed, in the order added.
+    std::vector<std::shared_ptr<FighterAttacker>> _attackers;
 };
 
 using FighterEventCtrlPtr = std::shared_ptr<FighterEventCtrl>;

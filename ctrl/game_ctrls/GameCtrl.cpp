@@ -87,6 +87,10 @@ void GameCtrl::doStartGame() {
     _isPauseGame = false;
     GameInputer::enabled = true;
     gameRunData->reset();
+    // Both clocks start from nothing: what the last fight left in their counters would
+    // shift every animation tick and the round clock's first second of this one.
+    _renderAnimateFrame = 0;
+    _renderTimeFrame = 0;
     _teamMap->clear();
     for (const auto& info : GameMode::getTeams()) _teamMap->add(rt::make<TeamVO>(info.id, info.name));
     buildGame();
@@ -290,6 +294,10 @@ TeamVOPtr GameCtrl::getEnemyTeam(const GameSpritePtr& sp) const {
     if (team->id == 1) return _teamMap->getTeam(2);
     if (team->id == 2) return _teamMap->getTeam(1);
     return nullptr;
+}
+
+rt::Ref<FighterAttacker> GameCtrl::getAttacker(const std::string& name, int teamId) const {
+    return _fighterEventCtrl ? _fighterEventCtrl->getAttacker(name, teamId) : nullptr;
 }
 
 void GameCtrl::setRenderHit(bool v) {

@@ -22,6 +22,7 @@
 #include "interfaces/IGameSprite.h"
 #include "rt/Function.h"
 #include "rt/Object.h"
+#include "rt/Ref.h"
 
 namespace qarn {
 
@@ -29,6 +30,7 @@ class GameState;
 class GameStartCtrl;
 class GameEndCtrl;
 class FighterEventCtrl;
+class FighterAttacker;
 class TrainingCtrler;
 class GameMainLogicCtrler;
 
@@ -43,7 +45,7 @@ public:
     static GameCtrl* I();
 
     // The fight screen; set by initlize, none after destory.
-    std::shared_ptr<GameState> gameState;
+    rt::Ref<GameState> gameState;
     // Fighters may act: false during round intros and end sequences. The round clock runs
     // only while it is set.
     bool actionEnable = false;
@@ -94,6 +96,9 @@ public:
     void removeGameSprite(const GameSpritePtr& sp, bool dispose = false);
     // Team 2 for a sprite of team 1 and the reverse; none otherwise.
     TeamVOPtr getEnemyTeam(const GameSpritePtr& sp) const;
+    // The first live attack sub-sprite named `name` in the team of id `teamId`; none
+    // outside a fight or when there is no such one.
+    rt::Ref<FighterAttacker> getAttacker(const std::string& name, int teamId) const;
     // Body push and hit tests on or off (the super-move screens switch them off); every
     // fight's build switches them on again.
     void setRenderHit(bool v);

@@ -65,11 +65,11 @@ FighterMcCtrlerPtr AssisiterCtrler::owner_mc_ctrler() const {
     return ctrler ? ctrler->getMcCtrl() : nullptr;
 }
 
-GameSpritePtr AssisiterCtrler::getOwner() const { return assister()->getOwner(); }
+rt::Ref<IGameSprite> AssisiterCtrler::getOwner() const { return assister()->getOwner(); }
 
-std::shared_ptr<Assister> AssisiterCtrler::getSelf() const { return assister(); }
+rt::Ref<Assister> AssisiterCtrler::getSelf() const { return assister(); }
 
-GameSpritePtr AssisiterCtrler::getTarget() const { return assister()->getCurrentTarget(); }
+rt::Ref<IGameSprite> AssisiterCtrler::getTarget() const { return assister()->getCurrentTarget(); }
 
 void AssisiterCtrler::setApplyG(bool v) { assister()->isApplyG = v; }
 

@@ -19,6 +19,7 @@
 #include "fighter/ctrler/FighterMcCtrler.h"
 #include "fighter/ctrler/ScriptedSpriteCtrler.h"
 #include "fighter/models/FighterHitModel.h"
+#include "rt/Ref.h"
 #include "rt/Value.h"
 
 namespace qarn {
@@ -48,10 +49,10 @@ public:
     // fighter.
     FighterCtrlerPtr owner_fighter_ctrler() const;
     FighterMcCtrlerPtr owner_mc_ctrler() const;
-    GameSpritePtr getOwner() const;
-    std::shared_ptr<Assister> getSelf() const;
+    rt::Ref<IGameSprite> getOwner() const;
+    rt::Ref<Assister> getSelf() const;
     // The owner fighter's current target, or none.
-    GameSpritePtr getTarget() const;
+    rt::Ref<IGameSprite> getTarget() const;
 
     void setApplyG(bool v);
     // With a target: x = target x + x x facing, y = target y + y (each when given), then

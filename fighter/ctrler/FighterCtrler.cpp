@@ -231,7 +231,7 @@ rt::DisplayObjectPtr FighterCtrler::self() const {
     return f ? f->getDisplay() : nullptr;
 }
 
-GameSpritePtr FighterCtrler::getTargetSP() const {
+rt::Ref<IGameSprite> FighterCtrler::getTargetSP() const {
     auto f = fighter();
     return f ? f->getCurrentTarget() : nullptr;
 }

@@ -40,6 +40,7 @@
 #include "rt/MovieClip.h"
 #include "rt/Object.h"
 #include "rt/Rectangle.h"
+#include "rt/Ref.h"
 #include "rt/Value.h"
 
 namespace qarn {
@@ -113,7 +114,7 @@ public:
     rt::DisplayObjectPtr self() const;
     // The current target's display, or none.
     rt::DisplayObjectPtr target() const;
-    GameSpritePtr getTargetSP() const;
+    rt::Ref<IGameSprite> getTargetSP() const;
     // The target's action state when it is a fighter, else 0.
     int getTargetState() const;
     // Base sprite targets only; the velocity clears the damping.
@@ -160,9 +161,9 @@ public:
     // under cacheId.
     rt::Rectangle getCurrentRect(const rt::Rectangle& rect, const std::string& cacheId);
 
-    const FighterEffectCtrlPtr& getEffectCtrl() const { return _effectCtrl; }
-    const FighterMcCtrlerPtr& getMcCtrl() const { return _fighterMcCtrl; }
-    const FighterVoiceCtrlerPtr& getVoiceCtrl() const { return _voiceCtrl; }
+    rt::Ref<FighterEffectCtrl> getEffectCtrl() const { return _effectCtrl; }
+    rt::Ref<FighterMcCtrler> getMcCtrl() const { return _fighterMcCtrl; }
+    rt::Ref<FighterVoiceCtrler> getVoiceCtrl() const { return _voiceCtrl; }
     // The action machine's clip wrapper, or none.
     std::shared_ptr<FighterMC> getFighterMc() const;
 

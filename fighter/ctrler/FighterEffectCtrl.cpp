@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Debugger.h"
 #include "ctrl/EffectCtrl.h"
 #include "ctrl/SoundCtrl.h"
 #include "fighter/FighterActionState.h"
@@ -86,7 +87,7 @@ rt::DisplayObjectPtr FighterEffectCtrl::bishaFace(const std::optional<std::strin
     if (!id || id->empty()) return nullptr;
     auto it = _faceObj.find(*id);
     if (it == _faceObj.end()) {
-        rt::Log::trace(std::string(NO_BISHA_FACE) + *id);
+        Debugger::errorMsg(std::string(NO_BISHA_FACE) + *id);
         return nullptr;
     }
     auto picture = it->second->newInstanceAs<rt::BitmapData>();

@@ -5,6 +5,10 @@
 
 #include "core/GameConfig.h"
 #include "ctrl/GameLogic.h"
+#include "ctrl/game_ctrls/GameCtrl.h"
+#include "data/TeamVO.h"
+#include "fighter/FighterAttacker.h"
+#include "fighter/ctrler/FighterAttackerCtrler.h"
 #include "fighter/FighterActionState.h"
 #include "fighter/FighterMain.h"
 #include "fighter/ctrler/FighterCtrler.h"
@@ -197,6 +201,7 @@ void FighterMcCtrler::defineScriptMembers() {
     method("addAttacker", [live](std::string mcName, std::optional<rt::Value> params) {
         live()->addAttacker(mcName, params.value_or(rt::Value()));
     });
+    method("getAttacker", [live](std::string name) { return rt::Value(live()->getAttacker(name)); });
     method("justHitToPlay", [live](std::string hitid, rt::Value frame, std::optional<bool> noIdle,
                                    std::optional<bool> inCludeDefense) {
         live()->justHitToPlay(hitid, frame, noIdle.value_or(false), inCludeDefense.value_or(false));
@@ -1230,6 +1235,14 @@ void FighterMcCtrler::fire(const std::string& mcName, const rt::Value& params) {
 
 void FighterMcCtrler::addAttacker(const std::string& mcName, const rt::Value& params) {
     launch(FighterEvent::ADD_ATTACKER, mcName, params.toObject());
+}
+
+rt::Ref<FighterAttackerCtrler> FighterMcCtrler::getAttacker(const std::string& name) const {
+    auto f = fighter();
+    auto team = f ? f->team() : nullptr;
+    if (!team) return nullptr;
+    auto attacker = GameCtrl::I()->getAttacker(name, team->id);
+    return attacker ? attacker->getCtrler() : nullptr;
 }
 
 void FighterMcCtrler::launch(const char* event, const std::string& mcName, rt::ObjectPtr params) {

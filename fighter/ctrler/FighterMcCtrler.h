@@ -37,10 +37,12 @@
 #include "fighter/vos/MoveTargetParamVO.h"
 #include "rt/Object.h"
 #include "rt/Rectangle.h"
+#include "rt/Ref.h"
 #include "rt/Value.h"
 
 namespace qarn {
 
+class FighterAttackerCtrler;
 class FighterMain;
 class IFighterActionCtrl;
 
@@ -176,6 +178,9 @@ public:
     // with the same options object.
     void fire(const std::string& mcName, const rt::Value& params = rt::Value());
     void addAttacker(const std::string& mcName, const rt::Value& params = rt::Value());
+    // The controller of the fight's attack sub-sprite named `name` in this fighter's team;
+    // none when there is no such sprite (or no fight, or no team).
+    rt::Ref<FighterAttackerCtrler> getAttacker(const std::string& name) const;
     // With options ({x, y, followmc, speed}): carries the current target from now on, each
     // logic tick, toward the child `followmc` of the character clip (or the stage point
     // x, y); the target stops at once. With none: ends the carry and gives the target its

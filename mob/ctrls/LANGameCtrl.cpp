@@ -23,7 +23,7 @@ void LANGameCtrl::goLANGameState() { run(flow.goLanScreen, "LAN screen"); }
 
 void LANGameCtrl::gameStart(const HostVO& host) {
     auto& config = *GameData::I()->config;
-    if (!before_) before_ = SavedSettings{config.fighterHP, config.fightTime, config.keyInputMode};
+    if (!before_) before_ = SavedSettings{config.fighterHP, config.fightTime, config.keyInputMode, GameConfig::FPS_GAME};
     config.fighterHP = host.hp;
     config.fightTime = host.gameTime;
     GameConfig::setGameFps(LAN_FPS);
@@ -42,6 +42,8 @@ void LANGameCtrl::gameEnd() {
         config.fighterHP = before_->fighterHP;
         config.fightTime = before_->fightTime;
         config.keyInputMode = before_->keyInputMode;
+        // The match's 30 fps would otherwise stay for every fight after it.
+        GameConfig::setGameFps(before_->gameFps);
         before_.reset();
     }
     GameData::I()->loadData();

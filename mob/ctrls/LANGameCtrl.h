@@ -8,9 +8,11 @@
 //   LANGameCtrl::I()->gameEnd();          // saved settings back, title screen
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "mob/data/HostVO.h"
+#include "rt/IoService.h"
 
 namespace qarn {
 
@@ -37,17 +39,27 @@ public:
         std::function<void()> goMenu;
     };
 
+    // Where the LAN parts listen and send: the ports above and the limited broadcast
+    // address by default; two copies of the game on one machine (tests) set their own.
+    struct NetSettings {
+        int udpServerPort = PORT_UDP_SERVER;
+        int udpClientPort = PORT_UDP_CLIENT;
+        int tcpPort = PORT_TCP;
+        std::string broadcastAddress = rt::IoService::kDefaultBroadcastAddress;
+    };
+
     static LANGameCtrl* I();
 
     Flow flow;
+    NetSettings net;
 
     void goLANGameState();
     // The room's HP rate and round time into the settings in memory, frame rate 30,
     // key input mode 1, the lock-step constants, the game mode (team or single versus
     // player), the exit-key handling, then the select screen.
     void gameStart(const HostVO& host);
-    // The settings of before the match back, then whatever is saved over them; the title
-    // screen; the exit-key handling ended.
+    // The settings and the frame rate of before the match back, then whatever is saved
+    // over them; the title screen; the exit-key handling ended.
     void gameEnd();
 
 private:
@@ -56,6 +68,7 @@ private:
         double fighterHP;
         int fightTime;
         int keyInputMode;
+        int gameFps;
     };
 
     static void run(const std::function<void()>& step, const char* name);

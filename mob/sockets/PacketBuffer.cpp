@@ -11,10 +11,10 @@ void PacketBuffer::push(const rt::ByteArray& ba) {
     held_.insert(held_.end(), ba.bytes().begin(), ba.bytes().end());
 }
 
-std::vector<rt::ByteArrayPtr> PacketBuffer::getPackets() {
+std::vector<rt::ByteArrayPtr> PacketBuffer::getPackets(size_t max) {
     std::vector<rt::ByteArrayPtr> packets;
     size_t pos = 0;
-    while (held_.size() - pos >= PacketUtils::HEAD_LENGTH) {
+    while (packets.size() < max && held_.size() - pos >= PacketUtils::HEAD_LENGTH) {
         auto length = static_cast<int16_t>(static_cast<uint16_t>(held_[pos] << 8 | held_[pos + 1]));
         if (length < 0) {
             broken_ = true;

@@ -9,6 +9,7 @@
 //   buffer.push(rt::ByteArray(socket->readBytes()));
 //   for (auto& body : buffer.getPackets()) deliver(body);
 //   if (buffer.broken()) closeConnection();
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -23,8 +24,9 @@ public:
 
     // Adds all of `ba`'s bytes behind those held (nothing once broken).
     void push(const rt::ByteArray& ba);
-    // Every complete packet body now held, each a new array at read position 0.
-    std::vector<rt::ByteArrayPtr> getPackets();
+    // The complete packet bodies now held, oldest first, at most `max` of them (the rest
+    // stay held for a later call), each a new array at read position 0.
+    std::vector<rt::ByteArrayPtr> getPackets(size_t max = SIZE_MAX);
     // Drops everything held.
     void clear() { held_.clear(); }
 

@@ -4,13 +4,14 @@
 // std::make_shared (an instance that no shared_ptr owns must not be connected).
 //
 // A stream that carries a length field no sender writes is closed and reported as CLOSE.
+// Packets come at most PacketPump::MAX_PACKETS_PER_FRAME a frame, the rest on later frames.
 //
 //   auto client = std::make_shared<SocketClient>();
 //   client->addEventListener(SocketEvent::CLIENT_CONNECT, [&] { client->sendJSON(join); });
 //   client->connect(hostIp, 17511);
 #include <string>
 
-#include "mob/sockets/PacketBuffer.h"
+#include "mob/sockets/PacketPump.h"
 #include "rt/EventDispatcher.h"
 #include "rt/Listener.h"
 #include "rt/Socket.h"
@@ -36,11 +37,12 @@ public:
     void sendJSON(const rt::Value& msg);
 
 private:
-    void receive();
+    bool deliver(const rt::ByteArrayPtr& body);
     void ended(const char* type, std::string error = "");
 
     rt::SocketPtr socket_;
-    PacketBuffer buffer_;
+    // Made on `connect`, when this client's owner is known.
+    std::shared_ptr<PacketPump> pump_;
     bool isConnected_ = false;
     // Closed by this side: the connection raises nothing more.
     bool closed_ = false;

@@ -2,7 +2,7 @@
 // Builds the LAN messages: the discovery datagram payloads (byte arrays led by their type
 // byte), the JSON message objects (sent as their JSON text) and the host's "SYNC" arrays.
 //
-//   udp->send(SocketMsgFactory::createFindHostMsg(), broadcast, LANGameCtrl::PORT_UDP_SERVER);
+//   udp->sendBroadcast(LANGameCtrl::PORT_UDP_SERVER, SocketMsgFactory::createFindHostMsg());
 //   tcp->send(rt::Json::stringify(rt::Value(SocketMsgFactory::createJoinMsg())));
 #include <optional>
 #include <string>

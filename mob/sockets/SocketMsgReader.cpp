@@ -54,7 +54,7 @@ std::optional<SocketMsgReader::Sync> SocketMsgReader::readSync(const rt::Array& 
     auto code = wholeIn(items[1], LanSyncType::GAME_START, LanSyncType::ROUND_FINISH);
     if (!code || (*code != LanSyncType::GAME_START && *code != LanSyncType::GAME_FINISH &&
                   *code != LanSyncType::ROUND_FINISH))
-        return reject<Sync>("SYNC code not handled: " + items[1].toString());
+        return reject<Sync>("SYNC code not handled: " + describe(items[1]));
     if (*code != LanSyncType::ROUND_FINISH) return Sync{*code, std::nullopt};
     if (items.size() < 7) return reject<Sync>("SYNC round result is short");
     auto round = wholeIn(items[2], 1, MAX_ROUND);
@@ -63,6 +63,20 @@ std::optional<SocketMsgReader::Sync> SocketMsgReader::readSync(const rt::Array& 
     if (!round || !items[3].isBool() || !items[4].isBool() || !p1 || !p2)
         return reject<Sync>("SYNC round result has a wrong field");
     return Sync{*code, RoundResult{*round, items[3].toBool(), items[4].toBool(), *p1, *p2}};
+}
+
+std::string SocketMsgReader::describe(const rt::Value& v) {
+    if (v.isString()) {
+        const std::string& text = v.toString();
+        if (text.size() <= DESCRIBE_LENGTH) return '"' + text + '"';
+        return '"' + text.substr(0, DESCRIBE_LENGTH) + "\"... (" + std::to_string(text.size()) + " bytes)";
+    }
+    if (auto o = v.toObject()) {
+        if (auto a = std::dynamic_pointer_cast<rt::Array>(o))
+            return "an array of " + std::to_string(a->items.size()) + " elements";
+        return "an object of class " + o->className();
+    }
+    return v.toString();
 }
 
 }  // namespace qarn

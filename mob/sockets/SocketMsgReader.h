@@ -50,6 +50,10 @@ public:
     static std::optional<Sync> readSync(const rt::Array& msg);
     // True for an array whose first element is the text `tag`.
     static bool isTagged(const rt::Value& msg, std::string_view tag);
+    // A short text naming a received value for a trace line: the start of a text, a
+    // scalar as it is, the class of anything else. A peer's value is never written whole.
+    static std::string describe(const rt::Value& v);
+    static constexpr size_t DESCRIBE_LENGTH = 64;
 
     SocketMsgReader() = delete;
 };

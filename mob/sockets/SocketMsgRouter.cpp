@@ -23,7 +23,7 @@ void SocketMsgRouter::dispatch(const rt::Value& msg) const {
         if (type && json) json(parsed.toObject(), *type);
         return;
     }
-    rt::Log::trace("SocketMsgRouter : message ignored: " + msg.toString().substr(0, 64));
+    rt::Log::trace("SocketMsgRouter : message ignored: " + SocketMsgReader::describe(msg));
 }
 
 }  // namespace qarn

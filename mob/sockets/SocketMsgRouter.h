@@ -7,7 +7,9 @@
 //
 //   SocketMsgRouter router;
 //   router.json = [this](const rt::ObjectPtr& msg, const std::string& type) { onJson(msg, type); };
-//   client->addEventListener(SocketEvent::RECEIVE, [&](auto& e) { router.dispatch(e.data); });
+//   client->addEventListener(SocketEvent::RECEIVE_DATA, [&](rt::Event& e) {
+//       router.dispatch(e.as<SocketEvent>()->getDataObject());
+//   });
 #include <functional>
 #include <memory>
 #include <string>

@@ -6,6 +6,7 @@
 #include "mob/sockets/SocketEvent.h"
 #include "rt/Json.h"
 #include "rt/Log.h"
+#include "rt/Runtime.h"
 #include "rt/ScriptError.h"
 #include "rt/ServerSocketConnectEvent.h"
 
@@ -33,9 +34,7 @@ void SocketServer::close() {
     auto connections = std::move(connections_);
     connections_.clear();
     for (auto& c : connections) {
-        c->open = false;
-        c->socket->removeEventListener(rt::Socket::SOCKET_DATA, c->onData);
-        c->socket->removeEventListener(rt::Event::CLOSE, c->onClose);
+        forget(c);
         if (c->socket->connected()) c->socket->close();
     }
     if (server_) {
@@ -50,50 +49,83 @@ void SocketServer::close() {
 void SocketServer::accept(const rt::SocketPtr& socket) {
     if (!socket) return;
     if (connections_.size() >= MAX_CLIENTS) {
-        rt::Log::trace("SocketServer: refused a connection from " + socket->remoteAddress() + ", " +
-                       std::to_string(MAX_CLIENTS) + " are open");
-        socket->close();
-        return;
+        auto waiting = std::find_if(connections_.begin(), connections_.end(), [](auto& c) { return !c->admitted; });
+        if (waiting == connections_.end()) {
+            rt::Log::trace("SocketServer: refused a connection from " + socket->remoteAddress() + ", " +
+                           std::to_string(MAX_CLIENTS) + " are open");
+            socket->close();
+            return;
+        }
+        auto oldest = *waiting;
+        drop(oldest, "closed to make room");
+        // A listener of that report may have closed the server.
+        if (!server_) {
+            socket->close();
+            return;
+        }
     }
     auto connection = std::make_shared<Connection>();
     connection->socket = socket;
+    connection->acceptedAt = rt::Runtime::current()->now();
     std::weak_ptr<Connection> weak = connection;
-    connection->onData = [this, weak] {
-        if (auto c = weak.lock()) receive(c);
+    connection->pump = std::make_shared<PacketPump>(
+        socket, PacketPump::Handlers{
+                    .deliver = [this, weak](const rt::ByteArrayPtr& body) {
+                        auto c = weak.lock();
+                        return c && deliver(c, body);
+                    },
+                    .broken = [this, weak] {
+                        if (auto c = weak.lock(); c && c->open) drop(c, "bad packet length");
+                    },
+                    .frame = [this, weak] {
+                        auto c = weak.lock();
+                        if (c && c->open && !c->admitted &&
+                            rt::Runtime::current()->now() - c->acceptedAt >= HANDSHAKE_TIMEOUT_MS)
+                            drop(c, "no join in time");
+                    }});
+    connection->onData = [weak] {
+        if (auto c = weak.lock()) c->pump->pump();
     };
-    connection->onClose = [this, weak] {
+    // The peer closed, or the connection failed: either way the guest is gone.
+    connection->onEnd = [this, weak] {
         auto c = weak.lock();
         if (!c || !c->open) return;
         forget(c);
         dispatchEvent(std::make_shared<SocketEvent>(SocketEvent::CLIENT_DIS_CONNECT, c->socket));
     };
     socket->addEventListener(rt::Socket::SOCKET_DATA, connection->onData);
-    socket->addEventListener(rt::Event::CLOSE, connection->onClose);
+    socket->addEventListener(rt::Event::CLOSE, connection->onEnd);
+    socket->addEventListener(rt::Event::IO_ERROR, connection->onEnd);
     connections_.push_back(connection);
     connected_ = true;
     dispatchEvent(std::make_shared<SocketEvent>(SocketEvent::CLIENT_CONNECT, socket));
 }
 
-void SocketServer::receive(const ConnectionPtr& connection) {
-    if (!connection->open) return;
-    connection->buffer.push(rt::ByteArray(connection->socket->readBytes()));
-    for (auto& body : connection->buffer.getPackets()) {
-        if (!connection->open) return;
-        dispatchEvent(std::make_shared<SocketEvent>(SocketEvent::RECEIVE_DATA, connection->socket, body));
-    }
-    if (connection->open && connection->buffer.broken()) {
-        rt::Log::trace("SocketServer: bad packet length from " + connection->socket->remoteAddress() + ":" +
-                       std::to_string(connection->socket->remotePort()) + ", connection closed");
-        forget(connection);
-        connection->socket->close();
-        dispatchEvent(std::make_shared<SocketEvent>(SocketEvent::CLIENT_DIS_CONNECT, connection->socket));
-    }
+bool SocketServer::deliver(const ConnectionPtr& connection, const rt::ByteArrayPtr& body) {
+    if (!connection->open) return false;
+    dispatchEvent(std::make_shared<SocketEvent>(SocketEvent::RECEIVE_DATA, connection->socket, body));
+    return connection->open;
+}
+
+void SocketServer::drop(const ConnectionPtr& connection, const std::string& why) {
+    rt::Log::trace("SocketServer: " + why + ": " + connection->socket->remoteAddress() + ":" +
+                   std::to_string(connection->socket->remotePort()) + ", connection closed");
+    forget(connection);
+    connection->socket->close();
+    dispatchEvent(std::make_shared<SocketEvent>(SocketEvent::CLIENT_DIS_CONNECT, connection->socket));
+}
+
+void SocketServer::admit(const rt::SocketPtr& client) {
+    for (auto& c : connections_)
+        if (c->socket == client) c->admitted = true;
 }
 
 void SocketServer::forget(const ConnectionPtr& connection) {
     connection->open = false;
+    connection->pump->stop();
     connection->socket->removeEventListener(rt::Socket::SOCKET_DATA, connection->onData);
-    connection->socket->removeEventListener(rt::Event::CLOSE, connection->onClose);
+    connection->socket->removeEventListener(rt::Event::CLOSE, connection->onEnd);
+    connection->socket->removeEventListener(rt::Event::IO_ERROR, connection->onEnd);
     std::erase(connections_, connection);
 }
 

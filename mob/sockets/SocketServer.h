@@ -3,9 +3,15 @@
 // connection with a packet buffer of its own and raises SocketEvent for connections
 // coming and going and for each whole packet. One process-wide instance.
 //
-// A connection that sends a length field no sender writes is closed and reported as
-// CLIENT_DIS_CONNECT; at most MAX_CLIENTS connections are kept, later ones are closed at
-// once without an event.
+// A connection that sends a length field no sender writes, or that fails with an
+// input/output error, is closed and reported as CLIENT_DIS_CONNECT. A connection's packets
+// come at most PacketPump::MAX_PACKETS_PER_FRAME a frame, the rest on later frames.
+//
+// A connection has HANDSHAKE_TIMEOUT_MS to be admitted (`admit`, when its owner accepts
+// its join); one that is not is closed and reported as CLIENT_DIS_CONNECT. At most
+// MAX_CLIENTS connections are kept: when they are all taken, the oldest one not yet
+// admitted is closed (and reported) to make room; when all are admitted, the new one is
+// closed at once without an event.
 //
 //   SocketServer::I()->addEventListener(SocketEvent::RECEIVE_DATA, onPacket);
 //   SocketServer::I()->bind(17511);
@@ -15,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "mob/sockets/PacketBuffer.h"
+#include "mob/sockets/PacketPump.h"
 #include "rt/EventDispatcher.h"
 #include "rt/Listener.h"
 #include "rt/ServerSocket.h"
@@ -27,6 +33,7 @@ class SocketServer : public rt::EventDispatcher {
 public:
     RT_CLASS("net.korrin.game.qarn.mob.sockets::SocketServer")
     static constexpr size_t MAX_CLIENTS = 8;
+    static constexpr double HANDSHAKE_TIMEOUT_MS = 5000;
 
     static SocketServer* I();
 
@@ -43,6 +50,9 @@ public:
     // Frames the value (a raw packet for a byte array) and writes it to `client`; nothing
     // for a null client. ScriptError when the connection is closed.
     void send(const rt::SocketPtr& client, const rt::Value& data);
+    // Marks `client` as past its handshake: it is no longer closed for being slow to join.
+    void admit(const rt::SocketPtr& client);
+
     // The JSON text of `data`, sent as a string value.
     void sendJson(const rt::SocketPtr& client, const rt::Value& data);
     // To every accepted connection in order; errors are swallowed.
@@ -58,16 +68,21 @@ public:
 private:
     struct Connection {
         rt::SocketPtr socket;
-        PacketBuffer buffer;
+        std::shared_ptr<PacketPump> pump;
         rt::Listener onData;
-        rt::Listener onClose;
+        rt::Listener onEnd;
+        // Runtime time of the acceptance.
+        double acceptedAt = 0;
+        bool admitted = false;
         bool open = true;
     };
     using ConnectionPtr = std::shared_ptr<Connection>;
 
     SocketServer() = default;
     void accept(const rt::SocketPtr& socket);
-    void receive(const ConnectionPtr& connection);
+    bool deliver(const ConnectionPtr& connection, const rt::ByteArrayPtr& body);
+    // Closes a connection this side gives up on and reports it gone.
+    void drop(const ConnectionPtr& connection, const std::string& why);
     // Takes the connection out of the list and stops hearing it.
     void forget(const ConnectionPtr& connection);
     void listeningClosed();

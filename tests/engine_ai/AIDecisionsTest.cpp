@@ -4,6 +4,9 @@
 
 #include "AIRig.h"
 #include "core/GameConfig.h"
+#include "fighter/Assister.h"
+#include "fighter/Bullet.h"
+#include "fighter/FighterAttacker.h"
 #include "fighter/FighterActionState.h"
 #include "fighter/ctrler/ai/FighterAILogicBase.h"
 #include "interfaces/BaseGameSprite.h"
@@ -40,6 +43,14 @@ struct Threat : qarn::BaseGameSprite, qarn::IAttackingSprite {
     bool attackingNow() const override { return attacking; }
     Kind kind;
     bool attacking;
+};
+
+// An assist root with the hook the assist needs, and nothing else.
+struct AssistRoot : rt::MovieClip {
+    RT_CLASS("test.ai::AssistRoot")
+    AssistRoot() : MovieClip(3) {
+        method("setAssistCtrler", [this](const rt::Value& c) { set("$assist_ctrler", c); });
+    }
 };
 
 }  // namespace
@@ -451,6 +462,73 @@ TEST(AIDefense, OtherAttackingSpritesAreGuardedAgainstByKind) {
         }),
                     c.chance, kTolerance)
             << c.name;
+    }
+}
+
+// The same guard through the engine's own bullet, attack sub-sprite and assist: each tells
+// its kind and whether it can hit now. The assist is not alive, so it is never among the
+// targets and never guarded against, performing or not.
+TEST(AIDefense, TheEngineAttackingSpritesAreGuardedAgainstByKind) {
+    struct Case {
+        const char* name;
+        std::function<qarn::GameSpritePtr(const qarn::FighterMainPtr& owner)> make;
+        int level;
+        double chance;
+    };
+    auto bullet = [](bool live) {
+        return [live](const qarn::FighterMainPtr& owner) -> qarn::GameSpritePtr {
+            auto b = rt::make<qarn::Bullet>(rt::make<rt::MovieClip>());
+            auto hit = rt::make<qarn::HitVO>();
+            hit->owner(owner);
+            if (live) b->setHitVO(hit);
+            b->x(250);
+            b->y(400);
+            return b;
+        };
+    };
+    auto attacker = [](bool on) {
+        return [on](const qarn::FighterMainPtr&) -> qarn::GameSpritePtr {
+            auto a = rt::make<qarn::FighterAttacker>(rt::make<rt::MovieClip>());
+            a->isAttacking = on;
+            return a;
+        };
+    };
+    auto assist = [](bool on) {
+        return [on](const qarn::FighterMainPtr&) -> qarn::GameSpritePtr {
+            auto a = rt::make<qarn::Assister>(rt::make<AssistRoot>());
+            a->isAttacking = on;
+            return a;
+        };
+    };
+    const Case cases[] = {
+        {"bullet close by", bullet(true), 6, 1},
+        {"bullet without an attack", bullet(false), 6, 0},
+        {"attack sub-sprite", attacker(true), 6, 1},
+        {"idle attack sub-sprite", attacker(false), 6, 0},
+        {"performing assist", assist(true), 3, 0},
+    };
+    for (const auto& c : cases) {
+        Duel d(c.level, {}, 400);
+        auto sprite = c.make(d.target);
+        d.me->targetTeams.front()->children.push_back(sprite);
+        d.openOnly({});
+        EXPECT_NEAR(d.share([&] {
+            bool guards = d.logic().defense;
+            d.logic().defense = false;
+            return guards;
+        }),
+                    c.chance, kTolerance)
+            << c.name;
+        sprite->destory(true);
+    }
+
+    for (bool on : {true, false}) {
+        auto a = assist(on)(nullptr);
+        auto* attacking = dynamic_cast<qarn::IAttackingSprite*>(a.get());
+        ASSERT_TRUE(attacking);
+        EXPECT_EQ(attacking->attackingKind(), qarn::IAttackingSprite::Kind::Assister);
+        EXPECT_EQ(attacking->attackingNow(), on);
+        a->destory(true);
     }
 }
 

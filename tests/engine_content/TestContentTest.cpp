@@ -7,10 +7,12 @@
 
 #include "ctrl/AssetManager.h"
 #include "ctrl/GameLoader.h"
+#include "fighter/Assister.h"
 #include "fighter/FighterActionState.h"
 #include "fighter/FighterMC.h"
 #include "fighter/FighterMain.h"
 #include "fighter/MovieContract.h"
+#include "fighter/ctrler/AssisiterCtrler.h"
 #include "fighter/events/FighterEvent.h"
 #include "fighter/events/FighterEventDispatcher.h"
 #include "rt/Array.h"
@@ -159,7 +161,8 @@ TEST(TestContent, TheAssistMovieOffersItsHookAndCallLayout) {
     handle->unloadAndStop();
 }
 
-// Through the engine's loader by id, once the loader wraps assists.
+// Through the engine's loader by id: the record rides along and the root's hook holds the
+// assist's controller.
 TEST(TestContent, TheAssistLoadsById) {
     app();
     testsupport::loadTestCatalogue();
@@ -169,10 +172,14 @@ TEST(TestContent, TheAssistLoadsById) {
         testsupport::TEST_ASSIST, [&](const std::shared_ptr<qarn::Assister>& a, const rt::Value&) { assister = a; },
         [&](const std::string& why) { fails.push_back(why); });
     runUntil([&] { return assister || !fails.empty(); }, 60);
-    if (!fails.empty() && fails.front().find("无法创建辅助角色") != std::string::npos)
-        GTEST_SKIP() << "the loader does not wrap assists yet";
-    EXPECT_TRUE(fails.empty()) << fails.front();
-    EXPECT_TRUE(assister);
+    ASSERT_TRUE(fails.empty()) << fails.front();
+    ASSERT_TRUE(assister);
+    ASSERT_TRUE(assister->data);
+    EXPECT_EQ(assister->data->id, testsupport::TEST_ASSIST);
+    auto root = std::dynamic_pointer_cast<rt::MovieClip>(assister->getDisplay());
+    ASSERT_TRUE(root);
+    ASSERT_TRUE(assister->getCtrler());
+    EXPECT_EQ(root->get(MovieContract::ASSIST_CTRLER_FIELD).as<rt::Object>().get(), assister->getCtrler().get());
     qarn::GameLoader::dispose();
 }
 
@@ -181,8 +188,6 @@ TEST(TestContent, TheAssistLoadsById) {
 TEST(TestContent, ContractClassNamesResolveToEngineClasses) {
     const std::set<std::string_view> pending{"net.korrin.game.qarn.ctrl.game_ctrls::GameCtrl",
                                              "net.korrin.game.qarn.views.effects::BlackBackView",
-                                             "net.korrin.game.qarn.fighter::FighterAttacker",
-                                             "net.korrin.game.qarn.fighter::Bullet",
                                              "net.korrin.game.qarn.fighter.ctrler::FighterAICtrl"};
     for (auto name : MovieContract::engineClasses()) {
         auto cls = rt::ClassSpace::application()->find(name);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Debugger.h"
 #include "engine_effectctrl/EffectFight.h"
 #include "engine_machine/MachineRig.h"
 #include "fighter/FighterActionState.h"
@@ -165,6 +166,8 @@ TEST_F(EffectFront, DustFootstepsAndTheGhostStep) {
 TEST_F(EffectFront, PortraitsComeFromRegisteredClassesAndAMissingOneIsReported) {
     front->setBishaFace("1", rt::Class::of<FacePicture>());
     testsupport::TraceCapture trace;
+    std::vector<std::string> heard;
+    qarn::Debugger::onErrorMsgCall = [&heard](const std::string& m) { heard.push_back(m); };
     struct Case {
         std::optional<std::string> face;
         bool portrait;
@@ -172,11 +175,15 @@ TEST_F(EffectFront, PortraitsComeFromRegisteredClassesAndAMissingOneIsReported) 
     } cases[] = {{std::nullopt, false, false}, {"", false, false}, {"0", false, true}, {"1", true, false}};
     for (const auto& c : cases) {
         trace.lines.clear();
+        heard.clear();
         front->bisha(false, c.face);
         EXPECT_EQ(fx()->blackBack()->faceView() != nullptr, c.portrait) << c.face.value_or("none");
-        EXPECT_EQ(trace.contains("未定义必杀特写:0"), c.reported) << c.face.value_or("none");
+        EXPECT_EQ(trace.contains("Debugger.errorMsg:未定义必杀特写:0"), c.reported) << c.face.value_or("none");
+        EXPECT_EQ(heard, c.reported ? std::vector<std::string>{"未定义必杀特写:0"} : std::vector<std::string>{})
+            << "the error hook, " << c.face.value_or("none");
         front->endBisha();
     }
+    qarn::Debugger::onErrorMsgCall = nullptr;
     front->call("bisha", {true, 1});
     ASSERT_TRUE(fx()->blackBack()->faceView()) << "a number names its portrait by its text";
     EXPECT_DOUBLE_EQ(screen->camera->getZoom(), 3.5);

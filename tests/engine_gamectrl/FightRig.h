@@ -125,8 +125,8 @@ protected:
     virtual int mode() const { return qarn::GameMode::TRAINING; }
 
     static qarn::GameCtrl* ctrl() { return qarn::GameCtrl::I(); }
-    // Builds the fight; the animation clock's frame counter runs on from the last fight,
-    // so it is brought in step: the 2nd, 4th, ... frame from here is an animation frame at 60 fps.
+    // Builds the fight with its clocks in step: the 2nd, 4th, ... frame from here is an
+    // animation frame at 60 fps.
     void start() {
         ctrl()->startGame();
         ctrl()->slowResume();

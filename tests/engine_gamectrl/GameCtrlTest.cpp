@@ -119,6 +119,29 @@ TEST_F(FightRig, TheAnimationClockTicksEverySecondFrameAndSlowsWithSlowMotion) {
     EXPECT_EQ(animationFrames(*outsider, 4), (std::vector<int>{2, 4}));
 }
 
+// The last fight ends between two animation ticks; the next one starts in step anyway.
+TEST_F(FightRig, EachFightStartsItsClocksAfresh) {
+    start();
+    frames(3);
+    screen->destory();
+    screen = rt::make<qarn::GameState>();
+    screen->build();
+    screen->gameUI = ui;
+    fmovie::Bound g1{gamectrl::record("fa")}, g2{gamectrl::record("fb")};
+    auto stage = testsupport::loadMap0(runtime);
+    ASSERT_TRUE(stage.map);
+    auto& run = *ctrl()->gameRunData;
+    run.p1FighterGroup->fighter1 = run.p1FighterGroup->currentFighter = g1.fighter;
+    run.p2FighterGroup->fighter1 = run.p2FighterGroup->currentFighter = g2.fighter;
+    run.map = stage.map;
+    ctrl()->startGame();
+    auto p = probe(0);
+    EXPECT_EQ(animationFrames(*p, 4), (std::vector<int>{2, 4}));
+    screen->destory();
+    screen = nullptr;
+    stage.loader->unloadAndStop();
+}
+
 TEST_F(FightRig, ARateOfZeroOrLessIsRefusedWithATrace) {
     start();
     auto member = probe(1);

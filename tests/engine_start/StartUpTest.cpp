@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -7,8 +8,13 @@
 
 #include "core/GameConfig.h"
 #include "core/MainGame.h"
+#include "ctrl/GameLoader.h"
+#include "ctrl/game_ctrls/GameCtrl.h"
 #include "data/EffectModel.h"
 #include "data/GameData.h"
+#include "data/TeamVO.h"
+#include "fighter/FighterMain.h"
+#include "map/MapMain.h"
 #include "interfaces/GameInterface.h"
 #include "rt/Event.h"
 #include "rt/ScriptError.h"
@@ -18,6 +24,7 @@
 #include "state/LogoState.h"
 #include "state/MenuState.h"
 #include "support/StartedGame.h"
+#include "support/TestContent.h"
 #include "support/TraceCapture.h"
 #include "ui_loading/LoadingSupport.h"
 
@@ -210,16 +217,61 @@ TEST_F(OnTitle, GoMenuOnTheTitleSendsItsNoticeAndKeepsTheScreen) {
     EXPECT_EQ(app().stage()->frameRate(), 30);
 }
 
-TEST_F(OnTitle, TheFightScreenRunsAtTheFightFrameRate) {
+// The fight screen starts the fight from the run data, then the stage takes the fight
+// frame rate.
+TEST_F(OnTitle, TheFightScreenStartsTheFightAtTheFightFrameRate) {
+    testsupport::loadTestCatalogue();
+    auto* fight = qarn::GameCtrl::I();
     for (int fps : {30, 60}) {
         SCOPED_TRACE(fps);
+        qarn::FighterMainPtr p1, p2;
+        qarn::MapMainPtr map;
+        std::vector<std::string> fails;
+        auto fail = [&fails](const std::string& why) { fails.push_back(why); };
+        qarn::GameLoader::loadFighter(
+            testsupport::TEST_FIGHTER, [&](const qarn::FighterMainPtr& f, const rt::Value&) { p1 = f; }, fail);
+        qarn::GameLoader::loadFighter(
+            testsupport::TEST_FIGHTER, [&](const qarn::FighterMainPtr& f, const rt::Value&) { p2 = f; }, fail);
+        qarn::GameLoader::loadMap("map0", [&](const qarn::MapMainPtr& m, const rt::Value&) { map = m; }, fail);
+        ASSERT_TRUE(runUntil([&] { return (p1 && p2 && map) || !fails.empty(); }, 60));
+        ASSERT_TRUE(fails.empty()) << fails.front();
+        // As the fight loading screen leaves them: the fight's teardown releases them.
+        fight->gameRunData->p1FighterGroup->fighter1 = fight->gameRunData->p1FighterGroup->currentFighter = p1;
+        fight->gameRunData->p2FighterGroup->fighter1 = fight->gameRunData->p2FighterGroup->currentFighter = p2;
+        fight->gameRunData->map = map;
         qarn::GameConfig::setGameFps(fps);
         game->goGame();
         EXPECT_TRUE(current<qarn::GameState>(*game));
+        auto team1 = fight->teamMap()->getTeam(1);
+        ASSERT_TRUE(team1);
+        EXPECT_NE(std::find(team1->children.begin(), team1->children.end(), p1), team1->children.end())
+            << "the fight was not started";
         EXPECT_EQ(app().stage()->frameRate(), fps);
         game->goMenu();
     }
     qarn::GameConfig::setGameFps(60);
+}
+
+// A fight without fighters is not started: the error names it. LAN play holds the start
+// and the round ends back; the title hands them to the fight controller again.
+TEST_F(OnTitle, TheFightScreenWithoutFightersFailsAndTheTitleRestoresTheFlowSwitches) {
+    auto* fight = qarn::GameCtrl::I();
+    try {
+        game->goGame();
+        ADD_FAILURE() << "no error";
+    } catch (const rt::ScriptError& e) {
+        EXPECT_STREQ(e.what(), qarn::GameCtrl::BUILD_FAILED);
+    }
+    game->goMenu();
+
+    fight->autoStartAble = false;
+    fight->autoEndRoundAble = false;
+    game->goGame();
+    EXPECT_TRUE(current<qarn::GameState>(*game));
+    EXPECT_EQ(app().stage()->frameRate(), qarn::GameConfig::FPS_GAME);
+    game->goMenu();
+    EXPECT_TRUE(fight->autoStartAble);
+    EXPECT_TRUE(fight->autoEndRoundAble);
 }
 
 // Screens the game does not have yet: a trace naming the operation, the title stays and so

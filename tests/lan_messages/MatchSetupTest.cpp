@@ -80,6 +80,8 @@ TEST_F(MatchSetup, EndBringsBackTheSavedSettingsAndNeverSavesTheRoom) {
     EXPECT_EQ(config().fighterHP, 1.5);
     EXPECT_EQ(config().fightTime, 30);
     EXPECT_EQ(config().keyInputMode, 0);  // the saved value, not the match's 1
+    EXPECT_EQ(GameConfig::FPS_GAME, 60);
+    EXPECT_DOUBLE_EQ(GameConfig::SPEED_PLUS, 0.5);
     EXPECT_EQ(steps.back(), "menuDispose");
     EXPECT_EQ(steps[steps.size() - 2], "menu");
 }
@@ -91,6 +93,7 @@ TEST_F(MatchSetup, WithoutASaveTheSettingsOfBeforeTheMatchComeBack) {
     EXPECT_EQ(config().fighterHP, 1);
     EXPECT_EQ(config().fightTime, 60);
     EXPECT_EQ(config().keyInputMode, 0);
+    EXPECT_EQ(GameConfig::FPS_GAME, 60);
 }
 
 TEST_F(MatchSetup, MissingNeighboursAreSkippedWithATrace) {

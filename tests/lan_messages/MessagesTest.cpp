@@ -212,6 +212,27 @@ TEST(LanMessages, MalformedAndHostileValuesNeverReachAHandler) {
     EXPECT_TRUE(log.contains("SYNC round result has a wrong field"));
 }
 
+TEST(LanMessages, TraceLinesNameAPeersValueWithoutWritingItOut) {
+    // A wide array shared many times over: its text form would be enormous.
+    auto wide = rt::make<rt::Array>(std::vector<rt::Value>(1000, rt::Value("xxxxxxxxxx")));
+    auto shared = rt::make<rt::Array>(std::vector<rt::Value>(1000, rt::Value(wide)));
+    const std::vector<rt::Value> cases = {
+        rt::Value(shared),
+        rt::Value(rt::make<rt::Array>(std::vector<rt::Value>{"SYNC", rt::Value(shared)})),
+        rt::Value(std::string(100000, 'z')),
+    };
+    for (auto& value : cases) {
+        lantest::LogCapture log;
+        Received got;
+        got.router(true, false).dispatch(value);
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_LT(log.lines[0].size(), 200u) << log.lines[0];
+    }
+    EXPECT_EQ(SocketMsgReader::describe(rt::Value(shared)), "an array of 1000 elements");
+    EXPECT_EQ(SocketMsgReader::describe(rt::Value("JOIN")), "\"JOIN\"");
+    EXPECT_EQ(SocketMsgReader::describe(rt::Value(3.5)), "3.5");
+}
+
 TEST(LanMessages, JoinBackFieldsAreChecked) {
     auto ok = SocketMsgReader::readJoinBack(*SocketMsgFactory::createJoinFailMsg("人数已满"));
     ASSERT_TRUE(ok);

@@ -1,5 +1,6 @@
 #pragma once
-// The test content: the test fighter "test_fighter" and the test assist "test_assist"
+// The test content: the test fighter "test_fighter", the test assist "test_assist" and a
+// fighter movie without hooks, "test_broken"
 // (movies built from tests/movies into the application's assets/test/), listed by the
 // test catalogue in tests/config. Loading the catalogue replaces the fighter and assist
 // catalogues, so the engine's own loaders find the test movies by id.
@@ -19,6 +20,7 @@ namespace testsupport {
 
 inline constexpr const char* TEST_FIGHTER = "test_fighter";
 inline constexpr const char* TEST_ASSIST = "test_assist";
+inline constexpr const char* TEST_BROKEN_FIGHTER = "test_broken";
 
 inline void loadTestCatalogue() {
     pugi::xml_document fighters, assists;

@@ -1,5 +1,7 @@
 #include "TestCharacterClip.h"
 
+#include <string_view>
+
 #include "TestAttackClip.h"
 #include "TestBulletClip.h"
 #include "TestRangeBoxes.h"
@@ -109,12 +111,19 @@ void TestCharacterClip::scripts() {
     });
     frame(carry + 5, [this] { machine("moveTarget", {rt::Value()}); });
 
-    frame(frameOf("必杀"), [this] { rootField(MovieContract::EFFECT_CTRLER_FIELD)->call("bisha", {false}); });
-    frame(frameOf("超必杀"), [this] { rootField(MovieContract::EFFECT_CTRLER_FIELD)->call("bisha", {true}); });
+    // A super-move screen holds the fight until the movie ends it.
+    for (const char* move : {"必杀", "超必杀"}) {
+        const int first = frameOf(move);
+        const bool isSuper = std::string_view(move) == "超必杀";
+        frame(first, [this, isSuper] { rootField(MovieContract::EFFECT_CTRLER_FIELD)->call("bisha", {isSuper}); });
+        frame(first + 4, [this] { rootField(MovieContract::EFFECT_CTRLER_FIELD)->call("endBisha"); });
+    }
 
     const int wankai = frameOf("万解");
     frame(wankai, [this] { rootField(MovieContract::EFFECT_CTRLER_FIELD)->call("startWanKai"); });
     frame(wankai + 2, [this] { rootField(MovieContract::FIGHTER_CTRLER_FIELD)->call("doWanKai"); });
+    // The new form's intro ends the transformation screen (only while transforming).
+    frame(frameOf("开场") + 4, [this] { rootField(MovieContract::EFFECT_CTRLER_FIELD)->call("endWanKai"); });
 }
 
 rt::ObjectPtr TestCharacterClip::rootField(const char* field) const {

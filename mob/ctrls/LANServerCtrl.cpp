@@ -1,0 +1,114 @@
+#include "mob/ctrls/LANServerCtrl.h"
+
+#include "mob/ctrls/LANGameCtrl.h"
+#include "mob/ctrls/LanEvent.h"
+#include "mob/sockets/MsgType.h"
+#include "mob/sockets/SocketEvent.h"
+#include "mob/sockets/SocketMsgFactory.h"
+#include "mob/sockets/SocketMsgRouter.h"
+#include "mob/sockets/SocketServer.h"
+#include "rt/Function.h"
+#include "rt/Log.h"
+
+namespace qarn {
+
+LANServerCtrl* LANServerCtrl::I() {
+    static const std::shared_ptr<LANServerCtrl> instance(new LANServerCtrl());
+    return instance.get();
+}
+
+void LANServerCtrl::startServer(const HostPtr& room) {
+    host = room;
+    const auto& net = LANGameCtrl::I()->net;
+    auto* server = SocketServer::I();
+    server->bind(net.tcpPort);
+    server->addEventListener(SocketEvent::CLIENT_DIS_CONNECT, onDisconnect_);
+    server->addEventListener(SocketEvent::RECEIVE_DATA, onPacket_);
+    udp_ = std::make_shared<UDPSocket>();
+    udp_->listen(net.udpServerPort);
+    datagramHandler_ = rt::Function::wrap([this](std::shared_ptr<UDPDataVO> d) { onDatagram(d); });
+    udp_->addDataHandler(datagramHandler_);
+}
+
+void LANServerCtrl::stopServer() {
+    host.reset();
+    auto* server = SocketServer::I();
+    server->close();
+    server->removeEventListener(SocketEvent::CLIENT_DIS_CONNECT, onDisconnect_);
+    server->removeEventListener(SocketEvent::RECEIVE_DATA, onPacket_);
+    if (udp_) {
+        udp_->unListen();
+        udp_->removeDataHandler(datagramHandler_);
+        udp_.reset();
+    }
+    clients_.clear();
+    guestUdpAddress_.reset();
+}
+
+void LANServerCtrl::onDatagram(const std::shared_ptr<UDPDataVO>& data) {
+    auto bytes = data ? data->getDataByteArray() : nullptr;
+    if (!bytes || bytes->length() == 0) return;
+    if (static_cast<int8_t>(bytes->bytes()[0]) == MsgType::FIND_HOST) {
+        if (!active && host && udp_)
+            udp_->send(data->fromIP, LANGameCtrl::I()->net.udpClientPort, SocketMsgFactory::createFindHostBackMsg(*host));
+        return;
+    }
+}
+
+ClientPtr LANServerCtrl::admitted(const rt::SocketPtr& socket) const {
+    for (auto& c : clients_)
+        if (c->socket == socket) return c;
+    return nullptr;
+}
+
+void LANServerCtrl::onDisconnect(rt::Event& e) {
+    auto* s = e.as<SocketEvent>();
+    auto guest = s ? admitted(s->clientSocket) : nullptr;
+    if (!guest) return;
+    guestUdpAddress_.reset();
+    // Before the match the room becomes free again for the next guest.
+    if (!active) std::erase(clients_, guest);
+}
+
+void LANServerCtrl::onPacket(rt::Event& e) {
+    auto* s = e.as<SocketEvent>();
+    if (!s) return;
+    rt::SocketPtr socket = s->clientSocket;
+    SocketMsgRouter router;
+    router.json = [this, &socket](const rt::ObjectPtr& msg, const std::string& type) {
+        if (type == MsgType::JOIN) join(socket, *msg);
+    };
+    router.dispatch(s->getDataObject());
+}
+
+void LANServerCtrl::join(const rt::SocketPtr& socket, const rt::Object& msg) {
+    auto* server = SocketServer::I();
+    if (!clients_.empty()) {
+        server->sendJson(socket, SocketMsgFactory::createJoinFailMsg(SocketMsgFactory::ROOM_FULL));
+        return;
+    }
+    auto guest = rt::make<ClientVO>();
+    guest->ip = socket->remoteAddress();
+    rt::Value name = msg.get("name");
+    if (name.isString()) guest->name = name.toString();
+    guest->socket = socket;
+    clients_.push_back(guest);
+    server->admit(socket);
+    server->sendJson(socket, SocketMsgFactory::createJoinSuccMsg());
+    dispatchEvent(std::make_shared<LanEvent>(LanEvent::CLIENT_JOIN_SUCCESS));
+}
+
+void LANServerCtrl::sendGameStart() {
+    for (auto& c : std::vector(clients_)) SocketServer::I()->sendJson(c->socket, SocketMsgFactory::createStartGame());
+}
+
+void LANServerCtrl::sendTCP(const rt::Value& data) {
+    for (auto& c : std::vector(clients_)) SocketServer::I()->send(c->socket, data);
+}
+
+void LANServerCtrl::sendUDP(const rt::Value& data) {
+    if (!guestUdpAddress_ || !udp_) return;
+    udp_->send(*guestUdpAddress_, LANGameCtrl::I()->net.udpClientPort, data);
+}
+
+}  // namespace qarn

@@ -1,0 +1,74 @@
+#pragma once
+// The host's side of a LAN room: a TCP server for the match connection and a datagram
+// socket that answers discovery, on the ports of LANGameCtrl's settings. It admits the
+// first guest that joins (telling the server that connection is past its handshake),
+// refuses later ones as full, and sends to the admitted guest. One process-wide instance.
+//
+// A guest whose connection closes before the match leaves the room free again: its
+// record goes, and the next JOIN is admitted.
+//
+//   LANServerCtrl::I()->addEventListener(LanEvent::CLIENT_JOIN_SUCCESS, showStart);
+//   LANServerCtrl::I()->startServer(room);
+//   ...
+//   LANServerCtrl::I()->sendGameStart();
+//   LANServerCtrl::I()->stopServer();
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "mob/data/ClientVO.h"
+#include "mob/data/HostVO.h"
+#include "mob/sockets/UDPDataVO.h"
+#include "mob/sockets/UDPSocket.h"
+#include "rt/EventDispatcher.h"
+#include "rt/Listener.h"
+#include "rt/Socket.h"
+
+namespace qarn {
+
+class LANServerCtrl : public rt::EventDispatcher {
+public:
+    RT_CLASS("net.korrin.game.qarn.mob.ctrls::LANServerCtrl")
+
+    static LANServerCtrl* I();
+
+    // A LAN match hosted by this device is running.
+    bool active = false;
+    // The open room; none while no room is open.
+    HostPtr host;
+
+    // Opens a room with the rules of `room`: the TCP server and the discovery socket.
+    void startServer(const HostPtr& room);
+    // Closes the room: server, datagram socket, guests and the guest's datagram address.
+    void stopServer();
+
+    // START_GAME to every admitted guest.
+    void sendGameStart();
+    // One packet to every admitted guest, in order; a closed connection's error reaches
+    // the caller.
+    void sendTCP(const rt::Value& data);
+    // A datagram to the guest's datagram address on the guest port; nothing before that
+    // address is known.
+    void sendUDP(const rt::Value& data);
+
+    const std::vector<ClientPtr>& clients() const { return clients_; }
+    const std::optional<std::string>& guestUdpAddress() const { return guestUdpAddress_; }
+
+private:
+    LANServerCtrl() = default;
+    void onDatagram(const std::shared_ptr<UDPDataVO>& data);
+    void onDisconnect(rt::Event& e);
+    void onPacket(rt::Event& e);
+    void join(const rt::SocketPtr& socket, const rt::Object& msg);
+    ClientPtr admitted(const rt::SocketPtr& socket) const;
+
+    std::vector<ClientPtr> clients_;
+    std::optional<std::string> guestUdpAddress_;
+    std::shared_ptr<UDPSocket> udp_;
+    UDPSocket::DataHandler datagramHandler_;
+    rt::Listener onDisconnect_ = [this](rt::Event& e) { onDisconnect(e); };
+    rt::Listener onPacket_ = [this](rt::Event& e) { onPacket(e); };
+};
+
+}  // namespace qarn

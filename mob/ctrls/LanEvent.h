@@ -1,0 +1,19 @@
+#pragma once
+// What the host controller tells the LAN screen: a guest has been admitted to the room.
+#include <memory>
+#include <string>
+
+#include "rt/Event.h"
+
+namespace qarn {
+
+class LanEvent : public rt::Event {
+public:
+    RT_CLASS("net.korrin.game.qarn.mob.ctrls::LanEvent")
+    static constexpr const char* CLIENT_JOIN_SUCCESS = "CLIENT_JOIN_SUCCESS";
+
+    explicit LanEvent(std::string type) : Event(std::move(type)) {}
+    std::shared_ptr<Event> clone() const override { return std::make_shared<LanEvent>(type()); }
+};
+
+}  // namespace qarn

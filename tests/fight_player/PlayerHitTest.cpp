@@ -1,0 +1,69 @@
+// Player 1's keys, pressed on the backend's keyboard, walk the test fighter up to side 2
+// and land hits: HP lost, hit-stop, spark, combo count.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "ctrl/EffectCtrl.h"
+#include "ctrl/GameLogic.h"
+#include "data/GameMode.h"
+#include "support/WholeFight.h"
+
+using testsupport::TEST_FIGHTER;
+using testsupport::WholeFight;
+
+namespace {
+
+class PlayerFight : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(fight.load(qarn::GameMode::SINGLE_VS_PEOPLE, {TEST_FIGHTER}, {TEST_FIGHTER}));
+        ASSERT_EQ(fight.start(), "");
+        ASSERT_TRUE(fight.untilFightersAct());
+    }
+    // Walks player 1 right until side 2 is within reach of its cut.
+    bool walkIntoReach() {
+        fight.keyDown("right");
+        const bool near = fight.until([this] { return std::abs(fight.p2()->x() - fight.p1()->x()) < 50; }, 600);
+        fight.keyUp("right");
+        fight.frames(2);
+        return near;
+    }
+    WholeFight fight;
+};
+
+}  // namespace
+
+TEST_F(PlayerFight, ACutLandsWithHitStopSparkAndHpLoss) {
+    ASSERT_TRUE(walkIntoReach());
+    const int hp = fight.p2()->hp;
+    auto* ctrl = WholeFight::ctrl();
+    fight.press("attack");
+    ASSERT_TRUE(fight.until([&] { return fight.p2()->hp < hp; }, 60)) << "the cut never lands";
+    EXPECT_TRUE(ctrl->isPause()) << "hit-stop holds the logic in the frame of the hit";
+    EXPECT_GT(qarn::EffectCtrl::I()->freezeFrame(), 0);
+    EXPECT_FALSE(qarn::EffectCtrl::I()->runningViews().empty()) << "the spark shows";
+    const double x = fight.p2()->x();
+    const int held = qarn::EffectCtrl::I()->freezeFrame();
+    fight.frames(held - 1);
+    EXPECT_EQ(fight.p2()->x(), x) << "the defender stands still during the hit-stop";
+    ASSERT_TRUE(fight.until([&] { return !ctrl->isPause(); }, 10)) << "the hit-stop ends";
+    EXPECT_EQ(fight.label(fight.p2()), "被打");
+}
+
+TEST_F(PlayerFight, CutsInARowCountAsOneCombo) {
+    ASSERT_TRUE(walkIntoReach());
+    const auto id = fight.p2()->id;
+    int most = 0;
+    for (int i = 0; i < 6; ++i) {
+        fight.press("attack");
+        for (int f = 0; f < 10; ++f) {
+            fight.frames(1);
+            if (auto record = qarn::GameLogic::getHitsObjByTargetId(id)) most = std::max(most, record->hits);
+        }
+    }
+    EXPECT_GE(most, 2) << "a second cut while the defender is hurt counts on";
+    ASSERT_TRUE(fight.until([&] { return !qarn::GameLogic::getHitsObjByTargetId(id); }, 600))
+        << "the combo ends when the defender's hurt ends";
+}

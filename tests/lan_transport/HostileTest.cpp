@@ -1,0 +1,267 @@
+// The match connection against a hostile or broken peer, over loopback: floods are spread
+// over frames, failed and idle connections leave the host's list, and a server that ran
+// out of descriptors accepts again once they are free.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <asio/io_context.hpp>
+
+#include "Support.h"
+#include "mob/sockets/PacketPump.h"
+#include "mob/sockets/PacketUtils.h"
+#include "mob/sockets/SocketClient.h"
+#include "mob/sockets/SocketEvent.h"
+#include "mob/sockets/SocketServer.h"
+#include "rt/IOErrorEvent.h"
+#include "rt/IoService.h"
+#include "rt/Runtime.h"
+#include "rt/ServerSocket.h"
+#include "rt/ServerSocketConnectEvent.h"
+#include "rt/Socket.h"
+
+namespace {
+
+using lantest::pumpFor;
+using lantest::pumpUntil;
+using qarn::PacketPump;
+using qarn::PacketUtils;
+using qarn::SocketClient;
+using qarn::SocketEvent;
+using qarn::SocketServer;
+
+// Packets whose bodies are the integers 0 .. count-1 (AMF3 integers below 128).
+std::vector<uint8_t> smallPackets(int count) {
+    std::vector<uint8_t> b;
+    for (int i = 0; i < count; ++i) b.insert(b.end(), {0x00, 0x02, 0x04, static_cast<uint8_t>(i % 128)});
+    return b;
+}
+
+class Hostile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        server->bind(0, "127.0.0.1");
+        ASSERT_TRUE(server->connected());
+        server->addEventListener(SocketEvent::CLIENT_CONNECT, onConnect);
+        server->addEventListener(SocketEvent::CLIENT_DIS_CONNECT, onGone);
+        server->addEventListener(SocketEvent::RECEIVE_DATA, onData);
+    }
+    void TearDown() override {
+        server->removeEventListener(SocketEvent::CLIENT_CONNECT, onConnect);
+        server->removeEventListener(SocketEvent::CLIENT_DIS_CONNECT, onGone);
+        server->removeEventListener(SocketEvent::RECEIVE_DATA, onData);
+        server->close();
+    }
+    rt::SocketPtr rawGuest() {
+        auto s = std::make_shared<rt::Socket>();
+        size_t before = accepted.size();
+        s->connect("127.0.0.1", server->port());
+        EXPECT_TRUE(pumpUntil(runtime, [&] { return s->connected() && accepted.size() > before; }));
+        return s;
+    }
+    static void write(const rt::SocketPtr& s, const std::vector<uint8_t>& b) {
+        s->writeBytes(b);
+        s->flush();
+    }
+
+    rt::Runtime runtime;
+    SocketServer* server = SocketServer::I();
+    std::vector<rt::SocketPtr> accepted;
+    std::vector<rt::SocketPtr> gone;
+    std::vector<std::pair<rt::SocketPtr, rt::Value>> packets;
+    rt::Listener onConnect = [this](rt::Event& e) { accepted.push_back(e.as<SocketEvent>()->clientSocket); };
+    rt::Listener onGone = [this](rt::Event& e) { gone.push_back(e.as<SocketEvent>()->clientSocket); };
+    rt::Listener onData = [this](rt::Event& e) {
+        auto* s = e.as<SocketEvent>();
+        packets.emplace_back(s->clientSocket, s->getDataObject());
+    };
+};
+
+TEST_F(Hostile, AFloodOfSmallPacketsIsSpreadOverFramesInOrder) {
+    auto flooder = rawGuest();
+    constexpr int kCount = 3000;
+    write(flooder, smallPackets(kCount));
+    size_t most = 0;
+    for (int frame = 0; frame < 2000 && packets.size() < kCount; ++frame) {
+        size_t before = packets.size();
+        runtime.step();
+        most = std::max(most, packets.size() - before);
+        if (packets.size() == before) usleep(1000);
+    }
+    ASSERT_EQ(packets.size(), static_cast<size_t>(kCount));
+    EXPECT_LE(most, PacketPump::MAX_PACKETS_PER_FRAME);
+    for (int i = 0; i < kCount; ++i) ASSERT_EQ(packets[i].second.toNumber(), i % 128) << i;
+    EXPECT_TRUE(gone.empty());
+}
+
+TEST_F(Hostile, ASocketReadsABoundedNumberOfBytesAFrameAndStopsWhileUnread) {
+    auto listener = std::make_shared<rt::ServerSocket>();
+    rt::SocketPtr reader;
+    listener->addEventListener(rt::Event::CONNECT,
+                               [&](rt::Event& e) { reader = e.as<rt::ServerSocketConnectEvent>()->socket; });
+    ASSERT_TRUE(listener->bind(0, "127.0.0.1") && listener->listen());
+    auto writer = std::make_shared<rt::Socket>();
+    writer->connect("127.0.0.1", listener->localPort());
+    ASSERT_TRUE(pumpUntil(runtime, [&] { return reader && writer->connected(); }));
+    const std::vector<uint8_t> lots(400000, 0x01);
+    write(writer, lots);
+
+    // Nobody reads: the unread bytes stop growing near kMaxUnread.
+    size_t mostGrowth = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        size_t before = reader->bytesAvailable();
+        runtime.step();
+        mostGrowth = std::max(mostGrowth, reader->bytesAvailable() - before);
+        usleep(500);
+    }
+    EXPECT_LE(mostGrowth, rt::Socket::kMaxReadPerFrame);
+    EXPECT_GE(reader->bytesAvailable(), rt::Socket::kMaxUnread);
+    EXPECT_LE(reader->bytesAvailable(), rt::Socket::kMaxUnread + rt::Socket::kMaxReadPerFrame);
+
+    // Read every frame: everything comes, a bounded amount a frame.
+    size_t taken = 0;
+    for (int frame = 0; frame < 2000 && taken < lots.size(); ++frame) {
+        taken += reader->readBytes().size();
+        runtime.step();
+        EXPECT_LE(reader->bytesAvailable(), rt::Socket::kMaxReadPerFrame);
+        if (reader->bytesAvailable() == 0) usleep(500);
+    }
+    EXPECT_EQ(taken + reader->readBytes().size(), lots.size());
+}
+
+TEST_F(Hostile, AConnectionThatFailsLeavesTheListAndIsReportedGone) {
+    auto guest = rawGuest();
+    auto onServer = accepted[0];
+    // The system's report of a broken connection (a time-out on the wire, say).
+    onServer->dispatchEvent(std::make_shared<rt::IOErrorEvent>(rt::IOErrorEvent::IO_ERROR, "Connection timed out"));
+    EXPECT_EQ(gone, std::vector<rt::SocketPtr>{onServer});
+    EXPECT_TRUE(server->clients().empty());
+    // A new guest gets the freed place.
+    auto next = rawGuest();
+    EXPECT_EQ(server->clients().size(), 1u);
+}
+
+TEST_F(Hostile, IdleAndDrippingConnectionsDoNotLockTheGuestOut) {
+    std::vector<rt::SocketPtr> idle;
+    for (size_t i = 0; i + 1 < SocketServer::MAX_CLIENTS; ++i) idle.push_back(rawGuest());
+    // One announces a long packet and drips a byte now and then.
+    auto dripper = rawGuest();
+    write(dripper, {0x7F, 0xFF});
+    ASSERT_EQ(server->clients().size(), SocketServer::MAX_CLIENTS);
+
+    // The real guest: the oldest connection not admitted makes room, the join arrives.
+    auto guest = std::make_shared<SocketClient>();
+    std::vector<rt::Value> answers;
+    guest->addEventListener(SocketEvent::RECEIVE_DATA,
+                            [&](rt::Event& e) { answers.push_back(e.as<SocketEvent>()->getDataObject()); });
+    guest->addEventListener(SocketEvent::CLIENT_CONNECT, [&] { guest->send("JOIN"); });
+    guest->connect("127.0.0.1", server->port());
+    ASSERT_TRUE(pumpUntil(runtime, [&] { return !packets.empty(); }));
+    auto guestOnServer = packets[0].first;
+    EXPECT_EQ(packets[0].second.toString(), "JOIN");
+    EXPECT_EQ(gone, std::vector<rt::SocketPtr>{accepted[0]});
+    server->admit(guestOnServer);
+    server->send(guestOnServer, "JOIN_BACK");
+    ASSERT_TRUE(pumpUntil(runtime, [&] { return !answers.empty(); }));
+    EXPECT_EQ(answers[0].toString(), "JOIN_BACK");
+
+    // Past the handshake time the connections that never joined are closed; the guest stays.
+    int frames = static_cast<int>(SocketServer::HANDSHAKE_TIMEOUT_MS / (1000.0 / 30)) + 30;
+    for (int i = 0; i < frames; ++i) {
+        if (i % 10 == 0 && dripper->connected()) write(dripper, {0x00});
+        runtime.step();
+    }
+    EXPECT_EQ(server->clients(), std::vector<rt::SocketPtr>{guestOnServer});
+    EXPECT_EQ(gone.size(), SocketServer::MAX_CLIENTS);
+    EXPECT_TRUE(pumpUntil(runtime, [&] { return !dripper->connected(); }));
+    EXPECT_TRUE(guest->isConnected());
+}
+
+TEST_F(Hostile, AllPlacesAdmittedRefuseANewcomerAtOnce) {
+    std::vector<rt::SocketPtr> guests;
+    for (size_t i = 0; i < SocketServer::MAX_CLIENTS; ++i) {
+        guests.push_back(rawGuest());
+        server->admit(accepted.back());
+    }
+    auto late = std::make_shared<rt::Socket>();
+    late->connect("127.0.0.1", server->port());
+    pumpFor(runtime, 20);
+    EXPECT_EQ(accepted.size(), SocketServer::MAX_CLIENTS);
+    EXPECT_TRUE(gone.empty());
+    EXPECT_FALSE(late->connected());
+}
+
+// Lowers the process's descriptor limit to what is open now, so that the next accept fails;
+// puts everything back when it goes.
+class DescriptorsUsedUp {
+public:
+    DescriptorsUsedUp() {
+        getrlimit(RLIMIT_NOFILE, &saved_);
+        int probe = ::dup(0);
+        rlimit low = saved_;
+        low.rlim_cur = static_cast<rlim_t>(probe + 4);
+        ::close(probe);
+        setrlimit(RLIMIT_NOFILE, &low);
+        for (int i = 0; i < 64; ++i) {
+            int fd = ::open("/dev/null", O_RDONLY);
+            if (fd < 0) break;
+            fillers_.push_back(fd);
+        }
+    }
+    ~DescriptorsUsedUp() { release(); }
+    void release() {
+        for (int fd : fillers_) ::close(fd);
+        fillers_.clear();
+        setrlimit(RLIMIT_NOFILE, &saved_);
+    }
+
+private:
+    rlimit saved_{};
+    std::vector<int> fillers_;
+};
+
+TEST_F(Hostile, AcceptingGoesOnAfterTheProcessRanOutOfDescriptors) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers' checks open descriptors of their own and fail while none are left.
+    GTEST_SKIP() << "needs a build without sanitizers";
+#endif
+    int raw = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(raw, 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(static_cast<uint16_t>(server->port()));
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bool closed = false;
+    rt::Listener onClose = [&] { closed = true; };
+    server->addEventListener(SocketEvent::CLOSE, onClose);
+    // While the descriptors are used up only the event loop runs.
+    auto& loop = runtime.service<rt::IoService>().context();
+    {
+        DescriptorsUsedUp full;
+        // The system completes the connection; the server cannot take it yet.
+        ASSERT_EQ(::connect(raw, reinterpret_cast<sockaddr*>(&to), sizeof to), 0);
+        for (int i = 0; i < 30; ++i) {
+            loop.poll();
+            usleep(10000);
+        }
+        full.release();
+    }
+    EXPECT_TRUE(accepted.empty());
+    EXPECT_TRUE(pumpUntil(runtime, [&] { return accepted.size() == 1; }));
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(server->connected());
+    server->removeEventListener(SocketEvent::CLOSE, onClose);
+    ::close(raw);
+}
+
+}  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+// "movelist_mc", the move-list picture of the pause menu: one 800 × 600 sheet of the
+// inputs every fighter shares.
+#include "rt/MovieClip.h"
+
+namespace qarn::uimovies {
+
+class MoveListMC : public rt::MovieClip {
+public:
+    RT_CLASS("movelist_mc")
+    MoveListMC();
+};
+
+}  // namespace qarn::uimovies
