@@ -22,7 +22,8 @@ public:
     explicit AttackClip(int totalFrames);
 
 protected:
-    // No longer a threat for the computer opponent to guard against.
+    // No longer a threat for the computer opponent to guard against. Both steps do nothing
+    // in a clip that was never handed to the fight.
     Step endAct() const;
     // Its own velocity, along its facing.
     Step move(double vx, double vy) const;
