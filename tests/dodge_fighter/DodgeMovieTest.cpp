@@ -1,8 +1,14 @@
 // The dodge fighter's movie on its own, loaded from its file with no engine around it: the
-// set-up frame is inert without a fighter controller, and the bone gauge follows the stock.
+// set-up frame is inert without a fighter controller, the bone gauge follows the stock, and
+// the character clip draws its figure on every label (kit_sheets/dodgeFighter.png beside
+// the app folder, to look at).
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "rt/BitmapData.h"
 #include "rt/File.h"
+#include "rt/Matrix.h"
 #include "rt/MovieClip.h"
 #include "rt/MovieLoader.h"
 #include "rt/Runtime.h"
@@ -57,6 +63,26 @@ TEST_F(DodgeMovieTest, TheBoneGaugeSettlesOnTheLoopOfTheStockWithinTwoFrames) {
             EXPECT_LE(gauge->currentFrame(), c.first + 1) << c.stock;
         }
     }
+}
+
+TEST_F(DodgeMovieTest, EveryLabelOfTheCharacterClipShowsTheFigure) {
+    root->gotoAndStop(2);
+    auto mc = root->get("mc").as<rt::MovieClip>();
+    ASSERT_TRUE(mc);
+    std::filesystem::create_directories("../kit_sheets");
+    const int cell = 160, columns = 10;
+    const auto& labels = mc->labels();
+    rt::BitmapData sheet(cell * columns, cell * (static_cast<int>(labels.size()) / columns + 1), false, 0xFF6A7A8A);
+    int n = 0;
+    for (const auto& l : labels) {
+        // Without controllers the scripts end at their first call; the drawing comes first.
+        mc->gotoAndStop(l.frame + (l.frame == 1 ? 0 : 2));
+        auto bounds = mc->getBounds(mc.get());
+        EXPECT_GT(bounds.width * bounds.height, 400) << l.name << " shows nothing";
+        sheet.draw(*mc, rt::Matrix::translation(n % columns * cell + cell * 0.5, n / columns * cell + cell * 0.85));
+        ++n;
+    }
+    sheet.writePng("../kit_sheets/dodgeFighter.png");
 }
 
 }  // namespace
