@@ -108,7 +108,13 @@ public:
 
     // Enters the fight screen and builds the fight; the build's error, empty when it started.
     std::string start() {
-        qarn::MainGame::I()->goGame();
+        // Entering the screen builds the fight; a build that fails says why.
+        try {
+            qarn::MainGame::I()->goGame();
+        } catch (const std::exception& e) {
+            screen = ctrl()->gameState;
+            return e.what();
+        }
         screen = ctrl()->gameState;
         if (!screen) return "no fight screen";
         // Entering the screen may already have started the fight.
