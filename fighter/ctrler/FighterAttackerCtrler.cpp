@@ -20,6 +20,8 @@ void FighterAttackerCtrler::init() {
         live()->moveToTarget(number(x), number(y));
     });
     method("stopFollowTarget", [live] { live()->stopFollowTarget(); });
+    // Scripts write `$attacker_ctrler.effect.startShake(...)`: the owner's effects by name.
+    method("effect", [live] { return rt::Value(live()->effect); });
     method("justHit", [live](std::string hitId) { return live()->justHit(hitId); });
     method("setCrossMap", [live](bool v) { live()->setCrossMap(v); });
     method("fire", [live](std::string mcName, std::optional<rt::Value> params) {

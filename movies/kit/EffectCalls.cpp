@@ -16,6 +16,10 @@ Step EffectCalls::shine(std::optional<uint32_t> color) const {
 
 Step EffectCalls::shake(double powX, double powY) const { return call("shake", {powX, powY}); }
 
+Step EffectCalls::startShake(double powX, double powY) const { return call("startShake", {powX, powY}); }
+
+Step EffectCalls::endShake() const { return call("endShake"); }
+
 Step EffectCalls::shadow(int r, int g, int b) const { return call("shadow", {r, g, b}); }
 
 Step EffectCalls::endShadow() const { return call("endShadow"); }

@@ -24,11 +24,13 @@ public:
     // A full-screen flash; white when no colour is given.
     Step shine(std::optional<uint32_t> color = std::nullopt) const;
     Step shake(double powX, double powY) const;
+    // A shake that lasts until endShake (or the owner's next return to neutral).
+    Step startShake(double powX, double powY) const;
+    Step endShake() const;
     Step shadow(int r, int g, int b) const;
     Step endShadow() const;
     Step dash() const;
     Step walk() const;
-
 
 private:
     Step call(const char* name, rt::Args args = {}) const;

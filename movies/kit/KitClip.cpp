@@ -28,6 +28,9 @@ std::vector<std::string> KitClip::timelineProblems() const {
         if (!hasLabel(l)) out.push_back("jump to missing label " + l);
     for (const auto& n : named_)
         if (!placed_.contains(n)) out.push_back("child " + n + " is named but never placed");
+    for (const auto& [childName, build] : builds_)
+        if (auto clip = std::dynamic_pointer_cast<KitClip>(build()))
+            for (const auto& line : clip->timelineProblems()) out.push_back(childName + ": " + line);
     return out;
 }
 
@@ -43,6 +46,7 @@ void KitClip::labels(std::initializer_list<std::pair<int, std::string>> table) {
 rt::MovieClip::Placement& KitClip::place(int from, int to, std::string childName,
                                          std::function<rt::DisplayObjectPtr()> build) {
     placed_.insert(childName);
+    builds_.emplace_back(childName, build);
     return MovieClip::place(from, to, std::move(childName), std::move(build));
 }
 

@@ -13,7 +13,9 @@
 //
 // Every label a step jumps to and every child a step names is recorded, so that
 // `timelineProblems` (also the by-name member "kitCheck") can tell a broken table: a jump
-// to a label the timeline lacks, or a child named but never placed.
+// to a label the timeline lacks, or a child named but never placed. Placed children that
+// are kit clips themselves (a fighter's character clip, its attack clips) are checked
+// too, each reported under its child name.
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -35,7 +37,8 @@ public:
     void jumpsTo(const std::string& labelName);
     void names(const std::string& childName);
 
-    // One line per fault: "jump to missing label X", "child X is named but never placed".
+    // One line per fault: "jump to missing label X", "child X is named but never placed",
+    // and a kit clip child's lines as "mc: jump to missing label X".
     std::vector<std::string> timelineProblems() const;
     // The steps given for a frame, in order (none for a frame without any).
     size_t stepCount(int frameNumber) const;
@@ -77,6 +80,7 @@ private:
     std::set<std::string> jumps_;
     std::set<std::string> named_;
     std::set<std::string> placed_;
+    std::vector<std::pair<std::string, std::function<rt::DisplayObjectPtr()>>> builds_;
 };
 
 }  // namespace kit

@@ -187,7 +187,13 @@ TEST_F(CatalogueTest, ShippedConfigurationIsReadable) {
     auto o = load();
     EXPECT_EQ(o.backs, 1);
     EXPECT_TRUE(o.fails.empty());
-    EXPECT_TRUE(FighterModel::I()->getAllFighters().empty());
+    for (const auto& [id, record] : FighterModel::I()->getAllFighters()) {
+        EXPECT_FALSE(record->fileUrl.empty()) << id;
+        EXPECT_EQ(record->startFrame, 1) << id << " is an ordinary fighter";
+    }
+    auto dodge = FighterModel::I()->getFighter("dodgeFighter");
+    ASSERT_TRUE(dodge);
+    EXPECT_EQ(dodge->fileUrl, "assets/fighter/dodgeFighter.movie");
     auto map0 = MapModel::I()->getMap("map0");
     ASSERT_TRUE(map0);
     EXPECT_EQ(map0->fileUrl, "assets/map/map0.movie");

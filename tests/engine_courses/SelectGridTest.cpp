@@ -8,6 +8,8 @@
 #include <pugixml.hpp>
 
 #include "data/AssisterModel.h"
+#include "data/FighterModel.h"
+#include "data/MapModel.h"
 #include "data/GameData.h"
 #include "data/MessionModel.h"
 #include "data/SelectStageConfigVO.h"
@@ -153,16 +155,31 @@ TEST_F(SelectGridTest, LoadSelectReplacesTheLayoutOnALaterFrameOrKeepsIt) {
     }
 }
 
-TEST(ShippedConfiguration, CoursesAndFighterGridAreEmptyAndEveryAssistCellIsAListedAssist) {
+TEST(ShippedConfiguration, EveryCourseStageAndEveryGridCellOfBothSelectLayoutsIsListed) {
     rt::File::setAppFolder(QARN_SOURCE_DIR);
     ASSERT_TRUE(readConfiguration());
-    EXPECT_TRUE(qarn::MessionModel::I()->getMessions().empty());
-    auto& l = *GameData::I()->config->select_config;
-    ASSERT_TRUE(l.charList && l.assistList);
-    EXPECT_TRUE(l.charList->list.empty());
-    EXPECT_EQ(l.assistList->list.size(), qarn::AssisterModel::I()->getAllAssisters().size());
-    for (const auto& c : l.assistList->list) EXPECT_TRUE(qarn::AssisterModel::I()->getAssister(c->fighterID)) << c->fighterID;
-    EXPECT_DOUBLE_EQ(l.width, 800);
+    EXPECT_FALSE(qarn::MessionModel::I()->getMessions().empty());
+    for (const auto& course : qarn::MessionModel::I()->getMessions())
+        for (const auto& stage : course->stageList) {
+            for (const auto& id : stage->fighters) EXPECT_TRUE(qarn::FighterModel::I()->getFighter(id)) << id;
+            EXPECT_TRUE(qarn::AssisterModel::I()->getAssister(stage->assister)) << stage->assister;
+            EXPECT_TRUE(qarn::MapModel::I()->getMap(stage->map)) << stage->map;
+        }
+    // The select screen's layout, then the other select mode's, which the fight rules load.
+    for (const char* url : {"", "assets/config/salect.xml"}) {
+        SCOPED_TRACE(url);
+        if (*url) {
+            GameData::I()->loadSelect(url);
+            runtime().step();
+        }
+        auto& l = *GameData::I()->config->select_config;
+        ASSERT_TRUE(l.charList && l.assistList);
+        EXPECT_FALSE(l.charList->list.empty());
+        for (const auto& c : l.charList->list) EXPECT_TRUE(qarn::FighterModel::I()->getFighter(c->fighterID)) << c->fighterID;
+        EXPECT_EQ(l.assistList->list.size(), qarn::AssisterModel::I()->getAllAssisters().size());
+        for (const auto& c : l.assistList->list) EXPECT_TRUE(qarn::AssisterModel::I()->getAssister(c->fighterID)) << c->fighterID;
+        EXPECT_DOUBLE_EQ(l.width, 800);
+    }
 }
 
 TEST(SelectLayout, AnAttributeThatIsNoNumberKeepsItsDefaultAndAMissingOneReadsZero) {

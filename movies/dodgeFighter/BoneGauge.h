@@ -1,0 +1,19 @@
+#pragma once
+// The bone gauge over the fighter's head: seven bone pips, lit for each bone of the stock
+// `gutou` on its parent, the root. Eight two-frame loops, one a stock count (0 to 6 and 7
+// or more); each loop's second frame reads the stock and plays on from the loop of that
+// count, so the gauge follows a change within two frames.
+#include "KitClip.h"
+
+namespace dodgeFighter {
+
+struct BoneGauge : kit::KitClip {
+    RT_CLASS("dodgeFighter::boneGauge")
+    BoneGauge();
+    static constexpr int pips = 7;
+
+protected:
+    void paintFrame(int frameNumber) override;
+};
+
+}  // namespace dodgeFighter
