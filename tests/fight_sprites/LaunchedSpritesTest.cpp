@@ -62,7 +62,7 @@ TEST_F(LaunchedSprites, AnAssistIsCalledEntersAttacksAndLeaves) {
     fight.keyUp("special");
     ASSERT_TRUE(entered) << "the assist never joined the fight";
     auto assist = first<qarn::Assister>();
-    EXPECT_EQ(fight.p1()->fzqi, 0) << "the call spends the assist gauge";
+    EXPECT_LT(fight.p1()->fzqi, 1) << "the call spends the assist gauge (it regrows 0.2 an animation tick)";
     EXPECT_EQ(assist->team(), fight.p1()->team());
     EXPECT_TRUE(fight.until([&] { return fight.p2()->hp < hp; }, 300)) << "the assist's attack never hit";
     EXPECT_TRUE(fight.until([&] { return first<qarn::Assister>() == nullptr; }, 600)) << "the assist never left";

@@ -9,7 +9,8 @@ using qarn::MovieContract;
 
 TestAssistRoot::TestAssistRoot() : MovieClip(FRAMES) {
     frame(1, [this] { stop(); });
-    place(10, 14, ATTACK, [] { return testsupport::box(80, 60); }).at(0, -80);
+    // Long enough to reach from 30 px behind its caller to a near opponent.
+    place(10, 14, ATTACK, [] { return testsupport::box(140, 60); }).at(20, -80);
     method(MovieContract::SET_ASSIST_CTRLER, [this](rt::ObjectPtr c) {
         set(MovieContract::ASSIST_CTRLER_FIELD, c);
         auto def = rt::make<rt::Object>();

@@ -7,8 +7,8 @@ namespace testfighter {
 
 TestAttackClip::TestAttackClip() : MovieClip(12) {
     place(3, 8, "kj1atm", [] { return testsupport::box(50, 40); }).at(0, -20);
-    // Launched, its first frame uses the controller it was handed (placed on the character
-    // clip it has none yet): REACHED notes that it answered.
+    // Launched, its first frame uses the controller it was handed (a placement that was
+    // never launched has none): REACHED notes that it answered.
     frame(1, [this] {
         if (!has(qarn::MovieContract::ATTACKER_CTRLER_FIELD)) return;
         get(qarn::MovieContract::ATTACKER_CTRLER_FIELD).call("setCrossMap", {false});

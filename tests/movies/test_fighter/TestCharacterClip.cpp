@@ -82,8 +82,10 @@ TestCharacterClip::TestCharacterClip() : MovieClip(clipLength()) {
 
 void TestCharacterClip::scripts() {
     const int attack = frameOf("砍技1");
+    // Launched on the frame that places it, before its own frame 1 runs, so that frame 1
+    // finds the controller the launch hands it.
     place<TestAttackClip>(attack, attack + 5, ATTACKER).at(30, -60);
-    frame(attack + 1, [this] { machine("addAttacker", {ATTACKER}); });
+    frame(attack, [this] { machine("addAttacker", {ATTACKER}); });
 
     const int fire = frameOf("招1");
     place<TestBulletClip>(fire, fire + 5, BULLET).at(40, -60);
