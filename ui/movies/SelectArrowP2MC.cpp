@@ -1,11 +1,11 @@
 #include "ui/movies/SelectArrowP2MC.h"
 
-#include "ui/movies/UIDraw.h"
+#include "ui/movies/UIArt.h"
 
 namespace qarn::uimovies {
 
 SelectArrowP2MC::SelectArrowP2MC() : MovieClip(1) {
-    place(1, 1, "arrow", [] { return UIDraw::arrow(-1, 20, UIDraw::P2); }).at(10, 0);
+    place(1, 1, "arrow", [] { return UIArt::arrow(-1, 20, UIArt::P2); }).at(10, 0);
     frame(1, [this] { stop(); });
 }
 

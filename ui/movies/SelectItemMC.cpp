@@ -2,7 +2,7 @@
 
 #include "rt/Event.h"
 #include "rt/Sprite.h"
-#include "ui/movies/UIDraw.h"
+#include "ui/movies/UIArt.h"
 
 namespace qarn::uimovies {
 
@@ -13,12 +13,12 @@ class SideMark : public rt::MovieClip {
 public:
     SideMark() : MovieClip(2) {
         for (int f = 1; f <= 2; ++f) {
-            const uint32_t color = f == 1 ? UIDraw::P1 : UIDraw::P2;
-            place(f, f, "rim", [color] { return UIDraw::frame(-3, -3, 56, 56, 4, color); });
+            const uint32_t color = f == 1 ? UIArt::P1 : UIArt::P2;
+            place(f, f, "rim", [color] { return UIArt::frame(-3, -3, 56, 56, 4, color); });
             place(f, f, "tag", [f, color] {
                 auto tag = std::make_shared<rt::Sprite>();
-                tag->addChild(UIDraw::panel(0, 0, 24, 14, color, 1, 0));
-                auto text = UIDraw::caption(f == 1 ? "1P" : "2P", 10, 0xFFFFFF);
+                tag->addChild(UIArt::box(0, 0, 24, 14, color, 1, 0));
+                auto text = UIArt::caption(f == 1 ? "1P" : "2P", 10, 0xFFFFFF);
                 text->x = 3;
                 text->y = -1;
                 tag->addChild(text);
@@ -34,7 +34,7 @@ public:
 SelectItemMC::SelectItemMC() : MovieClip(LAST) {
     label(SELECT, "select");
     place(1, LAST, "mc", [] { return rt::make<SideMark>(); });
-    place(SELECT, LAST, "flash", [] { return UIDraw::panel(0, 0, 50, 50, 0xFFFFFF, 0.6, 0); });
+    place(SELECT, LAST, "flash", [] { return UIArt::box(0, 0, 50, 50, 0xFFFFFF, 0.6, 0); });
     frame(1, [this] { stop(); });
     for (int f = SELECT; f <= LAST; ++f)
         frame(f, [this, f] {

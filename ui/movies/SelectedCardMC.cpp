@@ -1,12 +1,12 @@
 #include "ui/movies/SelectedCardMC.h"
 
 #include "rt/Sprite.h"
-#include "ui/movies/UIDraw.h"
+#include "ui/movies/UIArt.h"
 
 namespace qarn::uimovies {
 
 SelectedCardMC::SelectedCardMC(uint32_t color) : MovieClip(1) {
-    place(1, 1, "back", [] { return UIDraw::panel(0, 0, WIDTH, HEIGHT, UIDraw::PANEL, 0.9, 0); });
+    place(1, 1, "back", [] { return UIArt::box(0, 0, WIDTH, HEIGHT, UIArt::NIGHT, 0.9, 0); });
     place(1, 1, "ct", [] {
         auto outer = std::make_shared<rt::Sprite>();
         auto inner = std::make_shared<rt::Sprite>();
@@ -14,7 +14,7 @@ SelectedCardMC::SelectedCardMC(uint32_t color) : MovieClip(1) {
         outer->addChild(inner);
         return outer;
     });
-    place(1, 1, "rim", [color] { return UIDraw::frame(0, 0, WIDTH, HEIGHT, 2, color); });
+    place(1, 1, "rim", [color] { return UIArt::frame(0, 0, WIDTH, HEIGHT, 2, color); });
 }
 
 }  // namespace qarn::uimovies

@@ -1,9 +1,9 @@
 #include "ui/movies/SelectedItemP1MC.h"
 
-#include "ui/movies/UIDraw.h"
+#include "ui/movies/UIArt.h"
 
 namespace qarn::uimovies {
 
-SelectedItemP1MC::SelectedItemP1MC() : SelectedCardMC(UIDraw::P1) {}
+SelectedItemP1MC::SelectedItemP1MC() : SelectedCardMC(UIArt::P1) {}
 
 }  // namespace qarn::uimovies

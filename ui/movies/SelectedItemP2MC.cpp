@@ -1,9 +1,9 @@
 #include "ui/movies/SelectedItemP2MC.h"
 
-#include "ui/movies/UIDraw.h"
+#include "ui/movies/UIArt.h"
 
 namespace qarn::uimovies {
 
-SelectedItemP2MC::SelectedItemP2MC() : SelectedCardMC(UIDraw::P2) {}
+SelectedItemP2MC::SelectedItemP2MC() : SelectedCardMC(UIArt::P2) {}
 
 }  // namespace qarn::uimovies

@@ -8,7 +8,7 @@
 #include "rt/MouseEvent.h"
 #include "rt/Sprite.h"
 #include "rt/TouchEvent.h"
-#include "ui/movies/UIDraw.h"
+#include "ui/movies/UIArt.h"
 
 namespace qarn::uimovies {
 
@@ -16,8 +16,8 @@ namespace {
 
 std::shared_ptr<rt::Sprite> pageButton(int dir) {
     auto button = std::make_shared<rt::Sprite>();
-    button->addChild(UIDraw::panel(-20, -12, 40, 24, UIDraw::PANEL, 0.8));
-    button->addChild(UIDraw::arrow(dir, 14, UIDraw::GOLD));
+    button->addChild(UIArt::box(-20, -12, 40, 24, UIArt::NIGHT, 0.8));
+    button->addChild(UIArt::arrow(dir, 14, UIArt::GOLD));
     button->buttonMode = true;
     return button;
 }
@@ -26,7 +26,7 @@ std::shared_ptr<rt::Sprite> pageButton(int dir) {
 
 StgSelect::StgSelect() : MovieClip(2) {
     place(1, 2, "backdrop", [] {
-        auto shape = UIDraw::panel(0, 0, 800, 600, 0x0B1020, 1, 0);
+        auto shape = UIArt::box(0, 0, 800, 600, 0x0B1020, 1, 0);
         auto& g = shape->graphics;
         g.beginFill(0x16203A);
         g.drawRect(0, 0, 800, 70);
@@ -36,7 +36,7 @@ StgSelect::StgSelect() : MovieClip(2) {
         g.endFill();
         return shape;
     });
-    place(1, 2, "title", [] { return UIDraw::caption("SELECT  选择角色", 26, 0xFFFFFF); }).at(24, 18);
+    place(1, 2, "title", [] { return UIArt::caption("SELECT  选择角色", 26, 0xFFFFFF); }).at(24, 18);
     place(1, 2, "bg", [] { return std::make_shared<rt::Sprite>(); });
     place(1, 2, "up", [] { return pageButton(-2); }).at(720, 35);
     place(1, 2, "down", [] { return pageButton(2); }).at(770, 35);

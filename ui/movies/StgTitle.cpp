@@ -13,22 +13,13 @@
 #include "rt/Sprite.h"
 #include "rt/TextField.h"
 #include "rt/TouchEvent.h"
+#include "ui/movies/UIArt.h"
 
 namespace qarn::uimovies {
 
 namespace {
 
 constexpr int SHAKE_FRAMES = 17;
-
-std::shared_ptr<rt::TextField> caption(const char* text, double size, uint32_t color) {
-    auto field = std::make_shared<rt::TextField>();
-    field->setDefaultTextFormat(rt::TextFormat{.size = size, .color = color, .bold = true});
-    field->setAutoSize(rt::TextField::AutoSize::Left);
-    field->setText(text);
-    field->selectable = false;
-    field->mouseEnabled = false;
-    return field;
-}
 
 // The backdrop: a dark sky over a red floor band.
 std::shared_ptr<rt::Shape> backdrop() {
@@ -66,13 +57,13 @@ StgTitle::StgTitle() : MovieClip(MENU_END) {
     label(MENU, "menu");
     place(1, MENU_END, "bgart", backdrop);
     place(1, MENU_END, "shake", [] { return rt::make<TitleShake>(); }).at(170, 165);
-    place(2, MENU_END, "logo", [] { return caption("QARN", 96, 0xFFFFFF); }).at(40, 110);
-    place(2, MENU_END, "logo_cn", [] { return caption("格斗之王", 36, 0xFFCC00); }).at(60, 240);
-    place(2, INTRO_END, "press", [] { return caption("PRESS ANY KEY  按任意键开始", 22, 0xFFFFFF); }).at(230, 520);
+    place(2, MENU_END, "logo", [] { return UIArt::caption("QARN", 96, 0xFFFFFF); }).at(40, 110);
+    place(2, MENU_END, "logo_cn", [] { return UIArt::caption("格斗之王", 36, 0xFFCC00); }).at(60, 240);
+    place(2, INTRO_END, "press", [] { return UIArt::caption("PRESS ANY KEY  按任意键开始", 22, 0xFFFFFF); }).at(230, 520);
     place(1, MENU_END, "btnct", [] { return std::make_shared<rt::Sprite>(); });
     place(LINK_ARMED, MENU_END, "bu2", [] {
         auto link = std::make_shared<rt::Sprite>();
-        link->addChild(caption("MORE  更多", 18, 0xFFFFFF));
+        link->addChild(UIArt::caption("MORE  更多", 18, 0xFFFFFF));
         link->buttonMode = true;
         return link;
     }).at(20, 560);

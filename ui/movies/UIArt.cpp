@@ -42,4 +42,59 @@ std::shared_ptr<rt::Sprite> UIArt::centredCaption(const std::string& text, doubl
     return holder;
 }
 
+std::shared_ptr<rt::Shape> UIArt::box(double x, double y, double w, double h, uint32_t fill, double fillAlpha,
+                                       double rimWidth, uint32_t rim) {
+    auto shape = std::make_shared<rt::Shape>();
+    auto& g = shape->graphics;
+    if (rimWidth > 0) g.lineStyle(rimWidth, rim);
+    g.beginFill(fill, fillAlpha);
+    g.drawRect(x, y, w, h);
+    g.endFill();
+    return shape;
+}
+
+std::shared_ptr<rt::Shape> UIArt::frame(double x, double y, double w, double h, double thickness, uint32_t color) {
+    auto shape = std::make_shared<rt::Shape>();
+    auto& g = shape->graphics;
+    g.beginFill(color);
+    g.drawRect(x, y, w, thickness);
+    g.drawRect(x, y + h - thickness, w, thickness);
+    g.drawRect(x, y + thickness, thickness, h - 2 * thickness);
+    g.drawRect(x + w - thickness, y + thickness, thickness, h - 2 * thickness);
+    g.endFill();
+    return shape;
+}
+
+std::shared_ptr<rt::Shape> UIArt::arrow(int dir, double size, uint32_t color) {
+    auto shape = std::make_shared<rt::Shape>();
+    auto& g = shape->graphics;
+    const double s = size / 2;
+    g.lineStyle(1, 0x000000);
+    g.beginFill(color);
+    switch (dir) {
+        case -1:
+            g.moveTo(-s, 0);
+            g.lineTo(s, -s);
+            g.lineTo(s, s);
+            break;
+        case 1:
+            g.moveTo(s, 0);
+            g.lineTo(-s, -s);
+            g.lineTo(-s, s);
+            break;
+        case -2:
+            g.moveTo(0, -s);
+            g.lineTo(s, s);
+            g.lineTo(-s, s);
+            break;
+        default:
+            g.moveTo(0, s);
+            g.lineTo(s, -s);
+            g.lineTo(-s, -s);
+            break;
+    }
+    g.endFill();
+    return shape;
+}
+
 }  // namespace qarn::uimovies

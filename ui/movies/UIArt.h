@@ -1,7 +1,7 @@
 #pragma once
 // The drawing kit the screens' symbols share, so that every screen keeps one look: a
-// night-blue backdrop with a red floor band, framed dark panels with a gold rim, and
-// bold captions in white or gold.
+// night-blue backdrop with a red floor band, framed dark panels with a gold rim or a thin
+// light one, red for player 1 and blue for player 2, and bold captions in white or gold.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,11 +19,23 @@ public:
     static constexpr uint32_t PANEL = 0x1C2638;
     static constexpr uint32_t GOLD = 0xFFCC00;
     static constexpr uint32_t WHITE = 0xFFFFFF;
+    static constexpr uint32_t RIM = 0x8899AA;
+    static constexpr uint32_t P1 = 0xE0403A;
+    static constexpr uint32_t P2 = 0x3A7BE0;
 
     // The 800 × 600 backdrop of a screen.
     static std::shared_ptr<rt::Shape> backdrop();
     // A panel of w × h with its top left corner at (x, y).
     static std::shared_ptr<rt::Shape> panel(double x, double y, double w, double h, double alpha = 0.92);
+    // A filled rectangle with an optional rim (none when `rimWidth` is 0).
+    static std::shared_ptr<rt::Shape> box(double x, double y, double w, double h, uint32_t fill,
+                                          double fillAlpha = 1, double rimWidth = 1, uint32_t rim = RIM);
+    // A rectangle outline only.
+    static std::shared_ptr<rt::Shape> frame(double x, double y, double w, double h, double thickness,
+                                            uint32_t color);
+    // A triangle pointing left (`dir` -1) or right (1), up (-2) or down (2), its centre at
+    // the origin.
+    static std::shared_ptr<rt::Shape> arrow(int dir, double size, uint32_t color);
     // A bold caption sizing itself from the left.
     static rt::TextFieldPtr caption(const std::string& text, double size, uint32_t color);
     // The caption in a holder whose origin is the middle of its top edge, so a placement
