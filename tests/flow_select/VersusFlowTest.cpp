@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "ui_select/SelectTestSupport.h"
 #include "ctrl/GameLoader.h"
 #include "ctrl/game_ctrls/GameCtrl.h"
 #include "state/GameState.h"
 #include "state/LoadingState.h"
 #include "state/MenuState.h"
+#include "support/ScreenWalk.h"
 
 using qarn::GameData;
 
@@ -20,21 +19,12 @@ struct VersusFlowTest : SelectTest {
     }
     template <class Screen>
     std::shared_ptr<Screen> current() const {
-        return std::dynamic_pointer_cast<Screen>(game->stageCtrl()->currentStage());
+        return testsupport::currentScreen<Screen>();
     }
-    // A picture of the stage as it is now.
-    void shot(const std::string& name) {
-        const auto folder = std::filesystem::path(QARN_APP_DIR).parent_path() / "tests" / "flow_select";
-        std::filesystem::create_directories(folder);
-        const auto file = folder / (name + ".png");
-        app().renderPng(file.string());
-        EXPECT_TRUE(std::filesystem::exists(file)) << file;
-    }
-    // Steps until the screen of that class is current (or a limit).
+    void shot(const std::string& name) { testsupport::screenShot(app(), "flow_select", name); }
     template <class Screen>
     std::shared_ptr<Screen> waitFor(int frames) {
-        for (int i = 0; i < frames && !current<Screen>(); ++i) app().step();
-        return current<Screen>();
+        return testsupport::waitForScreen<Screen>(app(), frames);
     }
 };
 
