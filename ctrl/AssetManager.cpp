@@ -178,8 +178,8 @@ void AssetManager::loadPictures() {
         add(av->faceUrl);
         add(av->faceBigUrl);
     }
-    // A stage without a picture is listed too: its load fails and is skipped.
-    for (const auto& mv : MapModel::I()->getAllMaps()) urls.push_back(mv->picUrl);
+    // A record without a picture has nothing to load: it is left out rather than asked for by an empty path.
+    for (const auto& mv : MapModel::I()->getAllMaps()) add(mv->picUrl);
     lumo::LumoUtils::array_deleteSames(urls);
     bitmapLoader_->loadQueue(
         urls, [this] { advance(); }, [this](double p) { report(p, step_); });

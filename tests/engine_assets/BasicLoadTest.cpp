@@ -115,7 +115,7 @@ TEST(BasicLoad, ShippedAssetsLoadInFourReportedSteps) {
     EXPECT_TRUE(font->translate("PLAY"));
     EXPECT_FALSE(AssetManager::I()->getFont("font2"));
 
-    EXPECT_TRUE(log.has("BitmapAssetLoader.loadFail ::")) << "map0 has no picture: an empty path fails and is skipped";
+    EXPECT_FALSE(log.has("BitmapData.loadPng: not a path of the application")) << "no picture is asked for by an empty path";
 }
 
 // A loader that answers inside the call: each step still starts once and back runs once;
@@ -160,12 +160,12 @@ TEST(BasicLoad, LoadsCompletingInsideTheirStartAdvanceOnceAndSkipFailures) {
         if (r.kind == "声音" && r.fraction > 0) soundFractions.push_back(r.fraction);
     EXPECT_EQ(soundFractions, (std::vector<double>{0.5 / 3, 2.5 / 3})) << "(n - r - 1 + p) / n";
 
-    // Pictures: each path once, in catalogue order, the stage's empty path included.
+    // Pictures: each path once, in catalogue order; the stage without a picture asks for none.
     std::vector<std::string> pictures(loader.asked.begin() + 7, loader.asked.end());
-    EXPECT_EQ(pictures, (std::vector<std::string>{"pic/a.png", "pic/shared.png", "pic/b_win.png", ""}))
+    EXPECT_EQ(pictures, (std::vector<std::string>{"pic/a.png", "pic/shared.png", "pic/b_win.png"}))
         << "the assist's bar picture is not a basic picture";
     EXPECT_EQ(loader.count("pic/shared.png"), 1u);
-    EXPECT_TRUE(log.has("BitmapAssetLoader.loadFail ::"));
+    EXPECT_FALSE(log.has("BitmapAssetLoader.loadFail ::"));
     for (const char* p : {"scripted/bgm/s_music.wav", "scripted/sounds/s_step.wav", "assets/font/scripted.png",
                           "pic/a.png"})
         EXPECT_EQ(std::count(loader.disposed.begin(), loader.disposed.end(), p), 1) << p;
