@@ -88,6 +88,13 @@ rt::ContainerPtr GameUI::gameRoot() {
     return root;
 }
 
+bool GameUI::stepFadeClip(rt::MovieClip& mc) {
+    const std::string label = mc.currentLabel();
+    if (label == "fadin_fin" || label == "fadout_fin") return false;
+    mc.nextFrame();
+    return true;
+}
+
 void GameUI::sendNotice(std::vector<rt::Value> notice) {
     auto* runtime = rt::Runtime::current();
     if (!runtime) return;

@@ -28,6 +28,7 @@
 #include "data/GameRunFighterGroup.h"
 #include "rt/DisplayObject.h"
 #include "rt/DisplayObjectContainer.h"
+#include "rt/MovieClip.h"
 #include "rt/Object.h"
 #include "rt/Value.h"
 #include "ui/IGameUI.h"
@@ -65,6 +66,9 @@ public:
     // A "kr_message" notice to the platform layer on the stage: the JSON array of the
     // values. Nothing without a running stage.
     static void sendNotice(std::vector<rt::Value> notice);
+    // One animation step of a HUD part's fade clip, which the HUD plays by hand: false once
+    // it stands on "fadin_fin" or "fadout_fin", where it stays.
+    static bool stepFadeClip(rt::MovieClip& mc);
 
     // The animation gap follows the fight frame rate now: one HUD animation step per
     // 30th of a second.

@@ -127,13 +127,7 @@ void FightBar::showWin(const FighterMainPtr& fighter, int wins) {
 }
 
 void FightBar::renderAnimate() {
-    if (!stepping_) return;
-    const std::string label = mc_->currentLabel();
-    if (label == "fadin_fin" || label == "fadout_fin") {
-        stepping_ = false;
-        return;
-    }
-    mc_->nextFrame();
+    if (stepping_) stepping_ = GameUI::stepFadeClip(*mc_);
 }
 
 void FightBar::fadIn(bool animate) {

@@ -88,13 +88,7 @@ void QiBar::render() {
 }
 
 void QiBar::renderAnimate() {
-    if (!stepping_) return;
-    const std::string label = mc_->currentLabel();
-    if (label == "fadin_fin" || label == "fadout_fin") {
-        stepping_ = false;
-        return;
-    }
-    mc_->nextFrame();
+    if (stepping_) stepping_ = GameUI::stepFadeClip(*mc_);
 }
 
 void QiBar::fadIn(bool animate) {
