@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
-#include <stdexcept>
 
 #include "FacePicture.h"
 #include "core/GameConfig.h"
 #include "rt/Event.h"
-#include "rt/ScriptError.h"
 
 namespace facegen {
 
