@@ -42,16 +42,19 @@ private:
 std::vector<Picture> PictureList::fromCatalogue() {
     using qarn::AssetManager;
     Collector pictures;
-    for (const char* path : {"assets/config/fighter.xml", "assets/config/assist.xml"}) {
-        const bool fighters = std::string(path).ends_with("fighter.xml");
-        auto doc = readConfig(path);
+    // The start-up load reads the strip and win faces of fighters only.
+    struct Roster {
+        const char* path;
+        bool stripAndWin;
+    };
+    for (const Roster& roster : {Roster{"assets/config/fighter.xml", true}, Roster{"assets/config/assist.xml", false}}) {
+        auto doc = readConfig(roster.path);
         for (auto node : doc.document_element().children("fighter")) {
             qarn::FighterVO fv;
             fv.initByXML(node);
             pictures.add(fv.faceUrl, fv.fileUrl, AssetManager::FACE_SIZE, false, fv.id);
             pictures.add(fv.faceBigUrl, fv.fileUrl, AssetManager::FACE_BIG_SIZE, false, fv.id);
-            // The start-up load reads the strip and win faces of fighters only.
-            if (!fighters) continue;
+            if (!roster.stripAndWin) continue;
             pictures.add(fv.faceBarUrl, fv.fileUrl, AssetManager::FACE_BAR_SIZE, false, fv.id);
             pictures.add(fv.faceWinUrl, fv.fileUrl, AssetManager::FACE_WIN_SIZE, false, fv.id);
         }
