@@ -200,24 +200,24 @@ rt::BitmapPtr AssetManager::picture(const std::string& path, std::optional<rt::P
 }
 
 rt::BitmapPtr AssetManager::getFighterFace(const FighterVO& fv, std::optional<rt::Point> size) const {
-    return picture(fv.faceUrl, size, {50, 50});
+    return picture(fv.faceUrl, size, FACE_SIZE);
 }
 
 rt::BitmapPtr AssetManager::getFighterFaceBig(const FighterVO& fv, std::optional<rt::Point> size) const {
-    return picture(fv.faceBigUrl, size, {245, 62});
+    return picture(fv.faceBigUrl, size, FACE_BIG_SIZE);
 }
 
 rt::BitmapPtr AssetManager::getFighterFaceBar(const FighterVO& fv, std::optional<rt::Point> size) const {
-    return picture(fv.faceBarUrl, size, {102, 64});
+    return picture(fv.faceBarUrl, size, FACE_BAR_SIZE);
 }
 
 rt::BitmapPtr AssetManager::getFighterFaceWin(const FighterVO& fv, std::optional<rt::Point> size) const {
     if (fv.faceWinUrl.empty()) return nullptr;
-    return picture(fv.faceWinUrl, size, {300, 250});
+    return picture(fv.faceWinUrl, size, FACE_WIN_SIZE);
 }
 
 rt::BitmapPtr AssetManager::getMapPic(const MapVO& mv, std::optional<rt::Point> size) const {
-    return picture(mv.picUrl, size, {450, 240});
+    return picture(mv.picUrl, size, MAP_PIC_SIZE);
 }
 
 void AssetManager::loadXML(std::string_view url, IAssetLoader::XmlBack back, IAssetLoader::Fail fail) {

@@ -44,6 +44,13 @@ public:
     static constexpr const char* PRELOAD_PATH = "assets/config/preload.xml";
     static constexpr const char* FONT_PATH = "assets/font/font1.xml";
     static constexpr int STEPS = 4;
+    // The pictures' display sizes when no size is asked: the small face (select grid), the
+    // big face (previews, loading), the HP strip's face, the win picture, the stage picture.
+    static constexpr rt::Point FACE_SIZE{50, 50};
+    static constexpr rt::Point FACE_BIG_SIZE{245, 62};
+    static constexpr rt::Point FACE_BAR_SIZE{102, 64};
+    static constexpr rt::Point FACE_WIN_SIZE{300, 250};
+    static constexpr rt::Point MAP_PIC_SIZE{450, 240};
     // Messages of the basic load when a file it cannot go on without is unreadable.
     static constexpr const char* PRELOAD_FAIL = "预加载列表加载失败";
     static constexpr const char* FONT_XML_FAIL = "字体XML加载失败";

@@ -2,6 +2,7 @@
 
 #include "BoneGauge.h"
 #include "DodgeClip.h"
+#include "DodgeLook.h"
 #include "fighter/ctrler/FighterCtrler.h"
 #include "rt/ClassSpace.h"
 #include "rt/Movie.h"
@@ -34,6 +35,7 @@ const std::vector<kit::Attack> attackTable{
 }  // namespace
 
 DodgeRoot::DodgeRoot() : FighterRoot(3) {
+    offerFace(DodgeLook::figure());
     place<DodgeClip>(2, 3, "mc");
     place<BoneGauge>(2, 3, "boneGauge").at(-30, -150);
     at(2, [this] { setUp(ORDINARY_BONES); });

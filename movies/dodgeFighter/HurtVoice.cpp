@@ -2,6 +2,6 @@
 
 namespace dodgeFighter {
 
-HurtVoice::HurtVoice() : EffectSound("snd_hit_heavy") {}
+HurtVoice::HurtVoice() : FileSound(kPath) {}
 
 }  // namespace dodgeFighter

@@ -1,10 +1,20 @@
 #include "Art.h"
 
+#include <string>
+
+#include "rt/ScriptError.h"
+
 namespace kit {
 
 int Art::actor(Figure figure, PoseTrack track, int from, int to, Place place) {
     actors_.push_back({std::move(figure), std::move(track), from, to, place});
     return static_cast<int>(actors_.size()) - 1;
+}
+
+const Figure& Art::figure(int actorIndex) const {
+    if (actorIndex < 0 || actorIndex >= static_cast<int>(actors_.size()))
+        throw rt::ScriptError("the art has no actor " + std::to_string(actorIndex));
+    return actors_[static_cast<size_t>(actorIndex)].figure;
 }
 
 void Art::paint(rt::Graphics& g, int f) const {

@@ -33,6 +33,8 @@ public:
     void paint(rt::Graphics& g, int f) const;
     rt::Point jointAt(int actorIndex, double f, Figure::Joint joint) const;
     double headRadius(int actorIndex) const { return actors_.at(actorIndex).figure.headRadius(); }
+    // The figure of an actor; raises rt::ScriptError when there is no such actor.
+    const Figure& figure(int actorIndex) const;
 
 private:
     std::vector<Actor> actors_;

@@ -1,5 +1,7 @@
 #include "AssistRoot.h"
 
+#include "FacePicture.h"
+
 namespace kit {
 
 AssistRoot::AssistRoot(int totalFrames, std::vector<Attack> attacks)
@@ -12,6 +14,8 @@ AssistRoot::AssistRoot(int totalFrames, std::vector<Attack> attacks)
     method("defineActions", [this] {
         for (const auto& a : attacks_) ctrl.defineAction(a);
     });
+    // The assist's portrait is its first actor, the character itself.
+    FacePicture::offer(*this, [this] { return art.figure(0); });
 }
 
 }  // namespace kit

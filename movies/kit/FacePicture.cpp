@@ -12,4 +12,10 @@ FacePicture::FacePicture(const Figure& figure, bool superFace, double width, dou
     draw(face);
 }
 
+void FacePicture::offer(rt::Object& root, std::function<Figure()> figure) {
+    root.method(kHook, [figure = std::move(figure)](double width, double height) {
+        return std::make_shared<FacePicture>(figure(), false, width, height);
+    });
+}
+
 }  // namespace kit

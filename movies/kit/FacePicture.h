@@ -8,14 +8,29 @@
 //       DodgeFace() : FacePicture(dodgeFigure(), true) {}
 //   };
 //   fighter.call("defineBishaFace", {"bs", space->getDefinition("dodgeFighter::DodgeFace")});
+//
+// A root offers its portrait through the hook `facePicture(width, height)`, which the
+// build's face generator calls on the loaded movie to draw the catalogue's pictures:
+//
+//   kit::FacePicture::offer(*this, [] { return dodgeFigure(); });
+#include <functional>
+#include <string_view>
+
 #include "Figure.h"
 #include "rt/BitmapData.h"
+#include "rt/Object.h"
 
 namespace kit {
 
 class FacePicture : public rt::BitmapData {
 public:
+    static constexpr std::string_view kHook = "facePicture";
+
     FacePicture(const Figure& figure, bool superFace, double width = 254, double height = 180);
+
+    // Defines the hook on `root`: a new portrait of the figure `figure` gives at the time
+    // of the call, at the asked size.
+    static void offer(rt::Object& root, std::function<Figure()> figure);
 };
 
 }  // namespace kit

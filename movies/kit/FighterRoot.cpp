@@ -1,5 +1,7 @@
 #include "FighterRoot.h"
 
+#include "FacePicture.h"
+
 #include "rt/Function.h"
 #include "rt/ScriptError.h"
 
@@ -19,6 +21,10 @@ void FighterRoot::defineAttacks(const std::vector<Attack>& table) const {
     auto define = get("defineAction").as<rt::Function>();
     if (!define) throw rt::ScriptError("call on none: defineAction is not set");
     for (const auto& a : table) define->invoke({a.id, a.definition()});
+}
+
+void FighterRoot::offerFace(Figure figure) {
+    FacePicture::offer(*this, [figure] { return figure; });
 }
 
 }  // namespace kit

@@ -17,6 +17,7 @@
 #include "Attack.h"
 #include "EffectCalls.h"
 #include "EngineRef.h"
+#include "Figure.h"
 #include "KitClip.h"
 
 namespace kit {
@@ -29,6 +30,8 @@ protected:
     // Registers each line through the kept `defineAction`, in order; raises rt::ScriptError
     // before the fighter controller has come.
     void defineAttacks(const std::vector<Attack>& table) const;
+    // Offers the fighter's portrait, drawn from its figure (FacePicture::offer).
+    void offerFace(Figure figure);
 
     EngineRef fighter{*this, "$fighter_ctrler"};
     EngineRef mcCtrler{*this, "$mc_ctrler"};

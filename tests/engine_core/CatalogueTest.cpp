@@ -137,6 +137,7 @@ TEST_F(CatalogueTest, StagesKeepFileOrder) {
     ASSERT_TRUE(map0);
     EXPECT_EQ(map0->fileUrl, "assets/map/map0.movie");
     EXPECT_EQ(map0->picUrl, "assets/map/map0.png");
+    EXPECT_EQ(map0->picUrl, "assets/map/map0.png");
     EXPECT_EQ(map0->bgm, "assets/bgm/map0.mp3");
     EXPECT_FALSE(MapModel::I()->getMap("map9"));
 }
@@ -197,12 +198,31 @@ TEST_F(CatalogueTest, ShippedConfigurationIsReadable) {
     auto map0 = MapModel::I()->getMap("map0");
     ASSERT_TRUE(map0);
     EXPECT_EQ(map0->fileUrl, "assets/map/map0.movie");
+    EXPECT_EQ(map0->picUrl, "assets/map/map0.png");
     pugi::xml_document preload;
     auto text = rt::File::readText("assets/config/preload.xml");
     ASSERT_TRUE(text);
     ASSERT_TRUE(preload.load_string(text->c_str()));
     EXPECT_STREQ(preload.document_element().child("bgm").attribute("path").value(), "assets/bgm");
     EXPECT_STREQ(preload.document_element().child("sound").attribute("path").value(), "assets/sounds");
+}
+
+// Every face and stage picture the shipped catalogue names is there in the built game:
+// fighters have all four faces, assists their small and big ones, stages their picture.
+TEST_F(CatalogueTest, ShippedConfigurationNamesPicturesTheBuildMade) {
+    rt::File::setAppFolder(QARN_SOURCE_DIR);
+    ASSERT_EQ(load().backs, 1);
+    std::vector<std::pair<std::string, std::string>> named;  // (record, picture)
+    for (const auto& [id, f] : FighterModel::I()->getAllFighters())
+        for (const auto* url : {&f->faceUrl, &f->faceBigUrl, &f->faceBarUrl, &f->faceWinUrl}) named.emplace_back(id, *url);
+    for (const auto& [id, a] : AssisterModel::I()->getAllAssisters())
+        for (const auto* url : {&a->faceUrl, &a->faceBigUrl}) named.emplace_back(id, *url);
+    for (const auto& m : MapModel::I()->getAllMaps()) named.emplace_back(m->id, m->picUrl);
+    EXPECT_EQ(named.size(), 4u + 14 * 2 + 1);
+    for (const auto& [id, url] : named) {
+        EXPECT_FALSE(url.empty()) << id << " names no picture";
+        EXPECT_TRUE(fs::is_regular_file(fs::path(QARN_APP_DIR) / url)) << id << ": " << url;
+    }
 }
 
 TEST(FighterRecord, AMusicRateThatIsNoNumberReadsAsNoChanceWithATrace) {

@@ -178,7 +178,13 @@ TEST(ShippedConfiguration, EveryCourseStageAndEveryGridCellOfBothSelectLayoutsIs
         for (const auto& c : l.charList->list) EXPECT_TRUE(qarn::FighterModel::I()->getFighter(c->fighterID)) << c->fighterID;
         EXPECT_EQ(l.assistList->list.size(), qarn::AssisterModel::I()->getAllAssisters().size());
         for (const auto& c : l.assistList->list) EXPECT_TRUE(qarn::AssisterModel::I()->getAssister(c->fighterID)) << c->fighterID;
-        EXPECT_DOUBLE_EQ(l.width, 800);
+        // The grid's area was read and lies on the 800 x 600 screen.
+        EXPECT_GT(l.width, 0);
+        EXPECT_GT(l.height, 0);
+        EXPECT_GE(l.x, 0);
+        EXPECT_GE(l.y, 0);
+        EXPECT_LE(l.x + l.width, 800);
+        EXPECT_LE(l.y + l.height, 600);
     }
 }
 

@@ -3,8 +3,11 @@
 
 #include <filesystem>
 
+#include "AssistRoot.h"
 #include "FacePicture.h"
+#include "FighterRoot.h"
 #include "KitRuntime.h"
+#include "rt/ScriptError.h"
 
 namespace {
 
@@ -26,6 +29,32 @@ TEST(FacePictureTest, PortraitAndSuperFaceFillThePictureAndDiffer) {
     std::filesystem::create_directories("../kit_sheets");
     portrait.writePng("../kit_sheets/portrait.png");
     face.writePng("../kit_sheets/superface.png");
+}
+
+const kit::Figure kHeron({.hair = kit::Build::Hair::Long}, {.main = 0x2A6A5A});
+
+struct HeronAssist : kit::AssistRoot {
+    explicit HeronAssist(bool drawn) : AssistRoot(10, {}) {
+        if (drawn) art.actor(kHeron, {{2, kit::Pose::stand()}});
+    }
+};
+
+struct HeronFighter : kit::FighterRoot {
+    HeronFighter() : FighterRoot(2) { offerFace(kHeron); }
+};
+
+// The hook the build's face tool calls: the portrait of the root's own figure at the asked
+// size; an assist that draws no figure has no portrait to give.
+TEST(FacePictureTest, RootsOfferThePortraitOfTheirFigureAtTheAskedSize) {
+    kitRuntime();
+    const kit::FacePicture expected(kHeron, false, 102, 64);
+    for (rt::ObjectPtr root : {rt::ObjectPtr(rt::make<HeronAssist>(true)), rt::ObjectPtr(rt::make<HeronFighter>())}) {
+        auto face = root->call(kit::FacePicture::kHook, {102, 64}).as<rt::BitmapData>();
+        ASSERT_TRUE(face) << root->className();
+        EXPECT_EQ(face->compare(expected), 0) << root->className();
+    }
+    auto bare = rt::make<HeronAssist>(false);
+    EXPECT_THROW(bare->call(kit::FacePicture::kHook, {50, 50}), rt::ScriptError);
 }
 
 }  // namespace

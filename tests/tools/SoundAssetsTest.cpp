@@ -10,6 +10,12 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "rt/Class.h"
+#include "rt/ClassSpace.h"
+#include "rt/Event.h"
+#include "rt/MovieLoader.h"
+#include "rt/Sound.h"
+#include "support/HeadlessApp.h"
 #include "tools/soundgen/MusicComposer.h"
 #include "tools/soundgen/SoundGenerator.h"
 #include "tools/soundgen/SoundTable.h"
@@ -181,4 +187,25 @@ TEST(SoundAssets, RejectsRecipesThatCannotSound) {
         bad(broken);
         EXPECT_THROW(MusicComposer::compose(broken), std::invalid_argument);
     }
+}
+
+// The dodge fighter's movie names one voice class, snd_hurt1, for its hurt, knocked-flying
+// and die voices: made from the movie, it is the voice the table synthesises for it, not
+// one of the effect library's hit sounds.
+TEST(SoundAssets, TheDodgeFightersVoiceClassSoundsItsOwnVoice) {
+    auto& app = testsupport::headlessApp();
+    auto loader = rt::make<rt::MovieLoader>();
+    loader->load("assets/fighter/dodgeFighter.movie");
+    for (int i = 0; i < 10 && !loader->space(); ++i) app.step();
+    ASSERT_TRUE(loader->space()) << loader->error();
+    auto cls = loader->space()->getDefinition("snd_hurt1");
+    ASSERT_TRUE(cls);
+    auto voice = std::dynamic_pointer_cast<rt::Sound>(cls->newInstance());
+    ASSERT_TRUE(voice);
+    const auto ms = [](const char* path) {
+        return 1000.0 * double(parseWav(readFile(kAssets / path)).size()) / SoundTable::kSampleRate;
+    };
+    EXPECT_NEAR(voice->length(), ms("sounds/voice/dodgeFighter/snd_hurt1.wav"), 1);
+    EXPECT_GT(std::abs(voice->length() - ms("sounds/effect/snd_hit_heavy.wav")), 1) << "still the heavy hit sound";
+    loader->unloadAndStop();
 }

@@ -1,0 +1,28 @@
+#pragma once
+// The pictures the content catalogue names: every face picture of the fighters (small,
+// big, HP strip, win) and of the assists (small, big), and every stage picture, each with
+// the movie it is drawn from and the size it is shown at. Read from the configuration in
+// the application folder (rt::File's), with the engine's own record readers.
+#include <string>
+#include <vector>
+
+#include "rt/Point.h"
+
+namespace facegen {
+
+struct Picture {
+    std::string url;    // the path the catalogue gives, relative to the application folder
+    std::string movie;  // the movie whose root draws it
+    rt::Point size;
+    bool stage = false; // a stage picture, else a face
+};
+
+class PictureList {
+public:
+    // In catalogue order (fighters, assists, stages), each path once. Throws
+    // std::runtime_error when a configuration file cannot be read, or when a record names
+    // a picture but no movie to draw it from.
+    static std::vector<Picture> fromCatalogue();
+};
+
+}  // namespace facegen
