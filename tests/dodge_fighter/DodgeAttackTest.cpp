@@ -26,14 +26,14 @@ TEST_P(DodgeAttackTest, SpendsGivesUpAndPlacesAsItsTableSays) {
     const auto& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(fight());
     field("gutou", c.bones);
-    dodge->qi = 0;
+    me()->qi = 0;
     std::set<int> shown;
     double qi = -1;
     machine().gotoAndPlay(rt::Value(c.label));
     frames(1);
     ASSERT_TRUE(waitFor([&] {
         shown.insert(frame());
-        if (frame() == c.qiFrame && qi < 0) qi = dodge->qi;
+        if (frame() == c.qiFrame && qi < 0) qi = me()->qi;
         return frame() == 1 || frame() == 10;
     }, 3000)) << "the move ends in neutral";
     EXPECT_EQ(field("gutou"), c.bonesAfter);
