@@ -254,13 +254,16 @@ private:
         qarn::EffectModel::I()->initlize([](const std::string& n) { return qarn::AssetManager::I()->getEffect(n); });
         loaded = true;
     }
+    // A view running now that did not run on the frame before has started (the effect
+    // controller reuses ended views).
     void noteEffects() {
-        for (const auto& view : qarn::EffectCtrl::I()->runningViews())
-            if (view && seenViews.insert(view).second) effects.push_back(view->data->symbolClassName);
+        const auto& running = qarn::EffectCtrl::I()->runningViews();
+        for (const auto& view : running)
+            if (view && std::ranges::find(runningBefore, view) == runningBefore.end()) effects.push_back(view->data->symbolClassName);
+        runningBefore = running;
     }
 
-    // Held, so that a later view cannot take the place of one already counted.
-    std::set<qarn::EffectViewPtr> seenViews;
+    std::vector<qarn::EffectViewPtr> runningBefore;
     rt::Listener recordAttacker = [this](rt::Event& e) {
         auto* event = dynamic_cast<qarn::FighterEvent*>(&e);
         auto params = event ? event->params.toObject() : nullptr;
