@@ -119,6 +119,31 @@ TEST_F(DodgeFighterTest, TheDashHoversAndTheWalkFromTheHoverIsTheFly) {
     ASSERT_TRUE(until(1, 20)) << "stopping shows the plain standing frame";
 }
 
+TEST_F(DodgeFighterTest, AHitOnTheFirstFramesOfAWalkJustStartedIsNotDodged) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    hold({"right"});
+    ASSERT_TRUE(until(18, 20));
+    ASSERT_TRUE(hitOnce("k1", 40));
+    EXPECT_EQ(label(), "被打") << "the walk start cleared the dodge";
+    EXPECT_EQ(field("gutou"), 7);
+    EXPECT_LT(me()->hp, 1);
+}
+
+TEST_F(DodgeFighterTest, InTheHoverStanceTheFighterKeepsItsFacingWhereStandingItTurns) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    field("feixing", 1);
+    stand();
+    ASSERT_EQ(label(), "御空");
+    opponent()->x(60);  // behind it
+    frames(120);
+    EXPECT_EQ(me()->direct(), 1) << "the engine turns only a fighter showing 站立";
+    field("feixing", 0);
+    stand();
+    ASSERT_EQ(label(), "站立");
+    frames(120);
+    EXPECT_EQ(me()->direct(), -1);
+}
+
 TEST_F(DodgeFighterTest, APendingOpeningAttackStartsAtTheNextStandAndCostsNoBones) {
     ASSERT_NO_FATAL_FAILURE(fight());
     field("gutou", 0);

@@ -14,7 +14,7 @@
 //       me()->qi = 300;
 //       press({"down", "superSkill"});          // a move by input (key names of HeldKeys)
 //       play("必杀");                            // a move by its label
-//       hitOnce();                               // the opponent's hit on the body box
+//       hitOnce("k1", 40);                       // the opponent's hit on the body box
 //       until(699);                              // to a frame of the character clip
 //       field("gutou"); me()->qi; opponent()->hp; label(); frame();
 //       attackersNamed("rvps"); effectsShown("bisha_super"); superScreenOpen(); faceShown();
@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -154,19 +155,26 @@ protected:
     void play(const std::string& labelName) { machine().gotoAndPlay(rt::Value(labelName)); }
 
     // One hit of the opponent's team on the fighter's body through the fight's own hit
-    // test: a hit box of id `id` over the body until the fight has delivered it (at most
-    // six frames); whether it was delivered.
-    bool hitOnce(const std::string& id = "k1") {
-        auto body = fighter->getBodyArea();
-        if (!body) return false;
+    // test: a hit box of id `id` and damage `power`, kept over the body as it moves, until the fight has
+    // delivered it (at most six frames); whether it was delivered. On a frame whose body
+    // the engine has not measured yet (one reached by a jump, shown for the first time),
+    // the box stays over the body last seen.
+    bool hitOnce(const std::string& id = "k1", double power = 0) {
         if (!spike) spike = probe(2);
         std::vector<std::string> delivered;
         spike->journal = &delivered;
-        spike->hits = {gamectrl::attack(id, *body)};
         const auto landed = [&] {
             return std::ranges::any_of(delivered, [](const std::string& l) { return l.starts_with(" hit "); });
         };
-        waitFor(landed, 6);
+        for (int i = 0; i < 6 && !landed(); ++i) {
+            noteBody();
+            spike->hits.clear();
+            if (lastBody) {
+                spike->hits.push_back(gamectrl::attack(id, *lastBody));
+                spike->hits.back()->power = power;
+            }
+            frames(1);
+        }
         spike->hits.clear();
         spike->journal = nullptr;
         return landed();
@@ -177,6 +185,7 @@ protected:
         for (int i = 0; i < n; ++i) {
             runtime.step();
             noteEffects();
+            noteBody();
         }
     }
     // Runs frames until the character clip shows `frameNumber` (false after `limit`).
@@ -263,7 +272,12 @@ private:
         runningBefore = running;
     }
 
+    void noteBody() {
+        if (auto body = fighter ? fighter->getBodyArea() : std::nullopt) lastBody = body;
+    }
+
     std::vector<qarn::EffectViewPtr> runningBefore;
+    std::optional<rt::Rectangle> lastBody;
     rt::Listener recordAttacker = [this](rt::Event& e) {
         auto* event = dynamic_cast<qarn::FighterEvent*>(&e);
         auto params = event ? event->params.toObject() : nullptr;
