@@ -60,7 +60,8 @@
 
 namespace testsupport {
 
-// A roster entry of the test's own that points at a shipped movie with another start frame.
+// A roster entry of the test's own, added to the shipped list: a shipped movie with another
+// start frame, or a test movie.
 struct ExtraFighter {
     std::string id;
     std::string url;
