@@ -160,6 +160,16 @@ TEST_F(DodgeFighterTest, APendingOpeningAttackStartsAtTheNextStandAndCostsNoBone
     EXPECT_EQ(attackersNamed("gtgt1"), 5);
 }
 
+TEST_F(DodgeFighterTest, EveryReturnToNeutralStopsTheOpponent) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    play("受伤");
+    ASSERT_TRUE(until(75));
+    opponent()->setVelocity(20, -5);
+    ASSERT_TRUE(until(1, 4)) << "frame 76 returns to neutral";
+    EXPECT_EQ(opponent()->getVecX(), 0);
+    EXPECT_EQ(opponent()->getVecY(), 0);
+}
+
 TEST_F(DodgeFighterTest, TheHurtWatchMakesAnOpponentShowingItsHurtHittable) {
     ASSERT_NO_FATAL_FAILURE(fight());
     opponent()->isAllowBeHit = false;
