@@ -1,6 +1,6 @@
 // Each shipped strike assist called in a fight as a player calls it: the test fighter
-// (the dodge fighter's armed dodge keeps it out of the state that calls an assist) holds
-// the assist key with a full assist gauge, and the fight's own loop enters, steps and
+// (the dodge fighter's armed dodge keeps it out of the state that calls an assist), against
+// another test fighter, holds the assist key with a full assist gauge, and the fight's own loop enters, steps and
 // hit-tests the assist. It enters 30 px behind its owner with the entrance effect of its
 // record, strikes the opponent only once its super screen has closed, and leaves with the
 // same effect on the frame its timeline ends on.
@@ -44,7 +44,8 @@ protected:
 
 TEST_P(AssistCallTest, EntersStrikesAndLeavesOnTheFramesOfItsTimeline) {
     const Case& c = GetParam();
-    ASSERT_NO_FATAL_FAILURE(fight("test_fighter", c.id, {{"test_fighter", "assets/test/fighter/test_fighter.movie", 1}}));
+    ASSERT_NO_FATAL_FAILURE(
+        fight("test_fighter", c.id, {{"test_fighter", "assets/test/fighter/test_fighter.movie", 1}}, "test_fighter"));
     me()->x(400);
     opponent()->x(470);
     frames(2);
@@ -75,9 +76,7 @@ TEST_P(AssistCallTest, EntersStrikesAndLeavesOnTheFramesOfItsTimeline) {
     EXPECT_GE(*hitFrames.begin(), c.hitsFrom);
     EXPECT_LT(opponent()->hp, hp);
     EXPECT_GT(me()->qi, qi) << "the owner gains super gauge from its assist's hits";
-    // (The fixture opponent lacks some reaction labels; only the assist's own scripts count.)
-    for (const auto& line : scriptErrors())
-        if (line.find("Assister") != line.npos || line.find("未加载") != line.npos) ADD_FAILURE() << line;
+    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, AssistCallTest, testing::ValuesIn(kCases),

@@ -3,7 +3,8 @@
 // the way start-up loads them (the effect library among them, so super screens, faces and
 // sparks run their real path); the fighter of a catalogue id, and an assist for it, are
 // loaded by the engine's loader from the shipped lists, put on side 1 of a training fight
-// on the shipped stage map0 against a fixture fighter, and the fight is run past its intro.
+// on the shipped stage map0 against a fixture fighter (or a fighter loaded by id), and the
+// fight is run past its intro.
 // The fighter is played by player 1's input through the input facade and the player
 // controller, as in the game; training's gauge and HP refills are off, so gauges read
 // plainly.
@@ -113,25 +114,38 @@ protected:
 
     // Loads the fighter of `id` (and the assist of `assistId` for it), puts it on side 1 at
     // x 150 and the opponent at 750, and runs the fight past its intro; the fighter stands,
-    // played by player 1's input. `extra` entries are added to the fighter list first.
-    void fight(const std::string& id, const std::string& assistId = "", const std::vector<ExtraFighter>& extra = {}) {
+    // played by player 1's input. `extra` entries are added to the fighter list first. The
+    // opponent is a fixture fighter, or the fighter of `opponentId` loaded the same way.
+    void fight(const std::string& id, const std::string& assistId = "", const std::vector<ExtraFighter>& extra = {},
+               const std::string& opponentId = "") {
         ASSERT_NO_FATAL_FAILURE(readCatalogue(extra));
         std::vector<std::string> fails;
         const auto fail = [&fails](const std::string& why) { fails.push_back(why); };
+        qarn::FighterMainPtr other;
         qarn::GameLoader::loadFighter(id, [this](const qarn::FighterMainPtr& f, const rt::Value&) { fighter = f; }, fail);
         if (!assistId.empty())
             qarn::GameLoader::loadAssister(assistId, [this](const qarn::AssisterPtr& a, const rt::Value&) { assist = a; },
                                            fail);
-        for (int i = 0; i < 60 && fails.empty() && (!fighter || (!assistId.empty() && !assist)); ++i) runtime.step();
+        if (!opponentId.empty())
+            qarn::GameLoader::loadFighter(opponentId, [&other](const qarn::FighterMainPtr& f, const rt::Value&) { other = f; },
+                                          fail);
+        const auto loaded = [&] {
+            return fighter && (assistId.empty() || assist) && (opponentId.empty() || other);
+        };
+        for (int i = 0; i < 60 && fails.empty() && !loaded(); ++i) runtime.step();
         ASSERT_TRUE(fails.empty()) << fails.front();
-        ASSERT_TRUE(fighter) << id << " does not load";
-        ASSERT_TRUE(assistId.empty() || assist) << assistId << " does not load";
+        ASSERT_TRUE(loaded()) << id << " " << assistId << " " << opponentId << ": no answer";
+        if (other) {
+            auto& rival = *ctrl()->gameRunData->p2FighterGroup;
+            rival.fighter1 = rival.currentFighter = other;
+        }
         auto& side = *ctrl()->gameRunData->p1FighterGroup;
         side.fighter1 = side.currentFighter = fighter;
         side.fuzhu = assist;
         start();
         ASSERT_TRUE(finishIntro([this] {
-            if (fighter->actionState == qarn::FighterActionState::KAI_CHANG) fighter->actionState = 0;
+            for (const auto& f : {fighter, opponent()})
+                if (f->actionState == qarn::FighterActionState::KAI_CHANG) f->actionState = 0;
         }));
         qarn::FighterEventDispatcher::addEventListener(qarn::FighterEvent::ADD_ATTACKER, recordAttacker);
         auto player = rt::make<qarn::FighterKeyCtrl>();
@@ -202,7 +216,7 @@ protected:
     }
 
     const qarn::FighterMainPtr& me() const { return fighter; }
-    const qarn::FighterMainPtr& opponent() const { return f2.fighter; }
+    const qarn::FighterMainPtr& opponent() const { return ctrl()->gameRunData->p2FighterGroup->currentFighter; }
     rt::MovieClipPtr root() const { return std::dynamic_pointer_cast<rt::MovieClip>(fighter->mc()); }
     // The character clip.
     rt::MovieClipPtr clip() const { return root()->get("mc").as<rt::MovieClip>(); }
