@@ -1,6 +1,7 @@
 // The dodge fighter's attacks through the engine: each played from its label to its return
 // to neutral with a given stock, for what it spends, which attack clips it hands to the
-// fight, the super gauge it gives and whether it gives up through "结束".
+// fight, the super gauge it gives and whether it gives up through "结束"; and the climb of
+// the rising bone, which follows the speed of the last movement.
 #include <set>
 
 #include "DodgeFight.h"
@@ -26,14 +27,14 @@ TEST_P(DodgeAttackTest, SpendsGivesUpAndPlacesAsItsTableSays) {
     const auto& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(fight());
     field("gutou", c.bones);
-    dodge->qi = 0;
+    me()->qi = 0;
     std::set<int> shown;
     double qi = -1;
     machine().gotoAndPlay(rt::Value(c.label));
     frames(1);
     ASSERT_TRUE(waitFor([&] {
         shown.insert(frame());
-        if (frame() == c.qiFrame && qi < 0) qi = dodge->qi;
+        if (frame() == c.qiFrame && qi < 0) qi = me()->qi;
         return frame() == 1 || frame() == 10;
     }, 3000)) << "the move ends in neutral";
     EXPECT_EQ(field("gutou"), c.bonesAfter);
@@ -65,6 +66,32 @@ const AttackCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Moves, DodgeAttackTest, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<AttackCase>& i) { return std::string(i.param.name); });
+
+// The rising bone's climb scales with the speed the last movement left: 15 after a dash,
+// 5 after a walk.
+TEST_F(DodgeFight, TheRisingBoneRisesFasterAfterADashThanAfterAWalk) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    const auto rise = [this] {
+        const double floor = me()->y();
+        double top = floor;
+        press({"attack"});
+        waitFor([&] {
+            top = std::min(top, me()->y());
+            return frame() == 1 || frame() == 10;
+        });
+        return floor - top;
+    };
+    hold({"right"});
+    ASSERT_TRUE(until(21));
+    release();
+    ASSERT_TRUE(until(1));
+    const double afterWalk = rise();
+    press({"dash"});
+    ASSERT_TRUE(until(10, 600));
+    const double afterDash = rise();
+    EXPECT_GT(afterWalk, 0);
+    EXPECT_GT(afterDash, 2 * afterWalk);
+}
 
 }  // namespace
 }  // namespace dodgetest

@@ -11,9 +11,9 @@ class DodgeFighterTest : public DodgeFight {};
 TEST_F(DodgeFighterTest, TheOrdinaryEntrySetsUpSevenBonesOneHpAndTheAttackTable) {
     ASSERT_NO_FATAL_FAILURE(fight());
     EXPECT_EQ(field("gutou"), 7);
-    EXPECT_EQ(dodge->hp, 1);
-    EXPECT_EQ(dodge->hpMax, 1);
-    auto& ctrler = *dodge->getCtrler();
+    EXPECT_EQ(me()->hp, 1);
+    EXPECT_EQ(me()->hpMax, 1);
+    auto& ctrler = *me()->getCtrler();
     EXPECT_EQ(ctrler.jumpPower(), 13);
     EXPECT_EQ(ctrler.heavy(), 5);
     EXPECT_EQ(ctrler.defenseType(), 1);
@@ -31,92 +31,117 @@ TEST_F(DodgeFighterTest, TheOrdinaryEntrySetsUpSevenBonesOneHpAndTheAttackTable)
 TEST_F(DodgeFighterTest, AStartFrameOfTwoGivesTheEndlessStockThatNoRefillOrPowerUpChanges) {
     ASSERT_NO_FATAL_FAILURE(fight("dodgeEndless"));
     EXPECT_EQ(field("gutou"), 1000);
-    keys->held = {"moveRIGHT"};
+    hold({"right"});
     ASSERT_TRUE(until(27));
     ASSERT_TRUE(until(20));
     EXPECT_EQ(field("gutou"), 1000) << "the walk refills only a stock below 7";
-    keys->held.clear();
+    release();
     ASSERT_TRUE(until(1));
-    hitOnce();
+    ASSERT_TRUE(hitOnce());
     EXPECT_EQ(label(), "闪避");
     EXPECT_EQ(field("gutou"), 999);
 }
 
 TEST_F(DodgeFighterTest, AHitIsDodgedForABoneThenGivesSuperGaugeAndTheNextHitIsDodgedAgain) {
     ASSERT_NO_FATAL_FAILURE(fight());
-    const double hp = dodge->hp, x = dodge->x();
-    dodge->qi = 0;
-    hitOnce();
+    const double hp = me()->hp, x = me()->x();
+    me()->qi = 0;
+    ASSERT_TRUE(hitOnce());
     EXPECT_EQ(frame(), 60) << "the armed dodge replaces the hurt";
     EXPECT_EQ(label(), "闪避");
     EXPECT_EQ(field("gutou"), 6);
-    const double defenderGain = dodge->qi;
+    const double defenderGain = me()->qi;
     EXPECT_LT(defenderGain, 20) << "the defender's own gain only";
     ASSERT_TRUE(until(61));
-    EXPECT_NEAR(dodge->qi, defenderGain + 75, 1e-9);
+    EXPECT_NEAR(me()->qi, defenderGain + 75, 1e-9);
     EXPECT_EQ(attackersNamed("miss"), 1);
     ASSERT_TRUE(until(64));
-    hitOnce();
+    ASSERT_TRUE(hitOnce());
     EXPECT_EQ(frame(), 60) << "frame 61 armed the dodge again";
     EXPECT_EQ(field("gutou"), 5);
     ASSERT_TRUE(until(1));
-    EXPECT_EQ(dodge->hp, hp) << "no dodge costs HP";
-    EXPECT_LT(dodge->x() * dodge->direct(), x * dodge->direct()) << "the dodge slides back";
+    EXPECT_EQ(me()->hp, hp) << "no dodge costs HP";
+    EXPECT_LT(me()->x() * me()->direct(), x * me()->direct()) << "the dodge slides back";
 }
 
 TEST_F(DodgeFighterTest, WithNoBonesAHitIsAHurtAndTheNextHitCostsHp) {
     ASSERT_NO_FATAL_FAILURE(fight());
     field("gutou", 0);
-    dodge->qi = 0;
-    dodge->beHit(blow());
+    me()->qi = 0;
+    me()->beHit(blow());
     EXPECT_EQ(label(), "受伤");
     EXPECT_EQ(field("gutou"), 0);
     frames(4);
-    EXPECT_LT(dodge->qi, 20) << "no 75 for a dodge that did not happen";
-    dodge->beHit(blow());
-    EXPECT_LT(dodge->hp, 1) << "the dodge is unarmed while the hurt shows";
+    EXPECT_LT(me()->qi, 20) << "no 75 for a dodge that did not happen";
+    me()->beHit(blow());
+    EXPECT_LT(me()->hp, 1) << "the dodge is unarmed while the hurt shows";
 }
 
 TEST_F(DodgeFighterTest, AHitBoxLingeringOnTheBodyDrainsABonePerTick) {
     ASSERT_NO_FATAL_FAILURE(fight());
-    auto body = dodge->getBodyArea();
+    auto body = me()->getBodyArea();
     ASSERT_TRUE(body);
     // A hit box of the opponent's team, wide enough to cover the fighter as it slides.
     auto spike = probe(2);
     spike->hits = {gamectrl::attack("k1", rt::Rectangle{body->x - 300, body->y - 50, 600, body->height + 100})};
     for (int i = 0; i < 40 && field("gutou") > 0; ++i) frames(1);
     EXPECT_EQ(field("gutou"), 0) << "every tick of contact is a new dodge";
-    EXPECT_EQ(dodge->hp, 1);
+    EXPECT_EQ(me()->hp, 1);
 }
 
 TEST_F(DodgeFighterTest, WalkingRefillsOneBoneACycleUpToSevenAtSpeedFive) {
     ASSERT_NO_FATAL_FAILURE(fight());
     field("gutou", 5);
-    keys->held = {"moveRIGHT"};
+    hold({"right"});
     for (double expected : {6, 7, 7}) {
         ASSERT_TRUE(until(27));
         ASSERT_TRUE(until(20)) << "the walk loops";
         EXPECT_EQ(field("gutou"), expected) << "one bone a cycle, never above 7";
     }
-    EXPECT_EQ(dodge->getCtrler()->speed(), 5);
+    EXPECT_EQ(me()->getCtrler()->speed(), 5);
 }
 
 TEST_F(DodgeFighterTest, TheDashHoversAndTheWalkFromTheHoverIsTheFly) {
     ASSERT_NO_FATAL_FAILURE(fight());
     field("gutou", 3);
-    keys->held = {"dash"};
+    hold({"dash"});
     ASSERT_TRUE(until(45, 20));
-    keys->held.clear();
+    release();
     EXPECT_EQ(field("feixing"), 1);
     EXPECT_EQ(field("gutou"), 4);
     ASSERT_TRUE(until(10, 600)) << "back in neutral the hover stance shows";
-    EXPECT_EQ(dodge->getCtrler()->speed(), 15);
-    keys->held = {"moveRIGHT"};
+    EXPECT_EQ(me()->getCtrler()->speed(), 15);
+    hold({"right"});
     ASSERT_TRUE(until(30, 20)) << "the walk from the hover is the fly";
     EXPECT_EQ(label(), "飞");
     EXPECT_EQ(field("feixing"), 0);
-    keys->held.clear();
+    release();
     ASSERT_TRUE(until(1, 20)) << "stopping shows the plain standing frame";
+}
+
+TEST_F(DodgeFighterTest, AHitOnTheFirstFramesOfAWalkJustStartedIsNotDodged) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    hold({"right"});
+    ASSERT_TRUE(until(18, 20));
+    ASSERT_TRUE(hitOnce("k1", 40));
+    EXPECT_EQ(label(), "被打") << "the walk start cleared the dodge";
+    EXPECT_EQ(field("gutou"), 7);
+    EXPECT_LT(me()->hp, 1);
+}
+
+TEST_F(DodgeFighterTest, InTheHoverStanceTheFighterKeepsItsFacingWhereStandingItTurns) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    field("feixing", 1);
+    stand();
+    ASSERT_EQ(label(), "御空");
+    opponent()->x(60);  // behind it
+    frames(120);
+    EXPECT_EQ(me()->direct(), 1) << "the engine turns only a fighter showing 站立";
+    field("feixing", 0);
+    stand();
+    ASSERT_EQ(label(), "站立");
+    frames(120);
+    EXPECT_EQ(me()->direct(), -1);
 }
 
 TEST_F(DodgeFighterTest, APendingOpeningAttackStartsAtTheNextStandAndCostsNoBones) {
@@ -133,6 +158,16 @@ TEST_F(DodgeFighterTest, APendingOpeningAttackStartsAtTheNextStandAndCostsNoBone
     EXPECT_EQ(field("yidongzhong"), 0) << "it played on to its last frames";
     EXPECT_EQ(field("gutou"), 0);
     EXPECT_EQ(attackersNamed("gtgt1"), 5);
+}
+
+TEST_F(DodgeFighterTest, EveryReturnToNeutralStopsTheOpponent) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    play("受伤");
+    ASSERT_TRUE(until(75));
+    opponent()->setVelocity(20, -5);
+    ASSERT_TRUE(until(1, 4)) << "frame 76 returns to neutral";
+    EXPECT_EQ(opponent()->getVecX(), 0);
+    EXPECT_EQ(opponent()->getVecY(), 0);
 }
 
 TEST_F(DodgeFighterTest, TheHurtWatchMakesAnOpponentShowingItsHurtHittable) {

@@ -1,0 +1,85 @@
+// Each shipped strike assist called in a fight as a player calls it: the test fighter
+// (the dodge fighter's armed dodge keeps it out of the state that calls an assist), against
+// another test fighter, holds the assist key with a full assist gauge, and the fight's own loop enters, steps and
+// hit-tests the assist. It enters 30 px behind its owner with the entrance effect of its
+// record, strikes the opponent only once its super screen has closed, and leaves with the
+// same effect on the frame its timeline ends on.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "fighter/Assister.h"
+#include "support/MovieRig.h"
+
+namespace {
+
+struct Case {
+    const char* id;
+    const char* entrance;  // the effect of its record's comic type
+    int hitsFrom;          // no hit lands before this frame
+    int endsOn;            // the frame the call ends on
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.id; }
+
+const Case kCases[] = {
+    {"pincerSlamAssist", "fz_velth", 21, 53},       {"pincerHoldAssist", "fz_ombrin", 21, 51},
+    {"crossfireSwarmAssist", "fz_ombrin", 39, 155}, {"stoneGripAssist", "fz_velth", 39, 63},
+    {"quakeSmashAssist", "fz_velth", 9, 25},        {"blinkStrikeAssist", "fz_ombrin", 71, 157},
+    {"flankingStrikeAssist", "fz_velth", 65, 117},  {"behindStrikeAssist", "fz_ombrin", 25, 51},
+    {"phantomFlameAssist", "fz_ombrin", 29, 67},    {"spiralRushAssist", "fz_velth", 31, 77},
+    {"spiralRushSingleAssist", "fz_velth", 31, 77}, {"rushUppercutAssist", "fz_velth", 2, 104},
+    {"zigzagSlashAssist", "fz_ombrin", 22, 178},    {"creepingAuraAssist", "fz_ombrin", 2, 321},
+};
+
+class AssistCallTest : public testsupport::MovieRig, public testing::WithParamInterface<Case> {
+protected:
+    bool inFight() const {
+        const auto& list = screen->getGameSprites();
+        return std::find(list.begin(), list.end(), assist) != list.end();
+    }
+    rt::MovieClipPtr assistRoot() const { return std::dynamic_pointer_cast<rt::MovieClip>(assist->getDisplay()); }
+};
+
+TEST_P(AssistCallTest, EntersStrikesAndLeavesOnTheFramesOfItsTimeline) {
+    const Case& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(
+        fight("test_fighter", c.id, {{"test_fighter", "assets/test/fighter/test_fighter.movie", 1}}, "test_fighter"));
+    me()->x(400);
+    opponent()->x(470);
+    frames(2);
+    me()->fzqi = qarn::FighterMain::fzqiMax;
+    me()->qi = 0;
+    const double ownerX = me()->x(), qi = me()->qi, hp = opponent()->hp;
+    hold({"special"});
+    ASSERT_TRUE(waitFor([&] { return inFight(); }, 4)) << "the assist key calls the assist";
+    release();
+    EXPECT_LT(me()->fzqi, 1) << "the call empties the assist gauge";
+    EXPECT_EQ(assist->x(), ownerX - 30) << "behind its owner";
+    EXPECT_EQ(effectsShown(c.entrance), 1);
+
+    std::set<int> hitFrames;
+    int lastShown = assistRoot()->currentFrame();
+    double opponentHp = opponent()->hp;
+    for (int i = 0; i < 3000 && inFight(); ++i) {
+        lastShown = assistRoot()->currentFrame();
+        frames(1);
+        if (opponent()->hp < opponentHp) hitFrames.insert(assistRoot()->currentFrame());
+        opponentHp = opponent()->hp;
+    }
+    EXPECT_FALSE(inFight());
+    EXPECT_EQ(lastShown + 1, c.endsOn) << "the call ends in the tick that moves it onto its end frame";
+    EXPECT_EQ(assistRoot()->currentFrame(), 1) << "and rests on frame 1";
+    EXPECT_EQ(effectsShown(c.entrance), 2) << "the exit effect";
+    ASSERT_FALSE(hitFrames.empty()) << "no hit reached the opponent";
+    EXPECT_GE(*hitFrames.begin(), c.hitsFrom);
+    EXPECT_LT(opponent()->hp, hp);
+    EXPECT_GT(me()->qi, qi) << "the owner gains super gauge from its assist's hits";
+    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, AssistCallTest, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<Case>& i) { return std::string(i.param.id); });
+
+}  // namespace

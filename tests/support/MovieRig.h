@@ -1,0 +1,304 @@
+#pragma once
+// A content movie in a fight, for the movie suites. The engine's basic assets are loaded
+// the way start-up loads them (the effect library among them, so super screens, faces and
+// sparks run their real path); the fighter of a catalogue id, and an assist for it, are
+// loaded by the engine's loader from the shipped lists, put on side 1 of a training fight
+// on the shipped stage map0 against a fixture fighter (or a fighter loaded by id), and the
+// fight is run past its intro.
+// The fighter is played by player 1's input through the input facade and the player
+// controller, as in the game; training's gauge and HP refills are off, so gauges read
+// plainly.
+//
+//   class BoneTest : public testsupport::MovieRig {};
+//   TEST_F(BoneTest, ...) {
+//       ASSERT_NO_FATAL_FAILURE(fight("dodgeFighter", "pincerSlamAssist"));
+//       me()->qi = 300;
+//       press({"down", "superSkill"});          // a move by input (key names of HeldKeys)
+//       play("必杀");                            // a move by its label
+//       hitOnce("k1", 40);                       // the opponent's hit on the body box
+//       until(699);                              // to a frame of the character clip
+//       field("gutou"); me()->qi; opponent()->hp; label(); frame();
+//       attackersNamed("rvps"); effectsShown("bisha_super"); superScreenOpen(); faceShown();
+//       scriptErrors();                          // frame scripts that failed, as logged
+//   }
+//
+// Only frames run through the rig's `frames`, `until`, `waitFor` and `press` are watched
+// for attack clips and effects.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "ctrl/AssetManager.h"
+#include "ctrl/EffectCtrl.h"
+#include "ctrl/GameLoader.h"
+#include "ctrl/game_ctrls/GameMainLogicCtrler.h"
+#include "ctrl/game_ctrls/TrainingCtrler.h"
+#include "data/AssisterModel.h"
+#include "data/EffectModel.h"
+#include "data/FighterModel.h"
+#include "engine_gamectrl/FightRig.h"
+#include "fighter/Assister.h"
+#include "fighter/FighterActionState.h"
+#include "fighter/ctrler/FighterCtrler.h"
+#include "fighter/ctrler/FighterKeyCtrl.h"
+#include "fighter/ctrler/FighterMcCtrler.h"
+#include "fighter/events/FighterEvent.h"
+#include "fighter/events/FighterEventDispatcher.h"
+#include "input/GameInputType.h"
+#include "input/GameInputer.h"
+#include "rt/File.h"
+#include "support/HeldKeys.h"
+#include "support/TraceCapture.h"
+#include "views/effects/BlackBackView.h"
+#include "views/effects/EffectView.h"
+
+namespace testsupport {
+
+// A roster entry of the test's own, added to the shipped list: a shipped movie with another
+// start frame, or a test movie.
+struct ExtraFighter {
+    std::string id;
+    std::string url;
+    int startFrame;
+};
+
+class MovieRig : public gamectrl::FightRig {
+protected:
+    void SetUp() override {
+        FightRig::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_NO_FATAL_FAILURE(loadBasicAssets());
+        static const bool inputStarted = [this] {
+            qarn::GameInputer::initlize(runtime.stage());
+            return true;
+        }();
+        (void)inputStarted;
+        qarn::GameInputer::enabled = true;
+        qarn::GameInputer::setInput(qarn::GameInputType::P1, {keys});
+        qarn::GameInputer::clearInput();
+        qarn::TrainingCtrler::RECOVER_HP = qarn::TrainingCtrler::RECOVER_QI = qarn::TrainingCtrler::RECOVER_FZ_QI = false;
+    }
+    void TearDown() override {
+        qarn::FighterEventDispatcher::removeEventListener(qarn::FighterEvent::ADD_ATTACKER, recordAttacker);
+        qarn::GameInputer::unListenKeys(qarn::GameInputType::P1, 2);
+        qarn::GameInputer::setInput(qarn::GameInputType::P1, {});
+        qarn::TrainingCtrler::RECOVER_HP = qarn::TrainingCtrler::RECOVER_QI = qarn::TrainingCtrler::RECOVER_FZ_QI = true;
+        qarn::GameLoader::dispose();
+        FightRig::TearDown();
+    }
+
+    // Reads the shipped fighter and assist lists, with the extra entries added.
+    static void readCatalogue(const std::vector<ExtraFighter>& extra = {}) {
+        pugi::xml_document fighters, assists;
+        auto fighterText = rt::File::readText("assets/config/fighter.xml");
+        auto assistText = rt::File::readText("assets/config/assist.xml");
+        ASSERT_TRUE(fighterText && fighters.load_string(fighterText->c_str())) << "assets/config/fighter.xml";
+        ASSERT_TRUE(assistText && assists.load_string(assistText->c_str())) << "assets/config/assist.xml";
+        for (const auto& e : extra) {
+            auto entry = fighters.document_element().append_child("fighter");
+            entry.append_attribute("id") = e.id.c_str();
+            auto file = entry.append_child("file");
+            file.append_attribute("url") = e.url.c_str();
+            file.append_attribute("startFrame") = e.startFrame;
+        }
+        qarn::FighterModel::I()->initByXML(fighters.document_element());
+        qarn::AssisterModel::I()->initByXML(assists.document_element());
+    }
+
+    // Loads the fighter of `id` (and the assist of `assistId` for it), puts it on side 1 at
+    // x 150 and the opponent at 750, and runs the fight past its intro; the fighter stands,
+    // played by player 1's input. `extra` entries are added to the fighter list first. The
+    // opponent is a fixture fighter, or the fighter of `opponentId` loaded the same way.
+    void fight(const std::string& id, const std::string& assistId = "", const std::vector<ExtraFighter>& extra = {},
+               const std::string& opponentId = "") {
+        ASSERT_NO_FATAL_FAILURE(readCatalogue(extra));
+        std::vector<std::string> fails;
+        const auto fail = [&fails](const std::string& why) { fails.push_back(why); };
+        qarn::FighterMainPtr other;
+        qarn::GameLoader::loadFighter(id, [this](const qarn::FighterMainPtr& f, const rt::Value&) { fighter = f; }, fail);
+        if (!assistId.empty())
+            qarn::GameLoader::loadAssister(assistId, [this](const qarn::AssisterPtr& a, const rt::Value&) { assist = a; },
+                                           fail);
+        if (!opponentId.empty())
+            qarn::GameLoader::loadFighter(opponentId, [&other](const qarn::FighterMainPtr& f, const rt::Value&) { other = f; },
+                                          fail);
+        const auto loaded = [&] {
+            return fighter && (assistId.empty() || assist) && (opponentId.empty() || other);
+        };
+        for (int i = 0; i < 60 && fails.empty() && !loaded(); ++i) runtime.step();
+        ASSERT_TRUE(fails.empty()) << fails.front();
+        ASSERT_TRUE(loaded()) << id << " " << assistId << " " << opponentId << ": no answer";
+        if (other) {
+            auto& rival = *ctrl()->gameRunData->p2FighterGroup;
+            rival.fighter1 = rival.currentFighter = other;
+        }
+        auto& side = *ctrl()->gameRunData->p1FighterGroup;
+        side.fighter1 = side.currentFighter = fighter;
+        side.fuzhu = assist;
+        start();
+        ASSERT_TRUE(finishIntro([this] {
+            for (const auto& f : {fighter, opponent()})
+                if (f->actionState == qarn::FighterActionState::KAI_CHANG) f->actionState = 0;
+        }));
+        qarn::FighterEventDispatcher::addEventListener(qarn::FighterEvent::ADD_ATTACKER, recordAttacker);
+        auto player = rt::make<qarn::FighterKeyCtrl>();
+        player->inputType = qarn::GameInputType::P1;
+        fighter->setActionCtrl(player);
+        fighter->x(150);
+        opponent()->x(750);
+        runtime.step();
+    }
+
+    // Player 1's keys ("left", "right", "up", "down", "attack", "jump", "dash", "skill",
+    // "superSkill", "special", "wankai") held from the next frame on, until released.
+    void hold(std::set<std::string> names) { keys->held = std::move(names); }
+    void release() { keys->held.clear(); }
+    // Held for `n` frames, then let go.
+    void press(std::set<std::string> names, int n = 2) {
+        hold(std::move(names));
+        frames(n);
+        release();
+    }
+    // Starts the move of that label as a frame script does, with no input and no price.
+    void play(const std::string& labelName) { machine().gotoAndPlay(rt::Value(labelName)); }
+
+    // One hit of the opponent's team on the fighter's body through the fight's own hit
+    // test: a hit box of id `id` and damage `power`, kept over the body as it moves, until the fight has
+    // delivered it (at most six frames); whether it was delivered. On a frame whose body
+    // the engine has not measured yet (one reached by a jump, shown for the first time),
+    // the box stays over the body last seen.
+    bool hitOnce(const std::string& id = "k1", double power = 0) {
+        if (!spike) spike = probe(2);
+        std::vector<std::string> delivered;
+        spike->journal = &delivered;
+        const auto landed = [&] {
+            return std::ranges::any_of(delivered, [](const std::string& l) { return l.starts_with(" hit "); });
+        };
+        for (int i = 0; i < 6 && !landed(); ++i) {
+            noteBody();
+            spike->hits.clear();
+            if (lastBody) {
+                spike->hits.push_back(gamectrl::attack(id, *lastBody));
+                spike->hits.back()->power = power;
+            }
+            frames(1);
+        }
+        spike->hits.clear();
+        spike->journal = nullptr;
+        return landed();
+    }
+
+    // Runs stage frames, noting the attack clips and effects they bring.
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            runtime.step();
+            noteEffects();
+            noteBody();
+        }
+    }
+    // Runs frames until the character clip shows `frameNumber` (false after `limit`).
+    bool until(int frameNumber, int limit = 2000) {
+        return waitFor([&] { return frame() == frameNumber; }, limit);
+    }
+    bool waitFor(const std::function<bool()>& done, int limit = 2000) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            frames(1);
+        }
+        return done();
+    }
+
+    const qarn::FighterMainPtr& me() const { return fighter; }
+    const qarn::FighterMainPtr& opponent() const { return ctrl()->gameRunData->p2FighterGroup->currentFighter; }
+    rt::MovieClipPtr root() const { return std::dynamic_pointer_cast<rt::MovieClip>(fighter->mc()); }
+    // The character clip.
+    rt::MovieClipPtr clip() const { return root()->get("mc").as<rt::MovieClip>(); }
+    qarn::FighterMcCtrler& machine() const { return *fighter->getCtrler()->getMcCtrl(); }
+    // A public field of the movie's root, as a number.
+    double field(const char* name) const { return root()->get(name).toNumber(); }
+    void field(const char* name, double v) { root()->set(name, v); }
+    std::string label() const { return clip()->currentLabel(); }
+    int frame() const { return clip()->currentFrame(); }
+
+    // The attack clips of that instance name the fighter handed to the fight.
+    int attackersNamed(const std::string& name) const {
+        return static_cast<int>(std::count(attackers.begin(), attackers.end(), name));
+    }
+    // How many effects of the effect table's id the fight started.
+    int effectsShown(const std::string& id) const {
+        auto record = qarn::EffectModel::I()->getEffect(id);
+        if (!record) return 0;
+        return static_cast<int>(std::count(effects.begin(), effects.end(), record->symbolClassName));
+    }
+    // A super screen holds the fight for the fighter; a portrait shows on it.
+    bool superScreenOpen() const {
+        const auto& held = qarn::EffectCtrl::I()->animateList();
+        return std::find(held.begin(), held.end(), fighter) != held.end();
+    }
+    bool faceShown() const {
+        const auto& back = qarn::EffectCtrl::I()->blackBack();
+        return back && back->faceView();
+    }
+    // The logged failures of frame scripts and effect-library lookups.
+    std::vector<std::string> scriptErrors() const {
+        std::vector<std::string> out;
+        for (const auto& line : trace.lines)
+            if (line.starts_with(qarn::GameMainLogicCtrler::RENDER_ERROR) || line.find("未加载") != line.npos) out.push_back(line);
+        return out;
+    }
+
+    qarn::FighterMainPtr fighter;
+    qarn::AssisterPtr assist;
+    std::shared_ptr<HeldKeys> keys = std::make_shared<HeldKeys>();
+    std::shared_ptr<gamectrl::ProbeSprite> spike;
+    std::vector<std::string> attackers;
+    // The effect-library class of every effect view the fight started, in order.
+    std::vector<std::string> effects;
+    TraceCapture trace;
+
+private:
+    // The basic load of start-up, once for the program (the effect table keeps what it
+    // cached): sounds, the effect library, the font and the pictures, then the effect table.
+    void loadBasicAssets() {
+        static bool loaded = false;
+        if (loaded) return;
+        bool done = false;
+        std::string failure;
+        qarn::AssetManager::I()->loadBasic([&done] { done = true; }, {},
+                                           [&failure](const std::string& why) { failure = why; });
+        for (int i = 0; i < 600 && !done && failure.empty(); ++i) runtime.step();
+        ASSERT_TRUE(done) << "the basic load did not end: " << failure;
+        qarn::EffectModel::I()->initlize([](const std::string& n) { return qarn::AssetManager::I()->getEffect(n); });
+        loaded = true;
+    }
+    // A view running now that did not run on the frame before has started (the effect
+    // controller reuses ended views).
+    void noteEffects() {
+        const auto& running = qarn::EffectCtrl::I()->runningViews();
+        for (const auto& view : running)
+            if (view && std::ranges::find(runningBefore, view) == runningBefore.end()) effects.push_back(view->data->symbolClassName);
+        runningBefore = running;
+    }
+
+    void noteBody() {
+        if (auto body = fighter ? fighter->getBodyArea() : std::nullopt) lastBody = body;
+    }
+
+    std::vector<qarn::EffectViewPtr> runningBefore;
+    std::optional<rt::Rectangle> lastBody;
+    rt::Listener recordAttacker = [this](rt::Event& e) {
+        auto* event = dynamic_cast<qarn::FighterEvent*>(&e);
+        auto params = event ? event->params.toObject() : nullptr;
+        auto mc = params ? params->get("mc").as<rt::DisplayObject>() : nullptr;
+        if (mc) attackers.push_back(mc->name);
+    };
+};
+
+}  // namespace testsupport
