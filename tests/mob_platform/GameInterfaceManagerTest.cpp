@@ -13,7 +13,9 @@
 #include "mob/GameInterfaceManager.h"
 #include "mob/ctrls/LANClientCtrl.h"
 #include "mob/ctrls/LANServerCtrl.h"
+#include "mob/data/ExtendConfig.h"
 #include "mob/input/InputManager.h"
+#include "mob/utils/JoySticker.h"
 #include "rt/Array.h"
 #include "rt/File.h"
 #include "rt/Function.h"
@@ -97,6 +99,30 @@ TEST_F(PlatformLayer, ALanMatchSwitchesTheLocalDevicesOffAndItsEndOnAgain) {
     EXPECT_FALSE(in.socket_input_p1->enabled());
     EXPECT_FALSE(in.socket_input_p2->enabled());
     in.screen_p1->clear();
+}
+
+TEST_F(PlatformLayer, InALanMatchTheGamepadStillFeedsTheLanDevice) {
+    auto& app = testsupport::headlessApp();
+    auto& in = *InputManager::I();
+    qarn::JoySticker::initlize();
+    app.addController("pad-lan", "Pad");
+    app.step();
+    qarn::ExtendConfig::I()->joy1Config->deviceId = "pad-lan";
+    layer.updateInputConfig();
+    qarn::LANServerCtrl::I()->active = true;
+    layer.updateInputConfig();
+    EXPECT_FALSE(in.joy_p1->enabled());
+    app.controllerValue("pad-lan", 6, 1);  // the default attack binding
+    app.step();
+    in.socket_input_p1->resetInput();
+    EXPECT_EQ(in.socket_input_p1->getSocketData() & 32, 32) << "the host's LAN device reads the gamepad";
+
+    app.controllerValue("pad-lan", 6, 0);
+    app.removeController("pad-lan");
+    app.step();
+    in.socket_input_p1->resetInput();
+    qarn::JoySticker::dispose();
+    qarn::ExtendConfig::I()->joy1Config->readObj(rt::make<qarn::JoyStickConfigVO>()->toObj());
 }
 
 TEST_F(PlatformLayer, TheMenuAndSettingsTablesAreThePhones) {
