@@ -8,11 +8,15 @@
 #include "data/ConfigVO.h"
 #include "map/MapMain.h"
 #include "mob/ctrls/AdManager.h"
+#include "mob/ctrls/LANClientCtrl.h"
+#include "mob/ctrls/LANServerCtrl.h"
 #include "mob/data/SettingsFile.h"
 #include "mob/input/InputManager.h"
 #include "mob/launch.h"
 #include "mob/screenpad/ScreenPadManager.h"
+#include "mob/views/JoyStickSetUI.h"
 #include "rt/Array.h"
+#include "rt/Function.h"
 #include "rt/Sprite.h"
 #include "rt/TextField.h"
 #include "state/GameState.h"
@@ -53,6 +57,13 @@ rt::ObjectPtr settingRow(Caption caption, const char* key, std::initializer_list
         list->items.emplace_back(o);
     }
     row->set("options", rt::Value(list));
+    return row;
+}
+
+// Opens the gamepad binding page of player 1 over the settings list.
+rt::ObjectPtr gamepadRow() {
+    auto row = menuEntry({"GAMEPAD SET", "手柄设置"});
+    row->set("select", rt::Value(rt::Function::wrap([] { JoyStickSetUI::goP1JoyStickSet(); })));
     return row;
 }
 
@@ -129,18 +140,20 @@ rt::Value GameInterfaceManager::getSettingMenu() {
         settingRow({"BGM", "背景音乐"}, "bgmVolume", volume),
         settingRow({"QUALITY", "画质等级"}, "quality",
                    {{"LOW", "低", "low"}, {"MEDIUM", "中", "medium"}, {"HIGH", "高", "high"}, {"BEST", "最高", "best"}}),
+        gamepadRow(),
     }));
 }
 
 bool GameInterfaceManager::updateInputConfig() {
     auto& in = *InputManager::I();
-    const bool lan = lanRole != LanRole::NONE;
+    const bool host = LANServerCtrl::I()->active;
+    const bool lan = host || LANClientCtrl::I()->active;
     for (const GameInputPtr& local : std::initializer_list<GameInputPtr>{in.screen_menu, in.screen_p1, in.joy_menu, in.joy_p1})
         local->setEnabled(!lan);
     in.socket_input_p1->setEnabled(lan);
     in.socket_input_p2->setEnabled(lan);
     if (lan) {
-        auto& socket = lanRole == LanRole::HOST ? in.socket_input_p1 : in.socket_input_p2;
+        auto& socket = host ? in.socket_input_p1 : in.socket_input_p2;
         socket->setInputers({in.screen_p1, in.joy_p1});
     } else {
         in.joy_menu->setConfig(config()->joyMenuConfig);

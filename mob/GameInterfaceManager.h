@@ -22,11 +22,6 @@ class GameInterfaceManager : public rt::Object, public IGameInterface {
 public:
     RT_CLASS("net.korrin.game.qarn.mob::GameInterfaceManager")
 
-    // Which side of a LAN match this phone plays, set by the LAN host and guest before
-    // they ask for updateInputConfig; NONE outside a LAN match.
-    enum class LanRole { NONE, HOST, GUEST };
-    static inline LanRole lanRole = LanRole::NONE;
-
     // The English edition (read only by the credits view).
     static inline bool ENGLISH_VERSION = false;
     // The mobile settings object, also handed to the engine as its extension settings.
@@ -45,8 +40,10 @@ public:
     // devices; "P2": the LAN device alone; none for any other type.
     std::optional<std::vector<GameInputPtr>> getGameInput(const std::string& type) override;
     rt::Value getGameMenu() override;
+    // The phone's settings rows; the last, "GAMEPAD SET", opens the gamepad binding page.
     rt::Value getSettingMenu() override;
-    // Switches the devices between ordinary play and a LAN match; always true.
+    // Switches the devices between ordinary play and a LAN match (the LAN host's or
+    // guest's controller is active); always true.
     bool updateInputConfig() override;
     std::shared_ptr<IExtendConfig> getConfigExtend() override { return config(); }
     // Bitmap caching of the fight stage's layers.

@@ -21,6 +21,7 @@
 #include "rt/Runtime.h"
 #include "rt/Timeout.h"
 #include "ui/UIUtils.h"
+#include "ui/fight/FightUI.h"
 #include "utils/URL.h"
 
 namespace qarn {
@@ -157,6 +158,7 @@ void launch::initBackHandler() {
     AnalyticsAneManager::I()->initlize();
     AndroidCommunicateANE::DEBUG_LEVEL = AneDeubgLevel::NONE;
     AndroidCommunicateANE::getInstance()->init();
+    FightUI::QI_BAR_MODE = FightUI::QI_BAR_TOP;
     AdManager::I()->onGameInited();
     if (mainGame_) mainGame_->goLogo();
 }

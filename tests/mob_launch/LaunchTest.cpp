@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "ane/android/communicate/AndroidCommunicateANE.h"
 #include "core/GameConfig.h"
 #include "core/MainGame.h"
 #include "ctrl/GameRender.h"
@@ -25,6 +26,7 @@
 #include "rt/Keyboard.h"
 #include "support/HeadlessApp.h"
 #include "support/TraceCapture.h"
+#include "ui/fight/FightUI.h"
 #include "utils/URL.h"
 
 namespace fs = std::filesystem;
@@ -112,6 +114,8 @@ TEST_F(Launched, TheStartUpWaitsForTheOpeningAdvertThenInstallsThePlatformLayerA
     EXPECT_EQ(qarn::URL::MARK, "qarn_mobV3.3");
     EXPECT_EQ(qarn::GameConfig::FPS_GAME, 30) << "the phone's medium preset";
     EXPECT_EQ(entry->mainGame(), qarn::MainGame::I());
+    EXPECT_EQ(qarn::FightUI::QI_BAR_MODE, qarn::FightUI::QI_BAR_TOP) << "the gauges sit under the HP strip";
+    EXPECT_TRUE(qarn::AndroidCommunicateANE::context()) << "the communication extension is up";
 }
 
 TEST_F(Launched, TheBackKeyNeverClosesTheApp) {

@@ -4,7 +4,6 @@
 // switch the pad off and on.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -25,11 +24,14 @@
 #include "mob/utils/ScreenScaler.h"
 #include "rt/InputService.h"
 #include "rt/Sprite.h"
+#include "support/FightPadTouches.h"
 #include "support/TestContent.h"
 #include "support/TraceCapture.h"
 
 using qarn::InputManager;
 using qarn::ScreenPadManager;
+using testsupport::apart;
+using testsupport::centre;
 
 namespace {
 
@@ -87,25 +89,6 @@ protected:
         ASSERT_EQ(ScreenPadManager::inputMode(), ScreenPadManager::MODE_FIGHT);
     }
     rt::InputService& input() { return runtime.service<rt::InputService>(); }
-    qarn::ScreenPadBtnBasePtr button(const std::string& key) {
-        for (const auto& b : ScreenPadManager::gamePad()->getBtns())
-            if (b->keyId.toString() == key) return b;
-        return nullptr;
-    }
-    static rt::Point centre(const rt::Rectangle& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
-    // A point of `on`'s hit area outside every other button's (the preset's areas
-    // overlap).
-    rt::Point apart(const qarn::ScreenPadBtnBasePtr& on) {
-        const rt::Rectangle r = on->hitArea();
-        const auto& all = ScreenPadManager::gamePad()->getBtns();
-        for (double y = r.bottom() - 1; y > r.y; y -= 2)
-            for (double x = r.right() - 1; x > r.x; x -= 2)
-                if (on->checkArea(x, y) &&
-                    std::none_of(all.begin(), all.end(), [&](auto& b) { return b != on && b->checkArea(x, y); }))
-                    return {x, y};
-        ADD_FAILURE() << "the buttons' areas coincide";
-        return {};
-    }
     std::shared_ptr<qarn::FighterKeyCtrl> keys1() {
         return std::dynamic_pointer_cast<qarn::FighterKeyCtrl>(
             walker->getCtrler()->getMcCtrl()->getActionCtrler());
@@ -141,7 +124,7 @@ TEST_F(PadFightRig, TheArrowWalksAndTheAttackButtonAttacksThroughTheFightersKeyC
     EXPECT_FALSE(p1.right());
     EXPECT_FALSE(keys->moveRIGHT());
 
-    auto attack = button("attack");
+    auto attack = testsupport::padButton("attack");
     ASSERT_TRUE(attack);
     const rt::Point a = apart(attack);
     input().pushTouchBegin(2, a.x, a.y);
@@ -157,7 +140,7 @@ TEST_F(PadFightRig, TheArrowWalksAndTheAttackButtonAttacksThroughTheFightersKeyC
     EXPECT_FALSE(p1.right());
 
     // Sliding on to the jump button releases attack and holds jump from the next frame.
-    auto jump = button("jump");
+    auto jump = testsupport::padButton("jump");
     ASSERT_TRUE(jump);
     const rt::Point j = apart(jump);
     input().pushTouchMove(2, j.x, j.y);
@@ -172,7 +155,7 @@ TEST_F(PadFightRig, TheArrowWalksAndTheAttackButtonAttacksThroughTheFightersKeyC
 
 TEST_F(PadFightRig, ThePauseButtonOpensThePauseMenuWhichHidesThePadUntilItCloses) {
     fight();
-    auto pause = button("back");
+    auto pause = testsupport::padButton("back");
     ASSERT_TRUE(pause);
     const rt::Point p = centre(pause->restRect());
     input().pushTouchBegin(3, p.x, p.y);

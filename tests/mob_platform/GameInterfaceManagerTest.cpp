@@ -11,9 +11,14 @@
 #include "data/ConfigVO.h"
 #include "interfaces/GameInterface.h"
 #include "mob/GameInterfaceManager.h"
+#include "mob/ctrls/LANClientCtrl.h"
+#include "mob/ctrls/LANServerCtrl.h"
+#include "mob/data/ExtendConfig.h"
 #include "mob/input/InputManager.h"
+#include "mob/utils/JoySticker.h"
 #include "rt/Array.h"
 #include "rt/File.h"
+#include "rt/Function.h"
 #include "rt/Sprite.h"
 #include "rt/TextField.h"
 #include "support/HeadlessApp.h"
@@ -43,7 +48,10 @@ std::string captions(const rt::Value& table, const char* field = "txt") {
 class PlatformLayer : public testing::Test {
 protected:
     void SetUp() override { testsupport::headlessApp(); }
-    void TearDown() override { GameInterfaceManager::lanRole = GameInterfaceManager::LanRole::NONE; }
+    void TearDown() override {
+        qarn::LANServerCtrl::I()->active = false;
+        qarn::LANClientCtrl::I()->active = false;
+    }
     GameInterfaceManager layer;
 };
 
@@ -60,7 +68,7 @@ TEST_F(PlatformLayer, InputTypesGetThePhonesDevicesAndPlayerTwoOnlyItsLanDevice)
 TEST_F(PlatformLayer, ALanMatchSwitchesTheLocalDevicesOffAndItsEndOnAgain) {
     auto& in = *InputManager::I();
     const auto locals = {in.screen_menu, in.screen_p1};
-    GameInterfaceManager::lanRole = GameInterfaceManager::LanRole::HOST;
+    qarn::LANServerCtrl::I()->active = true;
     EXPECT_TRUE(layer.updateInputConfig());
     for (const auto& d : locals) EXPECT_FALSE(d->enabled());
     EXPECT_FALSE(in.joy_menu->enabled());
@@ -73,7 +81,17 @@ TEST_F(PlatformLayer, ALanMatchSwitchesTheLocalDevicesOffAndItsEndOnAgain) {
     EXPECT_EQ(in.socket_input_p1->getSocketData() & 32, 32) << "the host's LAN device reads the touch pad";
     in.socket_input_p1->resetInput();
 
-    GameInterfaceManager::lanRole = GameInterfaceManager::LanRole::NONE;
+    // The guest's side: its own LAN device (player 2's) reads the local pads.
+    qarn::LANServerCtrl::I()->active = false;
+    qarn::LANClientCtrl::I()->active = true;
+    EXPECT_TRUE(layer.updateInputConfig());
+    EXPECT_FALSE(in.screen_p1->enabled());
+    in.screen_p1->setDown("attack", true);
+    in.socket_input_p2->renderInput();
+    EXPECT_EQ(in.socket_input_p2->getSocketData() & 32, 32) << "the guest's LAN device reads the touch pad";
+    in.socket_input_p2->resetInput();
+
+    qarn::LANClientCtrl::I()->active = false;
     EXPECT_TRUE(layer.updateInputConfig());
     for (const auto& d : locals) EXPECT_TRUE(d->enabled());
     EXPECT_TRUE(in.joy_menu->enabled());
@@ -83,12 +101,39 @@ TEST_F(PlatformLayer, ALanMatchSwitchesTheLocalDevicesOffAndItsEndOnAgain) {
     in.screen_p1->clear();
 }
 
+TEST_F(PlatformLayer, InALanMatchTheGamepadStillFeedsTheLanDevice) {
+    auto& app = testsupport::headlessApp();
+    auto& in = *InputManager::I();
+    qarn::JoySticker::initlize();
+    app.addController("pad-lan", "Pad");
+    app.step();
+    qarn::ExtendConfig::I()->joy1Config->deviceId = "pad-lan";
+    layer.updateInputConfig();
+    qarn::LANServerCtrl::I()->active = true;
+    layer.updateInputConfig();
+    EXPECT_FALSE(in.joy_p1->enabled());
+    app.controllerValue("pad-lan", 6, 1);  // the default attack binding
+    app.step();
+    in.socket_input_p1->resetInput();
+    EXPECT_EQ(in.socket_input_p1->getSocketData() & 32, 32) << "the host's LAN device reads the gamepad";
+
+    app.controllerValue("pad-lan", 6, 0);
+    app.removeController("pad-lan");
+    app.step();
+    in.socket_input_p1->resetInput();
+    qarn::JoySticker::dispose();
+    qarn::ExtendConfig::I()->joy1Config->readObj(rt::make<qarn::JoyStickConfigVO>()->toObj());
+}
+
 TEST_F(PlatformLayer, TheMenuAndSettingsTablesAreThePhones) {
     EXPECT_EQ(captions(layer.getGameMenu()),
               "TEAM PLAY(TEAM ACRADE;TEAM VS CPU;)|SINGLE PLAY(SINGLE ACRADE;SINGLE VS CPU;)|OPTION|TRAINING|");
     const rt::Value rows = layer.getSettingMenu();
-    EXPECT_EQ(captions(rows), "JOY SET|COM LEVEL|LIFE|TIME|SCREEN MODE|SOUND|BGM|QUALITY|");
-    EXPECT_EQ(captions(rows, "optoinKey"), "|AI_level|fighterHP|fightTime|screenMode|soundVolume|bgmVolume|quality|");
+    EXPECT_EQ(captions(rows), "JOY SET|COM LEVEL|LIFE|TIME|SCREEN MODE|SOUND|BGM|QUALITY|GAMEPAD SET|");
+    EXPECT_EQ(captions(rows, "optoinKey"),
+              "|AI_level|fighterHP|fightTime|screenMode|soundVolume|bgmVolume|quality||");
+    EXPECT_TRUE(rows.as<rt::Array>()->items.back().toObject()->get("select").as<rt::Function>())
+        << "the gamepad row opens its page itself";
     auto time = rows.as<rt::Array>()->items[3].toObject()->get("options").as<rt::Array>();
     EXPECT_EQ(time->items.back().toObject()->get("value").toNumber(), -1);
 }
