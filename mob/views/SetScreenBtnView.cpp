@@ -7,6 +7,8 @@
 #include "mob/data/ExtendConfig.h"
 #include "mob/launch.h"
 #include "mob/utils/ScreenScaler.h"
+#include "rt/Log.h"
+#include "rt/ScriptError.h"
 #include "ui/GameUI.h"
 
 namespace qarn {
@@ -108,7 +110,13 @@ void SetScreenBtnView::onSelect(rt::Event& e) {
 }
 
 void SetScreenBtnView::openEditor() {
-    editor_ = rt::make<CustomScreenBtnView>();
+    try {
+        editor_ = rt::make<CustomScreenBtnView>();
+    } catch (const rt::ScriptError& e) {
+        // The page stays usable; the log says what the editor lacked.
+        rt::Log::trace(std::string("SetScreenBtnView : the layout editor cannot open: ") + e.what());
+        return;
+    }
     if (auto entry = launch::I()) entry->addChild(editor_->getDisplay());
     list_->keyEnable = false;
     std::weak_ptr<SetScreenBtnView> weak = self<SetScreenBtnView>();

@@ -226,6 +226,17 @@ TEST_F(PhoneViews, JoySetOpensThePageOverTheSettingsInTheGameViewAndApplyClosesI
     EXPECT_EQ(labels, (std::vector<std::string>{"PREINSTALL", "ALPHA", "SP SKILL", "WANKAI", "SPECIAL", "CUSTOM",
                                                 "APPLY"}));
     EXPECT_EQ(row(*page->list(), "ALPHA")->getOption()->label, "70%") << "rows start at the record's values";
+    testsupport::screenShot(app(), "mob_views", "touch_button_settings");
+
+    // The menu device's keys move this page's cursor only.
+    const int beneath = s->list()->arrowIndex();
+    auto& menu = *qarn::InputManager::I()->screen_menu;
+    menu.setDown("down", true);
+    app().step();
+    menu.setDown("down", false);
+    app().step();
+    EXPECT_EQ(page->list()->arrowIndex(), 1);
+    EXPECT_EQ(s->list()->arrowIndex(), beneath);
 
     choose(*page->list(), "APPLY");
     EXPECT_FALSE(page->parent());
@@ -298,6 +309,8 @@ TEST_F(PhoneViews, TheToolbarSpreadsOverTheScreenAndMovesOrZoomsEveryButtonClose
                                                                            toolButton(*editor, "up")->width()))
         << "the first button stands apart";
 
+    app().step(10);
+    testsupport::screenShot(app(), "mob_views", "layout_editor");
     const auto router = places(ScreenPadManager::gamePad()->getBtns());
     const auto& btns = editor->pad()->getBtns();
     ASSERT_EQ(btns.size(), 9u);
