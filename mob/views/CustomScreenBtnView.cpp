@@ -1,5 +1,6 @@
 #include "mob/views/CustomScreenBtnView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ctrl/SoundCtrl.h"
@@ -19,7 +20,7 @@ CustomScreenBtnView::CustomScreenBtnView() {
     clip_ = std::dynamic_pointer_cast<rt::MovieClip>(UIAssetUtil::I()->createDisplayObject("screen_pad_set_ui_mc"));
     if (!clip_) throw rt::ScriptError("CustomScreenBtnView : screen_pad_set_ui_mc is not a clip");
     const rt::Point screen = ScreenScaler::FULL_SCREEN_SIZE();
-    screenWidth_ = screen.x;
+    screen_ = screen;
     clip_->graphics.beginFill(0x000000, 0.8);
     clip_->graphics.drawRect(0, 0, screen.x, screen.y);
     clip_->graphics.endFill();
@@ -44,7 +45,10 @@ CustomScreenBtnView::CustomScreenBtnView() {
     pad_ = rt::make<ScreenPadGame>(ScreenScaler::STAGE(), std::vector<std::shared_ptr<ScreenPadInput>>{}, nullptr);
     pad_->showEditMode();
     onPadEvent_ = [this](rt::Event& e) {
-        if (auto* padEvent = e.as<ScreenPadEvent>()) zoomTool_->show(padEvent->screenPadBtn);
+        auto* padEvent = e.as<ScreenPadEvent>();
+        if (!padEvent || !padEvent->screenPadBtn) return;
+        if (e.type() == ScreenPadEvent::CUSTOM_SELECT) keepOnScreen(*padEvent->screenPadBtn);
+        zoomTool_->show(padEvent->screenPadBtn);
     };
     pad_->addEventListener(ScreenPadEvent::CUSTOM_MOVING, onPadEvent_);
     pad_->addEventListener(ScreenPadEvent::CUSTOM_SELECT, onPadEvent_);
@@ -115,31 +119,44 @@ void CustomScreenBtnView::action(const std::string& name) {
     } else if (name == "zoomout") {
         zoomAll(-ZOOM_STEP);
     } else if (name == "ok") {
+        for (const auto& btn : btns_) keepOnScreen(*btn);
         ExtendConfig::I()->screenPadConfig->joySet = rt::Value(pad_->getBtnPosData());
         ScreenPadManager::reBuild();
         close();
     }
 }
 
-// The toolbar's moves also move the hit areas, so a button is picked where it shows.
+// A kept layout must fit the screen, or the pads refuse all of it at their next build:
+// every picture stays wholly on the screen. The hit area follows, so a button is picked
+// where it shows.
+void CustomScreenBtnView::keepOnScreen(ScreenPadBtnBase& btn) const {
+    auto& picture = *btn.display;
+    picture.x = std::max(0.0, std::min(picture.x, screen_.x - picture.width()));
+    picture.y = std::max(0.0, std::min(picture.y, screen_.y - picture.height()));
+    btn.initArea();
+}
+
 void CustomScreenBtnView::moveAll(double dx, double dy) {
     for (const auto& btn : btns_) {
         btn->display->x += dx;
         btn->display->y += dy;
-        btn->initArea();
+        keepOnScreen(*btn);
     }
 }
 
 void CustomScreenBtnView::gather(int sign) {
     for (const auto& btn : btns_) {
-        const double towardsMiddle = btn->display->x < screenWidth_ / 2 ? stepX_ : -stepX_;
+        const double towardsMiddle = btn->display->x < screen_.x / 2 ? stepX_ : -stepX_;
         btn->display->x += sign * towardsMiddle;
-        btn->initArea();
+        keepOnScreen(*btn);
     }
 }
 
 void CustomScreenBtnView::zoomAll(double delta) {
-    for (const auto& btn : btns_) CustomSetBtnItemUI::zoom(*btn, delta);
+    for (const auto& btn : btns_) {
+        CustomSetBtnItemUI::zoom(*btn, delta);
+        keepOnScreen(*btn);
+    }
 }
 
 void CustomScreenBtnView::close() {

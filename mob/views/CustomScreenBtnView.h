@@ -3,7 +3,7 @@
 // backdrop, and the fight pad in edit mode on the display root above it. The player drags
 // single buttons, moves all of them with the arrow buttons, pulls them towards the middle
 // ("center") or the sides ("side"), zooms all ("zoomin", "zoomout") or one (the zoom tool
-// beside the button last touched). "ok" keeps the layout as the touch-pad settings'
+// beside the button last touched). Every button is kept wholly on the screen. "ok" keeps the layout as the touch-pad settings'
 // joySet and rebuilds the pads; "close" drops the changes. Neither writes the settings
 // file: the settings screen's "APPLY" does.
 //
@@ -60,6 +60,7 @@ public:
 private:
     void layoutBar(double screenWidth);
     void onTap(std::string name);
+    void keepOnScreen(ScreenPadBtnBase& btn) const;
     void moveAll(double dx, double dy);
     // Every button towards the middle (sign 1) or away from it (-1).
     void gather(int sign);
@@ -75,7 +76,7 @@ private:
     std::map<std::string, rt::Point> design_;
     std::map<std::string, rt::Listener> taps_;
     rt::Listener onPadEvent_;
-    double screenWidth_ = 0;
+    rt::Point screen_;
     double stepX_ = 0;
     double stepY_ = 0;
     bool closed_ = false;

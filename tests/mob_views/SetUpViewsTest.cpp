@@ -38,6 +38,7 @@
 #include "state/SettingState.h"
 #include "support/HeadlessApp.h"
 #include "support/ScreenWalk.h"
+#include "support/TraceCapture.h"
 #include "ui/GameUI.h"
 #include "ui/SetCtrlBtnUI.h"
 #include "ui/dialog/ConfrimUI.h"
@@ -150,6 +151,14 @@ protected:
 
     static inline std::shared_ptr<qarn::launch> entry;
 };
+
+// Before the phone's start-up has loaded the UI movie (this test comes first, so it also
+// holds when the whole program runs in one process).
+TEST(PhoneViewsBeforeTheLoad, TheEditorRaisesTheLoadersTextForItsSymbols) {
+    if (UIAssetUtil::I()->loaded()) GTEST_SKIP() << "the UI movie is loaded in this process";
+    EXPECT_EQ(errorOf([] { rt::make<CustomScreenBtnView>(); }), "未进行初始化！");
+    EXPECT_EQ(errorOf([] { rt::make<qarn::CustomSetBtnItemUI>(1.0); }), "未进行初始化！");
+}
 
 TEST_F(PhoneViews, TheLoaderLoadsOnceAndNamesItsMisuse) {
     auto loader = rt::make<UIAssetUtil>();
@@ -314,6 +323,10 @@ TEST_F(PhoneViews, TheToolbarSpreadsOverTheScreenAndMovesOrZoomsEveryButtonClose
     const auto router = places(ScreenPadManager::gamePad()->getBtns());
     const auto& btns = editor->pad()->getBtns();
     ASSERT_EQ(btns.size(), 9u);
+    for (size_t i = 0; i < btns.size(); ++i) {
+        btns[i]->display->x = 200 + 20 * double(i);
+        btns[i]->display->y = 200 + 10 * double(i);
+    }
     struct Move {
         const char* button;
         double dx, dy;
@@ -350,6 +363,29 @@ TEST_F(PhoneViews, TheToolbarSpreadsOverTheScreenAndMovesOrZoomsEveryButtonClose
     EXPECT_TRUE(padConfig().joySet.isNone()) << "close keeps the record";
     EXPECT_EQ(places(ScreenPadManager::gamePad()->getBtns()), router) << "and the pads";
     EXPECT_TRUE(page->list()->keyEnable);
+    page->close();
+}
+
+TEST_F(PhoneViews, ButtonsPushedPastTheScreensEdgeStayOnItSoThePadsTakeTheKeptLayout) {
+    auto s = settings();
+    auto page = openPage(*s);
+    ASSERT_TRUE(page);
+    choose(*page->list(), "CUSTOM");
+    auto editor = page->editor();
+    ASSERT_TRUE(editor);
+    const auto& arrow = *editor->pad()->getBtns().front();
+    for (int i = 0; i < 3; ++i) tapOn(toolButton(*editor, "left"));
+    EXPECT_EQ(arrow.display->x, 0) << "the direction pad stops at the left edge";
+    for (int i = 0; i < 8; ++i) tapOn(toolButton(*editor, "zoomin"));
+    const double W = qarn::ScreenScaler::FULL_SCREEN_SIZE().x;
+    for (const auto& b : editor->pad()->getBtns())
+        EXPECT_LE(b->display->x + b->display->width(), W + 1e-9) << b->keyId.toString();
+    testsupport::TraceCapture trace;
+    tapOn(toolButton(*editor, "ok"));
+    EXPECT_FALSE(trace.contains("layout is ignored")) << "the pads take the layout as kept";
+    EXPECT_EQ(ScreenPadManager::gamePad()->getBtns().front()->display->x, 0);
+    padConfig().joySet = nullptr;
+    ScreenPadManager::reBuild();
     page->close();
 }
 
