@@ -19,10 +19,9 @@ namespace qarn {
 CustomScreenBtnView::CustomScreenBtnView() {
     clip_ = std::dynamic_pointer_cast<rt::MovieClip>(UIAssetUtil::I()->createDisplayObject("screen_pad_set_ui_mc"));
     if (!clip_) throw rt::ScriptError("CustomScreenBtnView : screen_pad_set_ui_mc is not a clip");
-    const rt::Point screen = ScreenScaler::FULL_SCREEN_SIZE();
-    screen_ = screen;
+    screen_ = ScreenScaler::FULL_SCREEN_SIZE();
     clip_->graphics.beginFill(0x000000, 0.8);
-    clip_->graphics.drawRect(0, 0, screen.x, screen.y);
+    clip_->graphics.drawRect(0, 0, screen_.x, screen_.y);
     clip_->graphics.endFill();
 
     barHeight_ = std::floor(ScreenPadUtils::cm2pixel(BAR_CM));
@@ -40,7 +39,7 @@ CustomScreenBtnView::CustomScreenBtnView() {
         taps_[name] = tap;
         button->addEventListener(rt::TouchEvent::TOUCH_TAP, tap);
     }
-    layoutBar(screen.x);
+    layoutBar(screen_.x);
 
     pad_ = rt::make<ScreenPadGame>(ScreenScaler::STAGE(), std::vector<std::shared_ptr<ScreenPadInput>>{}, nullptr);
     pad_->showEditMode();
@@ -57,8 +56,8 @@ CustomScreenBtnView::CustomScreenBtnView() {
     // and under the zoom tool's buttons, which must still take their taps.
     for (const auto& btn : btns_) btn->display->mouseEnabled = false;
 
-    stepX_ = 0.01 * screen.x;
-    stepY_ = 0.01 * screen.y;
+    stepX_ = 0.01 * screen_.x;
+    stepY_ = 0.01 * screen_.y;
 }
 
 CustomScreenBtnView::~CustomScreenBtnView() {
