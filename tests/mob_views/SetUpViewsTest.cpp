@@ -253,6 +253,22 @@ TEST_F(PhoneViews, JoySetOpensThePageOverTheSettingsInTheGameViewAndApplyClosesI
     EXPECT_EQ(testsupport::currentScreen<qarn::SettingState>(), s) << "the settings screen is back";
 }
 
+TEST_F(PhoneViews, OnAWiderScreenInCenterModeThePageStaysInTheCentredGameView) {
+    auto s = settings();
+    ASSERT_TRUE(s);
+    ASSERT_EQ(ExtendConfig::I()->screenMode, ExtendConfig::SCREEN_MODE_CENTER);
+    app().stage()->fullScreenWidth = 1000;
+    entry->updateSize();
+    auto page = openPage(*s);
+    ASSERT_TRUE(page);
+    const rt::Rectangle shown = page->getBounds();
+    EXPECT_DOUBLE_EQ(shown.x, 100) << "the game view is centred between 100-pixel bands";
+    EXPECT_DOUBLE_EQ(shown.width, 800);
+    page->close();
+    app().stage()->fullScreenWidth = 800;
+    entry->updateSize();
+}
+
 TEST_F(PhoneViews, PageOptionsGoIntoTheRecordAndAPresetChangeAsksOnlyOverACustomLayout) {
     auto s = settings();
     auto page = openPage(*s);
