@@ -15,6 +15,7 @@
 #include "mob/launch.h"
 #include "mob/screenpad/ScreenPadManager.h"
 #include "mob/views/JoyStickSetUI.h"
+#include "mob/views/ViewManager.h"
 #include "rt/Array.h"
 #include "rt/Function.h"
 #include "rt/Sprite.h"
@@ -63,7 +64,14 @@ rt::ObjectPtr settingRow(Caption caption, const char* key, std::initializer_list
 // Opens the gamepad binding page of player 1 over the settings list.
 rt::ObjectPtr gamepadRow() {
     auto row = menuEntry({"GAMEPAD SET", "手柄设置"});
-    row->set("select", rt::Value(rt::Function::wrap([] { JoyStickSetUI::goP1JoyStickSet(); })));
+    row->set("select", rt::Value(rt::Function::wrap([] { ViewManager::I()->goP1JoyStickSet(); })));
+    return row;
+}
+
+// "JOY SET": a button row that opens the touch-button settings over the settings screen.
+rt::ObjectPtr joySetRow() {
+    auto row = menuEntry({"JOY SET", "按钮设置"});
+    row->set("select", rt::Value(rt::Function::wrap([] { ViewManager::I()->setScreenBtns(); })));
     return row;
 }
 
@@ -125,7 +133,7 @@ rt::Value GameInterfaceManager::getSettingMenu() {
         {"0%", "0%", 0}, {"10%", "10%", 0.1}, {"30%", "30%", 0.3}, {"50%", "50%", 0.5}, {"70%", "70%", 0.7},
         {"100%", "100%", 1}};
     return rt::Value(rt::make<rt::Array>(std::vector<rt::Value>{
-        menuEntry({"JOY SET", "按钮设置"}),
+        joySetRow(),
         settingRow({"COM LEVEL", "电脑等级"}, "AI_level",
                    {{"VERY EASY", "非常简单", 1}, {"EASY", "简单", 2}, {"NORMAL", "正常", 3}, {"HARD", "困难", 4},
                     {"VERY HARD", "非常困难", 5}, {"HELL", "地狱", 6}}),

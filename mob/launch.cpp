@@ -12,6 +12,7 @@
 #include "mob/ctrls/MobileCtrler.h"
 #include "mob/screenpad/ScreenPadManager.h"
 #include "mob/utils/ScreenRotater.h"
+#include "mob/utils/UIAssetUtil.h"
 #include "rt/BitmapData.h"
 #include "rt/Capabilities.h"
 #include "rt/Event.h"
@@ -140,7 +141,7 @@ void launch::initGame() {
     URL::MARK = "qarn_mobV3.3";
 
     ScreenPadManager::initlize(stage);
-    buildGame();
+    UIAssetUtil::I()->initalize([this] { buildGame(); });
 }
 
 void launch::buildGame() {

@@ -92,8 +92,11 @@ rt::MovieClipPtr ResUtils::createMovieClip(std::string_view embedSwf, std::strin
 
 std::shared_ptr<rt::BitmapData> ResUtils::createBitmapData(std::string_view embedSwf, std::string_view itemName,
                                                            double width, double height) {
-    auto cls = getItemClass(embedSwf, itemName);
-    auto picture = std::dynamic_pointer_cast<rt::BitmapData>(cls->newInstance());
+    return newPicture(getItemClass(embedSwf, itemName), width, height);
+}
+
+std::shared_ptr<rt::BitmapData> ResUtils::newPicture(const rt::ClassPtr& cls, double width, double height) {
+    auto picture = cls ? std::dynamic_pointer_cast<rt::BitmapData>(cls->newInstance()) : nullptr;
     if (!picture) return nullptr;
     if (picture->width() == int(width) && picture->height() == int(height)) return picture;
     auto sized = rt::BitmapData::make(width, height, true, 0);

@@ -73,6 +73,9 @@ public:
     // symbol is not a picture.
     std::shared_ptr<rt::BitmapData> createBitmapData(std::string_view embedSwf, std::string_view itemName,
                                                      double width, double height);
+    // A new instance of the picture class in a buffer of the given size; none when the
+    // class makes no picture.
+    static std::shared_ptr<rt::BitmapData> newPicture(const rt::ClassPtr& cls, double width, double height);
     // The symbol class; ScriptError before loading, for an unknown movie, or (from the
     // class lookup) for a name the movie lacks.
     rt::ClassPtr getItemClass(std::string_view embedSwf, std::string_view itemName);

@@ -3,16 +3,13 @@
 #include <string_view>
 #include <vector>
 
-#include "core/MainGame.h"
 #include "interfaces/SetBtnEvent.h"
-#include "lumo/stage/LumoStageCtrl.h"
 #include "mob/data/ExtendConfig.h"
 #include "mob/utils/JoySticker.h"
 #include "rt/BitmapData.h"
 #include "rt/ClassSpace.h"
 #include "rt/Shape.h"
 #include "rt/Tween.h"
-#include "state/SettingState.h"
 #include "ui/GameUI.h"
 #include "utils/URL.h"
 
@@ -101,18 +98,6 @@ void JoyStickSetUI::init() {
     learner_ = rt::Function::wrap([weak] {
         if (auto page = weak.lock()) page->learn();
     });
-}
-
-bool JoyStickSetUI::goP1JoyStickSet() {
-    auto game = MainGame::I();
-    auto screen = game && game->stageCtrl()
-                      ? std::dynamic_pointer_cast<SettingState>(game->stageCtrl()->currentStage())
-                      : nullptr;
-    if (!screen) return false;
-    auto page = rt::make<JoyStickSetUI>();
-    page->setConfig(1, ExtendConfig::I()->joy1Config);
-    screen->goInnerSetPage(page);
-    return true;
 }
 
 void JoyStickSetUI::setConfig(int player, const JoyStickConfigPtr& vo) {

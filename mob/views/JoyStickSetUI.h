@@ -9,7 +9,7 @@
 //   auto page = rt::make<JoyStickSetUI>();
 //   page->setConfig(1, ExtendConfig::I()->joy1Config);
 //   settingState->goInnerSetPage(page);
-//   JoyStickSetUI::goP1JoyStickSet();       // the same, on the settings screen now showing
+//   ViewManager::I()->goP1JoyStickSet();    // the same, on the settings screen now showing
 #include <array>
 #include <memory>
 #include <optional>
@@ -46,10 +46,6 @@ public:
 
     JoyStickSetUI();
     void init();
-
-    // Player 1's page on the settings screen now showing; false (nothing opened) when
-    // another screen shows.
-    static bool goP1JoyStickSet();
 
     // Keeps the record, edits a copy of it and builds the list.
     void setConfig(int player, const JoyStickConfigPtr& vo);

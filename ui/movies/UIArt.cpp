@@ -42,6 +42,17 @@ std::shared_ptr<rt::Sprite> UIArt::centredCaption(const std::string& text, doubl
     return holder;
 }
 
+std::shared_ptr<rt::Sprite> UIArt::button(const std::string& text, double w, double h, double size,
+                                          uint32_t color) {
+    auto holder = std::make_shared<rt::Sprite>();
+    holder->addChild(panel(0, 0, w, h));
+    auto label = centredCaption(text, size, color);
+    label->x = w / 2;
+    label->y = (h - label->height()) / 2;
+    holder->addChild(label);
+    return holder;
+}
+
 std::shared_ptr<rt::Shape> UIArt::box(double x, double y, double w, double h, uint32_t fill, double fillAlpha,
                                        double rimWidth, uint32_t rim) {
     auto shape = std::make_shared<rt::Shape>();

@@ -41,6 +41,9 @@ public:
     // The caption in a holder whose origin is the middle of its top edge, so a placement
     // centres it.
     static std::shared_ptr<rt::Sprite> centredCaption(const std::string& text, double size, uint32_t color);
+    // A w × h touch button from its top left corner: a panel with the caption centred on it.
+    static std::shared_ptr<rt::Sprite> button(const std::string& text, double w, double h, double size,
+                                              uint32_t color = WHITE);
 };
 
 }  // namespace qarn::uimovies

@@ -1,0 +1,176 @@
+#include "mob/views/CustomScreenBtnView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ctrl/SoundCtrl.h"
+#include "mob/data/ExtendConfig.h"
+#include "mob/screenpad/ScreenPadEvent.h"
+#include "mob/screenpad/ScreenPadManager.h"
+#include "mob/screenpad/ScreenPadUtils.h"
+#include "mob/utils/ScreenScaler.h"
+#include "mob/utils/UIAssetUtil.h"
+#include "mob/views/TapLook.h"
+#include "rt/ScriptError.h"
+#include "rt/TouchEvent.h"
+
+namespace qarn {
+
+CustomScreenBtnView::CustomScreenBtnView() {
+    clip_ = std::dynamic_pointer_cast<rt::MovieClip>(UIAssetUtil::I()->createDisplayObject("screen_pad_set_ui_mc"));
+    if (!clip_) throw rt::ScriptError("CustomScreenBtnView : screen_pad_set_ui_mc is not a clip");
+    screen_ = ScreenScaler::FULL_SCREEN_SIZE();
+    clip_->graphics.beginFill(0x000000, 0.8);
+    clip_->graphics.drawRect(0, 0, screen_.x, screen_.y);
+    clip_->graphics.endFill();
+
+    barHeight_ = std::floor(ScreenPadUtils::cm2pixel(BAR_CM));
+    scale_ = barHeight_ / DESIGN_BAR_HEIGHT;
+    zoomTool_ = rt::make<CustomSetBtnItemUI>(scale_);
+    clip_->addChild(zoomTool_->getDisplay());
+
+    for (const char* name : BUTTONS) {
+        auto button = clip_->getChildByName(name);
+        if (!button) continue;
+        present_.emplace_back(name);
+        design_[name] = {button->x, button->y};
+        button->scaleX = button->scaleY = scale_;
+        rt::Listener tap = [this, n = std::string(name)](rt::Event&) { onTap(n); };
+        taps_[name] = tap;
+        button->addEventListener(rt::TouchEvent::TOUCH_TAP, tap);
+    }
+    layoutBar(screen_.x);
+
+    pad_ = rt::make<ScreenPadGame>(ScreenScaler::STAGE(), std::vector<std::shared_ptr<ScreenPadInput>>{}, nullptr);
+    pad_->showEditMode();
+    onPadEvent_ = [this](rt::Event& e) {
+        auto* padEvent = e.as<ScreenPadEvent>();
+        if (!padEvent || !padEvent->screenPadBtn) return;
+        if (e.type() == ScreenPadEvent::CUSTOM_SELECT) keepOnScreen(*padEvent->screenPadBtn);
+        zoomTool_->show(padEvent->screenPadBtn);
+    };
+    pad_->addEventListener(ScreenPadEvent::CUSTOM_MOVING, onPadEvent_);
+    pad_->addEventListener(ScreenPadEvent::CUSTOM_SELECT, onPadEvent_);
+    btns_ = pad_->getBtns();
+    // The pad reads its touches from the stage; its pictures lie over the toolbar's edge
+    // and under the zoom tool's buttons, which must still take their taps.
+    for (const auto& btn : btns_) btn->display->mouseEnabled = false;
+
+    stepX_ = 0.01 * screen_.x;
+    stepY_ = 0.01 * screen_.y;
+}
+
+CustomScreenBtnView::~CustomScreenBtnView() {
+    onClose = nullptr;  // no callback from a destructor
+    close();
+}
+
+void CustomScreenBtnView::layoutBar(double screenWidth) {
+    if (auto bg = clip_->getChildByName("btnbg")) {
+        bg->setWidth(screenWidth);
+        bg->setHeight(barHeight_);
+    }
+    auto up = clip_->getChildByName("up");
+    const double gap = up ? std::floor(0.15 * up->width()) : 0;
+    double p = 0;
+    std::vector<rt::DisplayObjectPtr> buttons;
+    for (size_t i = 0; i < present_.size(); ++i) {
+        auto button = clip_->getChildByName(present_[i]);
+        buttons.push_back(button);
+        button->x = p;
+        p += gap + button->width();
+        // The first and the last button stand apart from the rest.
+        if (i == 0 || i + 2 == present_.size()) p += gap;
+    }
+    for (const auto& button : buttons) button->x += (screenWidth - p) / 2;
+}
+
+void CustomScreenBtnView::onTap(std::string name) {
+    if (closed_) return;
+    auto button = clip_->getChildByName(name);
+    auto design = design_.find(name);
+    TapLook::play(button, design != design_.end() ? std::optional(design->second.y) : std::nullopt, scale_);
+    action(name);
+    if (name == "ok")
+        SoundCtrl::I()->sndConfrim();
+    else
+        SoundCtrl::I()->sndSelect();
+}
+
+void CustomScreenBtnView::action(const std::string& name) {
+    if (closed_) return;
+    if (name == "close") {
+        close();
+    } else if (name == "up") {
+        moveAll(0, -stepY_);
+    } else if (name == "down") {
+        moveAll(0, stepY_);
+    } else if (name == "left") {
+        moveAll(-stepX_, 0);
+    } else if (name == "right") {
+        moveAll(stepX_, 0);
+    } else if (name == "center") {
+        gather(1);
+    } else if (name == "side") {
+        gather(-1);
+    } else if (name == "zoomin") {
+        zoomAll(ZOOM_STEP);
+    } else if (name == "zoomout") {
+        zoomAll(-ZOOM_STEP);
+    } else if (name == "ok") {
+        for (const auto& btn : btns_) keepOnScreen(*btn);
+        ExtendConfig::I()->screenPadConfig->joySet = rt::Value(pad_->getBtnPosData());
+        ScreenPadManager::reBuild();
+        close();
+    }
+}
+
+// A kept layout must fit the screen, or the pads refuse all of it at their next build:
+// every picture stays wholly on the screen. The hit area follows, so a button is picked
+// where it shows.
+void CustomScreenBtnView::keepOnScreen(ScreenPadBtnBase& btn) const {
+    auto& picture = *btn.display;
+    picture.x = std::max(0.0, std::min(picture.x, screen_.x - picture.width()));
+    picture.y = std::max(0.0, std::min(picture.y, screen_.y - picture.height()));
+    btn.initArea();
+}
+
+void CustomScreenBtnView::moveAll(double dx, double dy) {
+    for (const auto& btn : btns_) {
+        btn->display->x += dx;
+        btn->display->y += dy;
+        keepOnScreen(*btn);
+    }
+}
+
+void CustomScreenBtnView::gather(int sign) {
+    for (const auto& btn : btns_) {
+        const double towardsMiddle = btn->display->x < screen_.x / 2 ? stepX_ : -stepX_;
+        btn->display->x += sign * towardsMiddle;
+        keepOnScreen(*btn);
+    }
+}
+
+void CustomScreenBtnView::zoomAll(double delta) {
+    for (const auto& btn : btns_) {
+        CustomSetBtnItemUI::zoom(*btn, delta);
+        keepOnScreen(*btn);
+    }
+}
+
+void CustomScreenBtnView::close() {
+    if (closed_) return;
+    closed_ = true;
+    pad_->removeEventListener(ScreenPadEvent::CUSTOM_MOVING, onPadEvent_);
+    pad_->removeEventListener(ScreenPadEvent::CUSTOM_SELECT, onPadEvent_);
+    pad_->destory();
+    btns_.clear();
+    zoomTool_->destory();
+    for (const auto& [name, tap] : taps_)
+        if (auto button = clip_->getChildByName(name)) button->removeEventListener(rt::TouchEvent::TOUCH_TAP, tap);
+    taps_.clear();
+    if (auto parent = clip_->parent()) parent->removeChild(clip_);
+    if (auto back = std::move(onClose)) back();
+}
+
+}  // namespace qarn

@@ -1,0 +1,39 @@
+#include "ui/movies/Ckmc.h"
+
+#include "rt/TextField.h"
+#include "ui/movies/UIArt.h"
+
+namespace qarn::uimovies {
+
+namespace {
+
+// The option's text holder: the field "txt", centred on the tab.
+class CkmcText : public rt::MovieClip {
+public:
+    CkmcText() : MovieClip(1) {
+        place(1, 1, "txt", [] {
+            auto f = std::make_shared<rt::TextField>();
+            rt::TextFormat format{.size = 20, .color = UIArt::WHITE, .bold = true};
+            format.align = rt::TextFormat::Align::Center;
+            f->setDefaultTextFormat(format);
+            f->selectable = false;
+            f->mouseEnabled = false;
+            f->setWidth(Ckmc::WIDTH);
+            f->setHeight(30);
+            return f;
+        }).at(0, 8);
+        frame(1, [this] { stop(); });
+    }
+};
+
+}  // namespace
+
+Ckmc::Ckmc() : MovieClip(2) {
+    place(1, 1, "off", [] { return UIArt::box(0, 0, WIDTH, HEIGHT, UIArt::PANEL, 1, 1, UIArt::RIM); });
+    place(2, 2, "on", [] { return UIArt::box(0, 0, WIDTH, HEIGHT, UIArt::P1, 1, 2, UIArt::GOLD); });
+    place(1, 2, "txtmc", [] { return rt::make<CkmcText>(); });
+    frame(1, [this] { stop(); });
+    frame(2, [this] { stop(); });
+}
+
+}  // namespace qarn::uimovies
