@@ -27,6 +27,7 @@
 #include "mob/utils/ScreenScaler.h"
 #include "mob/utils/UIAssetUtil.h"
 #include "mob/views/CustomScreenBtnView.h"
+#include "mob/views/JoyStickSetUI.h"
 #include "mob/views/SetScreenBtnView.h"
 #include "mob/views/ViewManager.h"
 #include "rt/Event.h"
@@ -482,6 +483,17 @@ TEST_F(PhoneViews, AnInnerSetPageShowsOnlyOverTheSettingsScreen) {
     ASSERT_TRUE(s);
     EXPECT_TRUE(qarn::ViewManager::I()->showInnerSetPage(page));
     EXPECT_EQ(s->innerPage(), page);
+}
+
+TEST_F(PhoneViews, TheGamepadPageOpensOnlyOverTheSettingsScreen) {
+    qarn::MainGame::I()->goMenu();
+    ASSERT_TRUE(testsupport::waitForScreen<qarn::MenuState>(app(), 120));
+    EXPECT_FALSE(qarn::ViewManager::I()->goP1JoyStickSet()) << "the title screen opens nothing";
+
+    auto s = settings();
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(qarn::ViewManager::I()->goP1JoyStickSet());
+    EXPECT_TRUE(std::dynamic_pointer_cast<qarn::JoyStickSetUI>(s->innerPage()));
 }
 
 }  // namespace
