@@ -139,10 +139,6 @@ void LANClientCtrl::sendUDP(const rt::Value& o) {
     if (udp_ && host && host->ip) udp_->send(*host->ip, LANGameCtrl::I()->net.udpServerPort, o);
 }
 
-}  // namespace qarn
-
-namespace qarn {
-
 void LANClientCtrl::startMatchLogic() {
     disposeMatchLogic();
     selectLogic = std::make_shared<SelectFighterClientLogic>([this](const rt::Value& v) { sendTCP(v); });
