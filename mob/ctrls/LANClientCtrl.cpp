@@ -1,6 +1,11 @@
 #include "mob/ctrls/LANClientCtrl.h"
 
+#include <algorithm>
+#include <string>
+
 #include "mob/ctrls/LANGameCtrl.h"
+#include "mob/ctrls/LockFrameLogic.h"
+#include "mob/input/InputManager.h"
 #include "mob/sockets/MsgType.h"
 #include "mob/sockets/SocketEvent.h"
 #include "mob/sockets/SocketMsgFactory.h"
@@ -8,6 +13,7 @@
 #include "mob/sockets/SocketMsgRouter.h"
 #include "rt/Function.h"
 #include "rt/IoService.h"
+#include "rt/Log.h"
 #include "rt/TimerEvent.h"
 
 namespace qarn {
@@ -51,9 +57,15 @@ void LANClientCtrl::broadcastFind() {
 }
 
 void LANClientCtrl::onDatagram(const std::shared_ptr<UDPDataVO>& data) {
-    if (!timer_ || !data) return;
+    if (!data) return;
     auto bytes = data->getDataByteArray();
-    if (!bytes || bytes->length() == 0 || static_cast<int8_t>(bytes->bytes()[0]) != MsgType::FIND_HOST_BACK) return;
+    const bool reply =
+        bytes && bytes->length() > 0 && static_cast<int8_t>(bytes->bytes()[0]) == MsgType::FIND_HOST_BACK;
+    if (!timer_ || !reply) {
+        if (lockFrameLogic && bytes && host && host->ip == data->fromIP && !lockFrameLogic->receiveSyncUpdate(bytes))
+            lockFrameLogic->receiveUpdate(bytes);
+        return;
+    }
     if (!findBack_) return;
     auto room = rt::make<HostVO>();
     bytes->setPosition(1);
@@ -86,6 +98,10 @@ void LANClientCtrl::onPacket(rt::Event& e) {
     auto* s = e.as<SocketEvent>();
     if (!s) return;
     SocketMsgRouter router;
+    if (selectLogic)
+        router.select = [this](const std::shared_ptr<rt::Array>& msg) {
+            if (selectLogic) selectLogic->receiveSelect(rt::Value(msg));
+        };
     router.json = [this](const rt::ObjectPtr& msg, const std::string& type) {
         if (type != MsgType::JOIN_BACK) return;
         auto answer = SocketMsgReader::readJoinBack(*msg);
@@ -102,6 +118,7 @@ void LANClientCtrl::onPacket(rt::Event& e) {
 
 void LANClientCtrl::dispose() {
     cancelFindHost();
+    disposeMatchLogic();
     if (client_) {
         client_->removeAllListeners();
         client_->close();
@@ -120,6 +137,48 @@ void LANClientCtrl::sendTCP(const rt::Value& o) {
 
 void LANClientCtrl::sendUDP(const rt::Value& o) {
     if (udp_ && host && host->ip) udp_->send(*host->ip, LANGameCtrl::I()->net.udpServerPort, o);
+}
+
+void LANClientCtrl::startMatchLogic() {
+    disposeMatchLogic();
+    selectLogic = std::make_shared<SelectFighterClientLogic>([this](const rt::Value& v) { sendTCP(v); });
+    selectLogic->init();
+    LockFrameClientLogic::Link link;
+    link.sendUDP = [this](const rt::ByteArrayPtr& b) { sendUDP(rt::Value(b)); };
+    link.updateDelay = [this](int ms) { updateDelay(ms); };
+    link.syncError = [this](bool wait) { syncError(wait); };
+    link.resetSyncError = [this] { resetSyncError(); };
+    lockFrameLogic = std::make_shared<LockFrameClientLogic>(std::move(link));
+}
+
+void LANClientCtrl::disposeMatchLogic() {
+    if (selectLogic) selectLogic->dispose();
+    selectLogic.reset();
+    if (lockFrameLogic) lockFrameLogic->dispose();
+    lockFrameLogic.reset();
+}
+
+bool LANClientCtrl::renderGame() {
+    if (LockFrameLogic::fightScreenCurrent()) return lockFrameLogic ? lockFrameLogic->render() : true;
+    InputManager::I()->socket_input_p2->freeRender();
+    return true;
+}
+
+void LANClientCtrl::updateDelay(int ms) {
+    if (!delayText) return;
+    delaySamples_.push_back(ms);
+    if (delaySamples_.size() < 10) return;
+    double sum = 0;
+    for (int v : delaySamples_) sum += v;
+    delaySamples_.clear();
+    const int n = std::max(0, static_cast<int>(sum / 10) - 200);
+    delayText->setText(std::to_string(n) + " ms");
+    delayText->setTextFormat({.color = n < 200 ? 0x00FF00u : n < 500 ? 0xFFFF00u : 0xFF0000u});
+}
+
+void LANClientCtrl::syncError(bool wait) {
+    if (wait && ++syncErrors_ <= MAX_SYNC_ERRORS) return;
+    rt::Log::trace("LANClientCtrl : synchronisation lost after " + std::to_string(syncErrors_) + " failures");
 }
 
 }  // namespace qarn

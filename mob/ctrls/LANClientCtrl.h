@@ -13,12 +13,16 @@
 //   });
 #include <functional>
 #include <memory>
+#include <vector>
 
+#include "mob/ctrls/LockFrameClientLogic.h"
+#include "mob/ctrls/SelectFighterClientLogic.h"
 #include "mob/data/HostVO.h"
 #include "mob/sockets/SocketClient.h"
 #include "mob/sockets/UDPDataVO.h"
 #include "mob/sockets/UDPSocket.h"
 #include "rt/Listener.h"
+#include "rt/TextField.h"
 #include "rt/Timer.h"
 
 namespace qarn {
@@ -51,6 +55,29 @@ public:
     // A datagram to the room's address on the host port while the datagram socket is open.
     void sendUDP(const rt::Value& o);
 
+    // The match's select and lock-step logic: made and the select logic started by
+    // startMatchLogic, disposed and dropped by disposeMatchLogic (and dispose). While they
+    // exist, "SELECT" arrays go to the select logic and the host's datagrams to the
+    // lock-step logic (first as a snapshot, then as a block).
+    std::shared_ptr<SelectFighterClientLogic> selectLogic;
+    std::shared_ptr<LockFrameClientLogic> lockFrameLogic;
+    void startMatchLogic();
+    void disposeMatchLogic();
+    // One frame of the lock-step driver: the lock-step logic's step on the fight screen;
+    // elsewhere player 2's LAN device takes the local keys freely and the frame runs.
+    bool renderGame();
+
+    // The delay meter's text while a match runs (none otherwise): every ten samples it
+    // shows their mean less 200 ms, green below 200, yellow below 500, else red.
+    std::shared_ptr<rt::TextField> delayText;
+    void updateDelay(int ms);
+    // Synchronisation failures since the last success; `wait` false is a failure that
+    // cannot wait. More than MAX_SYNC_ERRORS in a row lose the match.
+    static constexpr int MAX_SYNC_ERRORS = 10;
+    void syncError(bool wait = false);
+    void resetSyncError() { syncErrors_ = 0; }
+    int syncErrors() const { return syncErrors_; }
+
 private:
     LANClientCtrl() = default;
     void broadcastFind();
@@ -64,6 +91,8 @@ private:
     std::function<void(const HostPtr&)> findBack_;
     std::function<void(bool)> joinBack_;
     rt::TimerPtr timer_;
+    std::vector<int> delaySamples_;
+    int syncErrors_ = 0;
     rt::Listener onTick_ = [this] { broadcastFind(); };
 };
 

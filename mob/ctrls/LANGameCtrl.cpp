@@ -3,9 +3,17 @@
 #include "core/GameConfig.h"
 #include "data/GameData.h"
 #include "data/GameMode.h"
+#include "mob/ctrls/LanGameMenuCtrl.h"
+#include "mob/utils/LANUtils.h"
 #include "rt/Log.h"
 
 namespace qarn {
+
+LANGameCtrl::LANGameCtrl() {
+    flow.updateLockStepParams = [] { LANUtils::updateParams(); };
+    flow.exitMenuInit = [] { LanGameMenuCtrl::I()->init(); };
+    flow.exitMenuDispose = [] { LanGameMenuCtrl::I()->dispose(); };
+}
 
 LANGameCtrl* LANGameCtrl::I() {
     static LANGameCtrl instance;

@@ -48,6 +48,8 @@ public:
         std::string broadcastAddress = rt::IoService::kDefaultBroadcastAddress;
     };
 
+    // The lock-step constants and the exit-key handling hooked in.
+    LANGameCtrl();
     static LANGameCtrl* I();
 
     Flow flow;

@@ -2,6 +2,8 @@
 
 #include "mob/ctrls/LANGameCtrl.h"
 #include "mob/ctrls/LanEvent.h"
+#include "mob/ctrls/LockFrameLogic.h"
+#include "mob/input/InputManager.h"
 #include "mob/sockets/MsgType.h"
 #include "mob/sockets/SocketEvent.h"
 #include "mob/sockets/SocketMsgFactory.h"
@@ -41,8 +43,30 @@ void LANServerCtrl::stopServer() {
         udp_->removeDataHandler(datagramHandler_);
         udp_.reset();
     }
+    disposeMatchLogic();
     clients_.clear();
     guestUdpAddress_.reset();
+}
+
+void LANServerCtrl::startMatchLogic() {
+    disposeMatchLogic();
+    selectLogic = std::make_shared<SelectFighterServerLogic>([this](const rt::Value& v) { sendTCP(v); });
+    selectLogic->init();
+    lockFrameLogic =
+        std::make_shared<LockFrameServerLogic>([this](const rt::ByteArrayPtr& b) { sendUDP(rt::Value(b)); });
+}
+
+void LANServerCtrl::disposeMatchLogic() {
+    if (selectLogic) selectLogic->dispose();
+    selectLogic.reset();
+    if (lockFrameLogic) lockFrameLogic->dispose();
+    lockFrameLogic.reset();
+}
+
+bool LANServerCtrl::renderGame() {
+    if (LockFrameLogic::fightScreenCurrent()) return lockFrameLogic ? lockFrameLogic->render() : true;
+    InputManager::I()->socket_input_p1->freeRender();
+    return true;
 }
 
 void LANServerCtrl::onDatagram(const std::shared_ptr<UDPDataVO>& data) {
@@ -53,6 +77,8 @@ void LANServerCtrl::onDatagram(const std::shared_ptr<UDPDataVO>& data) {
             udp_->send(data->fromIP, LANGameCtrl::I()->net.udpClientPort, SocketMsgFactory::createFindHostBackMsg(*host));
         return;
     }
+    const bool fromGuest = !clients_.empty() && clients_.front()->ip == data->fromIP;
+    if (lockFrameLogic && fromGuest && lockFrameLogic->receiveInput(bytes)) guestUdpAddress_ = data->fromIP;
 }
 
 ClientPtr LANServerCtrl::admitted(const rt::SocketPtr& socket) const {
@@ -75,6 +101,10 @@ void LANServerCtrl::onPacket(rt::Event& e) {
     if (!s) return;
     rt::SocketPtr socket = s->clientSocket;
     SocketMsgRouter router;
+    if (selectLogic && admitted(socket))
+        router.select = [this](const std::shared_ptr<rt::Array>& msg) {
+            if (selectLogic) selectLogic->receiveSelect(rt::Value(msg));
+        };
     router.json = [this, &socket](const rt::ObjectPtr& msg, const std::string& type) {
         if (type == MsgType::JOIN) join(socket, *msg);
     };

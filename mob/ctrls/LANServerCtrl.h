@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "mob/data/ClientVO.h"
+#include "mob/ctrls/LockFrameServerLogic.h"
+#include "mob/ctrls/SelectFighterServerLogic.h"
 #include "mob/data/HostVO.h"
 #include "mob/sockets/UDPDataVO.h"
 #include "mob/sockets/UDPSocket.h"
@@ -51,6 +53,19 @@ public:
     // A datagram to the guest's datagram address on the guest port; nothing before that
     // address is known.
     void sendUDP(const rt::Value& data);
+
+    // The match's select and lock-step logic: made and the select logic started by
+    // startMatchLogic, disposed and dropped by disposeMatchLogic (and stopServer). While
+    // they exist, "SELECT" arrays from the admitted guest go to the select logic and its
+    // datagrams to the lock-step logic; the first INPUT_SEND taken names the guest's
+    // datagram address.
+    std::shared_ptr<SelectFighterServerLogic> selectLogic;
+    std::shared_ptr<LockFrameServerLogic> lockFrameLogic;
+    void startMatchLogic();
+    void disposeMatchLogic();
+    // One frame of the lock-step driver: the lock-step logic's step on the fight screen;
+    // elsewhere player 1's LAN device takes the local keys freely and the frame runs.
+    bool renderGame();
 
     const std::vector<ClientPtr>& clients() const { return clients_; }
     const std::optional<std::string>& guestUdpAddress() const { return guestUdpAddress_; }
