@@ -272,26 +272,28 @@ void WindowBackend::handle(const SDL_Event& e) {
         break;
     }
     case SDL_MOUSEMOTION: {
-        if (options_.touchMode && e.motion.which == SDL_TOUCH_MOUSEID) break;
+        // A finger's own events carry its touches; the pointer SDL makes of the first
+        // finger still moves and clicks, as a phone's pointer follows its first touch.
+        bool mouseTouches = options_.touchMode && e.motion.which != SDL_TOUCH_MOUSEID;
         Point p = windowToStage(e.motion.x, e.motion.y);
         input_.pushPointerMove(p.x, p.y);
-        if (options_.touchMode && mouseDown_) input_.pushTouchMove(0, p.x, p.y);
+        if (mouseTouches && mouseDown_) input_.pushTouchMove(0, p.x, p.y);
         break;
     }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         if (e.button.button != SDL_BUTTON_LEFT) break;
-        if (options_.touchMode && e.button.which == SDL_TOUCH_MOUSEID) break;
+        bool mouseTouches = options_.touchMode && e.button.which != SDL_TOUCH_MOUSEID;
         Point p = windowToStage(e.button.x, e.button.y);
         bool down = e.type == SDL_MOUSEBUTTONDOWN;
         if (down == mouseDown_) break;
         mouseDown_ = down;
         if (down) {
             input_.pushPointerDown(p.x, p.y);
-            if (options_.touchMode) input_.pushTouchBegin(0, p.x, p.y);
+            if (mouseTouches) input_.pushTouchBegin(0, p.x, p.y);
         } else {
             input_.pushPointerUp(p.x, p.y);
-            if (options_.touchMode) input_.pushTouchEnd(0, p.x, p.y);
+            if (mouseTouches) input_.pushTouchEnd(0, p.x, p.y);
         }
         break;
     }

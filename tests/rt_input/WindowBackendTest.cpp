@@ -113,6 +113,34 @@ TEST_F(Window, MapsKeysAndPointerIntoTheStageAndDrawsFrames) {
     EXPECT_DOUBLE_EQ(runtime.now(), 40) << "the clock moves by the elapsed time given";
 }
 
+TEST_F(Window, AFingerInTouchModeTouchesOnceAndStillClicksThroughThePointerSdlMakesOfIt) {
+    std::vector<std::string> seen;
+    auto& stage = *runtime.stage();
+    for (const char* type : {rt::MouseEvent::MOUSE_DOWN, rt::MouseEvent::CLICK})
+        stage.addEventListener(type, [&](rt::Event& e) { seen.push_back(e.type()); });
+    for (const char* type : {rt::TouchEvent::TOUCH_BEGIN, rt::TouchEvent::TOUCH_END, rt::TouchEvent::TOUCH_TAP})
+        stage.addEventListener(type, [&](rt::Event& e) { seen.push_back(e.type()); });
+    window->setTouchMode(true);
+    auto finger = [](uint32_t type) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = 3;
+        e.tfinger.x = 0.2f;
+        e.tfinger.y = 0.4f;
+        return e;
+    };
+    auto fromFinger = [](SDL_Event e) {
+        e.button.which = SDL_TOUCH_MOUSEID;
+        return e;
+    };
+    window->handle(finger(SDL_FINGERDOWN));
+    window->handle(fromFinger(button(SDL_MOUSEBUTTONDOWN, 40, 40)));
+    window->handle(finger(SDL_FINGERUP));
+    window->handle(fromFinger(button(SDL_MOUSEBUTTONUP, 40, 40)));
+    window->runFrame(20);
+    EXPECT_EQ(seen, (std::vector<std::string>{"touchBegin", "mouseDown", "touchEnd", "touchTap", "click"}));
+}
+
 TEST_F(Window, BackKeyQuitsUnlessPrevented) {
     bool prevent = true;
     runtime.stage()->addEventListener(rt::KeyboardEvent::KEY_DOWN, [&](rt::Event& e) {
