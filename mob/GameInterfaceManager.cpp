@@ -116,6 +116,16 @@ std::optional<std::vector<GameInputPtr>> GameInterfaceManager::getGameInput(cons
 }
 
 rt::Value GameInterfaceManager::getGameMenu() {
+    // Two players share a keyboard; a phone has only one player's controls.
+    if (hasKeyboard())
+        return rt::Value(rt::make<rt::Array>(std::vector<rt::Value>{
+            menuEntry({"TEAM PLAY", "小队模式"},
+                      {{"TEAM ACRADE", "闯关模式"}, {"TEAM VS PEOPLE", "2P对战"}, {"TEAM VS CPU", "对战电脑"}}),
+            menuEntry({"SINGLE PLAY", "单人模式"},
+                      {{"SINGLE ACRADE", "闯关模式"}, {"SINGLE VS PEOPLE", "2P对战"}, {"SINGLE VS CPU", "对战电脑"}}),
+            menuEntry({"OPTION", "游戏设置"}),
+            menuEntry({"TRAINING", "练习模式"}),
+        }));
     return rt::Value(rt::make<rt::Array>(std::vector<rt::Value>{
         menuEntry({"TEAM PLAY", "小队模式"}, {{"TEAM ACRADE", "闯关模式"}, {"TEAM VS CPU", "对战电脑"}}),
         menuEntry({"SINGLE PLAY", "单人模式"}, {{"SINGLE ACRADE", "闯关模式"}, {"SINGLE VS CPU", "对战电脑"}}),

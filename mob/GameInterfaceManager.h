@@ -45,6 +45,7 @@ public:
     // devices; "P2": the LAN device alone; none for any other type. Where the device has a
     // keyboard, each list ends with that type's keyboard device.
     std::optional<std::vector<GameInputPtr>> getGameInput(const std::string& type) override;
+    // The phone's menu; with a keyboard also the two-player fights.
     rt::Value getGameMenu() override;
     // The phone's rows; with a keyboard also the two key set-up rows.
     rt::Value getSettingMenu() override;

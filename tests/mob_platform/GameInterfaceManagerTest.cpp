@@ -154,9 +154,9 @@ TEST_F(PlatformLayer, SavedGamesComeBackAndAMissingFileGivesNone) {
 }  // namespace
 
 // On a device with a keyboard (the desktop window) each type also gets its keyboard
-// device, bound to the settings' keys, so two players share one keyboard; a LAN match
-// reads the local keyboard through the local side's LAN device.
-TEST_F(PlatformLayer, AKeyboardGivesEachTypeItsKeysAndTheKeySetUpRows) {
+// device, bound to the settings' keys, so two players share one keyboard (the menu offers
+// the two-player fights, the settings the key set-up pages); a LAN match reads the local keyboard through the local side's LAN device.
+TEST_F(PlatformLayer, AKeyboardGivesEachTypeItsKeysAndTheMenusTheKeyboardsEntries) {
     auto& app = testsupport::headlessApp();
     auto& caps = app.runtime().service<rt::Capabilities>();
     caps.hasKeyboard = true;
@@ -165,6 +165,9 @@ TEST_F(PlatformLayer, AKeyboardGivesEachTypeItsKeysAndTheKeySetUpRows) {
     EXPECT_EQ(layer.getGameInput("P1")->back(), in.key_p1);
     EXPECT_EQ(*layer.getGameInput("P2"), (std::vector<qarn::GameInputPtr>{in.socket_input_p2, in.key_p2}));
     EXPECT_EQ(captions(layer.getSettingMenu()), "JOY SET|P1 KEY SET|P2 KEY SET|COM LEVEL|LIFE|TIME|SCREEN MODE|SOUND|BGM|QUALITY|");
+    EXPECT_EQ(captions(layer.getGameMenu()),
+              "TEAM PLAY(TEAM ACRADE;TEAM VS PEOPLE;TEAM VS CPU;)|SINGLE PLAY(SINGLE ACRADE;SINGLE VS PEOPLE;SINGLE VS CPU;)|"
+              "OPTION|TRAINING|");
 
     for (const auto& key : {in.key_menu, in.key_p1, in.key_p2}) key->initlize(app.stage());
     EXPECT_TRUE(layer.updateInputConfig());
