@@ -17,6 +17,8 @@
 #include "state/SelectFighterStage.h"
 #include "state/WinnerState.h"
 #include "support/ScreenWalk.h"
+#include "lumo/stage/events/LumoStageEvent.h"
+#include "rt/Listener.h"
 #include "ui/SelectFighterItem.h"
 #include "ui/fight/FightUI.h"
 
@@ -98,4 +100,40 @@ TEST_F(ShippedArcadeFlowTest, TitleToTheFightOnTheShippedRoster) {
     ASSERT_TRUE(screen<qarn::WinnerState>() || screen<qarn::GameOverState>()) << "the fight did not end";
     wait(2);
     shot("4_fight_over");
+}
+
+// Keys hammered while the curtain closes over the menu and opens on the next screen land
+// in one screen only: one switch, and the select screen starts with nothing picked.
+TEST_F(ShippedArcadeFlowTest, KeysPressedDuringTheCurtainLandInOneScreen) {
+    game->goMenu();
+    auto title = screen<qarn::MenuState>();
+    ASSERT_TRUE(title);
+    wait(1);
+    press(keys::J);
+    app().step(15);
+    press(keys::S);
+    press(keys::J);  // SINGLE PLAY
+    app().step(5);
+    press(keys::S);
+    press(keys::S);  // SINGLE VS CPU
+    std::vector<std::string> switches;
+    rt::Listener onSwitch = [&](rt::Event& e) {
+        if (auto* change = e.as<lumo::LumoStageEvent>())
+            switches.push_back(dynamic_cast<rt::Object&>(*change->stage).className());
+    };
+    game->stageCtrl()->addEventListener(lumo::LumoStageEvent::CHANGE_STATE, onSwitch);
+    press(keys::J);
+    int pressed = 0;
+    for (; pressed < 120 && !screen<qarn::SelectFighterStage>(); ++pressed) press(pressed % 3 == 2 ? keys::S : keys::J);
+    EXPECT_GT(pressed, 5) << "the curtain took its time";
+    wait(2);
+    game->stageCtrl()->removeEventListener(lumo::LumoStageEvent::CHANGE_STATE, onSwitch);
+
+    ASSERT_EQ(switches.size(), 1u) << "the keys switched screens more than once";
+    auto select = screen<qarn::SelectFighterStage>();
+    ASSERT_TRUE(select);
+    EXPECT_EQ(qarn::GameMode::currentMode, qarn::GameMode::SINGLE_VS_CPU);
+    ASSERT_TRUE(select->p1Cursor());
+    EXPECT_EQ(select->p1Cursor()->selectTimes, 0) << "a key of the menu picked on the select screen";
+    shot("5_select_after_curtain_keys");
 }
