@@ -6,6 +6,7 @@
 #include "ctrl/EffectCtrl.h"
 #include "ctrl/game_ctrls/GameCtrl.h"
 #include "data/ConfigVO.h"
+#include "data/GameData.h"
 #include "map/MapMain.h"
 #include "mob/ctrls/AdManager.h"
 #include "mob/ctrls/LANClientCtrl.h"
@@ -17,7 +18,9 @@
 #include "mob/views/JoyStickSetUI.h"
 #include "mob/views/ViewManager.h"
 #include "rt/Array.h"
+#include "rt/Capabilities.h"
 #include "rt/Function.h"
+#include "rt/Runtime.h"
 #include "rt/Sprite.h"
 #include "rt/TextField.h"
 #include "state/GameState.h"
@@ -113,13 +116,35 @@ rt::Value GameInterfaceManager::loadGame() { return SettingsFile::load(); }
 
 std::optional<std::vector<GameInputPtr>> GameInterfaceManager::getGameInput(const std::string& type) {
     auto& in = *InputManager::I();
-    if (type == "MENU") return std::vector<GameInputPtr>{in.screen_menu, in.joy_menu};
-    if (type == "P1") return std::vector<GameInputPtr>{in.screen_p1, in.joy_p1, in.socket_input_p1};
-    if (type == "P2") return std::vector<GameInputPtr>{in.socket_input_p2};
-    return std::nullopt;
+    std::vector<GameInputPtr> list;
+    GameInputPtr key;
+    if (type == "MENU") {
+        list = {in.screen_menu, in.joy_menu};
+        key = in.key_menu;
+    } else if (type == "P1") {
+        list = {in.screen_p1, in.joy_p1, in.socket_input_p1};
+        key = in.key_p1;
+    } else if (type == "P2") {
+        list = {in.socket_input_p2};
+        key = in.key_p2;
+    } else {
+        return std::nullopt;
+    }
+    if (hasKeyboard()) list.push_back(key);
+    return list;
 }
 
 rt::Value GameInterfaceManager::getGameMenu() {
+    // Two players share a keyboard; a phone has only one player's controls.
+    if (hasKeyboard())
+        return rt::Value(rt::make<rt::Array>(std::vector<rt::Value>{
+            menuEntry({"TEAM PLAY", "小队模式"},
+                      {{"TEAM ACRADE", "闯关模式"}, {"TEAM VS PEOPLE", "2P对战"}, {"TEAM VS CPU", "对战电脑"}}),
+            menuEntry({"SINGLE PLAY", "单人模式"},
+                      {{"SINGLE ACRADE", "闯关模式"}, {"SINGLE VS PEOPLE", "2P对战"}, {"SINGLE VS CPU", "对战电脑"}}),
+            menuEntry({"OPTION", "游戏设置"}),
+            menuEntry({"TRAINING", "练习模式"}),
+        }));
     return rt::Value(rt::make<rt::Array>(std::vector<rt::Value>{
         menuEntry({"TEAM PLAY", "小队模式"}, {{"TEAM ACRADE", "闯关模式"}, {"TEAM VS CPU", "对战电脑"}}),
         menuEntry({"SINGLE PLAY", "单人模式"}, {{"SINGLE ACRADE", "闯关模式"}, {"SINGLE VS CPU", "对战电脑"}}),
@@ -132,7 +157,7 @@ rt::Value GameInterfaceManager::getSettingMenu() {
     const std::initializer_list<Option> volume = {
         {"0%", "0%", 0}, {"10%", "10%", 0.1}, {"30%", "30%", 0.3}, {"50%", "50%", 0.5}, {"70%", "70%", 0.7},
         {"100%", "100%", 1}};
-    return rt::Value(rt::make<rt::Array>(std::vector<rt::Value>{
+    auto rows = rt::make<rt::Array>(std::vector<rt::Value>{
         joySetRow(),
         settingRow({"COM LEVEL", "电脑等级"}, "AI_level",
                    {{"VERY EASY", "非常简单", 1}, {"EASY", "简单", 2}, {"NORMAL", "正常", 3}, {"HARD", "困难", 4},
@@ -149,20 +174,37 @@ rt::Value GameInterfaceManager::getSettingMenu() {
         settingRow({"QUALITY", "画质等级"}, "quality",
                    {{"LOW", "低", "low"}, {"MEDIUM", "中", "medium"}, {"HIGH", "高", "high"}, {"BEST", "最高", "best"}}),
         gamepadRow(),
-    }));
+    });
+    if (hasKeyboard())
+        rows->items.insert(rows->items.begin() + 1, {rt::Value(menuEntry({"P1 KEY SET", "玩家1 按键设置"})),
+                                                     rt::Value(menuEntry({"P2 KEY SET", "玩家2 按键设置"}))});
+    return rt::Value(rows);
+}
+
+bool GameInterfaceManager::hasKeyboard() {
+    auto* runtime = rt::Runtime::current();
+    return runtime && runtime->service<rt::Capabilities>().hasKeyboard;
 }
 
 bool GameInterfaceManager::updateInputConfig() {
     auto& in = *InputManager::I();
     const bool host = LANServerCtrl::I()->active;
     const bool lan = host || LANClientCtrl::I()->active;
-    for (const GameInputPtr& local : std::initializer_list<GameInputPtr>{in.screen_menu, in.screen_p1, in.joy_menu, in.joy_p1})
+    for (const GameInputPtr& local : std::initializer_list<GameInputPtr>{in.screen_menu, in.screen_p1, in.joy_menu, in.joy_p1,
+                                                                         in.key_menu, in.key_p1, in.key_p2})
         local->setEnabled(!lan);
     in.socket_input_p1->setEnabled(lan);
     in.socket_input_p2->setEnabled(lan);
+    // The keyboard's bindings are the settings' own, set on the key set-up page.
+    const auto& settings = *GameData::I()->config;
+    in.key_menu->setConfig(settings.key_menu);
+    in.key_p1->setConfig(settings.key_p1);
+    in.key_p2->setConfig(settings.key_p2);
     if (lan) {
         auto& socket = host ? in.socket_input_p1 : in.socket_input_p2;
-        socket->setInputers({in.screen_p1, in.joy_p1});
+        std::vector<GameInputPtr> sources{in.screen_p1, in.joy_p1};
+        if (hasKeyboard()) sources.push_back(in.key_p1);
+        socket->setInputers(std::move(sources));
     } else {
         in.joy_menu->setConfig(config()->joyMenuConfig);
         in.joy_p1->setConfig(config()->joy1Config);

@@ -37,13 +37,18 @@ public:
     // The parsed settings file, or none.
     rt::Value loadGame() override;
     // "MENU": the menu touch and gamepad devices; "P1": player 1's touch, gamepad and LAN
-    // devices; "P2": the LAN device alone; none for any other type.
+    // devices; "P2": the LAN device alone; none for any other type. Where the device has a
+    // keyboard, each list ends with that type's keyboard device.
     std::optional<std::vector<GameInputPtr>> getGameInput(const std::string& type) override;
+    // The phone's menu; with a keyboard also the two-player fights.
     rt::Value getGameMenu() override;
-    // The phone's settings rows; the last, "GAMEPAD SET", opens the gamepad binding page.
+    // The phone's settings rows (with a keyboard also the two key set-up rows); the last,
+    // "GAMEPAD SET", opens the gamepad binding page.
     rt::Value getSettingMenu() override;
     // Switches the devices between ordinary play and a LAN match (the LAN host's or
-    // guest's controller is active); always true.
+    // guest's controller is active; a LAN match reads the local keyboard through the local
+    // side's LAN device) and hands the keyboard devices the settings' key bindings; always
+    // true.
     bool updateInputConfig() override;
     std::shared_ptr<IExtendConfig> getConfigExtend() override { return config(); }
     // Bitmap caching of the fight stage's layers.
@@ -52,6 +57,9 @@ public:
     void applyConfig(ConfigVO& config) override;
     // The credits text and the two web links (only the links in the English edition).
     rt::DisplayObjectPtr getCreadits(const std::string& text) override;
+
+    // Whether the running device has a keyboard (the desktop window).
+    static bool hasKeyboard();
 };
 
 using GameInterfaceManagerPtr = std::shared_ptr<GameInterfaceManager>;

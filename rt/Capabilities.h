@@ -1,6 +1,7 @@
 #pragma once
-// What the device's screen is: its dots per inch, its resolution and whether the view can
-// turn on it, filled in by the window backend (a headless runtime keeps the defaults).
+// What the device is: its screen's dots per inch, its resolution, whether the view can
+// turn on it and whether it has a keyboard, filled in by the window backend (a headless
+// runtime keeps the defaults).
 // On-screen controls turn centimetres into pixels with it: cm × screenDPI / 2.54.
 //
 //   double px = 1.2 * runtime.service<rt::Capabilities>().screenDPI / 2.54;
@@ -18,6 +19,9 @@ public:
     // Whether the view can be turned on the screen (Stage::setOrientation): set by a
     // backend for a device that turns; the desktop window has no rotation.
     bool supportsOrientationChange = false;
+    // Whether key events come from a physical keyboard: set by the desktop window; a
+    // phone (and a headless runtime) has none.
+    bool hasKeyboard = false;
 };
 
 }  // namespace rt

@@ -111,6 +111,7 @@ WindowBackend::~WindowBackend() {
 
 void WindowBackend::readScreen() {
     auto& caps = runtime_.service<Capabilities>();
+    caps.hasKeyboard = true;
     int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
     float dpi = 0;
     if (SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0) caps.screenDPI = dpi;

@@ -38,8 +38,7 @@ void MenuState::init() {
 }
 
 void MenuState::build() {
-    display_ = std::dynamic_pointer_cast<rt::MovieClip>(ResUtils::I()->createDisplayObject(ResUtils::title, ResUtils::TITLE));
-    if (!display_) display_ = rt::make<rt::MovieClip>();
+    display_ = ResUtils::I()->createMovieClip(ResUtils::title, ResUtils::TITLE, "MenuState");
     display_->gotoAndStop(1);
     if (GameInterface::instance) GameInterface::instance->initTitleUI(display_);
     GameInputer::enabled = false;

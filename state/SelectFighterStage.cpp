@@ -69,9 +69,7 @@ void SelectFighterStage::later(double ms, std::function<void()> fn) {
 }
 
 void SelectFighterStage::build() {
-    display_ = std::dynamic_pointer_cast<rt::MovieClip>(
-        ResUtils::I()->createDisplayObject(ResUtils::select, ResUtils::SELECT));
-    if (!display_) display_ = rt::make<rt::MovieClip>();
+    display_ = ResUtils::I()->createMovieClip(ResUtils::select, ResUtils::SELECT, "SelectFighterStage");
     bg_ = display_->child<rt::DisplayObjectContainer>("bg");
     if (!bg_) {
         bg_ = rt::make<rt::Sprite>();

@@ -109,6 +109,12 @@ void GameUI::init() { current_ = self<GameUI>(); }
 std::shared_ptr<GameUI> GameUI::I() { return current_.lock(); }
 
 void GameUI::initFight(const GameRunFighterGroupPtr& p1, const GameRunFighterGroupPtr& p2) {
+    // A HUD of another kind (set by setUI) gives way to the fight HUD.
+    if (ui_ && !isFightUI(*ui_)) {
+        auto other = std::move(ui_);
+        ui_ = nullptr;
+        other->destory();
+    }
     if (!ui_) {
         ui_ = createUI();
         if (ui_) ui_->setVolume(GameData::I()->config->soundVolume);
@@ -116,7 +122,11 @@ void GameUI::initFight(const GameRunFighterGroupPtr& p1, const GameRunFighterGro
     if (auto fight = std::dynamic_pointer_cast<FightUI>(ui_)) fight->initlize(p1, p2);
 }
 
+void GameUI::setUI(GameUIInterfacePtr ui) { ui_ = std::move(ui); }
+
 GameUIInterfacePtr GameUI::createUI() { return rt::make<FightUI>(); }
+
+bool GameUI::isFightUI(const IGameUI& ui) const { return dynamic_cast<const FightUI*>(&ui) != nullptr; }
 
 void GameUI::render() {
     if (!ui_) return;

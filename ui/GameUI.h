@@ -79,9 +79,13 @@ public:
     // The holder made last; none before the first or once it is gone.
     static std::shared_ptr<GameUI> I();
 
-    // Makes the HUD at the settings' sound volume when there is none yet, then hands a
-    // fight HUD both sides.
+    // Makes the fight HUD at the settings' sound volume when there is none yet, or in
+    // place of a HUD of another kind (which is destroyed); a fight HUD is kept and gets no
+    // new volume. Then hands the fight HUD both sides.
     virtual void initFight(const GameRunFighterGroupPtr& p1, const GameRunFighterGroupPtr& p2);
+    // Puts a HUD of any kind in the holder, as it is (no volume, no sides); the next
+    // initFight replaces one that is not a fight HUD.
+    void setUI(GameUIInterfacePtr ui);
     // The HUD's frame update, and its animation step when one is due.
     void render();
     // The HUD's bars shown, animated, at the settings' sound volume (a fight without an
@@ -94,8 +98,10 @@ public:
     void destory();
 
 protected:
-    // The fight HUD, a FightUI; a holder with a HUD of its own overrides this.
+    // The fight HUD, a FightUI; a holder with a HUD of its own overrides this and isFightUI.
     virtual GameUIInterfacePtr createUI();
+    // Whether the HUD is of the kind createUI makes, which initFight keeps.
+    virtual bool isFightUI(const IGameUI& ui) const;
 
 private:
     // The game root the dialogs go on; ScriptError when start-up has set none.

@@ -1,12 +1,14 @@
 #pragma once
 // The phone's six input devices, made once and kept for the life of the app: the two
-// touch devices the pads write into, the two gamepad devices and the two LAN devices.
+// touch devices the pads write into, the two gamepad devices and the two LAN devices;
+// and three keyboard devices for a device that has a keyboard.
 // The platform layer hands them to the input facade by input type and switches them
 // between ordinary play and a LAN match; the LAN devices start switched off.
 //
 //   qarn::InputManager::I()->screen_p1->setDown("jump", true);
 #include <memory>
 
+#include "input/GameKeyInput.h"
 #include "mob/input/GameJoystickInput.h"
 #include "mob/input/GameSocketInput.h"
 #include "mob/input/ScreenPadInput.h"
@@ -31,6 +33,11 @@ public:
     // Player 1's and player 2's keys in a LAN match.
     const std::shared_ptr<GameSocketInput> socket_input_p1 = rt::make<GameSocketInput>();
     const std::shared_ptr<GameSocketInput> socket_input_p2 = rt::make<GameSocketInput>();
+    // The keyboard's menu, player-1 and player-2 bindings, handed out only where the
+    // device has a keyboard (the desktop window): two players share one keyboard there.
+    const std::shared_ptr<GameKeyInput> key_menu = rt::make<GameKeyInput>();
+    const std::shared_ptr<GameKeyInput> key_p1 = rt::make<GameKeyInput>();
+    const std::shared_ptr<GameKeyInput> key_p2 = rt::make<GameKeyInput>();
 };
 
 using InputManagerPtr = std::shared_ptr<InputManager>;

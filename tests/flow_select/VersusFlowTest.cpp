@@ -6,6 +6,8 @@
 #include "state/GameState.h"
 #include "state/LoadingState.h"
 #include "state/MenuState.h"
+#include "ui/GameUI.h"
+#include "ui/fight/FightUI.h"
 #include "support/ScreenWalk.h"
 
 using qarn::GameData;
@@ -31,8 +33,9 @@ struct VersusFlowTest : SelectTest {
 }  // namespace
 
 // Title, menu, select (both sides pick a fighter and an assist), the stage, fight loading,
-// fight: every screen reached with the keys of the two players and the menu.
-TEST_F(VersusFlowTest, TitleToFightInSingleVersusPeople) {
+// the fight to a KO, the select screen again and back to the title: every screen reached
+// with the keys of the two players and the menu.
+TEST_F(VersusFlowTest, TitleToAKoAndBackInSingleVersusPeople) {
     game->goMenu();
     auto title = current<qarn::MenuState>();
     ASSERT_TRUE(title);
@@ -94,4 +97,39 @@ TEST_F(VersusFlowTest, TitleToFightInSingleVersusPeople) {
     EXPECT_EQ(run->p1FighterGroup->currentFighter->data->id, "f1");
     EXPECT_EQ(run->p2FighterGroup->currentFighter->data->id, "f9");
     EXPECT_TRUE(run->map);
+
+    // Player 1 walks up and strikes; player 2 has one point of HP left in every round. The
+    // fight ends with player 1's win and the versus goes back to the select screen.
+    auto hud = std::dynamic_pointer_cast<qarn::FightUI>(fight->gameUI->getUI());
+    ASSERT_TRUE(hud);
+    bool koShown = false;
+    int winner = 0;
+    for (int i = 0; i < 9000 && !current<qarn::SelectFighterStage>(); ++i) {
+        if (run->lastWinnerTeam) winner = run->lastWinnerTeam->id;
+        if (const auto& f = run->p2FighterGroup->currentFighter; f && f->hp > 1) f->hp = 1;
+        p1->held = {"right"};
+        if (i % 8 < 2) p1->held.insert("attack");
+        app().step();
+        if (auto round = hud->startKOmc(); !koShown && round && round->currentLabel() == "ko") {
+            koShown = true;
+            EXPECT_LT(hud->fightBar().hpBar(2).bar()->scaleX, 0.01) << "the KO shows an empty strip";
+            shot("8_ko");
+        }
+    }
+    p1->held.clear();
+    EXPECT_TRUE(koShown) << "the round clip showed the KO";
+    ASSERT_TRUE(current<qarn::SelectFighterStage>()) << "the fight did not end";
+    EXPECT_EQ(winner, 1);
+    app().step(30);
+    shot("9_select_again");
+
+    // Back, YES: the title.
+    press(*menu, {"back"});
+    ASSERT_TRUE(qarn::GameUI::confrimUI());
+    press(*menu, {"left"});
+    press(*menu, {"select"});
+    auto titleAgain = waitFor<qarn::MenuState>(90);
+    ASSERT_TRUE(titleAgain) << "BACK TITLE leads to the title";
+    app().step(20);
+    shot("10_title_again");
 }

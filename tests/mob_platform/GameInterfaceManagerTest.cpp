@@ -9,6 +9,7 @@
 #include "core/GameConfig.h"
 #include "ctrl/EffectCtrl.h"
 #include "data/ConfigVO.h"
+#include "data/GameData.h"
 #include "interfaces/GameInterface.h"
 #include "mob/GameInterfaceManager.h"
 #include "mob/ctrls/LANClientCtrl.h"
@@ -17,6 +18,7 @@
 #include "mob/input/InputManager.h"
 #include "mob/utils/JoySticker.h"
 #include "rt/Array.h"
+#include "rt/Capabilities.h"
 #include "rt/File.h"
 #include "rt/Function.h"
 #include "rt/Sprite.h"
@@ -195,3 +197,47 @@ TEST_F(PlatformLayer, SavedGamesComeBackAndAMissingFileGivesNone) {
 }
 
 }  // namespace
+
+// On a device with a keyboard (the desktop window) each type also gets its keyboard
+// device, bound to the settings' keys, so two players share one keyboard (the menu offers
+// the two-player fights, the settings the key set-up pages); a LAN match reads the local
+// keyboard through the local side's LAN device.
+TEST_F(PlatformLayer, AKeyboardGivesEachTypeItsKeysAndTheMenusTheKeyboardsEntries) {
+    auto& app = testsupport::headlessApp();
+    auto& caps = app.runtime().service<rt::Capabilities>();
+    caps.hasKeyboard = true;
+    auto& in = *InputManager::I();
+    EXPECT_EQ(*layer.getGameInput("MENU"), (std::vector<qarn::GameInputPtr>{in.screen_menu, in.joy_menu, in.key_menu}));
+    EXPECT_EQ(layer.getGameInput("P1")->back(), in.key_p1);
+    EXPECT_EQ(*layer.getGameInput("P2"), (std::vector<qarn::GameInputPtr>{in.socket_input_p2, in.key_p2}));
+    EXPECT_EQ(captions(layer.getSettingMenu()), "JOY SET|P1 KEY SET|P2 KEY SET|COM LEVEL|LIFE|TIME|SCREEN MODE|SOUND|BGM|QUALITY|GAMEPAD SET|");
+    EXPECT_EQ(captions(layer.getGameMenu()),
+              "TEAM PLAY(TEAM ACRADE;TEAM VS PEOPLE;TEAM VS CPU;)|SINGLE PLAY(SINGLE ACRADE;SINGLE VS PEOPLE;SINGLE VS CPU;)|"
+              "OPTION|TRAINING|");
+
+    for (const auto& key : {in.key_menu, in.key_p1, in.key_p2}) key->initlize(app.stage());
+    EXPECT_TRUE(layer.updateInputConfig());
+    const unsigned p2Up = qarn::GameData::I()->config->key_p2->up;
+    app.keyDown(p2Up);
+    app.step();
+    EXPECT_TRUE(in.key_p2->up());
+    EXPECT_FALSE(in.key_p1->up()) << "player 1's keys are not player 2's";
+    app.keyUp(p2Up);
+    app.step();
+
+    qarn::LANServerCtrl::I()->active = true;
+    EXPECT_TRUE(layer.updateInputConfig());
+    for (const auto& key : {in.key_menu, in.key_p1, in.key_p2}) EXPECT_FALSE(key->enabled());
+    const unsigned p1Attack = qarn::GameData::I()->config->key_p1->attack;
+    app.keyDown(p1Attack);
+    app.step();
+    in.socket_input_p1->renderInput();
+    EXPECT_EQ(in.socket_input_p1->getSocketData() & 32, 32) << "the host's LAN device reads the keyboard";
+    app.keyUp(p1Attack);
+    app.step();
+    in.socket_input_p1->resetInput();
+    qarn::LANServerCtrl::I()->active = false;
+    EXPECT_TRUE(layer.updateInputConfig());
+    EXPECT_TRUE(in.key_p2->enabled());
+    caps.hasKeyboard = false;
+}

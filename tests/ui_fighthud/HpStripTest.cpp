@@ -102,6 +102,18 @@ TEST_F(HudTest, HealingFillsTheBarsSlowly) {
     EXPECT_NEAR(hp.redbar()->scaleX, 0.5 + 0.5 * 0.02, 1e-9);
 }
 
+// A finishing blow that takes more than the HP left empties the bar and reads 0%, never
+// a negative share drawn the wrong way out of the strip.
+TEST_F(HudTest, HpBelowZeroLeavesTheBarEmptyAtZeroPercent) {
+    auto& hp = hud->fightBar().hpBar(1);
+    f1->hp = -100;
+    frames(40);
+    EXPECT_DOUBLE_EQ(hp.bar()->scaleX, 0);
+    EXPECT_GE(hp.redbar()->scaleX, 0);
+    EXPECT_EQ(hud_test::textOf(std::dynamic_pointer_cast<rt::MovieClip>(hud->ui->getChildByName("bar1"))->child<rt::MovieClip>("hp")),
+              "0%");
+}
+
 TEST_F(HudTest, ThePercentageLabelReadsTheBarAndStopsInwards) {
     auto bar1 = std::dynamic_pointer_cast<rt::MovieClip>(hud->ui->getChildByName("bar1"));
     auto label = bar1->child<rt::MovieClip>("hp");

@@ -37,6 +37,8 @@ TEST_F(RoundClip, TheIntroPlaysStartOrStartFinalAndCallsBackWhenItHasPlayed) {
         }
         EXPECT_GT(until([&] { return called > 0; }), 0);
         EXPECT_EQ(clip()->currentLabel(), "stop");
+        EXPECT_FALSE(clip()->getChildByName("fighttxt")) << "the round is fought without the caption over it";
+        EXPECT_FALSE(clip()->getChildByName("finaltxt"));
         frames(10);
         EXPECT_EQ(called, 1);
         hud->clearStartAndEnd();

@@ -10,6 +10,8 @@
 #include "rt/ScriptError.h"
 #include "state/CongratulateState.h"
 #include "state/GameOverState.h"
+#include "state/MenuState.h"
+#include "state/SelectFighterStage.h"
 #include "state/SettingState.h"
 #include "state/WinnerState.h"
 #include "utils/ResUtils.h"
@@ -32,6 +34,9 @@ TEST_F(BrokenSymbolsTest, EachScreenNamesTheSymbolThatIsNoClip) {
          "WinnerState: snd_menu1 is not a clip"},
         {&qarn::ResUtils::CONGRATULATIONS, [] { rt::make<qarn::CongratulateState>()->build(); },
          "CongratulateState: snd_menu1 is not a clip"},
+        {&qarn::ResUtils::TITLE, [] { rt::make<qarn::MenuState>()->build(); }, "MenuState: snd_menu1 is not a clip"},
+        {&qarn::ResUtils::SELECT, [] { rt::make<qarn::SelectFighterStage>()->build(); },
+         "SelectFighterStage: snd_menu1 is not a clip"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

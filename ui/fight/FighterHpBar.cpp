@@ -1,5 +1,6 @@
 #include "ui/fight/FighterHpBar.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/GameConfig.h"
@@ -31,7 +32,8 @@ FighterHpBar::FighterHpBar(rt::MovieClipPtr mc)
 
 void FighterHpBar::render() {
     if (!fighter_ || fighter_->hpMax <= 0) return;
-    const double rate = fighter_->hp / fighter_->hpMax;
+    // A finishing blow takes the HP below 0: the bar stops empty.
+    const double rate = std::clamp(fighter_->hp / fighter_->hpMax, 0.0, 1.0);
     if (redMoving_ && rate != lastRate_) {
         redbar_->scaleX = lastRate_;
         redMoving_ = false;

@@ -36,7 +36,8 @@ StartKOMC::StartKOMC() : MovieClip(TIMEOVER_END) {
 
     caption(START, FIGHT - 1, "roundtxt", "ROUND", HudArt::TEXT, true);
     place<RoundNumMC>(START, FIGHT - 1, "nummc").at(400, CAPTION_Y + 100);
-    caption(FIGHT, START_END, "fighttxt", "FIGHT!", HudArt::ACCENT, false);
+    // The round is fought on the piece's last frame: the caption is gone by then.
+    caption(FIGHT, START_END - 1, "fighttxt", "FIGHT!", HudArt::ACCENT, true);
     caption(START_FINAL, FINAL_GO, "finaltxt", "FINAL ROUND", HudArt::ACCENT, true);
     caption(DRAWGAME, DRAWGAME_END, "drawtxt", "DRAW GAME", HudArt::TEXT, false);
     place<WinnerMC>(WINNER, WINNER_END, "winnermc");

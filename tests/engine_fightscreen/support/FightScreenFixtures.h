@@ -63,6 +63,7 @@ struct TestGameUI : GameUI {
         hud = rt::make<FakeHud>();
         return hud;
     }
+    bool isFightUI(const IGameUI& ui) const override { return dynamic_cast<const FakeHud*>(&ui) != nullptr; }
 
     std::shared_ptr<FakeHud> hud;
     int created = 0;
