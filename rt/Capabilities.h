@@ -1,7 +1,7 @@
 #pragma once
 // What the device is: its screen's dots per inch, its resolution, whether the view can
-// turn on it and whether it has a keyboard, filled in by the window backend (a headless
-// runtime keeps the defaults).
+// turn on it, whether it has a keyboard and whether it is touched, filled in by the window
+// backend (a headless runtime keeps the defaults).
 // On-screen controls turn centimetres into pixels with it: cm × screenDPI / 2.54.
 //
 //   double px = 1.2 * runtime.service<rt::Capabilities>().screenDPI / 2.54;
@@ -22,6 +22,9 @@ public:
     // Whether key events come from a physical keyboard: set by the desktop window; a
     // phone (and a headless runtime) has none.
     bool hasKeyboard = false;
+    // Whether the player touches the screen: a phone (and a headless runtime) does; the
+    // desktop window only with a touch screen or with the mouse in touch mode.
+    bool touchInput = true;
 };
 
 }  // namespace rt

@@ -109,9 +109,15 @@ WindowBackend::~WindowBackend() {
     SDL_QuitSubSystem(kSubsystems);
 }
 
+void WindowBackend::setTouchMode(bool on) {
+    options_.touchMode = on;
+    runtime_.service<Capabilities>().touchInput = on || SDL_GetNumTouchDevices() > 0;
+}
+
 void WindowBackend::readScreen() {
     auto& caps = runtime_.service<Capabilities>();
     caps.hasKeyboard = true;
+    caps.touchInput = options_.touchMode || SDL_GetNumTouchDevices() > 0;
     int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
     float dpi = 0;
     if (SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0) caps.screenDPI = dpi;

@@ -63,7 +63,9 @@ public:
     bool quitting() const { return quit_; }
 
     bool touchMode() const { return options_.touchMode; }
-    void setTouchMode(bool on) { options_.touchMode = on; }
+    // The mouse also touches; the device counts as touched while it does or while a touch
+    // screen is attached.
+    void setTouchMode(bool on);
 
     // Maps one SDL event to input (runFrame calls it for every pending event).
     void handle(const SDL_Event& event);

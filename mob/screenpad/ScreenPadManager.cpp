@@ -10,6 +10,7 @@
 #include "mob/input/InputManager.h"
 #include "mob/screenpad/ScreenPadUtils.h"
 #include "mob/utils/ScreenScaler.h"
+#include "rt/Capabilities.h"
 #include "rt/Object.h"
 #include "rt/TouchEvent.h"
 #include "state/GameState.h"
@@ -20,6 +21,11 @@ namespace {
 
 constexpr const char* TOUCH_EVENTS[] = {rt::TouchEvent::TOUCH_BEGIN, rt::TouchEvent::TOUCH_MOVE,
                                         rt::TouchEvent::TOUCH_END};
+
+bool touchInput() {
+    auto* runtime = rt::Runtime::current();
+    return !runtime || runtime->service<rt::Capabilities>().touchInput;
+}
 
 }  // namespace
 
@@ -89,6 +95,9 @@ void ScreenPadManager::setInputMode(int mode) {
     if (mode == s.mode) return;
     s.mode = mode;
     auto stage = s.stage.lock();
+    // The pads show only to a player who touches the screen (a desktop window without a
+    // touch screen or touch mode has none); the modes and the stage's switch still hold.
+    const bool shown = touchInput();
     switch (mode) {
         case MODE_MENU:
             if (stage) stage->inputBlocked = false;
@@ -98,12 +107,12 @@ void ScreenPadManager::setInputMode(int mode) {
         case MODE_FIGHT:
             if (stage) stage->inputBlocked = true;
             if (s.selectPad) s.selectPad->hide();
-            if (s.gamePad) s.gamePad->show();
+            if (s.gamePad && shown) s.gamePad->show();
             break;
         case MODE_SELECT:
             if (stage) stage->inputBlocked = false;
             if (s.gamePad) s.gamePad->hide();
-            if (s.selectPad) s.selectPad->show();
+            if (s.selectPad && shown) s.selectPad->show();
             break;
         default: break;
     }

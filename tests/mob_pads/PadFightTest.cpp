@@ -22,6 +22,7 @@
 #include "mob/input/InputManager.h"
 #include "mob/screenpad/ScreenPadManager.h"
 #include "mob/utils/ScreenScaler.h"
+#include "rt/Capabilities.h"
 #include "rt/InputService.h"
 #include "rt/Sprite.h"
 #include "support/FightPadTouches.h"
@@ -223,6 +224,18 @@ TEST_F(PadFightRig, ScreensSwitchTheModeAndTheSelectPadsBackHoldsUntilItsTouchEn
     EXPECT_NE(ScreenPadManager::gamePad()->getBtns().front(), before);
     EXPECT_EQ(before->display->parent(), nullptr) << "the old pictures are off the stage";
     EXPECT_EQ(ScreenPadManager::gamePad()->getBtns().front()->display->parent(), runtime.stage());
+}
+
+TEST_F(PadFightRig, AScreenNobodyTouchesShowsNoPadsButKeepsTheModes) {
+    auto& caps = runtime.service<rt::Capabilities>();
+    caps.touchInput = false;
+    showScreen(screen);
+    EXPECT_EQ(ScreenPadManager::inputMode(), ScreenPadManager::MODE_FIGHT);
+    EXPECT_FALSE(ScreenPadManager::gamePad()->isShowing());
+    showScreen(nullptr);
+    caps.touchInput = true;
+    showScreen(screen);
+    EXPECT_TRUE(ScreenPadManager::gamePad()->isShowing());
 }
 
 }  // namespace

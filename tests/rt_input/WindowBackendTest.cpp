@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "rt/Capabilities.h"
 #include "rt/Keyboard.h"
 #include "rt/KeyboardEvent.h"
 #include "rt/Letterbox.h"
@@ -120,7 +121,9 @@ TEST_F(Window, AFingerInTouchModeTouchesOnceAndStillClicksThroughThePointerSdlMa
         stage.addEventListener(type, [&](rt::Event& e) { seen.push_back(e.type()); });
     for (const char* type : {rt::TouchEvent::TOUCH_BEGIN, rt::TouchEvent::TOUCH_END, rt::TouchEvent::TOUCH_TAP})
         stage.addEventListener(type, [&](rt::Event& e) { seen.push_back(e.type()); });
+    auto& caps = runtime.service<rt::Capabilities>();
     window->setTouchMode(true);
+    EXPECT_TRUE(caps.touchInput);
     auto finger = [](uint32_t type) {
         SDL_Event e{};
         e.type = type;
