@@ -8,11 +8,13 @@
 #include "data/ConfigVO.h"
 #include "map/MapMain.h"
 #include "mob/ctrls/AdManager.h"
+#include "mob/ctrls/LANGameCtrl.h"
 #include "mob/data/SettingsFile.h"
 #include "mob/input/InputManager.h"
 #include "mob/launch.h"
 #include "mob/screenpad/ScreenPadManager.h"
 #include "rt/Array.h"
+#include "rt/Function.h"
 #include "rt/Sprite.h"
 #include "rt/TextField.h"
 #include "state/GameState.h"
@@ -32,6 +34,13 @@ rt::ObjectPtr menuEntry(Caption caption, std::initializer_list<Caption> children
     auto list = rt::make<rt::Array>();
     for (const Caption& child : children) list->items.emplace_back(menuEntry(child));
     o->set("children", rt::Value(list));
+    return o;
+}
+
+// The LAN entry opens the LAN screen.
+rt::ObjectPtr lanEntry() {
+    auto o = menuEntry({"LAN BATTLE", "局域网对战"});
+    o->set("func", rt::Value(rt::Function::wrap([] { LANGameCtrl::I()->goLANGameState(); })));
     return o;
 }
 
@@ -104,6 +113,7 @@ rt::Value GameInterfaceManager::getGameMenu() {
     return rt::Value(rt::make<rt::Array>(std::vector<rt::Value>{
         menuEntry({"TEAM PLAY", "小队模式"}, {{"TEAM ACRADE", "闯关模式"}, {"TEAM VS CPU", "对战电脑"}}),
         menuEntry({"SINGLE PLAY", "单人模式"}, {{"SINGLE ACRADE", "闯关模式"}, {"SINGLE VS CPU", "对战电脑"}}),
+        lanEntry(),
         menuEntry({"OPTION", "游戏设置"}),
         menuEntry({"TRAINING", "练习模式"}),
     }));

@@ -6,6 +6,14 @@
 // everything. Ports and the broadcast go by LANGameCtrl's settings. One process-wide
 // instance.
 //
+// The match: START_GAME starts the guest's side (socket input P2, the lock-step and
+// select pieces of `match`, the engine's own fight start, round end and select finish
+// switched off); the host's "SYNC" arrays then start each fight, finish each round with
+// the host's result and finish each fight. A step that fails is retried every
+// RETRY_MS; more than MAX_SYNC_ERRORS failures in a row, or the host's connection
+// closing, end the match with an alert on the title screen. A delay meter shows in the
+// stage's corner meanwhile.
+//
 //   LANClientCtrl::I()->initlize();
 //   LANClientCtrl::I()->findHost([](const HostPtr& room) {
 //       LANClientCtrl::I()->cancelFindHost();
@@ -13,12 +21,16 @@
 //   });
 #include <functional>
 #include <memory>
+#include <vector>
 
+#include "mob/ctrls/LanMatchParts.h"
 #include "mob/data/HostVO.h"
+#include "mob/sockets/SocketMsgReader.h"
 #include "mob/sockets/SocketClient.h"
 #include "mob/sockets/UDPDataVO.h"
 #include "mob/sockets/UDPSocket.h"
 #include "rt/Listener.h"
+#include "rt/TextField.h"
 #include "rt/Timer.h"
 
 namespace qarn {
@@ -27,6 +39,10 @@ class LANClientCtrl {
 public:
     static constexpr std::string_view QualifiedName = "net.korrin.game.qarn.mob.ctrls::LANClientCtrl";
     static constexpr double FIND_INTERVAL_MS = 2000;
+    static constexpr double RETRY_MS = 500;
+    static constexpr int MAX_SYNC_ERRORS = 10;
+    static constexpr int DELAY_SAMPLES = 10;
+    static constexpr int DELAY_BASE_MS = 200;
 
     static LANClientCtrl* I();
 
@@ -51,12 +67,41 @@ public:
     // A datagram to the room's address on the host port while the datagram socket is open.
     void sendUDP(const rt::Value& o);
 
+    // The lock-step and select pieces, filled by their owner.
+    LanMatchParts match;
+
+    // Starts the guest's side of the match (on START_GAME).
+    void gameStart(const HostPtr& room);
+    // Ends the match: the title screen with the saved settings.
+    void gameEnd();
+    // One frame of the lock-step driver: on the fight screen the lock-step logic decides,
+    // elsewhere socket input P2 passes the local devices through and the frame runs.
+    bool renderGame();
+    // One delay sample in milliseconds; every DELAY_SAMPLES samples the meter shows their
+    // mean less DELAY_BASE_MS.
+    void updateDelay(int v);
+    void resetSyncError() { syncErrors_ = 0; }
+    // A synchronisation failure: at once fatal, or (`wait`) counted towards the limit.
+    void syncError(bool wait = false);
+
+    int syncErrors() const { return syncErrors_; }
+    // The delay meter; none outside a match.
+    const rt::TextFieldPtr& delayText() const { return delayText_; }
+
 private:
     LANClientCtrl() = default;
     void broadcastFind();
     void onDatagram(const std::shared_ptr<UDPDataVO>& data);
     void onPacket(rt::Event& e);
     void onClose();
+    void onSync(const SocketMsgReader::Sync& sync);
+    void fightStart();
+    void fightFinish();
+    void roundFinish(const SocketMsgReader::RoundResult& result);
+    // Schedules `step` again in RETRY_MS in the retry slot, replacing a pending one.
+    void retry(unsigned& slot, std::function<void()> step);
+    void cancelRetries();
+    void listenRoundStart(bool on);
 
     std::shared_ptr<SocketClient> client_;
     std::shared_ptr<UDPSocket> udp_;
@@ -65,6 +110,18 @@ private:
     std::function<void(bool)> joinBack_;
     rt::TimerPtr timer_;
     rt::Listener onTick_ = [this] { broadcastFind(); };
+    // The match pieces exist (from gameStart to gameEnd).
+    bool matchRunning_ = false;
+    bool listeningRoundStart_ = false;
+    rt::Listener onRoundStart_ = [this](rt::Event&) {
+        if (match.setEnabled) match.setEnabled(true);
+    };
+    int syncErrors_ = 0;
+    unsigned startRetry_ = 0;
+    unsigned roundRetry_ = 0;
+    unsigned finishRetry_ = 0;
+    rt::TextFieldPtr delayText_;
+    std::vector<int> delays_;
 };
 
 }  // namespace qarn

@@ -1,9 +1,13 @@
 #include "mob/ctrls/LANGameCtrl.h"
 
 #include "core/GameConfig.h"
+#include "core/MainGame.h"
 #include "data/GameData.h"
 #include "data/GameMode.h"
+#include "interfaces/GameInterface.h"
+#include "mob/lan/LANGameState.h"
 #include "rt/Log.h"
+#include "state/GameState.h"
 
 namespace qarn {
 
@@ -12,11 +16,41 @@ LANGameCtrl* LANGameCtrl::I() {
     return &instance;
 }
 
+LANGameCtrl::LANGameCtrl() {
+    auto game = [](void (MainGame::*op)()) {
+        return [op] {
+            if (auto g = MainGame::I())
+                ((*g).*op)();
+            else
+                rt::Log::trace("LANGameCtrl : no game to switch screens");
+        };
+    };
+    flow.goLanScreen = [] {
+        auto g = MainGame::I();
+        if (!g || !g->stageCtrl()) return rt::Log::trace("LANGameCtrl : no game to switch screens");
+        g->stageCtrl()->goStage(rt::make<LANGameState>());
+        g->setFPS(MainGame::FPS_SCREENS);
+    };
+    flow.goSelect = game(&MainGame::goSelect);
+    flow.goMenu = game(&MainGame::goMenu);
+}
+
 void LANGameCtrl::run(const std::function<void()>& step, const char* name) {
     if (step)
         step();
     else
         rt::Log::trace(std::string("LANGameCtrl : no ") + name + " to run");
+}
+
+void LANGameCtrl::useLanInput(GameInterfaceManager::LanRole role) {
+    GameInterfaceManager::lanRole = role;
+    if (GameInterface::instance) GameInterface::instance->updateInputConfig();
+}
+
+bool LANGameCtrl::onFightScreen() {
+    auto game = MainGame::I();
+    auto& ctrl = game ? game->stageCtrl() : nullptr;
+    return ctrl && std::dynamic_pointer_cast<GameState>(ctrl->currentStage()) != nullptr;
 }
 
 void LANGameCtrl::goLANGameState() { run(flow.goLanScreen, "LAN screen"); }

@@ -2,7 +2,8 @@
 // Frames a LAN match: the three LAN ports, the way into the LAN screen, and the switch of
 // the engine's settings to the room's rules at the start of a match and back at its end.
 // The screens and the LAN parts it drives are reached through `flow`, which their owners
-// fill in; a step whose hook is missing is skipped with a trace line.
+// fill in (the LAN screen, the select screen and the title screen are filled from the
+// start); a step whose hook is missing is skipped with a trace line.
 //
 //   LANGameCtrl::I()->gameStart(*room);   // HP rate, round time, 30 fps, mode, select screen
 //   LANGameCtrl::I()->gameEnd();          // saved settings back, title screen
@@ -11,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "mob/GameInterfaceManager.h"
 #include "mob/data/HostVO.h"
 #include "rt/IoService.h"
 
@@ -62,7 +64,15 @@ public:
     // over them; the title screen; the exit-key handling ended.
     void gameEnd();
 
+    // The input sources for a LAN role (socket P1 on the host, P2 on the guest, the local
+    // devices again for NONE), recomputed by the platform layer when one is installed.
+    static void useLanInput(GameInterfaceManager::LanRole role);
+    // The fight screen is the current screen.
+    static bool onFightScreen();
+
 private:
+    LANGameCtrl();
+
     // The settings a match changes, as they were when it started.
     struct SavedSettings {
         double fighterHP;

@@ -2,6 +2,10 @@
 
 #include "mob/ctrls/LANGameCtrl.h"
 #include "mob/ctrls/LanEvent.h"
+#include "ctrl/game_ctrls/GameCtrl.h"
+#include "events/GameEvent.h"
+#include "mob/input/InputManager.h"
+#include "mob/sockets/LanSyncType.h"
 #include "mob/sockets/MsgType.h"
 #include "mob/sockets/SocketEvent.h"
 #include "mob/sockets/SocketMsgFactory.h"
@@ -9,6 +13,7 @@
 #include "mob/sockets/SocketServer.h"
 #include "rt/Function.h"
 #include "rt/Log.h"
+#include "ui/GameUI.h"
 
 namespace qarn {
 
@@ -41,8 +46,15 @@ void LANServerCtrl::stopServer() {
         udp_->removeDataHandler(datagramHandler_);
         udp_.reset();
     }
+    stopMatch();
     clients_.clear();
     guestUdpAddress_.reset();
+}
+
+void LANServerCtrl::stopMatch() {
+    if (!matchRunning_) return;
+    matchRunning_ = false;
+    if (match.dispose) match.dispose();
 }
 
 void LANServerCtrl::onDatagram(const std::shared_ptr<UDPDataVO>& data) {
@@ -53,6 +65,10 @@ void LANServerCtrl::onDatagram(const std::shared_ptr<UDPDataVO>& data) {
             udp_->send(data->fromIP, LANGameCtrl::I()->net.udpClientPort, SocketMsgFactory::createFindHostBackMsg(*host));
         return;
     }
+    if (!matchRunning_ || !match.receiveDatagram || clients_.empty()) return;
+    if (data->fromIP != clients_.front()->ip) return;
+    bytes->setPosition(0);
+    if (match.receiveDatagram(bytes)) guestUdpAddress_ = data->fromIP;
 }
 
 ClientPtr LANServerCtrl::admitted(const rt::SocketPtr& socket) const {
@@ -66,8 +82,13 @@ void LANServerCtrl::onDisconnect(rt::Event& e) {
     auto guest = s ? admitted(s->clientSocket) : nullptr;
     if (!guest) return;
     guestUdpAddress_.reset();
+    if (active) {
+        gameEnd();
+        GameUI::alert("PLAYER EXIT", "玩家退出房间");
+        return;
+    }
     // Before the match the room becomes free again for the next guest.
-    if (!active) std::erase(clients_, guest);
+    std::erase(clients_, guest);
 }
 
 void LANServerCtrl::onPacket(rt::Event& e) {
@@ -75,6 +96,9 @@ void LANServerCtrl::onPacket(rt::Event& e) {
     if (!s) return;
     rt::SocketPtr socket = s->clientSocket;
     SocketMsgRouter router;
+    // Only JOIN is taken from a connection that is not the admitted guest's.
+    if (matchRunning_ && match.receiveSelect && admitted(socket))
+        router.select = [this](const std::shared_ptr<rt::Array>& msg) { match.receiveSelect(msg); };
     router.json = [this, &socket](const rt::ObjectPtr& msg, const std::string& type) {
         if (type == MsgType::JOIN) join(socket, *msg);
     };
@@ -109,6 +133,81 @@ void LANServerCtrl::sendTCP(const rt::Value& data) {
 void LANServerCtrl::sendUDP(const rt::Value& data) {
     if (!guestUdpAddress_ || !udp_) return;
     udp_->send(*guestUdpAddress_, LANGameCtrl::I()->net.udpClientPort, data);
+}
+
+void LANServerCtrl::listenEngine(bool on) {
+    if (on == listeningEngine_) return;
+    listeningEngine_ = on;
+    const std::pair<const char*, rt::Listener*> events[] = {{GameEvent::ROUND_END, &onRoundEnd_},
+                                                           {GameEvent::GAME_START, &onGameStart_},
+                                                           {GameEvent::GAME_END, &onGameEnd_},
+                                                           {GameEvent::ROUND_START, &onRoundStart_}};
+    for (auto& [type, listener] : events) {
+        if (on)
+            GameEvent::addEventListener(type, *listener);
+        else
+            GameEvent::removeEventListener(type, *listener);
+    }
+}
+
+void LANServerCtrl::gameStart() {
+    active = true;
+    LANGameCtrl::useLanInput(GameInterfaceManager::LanRole::HOST);
+    if (match.startDriver) match.startDriver();
+    matchRunning_ = true;
+    if (match.make) match.make();
+    listenEngine(true);
+    if (host)
+        LANGameCtrl::I()->gameStart(*host);
+    else
+        rt::Log::trace("LANServerCtrl.gameStart : no room open");
+}
+
+void LANServerCtrl::onEngineGameStart() {
+    if (match.setEnabled) match.setEnabled(true);
+    if (match.reset) match.reset();
+    sendTCP(rt::Value(SocketMsgFactory::createSyncMsg(LanSyncType::GAME_START)));
+}
+
+void LANServerCtrl::onEngineRoundEnd() {
+    const auto& run = *GameCtrl::I()->gameRunData;
+    auto hpOf = [](const GameRunFighterGroupPtr& group) {
+        return group && group->currentFighter ? group->currentFighter->hp : 0.0;
+    };
+    sendTCP(rt::Value(SocketMsgFactory::createRoundFinishMsg(run.round, run.isTimerOver, run.isDrawGame,
+                                                             hpOf(run.p1FighterGroup), hpOf(run.p2FighterGroup))));
+    if (match.setEnabled) match.setEnabled(false);
+    if (match.reset) match.reset();
+}
+
+void LANServerCtrl::onEngineGameEnd() {
+    if (match.setEnabled) match.setEnabled(false);
+    if (match.reset) match.reset();
+    sendTCP(rt::Value(SocketMsgFactory::createSyncMsg(LanSyncType::GAME_FINISH)));
+}
+
+bool LANServerCtrl::renderGame() {
+    if (LANGameCtrl::onFightScreen()) return matchRunning_ && match.render ? match.render() : true;
+    InputManager::I()->socket_input_p1->freeRender();
+    return true;
+}
+
+void LANServerCtrl::gameEnd() {
+    active = false;
+    LANGameCtrl::useLanInput(GameInterfaceManager::LanRole::NONE);
+    if (match.stopDriver) match.stopDriver();
+    stopMatch();
+    listenEngine(false);
+    gameQuit();
+}
+
+void LANServerCtrl::gameQuit() {
+    active = false;
+    LANGameCtrl::useLanInput(GameInterfaceManager::LanRole::NONE);
+    if (match.stopDriver) match.stopDriver();
+    listenEngine(false);
+    stopServer();
+    LANGameCtrl::I()->gameEnd();
 }
 
 }  // namespace qarn

@@ -7,17 +7,25 @@
 // A guest whose connection closes before the match leaves the room free again: its
 // record goes, and the next JOIN is admitted.
 //
+// The match: `gameStart` switches the input to socket P1, starts the lock-step and select
+// pieces (`match`) and the room's rules; the engine's own fight start, round end and fight
+// end are told to the guest by "SYNC" arrays. The guest leaving ends the match once, with
+// the alert "PLAYER EXIT" on the title screen; `gameQuit` leaves it from the exit dialog.
+//
 //   LANServerCtrl::I()->addEventListener(LanEvent::CLIENT_JOIN_SUCCESS, showStart);
 //   LANServerCtrl::I()->startServer(room);
 //   ...
 //   LANServerCtrl::I()->sendGameStart();
-//   LANServerCtrl::I()->stopServer();
+//   LANServerCtrl::I()->gameStart();
+//   ...
+//   LANServerCtrl::I()->gameQuit();
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "mob/data/ClientVO.h"
+#include "mob/ctrls/LanMatchParts.h"
 #include "mob/data/HostVO.h"
 #include "mob/sockets/UDPDataVO.h"
 #include "mob/sockets/UDPSocket.h"
@@ -52,6 +60,19 @@ public:
     // address is known.
     void sendUDP(const rt::Value& data);
 
+    // The lock-step and select pieces, filled by their owner.
+    LanMatchParts match;
+
+    // Starts the LAN match on this device (right after sendGameStart).
+    void gameStart();
+    // Ends the match and closes the room (the guest lost; the first half of leaving).
+    void gameEnd();
+    // Leaves the match and closes the room: the title screen with the saved settings.
+    void gameQuit();
+    // One frame of the lock-step driver: on the fight screen the lock-step logic decides,
+    // elsewhere socket input P1 passes the local devices through and the frame runs.
+    bool renderGame();
+
     const std::vector<ClientPtr>& clients() const { return clients_; }
     const std::optional<std::string>& guestUdpAddress() const { return guestUdpAddress_; }
 
@@ -62,6 +83,11 @@ private:
     void onPacket(rt::Event& e);
     void join(const rt::SocketPtr& socket, const rt::Object& msg);
     ClientPtr admitted(const rt::SocketPtr& socket) const;
+    void listenEngine(bool on);
+    void stopMatch();
+    void onEngineGameStart();
+    void onEngineRoundEnd();
+    void onEngineGameEnd();
 
     std::vector<ClientPtr> clients_;
     std::optional<std::string> guestUdpAddress_;
@@ -69,6 +95,15 @@ private:
     UDPSocket::DataHandler datagramHandler_;
     rt::Listener onDisconnect_ = [this](rt::Event& e) { onDisconnect(e); };
     rt::Listener onPacket_ = [this](rt::Event& e) { onPacket(e); };
+    // The match pieces exist (from gameStart to the match's end).
+    bool matchRunning_ = false;
+    bool listeningEngine_ = false;
+    rt::Listener onGameStart_ = [this](rt::Event&) { onEngineGameStart(); };
+    rt::Listener onRoundStart_ = [this](rt::Event&) {
+        if (match.setEnabled) match.setEnabled(true);
+    };
+    rt::Listener onRoundEnd_ = [this](rt::Event&) { onEngineRoundEnd(); };
+    rt::Listener onGameEnd_ = [this](rt::Event&) { onEngineGameEnd(); };
 };
 
 }  // namespace qarn
