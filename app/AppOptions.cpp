@@ -6,6 +6,7 @@
 #include <climits>
 #include <exception>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace qarn {
@@ -96,8 +97,15 @@ AppOptions AppOptions::parse(int argc, const char* const* argv) {
             o.dumpState = true;
             continue;
         }
+        static const std::set<std::string> valued{"--headless", "--png",      "--scale",    "--udp-server-port",
+                                                  "--udp-client-port", "--tcp-port", "--broadcast", "--lan-host",
+                                                  "--seed",     "--keys"};
+        if (!valued.count(arg)) {
+            o.fail("unknown argument " + arg);
+            break;
+        }
         if (!hasValue) {
-            o.fail(arg.rfind("--", 0) == 0 ? arg + " needs a value" : "unknown argument " + arg);
+            o.fail(arg + " needs a value");
             break;
         }
         ++i;
@@ -146,8 +154,6 @@ AppOptions AppOptions::parse(int argc, const char* const* argv) {
                 o.seed = static_cast<uint64_t>(*v);
         } else if (arg == "--keys") {
             o.readKeyFile(value);
-        } else {
-            o.fail("unknown argument " + arg);
         }
     }
     if (!o.error.empty()) return o;

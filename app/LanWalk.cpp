@@ -4,8 +4,11 @@
 
 #include <iostream>
 
+#include "core/GameConfig.h"
 #include "core/MainGame.h"
 #include "ctrl/game_ctrls/GameCtrl.h"
+#include "data/ConfigVO.h"
+#include "data/GameData.h"
 #include "lumo/display/BitmapFontText.h"
 #include "mob/ctrls/LANClientCtrl.h"
 #include "mob/ctrls/LANGameCtrl.h"
@@ -29,6 +32,11 @@ std::string alertText() {
     return alert->enText()->text();
 }
 
+lumo::IstagePtr currentStage() {
+    auto game = MainGame::I();
+    return game && game->stageCtrl() ? game->stageCtrl()->currentStage() : nullptr;
+}
+
 }  // namespace
 
 LanWalk::LanWalk(rt::HeadlessBackend& app, const AppOptions& options) : app_(app), options_(options) {}
@@ -39,9 +47,7 @@ void LanWalk::emit(nlohmann::json line) {
 }
 
 std::string LanWalk::screenName() const {
-    auto game = MainGame::I();
-    if (!game || !game->stageCtrl()) return "";
-    auto* o = dynamic_cast<rt::Object*>(game->stageCtrl()->currentStage().get());
+    auto* o = dynamic_cast<rt::Object*>(currentStage().get());
     if (!o) return "";
     std::string name = o->className();
     auto cut = name.rfind("::");
@@ -49,9 +55,7 @@ std::string LanWalk::screenName() const {
 }
 
 std::shared_ptr<LANGameState> LanWalk::lanScreen() const {
-    auto game = MainGame::I();
-    if (!game || !game->stageCtrl()) return nullptr;
-    return std::dynamic_pointer_cast<LANGameState>(game->stageCtrl()->currentStage());
+    return std::dynamic_pointer_cast<LANGameState>(currentStage());
 }
 
 void LanWalk::tapCentre(const rt::DisplayObjectPtr& target) {
@@ -88,9 +92,7 @@ void LanWalk::walk() {
     switch (step_) {
         case Step::START:
             // The title screen is up: the game has started.
-            if (!std::dynamic_pointer_cast<MenuState>(MainGame::I() ? MainGame::I()->stageCtrl()->currentStage()
-                                                                      : nullptr))
-                return;
+            if (!std::dynamic_pointer_cast<MenuState>(currentStage())) return;
             LANGameCtrl::I()->goLANGameState();
             step_ = Step::LAN_SCREEN;
             return;
@@ -186,6 +188,9 @@ void LanWalk::finish(int frames) {
           {"p2wins", run.p2Wins},
           {"alert", alertText()},
           {"lanActive", LANServerCtrl::I()->active || LANClientCtrl::I()->active},
+          {"fighterHP", GameData::I()->config->fighterHP},
+          {"fightTime", GameData::I()->config->fightTime},
+          {"fps", GameConfig::FPS_GAME},
           {"maxRssKb", usage.ru_maxrss}});
 }
 

@@ -11,7 +11,9 @@
 
 #include "app/AppOptions.h"
 #include "app/LanWalk.h"
+#include "mob/ctrls/LANClientCtrl.h"
 #include "mob/ctrls/LANGameCtrl.h"
+#include "mob/ctrls/LANServerCtrl.h"
 #include "mob/launch.h"
 #include "rt/HeadlessBackend.h"
 #include "rt/Random.h"
@@ -35,10 +37,19 @@ void applyNet(const qarn::AppOptions& o) {
     if (o.broadcast) net.broadcastAddress = *o.broadcast;
 }
 
+// The LAN sockets close while the transport they run on still exists.
+struct LanSocketsClosed {
+    ~LanSocketsClosed() {
+        qarn::LANClientCtrl::I()->dispose();
+        qarn::LANServerCtrl::I()->stopServer();
+    }
+};
+
 // The headless frames; a LAN walk keeps the frame rate in real time, so that the other
 // copy of the game and the network see the pace a window would give.
 int runHeadless(rt::Runtime& runtime, const qarn::AppOptions& o) {
     rt::HeadlessBackend headless(runtime);
+    LanSocketsClosed lanClosed;
     auto game = startGame(runtime);
     qarn::LanWalk walk(headless, o);
     const bool paced = o.lanHost || o.lanJoin;
@@ -76,6 +87,7 @@ int main(int argc, char** argv) {
     try {
         if (options.headlessFrames) return runHeadless(runtime, options);
         rt::WindowBackend window(runtime, {.title = "qarn", .windowScale = options.scale, .touchMode = options.touch});
+        LanSocketsClosed lanClosed;
         auto game = startGame(runtime);
         window.run();
     } catch (const std::exception& e) {
