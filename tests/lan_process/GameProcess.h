@@ -134,7 +134,7 @@ inline int freshPortBase() {
 }
 
 // The LAN options of both copies for one test.
-inline std::vector<std::string> netArgs(int base, const std::string& broadcast = "127.0.0.1") {
+inline std::vector<std::string> netArgs(int base, const std::string& broadcast = "127.255.255.255") {
     return {"--udp-server-port", std::to_string(base), "--udp-client-port", std::to_string(base + 1),
             "--tcp-port",        std::to_string(base + 2), "--broadcast", broadcast};
 }
