@@ -9,6 +9,7 @@
 //   ctrl->goStage(rt::make<TitleState>());
 //   ctrl->addLayer(dialog, std::nullopt, std::nullopt);   // centred on the stage
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,11 @@ public:
     explicit LumoStageCtrl(rt::ContainerPtr root);
 
     const IstagePtr& currentStage() const { return current_; }
+    // The current screen when it is a T; none otherwise.
+    template <class T>
+    std::shared_ptr<T> currentStageAs() const {
+        return std::dynamic_pointer_cast<T>(current_);
+    }
     const rt::ContainerPtr& root() const { return root_; }
 
     // Milliseconds without pointer input to the stage's children after each switch; 0: none.

@@ -9,6 +9,7 @@
 #include "events/GameEvent.h"
 #include "lumo/utils/setFrameOut.h"
 #include "mob/ctrls/LANGameCtrl.h"
+#include "mob/ctrls/LockFrameLogic.h"
 #include "mob/input/InputManager.h"
 #include "mob/sockets/LanSyncType.h"
 #include "mob/sockets/MsgType.h"
@@ -71,10 +72,8 @@ void LANClientCtrl::onDatagram(const std::shared_ptr<UDPDataVO>& data) {
     const bool reply =
         bytes && bytes->length() > 0 && static_cast<int8_t>(bytes->bytes()[0]) == MsgType::FIND_HOST_BACK;
     if (!timer_ || !reply) {
-        if (matchRunning_ && match.receiveDatagram && bytes && host && host->ip && data->fromIP == *host->ip) {
-            bytes->setPosition(0);
-            match.receiveDatagram(bytes);
-        }
+        if (lockFrameLogic && bytes && host && host->ip == data->fromIP && !lockFrameLogic->receiveSyncUpdate(bytes))
+            lockFrameLogic->receiveUpdate(bytes);
         return;
     }
     if (!findBack_) return;
@@ -113,8 +112,10 @@ void LANClientCtrl::onPacket(rt::Event& e) {
     auto* s = e.as<SocketEvent>();
     if (!s) return;
     SocketMsgRouter router;
-    if (matchRunning_ && match.receiveSelect)
-        router.select = [this](const std::shared_ptr<rt::Array>& msg) { match.receiveSelect(msg); };
+    if (selectLogic)
+        router.select = [this](const std::shared_ptr<rt::Array>& msg) {
+            if (selectLogic) selectLogic->receiveSelect(rt::Value(msg));
+        };
     router.sync = [this](const SocketMsgReader::Sync& sync) { onSync(sync); };
     router.json = [this](const rt::ObjectPtr& msg, const std::string& type) {
         if (type == MsgType::START_GAME) {
@@ -136,6 +137,7 @@ void LANClientCtrl::onPacket(rt::Event& e) {
 
 void LANClientCtrl::dispose() {
     cancelFindHost();
+    disposeMatchLogic();
     if (client_) {
         client_->removeAllListeners();
         client_->close();
@@ -157,6 +159,31 @@ void LANClientCtrl::sendUDP(const rt::Value& o) {
     if (udp_ && host && host->ip) udp_->send(*host->ip, LANGameCtrl::I()->net.udpServerPort, o);
 }
 
+void LANClientCtrl::startMatchLogic() {
+    disposeMatchLogic();
+    selectLogic = std::make_shared<SelectFighterClientLogic>([this](const rt::Value& v) { sendTCP(v); });
+    selectLogic->init();
+    LockFrameClientLogic::Link link;
+    link.sendUDP = [this](const rt::ByteArrayPtr& b) { sendUDP(rt::Value(b)); };
+    link.updateDelay = [this](int ms) { updateDelay(ms); };
+    link.syncError = [this](bool wait) { syncError(wait); };
+    link.resetSyncError = [this] { resetSyncError(); };
+    lockFrameLogic = std::make_shared<LockFrameClientLogic>(std::move(link));
+}
+
+void LANClientCtrl::disposeMatchLogic() {
+    if (selectLogic) selectLogic->dispose();
+    selectLogic.reset();
+    if (lockFrameLogic) lockFrameLogic->dispose();
+    lockFrameLogic.reset();
+}
+
+void LANClientCtrl::lockStep(bool enabled, bool reset) {
+    if (!lockFrameLogic) return;
+    lockFrameLogic->enabled = enabled;
+    if (reset) lockFrameLogic->reset();
+}
+
 void LANClientCtrl::listenRoundStart(bool on) {
     if (on == listeningRoundStart_) return;
     listeningRoundStart_ = on;
@@ -174,22 +201,21 @@ void LANClientCtrl::gameStart(const HostPtr& room) {
     active = true;
     syncErrors_ = 0;
     delays_.clear();
-    delayText_ = std::make_shared<rt::TextField>();
-    delayText_->setDefaultTextFormat(rt::TextFormat{.size = 16, .color = 0xFFFFFF});
-    delayText_->setAutoSize(rt::TextField::AutoSize::Left);
-    delayText_->setText("0ms");
-    delayText_->selectable = false;
-    delayText_->mouseEnabled = false;
-    if (auto game = MainGame::I(); game && game->stage()) game->stage()->addChild(delayText_);
-    matchRunning_ = true;
-    if (match.make) match.make();
+    delayText = std::make_shared<rt::TextField>();
+    delayText->setDefaultTextFormat(rt::TextFormat{.size = 16, .color = 0xFFFFFF});
+    delayText->setAutoSize(rt::TextField::AutoSize::Left);
+    delayText->setText("0ms");
+    delayText->selectable = false;
+    delayText->mouseEnabled = false;
+    if (auto game = MainGame::I(); game && game->stage()) game->stage()->addChild(delayText);
+    startMatchLogic();
     auto* game = GameCtrl::I();
     game->autoEndRoundAble = false;
     game->autoStartAble = false;
     SelectFighterStage::AUTO_FINISH = false;
     LoadingState::AUTO_START_GAME = false;
     LANGameCtrl::useLanInput(GameInterfaceManager::LanRole::GUEST);
-    if (match.startDriver) match.startDriver();
+    LockFrameLogic::I()->initClient();
     listenRoundStart(true);
     LANGameCtrl::I()->gameStart(*room);
 }
@@ -204,8 +230,7 @@ void LANClientCtrl::onSync(const SocketMsgReader::Sync& sync) {
             fightFinish();
             break;
         case LanSyncType::ROUND_FINISH: {
-            if (match.setEnabled) match.setEnabled(false);
-            if (match.reset) match.reset();
+            lockStep(false, true);
             if (!sync.round) break;
             auto result = *sync.round;
             lumo::setFrameOut(
@@ -243,8 +268,7 @@ void LANClientCtrl::fightStart() {
     try {
         GameCtrl::I()->doStartGame();
         syncErrors_ = 0;
-        if (match.setEnabled) match.setEnabled(true);
-        if (match.reset) match.reset();
+        lockStep(true, true);
     } catch (const std::exception& e) {
         rt::Log::trace(std::string("LANClientCtrl : fight start failed: ") + e.what());
         syncError(true);
@@ -253,8 +277,7 @@ void LANClientCtrl::fightStart() {
 }
 
 void LANClientCtrl::fightFinish() {
-    if (match.setEnabled) match.setEnabled(false);
-    if (match.reset) match.reset();
+    lockStep(false, true);
     try {
         if (!GameCtrl::I()->fightFinished) GameCtrl::I()->fightFinish();
     } catch (const std::exception& e) {
@@ -306,21 +329,21 @@ void LANClientCtrl::syncError(bool wait) {
     GameUI::alert("DISCONNECT", "发生异常");
 }
 
-void LANClientCtrl::updateDelay(int v) {
-    if (!delayText_) return;
-    delays_.push_back(v);
+void LANClientCtrl::updateDelay(int ms) {
+    if (!delayText) return;
+    delays_.push_back(ms);
     if (static_cast<int>(delays_.size()) < DELAY_SAMPLES) return;
     const long long sum = std::accumulate(delays_.begin(), delays_.end(), 0LL);
     delays_.clear();
     const int n = std::max(0, static_cast<int>(sum / DELAY_SAMPLES) - DELAY_BASE_MS);
     const uint32_t colour = n < 200 ? 0x00FF00 : n < 500 ? 0xFFFF00 : 0xFF0000;
-    delayText_->setDefaultTextFormat(rt::TextFormat{.color = colour});
-    delayText_->setText(std::to_string(n) + " ms");
-    delayText_->setTextFormat(rt::TextFormat{.color = colour});
+    delayText->setDefaultTextFormat(rt::TextFormat{.color = colour});
+    delayText->setText(std::to_string(n) + " ms");
+    delayText->setTextFormat(rt::TextFormat{.color = colour});
 }
 
 bool LANClientCtrl::renderGame() {
-    if (LANGameCtrl::onFightScreen()) return matchRunning_ && match.render ? match.render() : true;
+    if (LockFrameLogic::fightScreenCurrent()) return lockFrameLogic ? lockFrameLogic->render() : true;
     InputManager::I()->socket_input_p2->freeRender();
     return true;
 }
@@ -328,13 +351,10 @@ bool LANClientCtrl::renderGame() {
 void LANClientCtrl::gameEnd() {
     active = false;
     cancelRetries();
-    if (matchRunning_) {
-        matchRunning_ = false;
-        if (match.dispose) match.dispose();
-    }
-    if (delayText_) {
-        if (auto parent = delayText_->parent()) parent->removeChild(delayText_);
-        delayText_.reset();
+    disposeMatchLogic();
+    if (delayText) {
+        if (auto parent = delayText->parent()) parent->removeChild(delayText);
+        delayText.reset();
     }
     delays_.clear();
     auto* game = GameCtrl::I();
@@ -343,7 +363,7 @@ void LANClientCtrl::gameEnd() {
     SelectFighterStage::AUTO_FINISH = true;
     LoadingState::AUTO_START_GAME = true;
     LANGameCtrl::useLanInput(GameInterfaceManager::LanRole::NONE);
-    if (match.stopDriver) match.stopDriver();
+    LockFrameLogic::I()->dispose();
     dispose();
     LANGameCtrl::I()->gameEnd();
 }

@@ -6,8 +6,8 @@
 // everything. Ports and the broadcast go by LANGameCtrl's settings. One process-wide
 // instance.
 //
-// The match: START_GAME starts the guest's side (socket input P2, the lock-step and
-// select pieces of `match`, the engine's own fight start, round end and select finish
+// The match: START_GAME starts the guest's side (socket input P2, the frame driver, the
+// select and lock-step logic, the engine's own fight start, round end and select finish
 // switched off); the host's "SYNC" arrays then start each fight, finish each round with
 // the host's result and finish each fight. A step that fails is retried every
 // RETRY_MS; more than MAX_SYNC_ERRORS failures in a row, or the host's connection
@@ -23,7 +23,8 @@
 #include <memory>
 #include <vector>
 
-#include "mob/ctrls/LanMatchParts.h"
+#include "mob/ctrls/LockFrameClientLogic.h"
+#include "mob/ctrls/SelectFighterClientLogic.h"
 #include "mob/data/HostVO.h"
 #include "mob/sockets/SocketMsgReader.h"
 #include "mob/sockets/SocketClient.h"
@@ -67,8 +68,14 @@ public:
     // A datagram to the room's address on the host port while the datagram socket is open.
     void sendUDP(const rt::Value& o);
 
-    // The lock-step and select pieces, filled by their owner.
-    LanMatchParts match;
+    // The match's select and lock-step logic: made and the select logic started by
+    // startMatchLogic, disposed and dropped by disposeMatchLogic (and dispose). While they
+    // exist, "SELECT" arrays go to the select logic and the host's datagrams to the
+    // lock-step logic (first as a snapshot, then as a block).
+    std::shared_ptr<SelectFighterClientLogic> selectLogic;
+    std::shared_ptr<LockFrameClientLogic> lockFrameLogic;
+    void startMatchLogic();
+    void disposeMatchLogic();
 
     // Starts the guest's side of the match (on START_GAME).
     void gameStart(const HostPtr& room);
@@ -77,16 +84,16 @@ public:
     // One frame of the lock-step driver: on the fight screen the lock-step logic decides,
     // elsewhere socket input P2 passes the local devices through and the frame runs.
     bool renderGame();
-    // One delay sample in milliseconds; every DELAY_SAMPLES samples the meter shows their
-    // mean less DELAY_BASE_MS.
-    void updateDelay(int v);
+    // The delay meter's text while a match runs (none otherwise): every DELAY_SAMPLES
+    // samples it shows their mean less DELAY_BASE_MS, green below 200, yellow below 500,
+    // else red.
+    rt::TextFieldPtr delayText;
+    void updateDelay(int ms);
     void resetSyncError() { syncErrors_ = 0; }
     // A synchronisation failure: at once fatal, or (`wait`) counted towards the limit.
     void syncError(bool wait = false);
 
     int syncErrors() const { return syncErrors_; }
-    // The delay meter; none outside a match.
-    const rt::TextFieldPtr& delayText() const { return delayText_; }
 
 private:
     LANClientCtrl() = default;
@@ -110,17 +117,14 @@ private:
     std::function<void(bool)> joinBack_;
     rt::TimerPtr timer_;
     rt::Listener onTick_ = [this] { broadcastFind(); };
-    // The match pieces exist (from gameStart to gameEnd).
-    bool matchRunning_ = false;
+    void lockStep(bool enabled, bool reset);
+
     bool listeningRoundStart_ = false;
-    rt::Listener onRoundStart_ = [this](rt::Event&) {
-        if (match.setEnabled) match.setEnabled(true);
-    };
+    rt::Listener onRoundStart_ = [this](rt::Event&) { lockStep(true, false); };
     int syncErrors_ = 0;
     unsigned startRetry_ = 0;
     unsigned roundRetry_ = 0;
     unsigned finishRetry_ = 0;
-    rt::TextFieldPtr delayText_;
     std::vector<int> delays_;
 };
 

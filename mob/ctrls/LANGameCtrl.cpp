@@ -5,9 +5,12 @@
 #include "data/GameData.h"
 #include "data/GameMode.h"
 #include "interfaces/GameInterface.h"
+#include "mob/ctrls/LANClientCtrl.h"
+#include "mob/ctrls/LANServerCtrl.h"
+#include "mob/ctrls/LanGameMenuCtrl.h"
 #include "mob/lan/LANGameState.h"
+#include "mob/utils/LANUtils.h"
 #include "rt/Log.h"
-#include "state/GameState.h"
 
 namespace qarn {
 
@@ -33,6 +36,12 @@ LANGameCtrl::LANGameCtrl() {
     };
     flow.goSelect = game(&MainGame::goSelect);
     flow.goMenu = game(&MainGame::goMenu);
+    flow.updateLockStepParams = [] { LANUtils::updateParams(); };
+    flow.exitMenuInit = [] { LanGameMenuCtrl::I()->init(); };
+    flow.exitMenuDispose = [] { LanGameMenuCtrl::I()->dispose(); };
+    // The exit dialog's EXIT: the host leaves and closes its room, the guest ends its side.
+    LanGameMenuCtrl::I()->exits.host = [] { LANServerCtrl::I()->gameQuit(); };
+    LanGameMenuCtrl::I()->exits.guest = [] { LANClientCtrl::I()->gameEnd(); };
 }
 
 void LANGameCtrl::run(const std::function<void()>& step, const char* name) {
@@ -45,12 +54,6 @@ void LANGameCtrl::run(const std::function<void()>& step, const char* name) {
 void LANGameCtrl::useLanInput(GameInterfaceManager::LanRole role) {
     GameInterfaceManager::lanRole = role;
     if (GameInterface::instance) GameInterface::instance->updateInputConfig();
-}
-
-bool LANGameCtrl::onFightScreen() {
-    auto game = MainGame::I();
-    auto& ctrl = game ? game->stageCtrl() : nullptr;
-    return ctrl && std::dynamic_pointer_cast<GameState>(ctrl->currentStage()) != nullptr;
 }
 
 void LANGameCtrl::goLANGameState() { run(flow.goLanScreen, "LAN screen"); }

@@ -50,6 +50,9 @@ public:
         std::string broadcastAddress = rt::IoService::kDefaultBroadcastAddress;
     };
 
+    // Every hook filled: the screens, the lock-step constants, the exit-key handling and
+    // the exit dialog's way out on each side.
+    LANGameCtrl();
     static LANGameCtrl* I();
 
     Flow flow;
@@ -67,12 +70,8 @@ public:
     // The input sources for a LAN role (socket P1 on the host, P2 on the guest, the local
     // devices again for NONE), recomputed by the platform layer when one is installed.
     static void useLanInput(GameInterfaceManager::LanRole role);
-    // The fight screen is the current screen.
-    static bool onFightScreen();
 
 private:
-    LANGameCtrl();
-
     // The settings a match changes, as they were when it started.
     struct SavedSettings {
         double fighterHP;

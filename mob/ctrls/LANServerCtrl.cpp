@@ -2,6 +2,7 @@
 
 #include "mob/ctrls/LANGameCtrl.h"
 #include "mob/ctrls/LanEvent.h"
+#include "mob/ctrls/LockFrameLogic.h"
 #include "ctrl/game_ctrls/GameCtrl.h"
 #include "events/GameEvent.h"
 #include "mob/input/InputManager.h"
@@ -46,15 +47,24 @@ void LANServerCtrl::stopServer() {
         udp_->removeDataHandler(datagramHandler_);
         udp_.reset();
     }
-    stopMatch();
+    disposeMatchLogic();
     clients_.clear();
     guestUdpAddress_.reset();
 }
 
-void LANServerCtrl::stopMatch() {
-    if (!matchRunning_) return;
-    matchRunning_ = false;
-    if (match.dispose) match.dispose();
+void LANServerCtrl::startMatchLogic() {
+    disposeMatchLogic();
+    selectLogic = std::make_shared<SelectFighterServerLogic>([this](const rt::Value& v) { sendTCP(v); });
+    selectLogic->init();
+    lockFrameLogic =
+        std::make_shared<LockFrameServerLogic>([this](const rt::ByteArrayPtr& b) { sendUDP(rt::Value(b)); });
+}
+
+void LANServerCtrl::disposeMatchLogic() {
+    if (selectLogic) selectLogic->dispose();
+    selectLogic.reset();
+    if (lockFrameLogic) lockFrameLogic->dispose();
+    lockFrameLogic.reset();
 }
 
 void LANServerCtrl::onDatagram(const std::shared_ptr<UDPDataVO>& data) {
@@ -65,10 +75,8 @@ void LANServerCtrl::onDatagram(const std::shared_ptr<UDPDataVO>& data) {
             udp_->send(data->fromIP, LANGameCtrl::I()->net.udpClientPort, SocketMsgFactory::createFindHostBackMsg(*host));
         return;
     }
-    if (!matchRunning_ || !match.receiveDatagram || clients_.empty()) return;
-    if (data->fromIP != clients_.front()->ip) return;
-    bytes->setPosition(0);
-    if (match.receiveDatagram(bytes)) guestUdpAddress_ = data->fromIP;
+    const bool fromGuest = !clients_.empty() && clients_.front()->ip == data->fromIP;
+    if (lockFrameLogic && fromGuest && lockFrameLogic->receiveInput(bytes)) guestUdpAddress_ = data->fromIP;
 }
 
 ClientPtr LANServerCtrl::admitted(const rt::SocketPtr& socket) const {
@@ -97,8 +105,10 @@ void LANServerCtrl::onPacket(rt::Event& e) {
     rt::SocketPtr socket = s->clientSocket;
     SocketMsgRouter router;
     // Only JOIN is taken from a connection that is not the admitted guest's.
-    if (matchRunning_ && match.receiveSelect && admitted(socket))
-        router.select = [this](const std::shared_ptr<rt::Array>& msg) { match.receiveSelect(msg); };
+    if (selectLogic && admitted(socket))
+        router.select = [this](const std::shared_ptr<rt::Array>& msg) {
+            if (selectLogic) selectLogic->receiveSelect(rt::Value(msg));
+        };
     router.json = [this, &socket](const rt::ObjectPtr& msg, const std::string& type) {
         if (type == MsgType::JOIN) join(socket, *msg);
     };
@@ -153,9 +163,8 @@ void LANServerCtrl::listenEngine(bool on) {
 void LANServerCtrl::gameStart() {
     active = true;
     LANGameCtrl::useLanInput(GameInterfaceManager::LanRole::HOST);
-    if (match.startDriver) match.startDriver();
-    matchRunning_ = true;
-    if (match.make) match.make();
+    LockFrameLogic::I()->initServer();
+    startMatchLogic();
     listenEngine(true);
     if (host)
         LANGameCtrl::I()->gameStart(*host);
@@ -163,9 +172,14 @@ void LANServerCtrl::gameStart() {
         rt::Log::trace("LANServerCtrl.gameStart : no room open");
 }
 
+void LANServerCtrl::lockStep(bool enabled, bool reset) {
+    if (!lockFrameLogic) return;
+    lockFrameLogic->enabled = enabled;
+    if (reset) lockFrameLogic->reset();
+}
+
 void LANServerCtrl::onEngineGameStart() {
-    if (match.setEnabled) match.setEnabled(true);
-    if (match.reset) match.reset();
+    lockStep(true, true);
     sendTCP(rt::Value(SocketMsgFactory::createSyncMsg(LanSyncType::GAME_START)));
 }
 
@@ -176,18 +190,16 @@ void LANServerCtrl::onEngineRoundEnd() {
     };
     sendTCP(rt::Value(SocketMsgFactory::createRoundFinishMsg(run.round, run.isTimerOver, run.isDrawGame,
                                                              hpOf(run.p1FighterGroup), hpOf(run.p2FighterGroup))));
-    if (match.setEnabled) match.setEnabled(false);
-    if (match.reset) match.reset();
+    lockStep(false, true);
 }
 
 void LANServerCtrl::onEngineGameEnd() {
-    if (match.setEnabled) match.setEnabled(false);
-    if (match.reset) match.reset();
+    lockStep(false, true);
     sendTCP(rt::Value(SocketMsgFactory::createSyncMsg(LanSyncType::GAME_FINISH)));
 }
 
 bool LANServerCtrl::renderGame() {
-    if (LANGameCtrl::onFightScreen()) return matchRunning_ && match.render ? match.render() : true;
+    if (LockFrameLogic::fightScreenCurrent()) return lockFrameLogic ? lockFrameLogic->render() : true;
     InputManager::I()->socket_input_p1->freeRender();
     return true;
 }
@@ -195,8 +207,8 @@ bool LANServerCtrl::renderGame() {
 void LANServerCtrl::gameEnd() {
     active = false;
     LANGameCtrl::useLanInput(GameInterfaceManager::LanRole::NONE);
-    if (match.stopDriver) match.stopDriver();
-    stopMatch();
+    LockFrameLogic::I()->dispose();
+    disposeMatchLogic();
     listenEngine(false);
     gameQuit();
 }
@@ -204,7 +216,7 @@ void LANServerCtrl::gameEnd() {
 void LANServerCtrl::gameQuit() {
     active = false;
     LANGameCtrl::useLanInput(GameInterfaceManager::LanRole::NONE);
-    if (match.stopDriver) match.stopDriver();
+    LockFrameLogic::I()->dispose();
     listenEngine(false);
     stopServer();
     LANGameCtrl::I()->gameEnd();

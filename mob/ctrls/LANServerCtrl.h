@@ -7,8 +7,8 @@
 // A guest whose connection closes before the match leaves the room free again: its
 // record goes, and the next JOIN is admitted.
 //
-// The match: `gameStart` switches the input to socket P1, starts the lock-step and select
-// pieces (`match`) and the room's rules; the engine's own fight start, round end and fight
+// The match: `gameStart` switches the input to socket P1, starts the frame driver, the
+// select and lock-step logic and the room's rules; the engine's own fight start, round end and fight
 // end are told to the guest by "SYNC" arrays. The guest leaving ends the match once, with
 // the alert "PLAYER EXIT" on the title screen; `gameQuit` leaves it from the exit dialog.
 //
@@ -25,7 +25,8 @@
 #include <vector>
 
 #include "mob/data/ClientVO.h"
-#include "mob/ctrls/LanMatchParts.h"
+#include "mob/ctrls/LockFrameServerLogic.h"
+#include "mob/ctrls/SelectFighterServerLogic.h"
 #include "mob/data/HostVO.h"
 #include "mob/sockets/UDPDataVO.h"
 #include "mob/sockets/UDPSocket.h"
@@ -60,8 +61,15 @@ public:
     // address is known.
     void sendUDP(const rt::Value& data);
 
-    // The lock-step and select pieces, filled by their owner.
-    LanMatchParts match;
+    // The match's select and lock-step logic: made and the select logic started by
+    // startMatchLogic, disposed and dropped by disposeMatchLogic (and stopServer). While
+    // they exist, "SELECT" arrays from the admitted guest go to the select logic and its
+    // datagrams to the lock-step logic; the first INPUT_SEND taken names the guest's
+    // datagram address.
+    std::shared_ptr<SelectFighterServerLogic> selectLogic;
+    std::shared_ptr<LockFrameServerLogic> lockFrameLogic;
+    void startMatchLogic();
+    void disposeMatchLogic();
 
     // Starts the LAN match on this device (right after sendGameStart).
     void gameStart();
@@ -84,7 +92,7 @@ private:
     void join(const rt::SocketPtr& socket, const rt::Object& msg);
     ClientPtr admitted(const rt::SocketPtr& socket) const;
     void listenEngine(bool on);
-    void stopMatch();
+    void lockStep(bool enabled, bool reset);
     void onEngineGameStart();
     void onEngineRoundEnd();
     void onEngineGameEnd();
@@ -95,13 +103,9 @@ private:
     UDPSocket::DataHandler datagramHandler_;
     rt::Listener onDisconnect_ = [this](rt::Event& e) { onDisconnect(e); };
     rt::Listener onPacket_ = [this](rt::Event& e) { onPacket(e); };
-    // The match pieces exist (from gameStart to the match's end).
-    bool matchRunning_ = false;
     bool listeningEngine_ = false;
     rt::Listener onGameStart_ = [this](rt::Event&) { onEngineGameStart(); };
-    rt::Listener onRoundStart_ = [this](rt::Event&) {
-        if (match.setEnabled) match.setEnabled(true);
-    };
+    rt::Listener onRoundStart_ = [this](rt::Event&) { lockStep(true, false); };
     rt::Listener onRoundEnd_ = [this](rt::Event&) { onEngineRoundEnd(); };
     rt::Listener onGameEnd_ = [this](rt::Event&) { onEngineGameEnd(); };
 };

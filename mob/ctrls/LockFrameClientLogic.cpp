@@ -1,0 +1,129 @@
+#include "mob/ctrls/LockFrameClientLogic.h"
+
+#include <exception>
+#include <string>
+
+#include "ctrl/game_ctrls/GameCtrl.h"
+#include "fighter/FighterMain.h"
+#include "mob/ctrls/LockFrameLogic.h"
+#include "mob/input/InputManager.h"
+#include "mob/sockets/LockFrameMsg.h"
+#include "mob/utils/LANUtils.h"
+#include "rt/Log.h"
+#include "rt/Runtime.h"
+
+namespace qarn {
+
+LockFrameClientLogic::LockFrameClientLogic(Link link) : link_(std::move(link)) {}
+
+void LockFrameClientLogic::reset() {
+    _updateCache.clear();
+    _clientK = 0;
+    _serverK = 0;
+    _clientFrame = 0;
+    _serverFrame = 0;
+    _serverNextFrame = 0;
+    _lastSendK = 0;
+    _sendStartFrame = 0;
+    _updated = false;
+}
+
+bool LockFrameClientLogic::render() {
+    if (!enabled) return true;
+    if (!_updated) {
+        if (_sendStartFrame == 0) send(0, 0);
+        if (++_sendStartFrame > 5) _sendStartFrame = 0;
+        return false;
+    }
+    if (_clientFrame >= _serverNextFrame) {
+        // A block that did not let the guest on (the host re-sending while it waits for a
+        // lost or overtaken report) is answered at once; otherwise each side would wait
+        // for the other for good.
+        if (_sendAnyWay) sendCtrl();
+        return false;
+    }
+    auto entry = _updateCache.find(_clientFrame);
+    LockFrameLogic::applyKeys(entry == _updateCache.end() ? nullptr : &entry->second);
+    ++_clientFrame;
+    InputManager::I()->socket_input_p2->renderInput();
+    if (_clientFrame % 2 == 0) sendCtrl();
+    return true;
+}
+
+void LockFrameClientLogic::sendCtrl() {
+    auto& p2 = InputManager::I()->socket_input_p2;
+    const int k = p2->getSocketData();
+    if (k == _lastSendK && !_sendAnyWay) return;
+    _sendAnyWay = false;
+    p2->resetInput();
+    send(_clientFrame, k);
+    _lastSendK = k;
+}
+
+void LockFrameClientLogic::send(int frame, int keys) const {
+    if (link_.sendUDP) link_.sendUDP(LockFrameMsg::writeInputSend({frame, keys}));
+}
+
+bool LockFrameClientLogic::receiveUpdate(const rt::ByteArrayPtr& body) {
+    if (!body) return false;
+    auto m = LockFrameMsg::readInputUpdate(*body);
+    if (!m) return false;
+    _serverFrame = m->frame;
+    _serverK = m->hostKeys;
+    _clientK = m->guestKeys;
+    _serverNextFrame = _serverFrame + LANUtils::LOCK_KEYFRAME;
+    for (int f = _serverFrame; f < _serverNextFrame; ++f) _updateCache[f] = {_serverK, _clientK};
+    const int now = rt::getTimer();
+    if (link_.updateDelay) link_.updateDelay(now - _delayTimer);
+    _delayTimer = now;
+    _sendAnyWay = true;
+    _updated = true;
+    return true;
+}
+
+bool LockFrameClientLogic::receiveSyncUpdate(const rt::ByteArrayPtr& body) {
+    if (!body) return false;
+    auto m = LockFrameMsg::readInputSync(*body);
+    if (!m) return false;
+    _updateCache.clear();
+    const auto fail = [this] {
+        if (link_.syncError) link_.syncError(true);
+    };
+    auto* game = GameCtrl::I();
+    auto& run = *game->gameRunData;
+    const FighterMainPtr p1 = run.p1FighterGroup ? run.p1FighterGroup->currentFighter : nullptr;
+    const FighterMainPtr p2 = run.p2FighterGroup ? run.p2FighterGroup->currentFighter : nullptr;
+    if (!game->gameState || !p1 || !p2) {
+        rt::Log::trace("LockFrameClientLogic : snapshot without a fight");
+        fail();
+        return true;
+    }
+    if (run.round != m->round) {
+        fail();
+        return true;
+    }
+    try {
+        run.gameTime = m->gameTime;
+        for (const auto& [f, v] : {std::pair{p1, m->p1}, std::pair{p2, m->p2}}) {
+            f->hp = v.hp;
+            f->qi = v.qi;
+            f->x(v.x);
+            f->y(v.y);
+        }
+        for (const auto& f : {p1, p2})
+            if (f->hp > 0 && !f->isAlive) f->relive();
+    } catch (const std::exception& e) {
+        rt::Log::trace(std::string("LockFrameClientLogic : snapshot not applied: ") + e.what());
+        fail();
+        return true;
+    }
+    if (link_.resetSyncError) link_.resetSyncError();
+    return true;
+}
+
+const std::pair<int, int>* LockFrameClientLogic::cached(int f) const {
+    auto it = _updateCache.find(f);
+    return it == _updateCache.end() ? nullptr : &it->second;
+}
+
+}  // namespace qarn

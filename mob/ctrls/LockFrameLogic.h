@@ -1,0 +1,55 @@
+#pragma once
+// The lock-step's frame driver: while a LAN match runs it decides once per display frame
+// whether the engine's per-frame dispatcher runs the next fight frame, by asking the host
+// or guest controller (renderGame) and setting GameRender::isRender to the answer. Its
+// enter-frame listener comes after the dispatcher's, so the decision taken in one frame
+// holds the dispatcher in the next. Starting it forces the fight to 30 fps and the classic
+// key handling; dispose puts back the rate, the key input mode and a free dispatcher.
+// One process-wide instance.
+//
+//   LockFrameLogic::I()->initServer();   // at the match start on the host
+//   ...
+//   LockFrameLogic::I()->dispose();      // at its end
+#include <string_view>
+#include <utility>
+
+#include "rt/Listener.h"
+#include "rt/Stage.h"
+
+namespace qarn {
+
+class LockFrameLogic {
+public:
+    static constexpr std::string_view QualifiedName = "net.korrin.game.qarn.mob.ctrls::LockFrameLogic";
+
+    static constexpr int MODE_SERVER = 1;
+    static constexpr int MODE_CLIENT = 2;
+
+    static LockFrameLogic* I();
+
+    void initServer();
+    void initClient();
+    // Harmless when not started.
+    void dispose();
+
+    // 0 while not started.
+    int mode() const { return mode_; }
+
+    // Whether the fight screen is the current screen.
+    static bool fightScreenCurrent();
+    // A cached [host keys, guest keys] pair onto the two LAN devices; none keeps their keys.
+    static void applyKeys(const std::pair<int, int>* keys);
+
+private:
+    LockFrameLogic() = default;
+    void start(int mode);
+    void onEnterFrame();
+
+    int mode_ = 0;
+    rt::StagePtr stage_;
+    int savedFps_ = 0;
+    int savedKeyInputMode_ = 0;
+    rt::Listener onEnterFrame_ = [this] { onEnterFrame(); };
+};
+
+}  // namespace qarn

@@ -1,0 +1,94 @@
+#include "mob/ctrls/LockFrameServerLogic.h"
+
+#include "ctrl/game_ctrls/GameCtrl.h"
+#include "fighter/FighterMain.h"
+#include "mob/ctrls/LockFrameLogic.h"
+#include "mob/input/InputManager.h"
+#include "mob/sockets/LockFrameMsg.h"
+#include "mob/utils/LANUtils.h"
+
+namespace qarn {
+
+LockFrameServerLogic::LockFrameServerLogic(Send sendUDP) : send_(std::move(sendUDP)) {}
+
+void LockFrameServerLogic::reset() {
+    _renderFrame = 0;
+    _renderNextFrame = 0;
+    _serverK = 0;
+    _sendUpdateFrame = 0;
+    _clientK = -1;
+    _syncUpdateArr.reset();
+}
+
+bool LockFrameServerLogic::render() {
+    if (!enabled) return true;
+    if (_clientK == -1) return false;
+    if (_renderFrame > _clientFrame + LANUtils::LOCK_KEYFRAME) {
+        if (_sendUpdateFrame == 0) sendUpdate();
+        if (_sendUpdateSyncFrame == 0) sendSyncUpdate();
+        if (++_sendUpdateFrame > LANUtils::LOCK_KEYFRAME) _sendUpdateFrame = 0;
+        if (++_sendUpdateSyncFrame > LANUtils::SYNC_GAP) _sendUpdateSyncFrame = 0;
+        return false;
+    }
+    InputManager::I()->socket_input_p1->renderInput();
+    if (LANUtils::LOCK_KEYFRAME > 0 && _renderFrame % LANUtils::LOCK_KEYFRAME == 0) {
+        if (_syncUpdateArr) {
+            sendSyncUpdate();
+            _renderSyncFrame = 0;
+            _syncUpdateArr.reset();
+        }
+        sendUpdate();
+    }
+    auto entry = _updateCache.find(_renderFrame);
+    LockFrameLogic::applyKeys(entry == _updateCache.end() ? nullptr : &entry->second);
+    ++_renderFrame;
+    ++_renderSyncFrame;
+    if (_renderSyncFrame > LANUtils::SYNC_GAP) _syncUpdateArr = getSyncUpdate(_renderFrame);
+    return true;
+}
+
+void LockFrameServerLogic::sendUpdate() {
+    auto& p1 = InputManager::I()->socket_input_p1;
+    _renderNextFrame = _renderFrame + LANUtils::LOCK_KEYFRAME;
+    _serverK = p1->getSocketData();
+    p1->resetInput();
+    if (send_) send_(LockFrameMsg::writeInputUpdate({_renderFrame, _serverK, _clientK}));
+    for (int f = _renderFrame; f < _renderNextFrame; ++f) _updateCache[f] = {_serverK, _clientK};
+}
+
+void LockFrameServerLogic::sendSyncUpdate() {
+    if (!_syncUpdateArr) return;
+    _updateCache.clear();
+    if (send_) send_(_syncUpdateArr);
+}
+
+rt::ByteArrayPtr LockFrameServerLogic::getSyncUpdate(int frame) {
+    auto* game = GameCtrl::I();
+    if (!LockFrameLogic::fightScreenCurrent() || !game->actionEnable) return nullptr;
+    const auto& run = *game->gameRunData;
+    const auto& p1 = run.p1FighterGroup ? run.p1FighterGroup->currentFighter : nullptr;
+    const auto& p2 = run.p2FighterGroup ? run.p2FighterGroup->currentFighter : nullptr;
+    if (!p1 || !p2) return nullptr;
+    // Truncated toward zero as 32-bit integers; the writer keeps the low bits.
+    const auto whole = [](double v) { return rt::Value(v).toInt(); };
+    const auto fighter = [&whole](const FighterMain& f) {
+        return LockFrameMsg::FighterSync{whole(f.hp), whole(f.qi), whole(f.x()), whole(f.y())};
+    };
+    return LockFrameMsg::writeInputSync({frame, run.round, run.gameTime, fighter(*p1), fighter(*p2)});
+}
+
+bool LockFrameServerLogic::receiveInput(const rt::ByteArrayPtr& body) {
+    if (!body) return false;
+    auto m = LockFrameMsg::readInputSend(*body);
+    if (!m) return false;
+    _clientFrame = m->frame;
+    _clientK = m->keys;
+    return true;
+}
+
+const std::pair<int, int>* LockFrameServerLogic::cached(int f) const {
+    auto it = _updateCache.find(f);
+    return it == _updateCache.end() ? nullptr : &it->second;
+}
+
+}  // namespace qarn
