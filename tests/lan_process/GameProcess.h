@@ -26,12 +26,15 @@ using Clock = std::chrono::steady_clock;
 
 class GameProcess {
 public:
-    GameProcess(const std::vector<std::string>& args, const std::filesystem::path& storage) {
+    // `prefix` runs the game through another command (a network namespace's `ip netns exec`).
+    GameProcess(const std::vector<std::string>& args, const std::filesystem::path& storage,
+                const std::vector<std::string>& prefix = {}) {
         std::filesystem::create_directories(storage);
         const std::string log = (storage / "stderr.log").string();
         int out[2];
         if (pipe(out) != 0) throw std::runtime_error("pipe");
-        std::vector<std::string> argv{std::string(QARN_APP_DIR) + "/qarn"};
+        std::vector<std::string> argv = prefix;
+        argv.push_back(std::string(QARN_APP_DIR) + "/qarn");
         argv.insert(argv.end(), args.begin(), args.end());
         pid_ = fork();
         if (pid_ == 0) {
@@ -47,7 +50,7 @@ public:
             std::vector<char*> cargs;
             for (auto& a : argv) cargs.push_back(a.data());
             cargs.push_back(nullptr);
-            execv(cargs[0], cargs.data());
+            execvp(cargs[0], cargs.data());
             _exit(127);
         }
         close(out[1]);
