@@ -31,7 +31,8 @@ void LockFrameLogic::start(int mode) {
     }
     if (stage_) stage_->removeEventListener(rt::Event::ENTER_FRAME, onEnterFrame_);
     mode_ = mode;
-    stage_ = MainGame::I()->stage();
+    auto game = MainGame::I();
+    stage_ = game ? game->stage() : nullptr;
     if (stage_) stage_->addEventListener(rt::Event::ENTER_FRAME, onEnterFrame_);
     GameConfig::setGameFps(30);
     GameData::I()->config->keyInputMode = 1;
