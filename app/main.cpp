@@ -1,47 +1,26 @@
 // The game executable: the window (or a headless run) with the phone's entry object on the
 // stage. It starts the engine behind the opening advert; when start-up has loaded
 // everything the logo screen opens, then the title. Touch comes from a touch screen, or
-// with --touch also from the mouse.
-//
-//   qarn [--scale S] [--touch]           a window, S times the stage size
-//   qarn --headless N [--png out.png]    N frames without a window, then a picture
-#include <charconv>
-#include <climits>
-#include <cstdlib>
+// with --touch also from the mouse. AppOptions::USAGE lists the options: the window's
+// scale, a headless run with a picture, the LAN ports and broadcast address, and the
+// scripted runs (a LAN walk, a key file, a seed, JSON state lines) that tests drive.
+#include <chrono>
 #include <exception>
 #include <iostream>
-#include <optional>
-#include <string>
+#include <thread>
 
+#include "app/AppOptions.h"
+#include "app/LanWalk.h"
+#include "mob/ctrls/LANClientCtrl.h"
+#include "mob/ctrls/LANGameCtrl.h"
+#include "mob/ctrls/LANServerCtrl.h"
 #include "mob/launch.h"
 #include "rt/HeadlessBackend.h"
+#include "rt/Random.h"
 #include "rt/Runtime.h"
 #include "rt/WindowBackend.h"
 
 namespace {
-
-int usage() {
-    std::cerr << "usage: qarn [--scale S] [--touch] | qarn --headless N [--png out.png]\n";
-    return 2;
-}
-
-std::optional<double> number(const std::string& text) {
-    try {
-        size_t used = 0;
-        double v = std::stod(text, &used);
-        if (used == text.size() && v > 0) return v;
-    } catch (const std::exception&) {
-    }
-    return std::nullopt;
-}
-
-// A frame count: a whole number from 1 to INT_MAX.
-std::optional<int> frameCount(const std::string& text) {
-    long long v = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (error != std::errc() || end != text.data() + text.size() || v < 1 || v > INT_MAX) return std::nullopt;
-    return static_cast<int>(v);
-}
 
 // Puts the entry object on the stage, which starts the game.
 qarn::launchPtr startGame(rt::Runtime& runtime) {
@@ -50,49 +29,65 @@ qarn::launchPtr startGame(rt::Runtime& runtime) {
     return entry;
 }
 
+void applyNet(const qarn::AppOptions& o) {
+    auto& net = qarn::LANGameCtrl::I()->net;
+    if (o.udpServerPort) net.udpServerPort = *o.udpServerPort;
+    if (o.udpClientPort) net.udpClientPort = *o.udpClientPort;
+    if (o.tcpPort) net.tcpPort = *o.tcpPort;
+    if (o.broadcast) net.broadcastAddress = *o.broadcast;
+}
+
+// The LAN sockets close while the transport they run on still exists.
+struct LanSocketsClosed {
+    ~LanSocketsClosed() {
+        qarn::LANClientCtrl::I()->dispose();
+        qarn::LANServerCtrl::I()->stopServer();
+    }
+};
+
+// The headless frames; a LAN walk keeps the frame rate in real time, so that the other
+// copy of the game and the network see the pace a window would give.
+int runHeadless(rt::Runtime& runtime, const qarn::AppOptions& o) {
+    rt::HeadlessBackend headless(runtime);
+    LanSocketsClosed lanClosed;
+    auto game = startGame(runtime);
+    qarn::LanWalk walk(headless, o);
+    const bool paced = o.lanHost || o.lanJoin;
+    const auto period = std::chrono::microseconds(1000000 / 30);
+    auto next = std::chrono::steady_clock::now();
+    for (int f = 0; f < *o.headlessFrames; ++f) {
+        walk.beforeFrame(f);
+        headless.step();
+        walk.afterFrame(f);
+        if (paced) {
+            next += period;
+            std::this_thread::sleep_until(next);
+        }
+    }
+    walk.finish(*o.headlessFrames);
+    if (!o.png.empty() && !headless.renderPng(o.png)) {
+        std::cerr << "qarn: cannot write " << o.png << "\n";
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::optional<int> headlessFrames;
-    std::string png;
-    double scale = 1;
-    bool touch = false;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        bool hasValue = i + 1 < argc;
-        if (arg == "--headless" && hasValue) {
-            headlessFrames = frameCount(argv[++i]);
-            if (!headlessFrames) {
-                std::cerr << "qarn: --headless takes a whole number of frames from 1 to " << INT_MAX << "\n";
-                return 2;
-            }
-        } else if (arg == "--png" && hasValue) {
-            png = argv[++i];
-        } else if (arg == "--scale" && hasValue) {
-            auto s = number(argv[++i]);
-            if (!s) return usage();
-            scale = *s;
-        } else if (arg == "--touch") {
-            touch = true;
-        } else {
-            return usage();
-        }
+    const auto options = qarn::AppOptions::parse(argc, argv);
+    if (!options.error.empty()) {
+        std::cerr << "qarn: " << options.error << "\n" << qarn::AppOptions::USAGE;
+        return 2;
     }
-    if (!png.empty() && !headlessFrames) return usage();
+    applyNet(options);
+    if (options.seed) rt::seedRandom(*options.seed);
 
     rt::Runtime runtime({.width = 800, .height = 600, .frameRate = 30});
     try {
-        if (headlessFrames) {
-            rt::HeadlessBackend headless(runtime);
-            auto game = startGame(runtime);
-            headless.step(*headlessFrames);
-            if (!png.empty() && !headless.renderPng(png)) {
-                std::cerr << "qarn: cannot write " << png << "\n";
-                return 1;
-            }
-            return 0;
-        }
-        rt::WindowBackend window(runtime, {.title = "qarn", .windowScale = scale, .touchMode = touch});
+        if (options.headlessFrames) return runHeadless(runtime, options);
+        rt::WindowBackend window(runtime, {.title = "qarn", .windowScale = options.scale, .touchMode = options.touch});
+        LanSocketsClosed lanClosed;
         auto game = startGame(runtime);
         window.run();
     } catch (const std::exception& e) {

@@ -10,6 +10,7 @@
 #include "map/MapMain.h"
 #include "mob/ctrls/AdManager.h"
 #include "mob/ctrls/LANClientCtrl.h"
+#include "mob/ctrls/LANGameCtrl.h"
 #include "mob/ctrls/LANServerCtrl.h"
 #include "mob/data/SettingsFile.h"
 #include "mob/input/InputManager.h"
@@ -40,6 +41,13 @@ rt::ObjectPtr menuEntry(Caption caption, std::initializer_list<Caption> children
     auto list = rt::make<rt::Array>();
     for (const Caption& child : children) list->items.emplace_back(menuEntry(child));
     o->set("children", rt::Value(list));
+    return o;
+}
+
+// The LAN entry opens the LAN screen.
+rt::ObjectPtr lanEntry() {
+    auto o = menuEntry({"LAN BATTLE", "局域网对战"});
+    o->set("func", rt::Value(rt::Function::wrap([] { LANGameCtrl::I()->goLANGameState(); })));
     return o;
 }
 
@@ -148,6 +156,7 @@ rt::Value GameInterfaceManager::getGameMenu() {
     return rt::Value(rt::make<rt::Array>(std::vector<rt::Value>{
         menuEntry({"TEAM PLAY", "小队模式"}, {{"TEAM ACRADE", "闯关模式"}, {"TEAM VS CPU", "对战电脑"}}),
         menuEntry({"SINGLE PLAY", "单人模式"}, {{"SINGLE ACRADE", "闯关模式"}, {"SINGLE VS CPU", "对战电脑"}}),
+        lanEntry(),
         menuEntry({"OPTION", "游戏设置"}),
         menuEntry({"TRAINING", "练习模式"}),
     }));

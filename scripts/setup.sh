@@ -9,6 +9,7 @@ packages=(
   nlohmann-json3-dev libasio-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-droid-fallback fonts-wqy-microhei
+  iproute2 vde-switch vde-wirefilter
 )
 
 missing=()

@@ -1,11 +1,17 @@
 #include "mob/ctrls/LANClientCtrl.h"
 
-#include <algorithm>
-#include <string>
+#include <exception>
+#include <numeric>
+#include <stdexcept>
 
+#include "core/MainGame.h"
+#include "ctrl/game_ctrls/GameCtrl.h"
+#include "events/GameEvent.h"
+#include "lumo/utils/setFrameOut.h"
 #include "mob/ctrls/LANGameCtrl.h"
 #include "mob/ctrls/LockFrameLogic.h"
 #include "mob/input/InputManager.h"
+#include "mob/sockets/LanSyncType.h"
 #include "mob/sockets/MsgType.h"
 #include "mob/sockets/SocketEvent.h"
 #include "mob/sockets/SocketMsgFactory.h"
@@ -14,7 +20,11 @@
 #include "rt/Function.h"
 #include "rt/IoService.h"
 #include "rt/Log.h"
+#include "rt/Timeout.h"
 #include "rt/TimerEvent.h"
+#include "state/LoadingState.h"
+#include "state/SelectFighterStage.h"
+#include "ui/GameUI.h"
 
 namespace qarn {
 
@@ -90,8 +100,12 @@ void LANClientCtrl::join(const HostPtr& room, std::function<void(bool)> back) {
 }
 
 void LANClientCtrl::onClose() {
-    // In a match the match's end takes over; outside one the guest goes back to idle.
-    if (!active) dispose();
+    if (active) {
+        gameEnd();
+        GameUI::alert("DISCONNECT", "与主机断开连接");
+        return;
+    }
+    dispose();
 }
 
 void LANClientCtrl::onPacket(rt::Event& e) {
@@ -102,7 +116,12 @@ void LANClientCtrl::onPacket(rt::Event& e) {
         router.select = [this](const std::shared_ptr<rt::Array>& msg) {
             if (selectLogic) selectLogic->receiveSelect(rt::Value(msg));
         };
+    router.sync = [this](const SocketMsgReader::Sync& sync) { onSync(sync); };
     router.json = [this](const rt::ObjectPtr& msg, const std::string& type) {
+        if (type == MsgType::START_GAME) {
+            if (!active) gameStart(host);
+            return;
+        }
         if (type != MsgType::JOIN_BACK) return;
         auto answer = SocketMsgReader::readJoinBack(*msg);
         if (!answer) return;
@@ -129,6 +148,7 @@ void LANClientCtrl::dispose() {
         udp_->removeDataHandler(datagramHandler_);
         udp_.reset();
     }
+    listenRoundStart(false);
 }
 
 void LANClientCtrl::sendTCP(const rt::Value& o) {
@@ -158,27 +178,194 @@ void LANClientCtrl::disposeMatchLogic() {
     lockFrameLogic.reset();
 }
 
+void LANClientCtrl::lockStep(bool enabled, bool reset) {
+    if (!lockFrameLogic) return;
+    lockFrameLogic->enabled = enabled;
+    if (reset) lockFrameLogic->reset();
+}
+
+void LANClientCtrl::listenRoundStart(bool on) {
+    if (on == listeningRoundStart_) return;
+    listeningRoundStart_ = on;
+    if (on)
+        GameEvent::addEventListener(GameEvent::ROUND_START, onRoundStart_);
+    else
+        GameEvent::removeEventListener(GameEvent::ROUND_START, onRoundStart_);
+}
+
+void LANClientCtrl::gameStart(const HostPtr& room) {
+    if (!room) {
+        rt::Log::trace("LANClientCtrl.gameStart : no room joined");
+        return;
+    }
+    active = true;
+    syncErrors_ = 0;
+    delays_.clear();
+    delayText = std::make_shared<rt::TextField>();
+    delayText->setDefaultTextFormat(rt::TextFormat{.size = 16, .color = 0xFFFFFF});
+    delayText->setAutoSize(rt::TextField::AutoSize::Left);
+    delayText->setText("0ms");
+    delayText->selectable = false;
+    delayText->mouseEnabled = false;
+    if (auto game = MainGame::I(); game && game->stage()) game->stage()->addChild(delayText);
+    startMatchLogic();
+    auto* game = GameCtrl::I();
+    game->autoEndRoundAble = false;
+    game->autoStartAble = false;
+    SelectFighterStage::AUTO_FINISH = false;
+    LoadingState::AUTO_START_GAME = false;
+    LANGameCtrl::useLanInput();
+    LockFrameLogic::I()->initClient();
+    listenRoundStart(true);
+    LANGameCtrl::I()->gameStart(*room);
+}
+
+void LANClientCtrl::onSync(const SocketMsgReader::Sync& sync) {
+    if (!active) return;
+    switch (sync.code) {
+        case LanSyncType::GAME_START:
+            fightStart();
+            break;
+        case LanSyncType::GAME_FINISH:
+            fightFinish();
+            break;
+        case LanSyncType::ROUND_FINISH: {
+            lockStep(false, true);
+            if (!sync.round) break;
+            auto result = *sync.round;
+            lumo::setFrameOut(
+                [this, result] {
+                    if (active) roundFinish(result);
+                },
+                1);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void LANClientCtrl::retry(unsigned& slot, std::function<void()> step) {
+    rt::clearTimeout(slot);
+    slot = 0;
+    if (!active) return;
+    slot = rt::setTimeout(
+        [this, &slot, step = std::move(step)] {
+            slot = 0;
+            if (active) step();
+        },
+        RETRY_MS);
+}
+
+void LANClientCtrl::cancelRetries() {
+    for (unsigned* slot : {&startRetry_, &roundRetry_, &finishRetry_}) {
+        rt::clearTimeout(*slot);
+        *slot = 0;
+    }
+}
+
+void LANClientCtrl::fightStart() {
+    try {
+        GameCtrl::I()->doStartGame();
+        syncErrors_ = 0;
+        lockStep(true, true);
+    } catch (const std::exception& e) {
+        rt::Log::trace(std::string("LANClientCtrl : fight start failed: ") + e.what());
+        syncError(true);
+        retry(startRetry_, [this] { fightStart(); });
+    }
+}
+
+void LANClientCtrl::fightFinish() {
+    lockStep(false, true);
+    try {
+        if (!GameCtrl::I()->fightFinished) GameCtrl::I()->fightFinish();
+    } catch (const std::exception& e) {
+        rt::Log::trace(std::string("LANClientCtrl : fight finish failed: ") + e.what());
+        syncError(true);
+        retry(finishRetry_, [this] { fightFinish(); });
+    }
+}
+
+void LANClientCtrl::roundFinish(const SocketMsgReader::RoundResult& result) {
+    auto again = [this, result] { roundFinish(result); };
+    try {
+        auto* game = GameCtrl::I();
+        auto& run = *game->gameRunData;
+        if (run.round != result.round) {
+            syncError(true);
+            retry(roundRetry_, again);
+            return;
+        }
+        if (result.timerOver) {
+            run.isTimerOver = true;
+            run.gameTime = 0;
+        }
+        auto p1 = run.p1FighterGroup->currentFighter;
+        auto p2 = run.p2FighterGroup->currentFighter;
+        if (!p1 || !p2) throw std::runtime_error("no fighter on a side");
+        p1->hp = result.p1Hp;
+        p2->hp = result.p2Hp;
+        if (result.draw) {
+            game->drawGame();
+        } else {
+            auto winner = result.p1Hp > result.p2Hp ? p1 : p2;
+            auto loser = winner == p1 ? p2 : p1;
+            if (!result.timerOver) loser->die();
+            game->doGameEnd(winner, loser);
+        }
+        syncErrors_ = 0;
+    } catch (const std::exception& e) {
+        rt::Log::trace(std::string("LANClientCtrl : round finish failed: ") + e.what());
+        syncError(true);
+        retry(roundRetry_, again);
+    }
+}
+
+void LANClientCtrl::syncError(bool wait) {
+    if (!active) return;
+    if (wait && ++syncErrors_ <= MAX_SYNC_ERRORS) return;
+    gameEnd();
+    GameUI::alert("DISCONNECT", "发生异常");
+}
+
+void LANClientCtrl::updateDelay(int ms) {
+    if (!delayText) return;
+    delays_.push_back(ms);
+    if (static_cast<int>(delays_.size()) < DELAY_SAMPLES) return;
+    const long long sum = std::accumulate(delays_.begin(), delays_.end(), 0LL);
+    delays_.clear();
+    const int n = std::max(0, static_cast<int>(sum / DELAY_SAMPLES) - DELAY_BASE_MS);
+    const uint32_t colour = n < 200 ? 0x00FF00 : n < 500 ? 0xFFFF00 : 0xFF0000;
+    delayText->setDefaultTextFormat(rt::TextFormat{.color = colour});
+    delayText->setText(std::to_string(n) + " ms");
+    delayText->setTextFormat(rt::TextFormat{.color = colour});
+}
+
 bool LANClientCtrl::renderGame() {
     if (LockFrameLogic::fightScreenCurrent()) return lockFrameLogic ? lockFrameLogic->render() : true;
     InputManager::I()->socket_input_p2->freeRender();
     return true;
 }
 
-void LANClientCtrl::updateDelay(int ms) {
-    if (!delayText) return;
-    delaySamples_.push_back(ms);
-    if (delaySamples_.size() < 10) return;
-    double sum = 0;
-    for (int v : delaySamples_) sum += v;
-    delaySamples_.clear();
-    const int n = std::max(0, static_cast<int>(sum / 10) - 200);
-    delayText->setText(std::to_string(n) + " ms");
-    delayText->setTextFormat({.color = n < 200 ? 0x00FF00u : n < 500 ? 0xFFFF00u : 0xFF0000u});
-}
-
-void LANClientCtrl::syncError(bool wait) {
-    if (wait && ++syncErrors_ <= MAX_SYNC_ERRORS) return;
-    rt::Log::trace("LANClientCtrl : synchronisation lost after " + std::to_string(syncErrors_) + " failures");
+void LANClientCtrl::gameEnd() {
+    active = false;
+    cancelRetries();
+    disposeMatchLogic();
+    if (delayText) {
+        if (auto parent = delayText->parent()) parent->removeChild(delayText);
+        delayText.reset();
+    }
+    delays_.clear();
+    auto* game = GameCtrl::I();
+    game->autoEndRoundAble = true;
+    game->autoStartAble = true;
+    SelectFighterStage::AUTO_FINISH = true;
+    LoadingState::AUTO_START_GAME = true;
+    LANGameCtrl::useLanInput();
+    LockFrameLogic::I()->dispose();
+    dispose();
+    LANGameCtrl::I()->gameEnd();
 }
 
 }  // namespace qarn

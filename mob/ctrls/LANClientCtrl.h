@@ -6,6 +6,14 @@
 // everything. Ports and the broadcast go by LANGameCtrl's settings. One process-wide
 // instance.
 //
+// The match: START_GAME starts the guest's side (socket input P2, the frame driver, the
+// select and lock-step logic, the engine's own fight start, round end and select finish
+// switched off); the host's "SYNC" arrays then start each fight, finish each round with
+// the host's result and finish each fight. A step that fails is retried every
+// RETRY_MS; more than MAX_SYNC_ERRORS failures in a row, or the host's connection
+// closing, end the match with an alert on the title screen. A delay meter shows in the
+// stage's corner meanwhile.
+//
 //   LANClientCtrl::I()->initlize();
 //   LANClientCtrl::I()->findHost([](const HostPtr& room) {
 //       LANClientCtrl::I()->cancelFindHost();
@@ -18,6 +26,7 @@
 #include "mob/ctrls/LockFrameClientLogic.h"
 #include "mob/ctrls/SelectFighterClientLogic.h"
 #include "mob/data/HostVO.h"
+#include "mob/sockets/SocketMsgReader.h"
 #include "mob/sockets/SocketClient.h"
 #include "mob/sockets/UDPDataVO.h"
 #include "mob/sockets/UDPSocket.h"
@@ -31,6 +40,10 @@ class LANClientCtrl {
 public:
     static constexpr std::string_view QualifiedName = "net.korrin.game.qarn.mob.ctrls::LANClientCtrl";
     static constexpr double FIND_INTERVAL_MS = 2000;
+    static constexpr double RETRY_MS = 500;
+    static constexpr int MAX_SYNC_ERRORS = 10;
+    static constexpr int DELAY_SAMPLES = 10;
+    static constexpr int DELAY_BASE_MS = 200;
 
     static LANClientCtrl* I();
 
@@ -63,19 +76,23 @@ public:
     std::shared_ptr<LockFrameClientLogic> lockFrameLogic;
     void startMatchLogic();
     void disposeMatchLogic();
-    // One frame of the lock-step driver: the lock-step logic's step on the fight screen;
-    // elsewhere player 2's LAN device takes the local keys freely and the frame runs.
-    bool renderGame();
 
-    // The delay meter's text while a match runs (none otherwise): every ten samples it
-    // shows their mean less 200 ms, green below 200, yellow below 500, else red.
-    std::shared_ptr<rt::TextField> delayText;
+    // Starts the guest's side of the match (on START_GAME).
+    void gameStart(const HostPtr& room);
+    // Ends the match: the title screen with the saved settings.
+    void gameEnd();
+    // One frame of the lock-step driver: on the fight screen the lock-step logic decides,
+    // elsewhere socket input P2 passes the local devices through and the frame runs.
+    bool renderGame();
+    // The delay meter's text while a match runs (none otherwise): every DELAY_SAMPLES
+    // samples it shows their mean less DELAY_BASE_MS, green below 200, yellow below 500,
+    // else red.
+    rt::TextFieldPtr delayText;
     void updateDelay(int ms);
-    // Synchronisation failures since the last success; `wait` false is a failure that
-    // cannot wait. More than MAX_SYNC_ERRORS in a row lose the match.
-    static constexpr int MAX_SYNC_ERRORS = 10;
-    void syncError(bool wait = false);
     void resetSyncError() { syncErrors_ = 0; }
+    // A synchronisation failure: at once fatal, or (`wait`) counted towards the limit.
+    void syncError(bool wait = false);
+
     int syncErrors() const { return syncErrors_; }
 
 private:
@@ -84,6 +101,14 @@ private:
     void onDatagram(const std::shared_ptr<UDPDataVO>& data);
     void onPacket(rt::Event& e);
     void onClose();
+    void onSync(const SocketMsgReader::Sync& sync);
+    void fightStart();
+    void fightFinish();
+    void roundFinish(const SocketMsgReader::RoundResult& result);
+    // Schedules `step` again in RETRY_MS in the retry slot, replacing a pending one.
+    void retry(unsigned& slot, std::function<void()> step);
+    void cancelRetries();
+    void listenRoundStart(bool on);
 
     std::shared_ptr<SocketClient> client_;
     std::shared_ptr<UDPSocket> udp_;
@@ -91,9 +116,16 @@ private:
     std::function<void(const HostPtr&)> findBack_;
     std::function<void(bool)> joinBack_;
     rt::TimerPtr timer_;
-    std::vector<int> delaySamples_;
-    int syncErrors_ = 0;
     rt::Listener onTick_ = [this] { broadcastFind(); };
+    void lockStep(bool enabled, bool reset);
+
+    bool listeningRoundStart_ = false;
+    rt::Listener onRoundStart_ = [this](rt::Event&) { lockStep(true, false); };
+    int syncErrors_ = 0;
+    unsigned startRetry_ = 0;
+    unsigned roundRetry_ = 0;
+    unsigned finishRetry_ = 0;
+    std::vector<int> delays_;
 };
 
 }  // namespace qarn

@@ -1,23 +1,47 @@
 #include "mob/ctrls/LANGameCtrl.h"
 
 #include "core/GameConfig.h"
+#include "core/MainGame.h"
 #include "data/GameData.h"
 #include "data/GameMode.h"
+#include "interfaces/GameInterface.h"
+#include "mob/ctrls/LANClientCtrl.h"
+#include "mob/ctrls/LANServerCtrl.h"
 #include "mob/ctrls/LanGameMenuCtrl.h"
+#include "mob/lan/LANGameState.h"
 #include "mob/utils/LANUtils.h"
 #include "rt/Log.h"
 
 namespace qarn {
 
-LANGameCtrl::LANGameCtrl() {
-    flow.updateLockStepParams = [] { LANUtils::updateParams(); };
-    flow.exitMenuInit = [] { LanGameMenuCtrl::I()->init(); };
-    flow.exitMenuDispose = [] { LanGameMenuCtrl::I()->dispose(); };
-}
-
 LANGameCtrl* LANGameCtrl::I() {
     static LANGameCtrl instance;
     return &instance;
+}
+
+LANGameCtrl::LANGameCtrl() {
+    auto game = [](void (MainGame::*op)()) {
+        return [op] {
+            if (auto g = MainGame::I())
+                ((*g).*op)();
+            else
+                rt::Log::trace("LANGameCtrl : no game to switch screens");
+        };
+    };
+    flow.goLanScreen = [] {
+        auto g = MainGame::I();
+        if (!g || !g->stageCtrl()) return rt::Log::trace("LANGameCtrl : no game to switch screens");
+        g->stageCtrl()->goStage(rt::make<LANGameState>());
+        g->setFPS(MainGame::FPS_SCREENS);
+    };
+    flow.goSelect = game(&MainGame::goSelect);
+    flow.goMenu = game(&MainGame::goMenu);
+    flow.updateLockStepParams = [] { LANUtils::updateParams(); };
+    flow.exitMenuInit = [] { LanGameMenuCtrl::I()->init(); };
+    flow.exitMenuDispose = [] { LanGameMenuCtrl::I()->dispose(); };
+    // The exit dialog's EXIT: the host leaves and closes its room, the guest ends its side.
+    LanGameMenuCtrl::I()->exits.host = [] { LANServerCtrl::I()->gameQuit(); };
+    LanGameMenuCtrl::I()->exits.guest = [] { LANClientCtrl::I()->gameEnd(); };
 }
 
 void LANGameCtrl::run(const std::function<void()>& step, const char* name) {
@@ -25,6 +49,10 @@ void LANGameCtrl::run(const std::function<void()>& step, const char* name) {
         step();
     else
         rt::Log::trace(std::string("LANGameCtrl : no ") + name + " to run");
+}
+
+void LANGameCtrl::useLanInput() {
+    if (GameInterface::instance) GameInterface::instance->updateInputConfig();
 }
 
 void LANGameCtrl::goLANGameState() { run(flow.goLanScreen, "LAN screen"); }

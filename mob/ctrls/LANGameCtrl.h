@@ -2,7 +2,8 @@
 // Frames a LAN match: the three LAN ports, the way into the LAN screen, and the switch of
 // the engine's settings to the room's rules at the start of a match and back at its end.
 // The screens and the LAN parts it drives are reached through `flow`, which their owners
-// fill in; a step whose hook is missing is skipped with a trace line.
+// fill in (the LAN screen, the select screen and the title screen are filled from the
+// start); a step whose hook is missing is skipped with a trace line.
 //
 //   LANGameCtrl::I()->gameStart(*room);   // HP rate, round time, 30 fps, mode, select screen
 //   LANGameCtrl::I()->gameEnd();          // saved settings back, title screen
@@ -48,7 +49,8 @@ public:
         std::string broadcastAddress = rt::IoService::kDefaultBroadcastAddress;
     };
 
-    // The lock-step constants and the exit-key handling hooked in.
+    // Every hook filled: the screens, the lock-step constants, the exit-key handling and
+    // the exit dialog's way out on each side.
     LANGameCtrl();
     static LANGameCtrl* I();
 
@@ -63,6 +65,11 @@ public:
     // The settings and the frame rate of before the match back, then whatever is saved
     // over them; the title screen; the exit-key handling ended.
     void gameEnd();
+
+    // The input sources for the side that is active now (socket P1 on the host, P2 on the
+    // guest, the local devices again when neither is), recomputed by the platform layer
+    // when one is installed.
+    static void useLanInput();
 
 private:
     // The settings a match changes, as they were when it started.

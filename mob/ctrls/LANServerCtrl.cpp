@@ -3,7 +3,10 @@
 #include "mob/ctrls/LANGameCtrl.h"
 #include "mob/ctrls/LanEvent.h"
 #include "mob/ctrls/LockFrameLogic.h"
+#include "ctrl/game_ctrls/GameCtrl.h"
+#include "events/GameEvent.h"
 #include "mob/input/InputManager.h"
+#include "mob/sockets/LanSyncType.h"
 #include "mob/sockets/MsgType.h"
 #include "mob/sockets/SocketEvent.h"
 #include "mob/sockets/SocketMsgFactory.h"
@@ -11,6 +14,7 @@
 #include "mob/sockets/SocketServer.h"
 #include "rt/Function.h"
 #include "rt/Log.h"
+#include "ui/GameUI.h"
 
 namespace qarn {
 
@@ -63,12 +67,6 @@ void LANServerCtrl::disposeMatchLogic() {
     lockFrameLogic.reset();
 }
 
-bool LANServerCtrl::renderGame() {
-    if (LockFrameLogic::fightScreenCurrent()) return lockFrameLogic ? lockFrameLogic->render() : true;
-    InputManager::I()->socket_input_p1->freeRender();
-    return true;
-}
-
 void LANServerCtrl::onDatagram(const std::shared_ptr<UDPDataVO>& data) {
     auto bytes = data ? data->getDataByteArray() : nullptr;
     if (!bytes || bytes->length() == 0) return;
@@ -92,8 +90,13 @@ void LANServerCtrl::onDisconnect(rt::Event& e) {
     auto guest = s ? admitted(s->clientSocket) : nullptr;
     if (!guest) return;
     guestUdpAddress_.reset();
+    if (active) {
+        gameEnd();
+        GameUI::alert("PLAYER EXIT", "玩家退出房间");
+        return;
+    }
     // Before the match the room becomes free again for the next guest.
-    if (!active) std::erase(clients_, guest);
+    std::erase(clients_, guest);
 }
 
 void LANServerCtrl::onPacket(rt::Event& e) {
@@ -101,6 +104,7 @@ void LANServerCtrl::onPacket(rt::Event& e) {
     if (!s) return;
     rt::SocketPtr socket = s->clientSocket;
     SocketMsgRouter router;
+    // Only JOIN is taken from a connection that is not the admitted guest's.
     if (selectLogic && admitted(socket))
         router.select = [this](const std::shared_ptr<rt::Array>& msg) {
             if (selectLogic) selectLogic->receiveSelect(rt::Value(msg));
@@ -139,6 +143,83 @@ void LANServerCtrl::sendTCP(const rt::Value& data) {
 void LANServerCtrl::sendUDP(const rt::Value& data) {
     if (!guestUdpAddress_ || !udp_) return;
     udp_->send(*guestUdpAddress_, LANGameCtrl::I()->net.udpClientPort, data);
+}
+
+void LANServerCtrl::listenEngine(bool on) {
+    if (on == listeningEngine_) return;
+    listeningEngine_ = on;
+    const std::pair<const char*, rt::Listener*> events[] = {{GameEvent::ROUND_END, &onRoundEnd_},
+                                                           {GameEvent::GAME_START, &onGameStart_},
+                                                           {GameEvent::GAME_END, &onGameEnd_},
+                                                           {GameEvent::ROUND_START, &onRoundStart_}};
+    for (auto& [type, listener] : events) {
+        if (on)
+            GameEvent::addEventListener(type, *listener);
+        else
+            GameEvent::removeEventListener(type, *listener);
+    }
+}
+
+void LANServerCtrl::gameStart() {
+    active = true;
+    LANGameCtrl::useLanInput();
+    LockFrameLogic::I()->initServer();
+    startMatchLogic();
+    listenEngine(true);
+    if (host)
+        LANGameCtrl::I()->gameStart(*host);
+    else
+        rt::Log::trace("LANServerCtrl.gameStart : no room open");
+}
+
+void LANServerCtrl::lockStep(bool enabled, bool reset) {
+    if (!lockFrameLogic) return;
+    lockFrameLogic->enabled = enabled;
+    if (reset) lockFrameLogic->reset();
+}
+
+void LANServerCtrl::onEngineGameStart() {
+    lockStep(true, true);
+    sendTCP(rt::Value(SocketMsgFactory::createSyncMsg(LanSyncType::GAME_START)));
+}
+
+void LANServerCtrl::onEngineRoundEnd() {
+    const auto& run = *GameCtrl::I()->gameRunData;
+    auto hpOf = [](const GameRunFighterGroupPtr& group) {
+        return group && group->currentFighter ? group->currentFighter->hp : 0.0;
+    };
+    sendTCP(rt::Value(SocketMsgFactory::createRoundFinishMsg(run.round, run.isTimerOver, run.isDrawGame,
+                                                             hpOf(run.p1FighterGroup), hpOf(run.p2FighterGroup))));
+    lockStep(false, true);
+}
+
+void LANServerCtrl::onEngineGameEnd() {
+    lockStep(false, true);
+    sendTCP(rt::Value(SocketMsgFactory::createSyncMsg(LanSyncType::GAME_FINISH)));
+}
+
+bool LANServerCtrl::renderGame() {
+    if (LockFrameLogic::fightScreenCurrent()) return lockFrameLogic ? lockFrameLogic->render() : true;
+    InputManager::I()->socket_input_p1->freeRender();
+    return true;
+}
+
+void LANServerCtrl::gameEnd() {
+    active = false;
+    LANGameCtrl::useLanInput();
+    LockFrameLogic::I()->dispose();
+    disposeMatchLogic();
+    listenEngine(false);
+    gameQuit();
+}
+
+void LANServerCtrl::gameQuit() {
+    active = false;
+    LANGameCtrl::useLanInput();
+    LockFrameLogic::I()->dispose();
+    listenEngine(false);
+    stopServer();
+    LANGameCtrl::I()->gameEnd();
 }
 
 }  // namespace qarn

@@ -7,11 +7,18 @@
 // A guest whose connection closes before the match leaves the room free again: its
 // record goes, and the next JOIN is admitted.
 //
+// The match: `gameStart` switches the input to socket P1, starts the frame driver, the
+// select and lock-step logic and the room's rules; the engine's own fight start, round end and fight
+// end are told to the guest by "SYNC" arrays. The guest leaving ends the match once, with
+// the alert "PLAYER EXIT" on the title screen; `gameQuit` leaves it from the exit dialog.
+//
 //   LANServerCtrl::I()->addEventListener(LanEvent::CLIENT_JOIN_SUCCESS, showStart);
 //   LANServerCtrl::I()->startServer(room);
 //   ...
 //   LANServerCtrl::I()->sendGameStart();
-//   LANServerCtrl::I()->stopServer();
+//   LANServerCtrl::I()->gameStart();
+//   ...
+//   LANServerCtrl::I()->gameQuit();
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,8 +70,15 @@ public:
     std::shared_ptr<LockFrameServerLogic> lockFrameLogic;
     void startMatchLogic();
     void disposeMatchLogic();
-    // One frame of the lock-step driver: the lock-step logic's step on the fight screen;
-    // elsewhere player 1's LAN device takes the local keys freely and the frame runs.
+
+    // Starts the LAN match on this device (right after sendGameStart).
+    void gameStart();
+    // Ends the match and closes the room (the guest lost; the first half of leaving).
+    void gameEnd();
+    // Leaves the match and closes the room: the title screen with the saved settings.
+    void gameQuit();
+    // One frame of the lock-step driver: on the fight screen the lock-step logic decides,
+    // elsewhere socket input P1 passes the local devices through and the frame runs.
     bool renderGame();
 
     const std::vector<ClientPtr>& clients() const { return clients_; }
@@ -77,6 +91,11 @@ private:
     void onPacket(rt::Event& e);
     void join(const rt::SocketPtr& socket, const rt::Object& msg);
     ClientPtr admitted(const rt::SocketPtr& socket) const;
+    void listenEngine(bool on);
+    void lockStep(bool enabled, bool reset);
+    void onEngineGameStart();
+    void onEngineRoundEnd();
+    void onEngineGameEnd();
 
     std::vector<ClientPtr> clients_;
     std::optional<std::string> guestUdpAddress_;
@@ -84,6 +103,11 @@ private:
     UDPSocket::DataHandler datagramHandler_;
     rt::Listener onDisconnect_ = [this](rt::Event& e) { onDisconnect(e); };
     rt::Listener onPacket_ = [this](rt::Event& e) { onPacket(e); };
+    bool listeningEngine_ = false;
+    rt::Listener onGameStart_ = [this](rt::Event&) { onEngineGameStart(); };
+    rt::Listener onRoundStart_ = [this](rt::Event&) { lockStep(true, false); };
+    rt::Listener onRoundEnd_ = [this](rt::Event&) { onEngineRoundEnd(); };
+    rt::Listener onGameEnd_ = [this](rt::Event&) { onEngineGameEnd(); };
 };
 
 }  // namespace qarn

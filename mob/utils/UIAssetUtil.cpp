@@ -75,6 +75,10 @@ rt::DisplayObjectPtr UIAssetUtil::createDisplayObject(std::string_view itemName)
     return cls ? std::dynamic_pointer_cast<rt::DisplayObject>(cls->newInstance()) : nullptr;
 }
 
+rt::MovieClipPtr UIAssetUtil::createMovieClip(std::string_view itemName) {
+    return std::dynamic_pointer_cast<rt::MovieClip>(createDisplayObject(itemName));
+}
+
 std::shared_ptr<rt::BitmapData> UIAssetUtil::createBitmapData(std::string_view itemName, double width,
                                                               double height) {
     return ResUtils::newPicture(getItemClass(itemName), width, height);

@@ -15,6 +15,7 @@
 #include "rt/Class.h"
 #include "rt/ClassSpace.h"
 #include "rt/DisplayObject.h"
+#include "rt/MovieClip.h"
 #include "rt/MovieLoader.h"
 #include "rt/Object.h"
 #include "ui/movies/MobUIMovie.h"
@@ -41,6 +42,8 @@ public:
     rt::ClassPtr getItemClass(std::string_view itemName);
     // A new instance of the symbol; none when it is no display object.
     rt::DisplayObjectPtr createDisplayObject(std::string_view itemName);
+    // A new instance of the clip symbol; none when it is no clip.
+    rt::MovieClipPtr createMovieClip(std::string_view itemName);
     // A new picture of the bitmap symbol at that size; none when it is no picture.
     std::shared_ptr<rt::BitmapData> createBitmapData(std::string_view itemName, double width, double height);
 

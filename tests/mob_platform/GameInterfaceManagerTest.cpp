@@ -129,7 +129,7 @@ TEST_F(PlatformLayer, InALanMatchTheGamepadStillFeedsTheLanDevice) {
 
 TEST_F(PlatformLayer, TheMenuAndSettingsTablesAreThePhones) {
     EXPECT_EQ(captions(layer.getGameMenu()),
-              "TEAM PLAY(TEAM ACRADE;TEAM VS CPU;)|SINGLE PLAY(SINGLE ACRADE;SINGLE VS CPU;)|OPTION|TRAINING|");
+              "TEAM PLAY(TEAM ACRADE;TEAM VS CPU;)|SINGLE PLAY(SINGLE ACRADE;SINGLE VS CPU;)|LAN BATTLE|OPTION|TRAINING|");
     const rt::Value rows = layer.getSettingMenu();
     EXPECT_EQ(captions(rows), "JOY SET|COM LEVEL|LIFE|TIME|SCREEN MODE|SOUND|BGM|QUALITY|GAMEPAD SET|");
     EXPECT_EQ(captions(rows, "optoinKey"),

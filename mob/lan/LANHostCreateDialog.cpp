@@ -1,0 +1,87 @@
+#include "mob/lan/LANHostCreateDialog.h"
+
+#include "core/MainGame.h"
+#include "ctrl/SoundCtrl.h"
+#include "lumo/stage/ZoomEffect.h"
+#include "mob/screenpad/ScreenPadManager.h"
+#include "mob/utils/UIAssetUtil.h"
+#include "rt/ClassSpace.h"
+
+namespace qarn {
+
+RT_REGISTER_CLASS(LANHostCreateDialog);
+
+const std::vector<HostDialogItem::Rule>& LANHostCreateDialog::RULES() {
+    static const std::vector<HostDialogItem::Rule> rules{
+        {"游戏模式", "Game Mode", "game_mode", {{"小队", "Team vs", 1}, {"单人", "Single vs", 2}}},
+        {"回合时间", "Game Time", "game_time", {{"60", "60", 60}, {"90", "90", 90}}},
+        {"人物血量", "HP", "hp", {{"100%", "100%", 1}, {"200%", "200%", 2}}},
+    };
+    return rules;
+}
+
+void LANHostCreateDialog::build() {
+    display_ = UIAssetUtil::I()->createMovieClip("dialog_host");
+    const auto& rules = RULES();
+    for (size_t i = 0; i < rules.size(); ++i) {
+        auto item = std::make_shared<HostDialogItem>(rules[i]);
+        item->ui->x = ROW_X;
+        item->ui->y = ROW_Y + ROW_GAP * static_cast<double>(i);
+        display_->addChild(item->ui);
+        items_.push_back(std::move(item));
+    }
+    std::weak_ptr<LANHostCreateDialog> weak = self<LANHostCreateDialog>();
+    if (auto b = display_->child<rt::DisplayObject>("btn_ok"))
+        ScreenPadManager::addTouchListener(b, [weak](const rt::DisplayObjectPtr&) {
+            if (auto d = weak.lock()) d->ok();
+        });
+    if (auto b = display_->child<rt::DisplayObject>("btn_back"))
+        ScreenPadManager::addTouchListener(b, [weak](const rt::DisplayObjectPtr&) {
+            if (auto d = weak.lock()) d->back();
+        });
+}
+
+void LANHostCreateDialog::ok() {
+    if (closing_) return;
+    for (auto& item : items_) {
+        auto choice = item->getSelectData();
+        setting[choice.key] = choice.value;
+    }
+    okChosen_ = true;
+    SoundCtrl::I()->sndConfrim();
+    close();
+}
+
+void LANHostCreateDialog::back() {
+    if (closing_) return;
+    SoundCtrl::I()->sndSelect();
+    close();
+}
+
+void LANHostCreateDialog::close() {
+    if (closing_) return;
+    closing_ = true;
+    auto me = self<LANHostCreateDialog>();
+    auto done = [me] {
+        if (me->okChosen_ && me->onOK) me->onOK();
+        if (me->onClose) me->onClose();
+    };
+    auto game = MainGame::I();
+    if (game && game->stageCtrl() && game->stageCtrl()->hasLayer(me)) {
+        game->stageCtrl()->removeLayer(me, std::make_shared<lumo::ZoomEffect>(0.2), done);
+    } else {
+        destory();
+        done();
+    }
+}
+
+void LANHostCreateDialog::destory(std::function<void()> back) {
+    if (display_) {
+        for (const char* name : {"btn_ok", "btn_back"})
+            if (auto b = display_->child<rt::DisplayObject>(name)) ScreenPadManager::removeTouchListener(b);
+    }
+    for (auto& item : items_) item->dispose();
+    if (back) back();
+}
+
+}  // namespace qarn

@@ -1,0 +1,128 @@
+// Two copies of the game as two processes on loopback: a host and a guest walk the LAN
+// screen, find each other and start the match with the host's rules; the guest killed in
+// the match sends the host back to its title screen with its alert and its settings file
+// untouched; and the app refuses bad command lines with a message.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "GameProcess.h"
+
+using namespace lanprocess;
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path storageFor(const std::string& name) {
+    auto dir = fs::temp_directory_path() / ("qarn-lan-" + std::to_string(getpid()) + "-" + name);
+    fs::remove_all(dir);
+    return dir;
+}
+
+std::vector<std::string> with(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+std::string fileText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// A settings file with a life of 300 % and 30-second rounds, so that a match's rules
+// (200 %, 90 s) differ from it.
+void writeSettings(const fs::path& storage) {
+    fs::create_directories(storage);
+    std::ofstream(storage / "qarnsave.sav")
+        << R"({"id":"qarn3.01","config":{"fighterHP":3,"fightTime":30,"AI_level":2}})";
+}
+
+}  // namespace
+
+TEST(TwoCopies, HostAndGuestFindEachOtherAndStartTheMatchWithTheHostsRules) {
+    const int base = freshPortBase();
+    GameProcess host(with({"--headless", "900", "--dump-state", "--lan-host", "2,90,2"}, netArgs(base)),
+                     storageFor("rules-host"));
+    GameProcess guest(with({"--headless", "900", "--dump-state", "--lan-join"}, netArgs(base)),
+                      storageFor("rules-guest"));
+    auto hostStart = host.waitFor("match_start", 60);
+    auto guestStart = guest.waitFor("match_start", 60);
+    ASSERT_TRUE(hostStart && guestStart) << "the two copies never started a match";
+    for (const auto& start : {*hostStart, *guestStart}) {
+        EXPECT_EQ(start["mode"], 2);
+        EXPECT_EQ(start["time"], 90);
+        EXPECT_EQ(start["hp"], 2);
+    }
+    EXPECT_EQ((*hostStart)["role"], "host");
+    EXPECT_EQ((*guestStart)["role"], "guest");
+    // Both leave the LAN screen for the select screen.
+    for (auto* p : {&host, &guest}) EXPECT_TRUE(p->waitForScreen("SelectFighterStage", 30));
+}
+
+TEST(TwoCopies, TheGuestKilledInTheMatchSendsTheHostToItsTitleWithItsAlertAndItsSettingsKept) {
+    const int base = freshPortBase();
+    const auto hostStorage = storageFor("kill-host");
+    writeSettings(hostStorage);
+    const std::string before = fileText(hostStorage / "qarnsave.sav");
+    GameProcess host(with({"--headless", "600", "--dump-state", "--lan-host", "2,90,2"}, netArgs(base)),
+                     hostStorage);
+    {
+        GameProcess guest(with({"--headless", "3000", "--dump-state", "--lan-join"}, netArgs(base)),
+                          storageFor("kill-guest"));
+        ASSERT_TRUE(host.waitFor("match_start", 60));
+        ASSERT_TRUE(guest.waitFor("match_start", 60));
+        guest.kill();
+    }
+    auto alert = host.waitFor("alert", 30);
+    ASSERT_TRUE(alert) << "the host never showed its alert";
+    EXPECT_EQ((*alert)["text"], "PLAYER EXIT");
+    ASSERT_EQ(host.wait(60), 0);
+    auto final = host.waitFor("final", 0);
+    ASSERT_TRUE(final);
+    EXPECT_EQ((*final)["screen"], "MenuState");
+    EXPECT_FALSE((*final)["lanActive"].get<bool>());
+    // The saved life and round time are back in force, and the file is as it was.
+    EXPECT_EQ((*final)["fighterHP"], 3);
+    EXPECT_EQ((*final)["fightTime"], 30);
+    EXPECT_EQ(fileText(hostStorage / "qarnsave.sav"), before);
+}
+
+TEST(TwoCopies, BadCommandLinesAreRefusedWithAMessage) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {{"--tcp-port", "0"}, "--tcp-port takes a port from 1 to 65535"},
+        {{"--udp-server-port", "65536"}, "--udp-server-port takes a port from 1 to 65535"},
+        {{"--udp-client-port", "12x"}, "--udp-client-port takes a port from 1 to 65535"},
+        {{"--broadcast", "300.1.1.1"}, "--broadcast takes an IPv4 address"},
+        {{"--headless", "5", "--lan-host", "3,60,1"}, "--lan-host takes MODE,TIME,HP"},
+        {{"--headless", "5", "--lan-host", "1,60"}, "--lan-host takes MODE,TIME,HP"},
+        {{"--headless", "5", "--lan-host", "1,60,1", "--lan-join"}, "exclude each other"},
+        {{"--lan-join"}, "need --headless"},
+        {{"--headless", "5", "--keys", "/nonexistent/keys"}, "cannot read the key file"},
+        {{"--headless", "5", "--seed", "-1"}, "--seed takes a whole number"},
+        {{"--tcp-port"}, "--tcp-port needs a value"},
+        {{"--bogus"}, "unknown argument --bogus"},
+    };
+    const auto dir = storageFor("usage");
+    for (const auto& c : cases) {
+        GameProcess p(c.args, dir);
+        EXPECT_EQ(p.wait(30), 2) << c.args.front();
+        const std::string err = fileText(dir / "stderr.log");
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+        EXPECT_NE(err.find("usage: qarn"), std::string::npos);
+    }
+    // A key file line that is not "FRAME down|up KEYCODE" names its line.
+    std::ofstream(dir / "keys.txt") << "# keys\n10 down 65\n12 sideways 65\n";
+    GameProcess p({"--headless", "5", "--keys", (dir / "keys.txt").string()}, dir);
+    EXPECT_EQ(p.wait(30), 2);
+    EXPECT_NE(fileText(dir / "stderr.log").find("keys.txt:3: a key line is"), std::string::npos);
+}
