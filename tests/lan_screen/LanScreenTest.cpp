@@ -16,6 +16,7 @@
 #include "mob/lan/LANGameState.h"
 #include "mob/screenpad/ScreenPadManager.h"
 #include "mob/sockets/SocketServer.h"
+#include "mob/utils/UIAssetUtil.h"
 #include "state/MenuState.h"
 #include "support/HeadlessApp.h"
 #include "support/StartedGame.h"
@@ -32,6 +33,13 @@ protected:
         fakePlatform();
         game = testsupport::startedGame(app());
         ASSERT_TRUE(game && game->stageCtrl());
+        // The screen's pictures come from the phone's UI movie, which the entry point loads.
+        if (!UIAssetUtil::I()->loaded()) {
+            bool loaded = false;
+            UIAssetUtil::I()->initalize([&] { loaded = true; });
+            for (int i = 0; i < 60 && !loaded; ++i) app().step();
+            ASSERT_TRUE(loaded);
+        }
         ScreenPadManager::initlize(app().stage());
         ScreenPadManager::listen();
         // Any free TCP port, datagrams on ports of their own.
