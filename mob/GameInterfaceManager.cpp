@@ -150,6 +150,7 @@ rt::Value GameInterfaceManager::getGameMenu() {
                       {{"TEAM ACRADE", "闯关模式"}, {"TEAM VS PEOPLE", "2P对战"}, {"TEAM VS CPU", "对战电脑"}}),
             menuEntry({"SINGLE PLAY", "单人模式"},
                       {{"SINGLE ACRADE", "闯关模式"}, {"SINGLE VS PEOPLE", "2P对战"}, {"SINGLE VS CPU", "对战电脑"}}),
+            lanEntry(),
             menuEntry({"OPTION", "游戏设置"}),
             menuEntry({"TRAINING", "练习模式"}),
         }));

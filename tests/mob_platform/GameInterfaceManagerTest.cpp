@@ -213,7 +213,7 @@ TEST_F(PlatformLayer, AKeyboardGivesEachTypeItsKeysAndTheMenusTheKeyboardsEntrie
     EXPECT_EQ(captions(layer.getSettingMenu()), "JOY SET|P1 KEY SET|P2 KEY SET|COM LEVEL|LIFE|TIME|SCREEN MODE|SOUND|BGM|QUALITY|GAMEPAD SET|");
     EXPECT_EQ(captions(layer.getGameMenu()),
               "TEAM PLAY(TEAM ACRADE;TEAM VS PEOPLE;TEAM VS CPU;)|SINGLE PLAY(SINGLE ACRADE;SINGLE VS PEOPLE;SINGLE VS CPU;)|"
-              "OPTION|TRAINING|");
+              "LAN BATTLE|OPTION|TRAINING|");
 
     for (const auto& key : {in.key_menu, in.key_p1, in.key_p2}) key->initlize(app.stage());
     EXPECT_TRUE(layer.updateInputConfig());
