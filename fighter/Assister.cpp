@@ -42,7 +42,7 @@ std::optional<std::vector<GameSpritePtr>> Assister::getTargets() const {
     return std::nullopt;
 }
 
-GameSpritePtr Assister::getCurrentTarget() const {
+rt::Ref<IGameSprite> Assister::getCurrentTarget() const {
     if (auto fighter = std::dynamic_pointer_cast<FighterMain>(getOwner())) return fighter->getCurrentTarget();
     return nullptr;
 }

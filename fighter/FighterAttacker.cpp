@@ -114,7 +114,7 @@ std::optional<std::vector<GameSpritePtr>> FighterAttacker::getTargets() const {
     return std::nullopt;
 }
 
-GameSpritePtr FighterAttacker::getCurrentTarget() const {
+rt::Ref<IGameSprite> FighterAttacker::getCurrentTarget() const {
     auto owner = getOwner();
     if (auto fighter = std::dynamic_pointer_cast<FighterMain>(owner)) return fighter->getCurrentTarget();
     if (auto assist = std::dynamic_pointer_cast<Assister>(owner)) return assist->getCurrentTarget();

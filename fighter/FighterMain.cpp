@@ -180,7 +180,7 @@ int FighterMain::currentHurtDamage() const {
     return sum;
 }
 
-HitVOPtr FighterMain::getLastHurtHitVO() const { return currentHurts_.empty() ? nullptr : currentHurts_.back(); }
+rt::Ref<HitVO> FighterMain::getLastHurtHitVO() const { return currentHurts_.empty() ? nullptr : currentHurts_.back(); }
 
 bool FighterMain::hurtBreakHit() const {
     return std::any_of(currentHurts_.begin(), currentHurts_.end(), [](const HitVOPtr& h) { return h->isBreakDef; });
@@ -203,7 +203,7 @@ std::optional<std::vector<GameSpritePtr>> FighterMain::getTargets() const {
     return targets;
 }
 
-GameSpritePtr FighterMain::getCurrentTarget() {
+rt::Ref<IGameSprite> FighterMain::getCurrentTarget() {
     auto cached = currentTarget_.lock();
     if (auto base = std::dynamic_pointer_cast<BaseGameSprite>(cached); base && base->isAlive) return cached;
     auto targets = getTargets();

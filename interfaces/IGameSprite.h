@@ -11,6 +11,7 @@
 #include "rt/DisplayObject.h"
 #include "rt/EventDispatcher.h"
 #include "rt/Rectangle.h"
+#include "rt/Ref.h"
 
 namespace qarn {
 
@@ -29,7 +30,7 @@ public:
     // One animation tick.
     virtual void renderAnimate() = 0;
     // What the fight screen puts into its player layer.
-    virtual rt::DisplayObjectPtr getDisplay() const = 0;
+    virtual rt::Ref<rt::DisplayObject> getDisplay() const = 0;
 
     // Facing: 1 right, -1 left.
     virtual int direct() const = 0;
@@ -38,7 +39,7 @@ public:
     virtual void x(double v) = 0;
     virtual double y() const = 0;
     virtual void y(double v) = 0;
-    virtual std::shared_ptr<TeamVO> team() const = 0;
+    virtual rt::Ref<TeamVO> team() const = 0;
     virtual void team(const std::shared_ptr<TeamVO>& v) = 0;
 
     // The attacker's side of a hit: hitVO reached target.

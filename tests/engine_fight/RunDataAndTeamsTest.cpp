@@ -56,14 +56,14 @@ public:
     bool isDestoryed() const override { return false; }
     void render() override {}
     void renderAnimate() override {}
-    rt::DisplayObjectPtr getDisplay() const override { return nullptr; }
+    rt::Ref<rt::DisplayObject> getDisplay() const override { return nullptr; }
     int direct() const override { return 1; }
     void direct(int) override {}
     double x() const override { return 0; }
     void x(double) override {}
     double y() const override { return 0; }
     void y(double) override {}
-    std::shared_ptr<TeamVO> team() const override { return nullptr; }
+    rt::Ref<TeamVO> team() const override { return nullptr; }
     void team(const std::shared_ptr<TeamVO>&) override {}
     void hit(const std::shared_ptr<HitVO>&, const std::shared_ptr<IGameSprite>&) override {}
     void beHit(const std::shared_ptr<HitVO>&, std::optional<rt::Rectangle>) override {}
