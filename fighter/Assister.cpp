@@ -37,7 +37,7 @@ void Assister::goFight() {
     isAttacking = true;
 }
 
-std::optional<std::vector<GameSpritePtr>> Assister::getTargets() const {
+rt::Maybe<std::vector<GameSpritePtr>> Assister::getTargets() const {
     if (auto fighter = std::dynamic_pointer_cast<FighterMain>(getOwner())) return fighter->getTargets();
     return std::nullopt;
 }

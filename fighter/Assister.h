@@ -50,7 +50,7 @@ public:
     void goFight();
 
     // The owner fighter's targets and current target; none for another owner.
-    std::optional<std::vector<GameSpritePtr>> getTargets() const override;
+    rt::Maybe<std::vector<GameSpritePtr>> getTargets() const override;
     rt::Ref<IGameSprite> getCurrentTarget() const override;
     // Not attacking and not alive any more, then onRemove.
     void removeSelf() override;

@@ -92,8 +92,8 @@ public:
     void hit(const HitVOPtr& hitvo, const GameSpritePtr& target) override;
     void beHit(const HitVOPtr& hitvo, std::optional<rt::Rectangle> hitRect = std::nullopt) override;
     // The hit box in world space, also after the bullet stopped hitting.
-    std::optional<rt::Rectangle> getArea() override;
-    std::optional<rt::Rectangle> getBodyArea() override { return getArea(); }
+    rt::Maybe<rt::Rectangle> getArea() override;
+    rt::Maybe<rt::Rectangle> getBodyArea() override { return getArea(); }
     // The definition with the box as its current area, while the bullet can hit.
     std::vector<HitVOPtr> getCurrentHits() override;
 

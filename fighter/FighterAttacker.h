@@ -55,7 +55,7 @@ public:
     Kind attackingKind() const override { return Kind::Attacker; }
     bool attackingNow() const override { return isAttacking; }
 
-    std::optional<std::vector<GameSpritePtr>> getTargets() const override;
+    rt::Maybe<std::vector<GameSpritePtr>> getTargets() const override;
     rt::Ref<IGameSprite> getCurrentTarget() const override;
     // For each offset that is a number: x = target x + offsetX x facing, y = target y +
     // offsetY. Nothing without a target.

@@ -29,6 +29,7 @@
 #include "fighter/models/HitVO.h"
 #include "interfaces/BaseGameSprite.h"
 #include "rt/ColorTransform.h"
+#include "rt/Maybe.h"
 #include "rt/MovieClip.h"
 #include "rt/Ref.h"
 
@@ -91,9 +92,9 @@ public:
     void beHit(const HitVOPtr& hitvo, std::optional<rt::Rectangle> hitRect = std::nullopt) override;
     // The burst hit alone while the burst hits, else the controller's active attacks.
     std::vector<HitVOPtr> getCurrentHits() override;
-    std::optional<rt::Rectangle> getBodyArea() override;
+    rt::Maybe<rt::Rectangle> getBodyArea() override;
     // The body area; once obtained it is the controller's cached body rectangle.
-    std::optional<rt::Rectangle> getArea() override;
+    rt::Maybe<rt::Rectangle> getArea() override;
     void destory(bool dispose = true) override;
 
     using BaseGameSprite::attackRate;
@@ -122,7 +123,7 @@ public:
     // The opponent to face and act on: kept while alive, else the best ranked target.
     rt::Ref<IGameSprite> getCurrentTarget();
     // The alive members of all target teams, team after team; none without target teams.
-    std::optional<std::vector<GameSpritePtr>> getTargets() const;
+    rt::Maybe<std::vector<GameSpritePtr>> getTargets() const;
 
     // Starts the rise of a jump.
     void jump();

@@ -19,6 +19,7 @@
 #include "fighter/models/HitVO.h"
 #include "fighter/utils/McAreaCacher.h"
 #include "interfaces/BaseGameSprite.h"
+#include "rt/Maybe.h"
 #include "rt/MovieClip.h"
 #include "rt/Rectangle.h"
 #include "rt/Ref.h"
@@ -47,7 +48,7 @@ public:
     rt::Ref<IGameSprite> getOwner() const { return _owner.lock(); }
     virtual void setOwner(const GameSpritePtr& v) { _owner = v; }
     // The owner's enemies and its current target; none when the owner has none.
-    virtual std::optional<std::vector<GameSpritePtr>> getTargets() const = 0;
+    virtual rt::Maybe<std::vector<GameSpritePtr>> getTargets() const = 0;
     virtual rt::Ref<IGameSprite> getCurrentTarget() const = 0;
     // Leaves the fight through onRemove.
     virtual void removeSelf();
@@ -65,7 +66,7 @@ public:
 
     // The current frame's measured attacks, their current areas in world space.
     std::vector<HitVOPtr> getCurrentHits() override;
-    std::optional<rt::Rectangle> getBodyArea() override { return std::nullopt; }
+    rt::Maybe<rt::Rectangle> getBodyArea() override { return std::nullopt; }
     void beHit(const HitVOPtr&, std::optional<rt::Rectangle> = std::nullopt) override {}
     // The hit lands: no change of the display order.
     void hit(const HitVOPtr&, const GameSpritePtr&) override {}

@@ -78,8 +78,8 @@ public:
     void hit(const std::shared_ptr<HitVO>& hitVO, const std::shared_ptr<IGameSprite>& target) override;
     void beHit(const std::shared_ptr<HitVO>& hitVO, std::optional<rt::Rectangle> hitRect = std::nullopt) override;
     // The clip's own bounds moved to the sprite's position, a new rectangle every call.
-    std::optional<rt::Rectangle> getArea() override;
-    std::optional<rt::Rectangle> getBodyArea() override;
+    rt::Maybe<rt::Rectangle> getArea() override;
+    rt::Maybe<rt::Rectangle> getBodyArea() override;
     std::vector<std::shared_ptr<HitVO>> getCurrentHits() override;
     bool allowCrossMapXY() override { return isAllowCrossX; }
     bool allowCrossMapBottom() override { return isAllowCrossBottom; }

@@ -67,8 +67,8 @@ public:
     void team(const std::shared_ptr<TeamVO>&) override {}
     void hit(const std::shared_ptr<HitVO>&, const std::shared_ptr<IGameSprite>&) override {}
     void beHit(const std::shared_ptr<HitVO>&, std::optional<rt::Rectangle>) override {}
-    std::optional<rt::Rectangle> getArea() override { return std::nullopt; }
-    std::optional<rt::Rectangle> getBodyArea() override { return std::nullopt; }
+    rt::Maybe<rt::Rectangle> getArea() override { return std::nullopt; }
+    rt::Maybe<rt::Rectangle> getBodyArea() override { return std::nullopt; }
     std::vector<std::shared_ptr<HitVO>> getCurrentHits() override { return {}; }
     bool allowCrossMapXY() override { return false; }
     bool allowCrossMapBottom() override { return false; }

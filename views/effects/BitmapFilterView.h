@@ -51,8 +51,8 @@ public:
     void renderAnimate() override {}
     void hit(const std::shared_ptr<HitVO>&, const GameSpritePtr&) override {}
     void beHit(const std::shared_ptr<HitVO>&, std::optional<rt::Rectangle> = std::nullopt) override {}
-    std::optional<rt::Rectangle> getArea() override { return std::nullopt; }
-    std::optional<rt::Rectangle> getBodyArea() override { return std::nullopt; }
+    rt::Maybe<rt::Rectangle> getArea() override { return std::nullopt; }
+    rt::Maybe<rt::Rectangle> getBodyArea() override { return std::nullopt; }
     std::vector<std::shared_ptr<HitVO>> getCurrentHits() override { return {}; }
     bool allowCrossMapXY() override { return true; }
     bool allowCrossMapBottom() override { return true; }
