@@ -26,7 +26,7 @@ namespace {
 // A sprite with a body and one attack of its own size, both following its position.
 struct Body : qarn::BaseGameSprite {
     Body(double w, double h) : size{-w / 2, -h, w, h}, attack(rt::make<qarn::HitVO>()) { isApplyG = false; }
-    std::optional<rt::Rectangle> getBodyArea() override { return rt::Rectangle{size.x + x(), size.y + y(), size.width, size.height}; }
+    rt::Maybe<rt::Rectangle> getBodyArea() override { return rt::Rectangle{size.x + x(), size.y + y(), size.width, size.height}; }
     std::vector<qarn::HitVOPtr> getCurrentHits() override {
         attack->currentArea = rt::Rectangle{size.x + x() + size.width, size.y + y(), 20, 20};
         return {attack};

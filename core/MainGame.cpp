@@ -34,7 +34,7 @@ namespace qarn {
 
 RT_REGISTER_CLASS(MainGame);
 
-std::shared_ptr<MainGame> MainGame::I() { return instance_.lock(); }
+rt::Ref<MainGame> MainGame::I() { return instance_.lock(); }
 
 void MainGame::init() { instance_ = self<MainGame>(); }
 

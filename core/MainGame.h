@@ -17,6 +17,7 @@
 #include "lumo/stage/LumoStageCtrl.h"
 #include "rt/DisplayObjectContainer.h"
 #include "rt/Object.h"
+#include "rt/Ref.h"
 #include "rt/Stage.h"
 
 namespace qarn {
@@ -40,7 +41,7 @@ public:
     static constexpr const char* UI_MOVIES_FAIL = "MainGame.initlize: the embedded UI movies could not be loaded";
 
     // The instance, set when it is made (the latest one made); none before.
-    static std::shared_ptr<MainGame> I();
+    static rt::Ref<MainGame> I();
     void init();
 
     // Start-up, step by step (each step's line goes to GameLoger first): the UI movies,
@@ -53,7 +54,7 @@ public:
                   InitFail initFail = nullptr);
 
     // None before start-up reached them.
-    const rt::ContainerPtr& root() const { return root_; }
+    const rt::Ref<rt::DisplayObjectContainer>& root() const { return root_; }
     const rt::StagePtr& stage() const { return stage_; }
     const lumo::LumoStageCtrlPtr& stageCtrl() const { return stageCtrl_; }
 
@@ -95,7 +96,7 @@ private:
     void startLoading(InitBack initBack, InitFail initFail);
 
     static inline std::weak_ptr<MainGame> instance_;
-    rt::ContainerPtr root_;
+    rt::Ref<rt::DisplayObjectContainer> root_;
     rt::StagePtr stage_;
     lumo::LumoStageCtrlPtr stageCtrl_;
     double fps_ = 60;

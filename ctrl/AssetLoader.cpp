@@ -12,53 +12,31 @@ namespace qarn {
 
 namespace {
 
-// The three listeners of one platform load. They hold this set and the set holds them
-// until the load ends; then they are taken off the source and the set is emptied, so
-// that a handle kept by the caller holds none of them. (A listener that runs is held by
-// the dispatch itself while it runs.)
-struct LoadListeners {
-    rt::Listener complete;
-    rt::Listener error;
-    rt::Listener progress;
-
-    void attach(rt::EventDispatcher& source) const {
-        source.addEventListener(rt::Event::COMPLETE, complete);
-        source.addEventListener(rt::Event::IO_ERROR, error);
-        source.addEventListener(rt::Event::PROGRESS, progress);
-    }
-    void end(rt::EventDispatcher* source) {
-        if (source) {
-            source->removeEventListener(rt::Event::COMPLETE, complete);
-            source->removeEventListener(rt::Event::IO_ERROR, error);
-            source->removeEventListener(rt::Event::PROGRESS, progress);
-        }
-        complete = error = progress = rt::Listener();
-    }
-};
-
 // Listens on `source` (which the platform holds until it reports), then hands it to back
-// or calls fail.
+// or calls fail. The listeners hold the source only weakly and nothing holds them but the
+// source: when the load ends they are taken off it, so that a handle kept by the caller
+// holds none of them, and a load still under way when the platform goes away (the
+// application quits) is released with its source. The source is new here, so the only
+// listeners on it are these.
 template <class Source, class BackFn>
 void listen(const std::shared_ptr<Source>& source, BackFn back, IAssetLoader::Fail fail,
             IAssetLoader::Process process) {
     std::weak_ptr<Source> weak = source;
-    auto set = std::make_shared<LoadListeners>();
-    auto end = [weak, set]() {
+    auto end = [weak] {
         auto s = weak.lock();
-        set->end(s.get());
+        if (s) s->removeAllListeners();
         return s;
     };
-    set->complete = [end, back = std::move(back)] {
+    source->addEventListener(rt::Event::COMPLETE, [end, back = std::move(back)] {
         if (auto s = end(); s && back) back(s);
-    };
-    set->error = [end, fail = std::move(fail)] {
+    });
+    source->addEventListener(rt::Event::IO_ERROR, [end, fail = std::move(fail)] {
         end();
         if (fail) fail();
-    };
-    set->progress = [process = std::move(process)](rt::Event& e) {
+    });
+    source->addEventListener(rt::Event::PROGRESS, [process = std::move(process)](rt::Event& e) {
         if (process) process(lumo::LoadProgress::fraction(e));
-    };
-    set->attach(*source);
+    });
 }
 
 }  // namespace

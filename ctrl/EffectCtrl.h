@@ -27,6 +27,7 @@
 #include "rt/Object.h"
 #include "rt/Point.h"
 #include "rt/Rectangle.h"
+#include "rt/Ref.h"
 #include "rt/Sprite.h"
 #include "state/GameState.h"
 #include "utils/EffectManager.h"
@@ -132,10 +133,10 @@ public:
     int slowDownFrame() const { return slowDownFrame_; }
     const std::vector<EffectViewPtr>& runningViews() const { return views_; }
     const std::vector<ShineEffectViewPtr>& shines() const { return shines_; }
-    EffectManagerPtr effectManager() const { return manager_; }
+    rt::Ref<EffectManager> effectManager() const { return manager_; }
     const std::vector<ShadowEffectViewPtr>& shadows() const { return shadows_; }
     const std::vector<BitmapFilterViewPtr>& filters() const { return filters_; }
-    const BlackBackViewPtr& blackBack() const { return blackBack_; }
+    rt::Ref<BlackBackView> blackBack() const { return blackBack_; }
     const std::vector<GameSpritePtr>& animateList() const { return animateList_; }
     const std::vector<GameSpritePtr>& logicList() const { return logicList_; }
 

@@ -45,59 +45,45 @@ void GameLoader::loadMovie(const std::string& url, Build<Wrapper> build, Back<Wr
         std::move(process));
 }
 
-void GameLoader::loadFighter(const std::string& fighterId, Back<FighterMain> back, Fail fail, Process process,
-                             const rt::Value& customBackParam) {
-    auto fv = FighterModel::I()->getFighter(fighterId);
-    if (!fv) {
-        rt::Log::trace("GameLoader.loadFighter :: ID不存在:" + fighterId);
-        if (fail) fail("角色ID错误");
+template <class Wrapper, class Root, class Record>
+void GameLoader::loadRecord(const char* who, const std::string& id, const std::shared_ptr<Record>& record,
+                            const char* idError, Back<Wrapper> back, Fail fail, Process process,
+                            const rt::Value& customBackParam) {
+    if (!record) {
+        rt::Log::trace(std::string("GameLoader.") + who + " :: ID不存在:" + id);
+        if (fail) fail(idError);
         return;
     }
-    loadMovie<FighterMain>(
-        fv->fileUrl,
-        [fv](const rt::DisplayObjectPtr& root) {
-            auto fighter = rt::make<FighterMain>(std::dynamic_pointer_cast<rt::MovieClip>(root));
-            fighter->data = fv;
-            return fighter;
+    loadMovie<Wrapper>(
+        record->fileUrl,
+        [record](const rt::DisplayObjectPtr& root) {
+            auto wrapper = rt::make<Wrapper>(std::dynamic_pointer_cast<Root>(root));
+            wrapper->data = record;
+            return wrapper;
         },
         std::move(back), std::move(fail), std::move(process), customBackParam);
 }
 
+void GameLoader::loadFighter(const std::string& fighterId, Back<FighterMain> back, Fail fail, Process process,
+                             const rt::Value& customBackParam) {
+    loadRecord<FighterMain, rt::MovieClip>("loadFighter", fighterId, FighterModel::I()->getFighter(fighterId),
+                                           "角色ID错误", std::move(back), std::move(fail), std::move(process),
+                                           customBackParam);
+}
+
+// Wrapping calls the movie's setAssistCtrler hook; a movie without it fails there.
 void GameLoader::loadAssister(const std::string& fighterId, Back<Assister> back, Fail fail, Process process,
                               const rt::Value& customBackParam) {
-    auto fv = AssisterModel::I()->getAssister(fighterId);
-    if (!fv) {
-        rt::Log::trace("GameLoader.loadAssister :: ID不存在:" + fighterId);
-        if (fail) fail("角色ID错误");
-        return;
-    }
-    loadMovie<Assister>(
-        fv->fileUrl,
-        [fv](const rt::DisplayObjectPtr& root) {
-            // Wrapping calls the movie's setAssistCtrler hook; a movie without it fails here.
-            auto assist = rt::make<Assister>(std::dynamic_pointer_cast<rt::MovieClip>(root));
-            assist->data = fv;
-            return assist;
-        },
-        std::move(back), std::move(fail), std::move(process), customBackParam);
+    loadRecord<Assister, rt::MovieClip>("loadAssister", fighterId, AssisterModel::I()->getAssister(fighterId),
+                                        "角色ID错误", std::move(back), std::move(fail), std::move(process),
+                                        customBackParam);
 }
 
 void GameLoader::loadMap(const std::string& mapId, Back<MapMain> back, Fail fail, Process process,
                          const rt::Value& customBackParam) {
-    auto mv = MapModel::I()->getMap(mapId);
-    if (!mv) {
-        rt::Log::trace("GameLoader.loadMap :: ID不存在:" + mapId);
-        if (fail) fail("场景ID错误");
-        return;
-    }
-    loadMovie<MapMain>(
-        mv->fileUrl,
-        [mv](const rt::DisplayObjectPtr& root) {
-            auto map = rt::make<MapMain>(std::dynamic_pointer_cast<rt::DisplayObjectContainer>(root));
-            map->data = mv;
-            return map;
-        },
-        std::move(back), std::move(fail), std::move(process), customBackParam);
+    loadRecord<MapMain, rt::DisplayObjectContainer>("loadMap", mapId, MapModel::I()->getMap(mapId), "场景ID错误",
+                                                    std::move(back), std::move(fail), std::move(process),
+                                                    customBackParam);
 }
 
 void GameLoader::dispose() {

@@ -55,6 +55,13 @@ private:
     template <class Wrapper>
     static void loadMovie(const std::string& url, Build<Wrapper> build, Back<Wrapper> back, Fail fail,
                           Process process, rt::Value customBackParam);
+    // The movie of a catalogue record, its root (a Root) wrapped in a Wrapper that carries
+    // the record; without a record (an unknown id) it traces under `who` and fails with
+    // idError.
+    template <class Wrapper, class Root, class Record>
+    static void loadRecord(const char* who, const std::string& id, const std::shared_ptr<Record>& record,
+                           const char* idError, Back<Wrapper> back, Fail fail, Process process,
+                           const rt::Value& customBackParam);
 };
 
 }  // namespace qarn

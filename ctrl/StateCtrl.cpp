@@ -45,21 +45,20 @@ std::function<void()> StateCtrl::afterCurtain(std::function<void()> back, bool r
 }
 
 void StateCtrl::transIn(std::function<void()> back, bool removeAfterComplete) {
-    if (!transEnabled) {
-        if (back) back();
-        return;
-    }
-    show(transUI());
-    trans_->fadIn(afterCurtain(std::move(back), removeAfterComplete));
+    playCurtain(&TransUI::fadIn, std::move(back), removeAfterComplete);
 }
 
 void StateCtrl::transOut(std::function<void()> back, bool removeAfterComplete) {
+    playCurtain(&TransUI::fadOut, std::move(back), removeAfterComplete);
+}
+
+void StateCtrl::playCurtain(CurtainHalf half, std::function<void()> back, bool removeAfterComplete) {
     if (!transEnabled) {
         if (back) back();
         return;
     }
     show(transUI());
-    trans_->fadOut(afterCurtain(std::move(back), removeAfterComplete));
+    (trans_.get()->*half)(afterCurtain(std::move(back), removeAfterComplete));
 }
 
 void StateCtrl::quickTrans(std::function<void()> back) {

@@ -50,6 +50,10 @@ private:
     // Takes the overlay off the root when it is there.
     static void takeOff(const rt::DisplayObjectPtr& overlay);
     std::function<void()> afterCurtain(std::function<void()> back, bool remove);
+    // One half of the curtain (TransUI::fadIn or fadOut) over the root, or only back
+    // while transitions are off.
+    using CurtainHalf = void (TransUI::*)(std::function<void()>);
+    void playCurtain(CurtainHalf half, std::function<void()> back, bool removeAfterComplete);
 
     std::shared_ptr<TransUI> trans_;
     std::shared_ptr<QuickTransUI> quickTrans_;

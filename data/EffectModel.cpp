@@ -184,14 +184,14 @@ void EffectModel::initlize(const EffectLibrary& library) {
     for (auto& [id, vo] : table.records) effects_.emplace(id, vo);
 }
 
-EffectVOPtr EffectModel::getEffect(const std::string& id) const {
+rt::Ref<EffectVO> EffectModel::getEffect(const std::string& id) const {
     auto it = effects_.find(id);
     return it == effects_.end() ? nullptr : it->second;
 }
 
-EffectVOPtr EffectModel::getHitEffect(int type) const { return getEffect("hit_" + std::to_string(type)); }
+rt::Ref<EffectVO> EffectModel::getHitEffect(int type) const { return getEffect("hit_" + std::to_string(type)); }
 
-EffectVOPtr EffectModel::getDefenseEffect(int type) const {
+rt::Ref<EffectVO> EffectModel::getDefenseEffect(int type) const {
     auto vo = getEffect("defense_" + std::to_string(type));
     return vo ? vo : getEffect("defense_5");
 }

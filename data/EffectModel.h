@@ -16,6 +16,7 @@
 
 #include "data/EffectVO.h"
 #include "rt/Object.h"
+#include "rt/Ref.h"
 
 namespace qarn {
 
@@ -32,11 +33,11 @@ public:
     void initlize(const EffectLibrary& library);
 
     // The record of that id, or none.
-    EffectVOPtr getEffect(const std::string& id) const;
+    rt::Ref<EffectVO> getEffect(const std::string& id) const;
     // "hit_" and the type number, or none (no record for types 0, 10 and above 11).
-    EffectVOPtr getHitEffect(int type) const;
+    rt::Ref<EffectVO> getHitEffect(int type) const;
     // "defense_" and the type number; "defense_5" when there is none.
-    EffectVOPtr getDefenseEffect(int type) const;
+    rt::Ref<EffectVO> getDefenseEffect(int type) const;
 
     // Every record by id (empty until initlize has succeeded).
     const std::map<std::string, EffectVOPtr>& effects() const { return effects_; }

@@ -22,6 +22,7 @@
 #include "rt/Array.h"
 #include "rt/ColorTransform.h"
 #include "rt/Object.h"
+#include "rt/Ref.h"
 #include "rt/Value.h"
 
 namespace qarn {
@@ -48,13 +49,13 @@ public:
     // The record's field "className" (by name it reads and writes as that): the symbol's
     // class in the effect library. Named apart in C++ from the object's own className().
     std::string symbolClassName;
-    rt::ObjectPtr shine;
-    rt::ObjectPtr shake;
+    rt::Ref<rt::Object> shine;
+    rt::Ref<rt::Object> shake;
     int freeze = 0;
     std::optional<std::string> sound;
     bool randRotate = false;
     bool followDirect = false;
-    rt::ObjectPtr slowDown;
+    rt::Ref<rt::Object> slowDown;
     std::string blendMode = "normal";
     std::shared_ptr<const BitmapDataCacheList> bitmapDataCache;
     std::shared_ptr<const FrameLabelMap> frameLabelCache;

@@ -13,6 +13,7 @@
 #include "fighter/FighterMain.h"
 #include "lumo/utils/IRecord.h"
 #include "rt/Object.h"
+#include "rt/Ref.h"
 
 namespace qarn {
 
@@ -22,16 +23,16 @@ class GameRunDataVO : public rt::Object, public lumo::IRecord {
 public:
     RT_CLASS("net.korrin.game.qarn.data::GameRunDataVO")
 
-    std::shared_ptr<MapMain> map;
+    rt::Ref<MapMain> map;
     int p1Wins = 0;
     int p2Wins = 0;
     // None before the first decided round and after a draw.
-    TeamVOPtr lastWinnerTeam;
+    rt::Ref<TeamVO> lastWinnerTeam;
     // Player 1's fighter kept for the continue screen after an arcade defeat.
-    FighterMainPtr continueLoser;
-    FighterMainPtr lastWinner;
+    rt::Ref<FighterMain> continueLoser;
+    rt::Ref<FighterMain> lastWinner;
     int lastWinnerHp = 1000;
-    std::shared_ptr<FighterVO> lastLoserData;
+    rt::Ref<FighterVO> lastLoserData;
     int lastLoserQi = 0;
     int round = 1;
     // Seconds left; -1 for no limit.

@@ -9,7 +9,7 @@ std::vector<std::shared_ptr<FighterVO>> GameRunFighterGroup::getFighterDatas() c
     return datas;
 }
 
-FighterMainPtr GameRunFighterGroup::getNextFighter() const {
+rt::Ref<FighterMain> GameRunFighterGroup::getNextFighter() const {
     if (currentFighter == fighter1) return fighter2;
     if (currentFighter == fighter2) return fighter3;
     return nullptr;

@@ -15,6 +15,7 @@
 #include "fighter/FighterMain.h"
 #include "lumo/utils/IRecord.h"
 #include "rt/Object.h"
+#include "rt/Ref.h"
 
 namespace qarn {
 
@@ -22,18 +23,18 @@ class GameRunFighterGroup : public rt::Object, public lumo::IRecord {
 public:
     RT_CLASS("net.korrin.game.qarn.data::GameRunFighterGroup")
 
-    FighterMainPtr fighter1;
-    FighterMainPtr fighter2;
-    FighterMainPtr fighter3;
-    AssisterPtr fuzhu;
-    FighterMainPtr currentFighter;
+    rt::Ref<FighterMain> fighter1;
+    rt::Ref<FighterMain> fighter2;
+    rt::Ref<FighterMain> fighter3;
+    rt::Ref<Assister> fuzhu;
+    rt::Ref<FighterMain> currentFighter;
 
     // The configuration records of the fighters in the slots, in slot order; empty slots
     // and fighters without a record are left out.
     std::vector<std::shared_ptr<FighterVO>> getFighterDatas() const;
     // The content of the slot after the one that holds the current fighter, by identity
     // (an empty current fighter matches an empty slot); none after fighter3.
-    FighterMainPtr getNextFighter() const;
+    rt::Ref<FighterMain> getNextFighter() const;
     // Destroys every fighter but expect, then the assist.
     void destoryFighters(const FighterMainPtr& expect = nullptr);
     void removeCurrentFighter();

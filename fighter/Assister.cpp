@@ -37,12 +37,12 @@ void Assister::goFight() {
     isAttacking = true;
 }
 
-std::optional<std::vector<GameSpritePtr>> Assister::getTargets() const {
+rt::Maybe<std::vector<GameSpritePtr>> Assister::getTargets() const {
     if (auto fighter = std::dynamic_pointer_cast<FighterMain>(getOwner())) return fighter->getTargets();
     return std::nullopt;
 }
 
-GameSpritePtr Assister::getCurrentTarget() const {
+rt::Ref<IGameSprite> Assister::getCurrentTarget() const {
     if (auto fighter = std::dynamic_pointer_cast<FighterMain>(getOwner())) return fighter->getCurrentTarget();
     return nullptr;
 }

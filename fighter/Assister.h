@@ -23,6 +23,7 @@
 #include "fighter/ScriptedSprite.h"
 #include "interfaces/IAttackingSprite.h"
 #include "rt/MovieClip.h"
+#include "rt/Ref.h"
 
 namespace qarn {
 
@@ -40,17 +41,17 @@ public:
     void init();
 
     // The catalogue record; its comic type picks the entrance effect.
-    std::shared_ptr<FighterVO> data;
+    rt::Ref<FighterVO> data;
 
-    const std::shared_ptr<AssisiterCtrler>& getCtrler() const { return _ctrler; }
+    rt::Ref<AssisiterCtrler> getCtrler() const { return _ctrler; }
     Kind attackingKind() const override { return Kind::Assister; }
     bool attackingNow() const override { return isAttacking; }
     // The root to frame 2, stepped from there; attacking.
     void goFight();
 
     // The owner fighter's targets and current target; none for another owner.
-    std::optional<std::vector<GameSpritePtr>> getTargets() const override;
-    GameSpritePtr getCurrentTarget() const override;
+    rt::Maybe<std::vector<GameSpritePtr>> getTargets() const override;
+    rt::Ref<IGameSprite> getCurrentTarget() const override;
     // Not attacking and not alive any more, then onRemove.
     void removeSelf() override;
 

@@ -230,7 +230,7 @@ void Bullet::removeSelf() {
     if (onRemove) onRemove(self<Bullet>());
 }
 
-std::optional<rt::Rectangle> Bullet::getArea() {
+rt::Maybe<rt::Rectangle> Bullet::getArea() {
     if (!_bulletArea || !mc) return std::nullopt;
     rt::Rectangle r{_bulletArea->x * _direct + mc->x, _bulletArea->y + mc->y, _bulletArea->width,
                     _bulletArea->height};

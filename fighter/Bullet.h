@@ -26,6 +26,7 @@
 #include "rt/MovieClip.h"
 #include "rt/Point.h"
 #include "rt/Rectangle.h"
+#include "rt/Ref.h"
 #include "rt/Value.h"
 
 namespace qarn {
@@ -40,9 +41,9 @@ public:
 
     Bullet(rt::MovieClipPtr clip, const rt::Value& options = rt::Value());
 
-    rt::MovieClipPtr mc;
+    rt::Ref<rt::MovieClip> mc;
     // The sprite that fired it.
-    GameSpritePtr owner() const { return _owner.lock(); }
+    rt::Ref<IGameSprite> owner() const { return _owner.lock(); }
     void owner(const GameSpritePtr& v) { _owner = v; }
     int hp = 100;
     // Also the damage this bullet does to another bullet.
@@ -72,7 +73,7 @@ public:
     bool isDestoryed() const override { return _destoryed; }
     void render() override;
     void renderAnimate() override;
-    rt::DisplayObjectPtr getDisplay() const override { return mc; }
+    rt::Ref<rt::DisplayObject> getDisplay() const override { return mc; }
 
     int direct() const override { return _direct; }
     // Mirrors the clip and flips the position and the horizontal speeds.
@@ -85,14 +86,14 @@ public:
     void y(double v) override {
         if (mc) mc->y = v;
     }
-    std::shared_ptr<TeamVO> team() const override { return _team.lock(); }
+    rt::Ref<TeamVO> team() const override { return _team.lock(); }
     void team(const std::shared_ptr<TeamVO>& v) override { _team = v; }
 
     void hit(const HitVOPtr& hitvo, const GameSpritePtr& target) override;
     void beHit(const HitVOPtr& hitvo, std::optional<rt::Rectangle> hitRect = std::nullopt) override;
     // The hit box in world space, also after the bullet stopped hitting.
-    std::optional<rt::Rectangle> getArea() override;
-    std::optional<rt::Rectangle> getBodyArea() override { return getArea(); }
+    rt::Maybe<rt::Rectangle> getArea() override;
+    rt::Maybe<rt::Rectangle> getBodyArea() override { return getArea(); }
     // The definition with the box as its current area, while the bullet can hit.
     std::vector<HitVOPtr> getCurrentHits() override;
 

@@ -107,14 +107,14 @@ void FighterAttacker::init() {
     y(ny);
 }
 
-std::optional<std::vector<GameSpritePtr>> FighterAttacker::getTargets() const {
+rt::Maybe<std::vector<GameSpritePtr>> FighterAttacker::getTargets() const {
     auto owner = getOwner();
     if (auto fighter = std::dynamic_pointer_cast<FighterMain>(owner)) return fighter->getTargets();
     if (auto assist = std::dynamic_pointer_cast<Assister>(owner)) return assist->getTargets();
     return std::nullopt;
 }
 
-GameSpritePtr FighterAttacker::getCurrentTarget() const {
+rt::Ref<IGameSprite> FighterAttacker::getCurrentTarget() const {
     auto owner = getOwner();
     if (auto fighter = std::dynamic_pointer_cast<FighterMain>(owner)) return fighter->getCurrentTarget();
     if (auto assist = std::dynamic_pointer_cast<Assister>(owner)) return assist->getCurrentTarget();

@@ -25,6 +25,7 @@
 #include "interfaces/IAttackingSprite.h"
 #include "rt/MovieClip.h"
 #include "rt/Point.h"
+#include "rt/Ref.h"
 #include "rt/Value.h"
 
 namespace qarn {
@@ -50,12 +51,12 @@ public:
     void setOwner(const GameSpritePtr& v) override;
     // The start position; nothing without an owner.
     void init();
-    const FighterAttackerCtrlerPtr& getCtrler() const { return _ctrler; }
+    rt::Ref<FighterAttackerCtrler> getCtrler() const { return _ctrler; }
     Kind attackingKind() const override { return Kind::Attacker; }
     bool attackingNow() const override { return isAttacking; }
 
-    std::optional<std::vector<GameSpritePtr>> getTargets() const override;
-    GameSpritePtr getCurrentTarget() const override;
+    rt::Maybe<std::vector<GameSpritePtr>> getTargets() const override;
+    rt::Ref<IGameSprite> getCurrentTarget() const override;
     // For each offset that is a number: x = target x + offsetX x facing, y = target y +
     // offsetY. Nothing without a target.
     void moveToTarget(double offsetX, double offsetY);

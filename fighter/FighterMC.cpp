@@ -58,7 +58,7 @@ void FighterMC::y(double v) {
     if (_mc) _mc->y = v;
 }
 
-rt::DisplayObjectPtr FighterMC::getChildByName(std::string_view name) const {
+rt::Ref<rt::DisplayObject> FighterMC::getChildByName(std::string_view name) const {
     return _mc ? _mc->getChildByName(name) : nullptr;
 }
 

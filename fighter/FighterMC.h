@@ -26,6 +26,7 @@
 #include "rt/MovieClip.h"
 #include "rt/Object.h"
 #include "rt/Rectangle.h"
+#include "rt/Ref.h"
 
 namespace qarn {
 
@@ -72,7 +73,7 @@ public:
     double y() const;
     void y(double v);
 
-    rt::DisplayObjectPtr getChildByName(std::string_view name) const;
+    rt::Ref<rt::DisplayObject> getChildByName(std::string_view name) const;
 
     // One animation tick: advance, step the children, measure, knock-down step, count,
     // delayed go-to.

@@ -148,11 +148,11 @@ std::vector<HitVOPtr> FighterMain::getCurrentHits() {
     return fighterCtrler_ ? fighterCtrler_->getCurrentHits() : std::vector<HitVOPtr>{};
 }
 
-std::optional<rt::Rectangle> FighterMain::getBodyArea() {
+rt::Maybe<rt::Rectangle> FighterMain::getBodyArea() {
     return fighterCtrler_ ? fighterCtrler_->getBodyArea() : std::nullopt;
 }
 
-std::optional<rt::Rectangle> FighterMain::getArea() {
+rt::Maybe<rt::Rectangle> FighterMain::getArea() {
     if (!area_ && fighterCtrler_ && fighterCtrler_->getBodyArea()) area_ = fighterCtrler_->cachedRect("body");
     if (!area_) return std::nullopt;
     return *area_;
@@ -180,7 +180,7 @@ int FighterMain::currentHurtDamage() const {
     return sum;
 }
 
-HitVOPtr FighterMain::getLastHurtHitVO() const { return currentHurts_.empty() ? nullptr : currentHurts_.back(); }
+rt::Ref<HitVO> FighterMain::getLastHurtHitVO() const { return currentHurts_.empty() ? nullptr : currentHurts_.back(); }
 
 bool FighterMain::hurtBreakHit() const {
     return std::any_of(currentHurts_.begin(), currentHurts_.end(), [](const HitVOPtr& h) { return h->isBreakDef; });
@@ -192,7 +192,7 @@ rt::Ref<FighterMC> FighterMain::getMC() const {
     return fighterCtrler_ ? fighterCtrler_->getFighterMc() : nullptr;
 }
 
-std::optional<std::vector<GameSpritePtr>> FighterMain::getTargets() const {
+rt::Maybe<std::vector<GameSpritePtr>> FighterMain::getTargets() const {
     if (targetTeams.empty()) return std::nullopt;
     std::vector<GameSpritePtr> targets;
     for (const auto& team : targetTeams) {
@@ -203,7 +203,7 @@ std::optional<std::vector<GameSpritePtr>> FighterMain::getTargets() const {
     return targets;
 }
 
-GameSpritePtr FighterMain::getCurrentTarget() {
+rt::Ref<IGameSprite> FighterMain::getCurrentTarget() {
     auto cached = currentTarget_.lock();
     if (auto base = std::dynamic_pointer_cast<BaseGameSprite>(cached); base && base->isAlive) return cached;
     auto targets = getTargets();

@@ -29,6 +29,7 @@
 #include "fighter/models/HitVO.h"
 #include "interfaces/BaseGameSprite.h"
 #include "rt/ColorTransform.h"
+#include "rt/Maybe.h"
 #include "rt/MovieClip.h"
 #include "rt/Ref.h"
 
@@ -64,7 +65,7 @@ public:
     bool isSteelBody = false;
     bool isSuperSteelBody = false;
     // The configuration record; none for fighters built by movie scripts.
-    std::shared_ptr<FighterVO> data;
+    rt::Ref<FighterVO> data;
     int airHitTimes = 1;
     int jumpTimes = 2;
     // The current FighterActionState value.
@@ -72,10 +73,10 @@ public:
     // The FighterDefenseType value.
     int defenseType = 0;
     // The last hit this fighter landed; never cleared.
-    HitVOPtr lastHitVO;
+    rt::Ref<HitVO> lastHitVO;
     // The last hit that hurt it and the last it guarded; cleared at neutral.
-    HitVOPtr hurtHit;
-    HitVOPtr defenseHit;
+    rt::Ref<HitVO> hurtHit;
+    rt::Ref<HitVO> defenseHit;
     // The enemy teams; empty until the fighter joins a team.
     std::vector<std::shared_ptr<TeamVO>> targetTeams;
 
@@ -91,9 +92,9 @@ public:
     void beHit(const HitVOPtr& hitvo, std::optional<rt::Rectangle> hitRect = std::nullopt) override;
     // The burst hit alone while the burst hits, else the controller's active attacks.
     std::vector<HitVOPtr> getCurrentHits() override;
-    std::optional<rt::Rectangle> getBodyArea() override;
+    rt::Maybe<rt::Rectangle> getBodyArea() override;
     // The body area; once obtained it is the controller's cached body rectangle.
-    std::optional<rt::Rectangle> getArea() override;
+    rt::Maybe<rt::Rectangle> getArea() override;
     void destory(bool dispose = true) override;
 
     using BaseGameSprite::attackRate;
@@ -108,7 +109,7 @@ public:
     void resumeColor();
 
     int currentHurtDamage() const;
-    HitVOPtr getLastHurtHitVO() const;
+    rt::Ref<HitVO> getLastHurtHitVO() const;
     bool hurtBreakHit() const;
     void clearHurtHits();
     const std::vector<HitVOPtr>& currentHurts() const { return currentHurts_; }
@@ -120,9 +121,9 @@ public:
     // missing.
     rt::Ref<FighterMC> getMC() const;
     // The opponent to face and act on: kept while alive, else the best ranked target.
-    GameSpritePtr getCurrentTarget();
+    rt::Ref<IGameSprite> getCurrentTarget();
     // The alive members of all target teams, team after team; none without target teams.
-    std::optional<std::vector<GameSpritePtr>> getTargets() const;
+    rt::Maybe<std::vector<GameSpritePtr>> getTargets() const;
 
     // Starts the rise of a jump.
     void jump();

@@ -19,8 +19,10 @@
 #include "fighter/models/HitVO.h"
 #include "fighter/utils/McAreaCacher.h"
 #include "interfaces/BaseGameSprite.h"
+#include "rt/Maybe.h"
 #include "rt/MovieClip.h"
 #include "rt/Rectangle.h"
+#include "rt/Ref.h"
 #include "rt/Value.h"
 
 namespace qarn {
@@ -39,15 +41,15 @@ public:
     bool isAttacking = false;
 
     // The sprite's clip; none once released.
-    rt::MovieClipPtr clip() const { return std::dynamic_pointer_cast<rt::MovieClip>(mc()); }
+    rt::Ref<rt::MovieClip> clip() const { return std::dynamic_pointer_cast<rt::MovieClip>(mc()); }
     // The clip's instance name.
     std::string name() const;
 
-    GameSpritePtr getOwner() const { return _owner.lock(); }
+    rt::Ref<IGameSprite> getOwner() const { return _owner.lock(); }
     virtual void setOwner(const GameSpritePtr& v) { _owner = v; }
     // The owner's enemies and its current target; none when the owner has none.
-    virtual std::optional<std::vector<GameSpritePtr>> getTargets() const = 0;
-    virtual GameSpritePtr getCurrentTarget() const = 0;
+    virtual rt::Maybe<std::vector<GameSpritePtr>> getTargets() const = 0;
+    virtual rt::Ref<IGameSprite> getCurrentTarget() const = 0;
     // Leaves the fight through onRemove.
     virtual void removeSelf();
 
@@ -64,7 +66,7 @@ public:
 
     // The current frame's measured attacks, their current areas in world space.
     std::vector<HitVOPtr> getCurrentHits() override;
-    std::optional<rt::Rectangle> getBodyArea() override { return std::nullopt; }
+    rt::Maybe<rt::Rectangle> getBodyArea() override { return std::nullopt; }
     void beHit(const HitVOPtr&, std::optional<rt::Rectangle> = std::nullopt) override {}
     // The hit lands: no change of the display order.
     void hit(const HitVOPtr&, const GameSpritePtr&) override {}

@@ -82,14 +82,14 @@ void BaseGameSprite::hit(const std::shared_ptr<HitVO>&, const std::shared_ptr<IG
 
 void BaseGameSprite::beHit(const std::shared_ptr<HitVO>&, std::optional<rt::Rectangle>) {}
 
-std::optional<rt::Rectangle> BaseGameSprite::getArea() {
+rt::Maybe<rt::Rectangle> BaseGameSprite::getArea() {
     if (!ownArea_) return std::nullopt;
     rt::Rectangle r = *ownArea_;
     r.offset(x_, y_);
     return r;
 }
 
-std::optional<rt::Rectangle> BaseGameSprite::getBodyArea() { return std::nullopt; }
+rt::Maybe<rt::Rectangle> BaseGameSprite::getBodyArea() { return std::nullopt; }
 
 std::vector<std::shared_ptr<HitVO>> BaseGameSprite::getCurrentHits() { return {}; }
 

@@ -21,6 +21,7 @@
 #include "interfaces/IGameSprite.h"
 #include "rt/Function.h"
 #include "rt/Point.h"
+#include "rt/Ref.h"
 
 namespace qarn {
 
@@ -52,7 +53,7 @@ public:
     double attackRate() const { return attackRate_; }
     virtual void attackRate(double v) { attackRate_ = v; }
 
-    const rt::DisplayObjectPtr& mc() const { return mc_; }
+    const rt::Ref<rt::DisplayObject>& mc() const { return mc_; }
 
     double x() const override { return x_; }
     void x(double v) override { x_ = v; }
@@ -64,21 +65,21 @@ public:
     int direct() const override { return direct_; }
     // Mirrors the clip: its horizontal scale becomes direct x scale.
     void direct(int v) override;
-    std::shared_ptr<TeamVO> team() const override { return team_.lock(); }
+    rt::Ref<TeamVO> team() const override { return team_.lock(); }
     void team(const std::shared_ptr<TeamVO>& v) override { team_ = v; }
 
     void destory(bool dispose = true) override;
     bool isDestoryed() const override { return destoryed_; }
     void render() override;
     void renderAnimate() override;
-    rt::DisplayObjectPtr getDisplay() const override { return mc_; }
+    rt::Ref<rt::DisplayObject> getDisplay() const override { return mc_; }
 
     // Brings the attacker's display in front of its target's.
     void hit(const std::shared_ptr<HitVO>& hitVO, const std::shared_ptr<IGameSprite>& target) override;
     void beHit(const std::shared_ptr<HitVO>& hitVO, std::optional<rt::Rectangle> hitRect = std::nullopt) override;
     // The clip's own bounds moved to the sprite's position, a new rectangle every call.
-    std::optional<rt::Rectangle> getArea() override;
-    std::optional<rt::Rectangle> getBodyArea() override;
+    rt::Maybe<rt::Rectangle> getArea() override;
+    rt::Maybe<rt::Rectangle> getBodyArea() override;
     std::vector<std::shared_ptr<HitVO>> getCurrentHits() override;
     bool allowCrossMapXY() override { return isAllowCrossX; }
     bool allowCrossMapBottom() override { return isAllowCrossBottom; }
@@ -153,7 +154,7 @@ private:
     static void clearPending(PendingList& list);
     void renderVelocity();
 
-    rt::DisplayObjectPtr mc_;
+    rt::Ref<rt::DisplayObject> mc_;
     std::shared_ptr<rt::Function> renderSelfFunc_;
     std::weak_ptr<TeamVO> team_;
     double x_ = 0;

@@ -27,6 +27,7 @@
 #include "rt/MovieClip.h"
 #include "rt/Object.h"
 #include "rt/Point.h"
+#include "rt/Ref.h"
 
 namespace qarn {
 
@@ -39,7 +40,7 @@ public:
     explicit MapMain(rt::ContainerPtr root);
 
     // The stage movie's root; never shown.
-    rt::ContainerPtr mapMc;
+    rt::Ref<rt::DisplayObjectContainer> mapMc;
     // The stage's record, set by the loader.
     MapPtr data;
     // What the fading of front clips needs of the fight screen: its live list of game

@@ -8,6 +8,7 @@
 //   if (p) p->setChildIndex(clip, 0); // tested first: fine
 //   clip->stage()->focus = nullptr;   // off the list: ScriptError, not a crash
 #include <memory>
+#include <ostream>
 #include <string>
 #include <type_traits>
 
@@ -31,5 +32,15 @@ public:
         return *p;
     }
 };
+
+// Writes "none" or the address held, never the object: a handle is printed safely
+// whatever it holds (test frameworks find this by argument lookup).
+template <class T>
+void PrintTo(const Ref<T>& ref, std::ostream* os) {
+    if (!ref)
+        *os << "none";
+    else
+        *os << static_cast<const void*>(ref.get());
+}
 
 }  // namespace rt

@@ -106,7 +106,7 @@ GameUI::GameUI() : animateGap_((GameConfig::FPS_GAME + 29) / 30 - 1) {}
 
 void GameUI::init() { current_ = self<GameUI>(); }
 
-std::shared_ptr<GameUI> GameUI::I() { return current_.lock(); }
+rt::Ref<GameUI> GameUI::I() { return current_.lock(); }
 
 void GameUI::initFight(const GameRunFighterGroupPtr& p1, const GameRunFighterGroupPtr& p2) {
     // A HUD of another kind (set by setUI) gives way to the fight HUD.
@@ -145,7 +145,7 @@ void GameUI::fadIn() {
     ui_->setVolume(GameData::I()->config->soundVolume);
 }
 
-rt::DisplayObjectPtr GameUI::getUIDisplay() const { return ui_ ? ui_->getUI() : nullptr; }
+rt::Ref<rt::DisplayObject> GameUI::getUIDisplay() const { return ui_ ? ui_->getUI() : nullptr; }
 
 void GameUI::destory() {
     if (ui_) ui_->destory();

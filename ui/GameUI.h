@@ -30,6 +30,7 @@
 #include "rt/DisplayObjectContainer.h"
 #include "rt/MovieClip.h"
 #include "rt/Object.h"
+#include "rt/Ref.h"
 #include "rt/Value.h"
 #include "ui/IGameUI.h"
 
@@ -77,7 +78,7 @@ public:
     void init();
 
     // The holder made last; none before the first or once it is gone.
-    static std::shared_ptr<GameUI> I();
+    static rt::Ref<GameUI> I();
 
     // Makes the fight HUD at the settings' sound volume when there is none yet, or in
     // place of a HUD of another kind (which is destroyed); a fight HUD is kept and gets no
@@ -92,9 +93,9 @@ public:
     // intro); nothing without a HUD.
     void fadIn();
     // The HUD, none before the first initFight.
-    GameUIInterfacePtr getUI() const { return ui_; }
+    rt::Ref<IGameUI> getUI() const { return ui_; }
     // The HUD's display; none without a HUD.
-    rt::DisplayObjectPtr getUIDisplay() const;
+    rt::Ref<rt::DisplayObject> getUIDisplay() const;
     void destory();
 
 protected:

@@ -8,6 +8,7 @@
 
 #include "rt/DisplayObject.h"
 #include "rt/Object.h"
+#include "rt/Ref.h"
 #include "rt/Value.h"
 
 namespace qarn {
@@ -20,7 +21,7 @@ public:
     virtual void setVolume(double v) = 0;
     virtual void destory() = 0;
     // The HUD's display object.
-    virtual rt::DisplayObjectPtr getUI() = 0;
+    virtual rt::Ref<rt::DisplayObject> getUI() = 0;
     virtual void render() = 0;
     virtual void renderAnimate() = 0;
 

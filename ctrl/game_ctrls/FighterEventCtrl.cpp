@@ -88,14 +88,18 @@ void FighterEventCtrl::removeSprite(const GameSpritePtr& sp) {
     GameCtrl::I()->removeGameSprite(sp, false);
 }
 
+std::function<void(const GameSpritePtr&)> FighterEventCtrl::remover() {
+    std::weak_ptr<FighterEventCtrl> self = this->self<FighterEventCtrl>();
+    return [self](const GameSpritePtr& sp) {
+        if (auto me = self.lock()) me->removeSprite(sp);
+    };
+}
+
 void FighterEventCtrl::onFireBullet(rt::Event& e) {
     auto launch = launchOf(e);
     if (!launch) return;
-    std::weak_ptr<FighterEventCtrl> self = this->self<FighterEventCtrl>();
     auto bullet = rt::make<Bullet>(launch->mc, rt::Value(launch->params));
-    bullet->onRemove = [self](const GameSpritePtr& sp) {
-        if (auto me = self.lock()) me->removeSprite(sp);
-    };
+    bullet->onRemove = remover();
     bullet->setHitVO(launch->params->get("hitVO").as<HitVO>());
     GameCtrl::I()->addGameSprite(teamIdOf(launch->raiser), bullet);
 }
@@ -103,11 +107,8 @@ void FighterEventCtrl::onFireBullet(rt::Event& e) {
 void FighterEventCtrl::onAddAttacker(rt::Event& e) {
     auto launch = launchOf(e);
     if (!launch) return;
-    std::weak_ptr<FighterEventCtrl> self = this->self<FighterEventCtrl>();
     auto attacker = rt::make<FighterAttacker>(launch->mc, rt::Value(launch->params));
-    attacker->onRemove = [self](const GameSpritePtr& sp) {
-        if (auto me = self.lock()) me->removeSprite(sp);
-    };
+    attacker->onRemove = remover();
     attacker->setOwner(launch->raiser);
     attacker->init();
     _attackers.push_back(attacker);
@@ -123,14 +124,11 @@ void FighterEventCtrl::onAddAssister(rt::Event& e) {
     const auto& group = teamId == 1 ? run->p1FighterGroup : run->p2FighterGroup;
     AssisterPtr fz = group ? group->fuzhu : nullptr;
     if (!fz) return;
-    std::weak_ptr<FighterEventCtrl> self = this->self<FighterEventCtrl>();
     fz->setOwner(fighter);
     fz->direct(fighter->direct());
     fz->x(fighter->x() - 30 * fighter->direct());
     fz->y(fighter->y());
-    fz->onRemove = [self](const GameSpritePtr& sp) {
-        if (auto me = self.lock()) me->removeSprite(sp);
-    };
+    fz->onRemove = remover();
     GameCtrl::I()->addGameSprite(teamId, fz);
     EffectCtrl::I()->assisterEffect(fz);
     fz->goFight();

@@ -9,6 +9,7 @@
 //   events->initlize();
 //   ...
 //   events->destory();
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,9 @@ private:
     static void clearHits(const BaseGameSprite& target);
     // Takes a launched or called sprite out of the fight, whole (an assist is called again).
     void removeSprite(const std::shared_ptr<IGameSprite>& sp);
+    // What a launched or called sprite runs when it leaves: removeSprite, while this
+    // handler lives.
+    std::function<void(const std::shared_ptr<IGameSprite>&)> remover();
 
     // The attack sub-sprites added and not yet removed, in the order added.
     std::vector<std::shared_ptr<FighterAttacker>> _attackers;

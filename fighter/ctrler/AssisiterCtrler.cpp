@@ -55,12 +55,12 @@ HitVOPtr AssisiterCtrler::defineAction(const std::string& id, const rt::Value& o
     return hitModel->addHitVO(id, obj);
 }
 
-FighterCtrlerPtr AssisiterCtrler::owner_fighter_ctrler() const {
+rt::Ref<FighterCtrler> AssisiterCtrler::owner_fighter_ctrler() const {
     auto fighter = std::dynamic_pointer_cast<FighterMain>(getOwner());
     return fighter ? fighter->getCtrler() : nullptr;
 }
 
-FighterMcCtrlerPtr AssisiterCtrler::owner_mc_ctrler() const {
+rt::Ref<FighterMcCtrler> AssisiterCtrler::owner_mc_ctrler() const {
     auto ctrler = owner_fighter_ctrler();
     return ctrler ? ctrler->getMcCtrl() : nullptr;
 }

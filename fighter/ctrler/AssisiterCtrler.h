@@ -35,9 +35,9 @@ public:
     void init();
 
     // The assist's attack definitions, owned by the assist.
-    FighterHitModelPtr hitModel;
+    rt::Ref<FighterHitModel> hitModel;
     // The assist's effect controller.
-    FighterEffectCtrlPtr effect;
+    rt::Ref<FighterEffectCtrl> effect;
 
     // Engine side, once when the assist is wrapped: the hit model, the assist, its effect
     // controller.
@@ -47,8 +47,8 @@ public:
 
     // The owner fighter's controller and action machine; none when the owner is no
     // fighter.
-    FighterCtrlerPtr owner_fighter_ctrler() const;
-    FighterMcCtrlerPtr owner_mc_ctrler() const;
+    rt::Ref<FighterCtrler> owner_fighter_ctrler() const;
+    rt::Ref<FighterMcCtrler> owner_mc_ctrler() const;
     rt::Ref<IGameSprite> getOwner() const;
     rt::Ref<Assister> getSelf() const;
     // The owner fighter's current target, or none.

@@ -33,12 +33,12 @@ std::shared_ptr<FighterAttacker> FighterAttackerCtrler::attacker() const {
     return std::static_pointer_cast<FighterAttacker>(sprite());
 }
 
-FighterCtrlerPtr FighterAttackerCtrler::owner_fighter_ctrler() const {
+rt::Ref<FighterCtrler> FighterAttackerCtrler::owner_fighter_ctrler() const {
     auto fighter = std::dynamic_pointer_cast<FighterMain>(attacker()->getOwner());
     return fighter ? fighter->getCtrler() : nullptr;
 }
 
-FighterMcCtrlerPtr FighterAttackerCtrler::owner_mc_ctrler() const {
+rt::Ref<FighterMcCtrler> FighterAttackerCtrler::owner_mc_ctrler() const {
     auto ctrler = owner_fighter_ctrler();
     return ctrler ? ctrler->getMcCtrl() : nullptr;
 }

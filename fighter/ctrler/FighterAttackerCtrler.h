@@ -16,6 +16,7 @@
 #include "fighter/ctrler/FighterEffectCtrl.h"
 #include "fighter/ctrler/FighterMcCtrler.h"
 #include "fighter/ctrler/ScriptedSpriteCtrler.h"
+#include "rt/Ref.h"
 
 namespace qarn {
 
@@ -34,11 +35,11 @@ public:
 
     // The owner's effect controller (the owner fighter's or the owner assist's); set when
     // the sub-sprite gets its owner, so it is none inside the hook.
-    FighterEffectCtrlPtr effect;
+    rt::Ref<FighterEffectCtrl> effect;
 
     // The owner fighter's controller and action machine; none for an assist owner.
-    FighterCtrlerPtr owner_fighter_ctrler() const;
-    FighterMcCtrlerPtr owner_mc_ctrler() const;
+    rt::Ref<FighterCtrler> owner_fighter_ctrler() const;
+    rt::Ref<FighterMcCtrler> owner_mc_ctrler() const;
 
     // Places the sub-sprite at the owner's target: x = target x + offsetX x facing, y =
     // target y + offsetY, each only when it is a number.

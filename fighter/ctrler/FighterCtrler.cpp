@@ -226,7 +226,7 @@ void FighterCtrler::loseHpPercent(double v) {
     if (auto f = fighter()) f->loseHp(v * f->hpMax);
 }
 
-rt::DisplayObjectPtr FighterCtrler::self() const {
+rt::Ref<rt::DisplayObject> FighterCtrler::self() const {
     auto f = fighter();
     return f ? f->getDisplay() : nullptr;
 }
@@ -236,7 +236,7 @@ rt::Ref<IGameSprite> FighterCtrler::getTargetSP() const {
     return f ? f->getCurrentTarget() : nullptr;
 }
 
-rt::DisplayObjectPtr FighterCtrler::target() const {
+rt::Ref<rt::DisplayObject> FighterCtrler::target() const {
     auto t = getTargetSP();
     return t ? t->getDisplay() : nullptr;
 }
@@ -327,7 +327,7 @@ void FighterCtrler::setCross(bool v) {
     if (auto f = fighter()) f->isCross = v;
 }
 
-std::shared_ptr<FighterMC> FighterCtrler::getFighterMc() const {
+rt::Ref<FighterMC> FighterCtrler::getFighterMc() const {
     return _fighterMcCtrl ? _fighterMcCtrl->getFighterMc() : nullptr;
 }
 

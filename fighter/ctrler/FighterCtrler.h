@@ -63,7 +63,7 @@ public:
     using Range = std::optional<std::array<double, 2>>;
 
     // The fighter's attack definitions; movies read it directly.
-    FighterHitModelPtr hitModel;
+    rt::Ref<FighterHitModel> hitModel;
 
     // Registers the script members by name; rt::make runs it.
     void init();
@@ -111,9 +111,9 @@ public:
 
     // The fighter's display (the movie root). The base's self<T>() stays reachable.
     using rt::Object::self;
-    rt::DisplayObjectPtr self() const;
+    rt::Ref<rt::DisplayObject> self() const;
     // The current target's display, or none.
-    rt::DisplayObjectPtr target() const;
+    rt::Ref<rt::DisplayObject> target() const;
     rt::Ref<IGameSprite> getTargetSP() const;
     // The target's action state when it is a fighter, else 0.
     int getTargetState() const;
@@ -165,7 +165,7 @@ public:
     rt::Ref<FighterMcCtrler> getMcCtrl() const { return _fighterMcCtrl; }
     rt::Ref<FighterVoiceCtrler> getVoiceCtrl() const { return _voiceCtrl; }
     // The action machine's clip wrapper, or none.
-    std::shared_ptr<FighterMC> getFighterMc() const;
+    rt::Ref<FighterMC> getFighterMc() const;
 
     // Destroys the effect controller, the action machine, the voice controller and the
     // hit model; drops the rectangle cache and the fighter.

@@ -58,7 +58,7 @@ public:
     void init();
 
     // The fighter's effect controller, set before the movie's hook receives the machine.
-    FighterEffectCtrlPtr effectCtrler;
+    rt::Ref<FighterEffectCtrl> effectCtrler;
 
     // The decision source; the machine destroys it with itself.
     void setActionCtrler(std::shared_ptr<IFighterActionCtrl> ctrler);
@@ -66,7 +66,7 @@ public:
     // Installs the character clip wrapper (the machine owns it from here on) and goes to
     // neutral on it.
     void setMc(std::shared_ptr<FighterMC> mc);
-    const std::shared_ptr<FighterMC>& getFighterMc() const { return _mc; }
+    const rt::Ref<FighterMC>& getFighterMc() const { return _mc; }
     std::shared_ptr<FighterMain> fighter() const { return _fighter.lock(); }
 
     // The slots record, for the machine's whole life.
@@ -289,7 +289,7 @@ private:
     static const Entry kAirEntries[];
 
     std::shared_ptr<IFighterActionCtrl> _actionCtrler;
-    std::shared_ptr<FighterMC> _mc;
+    rt::Ref<FighterMC> _mc;
     std::weak_ptr<FighterMain> _fighter;
     std::optional<std::string> _doingAction;
     std::optional<std::string> _doingAirAction;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "rt/Event.h"
+#include "rt/Ref.h"
 #include "rt/Value.h"
 
 namespace qarn {
@@ -28,7 +29,7 @@ public:
     explicit FighterEvent(std::string type) : rt::Event(std::move(type)) {}
 
     rt::Value params;
-    std::shared_ptr<BaseGameSprite> fighter;
+    rt::Ref<BaseGameSprite> fighter;
 
     std::shared_ptr<rt::Event> clone() const override;
 };

@@ -12,7 +12,7 @@ HitVOPtr FighterHitModel::addHitVO(const std::string& id, const rt::Value& obj) 
     return hv;
 }
 
-HitVOPtr FighterHitModel::getHitVO(std::string_view id) const {
+rt::Ref<HitVO> FighterHitModel::getHitVO(std::string_view id) const {
     auto it = hits_.find(std::string(id));
     return it == hits_.end() ? nullptr : it->second;
 }
@@ -24,7 +24,7 @@ std::vector<HitVOPtr> FighterHitModel::getHitVOLike(std::string_view likeId) con
     return found;
 }
 
-HitVOPtr FighterHitModel::getHitVOByDisplayName(std::string_view name) const {
+rt::Ref<HitVO> FighterHitModel::getHitVOByDisplayName(std::string_view name) const {
     if (auto hv = getHitVO(name)) return hv;
     const size_t at = name.find("atm");
     if (at == std::string_view::npos) return nullptr;

@@ -14,6 +14,7 @@
 #include "fighter/models/HitVO.h"
 #include "interfaces/IGameSprite.h"
 #include "rt/Object.h"
+#include "rt/Ref.h"
 #include "rt/Value.h"
 
 namespace qarn {
@@ -24,16 +25,16 @@ public:
 
     explicit FighterHitModel(const GameSpritePtr& owner);
 
-    GameSpritePtr owner() const { return owner_.lock(); }
+    rt::Ref<IGameSprite> owner() const { return owner_.lock(); }
 
     // Builds a definition from obj (none gives all defaults), owned by the model's owner,
     // and stores it under id, replacing an earlier one.
     HitVOPtr addHitVO(const std::string& id, const rt::Value& obj = rt::Value());
-    HitVOPtr getHitVO(std::string_view id) const;
+    rt::Ref<HitVO> getHitVO(std::string_view id) const;
     // Every definition whose id contains likeId, in no particular order.
     std::vector<HitVOPtr> getHitVOLike(std::string_view likeId) const;
     // The exact name, else the name without its first "atm".
-    HitVOPtr getHitVOByDisplayName(std::string_view name) const;
+    rt::Ref<HitVO> getHitVOByDisplayName(std::string_view name) const;
     void setPowerRate(double v);
     void clear();
     void destory();

@@ -19,6 +19,7 @@
 #include "lumo/utils/IRecord.h"
 #include "rt/Object.h"
 #include "rt/Rectangle.h"
+#include "rt/Ref.h"
 #include "rt/Value.h"
 
 namespace qarn {
@@ -47,7 +48,7 @@ public:
     // The hit box in world coordinates in the owner's current frame.
     std::optional<rt::Rectangle> currentArea;
 
-    GameSpritePtr owner() const { return owner_.lock(); }
+    rt::Ref<IGameSprite> owner() const { return owner_.lock(); }
     void owner(const GameSpritePtr& v) { owner_ = v; }
 
     std::shared_ptr<HitVO> clone() const;

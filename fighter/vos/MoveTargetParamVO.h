@@ -13,6 +13,7 @@
 #include "interfaces/IGameSprite.h"
 #include "rt/Object.h"
 #include "rt/Point.h"
+#include "rt/Ref.h"
 #include "rt/Value.h"
 
 namespace qarn {
@@ -31,7 +32,7 @@ public:
     // Step per logic tick toward the point; none places the target on it at once.
     std::optional<rt::Point> speed;
 
-    GameSpritePtr target() const { return target_.lock(); }
+    rt::Ref<IGameSprite> target() const { return target_.lock(); }
     // Stores the target; a base sprite also stops (velocity and damping 0).
     void setTarget(const GameSpritePtr& v);
     // Switches the target's gravity back on; the target stays recorded.

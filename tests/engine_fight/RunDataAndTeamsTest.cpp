@@ -56,19 +56,19 @@ public:
     bool isDestoryed() const override { return false; }
     void render() override {}
     void renderAnimate() override {}
-    rt::DisplayObjectPtr getDisplay() const override { return nullptr; }
+    rt::Ref<rt::DisplayObject> getDisplay() const override { return nullptr; }
     int direct() const override { return 1; }
     void direct(int) override {}
     double x() const override { return 0; }
     void x(double) override {}
     double y() const override { return 0; }
     void y(double) override {}
-    std::shared_ptr<TeamVO> team() const override { return nullptr; }
+    rt::Ref<TeamVO> team() const override { return nullptr; }
     void team(const std::shared_ptr<TeamVO>&) override {}
     void hit(const std::shared_ptr<HitVO>&, const std::shared_ptr<IGameSprite>&) override {}
     void beHit(const std::shared_ptr<HitVO>&, std::optional<rt::Rectangle>) override {}
-    std::optional<rt::Rectangle> getArea() override { return std::nullopt; }
-    std::optional<rt::Rectangle> getBodyArea() override { return std::nullopt; }
+    rt::Maybe<rt::Rectangle> getArea() override { return std::nullopt; }
+    rt::Maybe<rt::Rectangle> getBodyArea() override { return std::nullopt; }
     std::vector<std::shared_ptr<HitVO>> getCurrentHits() override { return {}; }
     bool allowCrossMapXY() override { return false; }
     bool allowCrossMapBottom() override { return false; }

@@ -21,7 +21,7 @@ qarn::HitVOPtr hitOf(double power, const std::string& id = "k1", bool breakDef =
 // A sprite that is not a fighter, with or without a body.
 struct Sprite : qarn::BaseGameSprite {
     explicit Sprite(bool body) : hasBody(body) {}
-    std::optional<rt::Rectangle> getBodyArea() override {
+    rt::Maybe<rt::Rectangle> getBodyArea() override {
         return hasBody ? std::optional<rt::Rectangle>(rt::Rectangle{x(), y(), 10, 10}) : std::nullopt;
     }
     bool hasBody;

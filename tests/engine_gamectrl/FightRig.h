@@ -56,7 +56,7 @@ struct ProbeSprite : qarn::BaseGameSprite {
         ++animates;
         BaseGameSprite::renderAnimate();
     }
-    std::optional<rt::Rectangle> getBodyArea() override {
+    rt::Maybe<rt::Rectangle> getBodyArea() override {
         if (!body) return std::nullopt;
         return rt::Rectangle{body->x + x(), body->y + y(), body->width, body->height};
     }

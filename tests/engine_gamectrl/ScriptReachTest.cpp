@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "ctrl/EffectCtrl.h"
 #include "ctrl/game_ctrls/GameCtrl.h"
 #include "engine_fighter/FighterMovie.h"
 #include "fighter/Assister.h"
@@ -51,6 +52,8 @@ TEST(ScriptReach, MembersUsedOnNoneRaiseAScriptError) {
         {"an attack sprite outside a fight", [&] { (void)*lone.fighter->getCtrler()->getMcCtrl()->getAttacker("a"); }},
         {"an assist without an owner", [&] { (void)assistCtrl->getOwner()->x(); }},
         {"an assist without a target", [&] { (void)assistCtrl->getTarget()->x(); }},
+        {"the effects' manager outside a fight", [] { (void)EffectCtrl::I()->effectManager()->shinePoolSize(); }},
+        {"the super screen's backdrop outside a fight", [] { (void)EffectCtrl::I()->blackBack()->visible; }},
     };
     for (const auto& [name, use] : cases) EXPECT_THROW(use(), rt::ScriptError) << name;
 

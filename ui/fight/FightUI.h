@@ -20,6 +20,7 @@
 #include "fighter/FighterMain.h"
 #include "rt/Listener.h"
 #include "rt/MovieClip.h"
+#include "rt/Ref.h"
 #include "ui/IGameUI.h"
 #include "ui/fight/FightBar.h"
 #include "ui/fight/HitsUI.h"
@@ -44,7 +45,7 @@ public:
     ~FightUI() override;
 
     // The HUD clip.
-    rt::MovieClipPtr ui;
+    rt::Ref<rt::MovieClip> ui;
 
     void initlize(const GameRunFighterGroupPtr& p1, const GameRunFighterGroupPtr& p2);
     // The win marks of the fighter's side for that many wins.
@@ -52,7 +53,7 @@ public:
 
     void setVolume(double v) override;
     void destory() override;
-    rt::DisplayObjectPtr getUI() override { return ui; }
+    rt::Ref<rt::DisplayObject> getUI() override { return ui; }
     void render() override;
     void renderAnimate() override;
     void fadIn(bool animate = true) override;

@@ -15,6 +15,7 @@
 #include "rt/Bitmap.h"
 #include "rt/BitmapFilter.h"
 #include "rt/Point.h"
+#include "rt/Ref.h"
 
 namespace qarn {
 
@@ -38,20 +39,20 @@ public:
     void destory(bool dispose = true) override;
     bool isDestoryed() const override { return destroyed_; }
 
-    rt::DisplayObjectPtr getDisplay() const override { return picture_; }
+    rt::Ref<rt::DisplayObject> getDisplay() const override { return picture_; }
     int direct() const override { return target ? target->direct() : 1; }
     void direct(int) override {}
     double x() const override { return picture_->x; }
     void x(double v) override { picture_->x = v; }
     double y() const override { return picture_->y; }
     void y(double v) override { picture_->y = v; }
-    std::shared_ptr<TeamVO> team() const override { return nullptr; }
+    rt::Ref<TeamVO> team() const override { return nullptr; }
     void team(const std::shared_ptr<TeamVO>&) override {}
     void renderAnimate() override {}
     void hit(const std::shared_ptr<HitVO>&, const GameSpritePtr&) override {}
     void beHit(const std::shared_ptr<HitVO>&, std::optional<rt::Rectangle> = std::nullopt) override {}
-    std::optional<rt::Rectangle> getArea() override { return std::nullopt; }
-    std::optional<rt::Rectangle> getBodyArea() override { return std::nullopt; }
+    rt::Maybe<rt::Rectangle> getArea() override { return std::nullopt; }
+    rt::Maybe<rt::Rectangle> getBodyArea() override { return std::nullopt; }
     std::vector<std::shared_ptr<HitVO>> getCurrentHits() override { return {}; }
     bool allowCrossMapXY() override { return true; }
     bool allowCrossMapBottom() override { return true; }

@@ -18,7 +18,7 @@ namespace qarn::testing_support {
 struct FakeHud : IGameUI {
     void setVolume(double v) override { volume = v; }
     void destory() override { destroyed = true; }
-    rt::DisplayObjectPtr getUI() override { return display; }
+    rt::Ref<rt::DisplayObject> getUI() override { return display; }
     void render() override { ++renders; }
     void renderAnimate() override { ++animates; }
     void fadIn(bool animate) override { calls.push_back(animate ? "fadIn" : "fadIn(false)"); }
