@@ -11,7 +11,7 @@ namespace {
 struct OtherHud : qarn::IGameUI {
     void setVolume(double) override {}
     void destory() override { destroyed = true; }
-    rt::DisplayObjectPtr getUI() override { return display; }
+    rt::Ref<rt::DisplayObject> getUI() override { return display; }
     void render() override {}
     void renderAnimate() override {}
     void fadIn(bool) override {}
