@@ -5,15 +5,13 @@
 
 #include <string>
 
-#include "ui_select/SelectTestSupport.h"
-#include "ctrl/GameLoader.h"
 #include "ctrl/game_ctrls/GameCtrl.h"
-#include "data/MessionModel.h"
 #include "state/GameOverState.h"
 #include "state/GameState.h"
 #include "state/LoadingState.h"
 #include "state/LogoState.h"
 #include "state/MenuState.h"
+#include "support/ArcadeCourseWalk.h"
 #include "support/ScreenWalk.h"
 #include "ui/GameUI.h"
 #include "ui/fight/FightUI.h"
@@ -30,22 +28,8 @@ inline const char* COURSE = R"(<mession>
   <design comicType="0" gameMode="1"><stage fighter="f9" assister="a1" map="B" attackRate="1" hpRate="1"/></design>
 </mession>)";
 
-struct ArcadeLossFlowTest : SelectTest {
-    void SetUp() override {
-        SelectTest::SetUp();
-        loadXml(COURSE, [](const pugi::xml_node& n) { qarn::MessionModel::I()->initByXML(n); });
-        qarn::GameConfig::SHOW_HOW_TO_PLAY = false;
-    }
-    void TearDown() override {
-        qarn::GameConfig::SHOW_HOW_TO_PLAY = true;
-        SelectTest::TearDown();
-        qarn::GameLoader::dispose();
-    }
-    void shot(const std::string& name) { testsupport::screenShot(app(), "flow_lose", name); }
-    template <class Screen>
-    std::shared_ptr<Screen> waitFor(int frames) {
-        return testsupport::waitForScreen<Screen>(app(), frames);
-    }
+struct ArcadeLossFlowTest : testsupport::ArcadeCourseWalk {
+    ArcadeLossFlowTest() : ArcadeCourseWalk(COURSE, "flow_lose") {}
     // Runs the continue screen's clip to the end of the part it plays.
     void playPart(const qarn::GameOverState& s, int endFrame) {
         for (int i = 0; i < 600 && s.clip()->currentFrame() != endFrame; ++i) app().step();

@@ -5,14 +5,12 @@
 
 #include <string>
 
-#include "ui_select/SelectTestSupport.h"
-#include "ctrl/GameLoader.h"
 #include "ctrl/game_ctrls/GameCtrl.h"
-#include "data/MessionModel.h"
 #include "state/GameState.h"
 #include "state/LoadingState.h"
 #include "state/MenuState.h"
 #include "state/WinnerState.h"
+#include "support/ArcadeCourseWalk.h"
 #include "support/ScreenWalk.h"
 #include "ui/SelectIndexUI.h"
 #include "ui/fight/FightUI.h"
@@ -30,22 +28,8 @@ inline const char* COURSE = R"(<mession>
   </design>
 </mession>)";
 
-struct ArcadeWinFlowTest : SelectTest {
-    void SetUp() override {
-        SelectTest::SetUp();
-        loadXml(COURSE, [](const pugi::xml_node& n) { qarn::MessionModel::I()->initByXML(n); });
-        qarn::GameConfig::SHOW_HOW_TO_PLAY = false;
-    }
-    void TearDown() override {
-        qarn::GameConfig::SHOW_HOW_TO_PLAY = true;
-        SelectTest::TearDown();
-        qarn::GameLoader::dispose();
-    }
-    void shot(const std::string& name) { testsupport::screenShot(app(), "flow_win", name); }
-    template <class Screen>
-    std::shared_ptr<Screen> waitFor(int frames) {
-        return testsupport::waitForScreen<Screen>(app(), frames);
-    }
+struct ArcadeWinFlowTest : testsupport::ArcadeCourseWalk {
+    ArcadeWinFlowTest() : ArcadeCourseWalk(COURSE, "flow_win") {}
     // The fight screen once its round runs.
     std::shared_ptr<qarn::GameState> fightStarted(int frames) {
         auto fight = waitFor<qarn::GameState>(frames);
