@@ -4,6 +4,7 @@
 
 #include "rt/Keyboard.h"
 #include "rt/KeyboardEvent.h"
+#include "rt/Runtime.h"
 #include "utils/KeyBoarder.h"
 
 namespace qarn {
@@ -20,7 +21,7 @@ void GameKeyInput::initlize(const rt::StagePtr& stage) {
             auto device = weak.lock();
             auto* key = e.as<rt::KeyboardEvent>();
             if (!device || !key) return;
-            device->held_[key->keyCode] = e.type() == rt::KeyboardEvent::KEY_DOWN ? 1 : 0;
+            device->record(key->keyCode, e.type() == rt::KeyboardEvent::KEY_DOWN);
         };
     }
     KeyBoarder::listen(onKey_);
@@ -30,13 +31,31 @@ void GameKeyInput::setConfig(const rt::ObjectPtr& config) { config_ = std::dynam
 
 void GameKeyInput::focus() { KeyBoarder::focus(); }
 
+std::int64_t GameKeyInput::frameTicks() {
+    auto* runtime = rt::Runtime::current();
+    return runtime ? runtime->ticks() : -1;
+}
+
+void GameKeyInput::record(unsigned code, bool down) {
+    held_[code] = down ? 1 : 0;
+    auto now = frameTicks();
+    if (down) {
+        pressedAt_[code] = now;
+        return;
+    }
+    auto pressed = pressedAt_.find(code);
+    if (now >= 0 && pressed != pressedAt_.end() && pressed->second == now) tappedAt_[code] = now;
+}
+
 bool GameKeyInput::isDown(unsigned code) const {
     auto it = held_.find(code);
-    return it != held_.end() && it->second == 1;
+    if (it != held_.end() && it->second == 1) return true;
+    auto tap = tappedAt_.find(code);
+    return tap != tappedAt_.end() && tap->second == frameTicks();
 }
 
 bool GameKeyInput::anyKey() {
-    return std::any_of(held_.begin(), held_.end(), [](const auto& kv) { return kv.second == 1; });
+    return std::any_of(held_.begin(), held_.end(), [this](const auto& kv) { return isDown(kv.first); });
 }
 
 bool GameKeyInput::back() { return isDown(rt::Keyboard::ESCAPE); }

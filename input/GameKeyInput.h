@@ -1,7 +1,10 @@
 #pragma once
 // The keyboard as an input device: records which key codes are held and maps the
 // facade's key names to codes through a KeyConfigVO. Escape is always "back"; "anyKey"
-// is any key at all; "wankai" is attack and jump together.
+// is any key at all; "wankai" is attack and jump together. A key pressed and let go
+// before any frame saw it (a quick tap under load) still counts as held for the rest of
+// that frame, so the press is never lost between two frames.
+#include <cstdint>
 #include <map>
 
 #include "data/KeyConfigVO.h"
@@ -37,15 +40,26 @@ public:
     bool superSkill() override;
     bool special() override;
     bool wankai() override;
-    void clear() override { held_.clear(); }
+    void clear() override {
+        held_.clear();
+        pressedAt_.clear();
+        tappedAt_.clear();
+    }
 
 private:
+    // The current frame's clock reading: every key event and query of one frame sees the
+    // same value, the next frame a larger one.
+    static std::int64_t frameTicks();
+    void record(unsigned code, bool down);
     bool isDown(unsigned code) const;
     bool bound(unsigned KeyConfigVO::*field) const { return config_ && isDown((*config_).*field); }
 
     KeyConfigPtr config_;
     bool enabled_ = true;
     std::map<unsigned, int> held_;
+    // When each key was last pressed, and the frame a press let go in its own frame counts.
+    std::map<unsigned, std::int64_t> pressedAt_;
+    std::map<unsigned, std::int64_t> tappedAt_;
     rt::Listener onKey_;
 };
 

@@ -11,6 +11,7 @@
 #include "input/GameInputer.h"
 #include "input/GameKeyInput.h"
 #include "lumo/input/LumoKeyCode.h"
+#include "rt/InputService.h"
 #include "rt/KeyboardEvent.h"
 
 using qarn::GameInputer;
@@ -219,8 +220,12 @@ TEST(GameKeyInput, AnswersFromItsConfiguration) {
     devices[1]->setConfig(other);
     devices[2]->setConfig(bound);
 
+    // Each release below comes a frame after its press: a press let go within its own
+    // frame counts as a tap (tested apart).
+    auto frame = [] { testRuntime().step(); };
     press(stage, 74);
     press(stage, 75);
+    frame();
     EXPECT_TRUE(devices[0]->attack());
     EXPECT_TRUE(devices[0]->jump());
     EXPECT_TRUE(devices[0]->wankai());
@@ -232,11 +237,13 @@ TEST(GameKeyInput, AnswersFromItsConfiguration) {
     press(stage, 75, false);
 
     press(stage, 27);
+    frame();
     EXPECT_TRUE(devices[0]->back());
     EXPECT_FALSE(devices[0]->attack());
     EXPECT_TRUE(devices[2]->back());
     EXPECT_TRUE(devices[2]->attack()) << "Escape bound to attack is both";
     press(stage, 27, false);
+    frame();
 
     press(stage, 999, false);
     EXPECT_FALSE(devices[0]->anyKey()) << "a key-up alone records nothing held";
@@ -248,6 +255,40 @@ TEST(GameKeyInput, AnswersFromItsConfiguration) {
     press(stage, 74);
     EXPECT_FALSE(devices[0]->attack()) << "a configuration of another kind leaves none";
     for (unsigned c : {74u, 112u}) press(stage, c, false);
+}
+
+TEST_F(InputTest, AKeyTappedWithinOneFrameCountsForThatFrame) {
+    auto& platform = fakePlatform();
+    platform.inputs.clear();
+    auto& runtime = testRuntime();
+    GameInputer::initlize(runtime.stage());
+    GameInputer::updateConfig();
+    GameInputer::clearInput();
+    auto keys = qarn::GameData::I()->config->key_p1;
+    auto& input = runtime.service<rt::InputService>();
+
+    input.pushKeyDown(keys->attack);
+    input.pushKeyUp(keys->attack);
+    runtime.step();
+    EXPECT_TRUE(GameInputer::attack("P1")) << "the tap is held for the frame it arrived in";
+    EXPECT_TRUE(GameInputer::select("MENU", 1)) << "a menu confirm fires";
+    EXPECT_FALSE(GameInputer::select("MENU", 1)) << "once";
+    EXPECT_TRUE(GameInputer::anyKey());
+    runtime.step();
+    EXPECT_FALSE(GameInputer::attack("P1")) << "and let go in the next";
+    EXPECT_FALSE(GameInputer::anyKey());
+
+    input.pushKeyDown(keys->jump);
+    runtime.step();
+    input.pushKeyUp(keys->jump);
+    runtime.step();
+    EXPECT_FALSE(GameInputer::jump("P1")) << "a press some frame saw ends at its release";
+
+    input.pushKeyDown(keys->dash);
+    input.pushKeyUp(keys->dash);
+    runtime.step();
+    GameInputer::clearInput();
+    EXPECT_FALSE(GameInputer::dash("P1")) << "clearing forgets a pending tap";
 }
 
 TEST(LumoKeyCode, NamesOfBindableKeys) {

@@ -36,6 +36,7 @@ std::string heldBy(unsigned code, bool (*query)(const std::string&, int)) {
     for (const char* type : {"MENU", "P1", "P2"})
         if (query(type, 0)) types += std::string(types.empty() ? "" : " ") + type;
     press(code, false);
+    testRuntime().step();  // a key let go in the frame it was pressed counts until the frame ends
     return types;
 }
 

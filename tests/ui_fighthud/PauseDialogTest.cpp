@@ -3,6 +3,7 @@
 #include "HudFixture.h"
 #include "input/GameInputer.h"
 #include "interfaces/SetBtnEvent.h"
+#include "ui/SetBtnLine.h"
 #include "ui/dialog/ConfrimUI.h"
 #include "ui/fight/PauseDialog.h"
 
@@ -161,4 +162,37 @@ TEST_F(PauseMenu, GameTitleYesLeavesForTheTitle) {
     EXPECT_EQ(notices[2], R"(["go_menu_stage"])");
     EXPECT_EQ(notices[3], R"(["close_confrim",true])");
     testsupport::startedGame(app())->stageCtrl()->clean();
+}
+
+TEST_F(PauseMenu, TheMenuSitsOnAPanelClearOfTheHpStrip) {
+    hud->fadIn(false);
+    hud->pause();
+    app().step(10);
+    EXPECT_TRUE(app().renderPng(::testing::TempDir() + "pause_dialog.png"));
+    const auto& d = dialog();
+    rt::Rectangle strip;
+    for (const auto& part : hud->fightBar().movedParts()) strip = strip.unite(part->getBounds(hud->ui.get()));
+    ASSERT_GT(strip.height, 0);
+    const auto list = d.btns();
+    ASSERT_EQ(d.getChildIndex(list), 2) << "dim, panel, then the list";
+    const auto panel = d.getChildAt(1)->getBounds(hud->ui.get());
+    EXPECT_GT(panel.y, strip.bottom()) << "the panel starts below the HP strip";
+    EXPECT_LE(panel.y + panel.height, GameConfig::GAME_SIZE.y);
+    for (int i = 0; i < 3; ++i) {
+        list->setArrowIndex(i, false);
+        const auto& row = list->rows()[i];
+        // What the row paints: its label, the underline and the caption's lines (the
+        // caption's field reaches further down than its text).
+        auto painted = row->getChildAt(0)->getBounds(hud->ui.get());
+        for (const auto& child : row->children())
+            if (auto line = std::dynamic_pointer_cast<SetBtnLine>(child)) {
+                painted = painted.unite(line->line()->getBounds(hud->ui.get()));
+                ASSERT_TRUE(line->caption());
+                auto caption = line->caption()->getBounds(hud->ui.get());
+                caption.height = line->caption()->textHeight() + 4;
+                painted = painted.unite(caption);
+            }
+        EXPECT_TRUE(panel.containsRect(painted)) << row->label() << " lies on the panel";
+        EXPECT_TRUE(panel.containsRect(list->arrow()->getBounds(hud->ui.get()))) << "and its cursor too";
+    }
 }

@@ -85,3 +85,27 @@ TEST_F(MenuStateTest, DestroyedWhileWaitingNeverOpens) {
     EXPECT_FALSE(qarn::GameInputer::enabled);
     screen.reset();
 }
+
+TEST_F(MenuStateTest, NoMenuRowCoversTheLogo) {
+    menu->gameMenu = phoneTable();
+    show();
+    app().step(16);
+    press({"up"});
+    auto m = screen->menu();
+    ASSERT_TRUE(m);
+    app().step(12);
+    const auto clip = screen->titleClip();
+    for (std::size_t step = 0; step < m->btns().size(); ++step) {
+        app().step(20);  // the highlight has grown to its full size
+        for (const char* name : {"logo", "logo_cn"}) {
+            const auto logo = clip->getChildByName(name);
+            ASSERT_TRUE(logo) << name;
+            const auto logoBounds = logo->getBounds(root.get());
+            for (const auto& row : m->btns())
+                EXPECT_FALSE(row->ui->getBounds(root.get()).intersects(logoBounds))
+                    << name << " under row " << row->ui->getBounds(root.get()).toString() << " with row "
+                    << m->btnIndex() << " current";
+        }
+        press({"down"});
+    }
+}

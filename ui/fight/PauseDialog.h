@@ -1,6 +1,7 @@
 #pragma once
 // The in-fight pause menu: "GAME TITLE" (asks, then leaves for the title), "MOVE LIST"
-// (the move-list picture) and "CONTINUE" (back to the fight), over the dimmed game. It
+// (the move-list picture) and "CONTINUE" (back to the fight), on a panel in the middle of
+// the dimmed game, clear of the HP strip. It
 // tells the platform layer of its steps by "kr_message" notices: ["back_title"],
 // ["back_title_cancel"], ["move_list"], ["move_list_cancel"]. The fight HUD makes it on
 // the first pause and shows and hides it with the pause menu.
@@ -17,6 +18,8 @@ public:
     RT_CLASS("net.korrin.game.qarn.ui::PauseDialog")
 
     static constexpr int CONTINUE_INDEX = 2;
+    // The panel's margin around the rows and their cursor.
+    static constexpr double PANEL_PADDING = 30;
 
     PauseDialog();
     void init();
@@ -32,6 +35,8 @@ public:
     const MoveListSpPtr& moveList() const { return moveList_; }
 
 private:
+    // Centres the filled list in the game and puts the panel behind it.
+    void placeList();
     void onSelect(const std::string& label);
     void showMoveList();
     void backFromMoveList();

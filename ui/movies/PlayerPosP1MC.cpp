@@ -1,13 +1,14 @@
 #include "ui/movies/PlayerPosP1MC.h"
 
 #include "ui/movies/HudArt.h"
+#include "ui/movies/UIArt.h"
 
 namespace qarn::uimovies {
 
 PlayerPosP1MC::PlayerPosP1MC() : MovieClip(1) {
     place(1, 1, "tag", [] {
-        auto tag = HudArt::rect(-16, -34, 32, 20, 0x3AA0F0, 0.9, HudArt::TEXT);
-        tag->graphics.beginFill(0x3AA0F0, 0.9);
+        auto tag = HudArt::rect(-16, -34, 32, 20, UIArt::P1, 0.9, HudArt::TEXT);
+        tag->graphics.beginFill(UIArt::P1, 0.9);
         tag->graphics.moveTo(-6, -14);
         tag->graphics.lineTo(6, -14);
         tag->graphics.lineTo(0, -4);

@@ -1,13 +1,14 @@
 #include "ui/movies/PlayerPosP2MC.h"
 
 #include "ui/movies/HudArt.h"
+#include "ui/movies/UIArt.h"
 
 namespace qarn::uimovies {
 
 PlayerPosP2MC::PlayerPosP2MC() : MovieClip(1) {
     place(1, 1, "tag", [] {
-        auto tag = HudArt::rect(-16, -34, 32, 20, 0xD8342C, 0.9, HudArt::TEXT);
-        tag->graphics.beginFill(0xD8342C, 0.9);
+        auto tag = HudArt::rect(-16, -34, 32, 20, UIArt::P2, 0.9, HudArt::TEXT);
+        tag->graphics.beginFill(UIArt::P2, 0.9);
         tag->graphics.moveTo(-6, -14);
         tag->graphics.lineTo(6, -14);
         tag->graphics.lineTo(0, -4);

@@ -56,9 +56,10 @@ public:
 StgTitle::StgTitle() : MovieClip(MENU_END) {
     label(MENU, "menu");
     place(1, MENU_END, "bgart", backdrop);
-    place(1, MENU_END, "shake", [] { return rt::make<TitleShake>(); }).at(170, 165);
-    place(2, MENU_END, "logo", [] { return UIArt::caption("QARN", 96, 0xFFFFFF); }).at(40, 110);
-    place(2, MENU_END, "logo_cn", [] { return UIArt::caption("格斗之王", 36, 0xFFCC00); }).at(60, 240);
+    place(1, MENU_END, "shake", [] { return rt::make<TitleShake>(); }).at(140, 160);
+    // The logo stays left of the menu, whose rows step down to the left from (470, 100).
+    place(2, MENU_END, "logo", [] { return UIArt::caption("QARN", 80, 0xFFFFFF); }).at(32, 112);
+    place(2, MENU_END, "logo_cn", [] { return UIArt::caption("格斗之王", 36, 0xFFCC00); }).at(48, 225);
     place(2, INTRO_END, "press", [] { return UIArt::caption("PRESS ANY KEY  按任意键开始", 22, 0xFFFFFF); }).at(230, 520);
     place(1, MENU_END, "btnct", [] { return std::make_shared<rt::Sprite>(); });
     place(LINK_ARMED, MENU_END, "bu2", [] {
