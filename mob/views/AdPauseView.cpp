@@ -1,15 +1,12 @@
 #include "mob/views/AdPauseView.h"
 
 #include "rt/Shape.h"
+#include "ui/movies/UIArt.h"
 
 namespace qarn {
 
 AdPauseView::AdPauseView(const rt::Point& screenSize) {
-    auto dim = rt::make<rt::Shape>();
-    dim->graphics.beginFill(0x000000, 0.5);
-    dim->graphics.drawRect(0, 0, screenSize.x, screenSize.y);
-    dim->graphics.endFill();
-    addChild(dim);
+    addChild(uimovies::UIArt::box(0, 0, screenSize.x, screenSize.y, 0x000000, 0.5, 0));
 
     // The sign: a white ring around a play triangle, 120 pixels across at scale 1.
     auto sign = rt::make<rt::Shape>();

@@ -5,7 +5,6 @@
 #include "ctrl/game_ctrls/GameCtrl.h"
 #include "interfaces/SetBtnEvent.h"
 #include "rt/ClassSpace.h"
-#include "rt/Shape.h"
 #include "ui/GameUI.h"
 #include "ui/movies/UIArt.h"
 
@@ -16,11 +15,7 @@ RT_REGISTER_CLASS(PauseDialog);
 PauseDialog::PauseDialog() = default;
 
 void PauseDialog::init() {
-    auto dim = std::make_shared<rt::Shape>();
-    dim->graphics.beginFill(0x000000, 0.5);
-    dim->graphics.drawRect(0, 0, GameConfig::GAME_SIZE.x, GameConfig::GAME_SIZE.y);
-    dim->graphics.endFill();
-    addChild(dim);
+    addChild(uimovies::UIArt::box(0, 0, GameConfig::GAME_SIZE.x, GameConfig::GAME_SIZE.y, 0x000000, 0.5, 0));
 
     btns_ = rt::make<SetBtnGroup>();
     btns_->setBtnData({{.label = "GAME TITLE", .cn = "返回标题"},

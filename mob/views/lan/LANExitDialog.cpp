@@ -5,19 +5,15 @@
 #include "mob/ctrls/LANServerCtrl.h"
 #include "mob/ctrls/LanGameMenuCtrl.h"
 #include "rt/ClassSpace.h"
-#include "rt/Shape.h"
 #include "ui/GameUI.h"
+#include "ui/movies/UIArt.h"
 
 namespace qarn {
 
 RT_REGISTER_CLASS(LANExitDialog);
 
 void LANExitDialog::init() {
-    auto dim = std::make_shared<rt::Shape>();
-    dim->graphics.beginFill(0x000000, 0.5);
-    dim->graphics.drawRect(0, 0, GameConfig::GAME_SIZE.x, GameConfig::GAME_SIZE.y);
-    dim->graphics.endFill();
-    addChild(dim);
+    addChild(uimovies::UIArt::box(0, 0, GameConfig::GAME_SIZE.x, GameConfig::GAME_SIZE.y, 0x000000, 0.5, 0));
 
     btns_ = rt::make<SetBtnGroup>();
     btns_->gameInputType = LANServerCtrl::I()->active ? "P1" : "P2";
