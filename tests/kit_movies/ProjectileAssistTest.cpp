@@ -16,11 +16,12 @@ namespace {
 
 class ProjectileAssistTest : public testsupport::MovieRig {
 protected:
-    // The owner at x 400 facing right, the opponent at `opponentX`, the assist called.
-    void call(const char* id, double opponentX = 470) {
+    // The owner at `ownerX` facing the opponent at `opponentX`, the assist called.
+    void call(const char* id, double opponentX = 470, double ownerX = 400) {
         ASSERT_NO_FATAL_FAILURE(
             fight("test_fighter", id, {{"test_fighter", "assets/test/fighter/test_fighter.movie", 1}}, "test_fighter"));
-        me()->x(400);
+        me()->x(ownerX);
+        me()->direct(opponentX > ownerX ? 1 : -1);
         opponent()->x(opponentX);
         frames(2);
         me()->fzqi = qarn::FighterMain::fzqiMax;
@@ -122,19 +123,12 @@ TEST_F(ProjectileAssistTest, ScatterSeedsFlyAtTheirOwnSpeedsAndStopWhereTheyStri
     noScriptErrors();
 }
 
-// The rear volley's branches: touching the opponent behind it (the call's own placement),
-// or left alone because the opponent stepped away after the placement.
+// The rear volley's touch branch: the check touches the opponent it was placed behind.
 TEST_F(ProjectileAssistTest, RearVolleyTouchBranchDashesWithoutBladesAndGivesTheLongBuffs) {
     ASSERT_NO_FATAL_FAILURE(call("rearVolleyAssist"));
-    const double speed = me()->speed, opponentX = opponent()->x();
+    const double speed = me()->speed;
     std::vector<int> shown;
-    auto blades = runCall([&] {
-        shown.push_back(assistFrame());
-        if (assistFrame() == 33) {
-            EXPECT_EQ(assist->x(), opponentX + 30) << "30 px past the opponent";
-            EXPECT_EQ(assist->direct(), -1) << "turned to face it";
-        }
-    });
+    auto blades = runCall([&] { shown.push_back(assistFrame()); });
     EXPECT_TRUE(blades.empty()) << "the touch skips the blades";
     EXPECT_EQ(std::count(shown.begin(), shown.end(), 54), 0);
     EXPECT_GT(std::count(shown.begin(), shown.end(), 89), 0) << "the dash of the hit branch";
@@ -147,25 +141,37 @@ TEST_F(ProjectileAssistTest, RearVolleyTouchBranchDashesWithoutBladesAndGivesThe
     noScriptErrors();
 }
 
-TEST_F(ProjectileAssistTest, RearVolleyLeftAloneLoosesTwoBladesAndGivesTheShortBuffs) {
-    ASSERT_NO_FATAL_FAILURE(call("rearVolleyAssist"));
+// Left alone: the opponent steps away from the check after the placement. Called by an
+// owner facing right or left, the volley stands on the far side and faces back.
+struct Side {
+    const char* name;
+    double ownerX, opponentX;
+    int facing;  // the assist's after the placement
+};
+
+class RearVolleyAloneTest : public ProjectileAssistTest, public testing::WithParamInterface<Side> {};
+
+TEST_P(RearVolleyAloneTest, LoosesTwoBladesAheadAndBehindAndGivesTheShortBuffs) {
+    const Side& side = GetParam();
+    ASSERT_NO_FATAL_FAILURE(call("rearVolleyAssist", side.opponentX, side.ownerX));
     const double speed = me()->speed;
     std::vector<int> shown;
     bool stepped = false;
     auto blades = runCall([&] {
         shown.push_back(assistFrame());
         if (!stepped && assistFrame() >= 34) {
-            opponent()->x(opponent()->x() - 200);
+            EXPECT_EQ(assist->x(), side.opponentX - 30 * side.facing) << "30 px past the opponent";
+            EXPECT_EQ(assist->direct(), side.facing) << "turned to face it";
+            opponent()->x(opponent()->x() + 200 * side.facing);
             stepped = true;
         }
     });
     ASSERT_EQ(blades.size(), 2u);
-    // Facing left after the placement: the first blade flies left, towards the opponent.
-    EXPECT_LT(blades[0]->speed.x, 0);
-    EXPECT_EQ(blades[0]->addSpeed.x, -4) << "speeding up by 2 a 30 Hz frame";
-    EXPECT_GT(blades[1]->speed.x, 0);
-    EXPECT_EQ(blades[1]->addSpeed.x, 4);
-    EXPECT_LT(blades[0]->x(), assist->x());
+    // The first blade flies ahead, towards the opponent, the second behind.
+    EXPECT_GT(blades[0]->speed.x * side.facing, 0);
+    EXPECT_EQ(blades[0]->addSpeed.x, 4 * side.facing) << "speeding up by 2 a 30 Hz frame";
+    EXPECT_LT(blades[1]->speed.x * side.facing, 0);
+    EXPECT_EQ(blades[1]->addSpeed.x, -4 * side.facing);
     EXPECT_EQ(blades[0]->hitTimes, 0) << "one hit on the opponent, its only one";
     EXPECT_EQ(blades[1]->hitTimes, 1);
     EXPECT_EQ(blades[1]->hp, 1000);
@@ -176,5 +182,9 @@ TEST_F(ProjectileAssistTest, RearVolleyLeftAloneLoosesTwoBladesAndGivesTheShortB
     EXPECT_EQ(me()->speed, speed + 3.5);
     noScriptErrors();
 }
+
+INSTANTIATE_TEST_SUITE_P(Sides, RearVolleyAloneTest,
+                         testing::Values(Side{"OwnerFacingRight", 400, 470, -1}, Side{"OwnerFacingLeft", 600, 530, 1}),
+                         [](const testing::TestParamInfo<Side>& i) { return std::string(i.param.name); });
 
 }  // namespace
