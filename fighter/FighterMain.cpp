@@ -46,6 +46,8 @@ void FighterMain::initlize() {
     fighterCtrler_->initFighter(self<FighterMain>());
     buffCtrler_ = rt::make<FighterBuffCtrler>(self<FighterMain>());
     buffCtrler_->effectCtrler = fighterCtrler_->getEffectCtrl();
+    // Scripts reach the buffs as `getBuffCtrl()`; none once the fighter is destroyed.
+    method("getBuffCtrl", [this] { return rt::Value(buffCtrler_); });
     root->gotoAndStop(rt::Value(data ? data->startFrame + 1 : 2));
 }
 

@@ -1,5 +1,8 @@
 #include "fighter/ctrler/FighterBuffCtrler.h"
 
+#include <optional>
+#include <utility>
+
 #include "fighter/FighterMain.h"
 #include "rt/ClassSpace.h"
 #include "rt/Log.h"
@@ -35,7 +38,19 @@ const Field* fieldOf(std::string_view name) {
 
 }  // namespace
 
-FighterBuffCtrler::FighterBuffCtrler(const std::shared_ptr<FighterMain>& fighter) : _fighter(fighter) {}
+FighterBuffCtrler::FighterBuffCtrler(const std::shared_ptr<FighterMain>& fighter) : _fighter(fighter) {
+    // Movie scripts call the buffs by name, with the defaults for missing arguments.
+    using Op = void (FighterBuffCtrler::*)(double, double);
+    for (auto [name, op] : {std::pair<const char*, Op>{"speedUp", &FighterBuffCtrler::speedUp},
+                            {"attackUp", &FighterBuffCtrler::attackUp},
+                            {"defenseUp", &FighterBuffCtrler::defenseUp},
+                            {"speedDown", &FighterBuffCtrler::speedDown},
+                            {"attackDown", &FighterBuffCtrler::attackDown},
+                            {"defenseDown", &FighterBuffCtrler::defenseDown}})
+        method(name, [this, op](std::optional<double> value, std::optional<double> hold) {
+            (this->*op)(value.value_or(0), hold.value_or(5));
+        });
+}
 
 void FighterBuffCtrler::speedUp(double upVal, double hold) {
     setBuff("speed", upVal, hold, "buff_effect_speed", "buff_speed");

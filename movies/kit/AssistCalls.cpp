@@ -5,7 +5,11 @@
 namespace kit {
 
 AssistCalls::AssistCalls(KitClip& clip, std::string field)
-    : clip_(clip), ref_(clip, std::move(field)), effect(EngineRef(ref_, "effect")) {}
+    : clip_(clip),
+      ref_(clip, std::move(field)),
+      owner_(ref_, "getOwner"),
+      ownerBuffs_(owner_, "getBuffCtrl"),
+      effect(EngineRef(ref_, "effect")) {}
 
 Step AssistCalls::call(const char* name, rt::Args args) const {
     return [this, name, args = std::move(args)] { ref_.call(name, args); };
@@ -65,6 +69,10 @@ Step AssistCalls::fire(const std::string& child, const rt::Value& params) const 
 Step AssistCalls::addAttacker(const std::string& child, const rt::Value& params) const {
     clip_.names(child);
     return params.isNone() ? call("addAttacker", {child}) : call("addAttacker", {child, params});
+}
+
+Step AssistCalls::ownerBuff(const std::string& buff, double value, double seconds) const {
+    return [this, buff, value, seconds] { ownerBuffs_.call(buff, {value, seconds}); };
 }
 
 void AssistCalls::defineAction(const Attack& attack) const { ref_.call("defineAction", {attack.id, attack.definition()}); }

@@ -28,6 +28,8 @@ public:
 private:
     KitClip& clip_;
     EngineRef ref_;
+    EngineRef owner_;
+    EngineRef ownerBuffs_;
 
 public:
     // The controller's `effect`.
@@ -50,6 +52,9 @@ public:
     Step removeSelf() const;
     Step fire(const std::string& child, const rt::Value& params = rt::Value()) const;
     Step addAttacker(const std::string& child, const rt::Value& params = rt::Value()) const;
+    // A buff on the calling fighter, through its `getBuffCtrl()`: `buff` names the
+    // operation ("attackUp", "speedUp", "defenseUp" ...), `seconds` its hold.
+    Step ownerBuff(const std::string& buff, double value, double seconds) const;
 
     // Registers one attack at once (from the root's defineActions).
     void defineAction(const Attack& attack) const;

@@ -9,6 +9,7 @@
 #include "engine_fighter/FighterMovie.h"
 #include "fighter/ctrler/FighterBuffCtrler.h"
 #include "fighter/vos/FighterBuffVO.h"
+#include "rt/ScriptError.h"
 #include "support/TraceCapture.h"
 
 using qarn::FighterBuffCtrler;
@@ -203,4 +204,20 @@ TEST_F(Buffs, FighterTeardownEndsRunningBuffsAndDropsTheController) {
     EXPECT_FALSE(fighter().getBuffCtrl());
     EXPECT_TRUE(buff->finished);
     fighter().render();
+}
+
+// Scripts reach the buffs by name on the fighter, missing arguments taking the defaults;
+// once the fighter is destroyed the by-name getter hands out none, and a buff asked of it
+// fails as a script statement.
+TEST_F(Buffs, ScriptsReachTheBuffsByName) {
+    rt::Value byName = fighter().call("getBuffCtrl");
+    ASSERT_EQ(byName.toObject().get(), buffs());
+    byName.call("speedUp", {2.0, 1.0});
+    EXPECT_EQ(fighter().speed, 8);
+    ASSERT_TRUE(buffs()->getBuff("speed"));
+    EXPECT_EQ(buffs()->getBuff("speed")->holdFrame(), 60);
+    byName.call("attackUp");
+    EXPECT_EQ(buffs()->getBuff("attackRate")->holdFrame(), 5 * 60) << "the default hold";
+    fighter().destory();
+    EXPECT_THROW(fighter().call("getBuffCtrl").call("defenseUp", {1.0, 1.0}), rt::ScriptError);
 }

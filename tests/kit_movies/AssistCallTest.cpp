@@ -1,4 +1,4 @@
-// Each shipped strike assist called in a fight as a player calls it: the test fighter
+// Each shipped assist called in a fight as a player calls it: the test fighter
 // (the dodge fighter's armed dodge keeps it out of the state that calls an assist), against
 // another test fighter, holds the assist key with a full assist gauge, and the fight's own loop enters, steps and
 // hit-tests the assist. It enters 30 px behind its owner with the entrance effect of its
@@ -19,6 +19,7 @@ struct Case {
     const char* entrance;  // the effect of its record's comic type
     int hitsFrom;          // no hit lands before this frame
     int endsOn;            // the frame the call ends on
+    bool gaugeFromHits = true;  // false when only its bullets hit, which credit nobody
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.id; }
@@ -31,6 +32,8 @@ const Case kCases[] = {
     {"phantomFlameAssist", "fz_ombrin", 29, 67},    {"spiralRushAssist", "fz_velth", 31, 77},
     {"spiralRushSingleAssist", "fz_velth", 31, 77}, {"rushUppercutAssist", "fz_velth", 2, 104},
     {"zigzagSlashAssist", "fz_ombrin", 22, 178},    {"creepingAuraAssist", "fz_ombrin", 2, 321},
+    {"piercingShotAssist", "fz_velth", 38, 73, false}, {"scatterShotAssist", "fz_ombrin", 33, 63, false},
+    {"rearVolleyAssist", "fz_velth", 89, 109},
 };
 
 class AssistCallTest : public testsupport::MovieRig, public testing::WithParamInterface<Case> {
@@ -65,7 +68,7 @@ TEST_P(AssistCallTest, EntersStrikesAndLeavesOnTheFramesOfItsTimeline) {
     for (int i = 0; i < 3000 && inFight(); ++i) {
         lastShown = assistRoot()->currentFrame();
         frames(1);
-        if (opponent()->hp < opponentHp) hitFrames.insert(assistRoot()->currentFrame());
+        if (inFight() && opponent()->hp < opponentHp) hitFrames.insert(assistRoot()->currentFrame());
         opponentHp = opponent()->hp;
     }
     EXPECT_FALSE(inFight());
@@ -75,7 +78,10 @@ TEST_P(AssistCallTest, EntersStrikesAndLeavesOnTheFramesOfItsTimeline) {
     ASSERT_FALSE(hitFrames.empty()) << "no hit reached the opponent";
     EXPECT_GE(*hitFrames.begin(), c.hitsFrom);
     EXPECT_LT(opponent()->hp, hp);
-    EXPECT_GT(me()->qi, qi) << "the owner gains super gauge from its assist's hits";
+    if (c.gaugeFromHits)
+        EXPECT_GT(me()->qi, qi) << "the owner gains super gauge from its assist's hits";
+    else
+        EXPECT_EQ(me()->qi, qi) << "an assist's bullets give its owner no gauge";
     for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
 }
 
