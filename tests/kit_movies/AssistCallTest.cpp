@@ -2,8 +2,8 @@
 // (the dodge fighter's armed dodge keeps it out of the state that calls an assist), against
 // another test fighter, holds the assist key with a full assist gauge, and the fight's own loop enters, steps and
 // hit-tests the assist. It enters 30 px behind its owner with the entrance effect of its
-// record, strikes the opponent only once its super screen has closed, and leaves with the
-// same effect on the frame its timeline ends on.
+// record, strikes the opponent only once its super screen has closed, and leaves (with the
+// same effect, unless its ending leaves without) on the frame its timeline ends on.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -19,6 +19,7 @@ struct Case {
     const char* entrance;  // the effect of its record's comic type
     int hitsFrom;          // no hit lands before this frame
     int endsOn;            // the frame the call ends on
+    bool exitEffect = true;  // whether it leaves with its entrance effect again
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.id; }
@@ -31,6 +32,9 @@ const Case kCases[] = {
     {"phantomFlameAssist", "fz_ombrin", 29, 67},    {"spiralRushAssist", "fz_velth", 31, 77},
     {"spiralRushSingleAssist", "fz_velth", 31, 77}, {"rushUppercutAssist", "fz_velth", 2, 104},
     {"zigzagSlashAssist", "fz_ombrin", 22, 178},    {"creepingAuraAssist", "fz_ombrin", 2, 321},
+    {"cometRamAssist", "fz_velth", 39, 57},         {"doubleChargeAssist", "fz_velth", 103, 145},
+    {"chargeBlazeAssist", "fz_ombrin", 24, 81},     {"elbowChargeAssist", "fz_velth", 37, 53},
+    {"grabCarryAssist", "fz_ombrin", 150, 199},     {"dashFollowUpAssist", "fz_ombrin", 31, 170, false},
 };
 
 class AssistCallTest : public testsupport::MovieRig, public testing::WithParamInterface<Case> {
@@ -71,7 +75,7 @@ TEST_P(AssistCallTest, EntersStrikesAndLeavesOnTheFramesOfItsTimeline) {
     EXPECT_FALSE(inFight());
     EXPECT_EQ(lastShown + 1, c.endsOn) << "the call ends in the tick that moves it onto its end frame";
     EXPECT_EQ(assistRoot()->currentFrame(), 1) << "and rests on frame 1";
-    EXPECT_EQ(effectsShown(c.entrance), 2) << "the exit effect";
+    EXPECT_EQ(effectsShown(c.entrance), c.exitEffect ? 2 : 1) << "the exit effect";
     ASSERT_FALSE(hitFrames.empty()) << "no hit reached the opponent";
     EXPECT_GE(*hitFrames.begin(), c.hitsFrom);
     EXPECT_LT(opponent()->hp, hp);
