@@ -9,8 +9,7 @@
 #include <set>
 #include <string>
 
-#include "fighter/Assister.h"
-#include "support/MovieRig.h"
+#include "AssistFight.h"
 
 namespace {
 
@@ -37,28 +36,14 @@ const Case kCases[] = {
     {"grabCarryAssist", "fz_ombrin", 150, 199},     {"dashFollowUpAssist", "fz_ombrin", 31, 170, false},
 };
 
-class AssistCallTest : public testsupport::MovieRig, public testing::WithParamInterface<Case> {
-protected:
-    bool inFight() const {
-        const auto& list = screen->getGameSprites();
-        return std::find(list.begin(), list.end(), assist) != list.end();
-    }
-    rt::MovieClipPtr assistRoot() const { return std::dynamic_pointer_cast<rt::MovieClip>(assist->getDisplay()); }
-};
+class AssistCallTest : public testsupport::AssistFight, public testing::WithParamInterface<Case> {};
 
 TEST_P(AssistCallTest, EntersStrikesAndLeavesOnTheFramesOfItsTimeline) {
     const Case& c = GetParam();
-    ASSERT_NO_FATAL_FAILURE(
-        fight("test_fighter", c.id, {{"test_fighter", "assets/test/fighter/test_fighter.movie", 1}}, "test_fighter"));
-    me()->x(400);
-    opponent()->x(470);
-    frames(2);
-    me()->fzqi = qarn::FighterMain::fzqiMax;
+    ASSERT_NO_FATAL_FAILURE(meet(c.id, 400, 470));
     me()->qi = 0;
     const double ownerX = me()->x(), qi = me()->qi, hp = opponent()->hp;
-    hold({"special"});
-    ASSERT_TRUE(waitFor([&] { return inFight(); }, 4)) << "the assist key calls the assist";
-    release();
+    ASSERT_TRUE(callIn()) << "the assist key calls the assist";
     EXPECT_LT(me()->fzqi, 1) << "the call empties the assist gauge";
     EXPECT_EQ(assist->x(), ownerX - 30) << "behind its owner";
     EXPECT_EQ(effectsShown(c.entrance), 1);
