@@ -2,15 +2,14 @@
 // (the dodge fighter's armed dodge keeps it out of the state that calls an assist), against
 // another test fighter, holds the assist key with a full assist gauge, and the fight's own loop enters, steps and
 // hit-tests the assist. It enters 30 px behind its owner with the entrance effect of its
-// record, strikes the opponent only once its super screen has closed, and leaves with the
-// same effect on the frame its timeline ends on.
+// record, strikes the opponent only once its super screen has closed, and leaves (with the
+// same effect, unless its ending leaves without) on the frame its timeline ends on.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "fighter/Assister.h"
-#include "support/MovieRig.h"
+#include "AssistFight.h"
 
 namespace {
 
@@ -19,6 +18,7 @@ struct Case {
     const char* entrance;  // the effect of its record's comic type
     int hitsFrom;          // no hit lands before this frame
     int endsOn;            // the frame the call ends on
+    bool exitEffect = true;     // whether it leaves with its entrance effect again
     bool gaugeFromHits = true;  // false when only its bullets hit, which credit nobody
 };
 
@@ -32,32 +32,22 @@ const Case kCases[] = {
     {"phantomFlameAssist", "fz_ombrin", 29, 67},    {"spiralRushAssist", "fz_velth", 31, 77},
     {"spiralRushSingleAssist", "fz_velth", 31, 77}, {"rushUppercutAssist", "fz_velth", 2, 104},
     {"zigzagSlashAssist", "fz_ombrin", 22, 178},    {"creepingAuraAssist", "fz_ombrin", 2, 321},
-    {"piercingShotAssist", "fz_velth", 38, 73, false}, {"scatterShotAssist", "fz_ombrin", 33, 63, false},
+    {"piercingShotAssist", "fz_velth", 38, 73, true, false},
+    {"scatterShotAssist", "fz_ombrin", 33, 63, true, false},
     {"rearVolleyAssist", "fz_velth", 89, 109},
+    {"cometRamAssist", "fz_velth", 39, 57},         {"doubleChargeAssist", "fz_velth", 103, 145},
+    {"chargeBlazeAssist", "fz_ombrin", 24, 81},     {"elbowChargeAssist", "fz_velth", 37, 53},
+    {"grabCarryAssist", "fz_ombrin", 150, 199},     {"dashFollowUpAssist", "fz_ombrin", 31, 170, false},
 };
 
-class AssistCallTest : public testsupport::MovieRig, public testing::WithParamInterface<Case> {
-protected:
-    bool inFight() const {
-        const auto& list = screen->getGameSprites();
-        return std::find(list.begin(), list.end(), assist) != list.end();
-    }
-    rt::MovieClipPtr assistRoot() const { return std::dynamic_pointer_cast<rt::MovieClip>(assist->getDisplay()); }
-};
+class AssistCallTest : public testsupport::AssistFight, public testing::WithParamInterface<Case> {};
 
 TEST_P(AssistCallTest, EntersStrikesAndLeavesOnTheFramesOfItsTimeline) {
     const Case& c = GetParam();
-    ASSERT_NO_FATAL_FAILURE(
-        fight("test_fighter", c.id, {{"test_fighter", "assets/test/fighter/test_fighter.movie", 1}}, "test_fighter"));
-    me()->x(400);
-    opponent()->x(470);
-    frames(2);
-    me()->fzqi = qarn::FighterMain::fzqiMax;
+    ASSERT_NO_FATAL_FAILURE(meet(c.id, 400, 470));
     me()->qi = 0;
     const double ownerX = me()->x(), qi = me()->qi, hp = opponent()->hp;
-    hold({"special"});
-    ASSERT_TRUE(waitFor([&] { return inFight(); }, 4)) << "the assist key calls the assist";
-    release();
+    ASSERT_TRUE(callIn()) << "the assist key calls the assist";
     EXPECT_LT(me()->fzqi, 1) << "the call empties the assist gauge";
     EXPECT_EQ(assist->x(), ownerX - 30) << "behind its owner";
     EXPECT_EQ(effectsShown(c.entrance), 1);
@@ -74,7 +64,7 @@ TEST_P(AssistCallTest, EntersStrikesAndLeavesOnTheFramesOfItsTimeline) {
     EXPECT_FALSE(inFight());
     EXPECT_EQ(lastShown + 1, c.endsOn) << "the call ends in the tick that moves it onto its end frame";
     EXPECT_EQ(assistRoot()->currentFrame(), 1) << "and rests on frame 1";
-    EXPECT_EQ(effectsShown(c.entrance), 2) << "the exit effect";
+    EXPECT_EQ(effectsShown(c.entrance), c.exitEffect ? 2 : 1) << "the exit effect";
     ASSERT_FALSE(hitFrames.empty()) << "no hit reached the opponent";
     EXPECT_GE(*hitFrames.begin(), c.hitsFrom);
     EXPECT_LT(opponent()->hp, hp);
