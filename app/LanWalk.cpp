@@ -63,6 +63,15 @@ std::optional<int> LanWalk::lockFrame() {
     return std::nullopt;
 }
 
+nlohmann::json LanWalk::lockStepState() {
+    if (auto& host = LANServerCtrl::I()->lockFrameLogic)
+        return {{"enabled", host->enabled}, {"frame", host->renderFrame()}, {"guestFrame", host->clientFrame()},
+                {"guestKeys", host->clientK()}};
+    if (auto& guest = LANClientCtrl::I()->lockFrameLogic)
+        return {{"enabled", guest->enabled}, {"frame", guest->clientFrame()}, {"until", guest->serverNextFrame()}};
+    return nullptr;
+}
+
 void LanWalk::emitFightState(const char* event, const nlohmann::json& frame) {
     const auto& run = *GameCtrl::I()->gameRunData;
     auto fighter = [](const GameRunFighterGroupPtr& g) -> nlohmann::json {
@@ -212,6 +221,10 @@ void LanWalk::afterFrame(int frame) {
         emit({{"event", "screen"}, {"frame", frame}, {"name", screen}});
         lastScreen_ = screen;
     }
+    // Every ten seconds of a match, where the lock-step stands: a held match shows who waits.
+    if (frame % 300 == 0 && (host || guest))
+        if (auto state = lockStepState(); !state.is_null())
+            emit({{"event", "lock_step"}, {"frame", frame}, {"screen", screen}, {"state", state}});
     // A fighter falling in step falls on the same lock-step frame on both sides.
     const auto& run = *GameCtrl::I()->gameRunData;
     auto down = [](const GameRunFighterGroupPtr& g) { return g && g->currentFighter && g->currentFighter->hp <= 0; };
@@ -246,7 +259,8 @@ void LanWalk::finish(int frames) {
           {"fighterHP", GameData::I()->config->fighterHP},
           {"fightTime", GameData::I()->config->fightTime},
           {"fps", GameConfig::FPS_GAME},
-          {"maxRssKb", usage.ru_maxrss}});
+          {"maxRssKb", usage.ru_maxrss},
+          {"lockStep", lockStepState()}});
 }
 
 }  // namespace qarn

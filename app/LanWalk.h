@@ -4,9 +4,10 @@
 // guest has joined) or as guest (search and join), and, with --dump-state, one JSON line
 // per step of the walk and per screen change on standard output, one per knock-out (the
 // lock-step frame it fell on and both fighters), one per round and fight end (round,
-// winner, both fighters' HP and places), then a final line with
-// the frame count, the screen, the fight's round and HP, the wins, any open alert and the
-// process's peak memory.
+// winner, both fighters' HP and places), one every ten seconds of a match with where the
+// lock-step stands, then a final line with
+// the frame count, the screen, the fight's round and HP, the wins, any open alert, the
+// process's peak memory and where the lock-step stands.
 //
 //   LanWalk walk(headless, options);
 //   for (int f = 0; f < frames; ++f) { walk.beforeFrame(f); headless.step(); walk.afterFrame(f); }
@@ -47,6 +48,8 @@ private:
     void emitFightState(const char* event, const nlohmann::json& frame = nullptr);
     // The fight frames the lock-step has let run in this round; none outside a LAN match.
     static std::optional<int> lockFrame();
+    // Where the lock-step stands: its frame and what it waits for.
+    static nlohmann::json lockStepState();
     std::string screenName() const;
     std::shared_ptr<LANGameState> lanScreen() const;
 

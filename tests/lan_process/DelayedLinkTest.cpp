@@ -149,6 +149,7 @@ TEST(DelayedLink, HostAndGuestInTwoNamespacesPlayTheSameLockStepFightAcrossADela
     EXPECT_EQ((*guestStart)["hp"], 1);
     // The keys cross the wire late and unevenly; the lock-step still gives both the same fight.
     ASSERT_TRUE(host.waitFor("fight_end", FIGHT_SECONDS) && guest.waitFor("fight_end", 30))
-        << "the fight never ended on both sides";
+        << "host:\n" << story(host) << "guest:\n" << story(guest)
+        << "\nthe fight never ended on both sides";
     expectSameFight(host, guest);
 }

@@ -62,10 +62,19 @@ inline FightRecord fightRecord(const GameProcess& p) {
     return r;
 }
 
+// The lines a failure shows: the walk's screens and alerts and the fight's lines.
+inline std::string story(const GameProcess& p) {
+    std::string text;
+    for (const auto& l : p.lines)
+        if (l.value("event", "") != "lan_screen") text += l.dump() + "\n";
+    return text;
+}
+
 // A side's fighter and assist as both processes must have them: picked, and with the same HP.
 inline Json side(const Json& fighter) { return {fighter["id"], fighter["assist"], fighter["hp"]}; }
 
 inline void expectSameFight(const GameProcess& host, const GameProcess& guest) {
+    SCOPED_TRACE("host:\n" + story(host) + "guest:\n" + story(guest));
     const auto h = fightRecord(host);
     const auto g = fightRecord(guest);
     ASSERT_FALSE(h.end.is_null()) << "the host's fight never ended";

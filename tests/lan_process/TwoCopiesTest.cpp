@@ -75,7 +75,8 @@ TEST(TwoCopies, HostAndGuestAgreeOnTheRulesPickFightersAndPlayTheSameLockStepFig
         EXPECT_TRUE(p->waitForScreen("SelectFighterStage", 30));
         EXPECT_TRUE(p->waitForScreen("GameState", 60)) << "no fight began";
     }
-    ASSERT_TRUE(host.waitFor("fight_end", FIGHT_SECONDS) && guest.waitFor("fight_end", 30));
+    ASSERT_TRUE(host.waitFor("fight_end", FIGHT_SECONDS) && guest.waitFor("fight_end", 30))
+        << "host:\n" << story(host) << "guest:\n" << story(guest);
     expectSameFight(host, guest);
 }
 
