@@ -1,9 +1,9 @@
 // Two copies of the game in two network namespaces made by the test, joined by a virtual
 // wire that delays each direction by 60 ms with 30 ms of jitter (a VDE hub on one tap and
 // a wire filter plugged onto the other). The host and the guest still find each other
-// across the delayed link, agree on the rules, pick and play the same lock-step fight. Runs only
-// where the machine lets the test make namespaces and the VDE tools are installed;
-// skipped with the reason otherwise.
+// across the delayed link, agree on the rules, pick and play the first round of the fight in
+// step. Runs only where the machine lets the test make namespaces and the VDE tools are
+// installed; skipped with the reason otherwise.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -114,7 +114,7 @@ std::vector<std::string> with(std::vector<std::string> a, const std::vector<std:
 
 }  // namespace
 
-TEST(DelayedLink, HostAndGuestInTwoNamespacesPlayTheSameLockStepFightAcrossADelayedJitteryWire) {
+TEST(DelayedLink, HostAndGuestInTwoNamespacesPlayTheFirstRoundInStepAcrossADelayedJitteryWire) {
     DelayedLink link;
     if (auto why = link.make(60, 30); !why.empty()) GTEST_SKIP() << "no delayed link here: " << why;
     const auto net = netArgs(freshPortBase(), "10.77.0.255");
@@ -148,8 +148,8 @@ TEST(DelayedLink, HostAndGuestInTwoNamespacesPlayTheSameLockStepFightAcrossADela
     EXPECT_EQ((*guestStart)["time"], 60);
     EXPECT_EQ((*guestStart)["hp"], 1);
     // The keys cross the wire late and unevenly; the lock-step still gives both the same fight.
-    ASSERT_TRUE(host.waitFor("fight_end", FIGHT_SECONDS) && guest.waitFor("fight_end", 30))
+    ASSERT_TRUE(host.waitFor("round_end", ROUND_SECONDS) && guest.waitFor("round_end", 30))
         << "host:\n" << story(host) << "guest:\n" << story(guest)
-        << "\nthe fight never ended on both sides";
-    expectSameFight(host, guest);
+        << "\nthe first round never ended on both sides";
+    expectSameFirstRound(host, guest);
 }

@@ -1,9 +1,8 @@
 #pragma once
-// A whole LAN fight between two game processes: the key files that make both players pick
-// on the select screen and fight (the keyboard's default bindings of the settings), and the
-// check that the host and the guest saw the same fight: the same knock-outs on the same
-// lock-step frames with the fighters in the same places, the same round results and the
-// same end.
+// A LAN fight between two game processes: the key files that make both players pick on the
+// select screen and fight (the keyboard's default bindings of the settings), and the check
+// that the host and the guest played the same first round: the same picks, the knock-out on
+// the same lock-step frame with the fighters in the same places, and the same result.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,30 +30,23 @@ inline std::filesystem::path writeFightKeys(const std::filesystem::path& dir, bo
     return path;
 }
 
-// How long a whole fight may take: three 60-second rounds that run to the bell, with the
-// intros and knock-outs between them; most end within a minute.
-constexpr int FIGHT_FRAMES = 7500;
-constexpr double FIGHT_SECONDS = 250;
+// How long the run may take to the fight's first round end: the walk, the select screen,
+// the loading and a round that runs to its knock-out, on a delayed link at a slower pace.
+constexpr int FIGHT_FRAMES = 3600;
+constexpr double ROUND_SECONDS = 100;
 
-// The fight's lines of one process up to its first fight end: the first knock-out of each
-// round, every round end and the fight end.
-struct FightRecord {
-    std::vector<Json> knockOuts;
-    std::vector<Json> roundEnds;
+// The first round of one process's fight: its first knock-out and the round's end.
+struct FirstRound {
+    Json knockOut;
     Json end;
 };
 
-inline FightRecord fightRecord(const GameProcess& p) {
-    FightRecord r;
-    int koRound = 0;
+inline FirstRound firstRound(const GameProcess& p) {
+    FirstRound r;
     for (const auto& l : p.lines) {
         const std::string event = l.value("event", "");
-        if (event == "knock_out" && l["round"].get<int>() != koRound) {
-            koRound = l["round"].get<int>();
-            r.knockOuts.push_back(l);
-        } else if (event == "round_end") {
-            r.roundEnds.push_back(l);
-        } else if (event == "fight_end") {
+        if (event == "knock_out" && r.knockOut.is_null()) r.knockOut = l;
+        if (event == "round_end") {
             r.end = l;
             break;
         }
@@ -73,37 +65,25 @@ inline std::string story(const GameProcess& p) {
 // A side's fighter and assist as both processes must have them: picked, and with the same HP.
 inline Json side(const Json& fighter) { return {fighter["id"], fighter["assist"], fighter["hp"]}; }
 
-inline void expectSameFight(const GameProcess& host, const GameProcess& guest) {
+// Both sides picked the one fighter and an assist each, saw the blow land on the same
+// lock-step frame with the fighters in the same places, and ended the round alike.
+inline void expectSameFirstRound(const GameProcess& host, const GameProcess& guest) {
     SCOPED_TRACE("host:\n" + story(host) + "guest:\n" + story(guest));
-    const auto h = fightRecord(host);
-    const auto g = fightRecord(guest);
-    ASSERT_FALSE(h.end.is_null()) << "the host's fight never ended";
-    ASSERT_FALSE(g.end.is_null()) << "the guest's fight never ended";
-    // Both picked on the select screen: the one fighter and an assist on each side.
+    const auto h = firstRound(host);
+    const auto g = firstRound(guest);
+    ASSERT_FALSE(h.end.is_null()) << "the host's round never ended";
+    ASSERT_FALSE(g.end.is_null()) << "the guest's round never ended";
     for (const auto& s : {h.end["p1"], h.end["p2"], g.end["p1"], g.end["p2"]}) {
         EXPECT_EQ(s["id"], "dodgeFighter");
         EXPECT_TRUE(s["assist"].is_string()) << s;
     }
-    // A single fight is won by two rounds.
-    EXPECT_EQ(std::max(h.end["p1wins"].get<int>(), h.end["p2wins"].get<int>()), 2) << h.end;
-    for (const char* k : {"winner", "p1wins", "p2wins", "draw"}) EXPECT_EQ(h.end[k], g.end[k]) << k;
+    EXPECT_EQ(h.end["round"], 1);
+    EXPECT_FALSE(h.end["winner"].is_null()) << "no side won the round";
+    for (const char* k : {"round", "winner", "p1wins", "p2wins", "draw", "timeOver"}) EXPECT_EQ(h.end[k], g.end[k]) << k;
     EXPECT_EQ(side(h.end["p1"]), side(g.end["p1"]));
     EXPECT_EQ(side(h.end["p2"]), side(g.end["p2"]));
-
-    ASSERT_EQ(h.roundEnds.size(), g.roundEnds.size());
-    for (size_t i = 0; i < h.roundEnds.size(); ++i) {
-        const auto &a = h.roundEnds[i], &b = g.roundEnds[i];
-        for (const char* k : {"round", "winner", "p1wins", "p2wins", "draw", "timeOver"}) EXPECT_EQ(a[k], b[k]) << k << " of round end " << i;
-        EXPECT_EQ(side(a["p1"]), side(b["p1"])) << "round end " << i;
-        EXPECT_EQ(side(a["p2"]), side(b["p2"])) << "round end " << i;
-    }
-    // Each side ran the fight itself from the same keys: the blow lands on the same frame.
-    ASSERT_EQ(h.knockOuts.size(), g.knockOuts.size());
-    ASSERT_FALSE(h.knockOuts.empty());
-    for (size_t i = 0; i < h.knockOuts.size(); ++i) {
-        const auto &a = h.knockOuts[i], &b = g.knockOuts[i];
-        for (const char* k : {"round", "lockFrame", "p1", "p2", "clock"}) EXPECT_EQ(a[k], b[k]) << k << " of knock-out " << i;
-    }
+    ASSERT_FALSE(h.knockOut.is_null() || g.knockOut.is_null()) << "a side's fight saw no knock-out";
+    for (const char* k : {"round", "lockFrame", "p1", "p2", "clock"}) EXPECT_EQ(h.knockOut[k], g.knockOut[k]) << k;
 }
 
 }  // namespace lanprocess

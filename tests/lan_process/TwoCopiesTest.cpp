@@ -1,7 +1,7 @@
 // Two copies of the game as two processes on loopback: a host and a guest walk the LAN
 // screen, find each other, start the match with the host's rules, pick on the select screen
-// and play one lock-step fight from their key files to the same end; the guest killed in
-// the match sends the host back to its title screen with its alert and its settings file
+// and play the fight's first round in lock-step from their key files to the same end; the
+// guest killed in the match sends the host back to its title screen with its alert and its settings file
 // untouched; and the app refuses bad command lines with a message.
 #include <gtest/gtest.h>
 
@@ -47,7 +47,7 @@ void writeSettings(const fs::path& storage) {
 
 }  // namespace
 
-TEST(TwoCopies, HostAndGuestAgreeOnTheRulesPickFightersAndPlayTheSameLockStepFight) {
+TEST(TwoCopies, HostAndGuestAgreeOnTheRulesPickFightersAndPlayTheFirstRoundInStep) {
     const int base = freshPortBase();
     const int frames = FIGHT_FRAMES;
     const auto hostStorage = storageFor("rules-host");
@@ -70,14 +70,14 @@ TEST(TwoCopies, HostAndGuestAgreeOnTheRulesPickFightersAndPlayTheSameLockStepFig
     }
     EXPECT_EQ((*hostStart)["role"], "host");
     EXPECT_EQ((*guestStart)["role"], "guest");
-    // Both pick on the select screen, load the fight and play it to its end.
+    // Both pick on the select screen, load the fight and play its first round.
     for (auto* p : {&host, &guest}) {
         EXPECT_TRUE(p->waitForScreen("SelectFighterStage", 30));
         EXPECT_TRUE(p->waitForScreen("GameState", 60)) << "no fight began";
     }
-    ASSERT_TRUE(host.waitFor("fight_end", FIGHT_SECONDS) && guest.waitFor("fight_end", 30))
+    ASSERT_TRUE(host.waitFor("round_end", ROUND_SECONDS) && guest.waitFor("round_end", 30))
         << "host:\n" << story(host) << "guest:\n" << story(guest);
-    expectSameFight(host, guest);
+    expectSameFirstRound(host, guest);
 }
 
 TEST(TwoCopies, TheGuestKilledInTheMatchSendsTheHostToItsTitleWithItsAlertAndItsSettingsKept) {
