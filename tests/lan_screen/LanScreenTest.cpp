@@ -16,6 +16,7 @@
 #include "mob/lan/LANGameState.h"
 #include "mob/screenpad/ScreenPadManager.h"
 #include "mob/sockets/SocketServer.h"
+#include "mob/utils/UIAssetUtil.h"
 #include "state/MenuState.h"
 #include "support/HeadlessApp.h"
 #include "support/StartedGame.h"
@@ -34,6 +35,10 @@ protected:
         ASSERT_TRUE(game && game->stageCtrl());
         ScreenPadManager::initlize(app().stage());
         ScreenPadManager::listen();
+        // The LAN screen's pictures come from the phone's UI movie, which the phone's
+        // start-up loads.
+        if (!UIAssetUtil::I()->loaded()) UIAssetUtil::I()->initalize([] {});
+        ASSERT_TRUE(stepUntil([] { return UIAssetUtil::I()->loaded(); }));
         // Any free TCP port, datagrams on ports of their own.
         net.tcpPort = 0;
         net.udpServerPort = 27931;
