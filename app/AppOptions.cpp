@@ -22,9 +22,11 @@ const char* const AppOptions::USAGE =
     "                                 TIME 60 or 90, HP 1 or 2) and start once a guest joins\n"
     "       --lan-join                search for a room through the LAN screen and join it\n"
     "       --seed N                  the random sequence's seed\n"
-    "       --keys FILE               lines \"FRAME down|up KEYCODE\": keys pressed on those frames\n"
-    "       --dump-state              JSON lines on standard output: each step of the walk and,\n"
-    "                                 at the end, the frame count, screen, fight and alert\n";
+    "       --keys FILE               lines \"FRAME down|up KEYCODE\": keys pressed on those frames;\n"
+    "                                 the run then has a keyboard, bound as in the settings\n"
+    "       --dump-state              JSON lines on standard output: each step of the walk, each\n"
+    "                                 knock-out, round end and fight end and, at the end, the\n"
+    "                                 frame count, screen, fight and alert\n";
 
 namespace {
 

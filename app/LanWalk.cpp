@@ -9,10 +9,15 @@
 #include "ctrl/game_ctrls/GameCtrl.h"
 #include "data/ConfigVO.h"
 #include "data/GameData.h"
+#include "events/GameEvent.h"
+#include "fighter/Assister.h"
 #include "lumo/display/BitmapFontText.h"
 #include "mob/ctrls/LANClientCtrl.h"
 #include "mob/ctrls/LANGameCtrl.h"
 #include "mob/ctrls/LANServerCtrl.h"
+#include "mob/ctrls/LockFrameClientLogic.h"
+#include "mob/ctrls/LockFrameLogic.h"
+#include "mob/ctrls/LockFrameServerLogic.h"
 #include "mob/lan/LANGameState.h"
 #include "rt/Object.h"
 #include "state/MenuState.h"
@@ -39,7 +44,57 @@ lumo::IstagePtr currentStage() {
 
 }  // namespace
 
-LanWalk::LanWalk(rt::HeadlessBackend& app, const AppOptions& options) : app_(app), options_(options) {}
+LanWalk::LanWalk(rt::HeadlessBackend& app, const AppOptions& options) : app_(app), options_(options) {
+    // Heard before the LAN controllers, which reset the lock-step's frame on these events.
+    GameEvent::addEventListener(GameEvent::ROUND_END, onRoundEnd_);
+    GameEvent::addEventListener(GameEvent::GAME_END, onGameEnd_);
+}
+
+LanWalk::~LanWalk() {
+    GameEvent::removeEventListener(GameEvent::ROUND_END, onRoundEnd_);
+    GameEvent::removeEventListener(GameEvent::GAME_END, onGameEnd_);
+}
+
+std::optional<int> LanWalk::lockFrame() {
+    if (LANServerCtrl::I()->active && LANServerCtrl::I()->lockFrameLogic)
+        return LANServerCtrl::I()->lockFrameLogic->renderFrame();
+    if (LANClientCtrl::I()->active && LANClientCtrl::I()->lockFrameLogic)
+        return LANClientCtrl::I()->lockFrameLogic->clientFrame();
+    return std::nullopt;
+}
+
+nlohmann::json LanWalk::lockStepState() {
+    if (auto& host = LANServerCtrl::I()->lockFrameLogic)
+        return {{"enabled", host->enabled}, {"frame", host->renderFrame()}, {"guestFrame", host->clientFrame()},
+                {"guestKeys", host->clientK()}};
+    if (auto& guest = LANClientCtrl::I()->lockFrameLogic)
+        return {{"enabled", guest->enabled}, {"frame", guest->clientFrame()}, {"until", guest->serverNextFrame()}};
+    return nullptr;
+}
+
+void LanWalk::emitFightState(const char* event, const nlohmann::json& frame) {
+    const auto& run = *GameCtrl::I()->gameRunData;
+    auto fighter = [](const GameRunFighterGroupPtr& g) -> nlohmann::json {
+        if (!g || !g->currentFighter) return nullptr;
+        const auto& f = *g->currentFighter;
+        return {{"id", f.data ? f.data->id : ""},
+                {"assist", g->fuzhu && g->fuzhu->data ? nlohmann::json(g->fuzhu->data->id) : nlohmann::json(nullptr)},
+                {"hp", f.hp},
+                {"x", f.x()},
+                {"y", f.y()}};
+    };
+    emit({{"event", event},
+          {"round", run.round},
+          {"winner", run.lastWinnerTeam ? nlohmann::json(run.lastWinnerTeam->name) : nlohmann::json(nullptr)},
+          {"draw", run.isDrawGame},
+          {"timeOver", run.isTimerOver},
+          {"clock", run.gameTime},
+          {"p1", fighter(run.p1FighterGroup)},
+          {"p2", fighter(run.p2FighterGroup)},
+          {"p1wins", run.p1Wins},
+          {"p2wins", run.p2Wins},
+          {"lockFrame", frame}});
+}
 
 void LanWalk::emit(nlohmann::json line) {
     if (!options_.dumpState) return;
@@ -73,6 +128,9 @@ bool LanWalk::tapChild(const std::string& name) {
 }
 
 void LanWalk::beforeFrame(int frame) {
+    // A step the lock-step let through in the frame before runs one fight frame, so the
+    // count read now is the count once this step is done.
+    stepFrame_ = lockFrame();
     for (const auto& k : options_.keys) {
         if (k.frame != frame) continue;
         if (k.down)
@@ -163,6 +221,16 @@ void LanWalk::afterFrame(int frame) {
         emit({{"event", "screen"}, {"frame", frame}, {"name", screen}});
         lastScreen_ = screen;
     }
+    // Every ten seconds of a match, where the lock-step stands: a held match shows who waits.
+    if (frame % 300 == 0 && (host || guest))
+        if (auto state = lockStepState(); !state.is_null())
+            emit({{"event", "lock_step"}, {"frame", frame}, {"screen", screen}, {"state", state}});
+    // A fighter falling in step falls on the same lock-step frame on both sides.
+    const auto& run = *GameCtrl::I()->gameRunData;
+    auto down = [](const GameRunFighterGroupPtr& g) { return g && g->currentFighter && g->currentFighter->hp <= 0; };
+    const bool out = LockFrameLogic::fightScreenCurrent() && (down(run.p1FighterGroup) || down(run.p2FighterGroup));
+    if (out && !knockedOut_ && stepFrame_) emitFightState("knock_out", *stepFrame_);
+    knockedOut_ = out;
     const std::string alert = alertText();
     if (alert != lastAlert_) {
         if (!alert.empty()) emit({{"event", "alert"}, {"frame", frame}, {"text", alert}});
@@ -191,7 +259,8 @@ void LanWalk::finish(int frames) {
           {"fighterHP", GameData::I()->config->fighterHP},
           {"fightTime", GameData::I()->config->fightTime},
           {"fps", GameConfig::FPS_GAME},
-          {"maxRssKb", usage.ru_maxrss}});
+          {"maxRssKb", usage.ru_maxrss},
+          {"lockStep", lockStepState()}});
 }
 
 }  // namespace qarn

@@ -15,6 +15,7 @@
 #include "mob/ctrls/LANGameCtrl.h"
 #include "mob/ctrls/LANServerCtrl.h"
 #include "mob/launch.h"
+#include "rt/Capabilities.h"
 #include "rt/HeadlessBackend.h"
 #include "rt/Random.h"
 #include "rt/Runtime.h"
@@ -49,6 +50,9 @@ struct LanSocketsClosed {
 // copy of the game and the network see the pace a window would give.
 int runHeadless(rt::Runtime& runtime, const qarn::AppOptions& o) {
     rt::HeadlessBackend headless(runtime);
+    // A key file stands for a keyboard: the game then hands out its keyboard devices, the
+    // players' keys of the settings, which in a LAN match feed the local side's LAN device.
+    if (!o.keys.empty()) runtime.service<rt::Capabilities>().hasKeyboard = true;
     LanSocketsClosed lanClosed;
     auto game = startGame(runtime);
     qarn::LanWalk walk(headless, o);

@@ -1,9 +1,9 @@
 // Two copies of the game in two network namespaces made by the test, joined by a virtual
 // wire that delays each direction by 60 ms with 30 ms of jitter (a VDE hub on one tap and
 // a wire filter plugged onto the other). The host and the guest still find each other
-// across the delayed link, agree on the rules and start the match together. Runs only
-// where the machine lets the test make namespaces and the VDE tools are installed;
-// skipped with the reason otherwise.
+// across the delayed link, agree on the rules, pick and play the first round of the fight in
+// step. Runs only where the machine lets the test make namespaces and the VDE tools are
+// installed; skipped with the reason otherwise.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "GameProcess.h"
+#include "LanFight.h"
 
 using namespace lanprocess;
 namespace fs = std::filesystem;
@@ -113,14 +114,21 @@ std::vector<std::string> with(std::vector<std::string> a, const std::vector<std:
 
 }  // namespace
 
-TEST(DelayedLink, HostAndGuestInTwoNamespacesStartTheMatchAcrossADelayedJitteryWire) {
+TEST(DelayedLink, HostAndGuestInTwoNamespacesPlayTheFirstRoundInStepAcrossADelayedJitteryWire) {
     DelayedLink link;
     if (auto why = link.make(60, 30); !why.empty()) GTEST_SKIP() << "no delayed link here: " << why;
     const auto net = netArgs(freshPortBase(), "10.77.0.255");
-    GameProcess host(with({"--headless", "900", "--dump-state", "--lan-host", "2,90,2"}, net), storageFor("wire-host"),
-                     {"ip", "netns", "exec", link.host()});
-    GameProcess guest(with({"--headless", "900", "--dump-state", "--lan-join"}, net), storageFor("wire-guest"),
-                      {"ip", "netns", "exec", link.guest()});
+    const auto hostStorage = storageFor("wire-host");
+    const auto guestStorage = storageFor("wire-guest");
+    const std::string frames = std::to_string(FIGHT_FRAMES);
+    GameProcess host(with({"--headless", frames, "--dump-state", "--lan-host", "2,60,1", "--keys",
+                           writeFightKeys(hostStorage, true, FIGHT_FRAMES).string()},
+                          net),
+                     hostStorage, {"ip", "netns", "exec", link.host()});
+    GameProcess guest(with({"--headless", frames, "--dump-state", "--lan-join", "--keys",
+                            writeFightKeys(guestStorage, false, FIGHT_FRAMES).string()},
+                           net),
+                      guestStorage, {"ip", "netns", "exec", link.guest()});
     // The wire is in the way: a connection to the room takes a delayed round trip (at least
     // 60 ms) more than one refused on the guest's own loopback.
     ASSERT_TRUE(host.waitFor("room_open", 60));
@@ -137,7 +145,11 @@ TEST(DelayedLink, HostAndGuestInTwoNamespacesStartTheMatchAcrossADelayedJitteryW
     auto guestStart = guest.waitFor("match_start", 90);
     ASSERT_TRUE(hostStart && guestStart) << "the two copies never started a match across the wire";
     EXPECT_EQ((*guestStart)["mode"], 2);
-    EXPECT_EQ((*guestStart)["time"], 90);
-    EXPECT_EQ((*guestStart)["hp"], 2);
-    for (auto* p : {&host, &guest}) EXPECT_TRUE(p->waitForScreen("SelectFighterStage", 30));
+    EXPECT_EQ((*guestStart)["time"], 60);
+    EXPECT_EQ((*guestStart)["hp"], 1);
+    // The keys cross the wire late and unevenly; the lock-step still gives both the same fight.
+    ASSERT_TRUE(host.waitFor("round_end", ROUND_SECONDS) && guest.waitFor("round_end", 30))
+        << "host:\n" << story(host) << "guest:\n" << story(guest)
+        << "\nthe first round never ended on both sides";
+    expectSameFirstRound(host, guest);
 }

@@ -1,6 +1,7 @@
 // Two copies of the game as two processes on loopback: a host and a guest walk the LAN
-// screen, find each other and start the match with the host's rules; the guest killed in
-// the match sends the host back to its title screen with its alert and its settings file
+// screen, find each other, start the match with the host's rules, pick on the select screen
+// and play the fight's first round in lock-step from their key files to the same end; the
+// guest killed in the match sends the host back to its title screen with its alert and its settings file
 // untouched; and the app refuses bad command lines with a message.
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "GameProcess.h"
+#include "LanFight.h"
 
 using namespace lanprocess;
 namespace fs = std::filesystem;
@@ -45,24 +47,37 @@ void writeSettings(const fs::path& storage) {
 
 }  // namespace
 
-TEST(TwoCopies, HostAndGuestFindEachOtherAndStartTheMatchWithTheHostsRules) {
+TEST(TwoCopies, HostAndGuestAgreeOnTheRulesPickFightersAndPlayTheFirstRoundInStep) {
     const int base = freshPortBase();
-    GameProcess host(with({"--headless", "900", "--dump-state", "--lan-host", "2,90,2"}, netArgs(base)),
-                     storageFor("rules-host"));
-    GameProcess guest(with({"--headless", "900", "--dump-state", "--lan-join"}, netArgs(base)),
-                      storageFor("rules-guest"));
+    const int frames = FIGHT_FRAMES;
+    const auto hostStorage = storageFor("rules-host");
+    const auto guestStorage = storageFor("rules-guest");
+    GameProcess host(with({"--headless", std::to_string(frames), "--dump-state", "--lan-host", "2,60,1", "--keys",
+                           writeFightKeys(hostStorage, true, frames).string()},
+                          netArgs(base)),
+                     hostStorage);
+    GameProcess guest(with({"--headless", std::to_string(frames), "--dump-state", "--lan-join", "--keys",
+                            writeFightKeys(guestStorage, false, frames).string()},
+                           netArgs(base)),
+                      guestStorage);
     auto hostStart = host.waitFor("match_start", 60);
     auto guestStart = guest.waitFor("match_start", 60);
     ASSERT_TRUE(hostStart && guestStart) << "the two copies never started a match";
     for (const auto& start : {*hostStart, *guestStart}) {
         EXPECT_EQ(start["mode"], 2);
-        EXPECT_EQ(start["time"], 90);
-        EXPECT_EQ(start["hp"], 2);
+        EXPECT_EQ(start["time"], 60);
+        EXPECT_EQ(start["hp"], 1);
     }
     EXPECT_EQ((*hostStart)["role"], "host");
     EXPECT_EQ((*guestStart)["role"], "guest");
-    // Both leave the LAN screen for the select screen.
-    for (auto* p : {&host, &guest}) EXPECT_TRUE(p->waitForScreen("SelectFighterStage", 30));
+    // Both pick on the select screen, load the fight and play its first round.
+    for (auto* p : {&host, &guest}) {
+        EXPECT_TRUE(p->waitForScreen("SelectFighterStage", 30));
+        EXPECT_TRUE(p->waitForScreen("GameState", 60)) << "no fight began";
+    }
+    ASSERT_TRUE(host.waitFor("round_end", ROUND_SECONDS) && guest.waitFor("round_end", 30))
+        << "host:\n" << story(host) << "guest:\n" << story(guest);
+    expectSameFirstRound(host, guest);
 }
 
 TEST(TwoCopies, TheGuestKilledInTheMatchSendsTheHostToItsTitleWithItsAlertAndItsSettingsKept) {

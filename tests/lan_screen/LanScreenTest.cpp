@@ -42,6 +42,10 @@ protected:
         }
         ScreenPadManager::initlize(app().stage());
         ScreenPadManager::listen();
+        // The LAN screen's pictures come from the phone's UI movie, which the phone's
+        // start-up loads.
+        if (!UIAssetUtil::I()->loaded()) UIAssetUtil::I()->initalize([] {});
+        ASSERT_TRUE(stepUntil([] { return UIAssetUtil::I()->loaded(); }));
         // Any free TCP port, datagrams on ports of their own.
         net.tcpPort = 0;
         net.udpServerPort = 27931;
