@@ -33,13 +33,6 @@ protected:
         fakePlatform();
         game = testsupport::startedGame(app());
         ASSERT_TRUE(game && game->stageCtrl());
-        // The screen's pictures come from the phone's UI movie, which the entry point loads.
-        if (!UIAssetUtil::I()->loaded()) {
-            bool loaded = false;
-            UIAssetUtil::I()->initalize([&] { loaded = true; });
-            for (int i = 0; i < 60 && !loaded; ++i) app().step();
-            ASSERT_TRUE(loaded);
-        }
         ScreenPadManager::initlize(app().stage());
         ScreenPadManager::listen();
         // The LAN screen's pictures come from the phone's UI movie, which the phone's
