@@ -142,4 +142,17 @@ inline std::vector<std::string> netArgs(int base, const std::string& broadcast =
             "--tcp-port",        std::to_string(base + 2), "--broadcast", broadcast};
 }
 
+// A fresh, empty folder for one process's saved files, named by the test's process.
+inline std::filesystem::path storageFor(const std::string& name) {
+    auto dir = std::filesystem::temp_directory_path() / ("qarn-lan-" + std::to_string(getpid()) + "-" + name);
+    std::filesystem::remove_all(dir);
+    return dir;
+}
+
+// `a` followed by `b`: a command line put together from its parts.
+inline std::vector<std::string> with(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 }  // namespace lanprocess

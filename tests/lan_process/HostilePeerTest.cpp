@@ -97,17 +97,6 @@ void sendAll(int fd, const Bytes& b) {
     }
 }
 
-fs::path storageFor(const std::string& name) {
-    auto dir = fs::temp_directory_path() / ("qarn-lan-" + std::to_string(getpid()) + "-" + name);
-    fs::remove_all(dir);
-    return dir;
-}
-
-std::vector<std::string> with(std::vector<std::string> a, const std::vector<std::string>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 }  // namespace
 
 TEST(HostilePeer, TheHostKeepsItsFramesAndItsMemoryAndItsRoomStillAdmitsTheGuest) {

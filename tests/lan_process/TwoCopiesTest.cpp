@@ -19,17 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path storageFor(const std::string& name) {
-    auto dir = fs::temp_directory_path() / ("qarn-lan-" + std::to_string(getpid()) + "-" + name);
-    fs::remove_all(dir);
-    return dir;
-}
-
-std::vector<std::string> with(std::vector<std::string> a, const std::vector<std::string>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 std::string fileText(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::stringstream s;
