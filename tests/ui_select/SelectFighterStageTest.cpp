@@ -311,6 +311,25 @@ TEST_F(SelectFighterStageTest, StageChooserBrowsesWrapsAndDrawsForRandom) {
     EXPECT_EQ(plain->numChildren(), 1) << "no name plate";
 }
 
+TEST_F(SelectFighterStageTest, ClicksOnAnArrowAndAnywhereOnThePictureReachTheChooser) {
+    GameMode::currentMode = GameMode::SINGLE_VS_CPU;
+    auto chooser = rt::make<qarn::MapSelectUI>();
+    root->addChild(chooser);
+    chooser->enabled = true;
+    app().step();
+    int confirms = 0, nexts = 0;
+    chooser->addMouseEvents([] {}, [&] { ++nexts; }, [&] { ++confirms; });
+    for (const char* name : {"right_arrow", "kuang"}) {
+        auto button = chooser->clip()->getChildByName(name);
+        ASSERT_TRUE(button) << name;
+        const rt::Rectangle b = button->getBounds(nullptr);
+        app().click(b.x + b.width / 2, b.y + b.height / 2);
+        app().step();
+    }
+    EXPECT_EQ(nexts, 1);
+    EXPECT_EQ(confirms, 1) << "the middle of the picture is the frame's too";
+}
+
 TEST_F(SelectFighterStageTest, PageButtonsScrollFivePagesOneAtATime) {
     auto page = std::dynamic_pointer_cast<qarn::uimovies::StgSelect>(
         qarn::ResUtils::I()->createDisplayObject(qarn::ResUtils::select, "stg_select"));

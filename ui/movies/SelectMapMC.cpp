@@ -20,7 +20,9 @@ SelectMapMC::SelectMapMC() : MovieClip(1) {
     place(1, 1, "bg", [] { return UIArt::box(0, 0, 500, 280, UIArt::NIGHT, 0.9, 2); });
     place(1, 1, "ct", [] { return std::make_shared<rt::Sprite>(); }).at(25, 20);
     place(1, 1, "kuang", [] {
+        // A clear fill over the picture, so that a click or tap anywhere on it confirms.
         auto frame = std::make_shared<rt::Sprite>();
+        frame->addChild(UIArt::box(0, 0, 454, 244, UIArt::NIGHT, 0, 0));
         frame->addChild(UIArt::frame(0, 0, 454, 244, 3, UIArt::GOLD));
         return frame;
     }).at(23, 18);
