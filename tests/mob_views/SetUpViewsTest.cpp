@@ -131,6 +131,17 @@ protected:
             if (auto page = std::dynamic_pointer_cast<SetScreenBtnView>(sprite->getChildAt(i))) return page;
         return nullptr;
     }
+    // The layout editor, opened by "CUSTOM" on that page; no editor when either fails.
+    struct Editing {
+        std::shared_ptr<SetScreenBtnView> page;
+        std::shared_ptr<CustomScreenBtnView> editor;
+    };
+    Editing openEditor(const qarn::SettingState& s) {
+        auto page = openPage(s);
+        if (!page) return {};
+        choose(*page->list(), "CUSTOM");
+        return {page, page->editor()};
+    }
     static rt::DisplayObjectPtr toolButton(const CustomScreenBtnView& editor, const char* name) {
         return editor.getDisplay()->getChildByName(name);
     }
@@ -316,10 +327,7 @@ TEST_F(PhoneViews, PageOptionsGoIntoTheRecordAndAPresetChangeAsksOnlyOverACustom
 
 TEST_F(PhoneViews, TheToolbarSpreadsOverTheScreenAndMovesOrZoomsEveryButtonCloseKeepsTheRecord) {
     auto s = settings();
-    auto page = openPage(*s);
-    ASSERT_TRUE(page);
-    choose(*page->list(), "CUSTOM");
-    auto editor = page->editor();
+    auto [page, editor] = openEditor(*s);
     ASSERT_TRUE(editor);
     EXPECT_EQ(editor->getDisplay()->parent(), entry) << "unscaled, above the game view";
     EXPECT_FALSE(page->list()->keyEnable);
@@ -385,10 +393,7 @@ TEST_F(PhoneViews, TheToolbarSpreadsOverTheScreenAndMovesOrZoomsEveryButtonClose
 
 TEST_F(PhoneViews, ButtonsPushedPastTheScreensEdgeStayOnItSoThePadsTakeTheKeptLayout) {
     auto s = settings();
-    auto page = openPage(*s);
-    ASSERT_TRUE(page);
-    choose(*page->list(), "CUSTOM");
-    auto editor = page->editor();
+    auto [page, editor] = openEditor(*s);
     ASSERT_TRUE(editor);
     const auto& arrow = *editor->pad()->getBtns().front();
     for (int i = 0; i < 3; ++i) tapOn(toolButton(*editor, "left"));
@@ -408,10 +413,7 @@ TEST_F(PhoneViews, ButtonsPushedPastTheScreensEdgeStayOnItSoThePadsTakeTheKeptLa
 
 TEST_F(PhoneViews, ADraggedButtonKeptByOkIsSavedByApplyAndStandsThereAfterTheNextStart) {
     auto s = settings();
-    auto page = openPage(*s);
-    ASSERT_TRUE(page);
-    choose(*page->list(), "CUSTOM");
-    auto editor = page->editor();
+    auto [page, editor] = openEditor(*s);
     ASSERT_TRUE(editor);
     qarn::ScreenPadBtnBasePtr attack;
     for (const auto& b : editor->pad()->getBtns())
