@@ -179,9 +179,7 @@ void LANClientCtrl::disposeMatchLogic() {
 }
 
 void LANClientCtrl::lockStep(bool enabled, bool reset) {
-    if (!lockFrameLogic) return;
-    lockFrameLogic->enabled = enabled;
-    if (reset) lockFrameLogic->reset();
+    LockFrameLogic::switchLogic(lockFrameLogic.get(), enabled, reset);
 }
 
 void LANClientCtrl::listenRoundStart(bool on) {

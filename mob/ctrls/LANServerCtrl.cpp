@@ -173,9 +173,7 @@ void LANServerCtrl::gameStart() {
 }
 
 void LANServerCtrl::lockStep(bool enabled, bool reset) {
-    if (!lockFrameLogic) return;
-    lockFrameLogic->enabled = enabled;
-    if (reset) lockFrameLogic->reset();
+    LockFrameLogic::switchLogic(lockFrameLogic.get(), enabled, reset);
 }
 
 void LANServerCtrl::onEngineGameStart() {

@@ -26,10 +26,12 @@ void LockFrameClientLogic::reset() {
     _lastSendK = 0;
     _sendStartFrame = 0;
     _updated = false;
+    _pendingSync.reset();
 }
 
 bool LockFrameClientLogic::render() {
     if (!enabled) return true;
+    adoptSnapshot();
     if (!_updated) {
         if (_sendStartFrame == 0) send(0, 0);
         if (++_sendStartFrame > 5) _sendStartFrame = 0;
@@ -85,7 +87,37 @@ bool LockFrameClientLogic::receiveSyncUpdate(const rt::ByteArrayPtr& body) {
     if (!body) return false;
     auto m = LockFrameMsg::readInputSync(*body);
     if (!m) return false;
-    _updateCache.clear();
+    // Frames already stepped need no keys any more; the blocks still to come are kept.
+    std::erase_if(_updateCache, [this](const auto& entry) { return entry.first < _clientFrame; });
+    auto* game = GameCtrl::I();
+    if (!game->gameState) {
+        rt::Log::trace("LockFrameClientLogic : snapshot without a fight");
+        if (link_.syncError) link_.syncError(true);
+        return true;
+    }
+    if (game->gameRunData->round != m->round) {
+        if (link_.syncError) link_.syncError(true);
+        return true;
+    }
+    // The host takes a snapshot as it lets frame `frame` - 1 through, once the frames before
+    // it have run: the guest is in the same place when it has stepped `frame` - 1 frames.
+    if (m->frame - 1 < _clientFrame) {
+        rt::Log::trace("LockFrameClientLogic : snapshot of frame " + std::to_string(m->frame) + " dropped at frame " +
+                       std::to_string(_clientFrame));
+        return true;
+    }
+    _pendingSync = *m;
+    return true;
+}
+
+void LockFrameClientLogic::adoptSnapshot() {
+    if (!_pendingSync || _pendingSync->frame - 1 != _clientFrame) return;
+    const auto m = *_pendingSync;
+    _pendingSync.reset();
+    applySnapshot(m);
+}
+
+void LockFrameClientLogic::applySnapshot(const LockFrameMsg::InputSync& m) {
     const auto fail = [this] {
         if (link_.syncError) link_.syncError(true);
     };
@@ -96,15 +128,15 @@ bool LockFrameClientLogic::receiveSyncUpdate(const rt::ByteArrayPtr& body) {
     if (!game->gameState || !p1 || !p2) {
         rt::Log::trace("LockFrameClientLogic : snapshot without a fight");
         fail();
-        return true;
+        return;
     }
-    if (run.round != m->round) {
+    if (run.round != m.round) {
         fail();
-        return true;
+        return;
     }
     try {
-        run.gameTime = m->gameTime;
-        for (const auto& [f, v] : {std::pair{p1, m->p1}, std::pair{p2, m->p2}}) {
+        run.gameTime = m.gameTime;
+        for (const auto& [f, v] : {std::pair{p1, m.p1}, std::pair{p2, m.p2}}) {
             f->hp = v.hp;
             f->qi = v.qi;
             f->x(v.x);
@@ -115,10 +147,9 @@ bool LockFrameClientLogic::receiveSyncUpdate(const rt::ByteArrayPtr& body) {
     } catch (const std::exception& e) {
         rt::Log::trace(std::string("LockFrameClientLogic : snapshot not applied: ") + e.what());
         fail();
-        return true;
+        return;
     }
     if (link_.resetSyncError) link_.resetSyncError();
-    return true;
 }
 
 const std::pair<int, int>* LockFrameClientLogic::cached(int f) const {

@@ -5,7 +5,11 @@
 // and reports its own progress and keys (INPUT_SEND) on every even frame when its keys
 // changed or a block came since its last report; a block that comes while it is held at
 // the end of its blocks is answered with a report at once. A snapshot (INPUT_SYNC) puts
-// the host's round clock, HP, super gauge and positions into its fight.
+// the host's round clock, HP, super gauge and positions into its fight at the frame the
+// host took it: the guest runs a few frames behind the host, and the host's values put
+// into an earlier frame would move its fighters ahead of the fight they are in. A snapshot
+// of a frame the guest has passed (a re-send, a late datagram) is dropped, and blocks the
+// guest holds for the frames still to come stay in its cache.
 //
 // Player 1 is the host's player (socket_input_p1), player 2 the guest's (socket_input_p2).
 //
@@ -17,9 +21,11 @@
 //   GameRender::isRender = logic->render();
 #include <functional>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <utility>
 
+#include "mob/sockets/LockFrameMsg.h"
 #include "rt/ByteArray.h"
 
 namespace qarn {
@@ -60,6 +66,9 @@ public:
 private:
     void sendCtrl();
     void send(int frame, int keys) const;
+    // Puts the snapshot into the fight once the guest has run the frames it was taken after.
+    void adoptSnapshot();
+    void applySnapshot(const LockFrameMsg::InputSync& m);
 
     Link link_;
     int _clientFrame = 0;
@@ -74,6 +83,8 @@ private:
     // An INPUT_UPDATE was taken since the last reset.
     bool _updated = false;
     std::map<int, std::pair<int, int>> _updateCache;
+    // A snapshot for a frame still to come.
+    std::optional<LockFrameMsg::InputSync> _pendingSync;
 };
 
 }  // namespace qarn

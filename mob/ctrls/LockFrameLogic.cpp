@@ -59,6 +59,10 @@ bool LockFrameLogic::fightScreenCurrent() {
     return ctrl && ctrl->currentStageAs<GameState>() != nullptr;
 }
 
+void LockFrameLogic::holdNextFrame() {
+    if (I()->mode_ != 0 && fightScreenCurrent()) GameRender::isRender = false;
+}
+
 void LockFrameLogic::applyKeys(const std::pair<int, int>* keys) {
     if (!keys) return;
     InputManager::I()->socket_input_p1->setSocketData(keys->first);

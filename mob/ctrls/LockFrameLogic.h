@@ -40,8 +40,21 @@ public:
     // A cached [host keys, guest keys] pair onto the two LAN devices; none keeps their keys.
     static void applyKeys(const std::pair<int, int>* keys);
 
+    // Switches a match's host or guest logic on or off, resetting it when asked. Switched on
+    // between two frames (a message, an engine event), it holds at once: the dispatcher's next
+    // run waits for the logic's own next decision instead of running on the one taken before
+    // the switch, which would let this side run a fight frame the other side never runs.
+    template <class Logic>
+    static void switchLogic(Logic* logic, bool enabled, bool reset) {
+        if (!logic) return;
+        logic->enabled = enabled;
+        if (reset) logic->reset();
+        if (enabled) holdNextFrame();
+    }
+
 private:
     LockFrameLogic() = default;
+    static void holdNextFrame();
     void start(int mode);
     void onEnterFrame();
 

@@ -1,8 +1,7 @@
 // Two copies of the game in two network namespaces made by the test, joined by a virtual
 // wire that delays each direction by 60 ms with 30 ms of jitter (a VDE hub on one tap and
 // a wire filter plugged onto the other). The host and the guest still find each other
-// across the delayed link, agree on the rules, pick and play the first round of the fight in
-// step. Runs only where the machine lets the test make namespaces and the VDE tools are
+// across the delayed link, agree on the rules, pick and play the whole fight in step. Runs only where the machine lets the test make namespaces and the VDE tools are
 // installed; skipped with the reason otherwise.
 #include <gtest/gtest.h>
 
@@ -103,7 +102,7 @@ private:
 
 }  // namespace
 
-TEST(DelayedLink, HostAndGuestInTwoNamespacesPlayTheFirstRoundInStepAcrossADelayedJitteryWire) {
+TEST(DelayedLink, HostAndGuestInTwoNamespacesPlayTheFightInStepAcrossADelayedJitteryWire) {
     DelayedLink link;
     if (auto why = link.make(60, 30); !why.empty()) GTEST_SKIP() << "no delayed link here: " << why;
     const auto net = netArgs(freshPortBase(), "10.77.0.255");
@@ -111,11 +110,11 @@ TEST(DelayedLink, HostAndGuestInTwoNamespacesPlayTheFirstRoundInStepAcrossADelay
     const auto guestStorage = storageFor("wire-guest");
     const std::string frames = std::to_string(FIGHT_FRAMES);
     GameProcess host(with({"--headless", frames, "--dump-state", "--lan-host", "2,60,1", "--keys",
-                           writeFightKeys(hostStorage, true, FIGHT_FRAMES).string()},
+                           writeFightKeys(hostStorage, true).string()},
                           net),
                      hostStorage, {"ip", "netns", "exec", link.host()});
     GameProcess guest(with({"--headless", frames, "--dump-state", "--lan-join", "--keys",
-                            writeFightKeys(guestStorage, false, FIGHT_FRAMES).string()},
+                            writeFightKeys(guestStorage, false).string()},
                            net),
                       guestStorage, {"ip", "netns", "exec", link.guest()});
     // The wire is in the way: a connection to the room takes a delayed round trip (at least
@@ -137,8 +136,7 @@ TEST(DelayedLink, HostAndGuestInTwoNamespacesPlayTheFirstRoundInStepAcrossADelay
     EXPECT_EQ((*guestStart)["time"], 60);
     EXPECT_EQ((*guestStart)["hp"], 1);
     // The keys cross the wire late and unevenly; the lock-step still gives both the same fight.
-    ASSERT_TRUE(host.waitFor("round_end", ROUND_SECONDS) && guest.waitFor("round_end", 30))
-        << "host:\n" << story(host) << "guest:\n" << story(guest)
-        << "\nthe first round never ended on both sides";
-    expectSameFirstRound(host, guest);
+    ASSERT_TRUE(host.waitFor("fight_end", FIGHT_SECONDS) && guest.waitFor("fight_end", 30))
+        << "host:\n" << story(host) << "guest:\n" << story(guest) << "\nthe fight never ended on both sides";
+    expectSameFight(host, guest);
 }

@@ -1,12 +1,14 @@
 #pragma once
 // A LAN fight between two game processes: the key files that make both players pick on the
 // select screen and fight (the keyboard's default bindings of the settings), and the check
-// that the host and the guest played the same first round: the same picks, the knock-out on
-// the same lock-step frame with the fighters in the same places, and the same result.
+// that the host and the guest played the same fight to its end: the same picks, each round's
+// knock-out on the same lock-step frame with the fighters in the same places, and the same
+// results.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,44 +16,56 @@
 
 namespace lanprocess {
 
-// Player 1's default keys: attack (which also picks on the select screen) and jump.
+// Player 1's default attack key, which also picks on the select screen.
 constexpr int KEY_ATTACK = 74;
-constexpr int KEY_JUMP = 75;
 
-// Attack pressed every 12 frames from the title screen on, by both sides on the same
-// frames of their runs (the select screen's picks and the fight's blows), and the guest
-// jumping now and then, so the two sides' keys differ and change through the fight.
-inline std::filesystem::path writeFightKeys(const std::filesystem::path& dir, bool host, int frames) {
+// Both sides tap attack every 12 frames from the title screen on (the select screen's
+// picks); from frame 600, while the fight loads, the host holds attack and the guest lets
+// go. Keys that stay as they are through the fight give the same fight however late the
+// link carries them (a guest's key reaches the host's blocks a round trip after it
+// changed), and its rounds end by knock-outs, where idle fighters of this roster draw
+// round after round.
+inline std::filesystem::path writeFightKeys(const std::filesystem::path& dir, bool host) {
     std::filesystem::create_directories(dir);
     const auto path = dir / "keys.txt";
     std::ofstream out(path);
-    for (int f = 150; f + 4 < frames; f += 12) out << f << " down " << KEY_ATTACK << "\n" << f + 4 << " up " << KEY_ATTACK << "\n";
-    for (int f = 195; !host && f + 4 < frames; f += 150) out << f << " down " << KEY_JUMP << "\n" << f + 4 << " up " << KEY_JUMP << "\n";
+    for (int f = 150; f + 4 < 560; f += 12) out << f << " down " << KEY_ATTACK << "\n" << f + 4 << " up " << KEY_ATTACK << "\n";
+    if (host) out << 600 << " down " << KEY_ATTACK << "\n";
     return path;
 }
 
-// How long the run may take to the fight's first round end: the walk, the select screen,
-// the loading and a round that runs to its knock-out, on a delayed link at a slower pace.
-constexpr int FIGHT_FRAMES = 3600;
-constexpr double ROUND_SECONDS = 100;
+// How long the run may take to the fight's end: the walk, the select screen, the loading
+// and three rounds, on a delayed link at a slower pace.
+constexpr int FIGHT_FRAMES = 4500;
+constexpr double FIGHT_SECONDS = 200;
 
-// The first round of one process's fight: its first knock-out and the round's end.
-struct FirstRound {
+// One round of one process's fight: its first knock-out and the round's end.
+struct Round {
     Json knockOut;
     Json end;
 };
 
-inline FirstRound firstRound(const GameProcess& p) {
-    FirstRound r;
+// The decided rounds of one process's first fight, in order, and the fight's end. A
+// knock-out belongs to the round its line names: the host may see a fighter fall again
+// after it has ended the round, the guest before its round ends by the host's word.
+struct Fight {
+    std::vector<Round> rounds;
+    Json end;
+};
+
+inline Fight fightOf(const GameProcess& p) {
+    Fight fight;
+    std::map<int, Json> knockOuts;
     for (const auto& l : p.lines) {
         const std::string event = l.value("event", "");
-        if (event == "knock_out" && r.knockOut.is_null()) r.knockOut = l;
-        if (event == "round_end") {
-            r.end = l;
+        if (event == "knock_out") knockOuts.try_emplace(l.value("round", 0), l);
+        if (event == "round_end") fight.rounds.push_back({knockOuts[l.value("round", 0)], l});
+        if (event == "fight_end") {
+            fight.end = l;
             break;
         }
     }
-    return r;
+    return fight;
 }
 
 // The lines a failure shows: the walk's screens and alerts and the fight's lines.
@@ -65,25 +79,38 @@ inline std::string story(const GameProcess& p) {
 // A side's fighter and assist as both processes must have them: picked, and with the same HP.
 inline Json side(const Json& fighter) { return {fighter["id"], fighter["assist"], fighter["hp"]}; }
 
-// Both sides picked the one fighter and an assist each, saw the blow land on the same
-// lock-step frame with the fighters in the same places, and ended the round alike.
-inline void expectSameFirstRound(const GameProcess& host, const GameProcess& guest) {
+// Both sides picked the one fighter and an assist each and played the same fight: in every
+// round the first blow that knocked a fighter out landed on the same lock-step frame with
+// the fighters in the same places, the same HP and the same clock; every round ended with
+// the same result, and so did the fight. (The host decides rounds; a guest a frame behind
+// would still end alike, which is why the knock-outs are compared too.)
+inline void expectSameFight(const GameProcess& host, const GameProcess& guest) {
     SCOPED_TRACE("host:\n" + story(host) + "guest:\n" + story(guest));
-    const auto h = firstRound(host);
-    const auto g = firstRound(guest);
-    ASSERT_FALSE(h.end.is_null()) << "the host's round never ended";
-    ASSERT_FALSE(g.end.is_null()) << "the guest's round never ended";
+    const auto h = fightOf(host);
+    const auto g = fightOf(guest);
+    ASSERT_FALSE(h.end.is_null()) << "the host's fight never ended";
+    ASSERT_FALSE(g.end.is_null()) << "the guest's fight never ended";
+    ASSERT_EQ(h.rounds.size(), g.rounds.size());
+    ASSERT_GE(h.rounds.size(), 2u);
     for (const auto& s : {h.end["p1"], h.end["p2"], g.end["p1"], g.end["p2"]}) {
         EXPECT_EQ(s["id"], "dodgeFighter");
         EXPECT_TRUE(s["assist"].is_string()) << s;
     }
-    EXPECT_EQ(h.end["round"], 1);
-    EXPECT_FALSE(h.end["winner"].is_null()) << "no side won the round";
-    for (const char* k : {"round", "winner", "p1wins", "p2wins", "draw", "timeOver"}) EXPECT_EQ(h.end[k], g.end[k]) << k;
-    EXPECT_EQ(side(h.end["p1"]), side(g.end["p1"]));
-    EXPECT_EQ(side(h.end["p2"]), side(g.end["p2"]));
-    ASSERT_FALSE(h.knockOut.is_null() || g.knockOut.is_null()) << "a side's fight saw no knock-out";
-    for (const char* k : {"round", "lockFrame", "p1", "p2", "clock"}) EXPECT_EQ(h.knockOut[k], g.knockOut[k]) << k;
+    EXPECT_FALSE(h.end["winner"].is_null()) << "no side won the fight";
+    for (const char* k : {"winner", "p1wins", "p2wins"}) EXPECT_EQ(h.end[k], g.end[k]) << k;
+    EXPECT_TRUE(h.end["p1wins"] == 2 || h.end["p2wins"] == 2) << h.end;
+    for (size_t i = 0; i < h.rounds.size(); ++i) {
+        SCOPED_TRACE("round " + std::to_string(i + 1));
+        const auto& hr = h.rounds[i];
+        const auto& gr = g.rounds[i];
+        for (const char* k : {"round", "winner", "p1wins", "p2wins", "draw", "timeOver"})
+            EXPECT_EQ(hr.end[k], gr.end[k]) << k;
+        EXPECT_EQ(side(hr.end["p1"]), side(gr.end["p1"]));
+        EXPECT_EQ(side(hr.end["p2"]), side(gr.end["p2"]));
+        if (hr.end["timeOver"] == true) continue;
+        ASSERT_FALSE(hr.knockOut.is_null() || gr.knockOut.is_null()) << "a side's round saw no knock-out";
+        for (const char* k : {"round", "lockFrame", "p1", "p2", "clock"}) EXPECT_EQ(hr.knockOut[k], gr.knockOut[k]) << k;
+    }
 }
 
 }  // namespace lanprocess

@@ -1,6 +1,6 @@
 // Two copies of the game as two processes on loopback: a host and a guest walk the LAN
 // screen, find each other, start the match with the host's rules, pick on the select screen
-// and play the fight's first round in lock-step from their key files to the same end; the
+// and play the fight in lock-step from their key files to the same end; the
 // guest killed in the match sends the host back to its title screen with its alert and its settings file
 // untouched; and the app refuses bad command lines with a message.
 #include <gtest/gtest.h>
@@ -36,17 +36,17 @@ void writeSettings(const fs::path& storage) {
 
 }  // namespace
 
-TEST(TwoCopies, HostAndGuestAgreeOnTheRulesPickFightersAndPlayTheFirstRoundInStep) {
+TEST(TwoCopies, HostAndGuestAgreeOnTheRulesPickFightersAndPlayTheFightInStepToItsEnd) {
     const int base = freshPortBase();
     const int frames = FIGHT_FRAMES;
     const auto hostStorage = storageFor("rules-host");
     const auto guestStorage = storageFor("rules-guest");
     GameProcess host(with({"--headless", std::to_string(frames), "--dump-state", "--lan-host", "2,60,1", "--keys",
-                           writeFightKeys(hostStorage, true, frames).string()},
+                           writeFightKeys(hostStorage, true).string()},
                           netArgs(base)),
                      hostStorage);
     GameProcess guest(with({"--headless", std::to_string(frames), "--dump-state", "--lan-join", "--keys",
-                            writeFightKeys(guestStorage, false, frames).string()},
+                            writeFightKeys(guestStorage, false).string()},
                            netArgs(base)),
                       guestStorage);
     auto hostStart = host.waitFor("match_start", 60);
@@ -59,14 +59,14 @@ TEST(TwoCopies, HostAndGuestAgreeOnTheRulesPickFightersAndPlayTheFirstRoundInSte
     }
     EXPECT_EQ((*hostStart)["role"], "host");
     EXPECT_EQ((*guestStart)["role"], "guest");
-    // Both pick on the select screen, load the fight and play its first round.
+    // Both pick on the select screen, load the fight and play it to its end.
     for (auto* p : {&host, &guest}) {
         EXPECT_TRUE(p->waitForScreen("SelectFighterStage", 30));
         EXPECT_TRUE(p->waitForScreen("GameState", 60)) << "no fight began";
     }
-    ASSERT_TRUE(host.waitFor("round_end", ROUND_SECONDS) && guest.waitFor("round_end", 30))
+    ASSERT_TRUE(host.waitFor("fight_end", FIGHT_SECONDS) && guest.waitFor("fight_end", 30))
         << "host:\n" << story(host) << "guest:\n" << story(guest);
-    expectSameFirstRound(host, guest);
+    expectSameFight(host, guest);
 }
 
 TEST(TwoCopies, TheGuestKilledInTheMatchSendsTheHostToItsTitleWithItsAlertAndItsSettingsKept) {

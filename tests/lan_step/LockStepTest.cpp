@@ -236,15 +236,26 @@ TEST_F(LockStep, GuestPingsUntilABlockComesThenStepsOnlyThroughBlocksAndReports)
     EXPECT_EQ(sent, (std::vector<Bytes>{{8, 0, 0, 0, 0}}));
 }
 
-TEST_F(LockStep, GuestAdoptsASnapshotOfItsRoundRevivingAndRefusesAnotherRound) {
+// The host takes a snapshot as it lets frame F - 1 through, after F - 1 frames ran; the guest,
+// a few frames behind, puts it into its fight when it has stepped as far, not on arrival.
+TEST_F(LockStep, GuestAdoptsASnapshotAtItsFrameRevivingAndRefusesAnotherRoundOrAPassedFrame) {
     auto guest = guestLogic();
     auto& run = *GameCtrl::I()->gameRunData;
     ASSERT_TRUE(guest->receiveUpdate(M::writeInputUpdate({0, 0, 0})));
+    ASSERT_TRUE(guest->receiveUpdate(M::writeInputUpdate({3, 0, 0})));
     fight.p2()->hp = 0;
     fight.p2()->isAlive = false;
+    const double hp1 = fight.p1()->hp;
 
     ASSERT_TRUE(guest->receiveSyncUpdate(
-        M::writeInputSync({5, run.round, 42, {700, 100, 123, 0}, {500, 50, 456, -3}})));
+        M::writeInputSync({3, run.round, 42, {700, 100, 123, 0}, {500, 50, 456, -3}})));
+    EXPECT_NE(guest->cached(4), nullptr) << "the blocks still to come stay";
+    guest->render();
+    guest->render();
+    EXPECT_EQ(fight.p1()->hp, hp1) << "not before the guest has stepped two frames";
+    EXPECT_EQ(resets, 0);
+    guest->render();
+    EXPECT_EQ(guest->clientFrame(), 3);
     EXPECT_EQ(run.gameTime, 42);
     EXPECT_EQ(fight.p1()->hp, 700);
     EXPECT_EQ(fight.p1()->qi, 100);
@@ -255,14 +266,29 @@ TEST_F(LockStep, GuestAdoptsASnapshotOfItsRoundRevivingAndRefusesAnotherRound) {
     EXPECT_TRUE(fight.p2()->isAlive) << "HP above 0 revives";
     EXPECT_EQ(resets, 1);
     EXPECT_TRUE(errors.empty());
-    EXPECT_EQ(guest->cached(0), nullptr) << "a snapshot empties the cache";
+
+    // A snapshot of a frame the guest has passed (a re-send, a late datagram) is dropped.
+    ASSERT_TRUE(guest->receiveSyncUpdate(M::writeInputSync({3, run.round, 7, {1, 1, 1, 1}, {1, 1, 1, 1}})));
+    guest->render();
+    EXPECT_EQ(fight.p1()->hp, 700);
+    EXPECT_EQ(guest->cached(2), nullptr) << "frames already stepped leave the cache";
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(resets, 1);
 
     // Another round's snapshot applies nothing and counts one failure.
-    ASSERT_TRUE(guest->receiveSyncUpdate(M::writeInputSync({5, run.round + 1, 1, {1, 1, 1, 1}, {1, 1, 1, 1}})));
+    ASSERT_TRUE(guest->receiveSyncUpdate(M::writeInputSync({9, run.round + 1, 1, {1, 1, 1, 1}, {1, 1, 1, 1}})));
+    guest->render();
     EXPECT_EQ(fight.p1()->hp, 700);
     EXPECT_EQ(run.gameTime, 42);
     EXPECT_EQ(errors, std::vector<bool>{true});
     EXPECT_EQ(resets, 1);
+
+    // A reset drops a snapshot still to come.
+    ASSERT_TRUE(guest->receiveSyncUpdate(M::writeInputSync({6, run.round, 5, {2, 2, 2, 2}, {2, 2, 2, 2}})));
+    guest->reset();
+    ASSERT_TRUE(guest->receiveUpdate(M::writeInputUpdate({0, 0, 0})));
+    for (int i = 0; i < 6; ++i) guest->render();
+    EXPECT_EQ(fight.p1()->hp, 700);
     EXPECT_FALSE(guest->receiveSyncUpdate(M::writeInputUpdate({0, 0, 0})));
     EXPECT_FALSE(guest->receiveSyncUpdate(body({10, 0, 1})));
 }
@@ -297,6 +323,49 @@ TEST_F(LockStep, DriverHoldsOnlyOnTheFightScreenAndDisposePutsTheMatchSettingsBa
     EXPECT_EQ(host->renderFrame(), 0);
     LockFrameLogic::I()->dispose();
     GameConfig::setGameFps(60);
+}
+
+// The host's fight start and the guest's game-start message switch the lock-step on between
+// two frames, after the driver let the next frame through; that frame must not run, or the
+// side runs one fight frame more than the other and every later key lands a frame apart.
+TEST_F(LockStep, SwitchedOnBetweenFramesTheLockStepHoldsTheVeryNextFrame) {
+    auto guest = guestLogic();
+    LockFrameLogic::I()->initClient();
+    ASSERT_TRUE(guest->receiveUpdate(M::writeInputUpdate({0, 0, 0})));
+    ASSERT_TRUE(guest->receiveUpdate(M::writeInputUpdate({3, 0, 0})));
+    fight.frames(2);
+    ASSERT_TRUE(GameRender::isRender) << "the guest steps through its blocks";
+    int before = dispatched;
+    LockFrameLogic::switchLogic(guest.get(), true, true);
+    fight.frames(3);
+    EXPECT_EQ(dispatched, before) << "no fight frame between the reset and the next block";
+    ASSERT_TRUE(guest->receiveUpdate(M::writeInputUpdate({0, 0, 0})));
+    fight.frames(2);
+    EXPECT_EQ(dispatched - before, 1) << "the block's first frame runs on the frame after the decision";
+
+    // Switched off with a reset (a round's end), every frame runs.
+    LockFrameLogic::switchLogic(guest.get(), false, true);
+    before = dispatched;
+    fight.frames(4);
+    EXPECT_EQ(dispatched - before, 4);
+    LockFrameLogic::I()->dispose();
+
+    auto host = hostLogic();
+    LockFrameLogic::I()->initServer();
+    ASSERT_TRUE(host->receiveInput(M::writeInputSend({30, 0})));
+    fight.frames(2);
+    ASSERT_TRUE(GameRender::isRender);
+    before = dispatched;
+    LockFrameLogic::switchLogic(host.get(), true, true);
+    fight.frames(3);
+    EXPECT_EQ(dispatched, before) << "the reset host waits for the guest's first report";
+
+    // Off the fight screen the switch holds nothing.
+    LockFrameLogic::switchLogic(host.get(), false, false);
+    MainGame::I()->goMenu();
+    fight.frames(1);
+    LockFrameLogic::switchLogic(host.get(), true, true);
+    EXPECT_TRUE(GameRender::isRender);
 }
 
 // Host and guest logic stepped in turn, each datagram carried through `channel`.
