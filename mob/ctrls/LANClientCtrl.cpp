@@ -95,6 +95,7 @@ void LANClientCtrl::join(const HostPtr& room, std::function<void(bool)> back) {
     client_->addEventListener(SocketEvent::CLIENT_CONNECT,
                               [this] { client_->sendJSON(rt::Value(SocketMsgFactory::createJoinMsg())); });
     client_->addEventListener(SocketEvent::CLOSE, [this] { onClose(); });
+    client_->addEventListener(SocketEvent::ERROR, [this] { onError(); });
     client_->addEventListener(SocketEvent::RECEIVE_DATA, [this](rt::Event& e) { onPacket(e); });
     client_->connect(*room->ip, LANGameCtrl::I()->net.tcpPort);
 }
@@ -106,6 +107,18 @@ void LANClientCtrl::onClose() {
         return;
     }
     dispose();
+}
+
+void LANClientCtrl::onError() {
+    rt::Log::trace("LANClientCtrl : the connection to the room failed");
+    if (active) {
+        onClose();
+        return;
+    }
+    auto back = std::move(joinBack_);
+    joinBack_ = nullptr;
+    dispose();
+    if (back) back(false);
 }
 
 void LANClientCtrl::onPacket(rt::Event& e) {

@@ -58,7 +58,8 @@ public:
     void findHost(std::function<void(const HostPtr&)> back);
     void cancelFindHost();
     bool searching() const { return timer_ != nullptr; }
-    // Connects to `room` (disposing an earlier connection); `back` gets the answer once.
+    // Connects to `room` (disposing an earlier connection); `back` gets the host's answer,
+    // or false when the connection fails, once.
     void join(const HostPtr& room, std::function<void(bool)> back);
     // Stops the search, closes the connection and the datagram socket.
     void dispose();
@@ -101,6 +102,8 @@ private:
     void onDatagram(const std::shared_ptr<UDPDataVO>& data);
     void onPacket(rt::Event& e);
     void onClose();
+    // The connection failed: a join still waiting for its answer is answered false.
+    void onError();
     void onSync(const SocketMsgReader::Sync& sync);
     void fightStart();
     void fightFinish();

@@ -12,6 +12,7 @@
 #include "rt/ClassSpace.h"
 #include "rt/Event.h"
 #include "rt/Tween.h"
+#include "ui/GameUI.h"
 
 namespace qarn {
 
@@ -216,9 +217,14 @@ void LANGameState::onRoomFound(const HostPtr& room) {
 }
 
 void LANGameState::onJoined(bool success) {
-    // A refused guest stays in the searching view until the user goes back: a new search
-    // would only find the same full room.
-    if (!success || view_ != View::CLIENT) return;
+    if (view_ != View::CLIENT) return;
+    // Refused (the room is full) or not reached: a new search would only find the same
+    // room, so the guest is told and taken back to the LAN menu.
+    if (!success) {
+        GameUI::alert("JOIN FAILED", "加入房间失败");
+        goBack();
+        return;
+    }
     unTap("btn_back");
     std::weak_ptr<LANGameState> weak = self<LANGameState>();
     play("conn_client_ready", View::CLIENT_READY, [this, weak] {

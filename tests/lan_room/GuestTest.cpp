@@ -148,4 +148,23 @@ TEST_F(Guest, ARefusalDisposesEverything) {
     EXPECT_FALSE(guest->searching());
 }
 
+TEST_F(Guest, AConnectionThatCannotBeMadeAnswersTheJoinFalse) {
+    // A port that was free a moment ago: nobody listens on it.
+    auto gone = std::make_shared<rt::ServerSocket>();
+    ASSERT_TRUE(gone->bind(0, "127.0.0.1"));
+    net.tcpPort = gone->localPort();
+    gone->close();
+
+    auto room = rt::make<HostVO>();
+    room->ip = "127.0.0.1";
+    std::vector<bool> answers;
+    guest->initlize();
+    guest->join(room, [&](bool ok) { answers.push_back(ok); });
+    ASSERT_TRUE(pumpUntil(runtime, [&] { return !answers.empty(); }));
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    pumpFor(runtime, 10);
+    EXPECT_EQ(answers.size(), 1u) << "answered once";
+    EXPECT_FALSE(guest->searching());
+}
+
 }  // namespace

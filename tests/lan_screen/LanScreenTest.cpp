@@ -1,12 +1,17 @@
 // The LAN screen and its room dialog on the started engine, tapped through the touch
 // router: the dialog's rules and its English lines, OK and back, going back from the room
-// view, and taps on hidden or closed controls.
+// view, taps on hidden or closed controls, and a join that fails.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
+#include "../lan_transport/Support.h"
+#include "ane/android/communicate/AndroidCommunicateANE.h"
+#include "ane/android/communicate/AndroidUDP.h"
 #include "core/MainGame.h"
 #include "engine_core/FakePlatform.h"
 #include "mob/ctrls/LANClientCtrl.h"
@@ -17,9 +22,12 @@
 #include "mob/screenpad/ScreenPadManager.h"
 #include "mob/sockets/SocketServer.h"
 #include "mob/utils/UIAssetUtil.h"
+#include "rt/ServerSocket.h"
 #include "state/MenuState.h"
 #include "support/HeadlessApp.h"
 #include "support/StartedGame.h"
+#include "ui/GameUI.h"
+#include "ui/dialog/AlertUI.h"
 
 using namespace qarn;
 
@@ -171,6 +179,37 @@ TEST_F(LanScreen, JoinSearchesAndBackStopsTheSearchThenBackAgainGoesToTheTitle) 
     EXPECT_FALSE(LANClientCtrl::I()->searching());
     tap(control("btn_back"));
     EXPECT_TRUE(stepUntil([&] { return std::dynamic_pointer_cast<MenuState>(game->stageCtrl()->currentStage()) != nullptr; }));
+}
+
+// The search finds a room whose connection cannot be made (it is also what a full room's
+// refusal leads to): the guest is told and taken back to the LAN menu, not left searching.
+TEST_F(LanScreen, AJoinThatFailsIsShownAndTakesTheGuestBackToTheLanMenu) {
+    // The real datagram sockets, one port for both sides of this one process.
+    AndroidCommunicateANE::getInstance()->init();
+    net.udpServerPort = net.udpClientPort = lantest::nextUdpPort();
+    net.broadcastAddress = "127.0.0.1";
+    LANServerCtrl::I()->startServer(rt::make<HostVO>());
+    auto gone = std::make_shared<rt::ServerSocket>();
+    ASSERT_TRUE(gone->bind(0, "127.0.0.1"));
+    net.tcpPort = gone->localPort();
+    gone->close();
+
+    tap(control("btn2"));
+    ASSERT_TRUE(stepUntil([&] { return screen->view() == LANGameState::View::CLIENT; }));
+    bool back = false;
+    for (int i = 0; i < 600 && !back; ++i) {
+        app().step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        back = screen->view() == LANGameState::View::MAIN;
+    }
+    ASSERT_TRUE(back) << "the guest was left searching";
+    auto alert = GameUI::alertUI();
+    ASSERT_TRUE(alert && alert->parent() && alert->enText());
+    EXPECT_EQ(alert->enText()->text(), "JOIN FAILED");
+    EXPECT_FALSE(LANClientCtrl::I()->searching());
+    GameUI::closeAlert();
+    LANServerCtrl::I()->stopServer();
+    AndroidUDP::getInstace()->dispose();
 }
 
 }  // namespace
