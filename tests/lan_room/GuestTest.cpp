@@ -43,6 +43,13 @@ protected:
         AndroidUDP::getInstace()->dispose();
         net = saved;
     }
+    // Joins a room on this machine at the TCP port set; its answers go to `answers`.
+    void joinLocalRoom() {
+        auto room = rt::make<HostVO>();
+        room->ip = "127.0.0.1";
+        guest->initlize();
+        guest->join(room, [this](bool ok) { answers.push_back(ok); });
+    }
     // Every FIND_HOST datagram heard on the shared port.
     int finds() const { return static_cast<int>(heardFinds.size()); }
 
@@ -51,6 +58,7 @@ protected:
     const LANGameCtrl::NetSettings saved = LANGameCtrl::I()->net;
     LANClientCtrl* guest = LANClientCtrl::I();
     std::vector<double> heardFinds;
+    std::vector<bool> answers;
     std::shared_ptr<UDPSocket> probe = std::make_shared<UDPSocket>();
     UDPSocket::DataHandler onFind = rt::Function::wrap([this](std::shared_ptr<UDPDataVO> d) {
         if (auto b = d->getDataByteArray(); b && b->length() == 1 && b->bytes()[0] == 20)
@@ -68,7 +76,6 @@ TEST_F(Guest, FindsTheHostJoinsItAndIsAdmitted) {
     net.tcpPort = SocketServer::I()->port();
 
     HostPtr found;
-    std::vector<bool> answers;
     guest->initlize();
     guest->findHost([&](const HostPtr& h) {
         found = h;
@@ -131,11 +138,7 @@ TEST_F(Guest, ARefusalDisposesEverything) {
     ASSERT_TRUE(listener->bind(0, "127.0.0.1") && listener->listen());
     net.tcpPort = listener->localPort();
 
-    auto room = rt::make<HostVO>();
-    room->ip = "127.0.0.1";
-    std::vector<bool> answers;
-    guest->initlize();
-    guest->join(room, [&](bool ok) { answers.push_back(ok); });
+    joinLocalRoom();
     ASSERT_TRUE(pumpUntil(runtime, [&] { return !received.empty(); }));
     // The guest's JOIN arrived; the host answers it is full.
     auto refuse = PacketUtils::createPacket(
@@ -155,11 +158,7 @@ TEST_F(Guest, AConnectionThatCannotBeMadeAnswersTheJoinFalse) {
     net.tcpPort = gone->localPort();
     gone->close();
 
-    auto room = rt::make<HostVO>();
-    room->ip = "127.0.0.1";
-    std::vector<bool> answers;
-    guest->initlize();
-    guest->join(room, [&](bool ok) { answers.push_back(ok); });
+    joinLocalRoom();
     ASSERT_TRUE(pumpUntil(runtime, [&] { return !answers.empty(); }));
     EXPECT_EQ(answers, std::vector<bool>{false});
     pumpFor(runtime, 10);
