@@ -11,6 +11,7 @@
 #include "rt/ClassSpace.h"
 #include "rt/Tween.h"
 #include "ui/SetCtrlBtnUI.h"
+#include "ui/movies/UIArt.h"
 #include "utils/ResUtils.h"
 
 namespace qarn {
@@ -34,10 +35,13 @@ void SettingState::build() {
     display_ = ResUtils::I()->createMovieClip(ResUtils::setting, ResUtils::SETTING, "SettingState");
     list_ = rt::make<SetBtnGroup>();
     list_->startY = 30;
-    list_->endY = 550;
     list_->gap = 70;
+    // The rows stay above the backdrop's floor band, which carries the heading: the
+    // window and the scroll's end line stop at its top, in the list's own (scaled) space.
+    const double areaHeight = uimovies::UIArt::FLOOR_TOP / list_->scaleY;
+    list_->endY = areaHeight;
     list_->initMainSet();
-    list_->initScroll(GameConfig::GAME_SIZE.x, GameConfig::GAME_SIZE.y);
+    list_->initScroll(GameConfig::GAME_SIZE.x, areaHeight);
     list_->addEventListener(SetBtnEvent::SELECT, selectListener_);
     list_->addEventListener(SetBtnEvent::OPTION_CHANGE, optionListener_);
     display_->addChild(list_);

@@ -1,5 +1,6 @@
 #include "ui/SetBtnGroup.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -215,7 +216,11 @@ void SetBtnGroup::scroll() {
     const double end = endY != 0 ? endY : scrollWindow_->height;
     if (scrollWindow_->height * scaleY < end) return;
     const double n = static_cast<double>(rows_.size());
-    const double top = -arrowIndex_ * ((end - startY) / n - gap);
+    double top = -arrowIndex_ * ((end - startY) / n - gap);
+    // In a long list the share per row is smaller than a row with its caption, so the
+    // window moves on just far enough to show the whole current row.
+    const rt::Rectangle row = rows_[static_cast<size_t>(arrowIndex_)]->getBounds(this);
+    top = std::min(std::max(top, row.bottom() - scrollWindow_->height), row.y);
     std::weak_ptr<SetBtnGroup> weak = self<SetBtnGroup>();
     rt::Tween::to(scrollProxy_, 0.2, {.y = top, .onComplete = [weak] {
                                           if (auto g = weak.lock()) g->applyScroll();

@@ -39,6 +39,9 @@ void SetBtnLine::show(double width, const std::string& text) {
     if (caption_) {
         caption_->setWidth(width);
         caption_->setText(text);
+        // The box ends under the caption's line (and its gutters), so the row's bounds
+        // end where its caption does.
+        caption_->setHeight(caption_->textHeight() + 4);
     }
 }
 

@@ -321,6 +321,26 @@ INSTANTIATE_TEST_SUITE_P(Lists, Scrolling,
                                            ScrollCase{"noWindow", 10, 1, false, 0}),
                          [](const auto& p) { return std::string(p.param.name); });
 
+// A list so long that the share per row is smaller than a row with its caption: the
+// window follows on far enough to show the whole current row, at both ends of the walk.
+TEST_F(SetBtnGroupTest, ALongListShowsTheWholeCurrentRow) {
+    auto list = makeList();
+    list->startY = 30;
+    list->endY = 540;
+    list->gap = 70;
+    list->initScroll(800, 540);
+    list->setBtnData(std::vector<SetBtnGroup::BtnData>(16, {.label = "ROW", .cn = "行"}));
+    for (int index : {15, 14, 0}) {
+        SCOPED_TRACE(index);
+        list->setArrowIndex(index);
+        app().step(10);
+        const rt::Rectangle row = list->rows()[static_cast<size_t>(index)]->getBounds(list.get());
+        ASSERT_TRUE(list->scrollRect);
+        EXPECT_GE(row.y, list->scrollRect->y);
+        EXPECT_LE(row.bottom(), list->scrollRect->bottom());
+    }
+}
+
 TEST_F(SetBtnGroupTest, DestroyedListsStopPolling) {
     auto list = abc();
     list->destory();

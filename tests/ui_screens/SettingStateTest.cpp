@@ -1,14 +1,21 @@
 // The settings screen and its key set-up page, driven by the keyboard: options go into
 // the settings at once, reach the save only through APPLY, and a rebound key drives the
-// input facade afterwards.
+// input facade afterwards; the list stays above the floor band as its cursor moves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "ScreensTestSupport.h"
+#include "core/GameConfig.h"
 #include "data/ConfigVO.h"
 #include "input/GameInputType.h"
+#include "mob/GameInterfaceManager.h"
+#include "rt/Capabilities.h"
 #include "state/MenuState.h"
 #include "state/SettingState.h"
 #include "ui/SetCtrlBtnUI.h"
+#include "ui/movies/UIArt.h"
 
 using qarn::GameData;
 using qarn::SetCtrlBtnUI;
@@ -191,5 +198,91 @@ TEST_F(SettingStateTest, KeyCaptionsAreScaledToTheirLimits) {
     EXPECT_EQ(page->mapping("jump")->caption()->text(), "") << "a code without a name shows nothing";
     page->destory();
 }
+
+// What is drawn of a row, in stage space: its bounds cut to the list's window, which shows
+// the window's top at the list's origin.
+rt::Rectangle drawnBounds(const qarn::SetBtnGroup& list, const rt::DisplayObject& row) {
+    rt::Rectangle r = row.getBounds(&list);
+    if (list.scrollRect) {
+        const rt::Rectangle& w = *list.scrollRect;
+        r = w.intersection(r);
+        r.x -= w.x;
+        r.y -= w.y;
+    }
+    return r.isEmpty() ? r : list.transformTo(nullptr).applyRect(r);
+}
+
+struct ShippedRows {
+    const char* name;
+    bool phoneTable;  // the phone layer's table (the one the desktop window shows) or the engine's
+    bool keyboard;
+    bool touch;
+    size_t rows;
+};
+
+void PrintTo(const ShippedRows& c, std::ostream* os) { *os << c.name; }
+
+struct SettingsListArea : SettingStateTest, ::testing::WithParamInterface<ShippedRows> {
+    void TearDown() override {
+        app().runtime().service<rt::Capabilities>().hasKeyboard = false;
+        qarn::GameConfig::TOUCH_MODE = false;
+        SettingStateTest::TearDown();
+    }
+    // No part of any row is drawn over the floor band, and the current row is drawn whole.
+    void expectRowsAboveTheFloor(const qarn::SetBtnGroup& list, const std::string& when) {
+        SCOPED_TRACE(when);
+        for (size_t i = 0; i < list.rows().size(); ++i) {
+            const rt::Rectangle drawn = drawnBounds(list, *list.rows()[i]);
+            if (!drawn.isEmpty()) {
+                EXPECT_LE(drawn.bottom(), qarn::uimovies::UIArt::FLOOR_TOP + 1e-6) << "row " << i;
+            }
+        }
+        const auto& current = *list.rows()[static_cast<size_t>(list.arrowIndex())];
+        const rt::Rectangle whole = current.getBounds(nullptr);
+        const rt::Rectangle drawn = drawnBounds(list, current);
+        EXPECT_NEAR(drawn.height, whole.height, 1e-6) << "the current row " << list.arrowIndex() << " shows whole";
+        EXPECT_GE(drawn.y, 0);
+    }
+};
+
+TEST_P(SettingsListArea, RowsStayAboveTheFloorBandAndTheCurrentRowShowsWhole) {
+    const ShippedRows c = GetParam();
+    app().runtime().service<rt::Capabilities>().hasKeyboard = c.keyboard;
+    qarn::GameConfig::TOUCH_MODE = c.touch;
+    auto kept = qarn::GameInterface::instance;
+    if (c.phoneTable) qarn::GameInterface::instance = rt::make<qarn::GameInterfaceManager>();
+    game->goOption();
+    auto s = screen<SettingState>();
+    qarn::GameInterface::instance = kept;  // the table is read once, when the screen is built
+    ASSERT_TRUE(s);
+    app().step();
+    const qarn::SetBtnGroup& list = *s->list();
+    ASSERT_EQ(list.rows().size(), c.rows);
+    const int last = static_cast<int>(c.rows) - 1;
+    expectRowsAboveTheFloor(list, "at the start");
+    double deepest = 0;
+    // Down to the last row, on past it to the first, up past the first to the last and
+    // back up to the first.
+    for (int i = 1; i <= last + 1; ++i) {
+        press(keys::S);
+        wait(0.3);
+        expectRowsAboveTheFloor(list, "down to " + std::to_string(list.arrowIndex()));
+        deepest = std::max(deepest, list.scrollRect->y);
+    }
+    ASSERT_EQ(list.arrowIndex(), 0);
+    for (int i = 1; i <= last + 1; ++i) {
+        press(keys::W);
+        wait(0.3);
+        expectRowsAboveTheFloor(list, "up to " + std::to_string(list.arrowIndex()));
+    }
+    EXPECT_EQ(list.arrowIndex(), 0);
+    EXPECT_GT(deepest, 0) << "the list scrolled on the way";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, SettingsListArea,
+                         ::testing::Values(ShippedRows{"engineTable", false, false, false, 10},
+                                           ShippedRows{"desktopWindow", true, true, false, 12},
+                                           ShippedRows{"phone", true, false, true, 10}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -9,7 +9,7 @@ std::shared_ptr<rt::Shape> UIArt::backdrop() {
     g.drawRect(0, 0, 800, 600);
     g.endFill();
     g.beginFill(FLOOR);
-    g.drawRect(0, 540, 800, 60);
+    g.drawRect(0, FLOOR_TOP, 800, 600 - FLOOR_TOP);
     g.endFill();
     return shape;
 }

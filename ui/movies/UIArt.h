@@ -22,6 +22,8 @@ public:
     static constexpr uint32_t RIM = 0x8899AA;
     static constexpr uint32_t P1 = 0xE0403A;
     static constexpr uint32_t P2 = 0x3A7BE0;
+    // Top of the backdrop's floor band, which runs to the bottom of the screen.
+    static constexpr double FLOOR_TOP = 540;
 
     // The 800 × 600 backdrop of a screen.
     static std::shared_ptr<rt::Shape> backdrop();
