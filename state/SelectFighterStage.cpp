@@ -140,6 +140,7 @@ void SelectFighterStage::nextStep() {
 void SelectFighterStage::fighterStepStart() {
     clearAll();
     selectState_ = SELECT_STATE_FIGHTER;
+    showGridParts(true);
     buildGrid(layout_->charList);
     GameData::I()->p1Select = rt::make<SelectVO>();
     if (GameMode::isVsPeople() || GameMode::isVsCPU(true)) GameData::I()->p2Select = rt::make<SelectVO>();
@@ -284,6 +285,7 @@ void SelectFighterStage::mapStepStart() {
     GameUI::sendNotice({rt::Value("select_map")});
     clearGrid();
     selectState_ = SELECT_STATE_MAP;
+    showGridParts(false);
     GameInputer::enabled = false;
     map_ = rt::make<MapSelectUI>();
     map_->x = 400;
@@ -314,6 +316,11 @@ void SelectFighterStage::mapStepStart() {
                                                                                   map_->enabled = true;
                                                                                   GameInputer::enabled = true;
                                                                               })});
+}
+
+void SelectFighterStage::showGridParts(bool shown) {
+    for (const char* name : GRID_PARTS)
+        if (auto part = display_->getChildByName(name)) part->visible = shown;
 }
 
 void SelectFighterStage::finish() {

@@ -36,6 +36,8 @@ public:
     static constexpr double FADE_OUT_MS = 300;
     static constexpr const char* NOT_FOUND = "SelectFighterStage.addFighterItem :: 未找到角色数据：";
     static constexpr const char* NO_CELLS = "SelectFighterStage: the grid has no cell to start on";
+    // The root clip's children that serve only the fighter and assist grids.
+    static constexpr const char* GRID_PARTS[] = {"title", "up", "down"};
 
     // False: both finished sides of a versus-people step wait for nextStep, and the end
     // sends "SELECT_FIGHTER_FINISH" without leaving. MainGame::goMenu sets it back.
@@ -72,6 +74,8 @@ private:
     SelecterItemUIPtr makeCursor(int player, bool readsP1);
     void fadeOutGrid(std::function<void()> then);
     void mapStepStart();
+    // The header and the page buttons belong to the grids; the stage step shows neither.
+    void showGridParts(bool shown);
     void finish();
     void clearGrid();
     void clearAll();

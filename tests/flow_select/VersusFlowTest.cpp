@@ -71,6 +71,7 @@ TEST_F(VersusFlowTest, TitleToAKoAndBackInSingleVersusPeople) {
     app().step(40);
     ASSERT_TRUE(select->mapChooser());
     shot("5_select_stage");
+    EXPECT_EQ(gridPartsShown(*select), std::vector<bool>(3, false)) << "no character header, no page buttons";
     EXPECT_EQ(select->mapChooser()->nameText()->text(), "Stage A");
     press(*p1, {"right"});
     press(*p1, {"select"});
@@ -122,6 +123,8 @@ TEST_F(VersusFlowTest, TitleToAKoAndBackInSingleVersusPeople) {
     EXPECT_EQ(winner, 1);
     app().step(30);
     shot("9_select_again");
+    auto selectAgain = current<qarn::SelectFighterStage>();
+    EXPECT_EQ(gridPartsShown(*selectAgain), std::vector<bool>(3, true)) << "the fighter grid's header and buttons";
 
     // Back, YES: the title.
     press(*menu, {"back"});

@@ -355,6 +355,43 @@ TEST_F(SelectFighterStageTest, PageButtonsScrollFivePagesOneAtATime) {
     root->removeChild(page);
 }
 
+// The header and the page buttons serve the grids: the stage step hides them, so a click
+// where a page button stood scrolls nothing, and the next select shows them again.
+TEST_F(SelectFighterStageTest, TheStageStepHidesTheHeaderAndPageButtonsUntilTheNextSelect) {
+    const std::vector<bool> shown{true, true, true}, hidden{false, false, false};
+    auto screen = openSelect(GameMode::SINGLE_VS_PEOPLE);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(gridPartsShown(*screen), shown);
+    auto down = rootPart(*screen, "down");
+    ASSERT_TRUE(down);
+    const rt::Rectangle b = down->getBounds(nullptr);
+    auto bg = rootPart(*screen, "bg");
+    press(*p1, {"select"});
+    press(*p2, {"select"});
+    nextGrid();
+    ASSERT_EQ(screen->selectState(), SelectFighterStage::SELECT_STATE_ASSIST);
+    EXPECT_EQ(gridPartsShown(*screen), shown) << "the assist grid keeps them";
+    press(*p1, {"select"});
+    press(*p2, {"select"});
+    app().step(10);
+    EXPECT_EQ(gridPartsShown(*screen), shown) << "still there while the grid fades out";
+    nextGrid();
+    ASSERT_TRUE(screen->mapChooser());
+    EXPECT_EQ(gridPartsShown(*screen), hidden);
+    app().click(b.x + b.width / 2, b.y + b.height / 2);
+    app().step(10);
+    EXPECT_EQ(bg->y, 0) << "a hidden page button takes no click";
+    press(*p1, {"select"});
+    EXPECT_EQ(GameData::I()->selectMap, "A");
+    app().step(40);
+    ASSERT_TRUE(trace.contains("MainGame.loadGame:"));
+
+    auto again = openSelect(GameMode::SINGLE_VS_PEOPLE);
+    ASSERT_TRUE(again);
+    ASSERT_NE(again, screen);
+    EXPECT_EQ(gridPartsShown(*again), shown);
+}
+
 TEST_F(SelectFighterStageTest, InTouchModeATapMovesTheCursorAndASecondTapPicks) {
     qarn::GameConfig::TOUCH_MODE = true;
     auto screen = openSelect(GameMode::SINGLE_VS_CPU);

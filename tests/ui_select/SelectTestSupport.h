@@ -83,6 +83,22 @@ inline void loadSelectContent(bool fighterMusic = true, bool stageMusic = true) 
     loadXml(maps + "</map_config>", [](const pugi::xml_node& n) { qarn::MapModel::I()->initByXML(n); });
 }
 
+// A child of the select screen's root clip by name, or none.
+inline rt::DisplayObjectPtr rootPart(qarn::SelectFighterStage& screen, const char* name) {
+    auto clip = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(screen.display());
+    return clip ? clip->getChildByName(name) : nullptr;
+}
+
+// Whether the header and the two page buttons of the select screen's root clip are shown.
+inline std::vector<bool> gridPartsShown(qarn::SelectFighterStage& screen) {
+    std::vector<bool> shown;
+    for (const char* name : qarn::SelectFighterStage::GRID_PARTS) {
+        auto part = rootPart(screen, name);
+        shown.push_back(part && part->visible);
+    }
+    return shown;
+}
+
 struct SelectTest : ::testing::Test {
     void SetUp() override {
         loadAssets();

@@ -1,10 +1,10 @@
 #pragma once
-// "stg_select", the select screen's root clip: a backdrop, the container `bg` for the
-// grid cells and cursors, and the page buttons `up` and `down`. On its second frame, where
-// it stops, it sets up the page scroll: five pages 600 px apart; a click (a tap on touch
-// builds) on `down` or `up` scrolls `bg` to the next or previous page, 100 px a frame,
-// with both buttons disabled until it arrives. There is nothing past the first and the
-// last page.
+// "stg_select", the select screen's root clip: a backdrop, the header `title`, the
+// container `bg` for the grid cells and cursors, and the page buttons `up` and `down`. On
+// its second frame, where it stops, it sets up the page scroll: five pages 600 px apart; a
+// click (a tap on touch builds) on `down` or `up` scrolls `bg` to the next or previous
+// page, 100 px a frame, with both buttons disabled until it arrives. There is nothing past
+// the first and the last page.
 #include <vector>
 
 #include "rt/Listener.h"
