@@ -5,6 +5,8 @@
 #include "ctrl/game_ctrls/GameCtrl.h"
 #include "mob/ctrls/AdManager.h"
 #include "mob/ctrls/AnalyticsAneManager.h"
+#include "mob/ctrls/LANClientCtrl.h"
+#include "mob/ctrls/LANServerCtrl.h"
 #include "mob/utils/ScreenScaler.h"
 #include "rt/Log.h"
 
@@ -17,10 +19,15 @@ const std::shared_ptr<MobileCtrler>& MobileCtrler::I() {
 
 void MobileCtrler::pause() {
     rt::Log::trace("pause process");
-    if (!runtimePaused_) renderBeforePause_ = GameRender::isRender;
-    runtimePaused_ = true;
-    GameRender::isRender = false;
-    GameCtrl::I()->pause(true);
+    // Both sides of a LAN match step the fight together: one side standing still (or
+    // opening its pause menu) while the other runs on would pull the two apart.
+    const bool lanMatch = LANServerCtrl::I()->active || LANClientCtrl::I()->active;
+    if (!lanMatch) {
+        if (!runtimePaused_) renderBeforePause_ = GameRender::isRender;
+        runtimePaused_ = true;
+        GameRender::isRender = false;
+        GameCtrl::I()->pause(true);
+    }
     SoundCtrl::I()->pauseBGM();
     AnalyticsAneManager::I()->onDeactive();
     AdManager::I()->onPause();

@@ -3,7 +3,8 @@
 // loses its focus) and back, and while a full-screen advert shows. A pause stops the
 // frames, opens a running fight's pause menu, pauses the music and tells the analytics
 // and the advert SDK; a resume undoes all but the fight, whose pause menu stays open for
-// the player. The advert pause shows a dimming overlay that any touch ends.
+// the player. During a LAN match the fight and its frames run on through a pause, as the
+// other side does. The advert pause shows a dimming overlay that any touch ends.
 //
 //   MobileCtrler::I()->pause();       // the app was deactivated
 //   MobileCtrler::I()->resume();

@@ -11,6 +11,7 @@
 #include "mob/screenpad/ScreenPadUtils.h"
 #include "mob/utils/ScreenScaler.h"
 #include "rt/Capabilities.h"
+#include "rt/MouseEvent.h"
 #include "rt/Object.h"
 #include "rt/TouchEvent.h"
 #include "state/GameState.h"
@@ -69,8 +70,14 @@ void ScreenPadManager::listen(const std::shared_ptr<rt::EventDispatcher>& screen
         s.stageCtrl = ctrl;
     }
     s.onTouch = [](rt::Event& e) { touchHandler(e); };
-    if (auto stage = s.stage.lock())
+    s.onPointerUp = [](rt::Event& e) {
+        auto* pointer = e.as<rt::MouseEvent>();
+        if (pointer && !touchInput()) tapAt(pointer->stageX, pointer->stageY);
+    };
+    if (auto stage = s.stage.lock()) {
         for (const char* type : TOUCH_EVENTS) stage->addEventListener(type, s.onTouch);
+        stage->addEventListener(rt::MouseEvent::MOUSE_UP, s.onPointerUp);
+    }
     s.onModePause = [](rt::Event&) { setInputMode(MODE_MENU); };
     s.onModeResume = [](rt::Event&) { setInputMode(MODE_FIGHT); };
     GameEvent::addEventListener(GameEvent::PAUSE_GAME, s.onModePause);
@@ -129,10 +136,13 @@ void ScreenPadManager::touchHandler(rt::Event& e) {
 
 void ScreenPadManager::dispatchTaps(rt::Event& e) {
     if (e.type() != rt::TouchEvent::TOUCH_END) return;
-    auto* touch = e.as<rt::TouchEvent>();
+    if (auto* touch = e.as<rt::TouchEvent>()) tapAt(touch->stageX, touch->stageY);
+}
+
+void ScreenPadManager::tapAt(double stageX, double stageY) {
     auto& s = state();
     auto stage = s.stage.lock();
-    if (!touch || !stage) return;
+    if (!stage) return;
     // Handlers may change the registry: the visit runs over a copy, and an entry dropped
     // meanwhile no longer fires.
     auto entries = s.taps;
@@ -143,7 +153,7 @@ void ScreenPadManager::dispatchTaps(rt::Event& e) {
             s.taps.erase(it);
             continue;
         }
-        if (target->getBounds(stage.get()).contains(touch->stageX, touch->stageY)) {
+        if (target->getBounds(stage.get()).contains(stageX, stageY)) {
             auto fire = it->second;
             fire(target);
         }
@@ -176,6 +186,7 @@ void ScreenPadManager::destory() {
     if (auto ctrl = s.stageCtrl.lock()) ctrl->removeEventListener(lumo::LumoStageEvent::CHANGE_STATE, s.onChangeState);
     if (auto stage = s.stage.lock()) {
         for (const char* type : TOUCH_EVENTS) stage->removeEventListener(type, s.onTouch);
+        stage->removeEventListener(rt::MouseEvent::MOUSE_UP, s.onPointerUp);
         stage->inputBlocked = false;
     }
     if (s.step) GameRender::remove(s.step);

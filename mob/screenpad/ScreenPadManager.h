@@ -3,7 +3,9 @@
 // pad, follows the current screen and the fight's pause menu to decide which pad is live
 // (the input mode), passes the stage's touch events to that pad, steps the fight pad once
 // a frame, and keeps a registry of tap handlers for screens that take taps from it rather
-// than from the display list.
+// than from the display list. Where nobody touches the screen (a desktop window without a
+// touch screen or touch mode) a release of the pointer taps that registry instead, so those
+// screens still answer the mouse.
 //
 // Modes: -1 before the first rebuild, 0 while rebuilding (and after a rebuild with no mode
 // to return to), 1 menu, 2 fight, 3 select. In the fight mode the stage keeps touches to
@@ -67,7 +69,7 @@ private:
         int mode = MODE_NONE;
         std::weak_ptr<rt::Stage> stage;
         std::vector<std::pair<rt::DisplayObjectPtr, TouchHandler>> taps;
-        rt::Listener onPadPause, onPadResume, onModePause, onModeResume, onChangeState, onTouch;
+        rt::Listener onPadPause, onPadResume, onModePause, onModeResume, onChangeState, onTouch, onPointerUp;
         std::weak_ptr<rt::EventDispatcher> stageCtrl;
         GameRender::Func step;
         bool listening = false;
@@ -76,6 +78,9 @@ private:
     static void setInputMode(int mode);
     static void touchHandler(rt::Event& e);
     static void dispatchTaps(rt::Event& e);
+    // Calls the handler of each visible registered control the point (stage coordinates)
+    // falls in.
+    static void tapAt(double stageX, double stageY);
 };
 
 }  // namespace qarn

@@ -22,6 +22,8 @@
 #include "mob/screenpad/ScreenPadManager.h"
 #include "mob/sockets/SocketServer.h"
 #include "mob/utils/UIAssetUtil.h"
+#include "rt/Capabilities.h"
+#include "rt/Runtime.h"
 #include "rt/ServerSocket.h"
 #include "state/MenuState.h"
 #include "support/HeadlessApp.h"
@@ -117,6 +119,24 @@ TEST_F(LanScreen, OkUntouchedOpensTheRoomWithTheFirstOptionsAndBackClosesIt) {
     ASSERT_TRUE(stepUntil([&] { return screen->view() == LANGameState::View::MAIN; }));
     EXPECT_FALSE(LANServerCtrl::I()->host);
     EXPECT_FALSE(SocketServer::I()->connected());
+}
+
+// A desktop window nobody touches: its mouse drives the screen, the room dialog included.
+TEST_F(LanScreen, WithoutTouchTheMouseOpensTheDialogAndChoosesItsOptions) {
+    auto& caps = rt::Runtime::current()->service<rt::Capabilities>();
+    caps.touchInput = false;
+    auto click = [&](const rt::DisplayObjectPtr& d) {
+        ASSERT_TRUE(d);
+        const rt::Rectangle b = d->getBounds(app().stage().get());
+        app().click(b.x + b.width / 2, b.y + b.height / 2);
+        app().step();
+    };
+    click(control("btn1"));
+    ASSERT_TRUE(stepUntil([&] { return screen->dialog() && game->stageCtrl()->hasLayer(screen->dialog()); }));
+    app().step(15);
+    click(option(screen->dialog(), 0, 1));
+    EXPECT_EQ(screen->dialog()->items()[0]->txtEn->text(), "Game Mode : Single vs");
+    caps.touchInput = true;
 }
 
 TEST_F(LanScreen, ChosenOptionsRewriteTheEnglishLineAndFillTheRoom) {

@@ -18,6 +18,8 @@
 #include "interfaces/GameInterface.h"
 #include "lumo/stage/events/LumoStageEvent.h"
 #include "mob/GameInterfaceManager.h"
+#include "mob/ctrls/LANClientCtrl.h"
+#include "mob/ctrls/LANServerCtrl.h"
 #include "mob/ctrls/MobileCtrler.h"
 #include "mob/input/InputManager.h"
 #include "mob/screenpad/ScreenPadManager.h"
@@ -202,6 +204,28 @@ TEST_F(PadFightRig, AnAppPauseOpensTheMenuAndStopsTheFramesItsResumeRunsThemWith
     input().pushTouchMove(1, pad.x + pad.width * 0.95, pad.y + pad.height / 2 + 1);
     frames(2);
     EXPECT_TRUE(p1.right());
+}
+
+TEST_F(PadFightRig, InALanMatchAnAppPauseLeavesTheFightRunningOnEitherSide) {
+    fight();
+    auto arrow = ScreenPadManager::gamePad()->getBtns().front();
+    const rt::Rectangle pad = arrow->restRect();
+    input().pushTouchBegin(1, pad.x + pad.width * 0.95, pad.y + pad.height / 2);
+    frames(2);
+    for (bool* side : {&qarn::LANServerCtrl::I()->active, &qarn::LANClientCtrl::I()->active}) {
+        SCOPED_TRACE(side == &qarn::LANServerCtrl::I()->active ? "host" : "guest");
+        *side = true;
+        qarn::MobileCtrler::I()->pause();
+        EXPECT_FALSE(ctrl()->isPauseGame()) << "no pause menu";
+        EXPECT_TRUE(qarn::GameRender::isRender);
+        EXPECT_EQ(ScreenPadManager::inputMode(), ScreenPadManager::MODE_FIGHT);
+        const double x = walker->x();
+        frames(20);
+        EXPECT_GT(walker->x(), x) << "the held arrow still walks player 1";
+        qarn::MobileCtrler::I()->resume();
+        EXPECT_TRUE(qarn::GameRender::isRender);
+        *side = false;
+    }
 }
 
 TEST_F(PadFightRig, ScreensSwitchTheModeAndTheSelectPadsBackHoldsUntilItsTouchEnds) {

@@ -23,6 +23,7 @@
 #include "mob/screenpad/ScreenPadManager.h"
 #include "mob/screenpad/ScreenPadSelectFighter.h"
 #include "mob/utils/ScreenScaler.h"
+#include "rt/Capabilities.h"
 #include "rt/File.h"
 #include "rt/HeadlessBackend.h"
 #include "rt/Json.h"
@@ -366,6 +367,29 @@ TEST_F(PadRig, TapsFireOnTheTouchEndOverAVisibleRegisteredObject) {
     EXPECT_EQ(fired.size(), 2u) << "overlapping objects both fire";
     tap(170, 170, 170, 170);
     EXPECT_EQ(fired, (std::vector<rt::DisplayObject*>{b.get()})) << "a was removed by b's handler";
+}
+
+TEST_F(PadRig, WhereNobodyTouchesAPointerReleaseTapsTheRegistry) {
+    ScreenPadManager::initlize(app.stage());
+    ScreenPadManager::listen(rt::make<rt::EventDispatcher>());
+    auto box = rt::make<rt::Sprite>();
+    box->graphics.beginFill(0xFFFFFF);
+    box->graphics.drawRect(100, 100, 100, 100);
+    host->addChild(box);
+    int taps = 0;
+    ScreenPadManager::addTouchListener(box, [&](const rt::DisplayObjectPtr&) { ++taps; });
+    auto& caps = app.runtime().service<rt::Capabilities>();
+    app.click(150, 150);
+    app.step();
+    EXPECT_EQ(taps, 0) << "a screen that is touched leaves its taps to the fingers";
+    caps.touchInput = false;
+    app.click(150, 150);
+    app.step();
+    EXPECT_EQ(taps, 1);
+    app.click(300, 300);
+    app.step();
+    EXPECT_EQ(taps, 1) << "beside it";
+    caps.touchInput = true;
 }
 
 }  // namespace
