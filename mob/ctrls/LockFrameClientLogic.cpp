@@ -27,6 +27,7 @@ void LockFrameClientLogic::reset() {
     _sendStartFrame = 0;
     _updated = false;
     _pendingSync.reset();
+    _ownStates.clear();
 }
 
 bool LockFrameClientLogic::render() {
@@ -100,17 +101,28 @@ bool LockFrameClientLogic::receiveSyncUpdate(const rt::ByteArrayPtr& body) {
         return true;
     }
     // The host takes a snapshot as it lets frame `frame` - 1 through, once the frames before
-    // it have run: the guest is in the same place when it has stepped `frame` - 1 frames.
-    if (m->frame - 1 < _clientFrame) {
-        rt::Log::trace("LockFrameClientLogic : snapshot of frame " + std::to_string(m->frame) + " dropped at frame " +
-                       std::to_string(_clientFrame));
+    // it have run: the guest is in the same place when it has run `frame` - 1 frames.
+    const int at = m->frame - 1;
+    if (at >= _clientFrame) {
+        _pendingSync = *m;
         return true;
     }
-    _pendingSync = *m;
+    if (auto own = _ownStates.find(at); own != _ownStates.end() && own->second == *m) {
+        if (link_.resetSyncError) link_.resetSyncError();
+        return true;
+    }
+    rt::Log::trace("LockFrameClientLogic : out of step at frame " + std::to_string(at) +
+                   ", the host's snapshot is taken at frame " + std::to_string(_clientFrame));
+    applySnapshot(*m);
     return true;
 }
 
 void LockFrameClientLogic::adoptSnapshot() {
+    // A few blocks back is as far as a snapshot can come late.
+    constexpr int KEPT_FRAMES = 90;
+    std::erase_if(_ownStates, [this](const auto& entry) { return entry.first < _clientFrame - KEPT_FRAMES; });
+    if (auto own = LockFrameLogic::snapshot(_clientFrame + 1))
+        if (auto values = LockFrameMsg::readInputSync(*own)) _ownStates[_clientFrame] = *values;
     if (!_pendingSync || _pendingSync->frame - 1 != _clientFrame) return;
     const auto m = *_pendingSync;
     _pendingSync.reset();

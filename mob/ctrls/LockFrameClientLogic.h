@@ -4,12 +4,14 @@
 // through frames of the blocks it holds, applying the host's key pairs from its cache,
 // and reports its own progress and keys (INPUT_SEND) on every even frame when its keys
 // changed or a block came since its last report; a block that comes while it is held at
-// the end of its blocks is answered with a report at once. A snapshot (INPUT_SYNC) puts
-// the host's round clock, HP, super gauge and positions into its fight at the frame the
-// host took it: the guest runs a few frames behind the host, and the host's values put
-// into an earlier frame would move its fighters ahead of the fight they are in. A snapshot
-// of a frame the guest has passed (a re-send, a late datagram) is dropped, and blocks the
-// guest holds for the frames still to come stay in its cache.
+// the end of its blocks is answered with a report at once. A snapshot (INPUT_SYNC) holds
+// the host's round clock, HP, super gauge and positions at one frame. The guest runs a few
+// frames behind or level with the host, so a snapshot may describe a frame still to come,
+// which the guest adopts when it gets there, or one it has passed, which it compares with
+// its own values of that frame: alike, it is in step and nothing changes; apart, it has
+// drifted and takes the host's values at once. Putting a passed frame's values into a
+// guest that is in step would move its fighters away from the fight they are in. Blocks
+// the guest holds for the frames still to come stay in its cache.
 //
 // Player 1 is the host's player (socket_input_p1), player 2 the guest's (socket_input_p2).
 //
@@ -66,7 +68,8 @@ public:
 private:
     void sendCtrl();
     void send(int frame, int keys) const;
-    // Puts the snapshot into the fight once the guest has run the frames it was taken after.
+    // Puts the snapshot into the fight once the guest has run the frames it was taken after,
+    // and notes the guest's own values at this frame.
     void adoptSnapshot();
     void applySnapshot(const LockFrameMsg::InputSync& m);
 
@@ -85,6 +88,8 @@ private:
     std::map<int, std::pair<int, int>> _updateCache;
     // A snapshot for a frame still to come.
     std::optional<LockFrameMsg::InputSync> _pendingSync;
+    // The guest's own snapshot values of its last frames, by the number of frames run.
+    std::map<int, LockFrameMsg::InputSync> _ownStates;
 };
 
 }  // namespace qarn

@@ -5,10 +5,13 @@
 #include "core/GameConfig.h"
 #include "core/MainGame.h"
 #include "ctrl/GameRender.h"
+#include "ctrl/game_ctrls/GameCtrl.h"
+#include "fighter/FighterMain.h"
 #include "data/GameData.h"
 #include "mob/ctrls/LANClientCtrl.h"
 #include "mob/ctrls/LANServerCtrl.h"
 #include "mob/input/InputManager.h"
+#include "mob/sockets/LockFrameMsg.h"
 #include "rt/Event.h"
 #include "state/GameState.h"
 
@@ -57,6 +60,21 @@ bool LockFrameLogic::fightScreenCurrent() {
     auto game = MainGame::I();
     const auto& ctrl = game ? game->stageCtrl() : nullptr;
     return ctrl && ctrl->currentStageAs<GameState>() != nullptr;
+}
+
+rt::ByteArrayPtr LockFrameLogic::snapshot(int frame) {
+    auto* game = GameCtrl::I();
+    if (!fightScreenCurrent() || !game->actionEnable) return nullptr;
+    const auto& run = *game->gameRunData;
+    const auto& p1 = run.p1FighterGroup ? run.p1FighterGroup->currentFighter : nullptr;
+    const auto& p2 = run.p2FighterGroup ? run.p2FighterGroup->currentFighter : nullptr;
+    if (!p1 || !p2) return nullptr;
+    // Truncated toward zero as 32-bit integers; the writer keeps the low bits.
+    const auto whole = [](double v) { return rt::Value(v).toInt(); };
+    const auto fighter = [&whole](const FighterMain& f) {
+        return LockFrameMsg::FighterSync{whole(f.hp), whole(f.qi), whole(f.x()), whole(f.y())};
+    };
+    return LockFrameMsg::writeInputSync({frame, run.round, run.gameTime, fighter(*p1), fighter(*p2)});
 }
 
 void LockFrameLogic::holdNextFrame() {

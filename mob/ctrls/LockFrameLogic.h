@@ -13,6 +13,7 @@
 #include <string_view>
 #include <utility>
 
+#include "rt/ByteArray.h"
 #include "rt/Listener.h"
 #include "rt/Stage.h"
 
@@ -37,6 +38,10 @@ public:
 
     // Whether the fight screen is the current screen.
     static bool fightScreenCurrent();
+    // The fight's snapshot (INPUT_SYNC) labelled `frame`: the round clock and both current
+    // fighters' HP, super gauge and position; none off the fight screen or while the fighters
+    // cannot act. The host sends it; the guest takes its own to tell whether it is in step.
+    static rt::ByteArrayPtr snapshot(int frame);
     // A cached [host keys, guest keys] pair onto the two LAN devices; none keeps their keys.
     static void applyKeys(const std::pair<int, int>* keys);
 

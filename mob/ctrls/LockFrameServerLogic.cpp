@@ -1,7 +1,5 @@
 #include "mob/ctrls/LockFrameServerLogic.h"
 
-#include "ctrl/game_ctrls/GameCtrl.h"
-#include "fighter/FighterMain.h"
 #include "mob/ctrls/LockFrameLogic.h"
 #include "mob/input/InputManager.h"
 #include "mob/sockets/LockFrameMsg.h"
@@ -43,7 +41,7 @@ bool LockFrameServerLogic::render() {
     LockFrameLogic::applyKeys(entry == _updateCache.end() ? nullptr : &entry->second);
     ++_renderFrame;
     ++_renderSyncFrame;
-    if (_renderSyncFrame > LANUtils::SYNC_GAP) _syncUpdateArr = getSyncUpdate(_renderFrame);
+    if (_renderSyncFrame > LANUtils::SYNC_GAP) _syncUpdateArr = LockFrameLogic::snapshot(_renderFrame);
     return true;
 }
 
@@ -60,21 +58,6 @@ void LockFrameServerLogic::sendSyncUpdate() {
     if (!_syncUpdateArr) return;
     _updateCache.clear();
     if (send_) send_(_syncUpdateArr);
-}
-
-rt::ByteArrayPtr LockFrameServerLogic::getSyncUpdate(int frame) {
-    auto* game = GameCtrl::I();
-    if (!LockFrameLogic::fightScreenCurrent() || !game->actionEnable) return nullptr;
-    const auto& run = *game->gameRunData;
-    const auto& p1 = run.p1FighterGroup ? run.p1FighterGroup->currentFighter : nullptr;
-    const auto& p2 = run.p2FighterGroup ? run.p2FighterGroup->currentFighter : nullptr;
-    if (!p1 || !p2) return nullptr;
-    // Truncated toward zero as 32-bit integers; the writer keeps the low bits.
-    const auto whole = [](double v) { return rt::Value(v).toInt(); };
-    const auto fighter = [&whole](const FighterMain& f) {
-        return LockFrameMsg::FighterSync{whole(f.hp), whole(f.qi), whole(f.x()), whole(f.y())};
-    };
-    return LockFrameMsg::writeInputSync({frame, run.round, run.gameTime, fighter(*p1), fighter(*p2)});
 }
 
 bool LockFrameServerLogic::receiveInput(const rt::ByteArrayPtr& body) {

@@ -51,8 +51,6 @@ public:
 private:
     void sendUpdate();
     void sendSyncUpdate();
-    static rt::ByteArrayPtr getSyncUpdate(int frame);
-    void applyCache(int frame) const;
 
     Send send_;
     int _renderFrame = 0;

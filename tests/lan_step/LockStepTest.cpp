@@ -237,8 +237,9 @@ TEST_F(LockStep, GuestPingsUntilABlockComesThenStepsOnlyThroughBlocksAndReports)
 }
 
 // The host takes a snapshot as it lets frame F - 1 through, after F - 1 frames ran; the guest,
-// a few frames behind, puts it into its fight when it has stepped as far, not on arrival.
-TEST_F(LockStep, GuestAdoptsASnapshotAtItsFrameRevivingAndRefusesAnotherRoundOrAPassedFrame) {
+// a few frames behind, puts it into its fight when it has stepped as far, not on arrival,
+// and checks one of a frame it has passed against its own values of that frame.
+TEST_F(LockStep, GuestAdoptsASnapshotAtItsFrameChecksAPassedOneAndRefusesAnotherRound) {
     auto guest = guestLogic();
     auto& run = *GameCtrl::I()->gameRunData;
     ASSERT_TRUE(guest->receiveUpdate(M::writeInputUpdate({0, 0, 0})));
@@ -267,28 +268,36 @@ TEST_F(LockStep, GuestAdoptsASnapshotAtItsFrameRevivingAndRefusesAnotherRoundOrA
     EXPECT_EQ(resets, 1);
     EXPECT_TRUE(errors.empty());
 
-    // A snapshot of a frame the guest has passed (a re-send, a late datagram) is dropped.
-    ASSERT_TRUE(guest->receiveSyncUpdate(M::writeInputSync({3, run.round, 7, {1, 1, 1, 1}, {1, 1, 1, 1}})));
+    // A snapshot of a frame the guest has passed (it keeps up with the host, or the datagram
+    // came late) is compared with the guest's own values of that frame: alike, nothing
+    // changes and the count of failures is cleared; apart, the guest takes it at once.
     guest->render();
+    auto same = LockFrameLogic::snapshot(4);
+    ASSERT_TRUE(same);
+    ASSERT_TRUE(guest->receiveSyncUpdate(same));
     EXPECT_EQ(fight.p1()->hp, 700);
+    EXPECT_EQ(resets, 2);
     EXPECT_EQ(guest->cached(2), nullptr) << "frames already stepped leave the cache";
+    ASSERT_TRUE(guest->receiveSyncUpdate(M::writeInputSync({4, run.round, 7, {1, 1, 1, 1}, {500, 50, 456, -3}})));
+    EXPECT_EQ(fight.p1()->hp, 1);
+    EXPECT_EQ(run.gameTime, 7);
     EXPECT_TRUE(errors.empty());
-    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(resets, 3);
 
     // Another round's snapshot applies nothing and counts one failure.
-    ASSERT_TRUE(guest->receiveSyncUpdate(M::writeInputSync({9, run.round + 1, 1, {1, 1, 1, 1}, {1, 1, 1, 1}})));
+    ASSERT_TRUE(guest->receiveSyncUpdate(M::writeInputSync({9, run.round + 1, 1, {9, 9, 9, 9}, {9, 9, 9, 9}})));
     guest->render();
-    EXPECT_EQ(fight.p1()->hp, 700);
-    EXPECT_EQ(run.gameTime, 42);
+    EXPECT_EQ(fight.p1()->hp, 1);
+    EXPECT_EQ(run.gameTime, 7);
     EXPECT_EQ(errors, std::vector<bool>{true});
-    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(resets, 3);
 
     // A reset drops a snapshot still to come.
     ASSERT_TRUE(guest->receiveSyncUpdate(M::writeInputSync({6, run.round, 5, {2, 2, 2, 2}, {2, 2, 2, 2}})));
     guest->reset();
     ASSERT_TRUE(guest->receiveUpdate(M::writeInputUpdate({0, 0, 0})));
     for (int i = 0; i < 6; ++i) guest->render();
-    EXPECT_EQ(fight.p1()->hp, 700);
+    EXPECT_EQ(fight.p1()->hp, 1);
     EXPECT_FALSE(guest->receiveSyncUpdate(M::writeInputUpdate({0, 0, 0})));
     EXPECT_FALSE(guest->receiveSyncUpdate(body({10, 0, 1})));
 }
