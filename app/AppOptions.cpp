@@ -13,6 +13,7 @@ namespace qarn {
 
 const char* const AppOptions::USAGE =
     "usage: qarn [--scale S] [--touch]                  a window, S times the stage size\n"
+    "       qarn --help                                 this text\n"
     "       qarn --headless N [--png out.png]           N frames without a window, then a picture\n"
     "LAN settings (both forms):\n"
     "       --udp-server-port P  --udp-client-port P  --tcp-port P   ports from 1 to 65535\n"
@@ -87,6 +88,10 @@ AppOptions AppOptions::parse(int argc, const char* const* argv) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
         const std::string value = hasValue ? argv[i + 1] : "";
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+            continue;
+        }
         if (arg == "--touch") {
             o.touch = true;
             continue;

@@ -39,6 +39,8 @@ public:
     std::optional<uint64_t> seed;
     std::vector<KeyStep> keys;
     bool dumpState = false;
+    // --help or -h: the usage text on standard output, and nothing run.
+    bool help = false;
 
     // Empty when the command line is sound; otherwise what is wrong with it.
     std::string error;

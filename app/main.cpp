@@ -84,6 +84,10 @@ int main(int argc, char** argv) {
         std::cerr << "qarn: " << options.error << "\n" << qarn::AppOptions::USAGE;
         return 2;
     }
+    if (options.help) {
+        std::cout << qarn::AppOptions::USAGE;
+        return 0;
+    }
     applyNet(options);
     if (options.seed) rt::seedRandom(*options.seed);
 
