@@ -114,6 +114,8 @@ bool LockFrameClientLogic::receiveSyncUpdate(const rt::ByteArrayPtr& body) {
     rt::Log::trace("LockFrameClientLogic : out of step at frame " + std::to_string(at) +
                    ", the host's snapshot is taken at frame " + std::to_string(_clientFrame));
     applySnapshot(*m);
+    // A doubled or re-sent copy of it is not taken a second time.
+    _ownStates[at] = *m;
     return true;
 }
 
@@ -121,12 +123,14 @@ void LockFrameClientLogic::adoptSnapshot() {
     // A few blocks back is as far as a snapshot can come late.
     constexpr int KEPT_FRAMES = 90;
     std::erase_if(_ownStates, [this](const auto& entry) { return entry.first < _clientFrame - KEPT_FRAMES; });
+    if (_pendingSync && _pendingSync->frame - 1 == _clientFrame) {
+        const auto m = *_pendingSync;
+        _pendingSync.reset();
+        applySnapshot(m);
+    }
+    // Noted after the snapshot went in, so that a re-sent copy of it finds the guest in step.
     if (auto own = LockFrameLogic::snapshot(_clientFrame + 1))
         if (auto values = LockFrameMsg::readInputSync(*own)) _ownStates[_clientFrame] = *values;
-    if (!_pendingSync || _pendingSync->frame - 1 != _clientFrame) return;
-    const auto m = *_pendingSync;
-    _pendingSync.reset();
-    applySnapshot(m);
 }
 
 void LockFrameClientLogic::applySnapshot(const LockFrameMsg::InputSync& m) {

@@ -267,22 +267,32 @@ TEST_F(LockStep, GuestAdoptsASnapshotAtItsFrameChecksAPassedOneAndRefusesAnother
     EXPECT_TRUE(fight.p2()->isAlive) << "HP above 0 revives";
     EXPECT_EQ(resets, 1);
     EXPECT_TRUE(errors.empty());
+    // The host re-sending it while it waits: the guest, past that frame now, is in step.
+    guest->render();
+    fight.p1()->hp = 650;
+    ASSERT_TRUE(guest->receiveSyncUpdate(
+        M::writeInputSync({3, run.round, 42, {700, 100, 123, 0}, {500, 50, 456, -3}})));
+    EXPECT_EQ(fight.p1()->hp, 650) << "a passed frame's values are not put back";
+    EXPECT_EQ(resets, 2);
+    fight.p1()->hp = 700;
 
     // A snapshot of a frame the guest has passed (it keeps up with the host, or the datagram
     // came late) is compared with the guest's own values of that frame: alike, nothing
     // changes and the count of failures is cleared; apart, the guest takes it at once.
     guest->render();
-    auto same = LockFrameLogic::snapshot(4);
+    auto same = LockFrameLogic::snapshot(5);
     ASSERT_TRUE(same);
     ASSERT_TRUE(guest->receiveSyncUpdate(same));
     EXPECT_EQ(fight.p1()->hp, 700);
-    EXPECT_EQ(resets, 2);
+    EXPECT_EQ(resets, 3);
     EXPECT_EQ(guest->cached(2), nullptr) << "frames already stepped leave the cache";
-    ASSERT_TRUE(guest->receiveSyncUpdate(M::writeInputSync({4, run.round, 7, {1, 1, 1, 1}, {500, 50, 456, -3}})));
+    ASSERT_TRUE(guest->receiveSyncUpdate(M::writeInputSync({5, run.round, 7, {1, 1, 1, 1}, {500, 50, 456, -3}})));
     EXPECT_EQ(fight.p1()->hp, 1);
     EXPECT_EQ(run.gameTime, 7);
     EXPECT_TRUE(errors.empty());
-    EXPECT_EQ(resets, 3);
+    EXPECT_EQ(resets, 4);
+    ASSERT_TRUE(guest->receiveSyncUpdate(M::writeInputSync({5, run.round, 7, {1, 1, 1, 1}, {500, 50, 456, -3}})));
+    EXPECT_EQ(resets, 5) << "a doubled copy finds the guest in step";
 
     // Another round's snapshot applies nothing and counts one failure.
     ASSERT_TRUE(guest->receiveSyncUpdate(M::writeInputSync({9, run.round + 1, 1, {9, 9, 9, 9}, {9, 9, 9, 9}})));
@@ -290,13 +300,14 @@ TEST_F(LockStep, GuestAdoptsASnapshotAtItsFrameChecksAPassedOneAndRefusesAnother
     EXPECT_EQ(fight.p1()->hp, 1);
     EXPECT_EQ(run.gameTime, 7);
     EXPECT_EQ(errors, std::vector<bool>{true});
-    EXPECT_EQ(resets, 3);
+    EXPECT_EQ(resets, 5);
 
     // A reset drops a snapshot still to come.
-    ASSERT_TRUE(guest->receiveSyncUpdate(M::writeInputSync({6, run.round, 5, {2, 2, 2, 2}, {2, 2, 2, 2}})));
+    ASSERT_TRUE(guest->receiveSyncUpdate(M::writeInputSync({20, run.round, 5, {2, 2, 2, 2}, {2, 2, 2, 2}})));
     guest->reset();
-    ASSERT_TRUE(guest->receiveUpdate(M::writeInputUpdate({0, 0, 0})));
-    for (int i = 0; i < 6; ++i) guest->render();
+    for (int f = 0; f < 21; f += 3) ASSERT_TRUE(guest->receiveUpdate(M::writeInputUpdate({f, 0, 0})));
+    for (int i = 0; i < 21; ++i) guest->render();
+    EXPECT_EQ(guest->clientFrame(), 21);
     EXPECT_EQ(fight.p1()->hp, 1);
     EXPECT_FALSE(guest->receiveSyncUpdate(M::writeInputUpdate({0, 0, 0})));
     EXPECT_FALSE(guest->receiveSyncUpdate(body({10, 0, 1})));
