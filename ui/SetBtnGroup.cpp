@@ -17,6 +17,7 @@
 #include "rt/MouseEvent.h"
 #include "rt/TouchEvent.h"
 #include "rt/Tween.h"
+#include "ui/movies/UIArt.h"
 #include "utils/ResUtils.h"
 
 namespace qarn {
@@ -296,6 +297,20 @@ void SetBtnGroup::onRowClick(rt::Event& e) {
         if (d == row->prevArrow()) return row->prevOption();
         if (d == row->nextArrow()) return row->nextOption();
     }
+}
+
+std::shared_ptr<rt::Shape> SetBtnGroup::centreOnPanel(double padding) {
+    rt::Rectangle rows = arrow_ ? arrow_->getBounds(this) : rt::Rectangle{};
+    for (const auto& row : rows_) {
+        auto slot = row->getBounds(this);
+        slot.height = gap;
+        slot.y = row->y;
+        rows = rows.unite(slot);
+    }
+    x = (GameConfig::GAME_SIZE.x - rows.width * scaleX) / 2 - rows.x * scaleX;
+    y = (GameConfig::GAME_SIZE.y - rows.height * scaleY) / 2 - rows.y * scaleY;
+    return uimovies::UIArt::panel(x + rows.x * scaleX - padding, y + rows.y * scaleY - padding,
+                                  rows.width * scaleX + 2 * padding, rows.height * scaleY + 2 * padding);
 }
 
 void SetBtnGroup::destory() {

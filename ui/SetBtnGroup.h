@@ -45,6 +45,9 @@ public:
     };
 
     // Scales itself by 1.1 on touch builds.
+    // The in-game menus' margin between their panel and its rows and cursor.
+    static constexpr double PANEL_PADDING = 30;
+
     SetBtnGroup();
     void init();
 
@@ -72,6 +75,12 @@ public:
     void setArrowIndex(int id, bool sound = true);
     // Destroys the rows, drops the list's listeners on them and stops the poll.
     void destory();
+    // Moves the filled list as a whole to the middle of the 800 × 600 game and gives the
+    // panel framing its rows and cursor with `padding` around, in the list's parent's
+    // space, for the owner to put behind the list (the in-game menus). Each row owns one
+    // step of the list, its caption included, so the frame ends a step below the last
+    // row's top.
+    std::shared_ptr<rt::Shape> centreOnPanel(double padding = PANEL_PADDING);
 
     // The engine's settings table, in the platform layer's row form (a new one per call):
     // { txt, cn, options?: [{ label, cn, value }], optoinKey? }.

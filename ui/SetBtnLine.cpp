@@ -1,5 +1,7 @@
 #include "ui/SetBtnLine.h"
 
+#include <algorithm>
+
 #include "rt/ClassSpace.h"
 #include "rt/Tween.h"
 #include "ui/GameUI.h"
@@ -8,6 +10,13 @@
 namespace qarn {
 
 RT_REGISTER_CLASS(SetBtnLine);
+
+namespace {
+
+// A text field's gutters on both sides of its text, together.
+constexpr double CAPTION_GUTTERS = 4;
+
+}  // namespace
 
 SetBtnLine::SetBtnLine() {
     mouseEnabled = false;
@@ -37,11 +46,15 @@ void SetBtnLine::show(double width, const std::string& text) {
     rt::Tween::to(line_, 0.3, {.scaleX = 1});
     visible = true;
     if (caption_) {
-        caption_->setWidth(width);
         caption_->setText(text);
-        // The box ends under the caption's line (and its gutters), so the row's bounds
-        // end where its caption does.
-        caption_->setHeight(caption_->textHeight() + 4);
+        // The box spans the row; a caption wider than a short row (a Chinese caption
+        // under "OK") widens it leftwards, so the caption still ends under the row's right
+        // end and shows whole. It ends under the caption's line (and its gutters), so the
+        // row's bounds end where its caption does.
+        const double boxWidth = std::max(width, caption_->textWidth() + CAPTION_GUTTERS);
+        caption_->x = width - boxWidth;
+        caption_->setWidth(boxWidth);
+        caption_->setHeight(caption_->textHeight() + CAPTION_GUTTERS);
     }
 }
 

@@ -25,7 +25,7 @@ public:
     void init();
 
     // Redraws the line `width` long, grows it from a tenth to full length over 0.3 s and
-    // shows the caption `text` ending at `width`.
+    // shows the caption `text` ending at `width`, whole even where it is wider than that.
     void show(double width, const std::string& text);
     // Invisible, caption emptied.
     void hide();

@@ -226,6 +226,25 @@ TEST_F(DialogTest, WithoutChineseCaptionsThereIsNoChineseLine) {
     EXPECT_FALSE(GameUI::confrimUI()->btnGroup()->rows()[1]->underline()->caption());
 }
 
+TEST_F(DialogTest, EveryButtonCaptionShowsWholeEndingUnderItsRow) {
+    // "知道了" is wider than "OK": its field grows leftwards instead of cutting it.
+    GameUI::alert("A", "甲");
+    GameUI::confrim("C", "丙");
+    app().step(10);
+    for (const auto& list : {GameUI::alertUI()->btnGroup(), GameUI::confrimUI()->btnGroup()}) {
+        for (int i = 0; i < static_cast<int>(list->rows().size()); ++i) {
+            list->setArrowIndex(i, false);
+            const auto& row = *list->rows()[static_cast<size_t>(i)];
+            const rt::TextField& caption = *row.underline()->caption();
+            SCOPED_TRACE(caption.text());
+            EXPECT_LE(caption.textWidth() + 4, caption.width()) << "the text and its gutters fit the field";
+            EXPECT_DOUBLE_EQ(caption.x + caption.width(), row.labelText()->width()) << "ending under the row's end";
+            EXPECT_TRUE((rt::Rectangle{0, 0, 800, 600}).containsRect(caption.getBounds(root.get())));
+        }
+    }
+    EXPECT_TRUE(app().renderPng(::testing::TempDir() + "confirm_over_alert.png"));
+}
+
 TEST(UIUtilsTest, FormatsWithTheDefaultTheRequestOrTheLockedFont) {
     using qarn::UIUtils;
     int hooked = 0;

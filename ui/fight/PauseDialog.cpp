@@ -24,27 +24,9 @@ void PauseDialog::init() {
                       CONTINUE_INDEX);
     onSelect_ = [this](rt::Event& e) { onSelect(static_cast<SetBtnEvent&>(e).selectedLabel); };
     btns_->addEventListener(SetBtnEvent::SELECT, onSelect_);
-    placeList();
+    // Well below the HP strip, in the middle of the game.
+    addChild(btns_->centreOnPanel());
     addChild(btns_);
-}
-
-void PauseDialog::placeList() {
-    // The rows keep the list's own layout; the list moves as a whole to the middle of the
-    // game, well below the HP strip, on a panel that frames its rows and cursor. Each row
-    // owns one step of the list, its caption included, so the frame ends a step below the
-    // last row's top.
-    auto rows = btns_->arrow()->getBounds(btns_.get());
-    for (const auto& row : btns_->rows()) {
-        auto slot = row->getBounds(btns_.get());
-        slot.height = btns_->gap;
-        slot.y = row->y;
-        rows = rows.unite(slot);
-    }
-    const double scale = btns_->scaleX;
-    btns_->x = (GameConfig::GAME_SIZE.x - rows.width * scale) / 2 - rows.x * scale;
-    btns_->y = (GameConfig::GAME_SIZE.y - rows.height * scale) / 2 - rows.y * scale;
-    addChild(uimovies::UIArt::panel(btns_->x + rows.x * scale - PANEL_PADDING, btns_->y + rows.y * scale - PANEL_PADDING,
-                                    rows.width * scale + 2 * PANEL_PADDING, rows.height * scale + 2 * PANEL_PADDING));
 }
 
 void PauseDialog::show() {

@@ -18,8 +18,6 @@ public:
     RT_CLASS("net.korrin.game.qarn.ui::PauseDialog")
 
     static constexpr int CONTINUE_INDEX = 2;
-    // The panel's margin around the rows and their cursor.
-    static constexpr double PANEL_PADDING = 30;
 
     PauseDialog();
     void init();
@@ -35,8 +33,6 @@ public:
     const MoveListSpPtr& moveList() const { return moveList_; }
 
 private:
-    // Centres the filled list in the game and puts the panel behind it.
-    void placeList();
     void onSelect(const std::string& label);
     void showMoveList();
     void backFromMoveList();

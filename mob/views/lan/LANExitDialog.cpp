@@ -13,6 +13,8 @@ namespace qarn {
 RT_REGISTER_CLASS(LANExitDialog);
 
 void LANExitDialog::init() {
+    // Making the dialog already builds it; a second call keeps the one cover and list.
+    if (btns_) return;
     addChild(uimovies::UIArt::box(0, 0, GameConfig::GAME_SIZE.x, GameConfig::GAME_SIZE.y, 0x000000, 0.5, 0));
 
     btns_ = rt::make<SetBtnGroup>();
@@ -20,6 +22,8 @@ void LANExitDialog::init() {
     btns_->setBtnData({{.label = CONTINUE, .cn = "继续游戏"}, {.label = EXIT, .cn = "退出联机"}}, 0);
     onSelect_ = [this](rt::Event& e) { onSelect(static_cast<SetBtnEvent&>(e).selectedLabel); };
     btns_->addEventListener(SetBtnEvent::SELECT, onSelect_);
+    // In the middle of the game, clear of the HP bars, framed as the pause menu is.
+    addChild(btns_->centreOnPanel());
     addChild(btns_);
     hide();
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The in-match exit dialog: the dimmed game area and a list of "CONTINUE" and "EXIT" read
-// by the local player's input type ("P1" on the host, "P2" on the guest). "CONTINUE"
-// hides it; "EXIT" leaves the match through LanGameMenuCtrl. A choice made while an alert
+// The in-match exit dialog: the dimmed game area and, on a panel in its middle, a list of
+// "CONTINUE" and "EXIT" read by the local player's input type ("P1" on the host, "P2" on
+// the guest). "CONTINUE" hides it; "EXIT" leaves the match through LanGameMenuCtrl. A choice made while an alert
 // or confirm box is open is ignored. The fight goes on underneath.
 //
 //   auto dialog = rt::make<LANExitDialog>();
@@ -24,7 +24,7 @@ public:
     static constexpr const char* CONTINUE = "CONTINUE";
     static constexpr const char* EXIT = "EXIT";
 
-    // Builds it hidden, the list's input off.
+    // Builds it hidden, the list's input off; once only.
     void init();
     // Visible, the list on, its cursor on the first row.
     void show();
