@@ -90,16 +90,7 @@ bool LockFrameClientLogic::receiveSyncUpdate(const rt::ByteArrayPtr& body) {
     if (!m) return false;
     // Frames already stepped need no keys any more; the blocks still to come are kept.
     std::erase_if(_updateCache, [this](const auto& entry) { return entry.first < _clientFrame; });
-    auto* game = GameCtrl::I();
-    if (!game->gameState) {
-        rt::Log::trace("LockFrameClientLogic : snapshot without a fight");
-        if (link_.syncError) link_.syncError(true);
-        return true;
-    }
-    if (game->gameRunData->round != m->round) {
-        if (link_.syncError) link_.syncError(true);
-        return true;
-    }
+    if (!fightersFor(*m)) return true;
     // The host takes a snapshot as it lets frame `frame` - 1 through, once the frames before
     // it have run: the guest is in the same place when it has run `frame` - 1 frames.
     const int at = m->frame - 1;
@@ -133,23 +124,23 @@ void LockFrameClientLogic::adoptSnapshot() {
         if (auto values = LockFrameMsg::readInputSync(*own)) _ownStates[_clientFrame] = *values;
 }
 
-void LockFrameClientLogic::applySnapshot(const LockFrameMsg::InputSync& m) {
-    const auto fail = [this] {
-        if (link_.syncError) link_.syncError(true);
-    };
+std::optional<std::pair<FighterMainPtr, FighterMainPtr>> LockFrameClientLogic::fightersFor(
+    const LockFrameMsg::InputSync& m) {
     auto* game = GameCtrl::I();
-    auto& run = *game->gameRunData;
+    const auto& run = *game->gameRunData;
     const FighterMainPtr p1 = run.p1FighterGroup ? run.p1FighterGroup->currentFighter : nullptr;
     const FighterMainPtr p2 = run.p2FighterGroup ? run.p2FighterGroup->currentFighter : nullptr;
-    if (!game->gameState || !p1 || !p2) {
-        rt::Log::trace("LockFrameClientLogic : snapshot without a fight");
-        fail();
-        return;
-    }
-    if (run.round != m.round) {
-        fail();
-        return;
-    }
+    if (!game->gameState || !p1 || !p2) rt::Log::trace("LockFrameClientLogic : snapshot without a fight");
+    if (game->gameState && p1 && p2 && run.round == m.round) return std::pair{p1, p2};
+    if (link_.syncError) link_.syncError(true);
+    return std::nullopt;
+}
+
+void LockFrameClientLogic::applySnapshot(const LockFrameMsg::InputSync& m) {
+    const auto fighters = fightersFor(m);
+    if (!fighters) return;
+    const auto& [p1, p2] = *fighters;
+    auto& run = *GameCtrl::I()->gameRunData;
     try {
         run.gameTime = m.gameTime;
         for (const auto& [f, v] : {std::pair{p1, m.p1}, std::pair{p2, m.p2}}) {
@@ -162,7 +153,7 @@ void LockFrameClientLogic::applySnapshot(const LockFrameMsg::InputSync& m) {
             if (f->hp > 0 && !f->isAlive) f->relive();
     } catch (const std::exception& e) {
         rt::Log::trace(std::string("LockFrameClientLogic : snapshot not applied: ") + e.what());
-        fail();
+        if (link_.syncError) link_.syncError(true);
         return;
     }
     if (link_.resetSyncError) link_.resetSyncError();

@@ -23,6 +23,7 @@
 //   GameRender::isRender = logic->render();
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -31,6 +32,8 @@
 #include "rt/ByteArray.h"
 
 namespace qarn {
+
+class FighterMain;
 
 class LockFrameClientLogic {
 public:
@@ -72,6 +75,9 @@ private:
     // and notes the guest's own values at this frame.
     void adoptSnapshot();
     void applySnapshot(const LockFrameMsg::InputSync& m);
+    // The fight's two current fighters when `m` is a snapshot of its round; otherwise one
+    // sync error is reported and there are none.
+    std::optional<std::pair<std::shared_ptr<FighterMain>, std::shared_ptr<FighterMain>>> fightersFor(const LockFrameMsg::InputSync& m);
 
     Link link_;
     int _clientFrame = 0;
