@@ -135,6 +135,9 @@ public:
     void clearState();
     void clear();
 
+    // Registers clearAction and clearState by name; rt::make runs it.
+    void init();
+
     std::vector<lumo::RecordField> recordFields() override;
 };
 

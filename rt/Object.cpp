@@ -11,13 +11,26 @@ std::string Object::toString() const {
     return "[object " + n + "]";
 }
 
-Value Object::get(std::string_view name) const {
+// The object's own declared properties; a const read of one is still a read of the object.
+Properties* Object::declared() const { return dynamic_cast<Properties*>(const_cast<Object*>(this)); }
+
+const Value* Object::dynamicField(std::string_view name) const {
     for (auto& [k, v] : fields_)
-        if (k == name) return v;
-    return Value();
+        if (k == name) return &v;
+    return nullptr;
+}
+
+Value Object::get(std::string_view name) const {
+    if (auto* props = declared()) {
+        Value out;
+        if (props->getProperty(name, out)) return out;
+    }
+    const Value* v = dynamicField(name);
+    return v ? *v : Value();
 }
 
 void Object::set(std::string_view name, Value value) {
+    if (auto* props = declared(); props && props->setProperty(name, value)) return;
     for (auto& [k, v] : fields_)
         if (k == name) {
             v = std::move(value);
@@ -27,9 +40,9 @@ void Object::set(std::string_view name, Value value) {
 }
 
 bool Object::has(std::string_view name) const {
-    for (auto& [k, v] : fields_)
-        if (k == name) return true;
-    return false;
+    if (dynamicField(name)) return true;
+    auto* props = declared();
+    return props && props->hasProperty(name);
 }
 
 bool Object::erase(std::string_view name) {
@@ -51,10 +64,15 @@ void Object::release() {
 
 void Object::method(std::string_view name, std::shared_ptr<Function> fn) { set(name, Value(std::move(fn))); }
 
-bool Object::hasMethod(std::string_view name) const { return get(name).as<Function>() != nullptr; }
+bool Object::hasMethod(std::string_view name) const {
+    const Value* v = dynamicField(name);
+    return (v ? *v : get(name)).as<Function>() != nullptr;
+}
 
 Value Object::call(std::string_view name, const Args& args) {
-    auto fn = get(name).as<Function>();
+    // Methods are dynamic fields: found there first, without asking the declared ones.
+    const Value* v = dynamicField(name);
+    auto fn = (v ? *v : get(name)).as<Function>();
     if (!fn) throw ScriptError(toString() + " has no member " + std::string(name));
     return fn->invoke(args, std::string(name));
 }

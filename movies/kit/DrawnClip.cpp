@@ -4,18 +4,17 @@
 
 namespace kit {
 
-rt::MovieClip::Placement& DrawnClip::strike(const std::string& id, int from, int to, double w, double h,
-                                            Figure::Joint joint, int actor, double dx, double dy) {
-    rt::Point c = art.jointAt(actor, (from + to) / 2.0, joint);
-    return hitBox(id, from, to, {c.x - w / 2 + dx, c.y - h / 2 + dy, w, h});
+rt::Rectangle DrawnClip::strikeArea(double frame, double w, double h, Figure::Joint joint, int actor, double dx,
+                                    double dy) const {
+    rt::Point c = art.jointAt(actor, frame, joint);
+    return {c.x - w / 2 + dx, c.y - h / 2 + dy, w, h};
 }
 
-rt::MovieClip::Placement& DrawnClip::bodyBox(int from, int to, int actor) {
+rt::Rectangle DrawnClip::bodyArea(double frame, int actor) const {
     using J = Figure::Joint;
-    double mid = (from + to) / 2.0;
     double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
     for (J j : {J::Hip, J::Neck, J::Head, J::Shoulder, J::KneeFront, J::KneeBack, J::FootFront, J::FootBack}) {
-        rt::Point p = art.jointAt(actor, mid, j);
+        rt::Point p = art.jointAt(actor, frame, j);
         left = std::min(left, p.x);
         right = std::max(right, p.x);
         top = std::min(top, p.y);
@@ -26,7 +25,16 @@ rt::MovieClip::Placement& DrawnClip::bodyBox(int from, int to, int actor) {
     top -= headR;
     double width = std::max(right - left, headR * 2.5);
     double centre = (left + right) / 2;
-    return hitBox("bdmn", from, to, {centre - width / 2, top, width, bottom - top});
+    return {centre - width / 2, top, width, bottom - top};
+}
+
+rt::MovieClip::Placement& DrawnClip::strike(const std::string& id, int from, int to, double w, double h,
+                                            Figure::Joint joint, int actor, double dx, double dy) {
+    return hitBox(id, from, to, strikeArea((from + to) / 2.0, w, h, joint, actor, dx, dy));
+}
+
+rt::MovieClip::Placement& DrawnClip::bodyBox(int from, int to, int actor) {
+    return hitBox("bdmn", from, to, bodyArea((from + to) / 2.0, actor));
 }
 
 void DrawnClip::paintFrame(int frameNumber) {

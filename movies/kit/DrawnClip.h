@@ -26,6 +26,10 @@ protected:
     // The body box "bdmn" on frames from..to: the figure's head-to-feet extent in the pose
     // in the middle of the span, limbs and weapon left out.
     Placement& bodyBox(int from, int to, int actor = 0);
+    // The areas they cover, for a pose at `frame` (fractions between frames allowed).
+    rt::Rectangle strikeArea(double frame, double w, double h, Figure::Joint joint = Figure::Joint::HandFront,
+                             int actor = 0, double dx = 0, double dy = 0) const;
+    rt::Rectangle bodyArea(double frame, int actor = 0) const;
 
     void paintFrame(int frameNumber) override;
 
