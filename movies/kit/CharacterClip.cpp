@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "HitBox.h"
+#include "rt/Array.h"
 #include "fighter/MovieContract.h"
 
 namespace kit {
@@ -28,6 +29,13 @@ CharacterClip::CharacterClip(int totalFrames, Figure figure)
       figure_(std::move(figure)) {
     // The body box stands on every frame; each frame shapes it to the pose (paintFrame).
     place(1, totalFrames, MovieContract::BODY, [] { return std::make_shared<HitBox>(0, 0); });
+    // For the rigs: the labels the clip shows stopped (the engine's and its own held moves).
+    method("kitHeld", [this] {
+        auto out = rt::make<rt::Array>();
+        for (const auto& m : moves_)
+            if (m.held_ || heldByEngine(m.label_)) out->items.emplace_back(m.label_);
+        return rt::Value(out);
+    });
 }
 
 CharacterClip::Move& CharacterClip::Move::enters(const std::string& label, int frameNumber) {

@@ -23,6 +23,9 @@
 // the clip is off its root fails like any call on none), and the root itself as `home`
 // or typed with `root<T>()`.
 //
+// The by-name member "kitHeld" lists the labels the clip shows stopped (its held moves and
+// the engine's), for the rigs that play every label.
+//
 // Besides the frame table's own faults, the check reports a missing engine label, a move
 // (or an entry) that runs on into the next move with no return to neutral, loop, jump or
 // stop before it, a row outside its move, and a frame without a body box.

@@ -124,10 +124,14 @@ rt::MovieClip::Placement& KitClip::hitBox(const std::string& id, int from, int t
     return place(from, to, id, [w, h] { return std::make_shared<HitBox>(w, h); }).at(area.x, area.y);
 }
 
-void KitClip::add(int frameNumber, Step step) {
+void KitClip::inRange(int frameNumber) const {
     if (frameNumber < 1 || frameNumber > totalFrames())
         throw rt::ScriptError("frame table: frame " + std::to_string(frameNumber) + " is outside 1.." +
                               std::to_string(totalFrames()));
+}
+
+void KitClip::add(int frameNumber, Step step) {
+    inRange(frameNumber);
     for (const auto& u : step.uses()) recorded_.push_back({frameNumber, u});
     for (const auto& c : step.places())
         place(frameNumber, frameNumber, c.name, [build = c.build, frameNumber] { return build(frameNumber); })

@@ -64,8 +64,10 @@ protected:
 
     void labels(std::initializer_list<std::pair<int, std::string>> table);
 
+    // With no steps, a row whose steps do nothing: the frame is only checked.
     template <class... S>
     void at(int frameNumber, S&&... steps) {
+        inRange(frameNumber);
         (add(frameNumber, Step(std::forward<S>(steps))), ...);
     }
     template <class... S>
@@ -104,6 +106,8 @@ protected:
     std::set<std::string> usedNames(Use::Kind kind) const;
     // Adds one step to a frame's script (the at/during/every forms call it).
     void add(int frameNumber, Step step);
+    // Raises rt::ScriptError for a frame outside the timeline.
+    void inRange(int frameNumber) const;
     // Each placed child that is a kit clip (those standing on `frameNumber` only, when
     // given), built once per placement, with its name.
     std::vector<std::pair<std::string, std::shared_ptr<KitClip>>> kitChildren(std::optional<int> frameNumber = std::nullopt) const;
