@@ -7,7 +7,6 @@
 #include "DodgeRoot.h"
 #include "QuakeBoneClip.h"
 #include "QuietAttackClip.h"
-#include "RangeBoxes.h"
 #include "ReverseMoverClip.h"
 #include "fighter/FighterMain.h"
 #include "interfaces/BaseGameSprite.h"
@@ -46,13 +45,11 @@ const Child ultimateBurst{"rvps", [](int frame) -> rt::DisplayObjectPtr {
 
 DodgeClip::DodgeClip() : CharacterClip(1188, L::figure()) {
     method("hitsUp", [this](bool on) { hitsUp(on); });
-    place(1, totalFrames(), "AImain", [] {
-        return std::make_shared<kit::RangeBoxes>(std::vector<std::pair<std::string, rt::Rectangle>>{
-            {"tkanmian", {0, -100, 110, 110}}, {"tzmian", {0, -160, 160, 160}},  {"kanmian", {20, -150, 80, 150}},
-            {"kj1mian", {0, -120, 260, 120}},  {"kj2mian", {0, -120, 160, 120}}, {"zh1mian", {0, -120, 520, 120}},
-            {"zh2mian", {0, -160, 420, 160}},  {"zh3mian", {0, -160, 420, 160}}, {"bsmian", {0, -200, 600, 200}},
-            {"kbsmian", {0, -200, 600, 220}},  {"sbsmian", {0, -200, 300, 200}}, {"cbsmian", {0, -200, 600, 200}}});
-    });
+    rangeBoxes({
+        {"tkanmian", {0, -100, 110, 110}}, {"tzmian", {0, -160, 160, 160}},  {"kanmian", {20, -150, 80, 150}},
+        {"kj1mian", {0, -120, 260, 120}},  {"kj2mian", {0, -120, 160, 120}}, {"zh1mian", {0, -120, 520, 120}},
+        {"zh2mian", {0, -160, 420, 160}},  {"zh3mian", {0, -160, 420, 160}}, {"bsmian", {0, -200, 600, 200}},
+        {"kbsmian", {0, -200, 600, 220}},  {"sbsmian", {0, -200, 300, 200}}, {"cbsmian", {0, -200, 600, 200}}});
     const Step gravityOn = machine.isApplyG(true), gravityOff = machine.isApplyG(false);
     const Step trail = effect.shadow(0, 0, 255);
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "HitBox.h"
+#include "RangeBoxes.h"
 #include "rt/Array.h"
 #include "fighter/MovieContract.h"
 
@@ -66,6 +67,10 @@ CharacterClip::Move& CharacterClip::move(std::string label, int from, MoveArt dr
         });
     }
     return m;
+}
+
+void CharacterClip::rangeBoxes(std::vector<std::pair<std::string, rt::Rectangle>> ranges) {
+    place(1, totalFrames(), MovieContract::AI_MAIN, [ranges = std::move(ranges)] { return std::make_shared<RangeBoxes>(ranges); });
 }
 
 int CharacterClip::endOf(size_t index) const {

@@ -133,6 +133,9 @@ protected:
         return *r;
     }
 
+    // The computer opponent's range boxes (RangeBoxes), the child "AImain" on every frame.
+    void rangeBoxes(std::vector<std::pair<std::string, rt::Rectangle>> ranges);
+
     void paintFrame(int frameNumber) override;
 
     const EngineRef home;

@@ -2,7 +2,6 @@
 
 #include "PlainLook.h"
 #include "PlainMoves.h"
-#include "RangeBoxes.h"
 
 namespace plainFighter {
 
@@ -11,13 +10,11 @@ using kit::unless;
 using M = PlainMoves;
 
 PlainClip::PlainClip() : CharacterClip(1459, PlainLook::figure()) {
-    place(1, totalFrames(), "AImain", [] {
-        return std::make_shared<kit::RangeBoxes>(std::vector<std::pair<std::string, rt::Rectangle>>{
-            {"tkanmian", {0, -140, 120, 140}}, {"tzmian", {0, -160, 110, 160}},  {"kanmian", {0, -130, 110, 130}},
-            {"kj1mian", {0, -130, 150, 130}},  {"kj2mian", {0, -130, 240, 130}}, {"zh1mian", {0, -130, 200, 130}},
-            {"zh2mian", {0, -130, 130, 130}},  {"zh3mian", {0, -130, 120, 130}}, {"bsmian", {0, -140, 220, 140}},
-            {"kbsmian", {0, -160, 320, 160}},  {"sbsmian", {0, -200, 160, 200}}, {"cbsmian", {0, -150, 260, 150}}});
-    });
+    rangeBoxes({
+        {"tkanmian", {0, -140, 120, 140}}, {"tzmian", {0, -160, 110, 160}},  {"kanmian", {0, -130, 110, 130}},
+        {"kj1mian", {0, -130, 150, 130}},  {"kj2mian", {0, -130, 240, 130}}, {"zh1mian", {0, -130, 200, 130}},
+        {"zh2mian", {0, -130, 130, 130}},  {"zh3mian", {0, -130, 120, 130}}, {"bsmian", {0, -140, 220, 140}},
+        {"kbsmian", {0, -160, 320, 160}},  {"sbsmian", {0, -200, 160, 200}}, {"cbsmian", {0, -150, 260, 150}}});
 
     // Frames | Script (one line a row of the table)
     move("站立", 1, M::stand());

@@ -5,31 +5,15 @@
 
 #include <string>
 
-#include <pugixml.hpp>
-
 #include "RosterCatalogue.h"
 #include "ctrl/game_ctrls/GameMainLogicCtrler.h"
-#include "data/AssisterModel.h"
-#include "data/FighterModel.h"
 #include "data/GameData.h"
 #include "data/GameMode.h"
-#include "data/MessionModel.h"
-#include "fighter/ctrler/FighterAICtrl.h"
-#include "fighter/ctrler/FighterCtrler.h"
-#include "fighter/ctrler/FighterMcCtrler.h"
-#include "rt/File.h"
 #include "rt/Random.h"
 #include "support/TraceCapture.h"
 #include "support/WholeFight.h"
 
 namespace {
-
-void readShipped(const char* file, void (*into)(const pugi::xml_node&)) {
-    auto text = rt::File::readText(std::string("assets/config/") + file);
-    pugi::xml_document doc;
-    ASSERT_TRUE(text && doc.load_string(text->c_str())) << file;
-    into(doc.document_element());
-}
 
 class RosterFight : public testing::TestWithParam<std::string> {};
 
@@ -41,23 +25,14 @@ TEST_P(RosterFight, AWholeFightAgainstTheDodgeFighterRunsToItsEnd) {
     testsupport::TraceCapture trace;
     {
         testsupport::WholeFight fight;
-        ASSERT_NO_FATAL_FAILURE(readShipped("fighter.xml", [](const pugi::xml_node& x) { qarn::FighterModel::I()->initByXML(x); }));
-        ASSERT_NO_FATAL_FAILURE(readShipped("assist.xml", [](const pugi::xml_node& x) { qarn::AssisterModel::I()->initByXML(x); }));
+        ASSERT_NO_FATAL_FAILURE(testsupport::WholeFight::readShippedCatalogue());
         ASSERT_TRUE(fight.load(qarn::GameMode::SINGLE_VS_CPU, {GetParam()}, {roster::OPPONENT}, ""))
             << (fight.fails.empty() ? "" : fight.fails.front());
         ASSERT_EQ(fight.start(), "");
         auto* ctrl = testsupport::WholeFight::ctrl();
         int frames = 0;
         for (; frames < 20000 && !ctrl->fightFinished; ++frames) {
-            // Player 1's side plays on the computer too.
-            auto p1 = fight.p1();
-            if (p1 && p1->getCtrler() && p1->getCtrler()->getMcCtrl() &&
-                !std::dynamic_pointer_cast<qarn::FighterAICtrl>(p1->getCtrler()->getMcCtrl()->getActionCtrler())) {
-                auto ai = rt::make<qarn::FighterAICtrl>();
-                ai->AILevel = qarn::MessionModel::I()->AI_LEVEL;
-                ai->fighter = p1;
-                p1->setActionCtrl(ai);
-            }
+            fight.computerPlaysSide1();
             fight.frames(1);
         }
         EXPECT_TRUE(ctrl->fightFinished) << "still fighting after " << frames << " frames";

@@ -16,16 +16,25 @@
 #include <string>
 #include <vector>
 
+#include <pugixml.hpp>
+
 #include "core/MainGame.h"
 #include "ctrl/GameLoader.h"
 #include "ctrl/StateCtrl.h"
 #include "ctrl/game_ctrls/GameCtrl.h"
+#include "data/AssisterModel.h"
+#include "data/FighterModel.h"
 #include "data/GameData.h"
 #include "data/GameMode.h"
+#include "data/MessionModel.h"
 #include "fighter/Assister.h"
 #include "fighter/FighterActionState.h"
 #include "fighter/FighterMC.h"
 #include "fighter/FighterMain.h"
+#include "fighter/ctrler/FighterAICtrl.h"
+#include "fighter/ctrler/FighterCtrler.h"
+#include "fighter/ctrler/FighterMcCtrler.h"
+#include "rt/File.h"
 #include "rt/ScriptError.h"
 #include "state/GameState.h"
 #include "support/HeadlessApp.h"
@@ -118,6 +127,30 @@ public:
         screen = ctrl()->gameState;
         if (!screen) return error.empty() ? "no fight screen" : error;
         return error;
+    }
+
+    // Replaces the test catalogue with the shipped fighter and assist lists.
+    static void readShippedCatalogue() {
+        const auto read = [](const char* file, auto into) {
+            auto text = rt::File::readText(std::string("assets/config/") + file);
+            pugi::xml_document doc;
+            ASSERT_TRUE(text && doc.load_string(text->c_str())) << file;
+            into(doc.document_element());
+        };
+        ASSERT_NO_FATAL_FAILURE(read("fighter.xml", [](const pugi::xml_node& x) { qarn::FighterModel::I()->initByXML(x); }));
+        ASSERT_NO_FATAL_FAILURE(read("assist.xml", [](const pugi::xml_node& x) { qarn::AssisterModel::I()->initByXML(x); }));
+    }
+    // Player 1's side plays on the computer too, from whenever its fighter can take a
+    // decision source (a fighter entering later gets one as it comes).
+    void computerPlaysSide1() {
+        auto f = p1();
+        if (!f || !f->getCtrler() || !f->getCtrler()->getMcCtrl() ||
+            std::dynamic_pointer_cast<qarn::FighterAICtrl>(f->getCtrler()->getMcCtrl()->getActionCtrler()))
+            return;
+        auto ai = rt::make<qarn::FighterAICtrl>();
+        ai->AILevel = qarn::MessionModel::I()->AI_LEVEL;
+        ai->fighter = f;
+        f->setActionCtrl(ai);
     }
 
     // Runs n stage frames.
