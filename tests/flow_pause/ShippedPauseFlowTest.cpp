@@ -39,6 +39,16 @@ struct ShippedPauseFlowTest : testsupport::ShippedWalk {
         for (int i = 0; i < frames && !running(); ++i) app().step();
         return running();
     }
+    // The key closes the pause menu: the dialog goes, "game_resume" is sent and the round
+    // runs on; whether it does.
+    bool resumesBy(unsigned key, const qarn::PauseDialog& dialog) {
+        const size_t from = notices.size();
+        press(key);
+        EXPECT_FALSE(qarn::GameCtrl::I()->isPauseGame());
+        EXPECT_FALSE(dialog.visible);
+        EXPECT_EQ(noticesSince(from), std::vector<std::string>{R"(["game_resume"])"});
+        return roundRunning(600);
+    }
 };
 
 }  // namespace
@@ -51,10 +61,7 @@ TEST_F(ShippedPauseFlowTest, ThePauseMenuFreezesTheFightAndLeadsToTheMoveListBac
     EXPECT_EQ(qarn::GameMode::currentMode, qarn::GameMode::SINGLE_VS_CPU);
     wait(1);
     // Player 1 picks its fighter, the computer's, both assists, and the stage.
-    for (int pick = 0; pick < 5 && screen<qarn::SelectFighterStage>(); ++pick) {
-        press(keys::J);
-        wait(1.5);
-    }
+    pickFirstCells();
     auto loading = waitFor<qarn::LoadingState>(120);
     ASSERT_TRUE(loading);
     auto fight = waitFor<qarn::GameState>(1800);
@@ -131,23 +138,13 @@ TEST_F(ShippedPauseFlowTest, ThePauseMenuFreezesTheFightAndLeadsToTheMoveListBac
     EXPECT_TRUE(screen<qarn::GameState>());
 
     // Back closes the menu and the fight runs on.
-    from = notices.size();
-    press(keys::ESC);
-    EXPECT_FALSE(ctrl->isPauseGame());
-    EXPECT_FALSE(dialog->visible);
-    EXPECT_EQ(noticesSince(from), std::vector<std::string>{R"(["game_resume"])"});
-    ASSERT_TRUE(roundRunning(600));
+    ASSERT_TRUE(resumesBy(keys::ESC, *dialog));
 
     // The next pause starts on CONTINUE again, which resumes the fight.
     press(keys::ESC);
     ASSERT_TRUE(ctrl->isPauseGame());
     EXPECT_EQ(dialog->btns()->arrowIndex(), qarn::PauseDialog::CONTINUE_INDEX);
-    from = notices.size();
-    press(keys::J);
-    EXPECT_FALSE(ctrl->isPauseGame());
-    EXPECT_FALSE(dialog->visible);
-    EXPECT_EQ(noticesSince(from), std::vector<std::string>{R"(["game_resume"])"});
-    ASSERT_TRUE(roundRunning(600));
+    ASSERT_TRUE(resumesBy(keys::J, *dialog));
 
     // GAME TITLE answered YES leaves the fight for the title.
     press(keys::ESC);

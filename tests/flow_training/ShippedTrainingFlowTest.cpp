@@ -65,10 +65,7 @@ TEST_F(ShippedTrainingFlowTest, TitleToATrainingFightThatNothingEndsAndOutThroug
     wait(1);
     shot("1_select_fighter");
     // Player 1 picks its fighter, then player 2's, both assists, and the stage.
-    for (int pick = 0; pick < 5 && screen<qarn::SelectFighterStage>(); ++pick) {
-        press(keys::J);
-        wait(1.5);
-    }
+    pickFirstCells();
     auto loading = waitFor<qarn::LoadingState>(120);
     ASSERT_TRUE(loading) << "five picks lead to the fight loading";
     auto fight = waitFor<qarn::GameState>(1800);

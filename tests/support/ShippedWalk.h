@@ -12,6 +12,7 @@
 #include "rt/Keyboard.h"
 #include "rt/Random.h"
 #include "state/MenuState.h"
+#include "state/SelectFighterStage.h"
 #include "support/ScreenWalk.h"
 #include "ui_screens/ScreensTestSupport.h"
 
@@ -50,6 +51,15 @@ struct ShippedWalk : ScreensTest {
         wait(1);
         press(keys::J);
         return title->menu() ? title : nullptr;
+    }
+    // On the select screen player 1 takes the first cell of each step until the screen is
+    // left: in versus the computer and training its own fighter, the other side's, both
+    // assists and the stage.
+    void pickFirstCells() {
+        for (int pick = 0; pick < 5 && screen<qarn::SelectFighterStage>(); ++pick) {
+            press(keys::J);
+            wait(1.5);
+        }
     }
     // Chooses the main-menu entry by its labels with the menu keys.
     bool chooseMenu(qarn::MenuState& title, const std::vector<std::string>& path) {
