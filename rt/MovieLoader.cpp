@@ -6,10 +6,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <openssl/evp.h>
+
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "rt/EmbeddedMovies.h"
@@ -67,6 +71,47 @@ std::string moduleImageFault(const std::filesystem::path& file) {
     return {};
 }
 
+// The reason a movie file is not the one its build made, or empty when its SHA-256 digest
+// matches the one the build recorded beside it (name.movie.sha256). A module's code runs
+// as soon as it is opened, so a damaged file must never reach the system's loader.
+std::string digestFault(const std::filesystem::path& file) {
+    std::filesystem::path recordFile = file;
+    recordFile += ".sha256";
+    auto record = File::readNative(recordFile, 256);
+    if (!record) return "no digest was recorded at its build";
+    std::string recorded = record->substr(0, record->find_first_of(" \t\r\n"));
+    if (recorded.size() != 64) return "its recorded digest is malformed";
+
+    int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::strerror(errno);
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> sha(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    if (!sha || EVP_DigestInit_ex(sha.get(), EVP_sha256(), nullptr) != 1) return "no digest could be made";
+    std::vector<unsigned char> buffer(size_t{1} << 16);
+    for (;;) {
+        ssize_t n = ::read(fd, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::strerror(errno);
+        if (n == 0) break;
+        EVP_DigestUpdate(sha.get(), buffer.data(), static_cast<size_t>(n));
+    }
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_DigestFinal_ex(sha.get(), digest, &length) != 1) return "no digest could be made";
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string made;
+    for (unsigned int i = 0; i < length; ++i) {
+        made += kHex[digest[i] >> 4];
+        made += kHex[digest[i] & 15];
+    }
+    for (auto& c : recorded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (made != recorded) return "its digest does not match the one recorded at its build";
+    return {};
+}
+
 }  // namespace
 
 void MovieLoader::load(std::string path) {
@@ -107,7 +152,8 @@ void MovieLoader::openFile() {
     progress->set("bytesLoaded", bytesLoaded_);
     progress->set("bytesTotal", bytesTotal_);
     dispatchEvent(progress);
-    if (auto fault = moduleImageFault(*file); !fault.empty()) return fail("not a movie: " + path_ + ": " + fault);
+    for (auto check : {digestFault, moduleImageFault})
+        if (auto fault = check(*file); !fault.empty()) return fail("not a movie: " + path_ + ": " + fault);
     void* module = ::dlopen(file->c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) {
         const char* why = ::dlerror();
