@@ -12,7 +12,17 @@ std::string Object::toString() const {
 }
 
 // The object's own declared properties; a const read of one is still a read of the object.
-Properties* Object::declared() const { return dynamic_cast<Properties*>(const_cast<Object*>(this)); }
+// While the object is being built its class is not whole yet, so only a whole object
+// keeps the answer.
+Properties* Object::declared() const {
+    if (declaredKnown_) return declared_;
+    auto* props = dynamic_cast<Properties*>(const_cast<Object*>(this));
+    if (!weak_from_this().expired()) {
+        declared_ = props;
+        declaredKnown_ = true;
+    }
+    return props;
+}
 
 size_t Object::find(std::string_view name) const {
     if (index_) {

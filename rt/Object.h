@@ -127,6 +127,10 @@ private:
 
     std::vector<std::pair<std::string, Value>> fields_;
     std::unique_ptr<FieldIndex> index_;
+    // The object's declared properties, found once the object is whole (owned by a
+    // shared_ptr); before that, and for an object not so owned, looked up at each use.
+    mutable Properties* declared_ = nullptr;
+    mutable bool declaredKnown_ = false;
 };
 
 template <class T, class... A>

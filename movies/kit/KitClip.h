@@ -56,12 +56,6 @@ public:
     std::set<std::string> facesShown() const;
 
 protected:
-    // A use a step of the table relies on, with the frame that takes it (0: a note).
-    struct Recorded {
-        int frame;
-        Use use;
-    };
-
     void labels(std::initializer_list<std::pair<int, std::string>> table);
 
     // With no steps, a row whose steps do nothing: the frame is only checked.
@@ -96,14 +90,10 @@ protected:
     // Called on entering every frame before its steps; the drawing of a kit clip.
     virtual void paintFrame(int frameNumber) {}
 
-    // What the table recorded, and whether a step given for `frameNumber` always ends the
-    // run there.
-    const std::vector<Recorded>& recorded() const { return recorded_; }
+    // Whether a step given for `frameNumber` always ends the run there.
     bool endsOn(int frameNumber) const;
     // Whether a child of that name is placed on the frame.
     bool stands(const std::string& childName, int frameNumber) const;
-    // The uses of one kind, as names.
-    std::set<std::string> usedNames(Use::Kind kind) const;
     // Adds one step to a frame's script (the at/during/every forms call it).
     void add(int frameNumber, Step step);
     // Raises rt::ScriptError for a frame outside the timeline.
@@ -113,6 +103,11 @@ protected:
     std::vector<std::pair<std::string, std::shared_ptr<KitClip>>> kitChildren(std::optional<int> frameNumber = std::nullopt) const;
 
 private:
+    // A use a step of the table relies on, with the frame that takes it (0: a note).
+    struct Recorded {
+        int frame;
+        Use use;
+    };
     struct Span {
         std::string name;
         int from;
@@ -121,6 +116,8 @@ private:
     };
 
     void enterFrame(int frameNumber);
+    // The uses of one kind, as names.
+    std::set<std::string> usedNames(Use::Kind kind) const;
 
     std::map<int, std::vector<Step>> steps_;
     std::vector<Recorded> recorded_;
