@@ -175,7 +175,7 @@ TEST(Object, DeclaredPropertiesAnswerByNameBeforeDynamicFieldsAndTakeWritesIntoT
     EXPECT_THROW(o->set("twice", 1), rt::ScriptError);
     o->set("note", "free");  // a name the class does not declare is a dynamic field
     EXPECT_EQ(o->get("note").toString(), "free");
-    o->method("bump", [o] { ++o->level; });
+    o->method("bump", [p = o.get()] { ++p->level; });
     o->call("bump");
     EXPECT_EQ(o->get("level").toInt(), 8);
 }
