@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/GameConfig.h"
 #include "core/MainGame.h"
 #include "events/GameEvent.h"
 #include "lumo/stage/events/LumoStageEvent.h"
@@ -37,7 +36,7 @@ ScreenPadManager::State& ScreenPadManager::state() {
 
 void ScreenPadManager::initlize(const rt::StagePtr& stage) {
     auto& s = state();
-    ScreenPadUtils::scale = ScreenScaler::FULL_SCREEN_SIZE().y / GameConfig::GAME_SIZE.y;
+    ScreenPadUtils::scale = ScreenPadUtils::pictureScale(ScreenScaler::FULL_SCREEN_SIZE().y);
     s.stage = stage;
     s.onPadPause = [](rt::Event&) {
         if (auto& pad = state().gamePad) pad->onPause();
