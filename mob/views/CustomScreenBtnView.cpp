@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ctrl/SoundCtrl.h"
+#include "input/GameInputer.h"
 #include "mob/data/ExtendConfig.h"
 #include "mob/screenpad/ScreenPadEvent.h"
 #include "mob/screenpad/ScreenPadManager.h"
@@ -11,7 +12,6 @@
 #include "mob/utils/ScreenScaler.h"
 #include "mob/utils/UIAssetUtil.h"
 #include "mob/views/TapLook.h"
-#include "input/GameInputer.h"
 #include "rt/Function.h"
 #include "rt/Keyboard.h"
 #include "rt/KeyboardEvent.h"
@@ -169,9 +169,7 @@ void CustomScreenBtnView::action(const std::string& name) {
 // every picture stays wholly on the screen. The hit area follows, so a button is picked
 // where it shows.
 void CustomScreenBtnView::keepOnScreen(ScreenPadBtnBase& btn) const {
-    auto& picture = *btn.display;
-    picture.x = std::max(0.0, std::min(picture.x, screen_.x - picture.width()));
-    picture.y = std::max(0.0, std::min(picture.y, screen_.y - picture.height()));
+    ScreenPadUtils::keepOnScreen(*btn.display);
     btn.initArea();
 }
 
