@@ -1,22 +1,16 @@
 #pragma once
-// The game as the desktop window runs it, headless, once per test program: the phone's
-// entry object on the stage of a runtime that has a keyboard and no touch (a test may
-// switch touch on, as --touch does), started behind the advert stand-in up to the logo,
-// with a settings folder of its own. Keys go down for a frame and up for a frame, as a
+// The game as the desktop window runs it, headless, once per test program: the app
+// started as the executable starts it (launchedGame: a keyboard, no touch, a settings
+// folder of its own), up to its logo. Keys go down for a frame and up for a frame, as a
 // player presses them; a click is the mouse's press and release on an object.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
-#include <string>
 
 #include "mob/launch.h"
-#include "mob/screenpad/ScreenPadManager.h"
-#include "rt/Capabilities.h"
-#include "rt/File.h"
 #include "support/HeadlessApp.h"
+#include "support/StartedGame.h"
 
 namespace testsupport {
 
@@ -28,28 +22,10 @@ constexpr unsigned W = 87, S = 83, A = 65, D = 68, J = 74, ESC = 27, RETURN = 13
 class DesktopGame {
 public:
     static rt::HeadlessBackend& app() { return headlessApp(); }
-    static rt::Capabilities& device() { return app().runtime().service<rt::Capabilities>(); }
 
-    // Starts the game once; false when it never reached its menus.
-    static bool start() {
-        static const bool ok = [] {
-            std::filesystem::remove_all(storage());
-            rt::File::setStorageFolder(storage());
-            device().hasKeyboard = true;
-            device().touchInput = false;
-            entry() = rt::make<qarn::launch>();
-            app().stage()->addChild(entry());
-            return until([] { return qarn::ScreenPadManager::inputMode() == qarn::ScreenPadManager::MODE_MENU; }, 900);
-        }();
-        return ok;
-    }
-    static std::shared_ptr<qarn::launch>& entry() {
-        static std::shared_ptr<qarn::launch> e;
-        return e;
-    }
-    static std::filesystem::path storage() {
-        return std::filesystem::temp_directory_path() / ("qarn-desktop-" + std::to_string(::getpid()));
-    }
+    // Starts the game once; false when it never reached its logo.
+    static bool start() { return entry() != nullptr; }
+    static std::shared_ptr<qarn::launch> entry() { return launchedGame(app()); }
 
     static bool until(const std::function<bool()>& done, int frames) {
         for (int i = 0; i < frames && !done(); ++i) app().step();
