@@ -11,11 +11,15 @@ int Art::actor(Figure figure, PoseTrack track, int from, int to, Place place) {
     return static_cast<int>(actors_.size()) - 1;
 }
 
-const Figure& Art::figure(int actorIndex) const {
+const Art::Actor& Art::at(int actorIndex) const {
     if (actorIndex < 0 || actorIndex >= static_cast<int>(actors_.size()))
         throw rt::ScriptError("the art has no actor " + std::to_string(actorIndex));
-    return actors_[static_cast<size_t>(actorIndex)].figure;
+    return actors_[static_cast<size_t>(actorIndex)];
 }
+
+const Figure& Art::figure(int actorIndex) const { return at(actorIndex).figure; }
+
+PoseTrack& Art::track(int actorIndex) { return const_cast<Actor&>(at(actorIndex)).track; }
 
 void Art::paint(rt::Graphics& g, int f) const {
     g.clear();
@@ -26,8 +30,13 @@ void Art::paint(rt::Graphics& g, int f) const {
 }
 
 rt::Point Art::jointAt(int actorIndex, double f, Figure::Joint joint) const {
-    const auto& a = actors_.at(actorIndex);
+    const auto& a = at(actorIndex);
     return a.figure.joint(a.track.at(f), joint, a.place);
+}
+
+rt::Rectangle Art::bodyAt(int actorIndex, double f) const {
+    const auto& a = at(actorIndex);
+    return a.figure.bodyBounds(a.track.at(f), a.place);
 }
 
 }  // namespace kit

@@ -32,11 +32,17 @@ public:
     // Clears g and paints frame f.
     void paint(rt::Graphics& g, int f) const;
     rt::Point jointAt(int actorIndex, double f, Figure::Joint joint) const;
-    double headRadius(int actorIndex) const { return actors_.at(actorIndex).figure.headRadius(); }
-    // The figure of an actor; raises rt::ScriptError when there is no such actor.
+    // The actor's body from crown to soles on frame f, in the clip's space.
+    rt::Rectangle bodyAt(int actorIndex, double f) const;
+    // The figure and the key poses of an actor; raise rt::ScriptError when there is no
+    // such actor.
     const Figure& figure(int actorIndex) const;
+    PoseTrack& track(int actorIndex);
+    double scale(int actorIndex) const { return at(actorIndex).place.scale; }
 
 private:
+    const Actor& at(int actorIndex) const;
+
     std::vector<Actor> actors_;
     std::vector<Mark> under_;
     std::vector<Mark> marks_;
