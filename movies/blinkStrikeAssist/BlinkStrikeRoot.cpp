@@ -39,6 +39,7 @@ BlinkStrikeRoot::BlinkStrikeRoot()
     }
     art.mark({.kind = Mark::Kind::Slash, .from = 150, .to = 156, .x = 60, .y = -50, .size = 80, .angle = 0, .color = 0xFFFFFF});
     art.mark({.kind = Mark::Kind::Blast, .from = 153, .to = 157, .x = 70, .y = -50, .size = 50, .color = 0xFF4050});
+    art.underMark({.kind = Mark::Kind::Shadow, .from = 2, .to = 14, .x = 0, .y = 0, .size = 70, .color = 0x401018});
     hitBox("s2", 150, 153, {0, -120, 140, 120});
 }
 

@@ -32,6 +32,7 @@ CreepingAuraRoot::CreepingAuraRoot()
               track);
     art.underMark({.kind = Mark::Kind::Aura, .from = 20, .to = 320, .x = 0, .y = -55, .size = 55, .color = 0x70FFB0});
     art.mark({.kind = Mark::Kind::Blast, .from = 300, .to = 310, .x = 0, .y = -60, .size = 90, .color = 0x70FFB0});
+    art.mark({.kind = Mark::Kind::Petals, .from = 300, .to = 318, .x = 0, .y = -60, .size = 110, .color = 0x60C070});
     // The aura stings in pulses while it walks.
     for (int f = 24; f <= 314; f += 10) hitBox("fsatm", f, f + 1, {-50, -120, 100, 120});
 }

@@ -57,7 +57,7 @@ DashFollowUpRoot::DashFollowUpRoot()
     art.mark({.kind = Mark::Kind::Slash, .from = 71, .to = 75, .x = 40, .y = -60, .size = 60, .angle = 180, .color = 0x80B0FF});
     art.mark({.kind = Mark::Kind::Slash, .from = 100, .to = 104, .x = 45, .y = -70, .size = 55, .angle = -60, .color = 0xF8F060});
     art.mark({.kind = Mark::Kind::Bolt, .from = 134, .to = 146, .x = 0, .y = -160, .size = 25, .color = 0xF8F060, .toX = 0, .toY = 0});
-    art.mark({.kind = Mark::Kind::Ring, .from = 144, .to = 152, .x = 0, .y = 0, .size = 90, .color = 0x80B0FF});
+    art.mark({.kind = Mark::Kind::Spark, .from = 144, .to = 152, .x = 0, .y = -20, .size = 90, .color = 0x80B0FF});
 
     hitBox("atm3", 35, 37, {10, -120, 90, 110});
     hitBox("atm2", 42, 44, {10, -100, 100, 80});

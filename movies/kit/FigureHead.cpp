@@ -205,7 +205,7 @@ void FigureHead::face(FigureSketch& k) {
     const uint32_t skinShade = Palette::shade(c.skin, 0.68);
     // The ear of a bare head, behind the eye.
     if (k.b.ears == Build::Ears::None && !hidesHair(k.b.headgear) && k.b.hair != H::Long && k.b.hair != H::Mane)
-        k.brush.oval(hp(-0.15 + 0.1 * t, -0.05), k.headUp(), r * 0.24, r * 0.17, Palette::shade(c.skin, 0.9));
+        k.brush.oval(hp(-0.15 - 0.5 * t, -0.05), k.headUp(), r * 0.24, r * 0.17, Palette::shade(c.skin, 0.9));
     if (f.muzzle) {
         k.brush.oval(hp(0.72, -0.38), k.headFront(), r * 0.52, r * 0.36, Palette::shade(c.skin, 1.25));
         k.brush.oval(hp(1.12, -0.2), k.headFront(), r * 0.14, r * 0.1, c.outline, false);

@@ -28,10 +28,10 @@ Pose Portrait::pose() const {
             p.head = 4;
             break;
         case K::Win:
-            // The win's face and glow with the weapon at rest and the back fist raised,
-            // so that no arm crosses the face.
+            // The win's face and glow with the weapon at rest, so that no arm crosses
+            // the face.
             p.armFront = stock.stand().armFront;
-            p.armBack = {-160, 25};
+            p.armBack = {-20, 30};
             p.face = Expression::Win;
             p.glow = stock.win().glow;
             p.head = -6;

@@ -16,6 +16,7 @@ struct Pose {
     struct Limb {
         double upper = 0;
         double bend = 0;
+        bool operator==(const Limb&) const = default;
     };
 
     double x = 0;
@@ -33,6 +34,8 @@ struct Pose {
     double wings = 0.3;  // 0 folded, 1 spread
     double spin = 0;     // the whole figure turned about the hip, forward over
     Expression face = Expression::Neutral;
+
+    bool operator==(const Pose&) const = default;
 
     // The pose between a (t = 0) and b (t = 1); the face changes at the half.
     static Pose lerp(const Pose& a, const Pose& b, double t);

@@ -30,6 +30,7 @@ PhantomFlameRoot::PhantomFlameRoot()
               {{2, Pose::stand()}, {12, hover}, {28, hover}, {39, cast}, {46, cast}, {56, rise}, {67, rise}});
     art.mark({.kind = Mark::Kind::Flame, .from = 39, .to = 60, .x = 20, .y = 20, .size = 60, .color = 0xFF6010});
     art.mark({.kind = Mark::Kind::Blast, .from = 40, .to = 46, .x = 25, .y = 0, .size = 50, .color = 0xFFA040});
+    art.mark({.kind = Mark::Kind::Smoke, .from = 46, .to = 66, .x = 20, .y = 0, .size = 50, .color = 0x603028});
 
     hitBox("atm1", 40, 43, {-30, -30, 100, 80});
 }

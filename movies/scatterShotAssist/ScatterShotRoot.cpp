@@ -59,6 +59,7 @@ ScatterShotRoot::ScatterShotRoot()
                 .glow = 0x80FFC0}},
               track);
     art.mark({.kind = Mark::Kind::Aura, .from = 21, .to = 30, .x = 0, .y = -45, .size = 55, .color = 0x80FFC0});
+    art.mark({.kind = Mark::Kind::Shards, .from = 26, .to = 33, .x = 30, .y = -55, .size = 45, .color = 0xC0F0FF});
 }
 
 }  // namespace scatterShot

@@ -32,7 +32,7 @@ SpiralRushRoot::SpiralRushRoot(bool secondSpin, const kit::Figure& figure)
     art.actor(figure,
               {{2, Pose::stand()}, {10, couch}, {30, couch}, {32, lunge}, {47, lunge}, {50, spin}, {56, spin}, {66, couch},
                {77, Pose::stand()}});
-    art.mark({.kind = Mark::Kind::Ring, .from = 37, .to = 47, .x = 110, .y = -60, .size = 50, .angle = 0, .color = figure.palette().glow});
+    art.mark({.kind = Mark::Kind::Wind, .from = 37, .to = 47, .x = 110, .y = -60, .size = 50, .angle = 0, .color = figure.palette().glow});
     for (int f = 37; f <= 45; f += 4) hitBox("atm1", f, f + 1, {30, -100, 140, 70});
     if (secondSpin) {
         art.mark({.kind = Mark::Kind::Blast, .from = 48, .to = 56, .x = 60, .y = -80, .size = 70, .color = figure.palette().glow});

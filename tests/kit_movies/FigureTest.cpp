@@ -9,9 +9,12 @@
 
 #include "ContactSheet.h"
 #include "DrawnClip.h"
+#include "FacePicture.h"
 #include "Figure.h"
+#include "Mark.h"
 #include "KitRuntime.h"
 #include "PoseSet.h"
+#include "rt/Bitmap.h"
 
 namespace {
 
@@ -70,6 +73,34 @@ TEST(FigureTest, APlacedGiantHasABodyAndHitBoxesOfItsSize) {
     auto hit = clip->getChildByName("k1")->getBounds(clip.get());
     EXPECT_NEAR(hit.width, 40, 0.01);
     EXPECT_NEAR(hit.height, 20, 0.01);
+}
+
+// A clip that holds a pose from frame 5 on, with a spark on frames 8 and 9.
+struct Holder : kit::DrawnClip {
+    RT_CLASS("kit.test::Holder")
+    Holder() : DrawnClip(12) {
+        art.actor({{}, {}}, {{2, Pose::stand()}, {5, Pose::guard()}}, 2, 12);
+        art.mark({.kind = kit::Mark::Kind::Spark, .from = 8, .to = 9});
+    }
+};
+
+TEST(FigureTest, AHeldPoseIsNotDrawnAgainButAChangeIs) {
+    kitRuntime();
+    auto clip = rt::make<Holder>();
+    clip->gotoAndStop(5);
+    const auto held = clip->graphics.version();
+    clip->gotoAndStop(6);
+    clip->gotoAndStop(7);
+    EXPECT_EQ(clip->graphics.version(), held) << "the same picture is kept, not rasterised again";
+    clip->gotoAndStop(8);
+    EXPECT_NE(clip->graphics.version(), held) << "a mark shows";
+    const auto marked = clip->graphics.version();
+    clip->gotoAndStop(3);
+    EXPECT_NE(clip->graphics.version(), marked) << "another pose";
+    clip->gotoAndStop(1);
+    EXPECT_TRUE(clip->graphics.empty()) << "the rest frame";
+    clip->gotoAndStop(6);
+    EXPECT_FALSE(clip->graphics.empty()) << "drawn again after the rest frame cleared it";
 }
 
 TEST(FigureTest, LyingAndKneelingFiguresRestOnTheGround) {
@@ -188,7 +219,15 @@ TEST(FigureTest, PartsSheet) {
                 W::Bow})
         builds.push_back({.weapon = w, .weaponLength = w == W::Claws ? 16.0 : w == W::Daggers ? 26.0 : 60.0});
     const int columns = 10;
-    testsupport::ContactSheet sheet(columns, int(builds.size() + columns - 1) / columns + 4, 150, 210);
+    Build hero{.body = Body::athletic(), .hair = H::Spiky, .costume = {.belt = Costume::Belt::Sash, .cape = 0.45},
+               .weapon = W::Blade, .weaponLength = 52};
+    kit::PoseSet poses(hero);
+    auto rowsOf = [](size_t n) { return int(n + columns - 1) / columns; };
+    using M = kit::Mark::Kind;
+    const M marks[] = {M::Slash, M::Blast, M::Bolt, M::Ring, M::Crack, M::Aura, M::Flame, M::Orb, M::Rock,
+                       M::Wind, M::Splash, M::Shards, M::Smoke, M::Spark, M::Petals, M::Shadow};
+    testsupport::ContactSheet sheet(columns, rowsOf(builds.size()) + rowsOf(poses.labels().size()) + 1 + rowsOf(std::size(marks)),
+                                    150, 210);
     int n = 0;
     for (const auto& b : builds) {
         Figure f(b, pal);
@@ -196,10 +235,7 @@ TEST(FigureTest, PartsSheet) {
     }
     // One figure through its stock labels, then its faces in every expression.
     n = (n + columns - 1) / columns * columns;
-    Build hero{.body = Body::athletic(), .hair = H::Spiky, .costume = {.belt = Costume::Belt::Sash, .cape = 0.45},
-               .weapon = W::Blade, .weaponLength = 52};
     Figure f(hero, pal);
-    kit::PoseSet poses(hero);
     for (const auto& label : poses.labels()) {
         const auto& m = poses.motion(label);
         sheet.figure(n++, f, m.keys[m.keys.size() / 2]);
@@ -207,7 +243,14 @@ TEST(FigureTest, PartsSheet) {
     n = (n + columns - 1) / columns * columns;
     for (auto kind : {Figure::Portrait::Select, Figure::Portrait::Bar, Figure::Portrait::Win, Figure::Portrait::Super,
                       Figure::Portrait::Lose})
-        sheet.cell(n++, [&](rt::Graphics& g) { f.paintPortrait(g, 140, 120, kind); }, 5, 40);
+        sheet.object(n++, rt::Bitmap(std::make_shared<kit::FacePicture>(f, kind, 140, 120)), 5, 40);
+    // Every effect mark a third of the way through its frames.
+    n = (n + columns - 1) / columns * columns;
+    for (M kind : marks)
+        sheet.cell(n++, [&](rt::Graphics& g) {
+            kit::Mark{.kind = kind, .from = 1, .to = 12, .x = 75, .y = 120, .size = 50, .color = 0x60B0FF, .toX = 130, .toY = 60}
+                .paint(g, 4);
+        });
     sheet.write("parts.png");
 }
 
