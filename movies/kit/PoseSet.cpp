@@ -65,7 +65,6 @@ void PoseSet::upright(const Build& b) {
     const double spread = 9 + 9 * weight, lean = 5 + 5 * weight, armOut = 6 + 10 * std::max(weight, 0.0);
     const bool armed = b.weapon != W::None && b.weapon != W::Claws && b.weapon != W::Daggers;
     const bool caster = b.weapon == W::Orb || b.weapon == W::Fan;
-    const bool flier = b.wings != Build::Wings::None;
     const Hold hold = holdOf(b.weapon);
 
     Pose stand;
@@ -293,30 +292,27 @@ void PoseSet::upright(const Build& b) {
     lose.face = E::Lose;
     lose_ = lose;
 
-    motions_ = {
-        {"站立", {{stand, breathe}, true}},
-        {"走", walk},
-        {"飞", {{fly, glide}, true}},
-        {"瞬步", {{dash}}},
-        {"防御", {{guard}}},
-        {"防御恢复", {{guard, stand}}},
-        {"起跳", {{crouch}}},
-        {"跳", {{rise}}},
-        {"跳中", {{tuck}}},
-        {"落", {{fall}}},
-        {"落地", {{crouch, stand}}},
-        {"被打", {{hurt, reel}}},
-        {"击飞", {{blown}}},
-        {"击飞_落", {{tumbling, tumbled}}},
-        {"击飞_弹", {{bounce}}},
-        {"击飞_倒", {{lying}}},
-        {"击飞_起", {{lying, sitting, crouch, stand}}},
-        {"起身", {{lying, flip, crouch, stand}}},
-        {"开场", {{bow, flourish, stand}}},
-        {"胜利", {{stand, win, win}}},
-        {"失败", {{with(reel, E::Hurt), lose, lose}}},
-    };
-    if (!flier) motions_["飞"].keys[1].wings = motions_["飞"].keys[0].wings;
+    keep({.stand = {{stand, breathe}, true},
+          .walk = walk,
+          .fly = {{fly, glide}, true},
+          .dash = {{dash}},
+          .guard = {{guard}},
+          .unguard = {{guard, stand}},
+          .jumpStart = {{crouch}},
+          .jump = {{rise}},
+          .jumpPeak = {{tuck}},
+          .fall = {{fall}},
+          .land = {{crouch, stand}},
+          .hurt = {{hurt, reel}},
+          .knocked = {{blown}},
+          .tumble = {{tumbling, tumbled}},
+          .bounce = {{bounce}},
+          .down = {{lying}},
+          .getUp = {{lying, sitting, crouch, stand}},
+          .quickRise = {{lying, flip, crouch, stand}},
+          .intro = {{bow, flourish, stand}},
+          .win = {{stand, win, win}},
+          .lose = {{with(reel, E::Hurt), lose, lose}}});
 }
 
 void PoseSet::onFours(const Build& b) {
@@ -400,29 +396,36 @@ void PoseSet::onFours(const Build& b) {
     Pose blown = hurt;
     blown.spin = -25;
 
-    motions_ = {
-        {"站立", {{stand, breathe}, true}},
-        {"走", walk},
-        {"飞", {{leap, with(leap, E::Fierce)}, true}},
-        {"瞬步", {{leap}}},
-        {"防御", {{guard}}},
-        {"防御恢复", {{guard, stand}}},
-        {"起跳", {{crouch}}},
-        {"跳", {{leap}}},
-        {"跳中", {{leap}}},
-        {"落", {{stand}}},
-        {"落地", {{crouch, stand}}},
-        {"被打", {{hurt, hurt}}},
-        {"击飞", {{blown}}},
-        {"击飞_落", {{blown, lying}}},
-        {"击飞_弹", {{lying}}},
-        {"击飞_倒", {{lying}}},
-        {"击飞_起", {{lying, crouch, stand}}},
-        {"起身", {{lying, crouch, stand}}},
-        {"开场", {{crouch, with(guard, E::Fierce), stand}}},
-        {"胜利", {{stand, win, win}}},
-        {"失败", {{hurt, lose, lose}}},
-    };
+    keep({.stand = {{stand, breathe}, true},
+          .walk = walk,
+          .fly = {{leap, with(leap, E::Fierce)}, true},
+          .dash = {{leap}},
+          .guard = {{guard}},
+          .unguard = {{guard, stand}},
+          .jumpStart = {{crouch}},
+          .jump = {{leap}},
+          .jumpPeak = {{leap}},
+          .fall = {{stand}},
+          .land = {{crouch, stand}},
+          .hurt = {{hurt, hurt}},
+          .knocked = {{blown}},
+          .tumble = {{blown, lying}},
+          .bounce = {{lying}},
+          .down = {{lying}},
+          .getUp = {{lying, crouch, stand}},
+          .quickRise = {{lying, crouch, stand}},
+          .intro = {{crouch, with(guard, E::Fierce), stand}},
+          .win = {{stand, win, win}},
+          .lose = {{hurt, lose, lose}}});
+}
+
+void PoseSet::keep(const Stock& m) {
+    motions_ = {{"站立", m.stand},      {"走", m.walk},       {"飞", m.fly},          {"瞬步", m.dash},
+                {"防御", m.guard},      {"防御恢复", m.unguard}, {"起跳", m.jumpStart},  {"跳", m.jump},
+                {"跳中", m.jumpPeak},   {"落", m.fall},       {"落地", m.land},        {"被打", m.hurt},
+                {"击飞", m.knocked},    {"击飞_落", m.tumble}, {"击飞_弹", m.bounce},    {"击飞_倒", m.down},
+                {"击飞_起", m.getUp},   {"起身", m.quickRise}, {"开场", m.intro},       {"胜利", m.win},
+                {"失败", m.lose}};
 }
 
 std::vector<std::string> PoseSet::labels() const {

@@ -47,8 +47,15 @@ public:
     Pose dash() const { return dash_; }
 
 private:
+    // A motion for each label.
+    struct Stock {
+        Motion stand, walk, fly, dash, guard, unguard, jumpStart, jump, jumpPeak, fall, land, hurt, knocked, tumble, bounce, down,
+            getUp, quickRise, intro, win, lose;
+    };
+
     void upright(const Build& build);
     void onFours(const Build& build);
+    void keep(const Stock& motions);
 
     Pose stand_, guard_, crouch_, hurt_, lying_, win_, lose_, dash_;
     std::map<std::string, Motion, std::less<>> motions_;

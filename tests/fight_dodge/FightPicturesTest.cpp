@@ -7,23 +7,12 @@
 #include <string>
 #include <vector>
 
-#include <pugixml.hpp>
-
-#include "data/AssisterModel.h"
-#include "data/FighterModel.h"
-#include "rt/File.h"
 #include "rt/Random.h"
 #include "rt/Renderer.h"
+#include "support/ShippedCatalogue.h"
 #include "support/WholeFight.h"
 
 namespace {
-
-void readShipped(const char* file, void (*into)(const pugi::xml_node&)) {
-    auto text = rt::File::readText(std::string("assets/config/") + file);
-    pugi::xml_document doc;
-    ASSERT_TRUE(text && doc.load_string(text->c_str())) << file;
-    into(doc.document_element());
-}
 
 std::vector<uint32_t> screen(rt::Renderer& renderer) {
     auto frame = renderer.renderStage();
@@ -48,8 +37,7 @@ int coveredPixels(rt::Renderer& renderer, rt::DisplayObject& display) {
 TEST(FightPictures, BothFightersAreDrawnAtTheFightsZoom) {
     rt::seedRandom(5);
     testsupport::WholeFight fight;
-    ASSERT_NO_FATAL_FAILURE(readShipped("fighter.xml", [](const pugi::xml_node& x) { qarn::FighterModel::I()->initByXML(x); }));
-    ASSERT_NO_FATAL_FAILURE(readShipped("assist.xml", [](const pugi::xml_node& x) { qarn::AssisterModel::I()->initByXML(x); }));
+    ASSERT_NO_FATAL_FAILURE(testsupport::readShippedCatalogue());
     ASSERT_TRUE(fight.load(qarn::GameMode::TRAINING, {"dodgeFighter"}, {"dodgeFighter"}, "stoneGripAssist"));
     ASSERT_EQ(fight.start(), "");
     ASSERT_TRUE(fight.untilFightersAct());
