@@ -76,9 +76,7 @@ void FigureHead::backHair(FigureSketch& k) {
         case H::Mane:
             for (int i = 0; i < 8; ++i) {
                 double a = 20 + i * 32;  // from the brow over the crown round to the nape
-                P at = k.at(J::Head) + scaled(Brush::unit(scaled(k.headUp(), std::cos(a * 0.01745)) -
-                                                          scaled(k.headFront(), std::sin(a * 0.01745) * 1.1)),
-                                              r * 1.05);
+                P at = k.at(J::Head) + scaled(k.aroundHead(a), r * 1.05);
                 k.brush.ball(at + scaled(k.hang(swing), r * 0.1 * i / 8), r * (0.62 - 0.02 * i), Palette::shade(c.hair, 0.9));
             }
             break;
@@ -130,7 +128,7 @@ void FigureHead::cap(FigureSketch& k) {
             shape(0, 0.35);
             for (int i = 0; i < 6; ++i) {
                 double a = -50 + i * 26;  // from the brow back over the crown
-                P dirOut = Brush::unit(scaled(k.headUp(), std::cos(a * 0.01745)) - scaled(k.headFront(), std::sin(a * 0.01745)));
+                P dirOut = k.aroundHead(a);
                 P base = k.at(J::Head) + scaled(dirOut, r * 0.8);
                 k.brush.limb(base, base + scaled(dirOut, r * (0.7 + 0.1 * (i % 2))), r * 0.5, 1.2 * k.m.unit, c.hair);
             }

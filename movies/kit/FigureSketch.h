@@ -3,6 +3,9 @@
 // the pose and the directions of its torso and head, and the brush through its
 // placement. The painters of the figure's parts (FigureHead, FigureCloth, FigureGear)
 // share it; it is not used outside the figure.
+#include <cmath>
+#include <numbers>
+
 #include "Brush.h"
 #include "Figure.h"
 
@@ -31,6 +34,11 @@ struct FigureSketch {
     // A point of the head: fx radii forward, uy radii up from its centre.
     P onHead(double fx, double uy) const {
         return at(J::Head) + Brush::scaled(headFront(), fx * m.headR) + Brush::scaled(headUp(), uy * m.headR);
+    }
+    // The direction from the head's centre `degrees` round from its crown towards its back.
+    P aroundHead(double degrees) const {
+        const double a = degrees * std::numbers::pi / 180;
+        return Brush::unit(Brush::scaled(headUp(), std::cos(a)) - Brush::scaled(headFront(), std::sin(a)));
     }
     // Down in figure space, swung back by the pose's cloth swing (degrees).
     P hang(double swing) const { return Brush::dir(-swing); }

@@ -1,11 +1,18 @@
 #include "Mark.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "Palette.h"
 #include "Pen.h"
 
 namespace kit {
+
+namespace {
+
+constexpr double kRad = std::numbers::pi / 180;
+
+}  // namespace
 
 void Mark::paint(rt::Graphics& g, int f) const {
     if (f < from || f > to) return;
@@ -96,7 +103,7 @@ void Mark::paint(rt::Graphics& g, int f) const {
             pen.ellipseRing(x, y, size * (0.3 + 0.8 * t), size * (0.1 + 0.15 * t), 3 * fade + 1, light, 0.8 * fade);
             pen.star(x, y, 7, size * 0.15, size * (0.3 + 0.4 * std::min(t * 2, 1.0)), 180 + angle, color, 0.7 * fade);
             for (int i = 0; i < 7; ++i) {
-                double a = (-160 + i * 23) * 0.01745, v = size * (0.6 + 0.15 * (i % 3));
+                double a = (-160 + i * 23) * kRad, v = size * (0.6 + 0.15 * (i % 3));
                 double dx = std::cos(a) * v * t, dy = std::sin(a) * v * t + size * 1.2 * t * t;
                 pen.disc(x + dx, y + dy, size * 0.06 * (1.2 - t * 0.5), i % 2 ? light : color, 0.9 * fade);
             }
@@ -107,7 +114,7 @@ void Mark::paint(rt::Graphics& g, int f) const {
             pen.glow(x, y, size * 0.6, color, 0.5 * fade);
             for (int i = 0; i < 7; ++i) {
                 double a = angle + i * 360.0 / 7 + 11 * (i % 2), reach = size * (0.2 + 0.6 * std::min(t * 2.5, 1.0));
-                double sx = x + std::cos(a * 0.01745) * reach, sy = y + std::sin(a * 0.01745) * reach;
+                double sx = x + std::cos(a * kRad) * reach, sy = y + std::sin(a * kRad) * reach;
                 pen.shard(sx, sy, a, size * (0.35 + 0.1 * (i % 3)), size * 0.1, i % 2 ? light : color, fade);
             }
             break;
@@ -124,7 +131,7 @@ void Mark::paint(rt::Graphics& g, int f) const {
             // Crackling arcs of electricity out of a bright core.
             pen.glow(x, y, size * 0.7, color, 0.7 * fade);
             for (int i = 0; i < 5; ++i) {
-                double a = (angle + i * 72 + f * 37) * 0.01745, r = size * (0.5 + 0.3 * ((f + i) % 3) / 2.0);
+                double a = (angle + i * 72 + f * 37) * kRad, r = size * (0.5 + 0.3 * ((f + i) % 3) / 2.0);
                 unsigned seed = static_cast<unsigned>(f * 131 + i * 17);
                 pen.bolt(x, y, x + std::cos(a) * r, y + std::sin(a) * r, 4, seed, 2.5, light, 0.95 * fade);
             }
@@ -133,7 +140,7 @@ void Mark::paint(rt::Graphics& g, int f) const {
         case Kind::Petals:
             // Petals or leaves blown out from the point, drifting down and turning.
             for (int i = 0; i < 9; ++i) {
-                double a = (angle + i * 40) * 0.01745, v = size * (0.5 + 0.12 * (i % 4));
+                double a = (angle + i * 40) * kRad, v = size * (0.5 + 0.12 * (i % 4));
                 double px = x + std::cos(a) * v * t, py = y + std::sin(a) * v * t * 0.6 + size * 0.5 * t * t;
                 pen.shard(px, py, angle + i * 53 + 400 * t, size * 0.2, size * 0.09, i % 3 ? color : light, 0.95 * fade);
             }

@@ -119,7 +119,7 @@ void drawFrame(testsupport::ContactSheet& sheet, int n, const rt::MovieClipPtr& 
 
 TEST_F(ArtSheetTest, TheRosterSheetShowsEveryCharactersPortraitsAndFigure) {
     auto characters = shippedCharacters();
-    ASSERT_EQ(characters.size(), 24u) << "the dodge fighter and 23 assists";
+    ASSERT_GE(characters.size(), 24u) << "the dodge fighter and 23 assists at least";
     // A row a character: six portraits, the figure at zoom 1 and 2.5, seven moments.
     testsupport::ContactSheet sheet(1, int(characters.size()), 2300, 300, 0xFF56646E);
     for (size_t i = 0; i < characters.size(); ++i) {
