@@ -156,12 +156,26 @@ struct QuietAssistRoot : rt::MovieClip {
     }
 };
 
-TEST_F(HudTest, TheAssistsFaceIsDrawnIntoTheBlockUnderTheReadyMark) {
+// The HUD with an assist (without a movie of its own) on player 1's side.
+class AssistHud : public HudTest {
+protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        assist = rt::make<Assister>(rt::make<QuietAssistRoot>());
+        assist->data = rt::make<FighterVO>();
+        run->p1FighterGroup->fuzhu = assist;
+        hud->initlize(run->p1FighterGroup, run->p2FighterGroup);
+    }
+    void TearDown() override {
+        run->p1FighterGroup->fuzhu = nullptr;
+        assist->destory(true);
+        HudTest::TearDown();
+    }
+    AssisterPtr assist;
+};
+
+TEST_F(AssistHud, TheAssistsFaceIsDrawnIntoTheBlockUnderTheReadyMark) {
     auto block = hud->qiBar(1).ui();
-    auto assist = rt::make<Assister>(rt::make<QuietAssistRoot>());
-    assist->data = rt::make<FighterVO>();
-    run->p1FighterGroup->fuzhu = assist;
-    hud->initlize(run->p1FighterGroup, run->p2FighterGroup);
     const auto first = hud->qiBar(1).faceSnapshot();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->parent(), block);
@@ -171,8 +185,6 @@ TEST_F(HudTest, TheAssistsFaceIsDrawnIntoTheBlockUnderTheReadyMark) {
     hud->initlize(run->p1FighterGroup, run->p2FighterGroup);
     EXPECT_FALSE(first->parent());
     EXPECT_EQ(hud->qiBar(1).faceSnapshot()->parent(), block);
-    run->p1FighterGroup->fuzhu = nullptr;
-    assist->destory(true);
 }
 
 // The phone's HUD puts both gauges under the strip: neither gauge's panel reaches the
@@ -195,12 +207,8 @@ TEST_F(HudTest, InTopModeTheEnergyRowsStandClearOfTheGauges) {
 
 // The ready mark over the bottom of the assist's face reads alike whatever the face: what
 // shows in its place does not change with the picture beneath.
-TEST_F(HudTest, TheReadyMarkReadsTheSameOverADarkOrALightFace) {
+TEST_F(AssistHud, TheReadyMarkReadsTheSameOverADarkOrALightFace) {
     auto block = hud->qiBar(1).ui();
-    auto assist = rt::make<Assister>(rt::make<QuietAssistRoot>());
-    assist->data = rt::make<FighterVO>();
-    run->p1FighterGroup->fuzhu = assist;
-    hud->initlize(run->p1FighterGroup, run->p2FighterGroup);
     f1->fzqi = 100;
     frames(5);
     const auto ready = block->getChildByName("readymc");
@@ -221,6 +229,4 @@ TEST_F(HudTest, TheReadyMarkReadsTheSameOverADarkOrALightFace) {
         for (int x = int(mark.x) + 1; x < int(mark.right()) - 1; ++x)
             if (light->getPixel32(x, y) != dark->getPixel32(x, y)) ++differ;
     EXPECT_EQ(differ, 0) << "the face shows through the ready mark";
-    run->p1FighterGroup->fuzhu = nullptr;
-    assist->destory(true);
 }
