@@ -31,6 +31,11 @@ void readShipped(const char* file, void (*into)(const pugi::xml_node&)) {
     into(doc.document_element());
 }
 
+void readShippedRoster() {
+    readShipped("fighter.xml", [](const pugi::xml_node& x) { qarn::FighterModel::I()->initByXML(x); });
+    readShipped("assist.xml", [](const pugi::xml_node& x) { qarn::AssisterModel::I()->initByXML(x); });
+}
+
 TEST(DodgeSelfFight, TwoDodgeFightersWithAssistsFightToTheEnd) {
     auto& config = *qarn::GameData::I()->config;
     const int fightTime = config.fightTime;
@@ -39,8 +44,7 @@ TEST(DodgeSelfFight, TwoDodgeFightersWithAssistsFightToTheEnd) {
     testsupport::TraceCapture trace;
     {
         testsupport::WholeFight fight;
-        ASSERT_NO_FATAL_FAILURE(readShipped("fighter.xml", [](const pugi::xml_node& x) { qarn::FighterModel::I()->initByXML(x); }));
-        ASSERT_NO_FATAL_FAILURE(readShipped("assist.xml", [](const pugi::xml_node& x) { qarn::AssisterModel::I()->initByXML(x); }));
+        ASSERT_NO_FATAL_FAILURE(readShippedRoster());
         ASSERT_TRUE(fight.load(qarn::GameMode::SINGLE_VS_CPU, {"dodgeFighter"}, {"dodgeFighter"}, "pincerSlamAssist"))
             << (fight.fails.empty() ? "" : fight.fails.front());
         ASSERT_EQ(fight.start(), "");
@@ -68,6 +72,24 @@ TEST(DodgeSelfFight, TwoDodgeFightersWithAssistsFightToTheEnd) {
     config.fightTime = fightTime;
     for (const auto& line : trace.lines)
         EXPECT_FALSE(line.starts_with(qarn::GameMainLogicCtrler::RENDER_ERROR)) << line;
+}
+
+// The dodge fighter strikes at its first standing frame after its own intro, while the
+// other side is still being introduced: an arcade stage played with no keys is not decided
+// before "FIGHT!".
+TEST(DodgeSelfFight, NothingIsDecidedBeforeTheFightStarts) {
+    rt::seedRandom(3);
+    testsupport::WholeFight fight;
+    ASSERT_NO_FATAL_FAILURE(readShippedRoster());
+    ASSERT_TRUE(fight.load(qarn::GameMode::SINGLE_ACRADE, {"dodgeFighter"}, {"dodgeFighter"}, "pincerSlamAssist"));
+    ASSERT_EQ(fight.start(), "");
+    ASSERT_TRUE(fight.untilFightersAct());
+    for (const auto& f : {fight.p1(), fight.p2()}) {
+        EXPECT_EQ(f->hp, f->hpMax);
+        EXPECT_TRUE(f->isAlive);
+        EXPECT_TRUE(f->isAllowLoseHP) << "hits count from FIGHT! on";
+    }
+    EXPECT_FALSE(testsupport::WholeFight::ctrl()->endCtrl()) << "the round ended before it began";
 }
 
 }  // namespace

@@ -93,6 +93,11 @@ TEST_F(ShippedArcadeFlowTest, TitleToTheFightOnTheShippedRoster) {
     const auto& run = qarn::GameCtrl::I()->gameRunData;
     EXPECT_EQ(run->p1FighterGroup->currentFighter->data->id, "dodgeFighter");
     EXPECT_EQ(run->p2FighterGroup->currentFighter->data->id, "dodgeFighter") << "the course's first opponent";
+    // Both enter "FIGHT!" whole, however the intros' opening moves went.
+    for (int i = 0; i < 1800 && !qarn::GameCtrl::I()->actionEnable; ++i) app().step();
+    ASSERT_TRUE(qarn::GameCtrl::I()->actionEnable) << "the intro never ended";
+    for (const auto& group : {run->p1FighterGroup, run->p2FighterGroup})
+        EXPECT_EQ(group->currentFighter->hp, group->currentFighter->hpMax) << "decided before FIGHT!";
 
     // The fight is played out by the computer and the idle player: it ends on the arcade's
     // stage-won or continue screen.
