@@ -8,6 +8,9 @@
 #include "ctrl/EffectCtrl.h"
 #include "ctrl/GameLogic.h"
 #include "data/GameMode.h"
+#include "rt/ClassSpace.h"
+#include "rt/Sound.h"
+#include "support/TraceCapture.h"
 #include "support/WholeFight.h"
 
 using testsupport::TEST_FIGHTER;
@@ -66,4 +69,23 @@ TEST_F(PlayerFight, CutsInARowCountAsOneCombo) {
     EXPECT_GE(most, 2) << "a second cut while the defender is hurt counts on";
     ASSERT_TRUE(fight.until([&] { return !qarn::GameLogic::getHitsObjByTargetId(id); }, 600))
         << "the combo ends when the defender's hurt ends";
+}
+
+// Dash with down held is a ghost step: its screen plays the whoosh "snd_ghost_jump", a
+// sound of the fight's UI movie, instead of tracing that no class defines it.
+TEST_F(PlayerFight, AGhostStepPlaysItsWhoosh) {
+    testsupport::TraceCapture trace;
+    const auto& p1 = fight.p1();
+    p1->qi = 300;
+    fight.keyDown("down");
+    fight.press("dash");
+    fight.keyUp("down");
+    ASSERT_TRUE(fight.until([&] { return p1->qi < 300; }, 30)) << "no ghost step";
+    fight.frames(30);
+    EXPECT_FALSE(trace.contains("snd_ghost_jump")) << trace.lines.front();
+    auto whoosh = rt::ClassSpace::application()->find("snd_ghost_jump");
+    ASSERT_TRUE(whoosh);
+    auto sound = whoosh->newInstanceAs<rt::Sound>();
+    ASSERT_TRUE(sound);
+    EXPECT_GT(sound->length(), 0);
 }
