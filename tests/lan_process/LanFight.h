@@ -56,15 +56,19 @@ struct Fight {
 inline Fight fightOf(const GameProcess& p) {
     Fight fight;
     std::map<int, Json> knockOuts;
+    std::vector<Json> ends;
+    // A round's end is raised in the frame of the fatal blow, its knock-out line written
+    // once that frame is over: either may come first.
     for (const auto& l : p.lines) {
         const std::string event = l.value("event", "");
         if (event == "knock_out") knockOuts.try_emplace(l.value("round", 0), l);
-        if (event == "round_end") fight.rounds.push_back({knockOuts[l.value("round", 0)], l});
+        if (event == "round_end") ends.push_back(l);
         if (event == "fight_end") {
             fight.end = l;
             break;
         }
     }
+    for (const auto& end : ends) fight.rounds.push_back({knockOuts[end.value("round", 0)], end});
     return fight;
 }
 
@@ -83,22 +87,27 @@ inline Json side(const Json& fighter) { return {fighter["id"], fighter["assist"]
 // round the first blow that knocked a fighter out landed on the same lock-step frame with
 // the fighters in the same places, the same HP and the same clock; every round ended with
 // the same result, and so did the fight. (The host decides rounds; a guest a frame behind
-// would still end alike, which is why the knock-outs are compared too.)
-inline void expectSameFight(const GameProcess& host, const GameProcess& guest) {
+// would still end alike, which is why the knock-outs are compared too.) A single bout
+// ends on a side's second round win; a team bout when a side has no fighter left, which
+// with the one fighter of this roster is after its first decided round.
+inline void expectSameFight(const GameProcess& host, const GameProcess& guest, bool teamBout = false) {
     SCOPED_TRACE("host:\n" + story(host) + "guest:\n" + story(guest));
     const auto h = fightOf(host);
     const auto g = fightOf(guest);
     ASSERT_FALSE(h.end.is_null()) << "the host's fight never ended";
     ASSERT_FALSE(g.end.is_null()) << "the guest's fight never ended";
     ASSERT_EQ(h.rounds.size(), g.rounds.size());
-    ASSERT_GE(h.rounds.size(), 2u);
+    ASSERT_GE(h.rounds.size(), teamBout ? 1u : 2u);
     for (const auto& s : {h.end["p1"], h.end["p2"], g.end["p1"], g.end["p2"]}) {
         EXPECT_EQ(s["id"], "dodgeFighter");
         EXPECT_TRUE(s["assist"].is_string()) << s;
     }
     EXPECT_FALSE(h.end["winner"].is_null()) << "no side won the fight";
     for (const char* k : {"winner", "p1wins", "p2wins"}) EXPECT_EQ(h.end[k], g.end[k]) << k;
-    EXPECT_TRUE(h.end["p1wins"] == 2 || h.end["p2wins"] == 2) << h.end;
+    if (teamBout)
+        EXPECT_EQ(h.end["p1wins"].get<int>() + h.end["p2wins"].get<int>(), 1) << h.end;
+    else
+        EXPECT_TRUE(h.end["p1wins"] == 2 || h.end["p2wins"] == 2) << h.end;
     for (size_t i = 0; i < h.rounds.size(); ++i) {
         SCOPED_TRACE("round " + std::to_string(i + 1));
         const auto& hr = h.rounds[i];
