@@ -7,6 +7,9 @@
 
 #include "ctrl/EffectCtrl.h"
 #include "ctrl/GameLogic.h"
+#include "map/MapMain.h"
+#include "state/GameCamera.h"
+#include "state/GameState.h"
 #include "data/GameMode.h"
 #include "rt/ClassSpace.h"
 #include "rt/Sound.h"
@@ -88,4 +91,36 @@ TEST_F(PlayerFight, AGhostStepPlaysItsWhoosh) {
     auto sound = whoosh->newInstanceAs<rt::Sound>();
     ASSERT_TRUE(sound);
     EXPECT_GT(sound->length(), 0);
+}
+
+// Walking into the standing side 2 pushes it along, never through it, up to the stage's
+// side limit, where the fighter held at the limit no longer moves.
+TEST_F(PlayerFight, AWalkerPushesTheOtherToTheSideAndNeverPassesThrough) {
+    const auto& p1 = fight.p1();
+    const auto& p2 = fight.p2();
+    const double start2 = p2->x();
+    bool passed = false;
+    fight.keyDown("right");
+    for (int i = 0; i < 1500; ++i) {
+        fight.frames(1);
+        passed = passed || p1->x() >= p2->x();
+    }
+    fight.keyUp("right");
+    EXPECT_FALSE(passed) << "the walker passed through side 2";
+    EXPECT_GT(p2->x(), start2) << "side 2 was pushed along";
+    EXPECT_EQ(p2->x(), fight.screen->getMap()->right - 10) << "up to the stage's side limit";
+}
+
+// With the camera out as far as it goes, a walking fighter is held 10 pixels inside the
+// screen's left edge, short of the stage's own limit; a standing one is held only by the
+// stage (so two fighters a screen apart both stand on its edges).
+TEST_F(PlayerFight, AtTheWidestViewAWalkerIsHeldOnTheScreen) {
+    const auto& p1 = fight.p1();
+    fight.keyDown("left");
+    fight.frames(600);
+    const auto& camera = fight.screen->camera;
+    EXPECT_EQ(camera->getZoom(), camera->autoZoomMin);
+    EXPECT_GT(p1->x(), fight.screen->getMap()->left + 10) << "held by the screen, not the stage";
+    EXPECT_NEAR(p1->x(), camera->getScreenRect().x + 10, 5);
+    fight.keyUp("left");
 }
