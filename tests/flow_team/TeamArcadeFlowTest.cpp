@@ -6,12 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "ui_screens/ScreensTestSupport.h"
-#include "ctrl/GameLoader.h"
 #include "ctrl/SoundCtrl.h"
 #include "ctrl/game_ctrls/GameCtrl.h"
 #include "data/GameMode.h"
-#include "rt/Random.h"
 #include "rt/Sound.h"
 #include "state/GameOverState.h"
 #include "state/GameState.h"
@@ -20,18 +17,12 @@
 #include "state/MenuState.h"
 #include "state/SelectFighterStage.h"
 #include "state/WinnerState.h"
-#include "support/ScreenWalk.h"
-#include "ui/SelectIndexUI.h"
-#include "ui/SelectIndexUIGroup.h"
+#include "support/ShippedWalk.h"
 
 namespace {
 
-struct TeamArcadeFlowTest : ScreensTest {
-    void TearDown() override {
-        ScreensTest::TearDown();
-        qarn::GameLoader::dispose();
-    }
-    void shot(const std::string& name) { testsupport::screenShot(app(), "flow_team", name); }
+struct TeamArcadeFlowTest : testsupport::ShippedWalk {
+    TeamArcadeFlowTest() : ShippedWalk("flow_team") {}
     // Presses the select key, as a player does, until the condition holds (at most five
     // times, a second apart).
     bool selectUntil(const std::function<bool()>& done) {
@@ -53,15 +44,9 @@ struct TeamArcadeFlowTest : ScreensTest {
 }  // namespace
 
 TEST_F(TeamArcadeFlowTest, TeamArcadeIsPlayedToItsEndOnTheShippedRoster) {
-    rt::seedRandom(16);
-    game->goMenu();
-    ASSERT_TRUE(screen<qarn::MenuState>());
-    wait(1);
-    press(keys::J);
-    app().step(15);
-    press(keys::J);  // TEAM PLAY
-    app().step(5);
-    press(keys::J);  // TEAM ACRADE
+    auto title = openMenu();
+    ASSERT_TRUE(title);
+    ASSERT_TRUE(chooseMenu(*title, {"TEAM PLAY", "TEAM ACRADE"}));
     // A first arcade shows how to play; the select key goes on.
     for (int i = 0; i < 150 && !screen<qarn::HowToPlayState>() && !screen<qarn::SelectFighterStage>(); ++i)
         app().step();
