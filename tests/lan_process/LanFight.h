@@ -39,6 +39,22 @@ inline std::filesystem::path writeFightKeys(const std::filesystem::path& dir, bo
 constexpr int FIGHT_FRAMES = 4500;
 constexpr double FIGHT_SECONDS = 200;
 
+// The command line of one copy in a match on loopback: the host opens a room with `rules`
+// ("MODE,TIME,HP"), the guest (no rules) joins it; each plays from its key file, written
+// into its storage folder.
+inline std::vector<std::string> matchArgs(const std::string& rules, const std::filesystem::path& storage, int base) {
+    std::vector<std::string> args{"--headless", std::to_string(FIGHT_FRAMES), "--dump-state"};
+    if (rules.empty()) {
+        args.push_back("--lan-join");
+    } else {
+        args.push_back("--lan-host");
+        args.push_back(rules);
+    }
+    args.push_back("--keys");
+    args.push_back(writeFightKeys(storage, !rules.empty()).string());
+    return with(args, netArgs(base));
+}
+
 // One round of one process's fight: its first knock-out and the round's end.
 struct Round {
     Json knockOut;

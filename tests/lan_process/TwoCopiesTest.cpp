@@ -38,17 +38,10 @@ void writeSettings(const fs::path& storage) {
 
 TEST(TwoCopies, HostAndGuestAgreeOnTheRulesPickFightersAndPlayTheFightInStepToItsEnd) {
     const int base = freshPortBase();
-    const int frames = FIGHT_FRAMES;
     const auto hostStorage = storageFor("rules-host");
     const auto guestStorage = storageFor("rules-guest");
-    GameProcess host(with({"--headless", std::to_string(frames), "--dump-state", "--lan-host", "2,60,1", "--keys",
-                           writeFightKeys(hostStorage, true).string()},
-                          netArgs(base)),
-                     hostStorage);
-    GameProcess guest(with({"--headless", std::to_string(frames), "--dump-state", "--lan-join", "--keys",
-                            writeFightKeys(guestStorage, false).string()},
-                           netArgs(base)),
-                      guestStorage);
+    GameProcess host(matchArgs("2,60,1", hostStorage, base), hostStorage);
+    GameProcess guest(matchArgs("", guestStorage, base), guestStorage);
     auto hostStart = host.waitFor("match_start", 60);
     auto guestStart = guest.waitFor("match_start", 60);
     ASSERT_TRUE(hostStart && guestStart) << "the two copies never started a match";
@@ -76,14 +69,8 @@ TEST(TwoCopies, HostAndGuestPlayATeamMatchInStepToItsEnd) {
     const int base = freshPortBase();
     const auto hostStorage = storageFor("team-host");
     const auto guestStorage = storageFor("team-guest");
-    GameProcess host(with({"--headless", std::to_string(FIGHT_FRAMES), "--dump-state", "--lan-host", "1,60,1",
-                           "--keys", writeFightKeys(hostStorage, true).string()},
-                          netArgs(base)),
-                     hostStorage);
-    GameProcess guest(with({"--headless", std::to_string(FIGHT_FRAMES), "--dump-state", "--lan-join", "--keys",
-                            writeFightKeys(guestStorage, false).string()},
-                           netArgs(base)),
-                      guestStorage);
+    GameProcess host(matchArgs("1,60,1", hostStorage, base), hostStorage);
+    GameProcess guest(matchArgs("", guestStorage, base), guestStorage);
     auto hostStart = host.waitFor("match_start", 60);
     auto guestStart = guest.waitFor("match_start", 60);
     ASSERT_TRUE(hostStart && guestStart) << "the two copies never started a match";
