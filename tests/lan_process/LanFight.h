@@ -55,10 +55,13 @@ inline std::vector<std::string> matchArgs(const std::string& rules, const std::f
     return with(args, netArgs(base));
 }
 
-// One round of one process's fight: its first knock-out and the round's end.
+// One round of one process's fight: its first knock-out, the round's end, and whether the
+// knock-out came before the end (a guest may take the host's word for the round before it
+// has run the frame of the fatal blow; its fighter then falls by that word).
 struct Round {
     Json knockOut;
     Json end;
+    bool knockOutFirst = false;
 };
 
 // The decided rounds of one process's first fight, in order, and the fight's end. A
@@ -72,19 +75,27 @@ struct Fight {
 inline Fight fightOf(const GameProcess& p) {
     Fight fight;
     std::map<int, Json> knockOuts;
+    std::map<int, bool> knockOutFirst;
     std::vector<Json> ends;
-    // A round's end is raised in the frame of the fatal blow, its knock-out line written
-    // once that frame is over: either may come first.
+    // The host's round end is raised in the frame of the fatal blow, its knock-out line
+    // written once that frame is over: either may come first.
     for (const auto& l : p.lines) {
         const std::string event = l.value("event", "");
-        if (event == "knock_out") knockOuts.try_emplace(l.value("round", 0), l);
-        if (event == "round_end") ends.push_back(l);
+        const int round = l.value("round", 0);
+        if (event == "knock_out" && knockOuts.try_emplace(round, l).second) knockOutFirst.try_emplace(round, true);
+        if (event == "round_end") {
+            ends.push_back(l);
+            knockOutFirst.try_emplace(round, false);
+        }
         if (event == "fight_end") {
             fight.end = l;
             break;
         }
     }
-    for (const auto& end : ends) fight.rounds.push_back({knockOuts[end.value("round", 0)], end});
+    for (const auto& end : ends) {
+        const int round = end.value("round", 0);
+        fight.rounds.push_back({knockOuts[round], end, knockOutFirst[round]});
+    }
     return fight;
 }
 
@@ -132,7 +143,8 @@ inline void expectSameFight(const GameProcess& host, const GameProcess& guest, b
             EXPECT_EQ(hr.end[k], gr.end[k]) << k;
         EXPECT_EQ(side(hr.end["p1"]), side(gr.end["p1"]));
         EXPECT_EQ(side(hr.end["p2"]), side(gr.end["p2"]));
-        if (hr.end["timeOver"] == true) continue;
+        // A time over has no blow; a guest that had the host's word first ran no fatal frame.
+        if (hr.end["timeOver"] == true || (!gr.knockOutFirst && !gr.knockOut.is_null())) continue;
         ASSERT_FALSE(hr.knockOut.is_null() || gr.knockOut.is_null()) << "a side's round saw no knock-out";
         for (const char* k : {"round", "lockFrame", "p1", "p2", "clock"}) EXPECT_EQ(hr.knockOut[k], gr.knockOut[k]) << k;
     }
