@@ -491,6 +491,9 @@ void GameCtrl::buildNextRound(bool teamForm) {
     const auto& p2 = run->p2FighterGroup;
     if (gameState) gameState->resetFight(p1, p2);
     newIntro();
+    // The round's clock starts from nothing too: a LAN guest's round runs on until the
+    // host's word comes, so the ticks a round leaves over differ between the two devices.
+    _renderTimeFrame = 0;
     if (teamForm) {
         // The winner keeps the HP it ended its round with, bonus included.
         if (run->lastWinner) run->lastWinner->hp = run->lastWinnerHp;
