@@ -88,9 +88,17 @@ TEST_F(TeamArcadeFlowTest, TeamArcadeIsPlayedToItsEndOnTheShippedRoster) {
     EXPECT_TRUE(music == lengthOf("assets/bgm/fight1.wav") || music == lengthOf("assets/bgm/fight2.wav"))
         << "the fight plays the stage's or the fighter's music, not " << music;
 
-    // The idle player against the computer: the fight ends on the stage-won or the
-    // continue screen.
-    for (int i = 0; i < 9000 && !screen<qarn::WinnerState>() && !screen<qarn::GameOverState>(); ++i) app().step();
+    // Player 1 walks up and strikes (two idle dodgers would draw round after round, and a
+    // team bout refights a draw between its last fighters): the fight ends on the
+    // stage-won or the continue screen.
+    app().keyDown(keys::D);
+    for (int i = 0; i < 9000 && !screen<qarn::WinnerState>() && !screen<qarn::GameOverState>(); ++i) {
+        if (i % 8 == 0) app().keyDown(keys::J);
+        if (i % 8 == 2) app().keyUp(keys::J);
+        app().step();
+    }
+    app().keyUp(keys::D);
+    app().keyUp(keys::J);
     ASSERT_TRUE(screen<qarn::WinnerState>() || screen<qarn::GameOverState>())
         << "the team fight did not end; round " << run.round;
     wait(2);
