@@ -34,7 +34,7 @@ DodgeRoot::DodgeRoot() : FighterRoot(3) {
     offerFace(DodgeLook::figure());
     form<DodgeClip>(2, withBones(ORDINARY_BONES));
     form<DodgeClip>(3, withBones(ENDLESS_BONES));
-    place<BoneGauge>(2, 3, "boneGauge").at(-30, -150);
+    place<BoneGauge>(2, 3, "boneGauge").at(BoneGauge::homeX, BoneGauge::homeY);
 }
 
 kit::Form DodgeRoot::withBones(int bones) const {

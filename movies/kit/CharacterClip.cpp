@@ -101,7 +101,7 @@ void CharacterClip::paintFrame(int frameNumber) {
     layOut();
     art.paint(graphics, frameNumber);
     if (auto body = std::dynamic_pointer_cast<HitBox>(getChildByName(MovieContract::BODY)))
-        body->cover(bodyArea(frameNumber));
+        body->cover(art.bodyAt(0, frameNumber));
 }
 
 std::vector<std::string> CharacterClip::timelineProblems() const {

@@ -10,6 +10,7 @@
 #include "data/GameData.h"
 #include "data/GameMode.h"
 #include "rt/Random.h"
+#include "support/ShippedCatalogue.h"
 #include "support/TraceCapture.h"
 #include "support/WholeFight.h"
 
@@ -23,7 +24,7 @@ TEST(DodgeSelfFight, TwoDodgeFightersWithAssistsFightToTheEnd) {
     testsupport::TraceCapture trace;
     {
         testsupport::WholeFight fight;
-        ASSERT_NO_FATAL_FAILURE(testsupport::WholeFight::readShippedCatalogue());
+        ASSERT_NO_FATAL_FAILURE(testsupport::readShippedCatalogue());
         ASSERT_TRUE(fight.load(qarn::GameMode::SINGLE_VS_CPU, {"dodgeFighter"}, {"dodgeFighter"}, "pincerSlamAssist"))
             << (fight.fails.empty() ? "" : fight.fails.front());
         ASSERT_EQ(fight.start(), "");

@@ -10,6 +10,7 @@
 #include "data/GameData.h"
 #include "data/GameMode.h"
 #include "rt/Random.h"
+#include "support/ShippedCatalogue.h"
 #include "support/TraceCapture.h"
 #include "support/WholeFight.h"
 
@@ -25,7 +26,7 @@ TEST_P(RosterFight, AWholeFightAgainstTheDodgeFighterRunsToItsEnd) {
     testsupport::TraceCapture trace;
     {
         testsupport::WholeFight fight;
-        ASSERT_NO_FATAL_FAILURE(testsupport::WholeFight::readShippedCatalogue());
+        ASSERT_NO_FATAL_FAILURE(testsupport::readShippedCatalogue());
         ASSERT_TRUE(fight.load(qarn::GameMode::SINGLE_VS_CPU, {GetParam()}, {roster::OPPONENT}, ""))
             << (fight.fails.empty() ? "" : fight.fails.front());
         ASSERT_EQ(fight.start(), "");

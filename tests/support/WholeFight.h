@@ -16,14 +16,10 @@
 #include <string>
 #include <vector>
 
-#include <pugixml.hpp>
-
 #include "core/MainGame.h"
 #include "ctrl/GameLoader.h"
 #include "ctrl/StateCtrl.h"
 #include "ctrl/game_ctrls/GameCtrl.h"
-#include "data/AssisterModel.h"
-#include "data/FighterModel.h"
 #include "data/GameData.h"
 #include "data/GameMode.h"
 #include "data/MessionModel.h"
@@ -34,7 +30,6 @@
 #include "fighter/ctrler/FighterAICtrl.h"
 #include "fighter/ctrler/FighterCtrler.h"
 #include "fighter/ctrler/FighterMcCtrler.h"
-#include "rt/File.h"
 #include "rt/ScriptError.h"
 #include "state/GameState.h"
 #include "support/HeadlessApp.h"
@@ -129,17 +124,6 @@ public:
         return error;
     }
 
-    // Replaces the test catalogue with the shipped fighter and assist lists.
-    static void readShippedCatalogue() {
-        const auto read = [](const char* file, auto into) {
-            auto text = rt::File::readText(std::string("assets/config/") + file);
-            pugi::xml_document doc;
-            ASSERT_TRUE(text && doc.load_string(text->c_str())) << file;
-            into(doc.document_element());
-        };
-        ASSERT_NO_FATAL_FAILURE(read("fighter.xml", [](const pugi::xml_node& x) { qarn::FighterModel::I()->initByXML(x); }));
-        ASSERT_NO_FATAL_FAILURE(read("assist.xml", [](const pugi::xml_node& x) { qarn::AssisterModel::I()->initByXML(x); }));
-    }
     // Player 1's side plays on the computer too, from whenever its fighter can take a
     // decision source (a fighter entering later gets one as it comes).
     void computerPlaysSide1() {
