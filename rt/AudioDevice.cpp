@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -68,7 +69,52 @@ std::shared_ptr<Mix_Chunk> AudioDevice::decode(std::span<const uint8_t> bytes, s
         error = Mix_GetError();
         return nullptr;
     }
+    // The decoder converts in a buffer several times the size of the result (room for its
+    // intermediate formats) and keeps it: hand the unused part back.
+    if (chunk->allocated && chunk->alen > 0)
+        if (auto* fitted = static_cast<Uint8*>(SDL_realloc(chunk->abuf, chunk->alen))) chunk->abuf = fitted;
     return std::shared_ptr<Mix_Chunk>(chunk, Mix_FreeChunk);
+}
+
+std::optional<double> AudioDevice::probe(std::span<const uint8_t> bytes) {
+    if (!open() || bytes.size() > static_cast<size_t>(INT32_MAX)) return std::nullopt;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Mix_Music* music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+    if (!music) return std::nullopt;
+    double seconds = Mix_MusicDuration(music);
+    Mix_FreeMusic(music);
+    if (!(seconds > 0) || !std::isfinite(seconds)) return std::nullopt;
+    return seconds * 1000;
+}
+
+uint64_t AudioDevice::playMusic(std::shared_ptr<const std::vector<uint8_t>> bytes, double volume) {
+    if (!open() || music_ || !bytes || bytes->size() > static_cast<size_t>(INT32_MAX)) return 0;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    Mix_Music* music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+    if (!music) return 0;
+    Mix_VolumeMusic(static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
+    if (Mix_PlayMusic(music, -1) < 0) {
+        Log::trace(std::string("Sound: cannot stream music: ") + Mix_GetError());
+        Mix_FreeMusic(music);
+        return 0;
+    }
+    music_ = music;
+    musicBytes_ = std::move(bytes);
+    return musicTicket_ = ++lastTicket_;
+}
+
+void AudioDevice::musicVolume(uint64_t ticket, double volume) {
+    if (ticket && ticket == musicTicket_)
+        Mix_VolumeMusic(static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
+}
+
+void AudioDevice::stopMusic(uint64_t ticket) {
+    if (!ticket || ticket != musicTicket_) return;
+    Mix_HaltMusic();
+    Mix_FreeMusic(music_);
+    music_ = nullptr;
+    musicBytes_.reset();
+    musicTicket_ = 0;
 }
 
 }  // namespace rt

@@ -1,13 +1,17 @@
 #pragma once
 // The process's audio output, opened on first use. When no sound device can be opened it
 // falls back to a silent output, so that decoding and playback bookkeeping work the
-// same with or without a sound card. Sounds are decoded whole into the output's format.
+// same with or without a sound card. Sounds are decoded whole into the output's format;
+// music is streamed: decoded from its file's bytes while it plays, one stream at a time.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace rt {
 
@@ -28,6 +32,17 @@ public:
     // Decodes a whole file held in memory (WAV, OGG, MP3, FLAC); none with the reason in
     // `error` when it cannot.
     std::shared_ptr<Mix_Chunk> decode(std::span<const uint8_t> bytes, std::string& error);
+    // The length in milliseconds of a sound file held in memory, read without decoding it;
+    // none when the decoders cannot tell it.
+    std::optional<double> probe(std::span<const uint8_t> bytes);
+
+    // Starts streaming `bytes` (a whole sound file) at `volume` (0..1), repeated without
+    // end. Returns the stream's ticket, or 0 when another stream plays or this one cannot
+    // start. Calls with a ticket that is not the current one do nothing.
+    uint64_t playMusic(std::shared_ptr<const std::vector<uint8_t>> bytes, double volume);
+    void musicVolume(uint64_t ticket, double volume);
+    void stopMusic(uint64_t ticket);
+    bool streaming() const { return music_ != nullptr; }
 
 private:
     AudioDevice() = default;
@@ -37,6 +52,11 @@ private:
     bool open_ = false;
     int frequency_ = 0;
     uint32_t frameBytes_ = 0;
+    // The stream playing, the bytes it reads from and its ticket.
+    Mix_Music* music_ = nullptr;
+    std::shared_ptr<const std::vector<uint8_t>> musicBytes_;
+    uint64_t musicTicket_ = 0;
+    uint64_t lastTicket_ = 0;
 };
 
 }  // namespace rt
