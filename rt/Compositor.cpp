@@ -23,8 +23,11 @@ constexpr double kShrinkLimit = 0.6;
 constexpr double kMaxPictureSide = 4096;
 // Frames a picture of an object that is not drawn is kept.
 constexpr uint64_t kKeepFrames = 120;
-// Largest side of a resampled copy; larger pictures are resampled while drawing.
+// Largest side of a resampled copy. A larger picture gets a copy of the part the view
+// shows with this margin around it, room for moves; when that is larger still, it is
+// resampled while drawing.
 constexpr double kMaxResampledSide = 2048;
+constexpr double kResampledMargin = 96;
 
 cairo_matrix_t toCairo(const Matrix& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
 
@@ -187,6 +190,8 @@ struct Compositor::Entry {
     Matrix resampledLinear;
     cairo_filter_t resampledFilter = CAIRO_FILTER_NEAREST;
     double rx = 0, ry = 0, rtx = 0, rty = 0;
+    // The device area the copy covers when it holds only the part the view showed (else empty).
+    Rectangle resampledPart;
     // The offscreen group: built for `groupSig`, the linear part of the transform at its
     // build, placed at (gx, gy) when the content translation was (gtx, gty).
     SurfacePtr group;
@@ -322,13 +327,34 @@ void Compositor::place(cairo_t* cr, Entry& e, cairo_surface_t* s, uint64_t sourc
     e.lastFilter = filter;
     e.lastSeen = frame_;
     bool still = e.heldFrames > 0 || e.previousRun > 1;
-    double fx = m.tx - std::floor(m.tx), fy = m.ty - std::floor(m.ty);
-    Rectangle r = Matrix{m.a, m.b, m.c, m.d, fx, fy}.applyRect(
+    if (!still) return paint(cr, s, m, opacity, mode, filter);
+    // The picture's area relative to the whole pixel its translation falls in, and the part
+    // of it that the view shows.
+    double ox = std::floor(m.tx), oy = std::floor(m.ty);
+    Rectangle r = Matrix{m.a, m.b, m.c, m.d, m.tx - ox, m.ty - oy}.applyRect(
         {0, 0, double(cairo_image_surface_get_width(s)), double(cairo_image_surface_get_height(s))});
-    if (!still || r.width > kMaxResampledSide || r.height > kMaxResampledSide) return paint(cr, s, m, opacity, mode, filter);
-    if (!e.resampled || e.resampledSource != sourceId || !(e.resampledLinear == linear) || e.resampledFilter != filter) {
-        int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
-        int x1 = static_cast<int>(std::ceil(r.right())), y1 = static_cast<int>(std::ceil(r.bottom()));
+    Rectangle view{view_.x - ox, view_.y - oy, view_.width, view_.height};
+    Rectangle shown = r.intersection(view);
+    if (shown.isEmpty()) return;
+    Rectangle area = r;
+    if (r.width > kMaxResampledSide || r.height > kMaxResampledSide) {
+        view.inflate(kResampledMargin, kResampledMargin);
+        area = r.intersection(view);
+        if (area.width > kMaxResampledSide || area.height > kMaxResampledSide)
+            return paint(cr, s, m, opacity, mode, filter);
+    }
+    // A copy of a part serves while what shows now, moved back by the whole pixels the
+    // picture moved since, lies within that part.
+    double dx = std::round(m.tx - e.rtx), dy = std::round(m.ty - e.rty);
+    Rectangle needed{std::floor(shown.x) + ox - dx, std::floor(shown.y) + oy - dy, 0, 0};
+    needed.width = std::ceil(shown.right()) + ox - dx - needed.x;
+    needed.height = std::ceil(shown.bottom()) + oy - dy - needed.y;
+    bool covered = e.resampledPart.isEmpty() || e.resampledPart.containsRect(needed);
+    if (!e.resampled || e.resampledSource != sourceId || !(e.resampledLinear == linear) ||
+        e.resampledFilter != filter || !covered) {
+        double fx = m.tx - ox, fy = m.ty - oy;
+        int x0 = static_cast<int>(std::floor(area.x)), y0 = static_cast<int>(std::floor(area.y));
+        int x1 = static_cast<int>(std::ceil(area.right())), y1 = static_cast<int>(std::ceil(area.bottom()));
         SurfacePtr copy(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, x1 - x0), std::max(1, y1 - y0)));
         cairo_t* t = cairo_create(copy.get());
         cairo_matrix_t cm{m.a, m.b, m.c, m.d, fx - x0, fy - y0};
@@ -341,10 +367,11 @@ void Compositor::place(cairo_t* cr, Entry& e, cairo_surface_t* s, uint64_t sourc
         e.resampledSource = sourceId;
         e.resampledLinear = linear;
         e.resampledFilter = filter;
-        e.rx = std::floor(m.tx) + x0;
-        e.ry = std::floor(m.ty) + y0;
+        e.rx = ox + x0;
+        e.ry = oy + y0;
         e.rtx = m.tx;
         e.rty = m.ty;
+        e.resampledPart = area == r ? Rectangle{} : Rectangle{e.rx, e.ry, double(x1 - x0), double(y1 - y0)};
         ++stats_.resampled;
     }
     paint(cr, e.resampled.get(),

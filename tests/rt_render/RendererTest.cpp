@@ -341,6 +341,41 @@ TEST_F(RendererTest, PicturesHeldStillAreResampledOnceAndFollowTheirBuffer) {
     EXPECT_TRUE(near(renderer.pixel(83, 23), 0xFFFFFFFF));
 }
 
+// A picture too large for a whole copy (a stage's strip, zoomed by the camera) keeps a
+// copy of the part in view with a margin around it: drawn as directly (within the
+// rounding of the resampling's fixed-point steps), moved by whole pixels within the
+// margin, drawn anew beyond it.
+TEST_F(RendererTest, LargePicturesHeldStillKeepACopyOfThePartInView) {
+    stage.quality = rt::StageQuality::High;
+    auto data = rt::BitmapData::make(1900, 20, true, 0);
+    for (int x = 0; x < 1900; x += 7) data->fillRect({double(x), 2, 3, 16}, 0xFF00FF00u | uint32_t(x % 256) << 16);
+    auto strip = rt::make<rt::Bitmap>(data, rt::PixelSnapping::Auto, true);
+    strip->scaleX = strip->scaleY = 1.2;
+    strip->x = -1000.3;
+    strip->y = 10.4;
+    stage.addChild(strip);
+    auto snapshot = [&] {
+        renderer.renderStage();
+        std::vector<uint32_t> px;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 100; ++x) px.push_back(renderer.pixel(x, y));
+        return px;
+    };
+    auto direct = snapshot();
+    auto copied = snapshot();
+    EXPECT_EQ(renderer.stats().resampled, 1u);
+    for (size_t i = 0; i < direct.size(); ++i) ASSERT_TRUE(near(copied[i], direct[i], 3)) << i;
+
+    strip->x -= 40;
+    auto moved = snapshot();
+    EXPECT_EQ(renderer.stats().resampled, 1u) << "still within the copy";
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 60; ++x) ASSERT_TRUE(near(moved[y * 100 + x], direct[y * 100 + x + 40], 3)) << x << "," << y;
+    strip->x -= 200;
+    snapshot();
+    EXPECT_EQ(renderer.stats().resampled, 2u) << "beyond the copy's margin";
+}
+
 TEST_F(RendererTest, BitmapsAreSmoothedOnlyAtHighQuality) {
     auto data = rt::BitmapData::make(2, 1, true, 0xFF000000);
     data->setPixel32(1, 0, 0xFFFFFFFF);
