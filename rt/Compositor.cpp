@@ -40,6 +40,13 @@ bool usable(const Matrix& m) {
 
 bool nearInt(double v) { return std::abs(v - std::round(v)) < 1e-6; }
 
+// The same turn and scale up to the rounding of their arithmetic: a camera's zoom worked
+// out anew each frame differs in its last digits, far below what moves a sample.
+bool sameLinear(const Matrix& p, const Matrix& q) {
+    auto same = [](double u, double v) { return std::abs(u - v) <= 1e-9 * std::max(1.0, std::abs(u)); };
+    return same(p.a, q.a) && same(p.b, q.b) && same(p.c, q.c) && same(p.d, q.d);
+}
+
 bool axisUnit(const Matrix& m) {
     return m.b == 0 && m.c == 0 && std::abs(std::abs(m.a) - 1) < 1e-9 && std::abs(std::abs(m.d) - 1) < 1e-9;
 }
@@ -315,7 +322,7 @@ void Compositor::place(cairo_t* cr, Entry& e, cairo_surface_t* s, uint64_t sourc
     // A picture that held still last frame, or took the place of one that held for a while
     // (poses of an animation shown for several frames), is worth a resampled copy.
     Matrix linear{m.a, m.b, m.c, m.d, 0, 0};
-    bool same = e.lastSource == sourceId && e.lastLinear == linear && e.lastFilter == filter;
+    bool same = e.lastSource == sourceId && sameLinear(e.lastLinear, linear) && e.lastFilter == filter;
     if (same) {
         if (e.lastSeen != frame_) ++e.heldFrames;
     } else {
@@ -350,7 +357,7 @@ void Compositor::place(cairo_t* cr, Entry& e, cairo_surface_t* s, uint64_t sourc
     needed.width = std::ceil(shown.right()) + ox - dx - needed.x;
     needed.height = std::ceil(shown.bottom()) + oy - dy - needed.y;
     bool covered = e.resampledPart.isEmpty() || e.resampledPart.containsRect(needed);
-    if (!e.resampled || e.resampledSource != sourceId || !(e.resampledLinear == linear) ||
+    if (!e.resampled || e.resampledSource != sourceId || !sameLinear(e.resampledLinear, linear) ||
         e.resampledFilter != filter || !covered) {
         double fx = m.tx - ox, fy = m.ty - oy;
         int x0 = static_cast<int>(std::floor(area.x)), y0 = static_cast<int>(std::floor(area.y));
@@ -585,7 +592,7 @@ void Compositor::group(cairo_t* cr, const DisplayObject& o, const Matrix& shown,
     Rectangle needed = drawn;
     needed.offset(-dtx, -dty);
     bool covered = e->groupCut.isEmpty() || e->groupCut.containsRect(needed);
-    bool reuse = e->group && e->groupSig == sig && e->groupLinear == linear && covered;
+    bool reuse = e->group && e->groupSig == sig && sameLinear(e->groupLinear, linear) && covered;
     if (reuse) {
         ++stats_.groupsReused;
     } else {
