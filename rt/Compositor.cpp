@@ -160,6 +160,50 @@ void subtract(cairo_t* cr, cairo_surface_t* surface, const Matrix& m, double opa
     cairo_surface_destroy(tmp);
 }
 
+// A picture drawn over an image at whole pixels, unturned and unscaled, through a clip
+// of one rectangle on whole pixels: blended here, with the results cairo would give;
+// false (nothing drawn) for any other case.
+bool overlayAtWholePixels(cairo_t* cr, cairo_surface_t* surface, const Matrix& m, double opacity) {
+    if (m.a != 1 || m.d != 1 || m.b != 0 || m.c != 0 || m.tx != std::round(m.tx) || m.ty != std::round(m.ty))
+        return false;
+    cairo_surface_t* target = cairo_get_group_target(cr);
+    auto argbImage = [](cairo_surface_t* t) {
+        return cairo_surface_get_type(t) == CAIRO_SURFACE_TYPE_IMAGE &&
+               cairo_image_surface_get_format(t) == CAIRO_FORMAT_ARGB32;
+    };
+    if (!argbImage(target) || !argbImage(surface)) return false;
+    double offsetX, offsetY;
+    cairo_surface_get_device_offset(target, &offsetX, &offsetY);
+    if (offsetX != 0 || offsetY != 0) return false;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle_list_t* clips = cairo_copy_clip_rectangle_list(cr);
+    cairo_restore(cr);
+    Rectangle clip;
+    bool whole = clips->status == CAIRO_STATUS_SUCCESS && clips->num_rectangles == 1;
+    if (whole) {
+        const cairo_rectangle_t& r = clips->rectangles[0];
+        clip = {r.x, r.y, r.width, r.height};
+        whole = nearInt(r.x) && nearInt(r.y) && nearInt(r.width) && nearInt(r.height);
+    }
+    cairo_rectangle_list_destroy(clips);
+    if (!whole) return false;
+    Rectangle area = Rectangle{m.tx, m.ty, double(cairo_image_surface_get_width(surface)),
+                               double(cairo_image_surface_get_height(surface))}
+                         .intersection(clip)
+                         .intersection({0, 0, double(cairo_image_surface_get_width(target)),
+                                        double(cairo_image_surface_get_height(target))});
+    int x = static_cast<int>(std::round(area.x)), y = static_cast<int>(std::round(area.y));
+    int w = static_cast<int>(std::round(area.right())) - x, h = static_cast<int>(std::round(area.bottom())) - y;
+    if (w <= 0 || h <= 0) return true;
+    // cairo hands a drawing's opacity to the blending as 16 bits, of which it uses 8.
+    uint32_t by = opacity >= 1 ? 255 : static_cast<uint32_t>(static_cast<int>(opacity * 65535 + 0.5) >> 8);
+    PixelView to = viewOf(target), from = viewOf(surface);
+    to.sub(x, y, w, h).overlay(from.sub(x - static_cast<int>(m.tx), y - static_cast<int>(m.ty), w, h), by);
+    cairo_surface_mark_dirty_rectangle(target, x, y, w, h);
+    return true;
+}
+
 }  // namespace
 
 struct Compositor::Tint {
@@ -498,6 +542,7 @@ void Compositor::paint(cairo_t* cr, cairo_surface_t* surface, const Matrix& m, d
                        cairo_filter_t filter) {
     if (!(opacity > 0) || !usable(m)) return;
     if (mode == BlendMode::Subtract) return subtract(cr, surface, m, opacity, filter);
+    if ((mode == BlendMode::Normal || mode == BlendMode::Layer) && overlayAtWholePixels(cr, surface, m, opacity)) return;
     cairo_save(cr);
     cairo_matrix_t cm = toCairo(m);
     cairo_set_matrix(cr, &cm);

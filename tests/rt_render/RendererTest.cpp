@@ -1,3 +1,4 @@
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +8,7 @@
 #include "rt/BitmapData.h"
 #include "rt/ColorMatrixFilter.h"
 #include "rt/GlowFilter.h"
+#include "rt/PixelView.h"
 #include "rt/Renderer.h"
 #include "rt/Runtime.h"
 #include "rt/Shape.h"
@@ -374,6 +376,55 @@ TEST_F(RendererTest, LargePicturesHeldStillKeepACopyOfThePartInView) {
     strip->x -= 200;
     snapshot();
     EXPECT_EQ(renderer.stats().resampled, 2u) << "beyond the copy's margin";
+}
+
+// Pictures drawn at whole pixels, with and without opacity, blend to the very pixels cairo
+// gives: semi-transparent, opaque and empty pixels over a varied backdrop, cut by the
+// stage's edge, in widths that end between wide steps.
+TEST_F(RendererTest, PicturesAtWholePixelsBlendAsCairoDoes) {
+    uint32_t seed = 7;
+    auto next = [&] { return seed = seed * 1103515245 + 12345, seed >> 8; };
+    auto noise = [&](int w, int h) {
+        auto b = rt::BitmapData::make(w, h, true, 0);
+        rt::PixelView v = b->view();
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                uint32_t pick = next() % 4, a = pick == 0 ? 0 : pick == 1 ? 255 : next() % 256;
+                v.row(y)[x] = a << 24 | next() % (a + 1) << 16 | next() % (a + 1) << 8 | next() % (a + 1);
+            }
+        b->touched();
+        return b;
+    };
+    auto back = noise(100, 60), top = noise(45, 37);
+    stage.addChild(rt::make<rt::Bitmap>(back));
+    auto shown = rt::make<rt::Bitmap>(top);
+    shown->x = 70;
+    shown->y = 3;
+    stage.addChild(shown);
+    for (double alpha : {1.0, 0.5, 0.333, 0.07}) {
+        SCOPED_TRACE(alpha);
+        shown->alpha = alpha;
+        auto frame = renderer.renderStage();
+        cairo_surface_t* want = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 100, 60);
+        cairo_t* cr = cairo_create(want);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_paint(cr);
+        cairo_set_source_surface(cr, back->surface(), 0, 0);
+        cairo_paint(cr);
+        cairo_set_source_surface(cr, top->surface(), 70, 3);
+        cairo_paint_with_alpha(cr, alpha);
+        cairo_destroy(cr);
+        cairo_surface_flush(want);
+        int differing = 0;
+        for (int y = 0; y < 60; ++y) {
+            auto* got = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(frame.pixels) + y * frame.stride);
+            auto* exp = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(want) +
+                                                          y * cairo_image_surface_get_stride(want));
+            for (int x = 0; x < 100; ++x) differing += got[x] != exp[x];
+        }
+        cairo_surface_destroy(want);
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 TEST_F(RendererTest, BitmapsAreSmoothedOnlyAtHighQuality) {
