@@ -160,10 +160,10 @@ void subtract(cairo_t* cr, cairo_surface_t* surface, const Matrix& m, double opa
     cairo_surface_destroy(tmp);
 }
 
-// A picture drawn over an image at whole pixels, unturned and unscaled, through a clip
-// of one rectangle on whole pixels: blended here, with the results cairo would give;
-// false (nothing drawn) for any other case.
-bool overlayAtWholePixels(cairo_t* cr, cairo_surface_t* surface, const Matrix& m, double opacity) {
+// A picture drawn over (or added to) an image at whole pixels, unturned and unscaled,
+// through a clip of one rectangle on whole pixels: blended here, with the results cairo
+// would give; false (nothing drawn) for any other case.
+bool overlayAtWholePixels(cairo_t* cr, cairo_surface_t* surface, const Matrix& m, double opacity, bool add) {
     if (m.a != 1 || m.d != 1 || m.b != 0 || m.c != 0 || m.tx != std::round(m.tx) || m.ty != std::round(m.ty))
         return false;
     cairo_surface_t* target = cairo_get_group_target(cr);
@@ -199,7 +199,7 @@ bool overlayAtWholePixels(cairo_t* cr, cairo_surface_t* surface, const Matrix& m
     // cairo hands a drawing's opacity to the blending as 16 bits, of which it uses 8.
     uint32_t by = opacity >= 1 ? 255 : static_cast<uint32_t>(static_cast<int>(opacity * 65535 + 0.5) >> 8);
     PixelView to = viewOf(target), from = viewOf(surface);
-    to.sub(x, y, w, h).overlay(from.sub(x - static_cast<int>(m.tx), y - static_cast<int>(m.ty), w, h), by);
+    to.sub(x, y, w, h).overlay(from.sub(x - static_cast<int>(m.tx), y - static_cast<int>(m.ty), w, h), by, add);
     cairo_surface_mark_dirty_rectangle(target, x, y, w, h);
     return true;
 }
@@ -542,7 +542,8 @@ void Compositor::paint(cairo_t* cr, cairo_surface_t* surface, const Matrix& m, d
                        cairo_filter_t filter) {
     if (!(opacity > 0) || !usable(m)) return;
     if (mode == BlendMode::Subtract) return subtract(cr, surface, m, opacity, filter);
-    if ((mode == BlendMode::Normal || mode == BlendMode::Layer) && overlayAtWholePixels(cr, surface, m, opacity)) return;
+    bool over = mode == BlendMode::Normal || mode == BlendMode::Layer;
+    if ((over || mode == BlendMode::Add) && overlayAtWholePixels(cr, surface, m, opacity, !over)) return;
     cairo_save(cr);
     cairo_matrix_t cm = toCairo(m);
     cairo_set_matrix(cr, &cm);

@@ -69,21 +69,23 @@ inline uint32_t times(uint32_t a, uint32_t b) {
     return (t + (t >> 8)) >> 8;
 }
 
-void overlayRow(uint32_t* d, const uint32_t* s, int n, uint32_t opacity) {
+void overlayRow(uint32_t* d, const uint32_t* s, int n, uint32_t opacity, bool add) {
     for (int i = 0; i < n; ++i) {
         uint32_t top = s[i];
         if (opacity != 255)
             top = times(top >> 24, opacity) << 24 | times((top >> 16) & 0xFF, opacity) << 16 |
                   times((top >> 8) & 0xFF, opacity) << 8 | times(top & 0xFF, opacity);
-        uint32_t a = top >> 24;
-        if (a == 255) {
+        // What stays of the pixel under: all of it when adding.
+        uint32_t keep = add ? 255 : 255 - (top >> 24);
+        if (keep == 0) {
             d[i] = top;
             continue;
         }
         if (top == 0) continue;
         uint32_t under = d[i], out = 0;
         for (int sh = 0; sh < 32; sh += 8) {
-            uint32_t v = ((top >> sh) & 0xFF) + times((under >> sh) & 0xFF, 255 - a);
+            uint32_t u = (under >> sh) & 0xFF;
+            uint32_t v = ((top >> sh) & 0xFF) + (keep == 255 ? u : times(u, keep));
             out |= std::min<uint32_t>(v, 255) << sh;
         }
         d[i] = out;
@@ -98,7 +100,8 @@ __attribute__((target("avx2"))) inline __m256i times16(__m256i a, __m256i b) {
 }
 
 // Eight pixels a step, the same arithmetic in 16-bit lanes.
-__attribute__((target("avx2"))) void overlayRowWide(uint32_t* d, const uint32_t* s, int n, uint32_t opacity) {
+__attribute__((target("avx2"))) void overlayRowWide(uint32_t* d, const uint32_t* s, int n, uint32_t opacity,
+                                                    bool add) {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i full = _mm256_set1_epi16(0xFF), by = _mm256_set1_epi16(static_cast<short>(opacity));
     const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
@@ -113,6 +116,11 @@ __attribute__((target("avx2"))) void overlayRowWide(uint32_t* d, const uint32_t*
             topHi = times16(topHi, by);
             top = _mm256_packus_epi16(topLo, topHi);
         }
+        if (add) {
+            __m256i* at = reinterpret_cast<__m256i*>(d + i);
+            _mm256_storeu_si256(at, _mm256_adds_epu8(_mm256_loadu_si256(at), top));
+            continue;
+        }
         __m256i a = _mm256_and_si256(top, alphaMask);
         if (_mm256_testz_si256(a, a)) continue;  // all transparent
         if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, alphaMask)) == -1) {  // all opaque
@@ -126,13 +134,13 @@ __attribute__((target("avx2"))) void overlayRowWide(uint32_t* d, const uint32_t*
         __m256i hi = times16(_mm256_unpackhi_epi8(under, zero), keepHi);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_adds_epu8(top, _mm256_packus_epi16(lo, hi)));
     }
-    overlayRow(d + i, s + i, n - i, opacity);
+    overlayRow(d + i, s + i, n - i, opacity, add);
 }
 #endif
 
 }  // namespace
 
-void PixelView::overlay(const PixelView& top, uint32_t opacity) {
+void PixelView::overlay(const PixelView& top, uint32_t opacity, bool add) {
     if (opacity == 0) return;
 #if defined(__x86_64__)
     static const bool wide = __builtin_cpu_supports("avx2");
@@ -140,7 +148,7 @@ void PixelView::overlay(const PixelView& top, uint32_t opacity) {
 #else
     auto rowFn = overlayRow;
 #endif
-    for (int y = 0; y < height; ++y) rowFn(row(y), top.row(y), width, opacity);
+    for (int y = 0; y < height; ++y) rowFn(row(y), top.row(y), width, opacity, add);
 }
 
 void PixelView::fill(uint32_t pixel) {

@@ -378,9 +378,9 @@ TEST_F(RendererTest, LargePicturesHeldStillKeepACopyOfThePartInView) {
     EXPECT_EQ(renderer.stats().resampled, 2u) << "beyond the copy's margin";
 }
 
-// Pictures drawn at whole pixels, with and without opacity, blend to the very pixels cairo
-// gives: semi-transparent, opaque and empty pixels over a varied backdrop, cut by the
-// stage's edge, in widths that end between wide steps.
+// Pictures drawn at whole pixels, with and without opacity, over or added, blend to the
+// very pixels cairo gives: semi-transparent, opaque and empty pixels over a varied
+// backdrop, cut by the stage's edge, in widths that end between wide steps.
 TEST_F(RendererTest, PicturesAtWholePixelsBlendAsCairoDoes) {
     uint32_t seed = 7;
     auto next = [&] { return seed = seed * 1103515245 + 12345, seed >> 8; };
@@ -401,9 +401,12 @@ TEST_F(RendererTest, PicturesAtWholePixelsBlendAsCairoDoes) {
     shown->x = 70;
     shown->y = 3;
     stage.addChild(shown);
-    for (double alpha : {1.0, 0.5, 0.333, 0.07}) {
+    for (auto [alpha, mode] : {std::pair{1.0, rt::BlendMode::Normal}, {0.5, rt::BlendMode::Normal},
+                               {0.333, rt::BlendMode::Normal}, {0.07, rt::BlendMode::Normal},
+                               {1.0, rt::BlendMode::Add}, {0.29, rt::BlendMode::Add}}) {
         SCOPED_TRACE(alpha);
         shown->alpha = alpha;
+        shown->blendMode = mode;
         auto frame = renderer.renderStage();
         cairo_surface_t* want = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 100, 60);
         cairo_t* cr = cairo_create(want);
@@ -412,6 +415,7 @@ TEST_F(RendererTest, PicturesAtWholePixelsBlendAsCairoDoes) {
         cairo_set_source_surface(cr, back->surface(), 0, 0);
         cairo_paint(cr);
         cairo_set_source_surface(cr, top->surface(), 70, 3);
+        if (mode == rt::BlendMode::Add) cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
         cairo_paint_with_alpha(cr, alpha);
         cairo_destroy(cr);
         cairo_surface_flush(want);
