@@ -63,6 +63,11 @@ std::shared_ptr<Mix_Chunk> AudioDevice::decode(std::span<const uint8_t> bytes, s
         error = "sound file too large";
         return nullptr;
     }
+    uint64_t key = 1469598103934665603ull;
+    for (uint8_t b : bytes) key = (key ^ b) * 1099511628211ull;
+    auto [from, to] = decoded_.equal_range(key);
+    for (auto it = from; it != to; ++it)
+        if (auto held = it->second.sound.lock(); held && std::ranges::equal(it->second.file, bytes)) return held;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (!chunk) {
@@ -73,7 +78,10 @@ std::shared_ptr<Mix_Chunk> AudioDevice::decode(std::span<const uint8_t> bytes, s
     // intermediate formats) and keeps it: hand the unused part back.
     if (chunk->allocated && chunk->alen > 0)
         if (auto* fitted = static_cast<Uint8*>(SDL_realloc(chunk->abuf, chunk->alen))) chunk->abuf = fitted;
-    return std::shared_ptr<Mix_Chunk>(chunk, Mix_FreeChunk);
+    std::shared_ptr<Mix_Chunk> sound(chunk, Mix_FreeChunk);
+    std::erase_if(decoded_, [](const auto& kv) { return kv.second.sound.expired(); });
+    decoded_.emplace(key, Decoded{{bytes.begin(), bytes.end()}, sound});
+    return sound;
 }
 
 std::optional<double> AudioDevice::probe(std::span<const uint8_t> bytes) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct Mix_Chunk;
@@ -30,7 +31,8 @@ public:
     uint32_t bytesAt(double ms) const;
 
     // Decodes a whole file held in memory (WAV, OGG, MP3, FLAC); none with the reason in
-    // `error` when it cannot.
+    // `error` when it cannot. A file whose decoded sound is still held somewhere (an
+    // effect sound made anew for every hit) gives that sound again.
     std::shared_ptr<Mix_Chunk> decode(std::span<const uint8_t> bytes, std::string& error);
     // The length in milliseconds of a sound file held in memory, read without decoding it;
     // none when the decoders cannot tell it.
@@ -52,6 +54,12 @@ private:
     bool open_ = false;
     int frequency_ = 0;
     uint32_t frameBytes_ = 0;
+    // Decoded sounds still held, by a hash of their file, with the file to tell them apart.
+    struct Decoded {
+        std::vector<uint8_t> file;
+        std::weak_ptr<Mix_Chunk> sound;
+    };
+    std::unordered_multimap<uint64_t, Decoded> decoded_;
     // The stream playing, the bytes it reads from and its ticket.
     Mix_Music* music_ = nullptr;
     std::shared_ptr<const std::vector<uint8_t>> musicBytes_;

@@ -158,6 +158,18 @@ TEST_F(SoundTest, MusicStreamsFromItsFileAndOtherPlaybacksDecode) {
     EXPECT_FALSE(sound->encoded()) << "played once: decoded, the file let go";
 }
 
+// A file decoded while its sound is still held (an effect sound made anew for each hit)
+// shares the decoded sound; another file of the same size does not.
+TEST_F(SoundTest, SoundsOfOneFileShareTheirDecodedSound) {
+    auto again = rt::Sound::fromBytes(wav(500));
+    auto other = wav(500);
+    other.back() ^= 1;
+    auto different = rt::Sound::fromBytes(other);
+    ASSERT_TRUE(sound->decoded());
+    EXPECT_EQ(again->decoded(), sound->decoded());
+    EXPECT_NE(different->decoded(), sound->decoded());
+}
+
 TEST_F(SoundTest, VolumeChangesTakeEffectWhilePlaying) {
     auto ch = sound->play(0, 1, {.volume = 0.8});
     EXPECT_DOUBLE_EQ(ch->outputVolume(), 0.8);
