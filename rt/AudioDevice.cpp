@@ -6,10 +6,53 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <optional>
 
 #include "rt/Log.h"
 
 namespace rt {
+
+namespace {
+
+uint32_t le(std::span<const uint8_t> b, size_t at, int n) {
+    uint32_t v = 0;
+    for (int i = n - 1; i >= 0; --i) v = v << 8 | b[at + static_cast<size_t>(i)];
+    return v;
+}
+
+// What a WAV file says of its samples: the first "fmt " and "data" chunks.
+struct WavShape {
+    uint32_t format = 0, channels = 0, rate = 0, bits = 0;
+    uint64_t dataBytes = 0;
+    bool hasFormat = false, hasData = false;
+};
+
+// The chunks of a RIFF WAVE file, or none when it is not one. A data chunk that claims
+// more than the file holds counts what is there.
+std::optional<WavShape> wavShape(std::span<const uint8_t> b) {
+    if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0)
+        return std::nullopt;
+    WavShape shape;
+    for (size_t at = 12; at + 8 <= b.size() && !(shape.hasFormat && shape.hasData);) {
+        const uint64_t size = le(b, at + 4, 4), body = at + 8, left = b.size() - body;
+        if (std::memcmp(b.data() + at, "fmt ", 4) == 0 && !shape.hasFormat && size >= 16 && left >= 16) {
+            shape.format = le(b, body, 2);
+            shape.channels = le(b, body + 2, 2);
+            shape.rate = le(b, body + 4, 4);
+            shape.bits = le(b, body + 14, 2);
+            shape.hasFormat = true;
+        } else if (std::memcmp(b.data() + at, "data", 4) == 0 && !shape.hasData) {
+            shape.dataBytes = std::min(size, left);
+            shape.hasData = true;
+        }
+        if (size > left) break;
+        at = body + size + (size & 1);
+    }
+    return shape;
+}
+
+}  // namespace
 
 AudioDevice& AudioDevice::instance() {
     static AudioDevice device;
@@ -54,15 +97,44 @@ uint32_t AudioDevice::bytesAt(double ms) const {
     return static_cast<uint32_t>(std::floor(ms * frequency_ / 1000.0)) * frameBytes_;
 }
 
-std::shared_ptr<Mix_Chunk> AudioDevice::decode(std::span<const uint8_t> bytes, std::string& error) {
+std::optional<double> AudioDevice::admit(std::span<const uint8_t> bytes, std::string& error) {
     if (!open()) {
         error = "no audio output";
-        return nullptr;
+        return std::nullopt;
     }
     if (bytes.size() > static_cast<size_t>(INT32_MAX)) {
         error = "sound file too large";
-        return nullptr;
+        return std::nullopt;
     }
+    // Decoding resamples to the output's rate and channels: a short file at a very low
+    // rate would grow a thousandfold. The header tells the size before anything is made;
+    // other formats cannot tell it and are not decoded whole.
+    auto shape = wavShape(bytes);
+    if (!shape) {
+        error = "not a WAV sound";
+        return std::nullopt;
+    }
+    if (!shape->hasFormat || !shape->hasData || shape->channels == 0 || shape->rate == 0) {
+        error = "a WAV sound without its format or its samples";
+        return std::nullopt;
+    }
+    // Frames in the file (a compressed format holds at least 4 bits a sample), and the
+    // bytes they take at the file's rate (at most 4 a sample) and at the output's.
+    const double frames = std::floor(double(shape->dataBytes) * 8 / (std::max(shape->bits, 4u) * shape->channels));
+    const double decoded = std::max(frames * shape->channels * 4,
+                                    std::ceil(frames * frequency_ / shape->rate) * frameBytes_);
+    if (decoded > double(kMaxDecodedBytes)) {
+        error = "the sound would take " + std::to_string(static_cast<uint64_t>(decoded)) +
+                " bytes decoded, more than " + std::to_string(kMaxDecodedBytes);
+        return std::nullopt;
+    }
+    // Plain PCM holds whole bytes a sample: its frames, and so its length, are exact.
+    const bool pcm = shape->format == 1 && shape->bits % 8 == 0;
+    return pcm ? frames * 1000 / shape->rate : std::nan("");
+}
+
+std::shared_ptr<Mix_Chunk> AudioDevice::decode(std::span<const uint8_t> bytes, std::string& error) {
+    if (!admit(bytes, error)) return nullptr;
     uint64_t key = 1469598103934665603ull;
     for (uint8_t b : bytes) key = (key ^ b) * 1099511628211ull;
     auto [from, to] = decoded_.equal_range(key);
@@ -82,17 +154,6 @@ std::shared_ptr<Mix_Chunk> AudioDevice::decode(std::span<const uint8_t> bytes, s
     std::erase_if(decoded_, [](const auto& kv) { return kv.second.sound.expired(); });
     decoded_.emplace(key, Decoded{{bytes.begin(), bytes.end()}, sound});
     return sound;
-}
-
-std::optional<double> AudioDevice::probe(std::span<const uint8_t> bytes) {
-    if (!open() || bytes.size() > static_cast<size_t>(INT32_MAX)) return std::nullopt;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Mix_Music* music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
-    if (!music) return std::nullopt;
-    double seconds = Mix_MusicDuration(music);
-    Mix_FreeMusic(music);
-    if (!(seconds > 0) || !std::isfinite(seconds)) return std::nullopt;
-    return seconds * 1000;
 }
 
 uint64_t AudioDevice::playMusic(std::shared_ptr<const std::vector<uint8_t>> bytes, double volume) {

@@ -1,8 +1,9 @@
 #pragma once
 // The process's audio output, opened on first use. When no sound device can be opened it
 // falls back to a silent output, so that decoding and playback bookkeeping work the
-// same with or without a sound card. Sounds are decoded whole into the output's format;
-// music is streamed: decoded from its file's bytes while it plays, one stream at a time.
+// same with or without a sound card. Sounds are WAV files, decoded whole into the
+// output's format, at most kMaxDecodedBytes each; music is streamed: decoded from its
+// file's bytes while it plays, one stream at a time.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -30,13 +31,19 @@ public:
     uint32_t frameBytes() const { return frameBytes_; }
     uint32_t bytesAt(double ms) const;
 
-    // Decodes a whole file held in memory (WAV, OGG, MP3, FLAC); none with the reason in
-    // `error` when it cannot. A file whose decoded sound is still held somewhere (an
-    // effect sound made anew for every hit) gives that sound again.
+    // The most one decoded sound may take: about six minutes of 44.1 kHz 16-bit stereo.
+    static constexpr uint64_t kMaxDecodedBytes = uint64_t{64} << 20;
+
+    // Decodes a whole WAV file held in memory; none with the reason in `error` when it
+    // cannot, or when its header gives more than kMaxDecodedBytes once decoded (only WAV
+    // tells its decoded size before decoding, so other formats are refused). A file whose
+    // decoded sound is still held somewhere (an effect sound made anew for every hit)
+    // gives that sound again.
     std::shared_ptr<Mix_Chunk> decode(std::span<const uint8_t> bytes, std::string& error);
-    // The length in milliseconds of a sound file held in memory, read without decoding it;
-    // none when the decoders cannot tell it.
-    std::optional<double> probe(std::span<const uint8_t> bytes);
+    // Whether decode would take the file, by its header alone: the length in milliseconds
+    // for plain PCM samples, NaN for other encodings (their length shows once decoded);
+    // none with the reason in `error` when decode would refuse it.
+    std::optional<double> admit(std::span<const uint8_t> bytes, std::string& error);
 
     // Starts streaming `bytes` (a whole sound file) at `volume` (0..1), repeated without
     // end. Returns the stream's ticket, or 0 when another stream plays or this one cannot

@@ -2,6 +2,8 @@
 
 #include <SDL_mixer.h>
 
+#include <cmath>
+
 #include "rt/AudioDevice.h"
 #include "rt/File.h"
 #include "rt/IOErrorEvent.h"
@@ -40,15 +42,20 @@ bool Sound::loadBytes(std::span<const uint8_t> bytes, std::string* error) {
     auto& device = AudioDevice::instance();
     // Without any output nothing can be decoded: the sound stays silent and empty.
     if (!device.open()) return true;
-    // A file whose length the decoders read from it is kept as it is, to be decoded (or
-    // streamed) when it plays; any other is decoded now.
-    if (auto ms = device.probe(bytes)) {
+    std::string reason;
+    auto ms = device.admit(bytes, reason);
+    if (!ms) {
+        if (error) *error = reason;
+        return false;
+    }
+    // Plain samples, whose length the header gives, are kept as they are, to be decoded
+    // (or streamed) when they play; others are decoded now.
+    if (!std::isnan(*ms)) {
         encoded_ = std::make_shared<const std::vector<uint8_t>>(bytes.begin(), bytes.end());
         data_.reset();
         length_ = *ms;
         return true;
     }
-    std::string reason;
     auto data = device.decode(bytes, reason);
     if (!data) {
         if (error) *error = reason;

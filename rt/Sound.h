@@ -1,21 +1,22 @@
 #pragma once
-// A sound: WAV, OGG, MP3 or FLAC, from a file relative to the application folder or from
-// bytes. `play` starts a SoundChannel from a start position with a loop count (the number
-// of times it plays; 0 and 1 both play once, 2147483647 is music without end) and a
-// volume, or gives none when every channel is taken. Sounds started while a movie's code
-// runs stop when that movie unloads.
+// A sound: a WAV file relative to the application folder or from bytes (AudioDevice
+// bounds what one may take). `play` starts a SoundChannel from a start position with a
+// loop count (the number of times it plays; 0 and 1 both play once, 2147483647 is music
+// without end) and a volume, or gives none when every channel is taken. Sounds started
+// while a movie's code runs stop when that movie unloads.
 //
-// A sound keeps its file's bytes and is decoded whole into memory when it first plays.
-// Music without end, started from its beginning, is streamed from the bytes instead
-// (one stream at a time; another plays decoded meanwhile); its pan stays centred.
+// A sound of plain PCM samples keeps its file's bytes and is decoded whole into memory
+// when it first plays; music without end, started from its beginning, is streamed from
+// the bytes instead (one stream at a time; another plays decoded meanwhile), its pan
+// centred. Other encodings are decoded at once.
 //
 // Without a sound device everything works the same, silently.
 //
 //   auto s = std::make_shared<rt::Sound>();
 //   s->addEventListener(rt::Event::COMPLETE, [s] { s->play(); });
 //   s->addEventListener(rt::Event::IO_ERROR, [](rt::Event& e) { trace(e); });
-//   s->load("assets/sounds/hit.ogg");
-//   auto ch = rt::Sound::fromFile("assets/bgm/win.ogg")->play(0, 2147483647);
+//   s->load("assets/sounds/hit.wav");
+//   auto ch = rt::Sound::fromFile("assets/bgm/win.wav")->play(0, 2147483647);
 #include <cstdint>
 #include <memory>
 #include <span>

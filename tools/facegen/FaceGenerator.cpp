@@ -37,7 +37,7 @@ std::shared_ptr<rt::DisplayObjectContainer> FaceGenerator::root(const std::strin
 
 rt::BitmapDataPtr FaceGenerator::drawFace(rt::DisplayObjectContainer& root, const Picture& picture) {
     if (!root.hasMethod(kit::FacePicture::kHook)) throw std::runtime_error("draws no face picture");
-    auto face = root.call(kit::FacePicture::kHook, {picture.size.x, picture.size.y}).as<rt::BitmapData>();
+    auto face = root.call(kit::FacePicture::kHook, {picture.size.x, picture.size.y, picture.kind.empty() ? "face" : picture.kind}).as<rt::BitmapData>();
     if (!face) throw std::runtime_error("the face hook gave no picture");
     return face;
 }

@@ -2,7 +2,8 @@
 // Draws the catalogue's face and stage pictures from the content movies themselves, so
 // that a portrait always matches its character: each movie is loaded through the movie
 // loader on a headless runtime; a character's root draws its portrait through the
-// content kit's hook `facePicture(width, height)`, and a stage's picture is its layers
+// content kit's hook `facePicture(width, height, kind)` (the kind the catalogue names:
+// "face", "big", "bar" or "win"), and a stage's picture is its layers
 // ("bg", then "map", "front_fix", "front") as the fight's screen first shows them.
 // Drawing touches no clock or random source, so every run writes the same bytes.
 //

@@ -15,6 +15,7 @@ struct Picture {
     std::string movie;  // the movie whose root draws it
     rt::Point size;
     bool stage = false; // a stage picture, else a face
+    std::string kind;   // a face's kind as the catalogue names it: "face", "big", "bar", "win"
 };
 
 class PictureList {
