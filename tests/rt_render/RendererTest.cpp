@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "rt/Bitmap.h"
 #include "rt/BitmapData.h"
@@ -35,6 +36,14 @@ protected:
     uint32_t at(int x, int y) {
         renderer.renderStage();
         return renderer.pixel(x, y);
+    }
+    // A frame drawn now, row after row.
+    std::vector<uint32_t> snapshot() {
+        renderer.renderStage();
+        std::vector<uint32_t> px;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 100; ++x) px.push_back(renderer.pixel(x, y));
+        return px;
     }
 };
 
@@ -318,13 +327,6 @@ TEST_F(RendererTest, PicturesHeldStillAreResampledOnceAndFollowTheirBuffer) {
     b->colorTransform.blueOffset = 40;
     stage.addChild(a);
     stage.addChild(b);
-    auto snapshot = [&] {
-        renderer.renderStage();
-        std::vector<uint32_t> px;
-        for (int y = 0; y < 60; ++y)
-            for (int x = 0; x < 100; ++x) px.push_back(renderer.pixel(x, y));
-        return px;
-    };
     auto direct = snapshot();
     auto copied = snapshot();  // held still: now drawn from resampled copies
     EXPECT_EQ(renderer.stats().resampled, 2u);
@@ -356,13 +358,6 @@ TEST_F(RendererTest, LargePicturesHeldStillKeepACopyOfThePartInView) {
     strip->x = -1000.3;
     strip->y = 10.4;
     stage.addChild(strip);
-    auto snapshot = [&] {
-        renderer.renderStage();
-        std::vector<uint32_t> px;
-        for (int y = 0; y < 60; ++y)
-            for (int x = 0; x < 100; ++x) px.push_back(renderer.pixel(x, y));
-        return px;
-    };
     auto direct = snapshot();
     auto copied = snapshot();
     EXPECT_EQ(renderer.stats().resampled, 1u);
