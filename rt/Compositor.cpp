@@ -47,6 +47,15 @@ bool sameLinear(const Matrix& p, const Matrix& q) {
     return same(p.a, q.a) && same(p.b, q.b) && same(p.c, q.c) && same(p.d, q.d);
 }
 
+// Turns and scales so close that, over a picture of w × h pixels, no sample lies more than
+// 1/512 of a pixel apart (a fourth of the resampling's weight steps): a resampled copy
+// made for one serves the other, while a camera's zoom settles in its last digits.
+bool closeLinear(const Matrix& p, const Matrix& q, double w, double h) {
+    constexpr double kReach = 1.0 / 512;
+    return std::abs(p.a - q.a) * w + std::abs(p.c - q.c) * h <= kReach &&
+           std::abs(p.b - q.b) * w + std::abs(p.d - q.d) * h <= kReach;
+}
+
 bool axisUnit(const Matrix& m) {
     return m.b == 0 && m.c == 0 && std::abs(std::abs(m.a) - 1) < 1e-9 && std::abs(std::abs(m.d) - 1) < 1e-9;
 }
@@ -366,7 +375,8 @@ void Compositor::place(cairo_t* cr, Entry& e, cairo_surface_t* s, uint64_t sourc
     // A picture that held still last frame, or took the place of one that held for a while
     // (poses of an animation shown for several frames), is worth a resampled copy.
     Matrix linear{m.a, m.b, m.c, m.d, 0, 0};
-    bool same = e.lastSource == sourceId && sameLinear(e.lastLinear, linear) && e.lastFilter == filter;
+    const double sw = cairo_image_surface_get_width(s), sh = cairo_image_surface_get_height(s);
+    bool same = e.lastSource == sourceId && closeLinear(e.lastLinear, linear, sw, sh) && e.lastFilter == filter;
     if (same) {
         if (e.lastSeen != frame_) ++e.heldFrames;
     } else {
@@ -382,8 +392,7 @@ void Compositor::place(cairo_t* cr, Entry& e, cairo_surface_t* s, uint64_t sourc
     // The picture's area relative to the whole pixel its translation falls in, and the part
     // of it that the view shows.
     double ox = std::floor(m.tx), oy = std::floor(m.ty);
-    Rectangle r = Matrix{m.a, m.b, m.c, m.d, m.tx - ox, m.ty - oy}.applyRect(
-        {0, 0, double(cairo_image_surface_get_width(s)), double(cairo_image_surface_get_height(s))});
+    Rectangle r = Matrix{m.a, m.b, m.c, m.d, m.tx - ox, m.ty - oy}.applyRect({0, 0, sw, sh});
     Rectangle view{view_.x - ox, view_.y - oy, view_.width, view_.height};
     Rectangle shown = r.intersection(view);
     if (shown.isEmpty()) return;
@@ -401,8 +410,12 @@ void Compositor::place(cairo_t* cr, Entry& e, cairo_surface_t* s, uint64_t sourc
     needed.width = std::ceil(shown.right()) + ox - dx - needed.x;
     needed.height = std::ceil(shown.bottom()) + oy - dy - needed.y;
     bool covered = e.resampledPart.isEmpty() || e.resampledPart.containsRect(needed);
-    if (!e.resampled || e.resampledSource != sourceId || !sameLinear(e.resampledLinear, linear) ||
-        e.resampledFilter != filter || !covered) {
+    // A copy made for a scale that has drifted since serves only where the picture moved
+    // by whole pixels (else its samples would be rounded by the move as well).
+    bool fits = sameLinear(e.resampledLinear, linear) ||
+                (closeLinear(e.resampledLinear, linear, sw, sh) && std::abs(m.tx - e.rtx - dx) < 1.0 / 512 &&
+                 std::abs(m.ty - e.rty - dy) < 1.0 / 512);
+    if (!e.resampled || e.resampledSource != sourceId || !fits || e.resampledFilter != filter || !covered) {
         double fx = m.tx - ox, fy = m.ty - oy;
         int x0 = static_cast<int>(std::floor(area.x)), y0 = static_cast<int>(std::floor(area.y));
         int x1 = static_cast<int>(std::ceil(area.right())), y1 = static_cast<int>(std::ceil(area.bottom()));
