@@ -59,6 +59,8 @@ AudioDevice& AudioDevice::instance() {
     return device;
 }
 
+AudioDevice::~AudioDevice() { stopMusic(musicTicket_); }
+
 bool AudioDevice::tryOpen() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) return false;
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) < 0) {

@@ -55,6 +55,8 @@ public:
 
 private:
     AudioDevice() = default;
+    // Ends a stream still playing when the process ends: the mixer's thread reads its bytes.
+    ~AudioDevice();
     bool tryOpen();
 
     bool tried_ = false;
