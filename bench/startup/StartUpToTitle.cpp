@@ -3,10 +3,10 @@
 // device), frames run back to back and each drawn as a window draws it, until the first
 // frame of the title screen is drawn. Prints the frames it took and the peak memory;
 // exits 1 when the title did not come within the frame limit.
-#include <sys/resource.h>
-
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 #include "core/MainGame.h"
 #include "mob/launch.h"
@@ -16,6 +16,19 @@
 #include "rt/Runtime.h"
 #include "rt/Stage.h"
 #include "state/MenuState.h"
+
+namespace {
+
+// The process's own peak memory (the getrusage figure would take over the peak of the
+// program that started this one).
+long peakKb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+    return 0;
+}
+
+}  // namespace
 
 int main() {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -31,9 +44,7 @@ int main() {
         renderer.renderStage();
         auto game = entry->mainGame();
         if (game && game->stageCtrl() && game->stageCtrl()->currentStageAs<qarn::MenuState>()) {
-            rusage usage{};
-            getrusage(RUSAGE_SELF, &usage);
-            std::printf("%d frames, peak %ld kB\n", frame, usage.ru_maxrss);
+            std::printf("%d frames, peak %ld kB\n", frame, peakKb());
             std::fflush(stdout);
             // The time asked for ends at the title: the teardown is not part of it.
             std::_Exit(0);
