@@ -131,8 +131,12 @@ void LanWalk::beforeFrame(int frame) {
     // A step the lock-step let through in the frame before runs one fight frame, so the
     // count read now is the count once this step is done.
     stepFrame_ = lockFrame();
+    // The walk works the LAN screens itself, which take the keys too: the key file's keys
+    // reach the game once the match has started.
+    const bool walking = options_.lanHost || options_.lanJoin;
+    const bool keysReach = !walking || LANServerCtrl::I()->active || LANClientCtrl::I()->active;
     for (const auto& k : options_.keys) {
-        if (k.frame != frame) continue;
+        if (k.frame != frame || !keysReach) continue;
         if (k.down)
             app_.keyDown(k.keyCode);
         else
@@ -225,11 +229,13 @@ void LanWalk::afterFrame(int frame) {
     if (frame % 300 == 0 && (host || guest))
         if (auto state = lockStepState(); !state.is_null())
             emit({{"event", "lock_step"}, {"frame", frame}, {"screen", screen}, {"state", state}});
-    // A fighter falling in step falls on the same lock-step frame on both sides.
+    // A fighter falling in step falls on the same lock-step frame on both sides; outside a
+    // match the line names no lock-step frame.
     const auto& run = *GameCtrl::I()->gameRunData;
     auto down = [](const GameRunFighterGroupPtr& g) { return g && g->currentFighter && g->currentFighter->hp <= 0; };
     const bool out = LockFrameLogic::fightScreenCurrent() && (down(run.p1FighterGroup) || down(run.p2FighterGroup));
-    if (out && !knockedOut_ && stepFrame_) emitFightState("knock_out", *stepFrame_);
+    if (out && !knockedOut_ && (stepFrame_ || !(host || guest)))
+        emitFightState("knock_out", stepFrame_ ? nlohmann::json(*stepFrame_) : nlohmann::json(nullptr));
     knockedOut_ = out;
     const std::string alert = alertText();
     if (alert != lastAlert_) {

@@ -57,6 +57,8 @@ public:
     const SelectIndexUIPtr& orderUI() const { return order_; }
     int total() const { return total_; }
     std::string statusText() const;
+    // The status line's English line.
+    std::string statusTextEn() const { return statusEn_ ? statusEn_->text() : std::string(); }
     double barFraction() const;
     bool loaded() const { return loaded_; }
     bool started() const { return started_; }
@@ -64,6 +66,7 @@ public:
 private:
     struct Item {
         std::string text;
+        std::string english;
         std::function<void()> operation;
     };
 
@@ -80,10 +83,13 @@ private:
     rt::DisplayObjectPtr sltui_;
     rt::DisplayObjectPtr innerBar_;
     rt::TextFieldPtr status_;
+    rt::TextFieldPtr statusEn_;
     SelectIndexUIPtr order_;
     std::deque<Item> queue_;
     int total_ = 0;
-    std::map<std::string, FighterMainPtr> cache_;
+    // By side tag, "_" and id; one fighter per load, so that each team slot has its own
+    // fighter even when a side's picks name one fighter more than once.
+    std::map<std::string, std::vector<FighterMainPtr>> cache_;
     std::vector<SoundCtrl::BGMEntry> music_;
     bool left_ = false;
     // The curtain closes for the next screen; the screen is leaving for it.

@@ -36,7 +36,8 @@ StgSelect::StgSelect() : MovieClip(2) {
         g.endFill();
         return shape;
     });
-    place(1, 2, "title", [] { return UIArt::caption("SELECT  选择角色", 26, 0xFFFFFF); }).at(24, 18);
+    // Right of the top-left corner, where the phone's select pad shows its back button.
+    place(1, 2, "title", [] { return UIArt::caption("SELECT  选择角色", 26, 0xFFFFFF); }).at(112, 18);
     place(1, 2, "bg", [] { return std::make_shared<rt::Sprite>(); });
     place(1, 2, "up", [] { return pageButton(-2); }).at(720, 35);
     place(1, 2, "down", [] { return pageButton(2); }).at(770, 35);

@@ -29,7 +29,7 @@ std::shared_ptr<rt::Shape> backdrop() {
     g.drawRect(0, 0, 800, 600);
     g.endFill();
     g.beginFill(0x8A1C1C);
-    g.drawRect(0, 470, 800, 130);
+    g.drawRect(0, StgTitle::FLOOR_TOP, 800, 600 - StgTitle::FLOOR_TOP);
     g.endFill();
     return shape;
 }

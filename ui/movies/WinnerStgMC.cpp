@@ -60,14 +60,16 @@ public:
 
 }  // namespace
 
-WinnerStgMC::WinnerStgMC() : MovieClip(DESTORY) {
+WinnerStgMC::WinnerStgMC() : WinnerStgMC(Layout{.large = 24, .small1 = 344, .small2 = 544, .score = 620}) {}
+
+WinnerStgMC::WinnerStgMC(const Layout& layout) : MovieClip(DESTORY) {
     label(DESTORY, "destory");
     place(1, DESTORY, "bgart", UIArt::backdrop);
     place(1, DESTORY, "heading", [] { return UIArt::centredCaption("YOU WIN!  胜利", 44, UIArt::GOLD); }).at(400, 6);
-    place(1, DESTORY, "f0", pictureFrame).at(24, 70);
-    place(1, DESTORY, "f1", pictureFrame).at(344, 70).scale(0.6, 0.6);
-    place(1, DESTORY, "f2", pictureFrame).at(544, 70).scale(0.6, 0.6);
-    place(1, DESTORY, "scoremc", [] { return std::make_shared<rt::Sprite>(); }).at(620, 280);
+    place(1, DESTORY, "f0", pictureFrame).at(layout.large, 70);
+    place(1, DESTORY, "f1", pictureFrame).at(layout.small1, 70).scale(0.6, 0.6);
+    place(1, DESTORY, "f2", pictureFrame).at(layout.small2, 70).scale(0.6, 0.6);
+    place(1, DESTORY, "scoremc", [] { return std::make_shared<rt::Sprite>(); }).at(layout.score, 280);
     place(1, DESTORY, "txtmc", [] { return rt::make<SpeechBox>(); }).at(93, 330);
     place(1, DESTORY, "btns", [] {
         auto btns = std::make_shared<rt::Sprite>();

@@ -4,7 +4,8 @@
 // sends "complete" and starts the speech box `txtmc`, which grows from its frame 2 and
 // stops on its frame 10 with "complete". `scoremc` holds the score (centred on its
 // origin), `btns` the buttons `btn_cont`, `btn_exit` and `btn_more`. "destory" (93) is
-// the frame shown when the screen is left.
+// the frame shown when the screen is left. "winner_stg_mc2" (WinnerStgMC2) is the same
+// clip with its pictures the other way round.
 #include "rt/MovieClip.h"
 
 namespace qarn::uimovies {
@@ -17,6 +18,13 @@ public:
     // The speech box's last frame.
     static constexpr int SPEECH_END = 10;
     WinnerStgMC();
+
+protected:
+    // Where the parts stand: the large picture, the two small ones and the score.
+    struct Layout {
+        double large, small1, small2, score;
+    };
+    explicit WinnerStgMC(const Layout& layout);
 };
 
 }  // namespace qarn::uimovies
