@@ -23,7 +23,7 @@ uint32_t le(std::span<const uint8_t> b, size_t at, int n) {
 
 // What a WAV file says of its samples: the first "fmt " and "data" chunks.
 struct WavShape {
-    uint32_t channels = 0, rate = 0, bits = 0;
+    uint32_t format = 0, channels = 0, rate = 0, bits = 0;
     uint64_t dataBytes = 0;
     bool hasFormat = false, hasData = false;
 };
@@ -37,6 +37,7 @@ std::optional<WavShape> wavShape(std::span<const uint8_t> b) {
     for (size_t at = 12; at + 8 <= b.size() && !(shape.hasFormat && shape.hasData);) {
         const uint64_t size = le(b, at + 4, 4), body = at + 8, left = b.size() - body;
         if (std::memcmp(b.data() + at, "fmt ", 4) == 0 && !shape.hasFormat && size >= 16 && left >= 16) {
+            shape.format = le(b, body, 2);
             shape.channels = le(b, body + 2, 2);
             shape.rate = le(b, body + 4, 4);
             shape.bits = le(b, body + 14, 2);
@@ -57,6 +58,8 @@ AudioDevice& AudioDevice::instance() {
     static AudioDevice device;
     return device;
 }
+
+AudioDevice::~AudioDevice() { stopMusic(musicTicket_); }
 
 bool AudioDevice::tryOpen() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) return false;
@@ -96,14 +99,14 @@ uint32_t AudioDevice::bytesAt(double ms) const {
     return static_cast<uint32_t>(std::floor(ms * frequency_ / 1000.0)) * frameBytes_;
 }
 
-std::shared_ptr<Mix_Chunk> AudioDevice::decode(std::span<const uint8_t> bytes, std::string& error) {
+std::optional<double> AudioDevice::admit(std::span<const uint8_t> bytes, std::string& error) {
     if (!open()) {
         error = "no audio output";
-        return nullptr;
+        return std::nullopt;
     }
     if (bytes.size() > static_cast<size_t>(INT32_MAX)) {
         error = "sound file too large";
-        return nullptr;
+        return std::nullopt;
     }
     // Decoding resamples to the output's rate and channels: a short file at a very low
     // rate would grow a thousandfold. The header tells the size before anything is made;
@@ -111,11 +114,11 @@ std::shared_ptr<Mix_Chunk> AudioDevice::decode(std::span<const uint8_t> bytes, s
     auto shape = wavShape(bytes);
     if (!shape) {
         error = "not a WAV sound";
-        return nullptr;
+        return std::nullopt;
     }
     if (!shape->hasFormat || !shape->hasData || shape->channels == 0 || shape->rate == 0) {
         error = "a WAV sound without its format or its samples";
-        return nullptr;
+        return std::nullopt;
     }
     // Frames in the file (a compressed format holds at least 4 bits a sample), and the
     // bytes they take at the file's rate (at most 4 a sample) and at the output's.
@@ -125,15 +128,64 @@ std::shared_ptr<Mix_Chunk> AudioDevice::decode(std::span<const uint8_t> bytes, s
     if (decoded > double(kMaxDecodedBytes)) {
         error = "the sound would take " + std::to_string(static_cast<uint64_t>(decoded)) +
                 " bytes decoded, more than " + std::to_string(kMaxDecodedBytes);
-        return nullptr;
+        return std::nullopt;
     }
+    // Plain PCM holds whole bytes a sample: its frames, and so its length, are exact.
+    const bool pcm = shape->format == 1 && shape->bits % 8 == 0;
+    return pcm ? frames * 1000 / shape->rate : std::nan("");
+}
+
+std::shared_ptr<Mix_Chunk> AudioDevice::decode(std::span<const uint8_t> bytes, std::string& error) {
+    if (!admit(bytes, error)) return nullptr;
+    uint64_t key = 1469598103934665603ull;
+    for (uint8_t b : bytes) key = (key ^ b) * 1099511628211ull;
+    auto [from, to] = decoded_.equal_range(key);
+    for (auto it = from; it != to; ++it)
+        if (auto held = it->second.sound.lock(); held && std::ranges::equal(it->second.file, bytes)) return held;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (!chunk) {
         error = Mix_GetError();
         return nullptr;
     }
-    return std::shared_ptr<Mix_Chunk>(chunk, Mix_FreeChunk);
+    // The decoder converts in a buffer several times the size of the result (room for its
+    // intermediate formats) and keeps it: hand the unused part back.
+    if (chunk->allocated && chunk->alen > 0)
+        if (auto* fitted = static_cast<Uint8*>(SDL_realloc(chunk->abuf, chunk->alen))) chunk->abuf = fitted;
+    std::shared_ptr<Mix_Chunk> sound(chunk, Mix_FreeChunk);
+    std::erase_if(decoded_, [](const auto& kv) { return kv.second.sound.expired(); });
+    decoded_.emplace(key, Decoded{{bytes.begin(), bytes.end()}, sound});
+    return sound;
+}
+
+uint64_t AudioDevice::playMusic(std::shared_ptr<const std::vector<uint8_t>> bytes, double volume) {
+    if (!open() || music_ || !bytes || bytes->size() > static_cast<size_t>(INT32_MAX)) return 0;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    Mix_Music* music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+    if (!music) return 0;
+    Mix_VolumeMusic(static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
+    if (Mix_PlayMusic(music, -1) < 0) {
+        Log::trace(std::string("Sound: cannot stream music: ") + Mix_GetError());
+        Mix_FreeMusic(music);
+        return 0;
+    }
+    music_ = music;
+    musicBytes_ = std::move(bytes);
+    return musicTicket_ = ++lastTicket_;
+}
+
+void AudioDevice::musicVolume(uint64_t ticket, double volume) {
+    if (ticket && ticket == musicTicket_)
+        Mix_VolumeMusic(static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
+}
+
+void AudioDevice::stopMusic(uint64_t ticket) {
+    if (!ticket || ticket != musicTicket_) return;
+    Mix_HaltMusic();
+    Mix_FreeMusic(music_);
+    music_ = nullptr;
+    musicBytes_.reset();
+    musicTicket_ = 0;
 }
 
 }  // namespace rt

@@ -1,14 +1,19 @@
 #pragma once
 // The process's audio output, opened on first use. When no sound device can be opened it
 // falls back to a silent output, so that decoding and playback bookkeeping work the
-// same with or without a sound card. Sounds are decoded whole into the output's format,
-// at most kMaxDecodedBytes each.
+// same with or without a sound card. Sounds are WAV files, decoded whole into the
+// output's format, at most kMaxDecodedBytes each; music is streamed: decoded from its
+// file's bytes while it plays, one stream at a time.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace rt {
 
@@ -31,17 +36,44 @@ public:
 
     // Decodes a whole WAV file held in memory; none with the reason in `error` when it
     // cannot, or when its header gives more than kMaxDecodedBytes once decoded (only WAV
-    // tells its decoded size before decoding, so other formats are refused).
+    // tells its decoded size before decoding, so other formats are refused). A file whose
+    // decoded sound is still held somewhere (an effect sound made anew for every hit)
+    // gives that sound again.
     std::shared_ptr<Mix_Chunk> decode(std::span<const uint8_t> bytes, std::string& error);
+    // Whether decode would take the file, by its header alone: the length in milliseconds
+    // for plain PCM samples, NaN for other encodings (their length shows once decoded);
+    // none with the reason in `error` when decode would refuse it.
+    std::optional<double> admit(std::span<const uint8_t> bytes, std::string& error);
+
+    // Starts streaming `bytes` (a whole sound file) at `volume` (0..1), repeated without
+    // end. Returns the stream's ticket, or 0 when another stream plays or this one cannot
+    // start. Calls with a ticket that is not the current one do nothing.
+    uint64_t playMusic(std::shared_ptr<const std::vector<uint8_t>> bytes, double volume);
+    void musicVolume(uint64_t ticket, double volume);
+    void stopMusic(uint64_t ticket);
+    bool streaming() const { return music_ != nullptr; }
 
 private:
     AudioDevice() = default;
+    // Ends a stream still playing when the process ends: the mixer's thread reads its bytes.
+    ~AudioDevice();
     bool tryOpen();
 
     bool tried_ = false;
     bool open_ = false;
     int frequency_ = 0;
     uint32_t frameBytes_ = 0;
+    // Decoded sounds still held, by a hash of their file, with the file to tell them apart.
+    struct Decoded {
+        std::vector<uint8_t> file;
+        std::weak_ptr<Mix_Chunk> sound;
+    };
+    std::unordered_multimap<uint64_t, Decoded> decoded_;
+    // The stream playing, the bytes it reads from and its ticket.
+    Mix_Music* music_ = nullptr;
+    std::shared_ptr<const std::vector<uint8_t>> musicBytes_;
+    uint64_t musicTicket_ = 0;
+    uint64_t lastTicket_ = 0;
 };
 
 }  // namespace rt

@@ -23,8 +23,11 @@ constexpr double kShrinkLimit = 0.6;
 constexpr double kMaxPictureSide = 4096;
 // Frames a picture of an object that is not drawn is kept.
 constexpr uint64_t kKeepFrames = 120;
-// Largest side of a resampled copy; larger pictures are resampled while drawing.
+// Largest side of a resampled copy. A larger picture gets a copy of the part the view
+// shows with this margin around it, room for moves; when that is larger still, it is
+// resampled while drawing.
 constexpr double kMaxResampledSide = 2048;
+constexpr double kResampledMargin = 96;
 
 cairo_matrix_t toCairo(const Matrix& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
 
@@ -36,6 +39,22 @@ bool usable(const Matrix& m) {
 }
 
 bool nearInt(double v) { return std::abs(v - std::round(v)) < 1e-6; }
+
+// The same turn and scale up to the rounding of their arithmetic: a camera's zoom worked
+// out anew each frame differs in its last digits, far below what moves a sample.
+bool sameLinear(const Matrix& p, const Matrix& q) {
+    auto same = [](double u, double v) { return std::abs(u - v) <= 1e-9 * std::max(1.0, std::abs(u)); };
+    return same(p.a, q.a) && same(p.b, q.b) && same(p.c, q.c) && same(p.d, q.d);
+}
+
+// Turns and scales so close that, over a picture of w × h pixels, no sample lies more than
+// 1/512 of a pixel apart (a fourth of the resampling's weight steps): a resampled copy
+// made for one serves the other, while a camera's zoom settles in its last digits.
+bool closeLinear(const Matrix& p, const Matrix& q, double w, double h) {
+    constexpr double kReach = 1.0 / 512;
+    return std::abs(p.a - q.a) * w + std::abs(p.c - q.c) * h <= kReach &&
+           std::abs(p.b - q.b) * w + std::abs(p.d - q.d) * h <= kReach;
+}
 
 bool axisUnit(const Matrix& m) {
     return m.b == 0 && m.c == 0 && std::abs(std::abs(m.a) - 1) < 1e-9 && std::abs(std::abs(m.d) - 1) < 1e-9;
@@ -150,6 +169,50 @@ void subtract(cairo_t* cr, cairo_surface_t* surface, const Matrix& m, double opa
     cairo_surface_destroy(tmp);
 }
 
+// A picture drawn over (or added to) an image at whole pixels, unturned and unscaled,
+// through a clip of one rectangle on whole pixels: blended here, with the results cairo
+// would give; false (nothing drawn) for any other case.
+bool overlayAtWholePixels(cairo_t* cr, cairo_surface_t* surface, const Matrix& m, double opacity, bool add) {
+    if (m.a != 1 || m.d != 1 || m.b != 0 || m.c != 0 || m.tx != std::round(m.tx) || m.ty != std::round(m.ty))
+        return false;
+    cairo_surface_t* target = cairo_get_group_target(cr);
+    auto argbImage = [](cairo_surface_t* t) {
+        return cairo_surface_get_type(t) == CAIRO_SURFACE_TYPE_IMAGE &&
+               cairo_image_surface_get_format(t) == CAIRO_FORMAT_ARGB32;
+    };
+    if (!argbImage(target) || !argbImage(surface)) return false;
+    double offsetX, offsetY;
+    cairo_surface_get_device_offset(target, &offsetX, &offsetY);
+    if (offsetX != 0 || offsetY != 0) return false;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle_list_t* clips = cairo_copy_clip_rectangle_list(cr);
+    cairo_restore(cr);
+    Rectangle clip;
+    bool whole = clips->status == CAIRO_STATUS_SUCCESS && clips->num_rectangles == 1;
+    if (whole) {
+        const cairo_rectangle_t& r = clips->rectangles[0];
+        clip = {r.x, r.y, r.width, r.height};
+        whole = nearInt(r.x) && nearInt(r.y) && nearInt(r.width) && nearInt(r.height);
+    }
+    cairo_rectangle_list_destroy(clips);
+    if (!whole) return false;
+    Rectangle area = Rectangle{m.tx, m.ty, double(cairo_image_surface_get_width(surface)),
+                               double(cairo_image_surface_get_height(surface))}
+                         .intersection(clip)
+                         .intersection({0, 0, double(cairo_image_surface_get_width(target)),
+                                        double(cairo_image_surface_get_height(target))});
+    int x = static_cast<int>(std::round(area.x)), y = static_cast<int>(std::round(area.y));
+    int w = static_cast<int>(std::round(area.right())) - x, h = static_cast<int>(std::round(area.bottom())) - y;
+    if (w <= 0 || h <= 0) return true;
+    // cairo hands a drawing's opacity to the blending as 16 bits, of which it uses 8.
+    uint32_t by = opacity >= 1 ? 255 : static_cast<uint32_t>(static_cast<int>(opacity * 65535 + 0.5) >> 8);
+    PixelView to = viewOf(target), from = viewOf(surface);
+    to.sub(x, y, w, h).overlay(from.sub(x - static_cast<int>(m.tx), y - static_cast<int>(m.ty), w, h), by, add);
+    cairo_surface_mark_dirty_rectangle(target, x, y, w, h);
+    return true;
+}
+
 }  // namespace
 
 struct Compositor::Tint {
@@ -187,6 +250,8 @@ struct Compositor::Entry {
     Matrix resampledLinear;
     cairo_filter_t resampledFilter = CAIRO_FILTER_NEAREST;
     double rx = 0, ry = 0, rtx = 0, rty = 0;
+    // The device area the copy covers when it holds only the part the view showed (else empty).
+    Rectangle resampledPart;
     // The offscreen group: built for `groupSig`, the linear part of the transform at its
     // build, placed at (gx, gy) when the content translation was (gtx, gty).
     SurfacePtr group;
@@ -310,7 +375,8 @@ void Compositor::place(cairo_t* cr, Entry& e, cairo_surface_t* s, uint64_t sourc
     // A picture that held still last frame, or took the place of one that held for a while
     // (poses of an animation shown for several frames), is worth a resampled copy.
     Matrix linear{m.a, m.b, m.c, m.d, 0, 0};
-    bool same = e.lastSource == sourceId && e.lastLinear == linear && e.lastFilter == filter;
+    const double sw = cairo_image_surface_get_width(s), sh = cairo_image_surface_get_height(s);
+    bool same = e.lastSource == sourceId && closeLinear(e.lastLinear, linear, sw, sh) && e.lastFilter == filter;
     if (same) {
         if (e.lastSeen != frame_) ++e.heldFrames;
     } else {
@@ -322,13 +388,37 @@ void Compositor::place(cairo_t* cr, Entry& e, cairo_surface_t* s, uint64_t sourc
     e.lastFilter = filter;
     e.lastSeen = frame_;
     bool still = e.heldFrames > 0 || e.previousRun > 1;
-    double fx = m.tx - std::floor(m.tx), fy = m.ty - std::floor(m.ty);
-    Rectangle r = Matrix{m.a, m.b, m.c, m.d, fx, fy}.applyRect(
-        {0, 0, double(cairo_image_surface_get_width(s)), double(cairo_image_surface_get_height(s))});
-    if (!still || r.width > kMaxResampledSide || r.height > kMaxResampledSide) return paint(cr, s, m, opacity, mode, filter);
-    if (!e.resampled || e.resampledSource != sourceId || !(e.resampledLinear == linear) || e.resampledFilter != filter) {
-        int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
-        int x1 = static_cast<int>(std::ceil(r.right())), y1 = static_cast<int>(std::ceil(r.bottom()));
+    if (!still) return paint(cr, s, m, opacity, mode, filter);
+    // The picture's area relative to the whole pixel its translation falls in, and the part
+    // of it that the view shows.
+    double ox = std::floor(m.tx), oy = std::floor(m.ty);
+    Rectangle r = Matrix{m.a, m.b, m.c, m.d, m.tx - ox, m.ty - oy}.applyRect({0, 0, sw, sh});
+    Rectangle view{view_.x - ox, view_.y - oy, view_.width, view_.height};
+    Rectangle shown = r.intersection(view);
+    if (shown.isEmpty()) return;
+    Rectangle area = r;
+    if (r.width > kMaxResampledSide || r.height > kMaxResampledSide) {
+        view.inflate(kResampledMargin, kResampledMargin);
+        area = r.intersection(view);
+        if (area.width > kMaxResampledSide || area.height > kMaxResampledSide)
+            return paint(cr, s, m, opacity, mode, filter);
+    }
+    // A copy of a part serves while what shows now, moved back by the whole pixels the
+    // picture moved since, lies within that part.
+    double dx = std::round(m.tx - e.rtx), dy = std::round(m.ty - e.rty);
+    Rectangle needed{std::floor(shown.x) + ox - dx, std::floor(shown.y) + oy - dy, 0, 0};
+    needed.width = std::ceil(shown.right()) + ox - dx - needed.x;
+    needed.height = std::ceil(shown.bottom()) + oy - dy - needed.y;
+    bool covered = e.resampledPart.isEmpty() || e.resampledPart.containsRect(needed);
+    // A copy made for a scale that has drifted since serves only where the picture moved
+    // by whole pixels (else its samples would be rounded by the move as well).
+    bool fits = sameLinear(e.resampledLinear, linear) ||
+                (closeLinear(e.resampledLinear, linear, sw, sh) && std::abs(m.tx - e.rtx - dx) < 1.0 / 512 &&
+                 std::abs(m.ty - e.rty - dy) < 1.0 / 512);
+    if (!e.resampled || e.resampledSource != sourceId || !fits || e.resampledFilter != filter || !covered) {
+        double fx = m.tx - ox, fy = m.ty - oy;
+        int x0 = static_cast<int>(std::floor(area.x)), y0 = static_cast<int>(std::floor(area.y));
+        int x1 = static_cast<int>(std::ceil(area.right())), y1 = static_cast<int>(std::ceil(area.bottom()));
         SurfacePtr copy(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, x1 - x0), std::max(1, y1 - y0)));
         cairo_t* t = cairo_create(copy.get());
         cairo_matrix_t cm{m.a, m.b, m.c, m.d, fx - x0, fy - y0};
@@ -341,10 +431,11 @@ void Compositor::place(cairo_t* cr, Entry& e, cairo_surface_t* s, uint64_t sourc
         e.resampledSource = sourceId;
         e.resampledLinear = linear;
         e.resampledFilter = filter;
-        e.rx = std::floor(m.tx) + x0;
-        e.ry = std::floor(m.ty) + y0;
+        e.rx = ox + x0;
+        e.ry = oy + y0;
         e.rtx = m.tx;
         e.rty = m.ty;
+        e.resampledPart = area == r ? Rectangle{} : Rectangle{e.rx, e.ry, double(x1 - x0), double(y1 - y0)};
         ++stats_.resampled;
     }
     paint(cr, e.resampled.get(),
@@ -464,6 +555,8 @@ void Compositor::paint(cairo_t* cr, cairo_surface_t* surface, const Matrix& m, d
                        cairo_filter_t filter) {
     if (!(opacity > 0) || !usable(m)) return;
     if (mode == BlendMode::Subtract) return subtract(cr, surface, m, opacity, filter);
+    bool over = mode == BlendMode::Normal || mode == BlendMode::Layer;
+    if ((over || mode == BlendMode::Add) && overlayAtWholePixels(cr, surface, m, opacity, !over)) return;
     cairo_save(cr);
     cairo_matrix_t cm = toCairo(m);
     cairo_set_matrix(cr, &cm);
@@ -558,7 +651,7 @@ void Compositor::group(cairo_t* cr, const DisplayObject& o, const Matrix& shown,
     Rectangle needed = drawn;
     needed.offset(-dtx, -dty);
     bool covered = e->groupCut.isEmpty() || e->groupCut.containsRect(needed);
-    bool reuse = e->group && e->groupSig == sig && e->groupLinear == linear && covered;
+    bool reuse = e->group && e->groupSig == sig && sameLinear(e->groupLinear, linear) && covered;
     if (reuse) {
         ++stats_.groupsReused;
     } else {

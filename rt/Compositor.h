@@ -4,7 +4,8 @@
 // draw composites those pictures with their transforms, colour transforms (on a cached
 // tinted copy, shared by objects showing the same source) and blend modes. A picture
 // shown turned or scaled the same way for more than a frame is kept resampled in device
-// space and then only copied to whole pixels. Objects with filters, blended containers and
+// space (a large one: the part in view) and then only copied to whole pixels; pictures at
+// whole pixels are blended by PixelView's own loop. Objects with filters, blended containers and
 // cached layers are drawn into an offscreen group first, kept while nothing in it changes.
 // Content wholly outside the drawn area is skipped.
 // Internal to the platform layer: the stage's renderer and pixel buffers use it.

@@ -5,6 +5,10 @@
 #include <cstddef>
 #include <vector>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace rt {
 
 namespace {
@@ -59,7 +63,93 @@ void blurBytes(uint8_t* data, int width, int height, std::ptrdiff_t pitch, int c
     }
 }
 
+// A channel times another, divided by 255 with rounding, as the cairo renderer does it.
+inline uint32_t times(uint32_t a, uint32_t b) {
+    uint32_t t = a * b + 0x80;
+    return (t + (t >> 8)) >> 8;
+}
+
+void overlayRow(uint32_t* d, const uint32_t* s, int n, uint32_t opacity, bool add) {
+    for (int i = 0; i < n; ++i) {
+        uint32_t top = s[i];
+        if (opacity != 255)
+            top = times(top >> 24, opacity) << 24 | times((top >> 16) & 0xFF, opacity) << 16 |
+                  times((top >> 8) & 0xFF, opacity) << 8 | times(top & 0xFF, opacity);
+        // What stays of the pixel under: all of it when adding.
+        uint32_t keep = add ? 255 : 255 - (top >> 24);
+        if (keep == 0) {
+            d[i] = top;
+            continue;
+        }
+        if (top == 0) continue;
+        uint32_t under = d[i], out = 0;
+        for (int sh = 0; sh < 32; sh += 8) {
+            uint32_t u = (under >> sh) & 0xFF;
+            uint32_t v = ((top >> sh) & 0xFF) + (keep == 255 ? u : times(u, keep));
+            out |= std::min<uint32_t>(v, 255) << sh;
+        }
+        d[i] = out;
+    }
+}
+
+#if defined(__x86_64__)
+// `times` on 16-bit lanes.
+__attribute__((target("avx2"))) inline __m256i times16(__m256i a, __m256i b) {
+    return _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(a, b), _mm256_set1_epi16(0x80)),
+                              _mm256_set1_epi16(0x101));
+}
+
+// Eight pixels a step, the same arithmetic in 16-bit lanes.
+__attribute__((target("avx2"))) void overlayRowWide(uint32_t* d, const uint32_t* s, int n, uint32_t opacity,
+                                                    bool add) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i full = _mm256_set1_epi16(0xFF), by = _mm256_set1_epi16(static_cast<short>(opacity));
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i alphas = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6, 7, 6, 7,
+                                            14, 15, 14, 15, 14, 15, 14, 15);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i top = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        __m256i topLo = _mm256_unpacklo_epi8(top, zero), topHi = _mm256_unpackhi_epi8(top, zero);
+        if (opacity != 255) {
+            topLo = times16(topLo, by);
+            topHi = times16(topHi, by);
+            top = _mm256_packus_epi16(topLo, topHi);
+        }
+        if (add) {
+            __m256i* at = reinterpret_cast<__m256i*>(d + i);
+            _mm256_storeu_si256(at, _mm256_adds_epu8(_mm256_loadu_si256(at), top));
+            continue;
+        }
+        __m256i a = _mm256_and_si256(top, alphaMask);
+        if (_mm256_testz_si256(a, a)) continue;  // all transparent
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, alphaMask)) == -1) {  // all opaque
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), top);
+            continue;
+        }
+        __m256i under = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        __m256i keepLo = _mm256_sub_epi16(full, _mm256_shuffle_epi8(topLo, alphas));
+        __m256i keepHi = _mm256_sub_epi16(full, _mm256_shuffle_epi8(topHi, alphas));
+        __m256i lo = times16(_mm256_unpacklo_epi8(under, zero), keepLo);
+        __m256i hi = times16(_mm256_unpackhi_epi8(under, zero), keepHi);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_adds_epu8(top, _mm256_packus_epi16(lo, hi)));
+    }
+    overlayRow(d + i, s + i, n - i, opacity, add);
+}
+#endif
+
 }  // namespace
+
+void PixelView::overlay(const PixelView& top, uint32_t opacity, bool add) {
+    if (opacity == 0) return;
+#if defined(__x86_64__)
+    static const bool wide = __builtin_cpu_supports("avx2");
+    auto rowFn = wide ? overlayRowWide : overlayRow;
+#else
+    auto rowFn = overlayRow;
+#endif
+    for (int y = 0; y < height; ++y) rowFn(row(y), top.row(y), width, opacity, add);
+}
 
 void PixelView::fill(uint32_t pixel) {
     for (int y = 0; y < height; ++y) std::fill_n(row(y), width, pixel);

@@ -53,6 +53,12 @@ struct PixelView {
     };
     void glow(const Glow& g);
 
+    // `top` (a view of the same size), every channel of it first times `opacity` / 255,
+    // drawn over these pixels, or added to them (each channel at most 255): the very
+    // results the cairo renderer gives for a picture painted at whole pixels with that
+    // opacity (wide vector steps where the processor has them).
+    void overlay(const PixelView& top, uint32_t opacity = 255, bool add = false);
+
     // Premultiplied `top` over `under`; `p` with every channel times by / 255.
     static uint32_t over(uint32_t top, uint32_t under);
     static uint32_t scalePixel(uint32_t p, uint32_t by);

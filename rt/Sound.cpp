@@ -2,6 +2,8 @@
 
 #include <SDL_mixer.h>
 
+#include <cmath>
+
 #include "rt/AudioDevice.h"
 #include "rt/File.h"
 #include "rt/IOErrorEvent.h"
@@ -41,14 +43,38 @@ bool Sound::loadBytes(std::span<const uint8_t> bytes, std::string* error) {
     // Without any output nothing can be decoded: the sound stays silent and empty.
     if (!device.open()) return true;
     std::string reason;
+    auto ms = device.admit(bytes, reason);
+    if (!ms) {
+        if (error) *error = reason;
+        return false;
+    }
+    // Plain samples, whose length the header gives, are kept as they are, to be decoded
+    // (or streamed) when they play; others are decoded now.
+    if (!std::isnan(*ms)) {
+        encoded_ = std::make_shared<const std::vector<uint8_t>>(bytes.begin(), bytes.end());
+        data_.reset();
+        length_ = *ms;
+        return true;
+    }
     auto data = device.decode(bytes, reason);
     if (!data) {
         if (error) *error = reason;
         return false;
     }
+    encoded_.reset();
     data_ = std::move(data);
     length_ = device.milliseconds(data_->alen);
     return true;
+}
+
+std::shared_ptr<Mix_Chunk> Sound::decoded() {
+    if (!data_ && encoded_) {
+        std::string reason;
+        data_ = AudioDevice::instance().decode(*encoded_, reason);
+        if (!data_) Log::trace("Sound: cannot decode: " + reason);
+        encoded_.reset();
+    }
+    return data_;
 }
 
 void Sound::load(std::string_view path) {
@@ -92,7 +118,7 @@ std::shared_ptr<SoundChannel> Sound::start(double startMs, int loops, const Soun
         Log::trace("Sound.play: no runtime");
         return nullptr;
     }
-    return runtime->service<SoundMixer>().start(data_, length_, startMs, loops, transform, holder);
+    return runtime->service<SoundMixer>().start(*this, startMs, loops, transform, holder);
 }
 
 }  // namespace rt

@@ -1,9 +1,14 @@
 #pragma once
-// A sound, decoded whole into memory from a WAV file relative to the application folder
-// or from bytes (AudioDevice bounds what one may take). `play` starts a SoundChannel from a start position
-// with a loop count (the number of times it plays; 0 and 1 both play once, 2147483647
-// is music without end) and a volume, or gives none when every channel is taken. Sounds
-// started while a movie's code runs stop when that movie unloads.
+// A sound: a WAV file relative to the application folder or from bytes (AudioDevice
+// bounds what one may take). `play` starts a SoundChannel from a start position with a
+// loop count (the number of times it plays; 0 and 1 both play once, 2147483647 is music
+// without end) and a volume, or gives none when every channel is taken. Sounds started
+// while a movie's code runs stop when that movie unloads.
+//
+// A sound of plain PCM samples keeps its file's bytes and is decoded whole into memory
+// when it first plays; music without end, started from its beginning, is streamed from
+// the bytes instead (one stream at a time; another plays decoded meanwhile), its pan
+// centred. Other encodings are decoded at once.
 //
 // Without a sound device everything works the same, silently.
 //
@@ -17,6 +22,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "rt/EventDispatcher.h"
 #include "rt/SoundTransform.h"
@@ -56,10 +62,16 @@ public:
     std::shared_ptr<SoundChannel> playInside(const std::shared_ptr<DisplayObject>& holder, double startMs = 0,
                                              int loops = 0);
 
+    // Internal to the platform layer: the decoded sound (decoded now on the first call;
+    // none when silent), and the file's bytes while it has not been decoded.
+    std::shared_ptr<Mix_Chunk> decoded();
+    const std::shared_ptr<const std::vector<uint8_t>>& encoded() const { return encoded_; }
+
 private:
     std::shared_ptr<SoundChannel> start(double startMs, int loops, const SoundTransform& transform,
                                         const std::shared_ptr<DisplayObject>& holder);
 
+    std::shared_ptr<const std::vector<uint8_t>> encoded_;
     std::shared_ptr<Mix_Chunk> data_;
     double length_ = 0;
     unsigned generation_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "rt/AudioDevice.h"
 #include "rt/Runtime.h"
 #include "rt/SoundMixer.h"
 
@@ -43,6 +44,8 @@ void SoundChannel::stop() {
         m->release(*this);
     } else {
         slot_ = -1;
+        AudioDevice::instance().stopMusic(music_);
+        music_ = 0;
         part_.reset();
     }
 }

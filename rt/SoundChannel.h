@@ -9,6 +9,7 @@
 //   auto ch = sound->play(0, 2147483647, {.volume = 0.8});
 //   if (ch) ch->setSoundTransform({.volume = 0.3});   // takes effect at once
 //   bool voicePlaying = ch && ch->position() < sound->length();
+#include <cstdint>
 #include <memory>
 
 #include "rt/EventDispatcher.h"
@@ -55,7 +56,9 @@ private:
     SoundTransform chain_;
     std::weak_ptr<DisplayObject> holder_;
     bool inHolder_ = false;
-    // The decoded sound and the part of it that plays (from the start position on).
+    // The decoded sound and the part of it that plays (from the start position on), or
+    // the ticket of the music stream it plays.
+    uint64_t music_ = 0;
     std::shared_ptr<Mix_Chunk> source_;
     std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> part_{nullptr, nullptr};
 };

@@ -11,6 +11,7 @@
 #include "rt/DisplayObjectContainer.h"
 #include "rt/Log.h"
 #include "rt/Movie.h"
+#include "rt/Sound.h"
 #include "rt/SoundChannel.h"
 
 namespace rt {
@@ -53,6 +54,10 @@ void SoundMixer::setSoundTransform(const SoundTransform& t) {
         if (ch) m.apply(*ch);
 }
 
+double SoundMixer::panOf(const SoundChannel& ch) const {
+    return std::clamp(ch.transform_.pan + (ch.inHolder_ ? ch.chain_.pan : 0) + global_.pan, -1.0, 1.0);
+}
+
 SoundTransform SoundMixer::chainOf(const DisplayObject& holder) {
     SoundTransform t = holder.soundTransform;
     for (std::shared_ptr<const DisplayObject> o = holder.parent(); o; o = o->parent()) {
@@ -62,8 +67,8 @@ SoundTransform SoundMixer::chainOf(const DisplayObject& holder) {
     return t;
 }
 
-std::shared_ptr<SoundChannel> SoundMixer::start(const std::shared_ptr<Mix_Chunk>& data, double lengthMs,
-                                                double startMs, int loops, const SoundTransform& transform,
+std::shared_ptr<SoundChannel> SoundMixer::start(Sound& sound, double startMs, int loops,
+                                                const SoundTransform& transform,
                                                 const std::shared_ptr<DisplayObject>& holder) {
     auto free = std::find(slots_.begin(), slots_.end(), nullptr);
     if (free == slots_.end()) return nullptr;
@@ -72,7 +77,7 @@ std::shared_ptr<SoundChannel> SoundMixer::start(const std::shared_ptr<Mix_Chunk>
     ch->slot_ = slot;
     ch->startedAt_ = now();
     ch->startMs_ = std::isfinite(startMs) && startMs > 0 ? startMs : 0;
-    ch->lengthMs_ = lengthMs;
+    ch->lengthMs_ = sound.length();
     ch->plays_ = std::max(1, loops);
     ch->transform_ = transform;
     if (holder) {
@@ -81,13 +86,19 @@ std::shared_ptr<SoundChannel> SoundMixer::start(const std::shared_ptr<Mix_Chunk>
         ch->chain_ = chainOf(*holder);
     }
     *free = ch;
-    uint32_t offset = AudioDevice::instance().bytesAt(ch->startMs_);
-    if (output_ && data && offset < data->alen) {
-        ch->source_ = data;
-        ch->part_ = {Mix_QuickLoad_RAW(data->abuf + offset, data->alen - offset), Mix_FreeChunk};
-        apply(*ch);
-        if (!ch->part_ || Mix_PlayChannel(slot, ch->part_.get(), std::max(1, loops) - 1) < 0)
-            Log::trace(std::string("Sound: cannot play: ") + Mix_GetError());
+    if (output_) {
+        auto& device = AudioDevice::instance();
+        if (loops == INT_MAX && ch->startMs_ == 0 && panOf(*ch) == 0 && sound.encoded())
+            ch->music_ = device.playMusic(sound.encoded(), ch->outputVolume());
+        auto data = ch->music_ ? nullptr : sound.decoded();
+        uint32_t offset = device.bytesAt(ch->startMs_);
+        if (data && offset < data->alen) {
+            ch->source_ = data;
+            ch->part_ = {Mix_QuickLoad_RAW(data->abuf + offset, data->alen - offset), Mix_FreeChunk};
+            apply(*ch);
+            if (!ch->part_ || Mix_PlayChannel(slot, ch->part_.get(), std::max(1, loops) - 1) < 0)
+                Log::trace(std::string("Sound: cannot play: ") + Mix_GetError());
+        }
     }
     if (auto movie = Movie::current()) {
         std::weak_ptr<SoundChannel> weak = ch;
@@ -106,7 +117,11 @@ void SoundMixer::release(SoundChannel& ch) {
     ch.stoppedAt_ = ch.positionAt(now());
     int slot = ch.slot_;
     ch.slot_ = -1;
-    if (output_) Mix_HaltChannel(slot);
+    if (output_ && ch.music_)
+        AudioDevice::instance().stopMusic(ch.music_);
+    else if (output_)
+        Mix_HaltChannel(slot);
+    ch.music_ = 0;
     ch.part_.reset();
     ch.source_.reset();
     slots_[static_cast<size_t>(slot)].reset();
@@ -114,8 +129,9 @@ void SoundMixer::release(SoundChannel& ch) {
 
 void SoundMixer::apply(const SoundChannel& ch) const {
     if (!output_ || ch.slot_ < 0) return;
+    if (ch.music_) return AudioDevice::instance().musicVolume(ch.music_, ch.outputVolume());
     Mix_Volume(ch.slot_, static_cast<int>(std::lround(ch.outputVolume() * MIX_MAX_VOLUME)));
-    double pan = std::clamp(ch.transform_.pan + (ch.inHolder_ ? ch.chain_.pan : 0) + global_.pan, -1.0, 1.0);
+    double pan = panOf(ch);
     auto left = static_cast<Uint8>(std::lround(255 * (pan > 0 ? 1 - pan : 1)));
     auto right = static_cast<Uint8>(std::lround(255 * (pan < 0 ? 1 + pan : 1)));
     Mix_SetPanning(ch.slot_, left, right);

@@ -18,6 +18,7 @@ struct Mix_Chunk;
 namespace rt {
 
 class DisplayObject;
+class Sound;
 class SoundChannel;
 
 class SoundMixer : public Runtime::Service {
@@ -30,10 +31,10 @@ public:
     static SoundTransform soundTransform();
     static void setSoundTransform(const SoundTransform& t);
 
-    // A new playback of decoded data (none: silent) of `lengthMs`, or none when every
-    // channel is taken. `holder`, when given, scales the volume by its containers'.
-    std::shared_ptr<SoundChannel> start(const std::shared_ptr<Mix_Chunk>& data, double lengthMs, double startMs,
-                                        int loops, const SoundTransform& transform,
+    // A new playback of a sound, or none when every channel is taken. Music without end
+    // from the start, centred, is streamed while the stream is free. `holder`, when given,
+    // scales the volume by its containers'.
+    std::shared_ptr<SoundChannel> start(Sound& sound, double startMs, int loops, const SoundTransform& transform,
                                         const std::shared_ptr<DisplayObject>& holder);
     // Ends a channel's playback, keeping its position.
     void release(SoundChannel& channel);
@@ -45,6 +46,8 @@ public:
 private:
     void run();
     static SoundTransform chainOf(const DisplayObject& holder);
+    // The channel's pan with its containers' and the global one, within -1..1.
+    double panOf(const SoundChannel& channel) const;
 
     Runtime& runtime_;
     int work_;

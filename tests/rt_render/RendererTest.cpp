@@ -1,12 +1,15 @@
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "rt/Bitmap.h"
 #include "rt/BitmapData.h"
 #include "rt/ColorMatrixFilter.h"
 #include "rt/GlowFilter.h"
+#include "rt/PixelView.h"
 #include "rt/Renderer.h"
 #include "rt/Runtime.h"
 #include "rt/Shape.h"
@@ -33,6 +36,14 @@ protected:
     uint32_t at(int x, int y) {
         renderer.renderStage();
         return renderer.pixel(x, y);
+    }
+    // A frame drawn now, row after row.
+    std::vector<uint32_t> snapshot() {
+        renderer.renderStage();
+        std::vector<uint32_t> px;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 100; ++x) px.push_back(renderer.pixel(x, y));
+        return px;
     }
 };
 
@@ -316,13 +327,6 @@ TEST_F(RendererTest, PicturesHeldStillAreResampledOnceAndFollowTheirBuffer) {
     b->colorTransform.blueOffset = 40;
     stage.addChild(a);
     stage.addChild(b);
-    auto snapshot = [&] {
-        renderer.renderStage();
-        std::vector<uint32_t> px;
-        for (int y = 0; y < 60; ++y)
-            for (int x = 0; x < 100; ++x) px.push_back(renderer.pixel(x, y));
-        return px;
-    };
     auto direct = snapshot();
     auto copied = snapshot();  // held still: now drawn from resampled copies
     EXPECT_EQ(renderer.stats().resampled, 2u);
@@ -339,6 +343,87 @@ TEST_F(RendererTest, PicturesHeldStillAreResampledOnceAndFollowTheirBuffer) {
     renderer.renderStage();
     EXPECT_TRUE(near(renderer.pixel(23, 23), 0xFFFFFFFF));  // the middle of each
     EXPECT_TRUE(near(renderer.pixel(83, 23), 0xFFFFFFFF));
+}
+
+// A picture too large for a whole copy (a stage's strip, zoomed by the camera) keeps a
+// copy of the part in view with a margin around it: drawn as directly (within the
+// rounding of the resampling's fixed-point steps), moved by whole pixels within the
+// margin, drawn anew beyond it.
+TEST_F(RendererTest, LargePicturesHeldStillKeepACopyOfThePartInView) {
+    stage.quality = rt::StageQuality::High;
+    auto data = rt::BitmapData::make(1900, 20, true, 0);
+    for (int x = 0; x < 1900; x += 7) data->fillRect({double(x), 2, 3, 16}, 0xFF00FF00u | uint32_t(x % 256) << 16);
+    auto strip = rt::make<rt::Bitmap>(data, rt::PixelSnapping::Auto, true);
+    strip->scaleX = strip->scaleY = 1.2;
+    strip->x = -1000.3;
+    strip->y = 10.4;
+    stage.addChild(strip);
+    auto direct = snapshot();
+    auto copied = snapshot();
+    EXPECT_EQ(renderer.stats().resampled, 1u);
+    for (size_t i = 0; i < direct.size(); ++i) ASSERT_TRUE(near(copied[i], direct[i], 3)) << i;
+
+    strip->x -= 40;
+    auto moved = snapshot();
+    EXPECT_EQ(renderer.stats().resampled, 1u) << "still within the copy";
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 60; ++x) ASSERT_TRUE(near(moved[y * 100 + x], direct[y * 100 + x + 40], 3)) << x << "," << y;
+    strip->x -= 200;
+    snapshot();
+    EXPECT_EQ(renderer.stats().resampled, 2u) << "beyond the copy's margin";
+}
+
+// Pictures drawn at whole pixels, with and without opacity, over or added, blend to the
+// very pixels cairo gives: semi-transparent, opaque and empty pixels over a varied
+// backdrop, cut by the stage's edge, in widths that end between wide steps.
+TEST_F(RendererTest, PicturesAtWholePixelsBlendAsCairoDoes) {
+    uint32_t seed = 7;
+    auto next = [&] { return seed = seed * 1103515245 + 12345, seed >> 8; };
+    auto noise = [&](int w, int h) {
+        auto b = rt::BitmapData::make(w, h, true, 0);
+        rt::PixelView v = b->view();
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                uint32_t pick = next() % 4, a = pick == 0 ? 0 : pick == 1 ? 255 : next() % 256;
+                v.row(y)[x] = a << 24 | next() % (a + 1) << 16 | next() % (a + 1) << 8 | next() % (a + 1);
+            }
+        b->touched();
+        return b;
+    };
+    auto back = noise(100, 60), top = noise(45, 37);
+    stage.addChild(rt::make<rt::Bitmap>(back));
+    auto shown = rt::make<rt::Bitmap>(top);
+    shown->x = 70;
+    shown->y = 3;
+    stage.addChild(shown);
+    for (auto [alpha, mode] : {std::pair{1.0, rt::BlendMode::Normal}, {0.5, rt::BlendMode::Normal},
+                               {0.333, rt::BlendMode::Normal}, {0.07, rt::BlendMode::Normal},
+                               {1.0, rt::BlendMode::Add}, {0.29, rt::BlendMode::Add}}) {
+        SCOPED_TRACE(alpha);
+        shown->alpha = alpha;
+        shown->blendMode = mode;
+        auto frame = renderer.renderStage();
+        cairo_surface_t* want = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 100, 60);
+        cairo_t* cr = cairo_create(want);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_paint(cr);
+        cairo_set_source_surface(cr, back->surface(), 0, 0);
+        cairo_paint(cr);
+        cairo_set_source_surface(cr, top->surface(), 70, 3);
+        if (mode == rt::BlendMode::Add) cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
+        cairo_paint_with_alpha(cr, alpha);
+        cairo_destroy(cr);
+        cairo_surface_flush(want);
+        int differing = 0;
+        for (int y = 0; y < 60; ++y) {
+            auto* got = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(frame.pixels) + y * frame.stride);
+            auto* exp = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(want) +
+                                                          y * cairo_image_surface_get_stride(want));
+            for (int x = 0; x < 100; ++x) differing += got[x] != exp[x];
+        }
+        cairo_surface_destroy(want);
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 TEST_F(RendererTest, BitmapsAreSmoothedOnlyAtHighQuality) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "rt/AudioDevice.h"
 #include "rt/DisplayObject.h"
 #include "rt/File.h"
 #include "rt/IOErrorEvent.h"
@@ -121,6 +122,53 @@ TEST_F(SoundTest, ChannelsRunOutAndStopAllFreesEveryOne) {
     rt::SoundMixer::stopAll();
     for (auto& ch : channels) EXPECT_FALSE(ch->playing());
     EXPECT_TRUE(sound->play());
+}
+
+// A sound keeps its file until it plays. Music without end from the start streams from
+// the file, one stream at a time: a second piece of music, music resumed from a position
+// and a sound played once are decoded; stopping the stream frees it for the next one.
+TEST_F(SoundTest, MusicStreamsFromItsFileAndOtherPlaybacksDecode) {
+    EXPECT_TRUE(sound->encoded());
+    auto music = sound->play(0, 2147483647, {.volume = 0.5});
+    ASSERT_TRUE(music);
+    auto& device = rt::AudioDevice::instance();
+    EXPECT_TRUE(device.streaming());
+    EXPECT_TRUE(sound->encoded()) << "streamed, not decoded";
+    runtime.frame(700);
+    EXPECT_NEAR(music->position(), 200, 1) << "the clock keeps the position through loops";
+
+    auto second = rt::Sound::fromBytes(wav(300));
+    auto alongside = second->play(0, 2147483647);
+    ASSERT_TRUE(alongside);
+    EXPECT_FALSE(second->encoded()) << "the stream is taken: decoded";
+    auto resumed = rt::Sound::fromBytes(wav(300));
+    resumed->play(100, 2147483647);
+    EXPECT_FALSE(resumed->encoded());
+
+    music->setSoundTransform({.volume = 0.25});
+    music->stop();
+    EXPECT_FALSE(device.streaming());
+    auto next = rt::Sound::fromBytes(wav(300));
+    ASSERT_TRUE(next->play(0, 2147483647));
+    EXPECT_TRUE(device.streaming()) << "the stream is free again";
+    EXPECT_TRUE(next->encoded());
+    rt::SoundMixer::stopAll();
+    EXPECT_FALSE(device.streaming());
+
+    sound->play();
+    EXPECT_FALSE(sound->encoded()) << "played once: decoded, the file let go";
+}
+
+// A file decoded while its sound is still held (an effect sound made anew for each hit)
+// shares the decoded sound; another file of the same size does not.
+TEST_F(SoundTest, SoundsOfOneFileShareTheirDecodedSound) {
+    auto again = rt::Sound::fromBytes(wav(500));
+    auto other = wav(500);
+    other.back() ^= 1;
+    auto different = rt::Sound::fromBytes(other);
+    ASSERT_TRUE(sound->decoded());
+    EXPECT_EQ(again->decoded(), sound->decoded());
+    EXPECT_NE(different->decoded(), sound->decoded());
 }
 
 TEST_F(SoundTest, VolumeChangesTakeEffectWhilePlaying) {
