@@ -92,7 +92,7 @@ std::vector<std::string> FighterRoot::timelineProblems() const {
             for (const auto& box : clip->hitBoxNames())
                 if (!namesAttack(box, f.attacks)) out.push_back(where + "hit box " + box + " names no attack");
             for (const auto& face : clip->facesShown())
-                if (std::none_of(f.faces.begin(), f.faces.end(), [&](const Face& registered) { return registered.id == face; }))
+                if (std::none_of(f.faces.begin(), f.faces.end(), [&](const SuperFace& registered) { return registered.id == face; }))
                     out.push_back(where + "face " + face + " is not registered");
         }
         if (!owner || !owner->space()) continue;

@@ -42,7 +42,7 @@
 namespace kit {
 
 // A super-move face: the id the cut-ins pass and the movie's picture symbol for it.
-struct Face {
+struct SuperFace {
     std::string id{};
     std::string symbol{};
 };
@@ -66,7 +66,7 @@ struct Stats {
 
 struct Form {
     std::vector<Attack> attacks{};
-    std::vector<Face> faces{};
+    std::vector<SuperFace> faces{};
     Voices voices{};
     Stats stats{};
     // The movie's own step of the set-up, before the clip is handed over.

@@ -1,16 +1,22 @@
 #pragma once
-// How the plain fighter looks: a bare-handed boxer of the roads in a crimson coat-less
-// gi, black sash and headband, quick on his feet, and the key poses his clip is drawn
-// from. The character clip and the face pictures draw this one figure.
+// How the plain fighter looks: a broad-shouldered boxer of the roads in a sleeveless
+// crimson gi top and short dark trousers, black sash, a headband whose tails trail, a
+// topknot and wrapped hands, barefoot and quick on his feet; and the key poses his clip
+// is drawn from (his crouch, hurt and lying are the stock ones of his build). The
+// character clip and the face pictures draw this one figure.
 #include <cstdint>
 
 #include "Figure.h"
 #include "Pose.h"
+#include "PoseSet.h"
 
 namespace plainFighter {
 
 struct PlainLook {
+    static kit::Build build();
     static kit::Figure figure();
+    // The stock poses of his build, which his own poses start from.
+    static kit::PoseSet stock();
     // The trails and flashes of his moves.
     static constexpr uint32_t fireColor = 0xFF4A2A;
     static constexpr uint32_t windColor = 0x9CC8FF;
