@@ -65,7 +65,8 @@ struct ShippedPortraitsTest : SelectTest {
         for (int i = 0; i < 600 && !loaded; ++i) app().step();
         ASSERT_TRUE(loaded);
         dodge = qarn::FighterModel::I()->getFighter("dodgeFighter");
-        ASSERT_TRUE(dodge);
+        plain = qarn::FighterModel::I()->getFighter("plainFighter");
+        ASSERT_TRUE(dodge && plain);
     }
     void TearDown() override {
         SelectTest::TearDown();
@@ -76,7 +77,7 @@ struct ShippedPortraitsTest : SelectTest {
         return card ? childOf(childOf(card->ui, "ct"), "ct") : nullptr;
     }
 
-    qarn::FighterPtr dodge;
+    qarn::FighterPtr dodge, plain;
 };
 
 }  // namespace
@@ -100,7 +101,8 @@ TEST_F(ShippedPortraitsTest, EveryScreenFromTheGridToTheStripShowsTheGeneratedPi
         EXPECT_FALSE(std::dynamic_pointer_cast<rt::TextField>(child)) << "the name stand-in is left out with a face";
     expectPicture(cardFace(select->p1Cursor()->group->current()), dodge->faceBigUrl, AssetManager::FACE_BIG_SIZE,
                   "P1 preview");
-    expectPicture(cardFace(select->p2Cursor()->group->current()), dodge->faceBigUrl, AssetManager::FACE_BIG_SIZE,
+    // Player 2's cursor starts on the row's last fighter.
+    expectPicture(cardFace(select->p2Cursor()->group->current()), plain->faceBigUrl, AssetManager::FACE_BIG_SIZE,
                   "P2 preview");
 
     press(*p1, {"select"});
@@ -146,9 +148,9 @@ TEST_F(ShippedPortraitsTest, EveryScreenFromTheGridToTheStripShowsTheGeneratedPi
     shot("5_fight");
     auto hud = std::dynamic_pointer_cast<qarn::FightUI>(fight->gameUI->getUI());
     ASSERT_TRUE(hud);
-    for (int side : {1, 2}) {
+    for (const auto& [side, fighter] : {std::pair{1, dodge}, std::pair{2, plain}}) {
         const auto& slot = hud->fightBar().faces(side).slot(0);
-        expectPicture(slot.ui()->child<rt::DisplayObjectContainer>("ct"), dodge->faceBarUrl,
+        expectPicture(slot.ui()->child<rt::DisplayObjectContainer>("ct"), fighter->faceBarUrl,
                       AssetManager::FACE_BAR_SIZE, "HP strip side " + std::to_string(side));
     }
 }
