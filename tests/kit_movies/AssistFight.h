@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "fighter/Assister.h"
+#include "fighter/FighterAttacker.h"
 #include "support/MovieRig.h"
 
 namespace testsupport {
@@ -66,6 +67,14 @@ protected:
         return std::find(list.begin(), list.end(), assist) != list.end();
     }
     rt::MovieClipPtr assistRoot() const { return std::dynamic_pointer_cast<rt::MovieClip>(assist->getDisplay()); }
+    // The attack sprites in the fight now whose clip has that instance name, oldest first.
+    std::vector<qarn::FighterAttackerPtr> attackSprites(const std::string& name) const {
+        std::vector<qarn::FighterAttackerPtr> out;
+        for (const auto& s : screen->getGameSprites())
+            if (auto a = std::dynamic_pointer_cast<qarn::FighterAttacker>(s); a && a->clip() && a->clip()->name == name)
+                out.push_back(a);
+        return out;
+    }
 };
 
 }  // namespace testsupport
