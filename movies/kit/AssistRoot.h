@@ -23,6 +23,11 @@
 #include "AssistCalls.h"
 #include "Attack.h"
 #include "DrawnClip.h"
+#include "rt/Ref.h"
+
+namespace qarn {
+class AssisiterCtrler;
+}
 
 namespace kit {
 
@@ -37,6 +42,11 @@ public:
     std::vector<std::string> timelineProblems() const override;
 
 protected:
+    // The controller itself, typed, for rules the vocabulary has no step for (a movie's
+    // own handler editing sprites); none before the engine hands it over, and a member
+    // used on none raises rt::ScriptError.
+    rt::Ref<qarn::AssisiterCtrler> assister() const;
+
     const AssistCalls ctrl{*this, "$assisterCtrler"};
 
 private:
