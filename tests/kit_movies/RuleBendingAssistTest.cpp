@@ -98,6 +98,22 @@ TEST_F(RuleBendingAssistTest, ASecondSwapWhileTheOpponentIsListedStartsNothing) 
     noScriptErrors();
 }
 
+// After the swap the handler brings back an opponent left out of the fight while it has
+// HP, and leaves one that has none (one its own blows felled) where it lies.
+TEST_F(RuleBendingAssistTest, AfterTheSwapOnlyAnOpponentWithHpIsMadeAliveAgain) {
+    ASSERT_NO_FATAL_FAILURE(meet("teamSwapAssist", 250, 420));
+    ASSERT_TRUE(callIn());
+    ASSERT_TRUE(waitFor([&] { return assistRoot()->currentFrame() == 310; }, 1000));
+    for (const double hp : {0.0, 5.0}) {
+        opponent()->hp = hp;
+        opponent()->isAlive = false;
+        frames(1);
+        EXPECT_EQ(opponent()->isAlive, hp != 0) << "with " << hp << " HP";
+    }
+    playCall();
+    noScriptErrors();
+}
+
 TEST_F(RuleBendingAssistTest, TheMirrorCostsTheOpponentEachHurtOfTheCallerOnceUntilFrame100) {
     ASSERT_NO_FATAL_FAILURE(meet("damageMirrorAssist", 300, 600));
     ASSERT_TRUE(callIn());
