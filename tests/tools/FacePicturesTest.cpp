@@ -75,8 +75,8 @@ TEST(FacePictures, TheShippedCatalogueNamesEveryFaceOfTheRosterAndTheStagePictur
         EXPECT_EQ(p->size, c.size) << c.url;
         EXPECT_EQ(p->stage, c.stage) << c.url;
     }
-    // One fighter with four faces, twenty-three assists with two, one stage.
-    EXPECT_EQ(list.size(), 4u + 23 * 2 + 1);
+    // One fighter with four faces, twenty-three assists with two, five stages.
+    EXPECT_EQ(list.size(), 4u + 23 * 2 + 5);
 }
 
 TEST(FacePictures, ARunWritesTheSameBytesAsTheBuildDidAndEveryCharacterLooksItsOwn) {

@@ -1,0 +1,121 @@
+#include "Scenery.h"
+
+#include <numbers>
+
+#include "rt/Shape.h"
+
+namespace kit {
+
+namespace scenery {
+
+double Scatter::next() {
+    state_ = state_ * 1664525u + 1013904223u;
+    return (state_ >> 8) / double(1u << 24);
+}
+
+double Scatter::between(double a, double b) { return a + (b - a) * next(); }
+
+void vertical(rt::Graphics& g, double x, double y, double w, double h, const std::vector<uint32_t>& colors,
+              const std::vector<double>& ratios, const std::vector<double>& alphas) {
+    std::vector<double> a = alphas;
+    a.resize(colors.size(), 1);
+    g.beginGradientFill(rt::GradientType::Linear, colors, a, ratios,
+                        rt::Graphics::gradientBox(w, h, std::numbers::pi / 2, x, y));
+    g.drawRect(x, y, w, h);
+    g.endFill();
+}
+
+void glow(rt::Graphics& g, double cx, double cy, double r, uint32_t color, double alpha) {
+    g.beginGradientFill(rt::GradientType::Radial, {color, color}, {alpha, 0}, {0, 255},
+                        rt::Graphics::gradientBox(r * 2, r * 2, 0, cx - r, cy - r));
+    g.drawCircle(cx, cy, r);
+    g.endFill();
+}
+
+void ridge(rt::Graphics& g, uint32_t color, double x0, double x1, double base, const std::vector<double>& crest,
+           double round, double alpha) {
+    if (crest.size() < 2) return;
+    g.beginFill(color, alpha);
+    g.moveTo(x0, base);
+    g.lineTo(x0, crest[0]);
+    const double step = (x1 - x0) / double(crest.size() - 1);
+    for (size_t i = 1; i < crest.size(); ++i) {
+        const double xa = x0 + step * double(i - 1), xb = x0 + step * double(i);
+        if (round > 0)
+            g.curveTo((xa + xb) / 2, (crest[i - 1] + crest[i]) / 2 - round * step * 0.15, xb, crest[i]);
+        else
+            g.lineTo(xb, crest[i]);
+    }
+    g.lineTo(x1, base);
+    g.lineTo(x0, base);
+    g.endFill();
+}
+
+void polygon(rt::Graphics& g, const std::vector<rt::Point>& points, uint32_t fill, double thickness,
+             uint32_t outline) {
+    if (points.empty()) return;
+    if (thickness > 0) g.lineStyle(thickness, outline);
+    g.beginFill(fill);
+    g.moveTo(points[0].x, points[0].y);
+    for (size_t i = 1; i < points.size(); ++i) g.lineTo(points[i].x, points[i].y);
+    g.lineTo(points[0].x, points[0].y);
+    g.endFill();
+    g.lineStyle();
+}
+
+void block(rt::Graphics& g, double x, double y, double w, double h, uint32_t fill, double thickness,
+           uint32_t outline) {
+    if (thickness > 0) g.lineStyle(thickness, outline);
+    g.beginFill(fill);
+    g.drawRect(x, y, w, h);
+    g.endFill();
+    g.lineStyle();
+}
+
+void rounded(rt::Graphics& g, double x, double y, double w, double h, double corner, uint32_t fill,
+             double thickness, uint32_t outline) {
+    if (thickness > 0) g.lineStyle(thickness, outline);
+    g.beginFill(fill);
+    g.drawRoundRect(x, y, w, h, corner, corner);
+    g.endFill();
+    g.lineStyle();
+}
+
+void ellipse(rt::Graphics& g, double cx, double cy, double rx, double ry, uint32_t fill, double thickness,
+             uint32_t outline) {
+    if (thickness > 0) g.lineStyle(thickness, outline);
+    g.beginFill(fill);
+    g.drawEllipse(cx - rx, cy - ry, rx * 2, ry * 2);
+    g.endFill();
+    g.lineStyle();
+}
+
+std::shared_ptr<rt::BitmapData> speckles(int w, int h, const std::vector<uint32_t>& tones, int oneIn, uint32_t seed) {
+    auto pic = rt::BitmapData::make(w, h, true, 0);
+    Scatter rng(seed);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (rng.next() * oneIn >= 1) continue;
+            const auto alpha = static_cast<uint32_t>(0x60 + rng.next() * 0x60);
+            pic->setPixel32(x, y, alpha << 24 | tones[static_cast<size_t>(rng.next() * double(tones.size()))]);
+        }
+    return pic;
+}
+
+}  // namespace scenery
+
+Backdrop::Backdrop(const std::function<void(rt::Graphics&)>& paint) : Bitmap(rt::BitmapData::make(800, 600, false, 0xFF000000)) {
+    rt::Shape art;
+    paint(art.graphics);
+    bitmapData->draw(art);
+}
+
+PropClip::PropClip(int frames, Paint paint) : MovieClip(frames) {
+    for (int f = 1; f <= frames; ++f)
+        frame(f, [this, f, paint] {
+            graphics.clear();
+            paint(graphics, f);
+        });
+}
+
+}  // namespace kit
