@@ -1,5 +1,8 @@
 #include "FacePicture.h"
 
+#include <string>
+#include <utility>
+
 #include "rt/Shape.h"
 
 namespace kit {
@@ -12,10 +15,14 @@ FacePicture::FacePicture(const Figure& figure, bool superFace, double width, dou
     draw(face);
 }
 
-void FacePicture::offer(rt::Object& root, std::function<Figure()> figure) {
-    root.method(kHook, [figure = std::move(figure)](double width, double height) {
+void FacePicture::offer(rt::Object& root, std::function<Figure()> figure, FigurePicture::Poses poses) {
+    root.method(kHook, [figure](double width, double height) {
         return std::make_shared<FacePicture>(figure(), false, width, height);
     });
+    root.method(FigurePicture::kHook,
+                [figure, poses = std::move(poses)](double width, double height, std::string pose) {
+                    return std::make_shared<FigurePicture>(figure(), FigurePicture::named(pose, poses), width, height);
+                });
 }
 
 }  // namespace kit

@@ -1,6 +1,7 @@
 #include "tools/facegen/PictureList.h"
 
 #include <set>
+#include <utility>
 #include <stdexcept>
 
 #include <pugixml.hpp>
@@ -25,10 +26,11 @@ pugi::xml_document readConfig(const std::string& path) {
 
 class Collector {
 public:
-    void add(const std::string& url, const std::string& movie, rt::Point size, bool stage, const std::string& id) {
+    void add(const std::string& url, const std::string& movie, rt::Point size, bool stage, const std::string& id,
+             std::string pose = {}) {
         if (url.empty() || !seen_.insert(url).second) return;
         if (movie.empty()) throw std::runtime_error(id + " names the picture " + url + " but no movie to draw it from");
-        pictures_.push_back({url, movie, size, stage});
+        pictures_.push_back({url, movie, size, stage, std::move(pose)});
     }
     std::vector<Picture> take() { return std::move(pictures_); }
 
@@ -56,7 +58,7 @@ std::vector<Picture> PictureList::fromCatalogue() {
             pictures.add(fv.faceBigUrl, fv.fileUrl, AssetManager::FACE_BIG_SIZE, false, fv.id);
             if (!roster.stripAndWin) continue;
             pictures.add(fv.faceBarUrl, fv.fileUrl, AssetManager::FACE_BAR_SIZE, false, fv.id);
-            pictures.add(fv.faceWinUrl, fv.fileUrl, AssetManager::FACE_WIN_SIZE, false, fv.id);
+            pictures.add(fv.faceWinUrl, fv.fileUrl, AssetManager::FACE_WIN_SIZE, false, fv.id, "win");
         }
     }
     auto maps = readConfig("assets/config/map.xml");
@@ -66,6 +68,19 @@ std::vector<Picture> PictureList::fromCatalogue() {
         pictures.add(mv.picUrl, mv.fileUrl, AssetManager::MAP_PIC_SIZE, true, mv.id);
     }
     return pictures.take();
+}
+
+std::vector<std::string> PictureList::keyArtCast(size_t count) {
+    std::vector<std::string> cast;
+    for (const char* path : {"assets/config/fighter.xml", "assets/config/assist.xml"}) {
+        auto doc = readConfig(path);
+        for (auto node : doc.document_element().children("fighter")) {
+            qarn::FighterVO fv;
+            fv.initByXML(node);
+            if (cast.size() < count && !fv.fileUrl.empty()) cast.push_back(fv.fileUrl);
+        }
+    }
+    return cast;
 }
 
 }  // namespace facegen

@@ -1,27 +1,109 @@
 #include "ui/movies/UIArt.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <tuple>
+
+#include "rt/DropShadowFilter.h"
+#include "rt/GlowFilter.h"
+
 namespace qarn::uimovies {
 
 std::shared_ptr<rt::Shape> UIArt::backdrop() {
     auto shape = std::make_shared<rt::Shape>();
     auto& g = shape->graphics;
-    g.beginFill(NIGHT);
-    g.drawRect(0, 0, 800, 600);
+    g.beginGradientFill(rt::GradientType::Linear, {DEEP, NIGHT, 0x22284A}, {1, 1, 1}, {0, 150, 255},
+                        rt::Graphics::gradientBox(800, FLOOR_TOP, std::numbers::pi / 2));
+    g.drawRect(0, 0, 800, FLOOR_TOP);
     g.endFill();
-    g.beginFill(FLOOR);
+    // A glow low in the middle, as of a light behind the floor's horizon.
+    g.beginGradientFill(rt::GradientType::Radial, {0x3A4A8A, 0x3A4A8A}, {0.55, 0}, {0, 255},
+                        rt::Graphics::gradientBox(900, 500, 0, -50, FLOOR_TOP - 300));
+    g.drawRect(0, 0, 800, FLOOR_TOP);
+    g.endFill();
+    g.beginGradientFill(rt::GradientType::Linear, {0xA82A22, FLOOR, 0x4A0E0E}, {1, 1, 1}, {0, 90, 255},
+                        rt::Graphics::gradientBox(800, 600 - FLOOR_TOP, std::numbers::pi / 2, 0, FLOOR_TOP));
     g.drawRect(0, FLOOR_TOP, 800, 600 - FLOOR_TOP);
+    g.endFill();
+    g.beginFill(GOLD, 0.8);
+    g.drawRect(0, FLOOR_TOP, 800, 2);
     g.endFill();
     return shape;
 }
 
 std::shared_ptr<rt::Shape> UIArt::panel(double x, double y, double w, double h, double alpha) {
+    return plate(x, y, w, h, std::min({10.0, w / 4, h / 4}), 0x28344E, PANEL, GOLD, 2, alpha);
+}
+
+std::shared_ptr<rt::Shape> UIArt::plate(double x, double y, double w, double h, double cut, uint32_t top,
+                                        uint32_t bottom, uint32_t rim, double rimWidth, double alpha) {
     auto shape = std::make_shared<rt::Shape>();
     auto& g = shape->graphics;
-    g.lineStyle(2, GOLD);
-    g.beginFill(PANEL, alpha);
-    g.drawRoundRect(x, y, w, h, 12, 12);
+    if (rimWidth > 0) g.lineStyle(rimWidth, rim);
+    g.beginGradientFill(rt::GradientType::Linear, {top, bottom}, {alpha, alpha}, {0, 255},
+                        rt::Graphics::gradientBox(w, h, std::numbers::pi / 2, x, y));
+    g.moveTo(x + cut, y);
+    g.lineTo(x + w - cut, y);
+    g.lineTo(x + w, y + cut);
+    g.lineTo(x + w, y + h - cut);
+    g.lineTo(x + w - cut, y + h);
+    g.lineTo(x + cut, y + h);
+    g.lineTo(x, y + h - cut);
+    g.lineTo(x, y + cut);
+    g.lineTo(x + cut, y);
+    g.endFill();
+    g.lineStyle();
+    return shape;
+}
+
+std::shared_ptr<rt::Shape> UIArt::rays(double cx, double cy, uint32_t color, double alpha, int count) {
+    auto shape = std::make_shared<rt::Shape>();
+    auto& g = shape->graphics;
+    const double reach = 1200, half = std::numbers::pi / count / 2;
+    for (int i = 0; i < count; ++i) {
+        const double a = 2 * std::numbers::pi * i / count;
+        // One fill a ray: rays of one fill that overlapped would cancel out.
+        g.beginGradientFill(rt::GradientType::Radial, {color, color}, {alpha, 0}, {0, 255},
+                            rt::Graphics::gradientBox(reach * 2, reach * 2, 0, cx - reach, cy - reach));
+        g.moveTo(cx, cy);
+        g.lineTo(cx + reach * std::cos(a - half), cy + reach * std::sin(a - half));
+        g.lineTo(cx + reach * std::cos(a + half), cy + reach * std::sin(a + half));
+        g.lineTo(cx, cy);
+        g.endFill();
+    }
+    return shape;
+}
+
+std::shared_ptr<rt::Shape> UIArt::vignette() {
+    auto shape = std::make_shared<rt::Shape>();
+    auto& g = shape->graphics;
+    g.beginGradientFill(rt::GradientType::Radial, {0x000000, 0x000000, 0x000000}, {0, 0, 0.55}, {0, 150, 255},
+                        rt::Graphics::gradientBox(1100, 900, 0, -150, -150));
+    g.drawRect(0, 0, 800, 600);
     g.endFill();
     return shape;
+}
+
+std::shared_ptr<rt::Shape> UIArt::corners(double x, double y, double w, double h, double length, double thickness,
+                                          uint32_t color) {
+    auto shape = std::make_shared<rt::Shape>();
+    auto& g = shape->graphics;
+    g.beginFill(color);
+    for (auto [cx, cy, sx, sy] : {std::tuple{x, y, 1.0, 1.0}, {x + w, y, -1.0, 1.0}, {x, y + h, 1.0, -1.0},
+                                  {x + w, y + h, -1.0, -1.0}}) {
+        g.drawRect(sx > 0 ? cx : cx - length, sy > 0 ? cy : cy - thickness, length, thickness);
+        g.drawRect(sx > 0 ? cx : cx - thickness, sy > 0 ? cy + thickness : cy - length, thickness, length - thickness);
+    }
+    g.endFill();
+    return shape;
+}
+
+std::shared_ptr<rt::Sprite> UIArt::heading(const std::string& text, double size, uint32_t color) {
+    auto holder = centredCaption(text, size, color);
+    holder->filters = {std::make_shared<rt::GlowFilter>(INK, 1, 4, 4, 8),
+                       std::make_shared<rt::DropShadowFilter>(4, 60, 0x000000, 0.6, 4, 4, 1)};
+    return holder;
 }
 
 rt::TextFieldPtr UIArt::caption(const std::string& text, double size, uint32_t color) {
