@@ -10,6 +10,16 @@
 
 namespace qarn::uimovies {
 
+uint32_t UIArt::shade(uint32_t color, double factor) {
+    uint32_t out = 0;
+    for (int shift : {16, 8, 0}) {
+        const double c = (color >> shift & 0xFF) / 255.0;
+        const double v = factor <= 1 ? c * factor : c + (1 - c) * (factor - 1);
+        out |= uint32_t(std::clamp(v, 0.0, 1.0) * 255 + 0.5) << shift;
+    }
+    return out;
+}
+
 std::shared_ptr<rt::Shape> UIArt::backdrop() {
     auto shape = std::make_shared<rt::Shape>();
     auto& g = shape->graphics;
@@ -162,8 +172,9 @@ std::shared_ptr<rt::Shape> UIArt::arrow(int dir, double size, uint32_t color) {
     auto shape = std::make_shared<rt::Shape>();
     auto& g = shape->graphics;
     const double s = size / 2;
-    g.lineStyle(1, 0x000000);
-    g.beginFill(color);
+    g.lineStyle(std::max(1.5, size / 12), INK);
+    g.beginGradientFill(rt::GradientType::Linear, {shade(color, 1.45), color, shade(color, 0.7)}, {1, 1, 1},
+                        {0, 110, 255}, rt::Graphics::gradientBox(size, size, std::numbers::pi / 2, -s, -s));
     switch (dir) {
         case -1:
             g.moveTo(-s, 0);

@@ -29,6 +29,9 @@ public:
     // Top of the backdrop's floor band, which runs to the bottom of the screen.
     static constexpr double FLOOR_TOP = 540;
 
+    // The colour with each channel multiplied by `factor` (above 1 lightens, towards white).
+    static uint32_t shade(uint32_t color, double factor);
+
     // The 800 × 600 backdrop of a screen.
     static std::shared_ptr<rt::Shape> backdrop();
     // A panel of w × h with its top left corner at (x, y).
