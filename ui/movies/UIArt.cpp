@@ -67,10 +67,10 @@ std::shared_ptr<rt::Shape> UIArt::plate(double x, double y, double w, double h, 
     return shape;
 }
 
-std::shared_ptr<rt::Shape> UIArt::rays(double cx, double cy, uint32_t color, double alpha, int count) {
+std::shared_ptr<rt::Shape> UIArt::rays(double cx, double cy, uint32_t color, double alpha, int count, double reach) {
     auto shape = std::make_shared<rt::Shape>();
     auto& g = shape->graphics;
-    const double reach = 1200, half = std::numbers::pi / count / 2;
+    const double half = std::numbers::pi / count / 2;
     for (int i = 0; i < count; ++i) {
         const double a = 2 * std::numbers::pi * i / count;
         // One fill a ray: rays of one fill that overlapped would cancel out.

@@ -41,8 +41,10 @@ public:
     static std::shared_ptr<rt::Shape> plate(double x, double y, double w, double h, double cut, uint32_t top,
                                             uint32_t bottom, uint32_t rim = GOLD, double rimWidth = 2,
                                             double alpha = 1);
-    // Light rays fanning out from (cx, cy) to beyond the screen, `count` of them.
-    static std::shared_ptr<rt::Shape> rays(double cx, double cy, uint32_t color, double alpha, int count = 16);
+    // Light rays fanning out from (cx, cy), `count` of them, `reach` long (beyond the screen
+    // by default), fading as they go.
+    static std::shared_ptr<rt::Shape> rays(double cx, double cy, uint32_t color, double alpha, int count = 16,
+                                           double reach = 1200);
     // The screen's corners darkened, over whatever is below.
     static std::shared_ptr<rt::Shape> vignette();
     // Brackets of `length` at the four corners of the w × h area at (x, y).

@@ -1,6 +1,8 @@
 #pragma once
-// "winner_stg_mc", the stage-won screen. It plays from frame 1: the heading drops in and
-// the win-picture frames `f0` (large), `f1` and `f2` fade in; frame 92 stops the clip,
+// "winner_stg_mc", the stage-won screen: the winner's figure (in `f0`) large on a pedestal
+// in a spotlight, its team mates (`f1`, `f2`) behind it, the heading and the score on the
+// right. It plays from frame 1: the heading drops in and the pictures fade in; frame 92
+// stops the clip,
 // sends "complete" and starts the speech box `txtmc`, which grows from its frame 2 and
 // stops on its frame 10 with "complete". `scoremc` holds the score (centred on its
 // origin), `btns` the buttons `btn_cont`, `btn_exit` and `btn_more`. "destory" (93) is
