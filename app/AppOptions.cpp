@@ -5,9 +5,10 @@
 #include <charconv>
 #include <climits>
 #include <exception>
-#include <fstream>
 #include <set>
 #include <sstream>
+
+#include "rt/File.h"
 
 namespace qarn {
 
@@ -56,8 +57,11 @@ bool AppOptions::fail(std::string message) {
 }
 
 bool AppOptions::readKeyFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) return fail("cannot read the key file " + path);
+    // A regular file of a bounded size: a device, a FIFO or a folder in its place is
+    // refused at once rather than read for ever or waited on.
+    auto text = rt::File::readNative(path, kMaxKeyFileBytes);
+    if (!text) return fail("cannot read the key file " + path + ": " + rt::File::lastError());
+    std::istringstream in(*text);
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {

@@ -1,6 +1,7 @@
 #pragma once
 // The game executable's command line, read and checked in one place. A bad value gives
 // the message of `error` and exit code 2; the usage text lists every option.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,6 +25,8 @@ public:
     };
 
     static const char* const USAGE;
+    // The largest key file read: some seventy thousand key lines.
+    static constexpr size_t kMaxKeyFileBytes = size_t{1} << 20;
 
     std::optional<int> headlessFrames;
     std::string png;

@@ -1,7 +1,10 @@
 # qarn_movie(NAME [KIT] OUTPUT assets/fighter/name.movie SOURCES ...)
 # A content movie is a module loaded at run time. It is built beside the game, in the
 # application folder's assets tree, under the path its configuration names. With KIT it
-# is written with the content kit (movies/kit) and links it.
+# is written with the content kit (movies/kit) and links it. Each build of it also writes
+# its SHA-256 digest beside it (name.movie.sha256), which the loader checks before it opens
+# the module.
+set(QARN_MOVIE_DIGEST_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/MovieDigest.cmake)
 function(qarn_movie name)
   cmake_parse_arguments(M "KIT" "OUTPUT" "SOURCES" ${ARGN})
   add_library(${name} MODULE ${M_SOURCES})
@@ -15,5 +18,8 @@ function(qarn_movie name)
   set_target_properties(${name} PROPERTIES
     PREFIX "" SUFFIX "" OUTPUT_NAME ${out_name}
     LIBRARY_OUTPUT_DIRECTORY ${out_dir})
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DMOVIE=$<TARGET_FILE:${name}> -P ${QARN_MOVIE_DIGEST_SCRIPT}
+    VERBATIM)
   set_property(GLOBAL APPEND PROPERTY QARN_MOVIES ${name})
 endfunction()

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -177,8 +178,10 @@ public:
 
 private:
     struct Traits {
-        bool dynamic;
+        bool dynamic = false;
         std::vector<std::string> sealed;
+        // The bytes of the sealed member names together.
+        size_t nameBytes = 0;
     };
 
     // Counts `units` against the budget of what the value may expand to.
@@ -250,24 +253,31 @@ private:
     Value object(int depth) {
         uint32_t head;
         if (auto earlier = reference(head)) return Value(earlier);
-        Traits traits;
+        std::shared_ptr<const Traits> traits;
         if (!(head & 1)) {
             uint32_t index = head >> 1;
             if (index >= traits_.size()) throw ScriptError("AMF3: bad traits reference");
             traits = traits_[index];
+            // Every object of these traits carries its own copy of the member names.
+            spend(traits->nameBytes);
         } else {
             if (head & 2) throw ScriptError("AMF3: externalizable objects are not supported");
-            traits.dynamic = (head & 4) != 0;
+            auto inline_ = std::make_shared<Traits>();
+            inline_->dynamic = (head & 4) != 0;
             uint32_t sealed = head >> 3;
             string();  // the class name: every object decodes as a plain object
             if (sealed > in_.bytesAvailable()) throw ScriptError("End of file was encountered.");
-            for (uint32_t i = 0; i < sealed; ++i) traits.sealed.push_back(string());
-            traits_.push_back(traits);
+            for (uint32_t i = 0; i < sealed; ++i) {
+                inline_->sealed.push_back(string());
+                inline_->nameBytes += inline_->sealed.back().size();
+            }
+            traits = inline_;
+            traits_.push_back(std::move(inline_));
         }
         auto o = std::make_shared<Object>();
         enter(o);
-        for (auto& name : traits.sealed) o->set(name, value(depth + 1));
-        if (traits.dynamic)
+        for (auto& name : traits->sealed) o->set(name, value(depth + 1));
+        if (traits->dynamic)
             for (std::string key = string(); !key.empty(); key = string()) o->set(key, value(depth + 1));
         leave();
         return Value(o);
@@ -299,7 +309,7 @@ private:
     std::vector<std::string> strings_;
     std::vector<Entry> objects_;
     std::vector<uint32_t> open_;
-    std::vector<Traits> traits_;
+    std::vector<std::shared_ptr<const Traits>> traits_;
 };
 
 }  // namespace

@@ -10,7 +10,8 @@
 // data may come from another device: repeated references let a few bytes describe a value
 // that is huge once walked or copied, so decoding counts what the value expands to (each
 // value one unit, each text and byte array its bytes, each reference the whole size of
-// what it points at) and refuses a value over kMaxExpansion.
+// what it points at, each object of referenced traits the bytes of their member names)
+// and refuses a value over kMaxExpansion.
 //
 //   rt::ByteArray b;
 //   rt::Amf3::write(b, rt::make<rt::Array>(std::vector<rt::Value>{"SYNC", 3}));

@@ -3,12 +3,55 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <optional>
 
 #include "rt/Log.h"
 
 namespace rt {
+
+namespace {
+
+uint32_t le(std::span<const uint8_t> b, size_t at, int n) {
+    uint32_t v = 0;
+    for (int i = n - 1; i >= 0; --i) v = v << 8 | b[at + static_cast<size_t>(i)];
+    return v;
+}
+
+// What a WAV file says of its samples: the first "fmt " and "data" chunks.
+struct WavShape {
+    uint32_t channels = 0, rate = 0, bits = 0;
+    uint64_t dataBytes = 0;
+    bool hasFormat = false, hasData = false;
+};
+
+// The chunks of a RIFF WAVE file, or none when it is not one. A data chunk that claims
+// more than the file holds counts what is there.
+std::optional<WavShape> wavShape(std::span<const uint8_t> b) {
+    if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0)
+        return std::nullopt;
+    WavShape shape;
+    for (size_t at = 12; at + 8 <= b.size() && !(shape.hasFormat && shape.hasData);) {
+        const uint64_t size = le(b, at + 4, 4), body = at + 8, left = b.size() - body;
+        if (std::memcmp(b.data() + at, "fmt ", 4) == 0 && !shape.hasFormat && size >= 16 && left >= 16) {
+            shape.channels = le(b, body + 2, 2);
+            shape.rate = le(b, body + 4, 4);
+            shape.bits = le(b, body + 14, 2);
+            shape.hasFormat = true;
+        } else if (std::memcmp(b.data() + at, "data", 4) == 0 && !shape.hasData) {
+            shape.dataBytes = std::min(size, left);
+            shape.hasData = true;
+        }
+        if (size > left) break;
+        at = body + size + (size & 1);
+    }
+    return shape;
+}
+
+}  // namespace
 
 AudioDevice& AudioDevice::instance() {
     static AudioDevice device;
@@ -60,6 +103,28 @@ std::shared_ptr<Mix_Chunk> AudioDevice::decode(std::span<const uint8_t> bytes, s
     }
     if (bytes.size() > static_cast<size_t>(INT32_MAX)) {
         error = "sound file too large";
+        return nullptr;
+    }
+    // Decoding resamples to the output's rate and channels: a short file at a very low
+    // rate would grow a thousandfold. The header tells the size before anything is made;
+    // other formats cannot tell it and are not decoded whole.
+    auto shape = wavShape(bytes);
+    if (!shape) {
+        error = "not a WAV sound";
+        return nullptr;
+    }
+    if (!shape->hasFormat || !shape->hasData || shape->channels == 0 || shape->rate == 0) {
+        error = "a WAV sound without its format or its samples";
+        return nullptr;
+    }
+    // Frames in the file (a compressed format holds at least 4 bits a sample), and the
+    // bytes they take at the file's rate (at most 4 a sample) and at the output's.
+    const double frames = std::floor(double(shape->dataBytes) * 8 / (std::max(shape->bits, 4u) * shape->channels));
+    const double decoded = std::max(frames * shape->channels * 4,
+                                    std::ceil(frames * frequency_ / shape->rate) * frameBytes_);
+    if (decoded > double(kMaxDecodedBytes)) {
+        error = "the sound would take " + std::to_string(static_cast<uint64_t>(decoded)) +
+                " bytes decoded, more than " + std::to_string(kMaxDecodedBytes);
         return nullptr;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

@@ -37,6 +37,21 @@ uint64_t freshVersion() {
     return next++;
 }
 
+// The part of a run of `n` pixels beginning at `start` that falls inside 0..limit:
+// [lo, hi) in the buffer, `skip` pixels into the run. Any start is safe, however far off
+// (a glyph offset near the 32-bit limits) or NaN: it then lands nowhere.
+struct Run {
+    int lo = 0, hi = 0, skip = 0;
+    bool empty() const { return hi <= lo; }
+};
+Run landing(double start, int n, int limit) {
+    const double first = std::floor(start);
+    if (!(first < limit && first + n > 0)) return {};
+    const int at = static_cast<int>(first);  // within (-n, limit)
+    const int lo = std::max(at, 0);
+    return {lo, std::min(at + n, limit), lo - at};
+}
+
 // The stage's quality when a runtime is running, else high.
 StageQuality qualityNow() {
     auto* runtime = Runtime::current();
@@ -95,34 +110,67 @@ void BitmapData::touched() {
 }
 
 BitmapData::Span BitmapData::clip(const Rectangle& r) const {
-    auto edge = [](double v, int hi) { return static_cast<int>(std::clamp(std::floor(v), 0.0, double(hi))); };
+    auto edge = [](double v, int hi) {
+        return std::isnan(v) ? 0 : static_cast<int>(std::clamp(std::floor(v), 0.0, double(hi)));
+    };
     return {edge(r.x, width_), edge(r.y, height_), edge(r.x + r.width, width_), edge(r.y + r.height, height_)};
 }
 
 std::shared_ptr<BitmapData> BitmapData::loadPng(std::string_view relative) {
-    auto path = File::resolve(relative);
-    if (!path) {
-        Log::trace("BitmapData.loadPng: not a path of the application: " + std::string(relative));
+    // Through the file reader: a FIFO or a device in a picture's place is refused, not
+    // waited on.
+    auto bytes = File::readBytes(relative);
+    if (!bytes) {
+        Log::trace("BitmapData.loadPng: " + File::lastError());
         return nullptr;
     }
-    cairo_surface_t* png = cairo_image_surface_create_from_png(path->c_str());
-    if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) {
-        Log::trace("BitmapData.loadPng: cannot read " + path->string() + ": " +
-                   cairo_status_to_string(cairo_surface_status(png)));
-        cairo_surface_destroy(png);
+    // The size the header gives is what decoding allocates: a small file may claim a huge
+    // picture, which is refused as a buffer of that size would be.
+    static constexpr uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    const std::vector<uint8_t>& png = *bytes;
+    if (png.size() < 24 || !std::equal(std::begin(kSignature), std::end(kSignature), png.begin()) ||
+        std::memcmp(png.data() + 12, "IHDR", 4) != 0) {
+        Log::trace("BitmapData.loadPng: not a PNG picture: " + std::string(relative));
         return nullptr;
     }
-    cairo_format_t format = cairo_image_surface_get_format(png);
-    if (format == CAIRO_FORMAT_ARGB32) return std::make_shared<BitmapData>(Adopt{}, png, true);
+    auto word = [&png](size_t at) {
+        return uint32_t{png[at]} << 24 | uint32_t{png[at + 1]} << 16 | uint32_t{png[at + 2]} << 8 | png[at + 3];
+    };
+    const uint32_t w = word(16), h = word(20);
+    if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide || uint64_t{w} * h > kMaxPixels) {
+        Log::trace("BitmapData.loadPng: " + std::string(relative) + " is " + std::to_string(w) + " x " +
+                   std::to_string(h) + " pixels, more than a picture may have");
+        return nullptr;
+    }
+    struct Reader {
+        const std::vector<uint8_t>& bytes;
+        size_t at = 0;
+        static cairo_status_t read(void* self, unsigned char* to, unsigned int length) {
+            auto& r = *static_cast<Reader*>(self);
+            if (length > r.bytes.size() - r.at) return CAIRO_STATUS_READ_ERROR;
+            std::memcpy(to, r.bytes.data() + r.at, length);
+            r.at += length;
+            return CAIRO_STATUS_SUCCESS;
+        }
+    } reader{png};
+    cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(&Reader::read, &reader);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        Log::trace("BitmapData.loadPng: cannot read " + std::string(relative) + ": " +
+                   cairo_status_to_string(cairo_surface_status(surface)));
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    cairo_format_t format = cairo_image_surface_get_format(surface);
+    if (format == CAIRO_FORMAT_ARGB32) return std::make_shared<BitmapData>(Adopt{}, surface, true);
     // Grey, palette or opaque pictures arrive in other formats: repaint them as ARGB32.
-    int w = cairo_image_surface_get_width(png), h = cairo_image_surface_get_height(png);
-    cairo_surface_t* argb = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_surface_t* argb = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(surface),
+                                                       cairo_image_surface_get_height(surface));
     cairo_t* cr = cairo_create(argb);
-    cairo_set_source_surface(cr, png, 0, 0);
+    cairo_set_source_surface(cr, surface, 0, 0);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_paint(cr);
     cairo_destroy(cr);
-    cairo_surface_destroy(png);
+    cairo_surface_destroy(surface);
     return std::make_shared<BitmapData>(Adopt{}, argb, format != CAIRO_FORMAT_RGB24);
 }
 
@@ -201,15 +249,12 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
     // Cut the source rectangle at the source's edges, then the result at this buffer's.
     Span s = source.clip(sourceRect);
     if (s.empty()) return;
-    int dx = static_cast<int>(std::floor(destPoint.x + (s.x0 - sourceRect.x)));
-    int dy = static_cast<int>(std::floor(destPoint.y + (s.y0 - sourceRect.y)));
-    int w = s.x1 - s.x0, h = s.y1 - s.y0;
-    int cx0 = std::max(dx, 0), cy0 = std::max(dy, 0);
-    int cx1 = std::min(dx + w, width_), cy1 = std::min(dy + h, height_);
-    if (cx1 <= cx0 || cy1 <= cy0) return;
-    int sx = s.x0 + (cx0 - dx), sy = s.y0 + (cy0 - dy);
-    w = cx1 - cx0;
-    h = cy1 - cy0;
+    Run across = landing(destPoint.x + (s.x0 - sourceRect.x), s.x1 - s.x0, width_);
+    Run down = landing(destPoint.y + (s.y0 - sourceRect.y), s.y1 - s.y0, height_);
+    if (across.empty() || down.empty()) return;
+    const int cx0 = across.lo, cy0 = down.lo;
+    int sx = s.x0 + across.skip, sy = s.y0 + down.skip;
+    const int w = across.hi - across.lo, h = down.hi - down.lo;
     std::vector<uint32_t> scratch;
     if (&source == this) {
         // Overlapping copies within one buffer read from a copy of the rectangle.
@@ -269,14 +314,13 @@ void BitmapData::applyFilter(const BitmapData& source, const Rectangle& sourceRe
         std::memcpy(pic.row(y - oy) + (s.x0 - ox), src.row(y) + s.x0, static_cast<size_t>(s.x1 - s.x0) * 4);
     filter.apply(pic);
     // The picture lands with the source rectangle's corner on destPoint.
-    int dx = static_cast<int>(std::floor(destPoint.x)) + (ox - s.x0);
-    int dy = static_cast<int>(std::floor(destPoint.y)) + (oy - s.y0);
-    int x0 = std::max(dx, 0), y0 = std::max(dy, 0);
-    int x1 = std::min(dx + ow, width_), y1 = std::min(dy + oh, height_);
-    if (x1 <= x0 || y1 <= y0) return;
-    for (int y = y0; y < y1; ++y)
-        std::memcpy(dst.row(y) + x0, pic.row(y - dy) + (x0 - dx), static_cast<size_t>(x1 - x0) * 4);
-    if (!transparent_) dst.sub(x0, y0, x1 - x0, y1 - y0).makeOpaque();
+    Run across = landing(std::floor(destPoint.x) + (ox - s.x0), ow, width_);
+    Run down = landing(std::floor(destPoint.y) + (oy - s.y0), oh, height_);
+    if (across.empty() || down.empty()) return;
+    for (int y = down.lo; y < down.hi; ++y)
+        std::memcpy(dst.row(y) + across.lo, pic.row(y - down.lo + down.skip) + across.skip,
+                    static_cast<size_t>(across.hi - across.lo) * 4);
+    if (!transparent_) dst.sub(across.lo, down.lo, across.hi - across.lo, down.hi - down.lo).makeOpaque();
     touched();
 }
 

@@ -45,8 +45,9 @@ public:
         return std::make_shared<BitmapData>(width, height, transparent, fillColor);
     }
 
-    // A PNG picture by a path relative to the application folder; none (with a trace line)
-    // when it cannot be read.
+    // A PNG picture by a path relative to the application folder, read through File (a
+    // regular file only); none (with a trace line) when it cannot be read or its header
+    // gives more than the limits above.
     static std::shared_ptr<BitmapData> loadPng(std::string_view relative);
     // Writes the pixels as a PNG file at a file-system path; false when that fails.
     bool writePng(const std::string& path) const;

@@ -26,6 +26,9 @@ std::shared_ptr<ByteArray> ByteArray::clone() const { return std::make_shared<By
 
 const uint8_t* ByteArray::take(size_t n) {
     if (n > bytesAvailable()) throw ScriptError("End of file was encountered.");
+    // Nothing to read: the position may lie past the end (of an array with no storage at
+    // all), where no pointer can be formed.
+    if (n == 0) return bytes_.data();
     const uint8_t* p = bytes_.data() + position_;
     position_ += n;
     return p;
@@ -64,6 +67,7 @@ double ByteArray::readDouble() { return std::bit_cast<double>(readBig(8)); }
 
 std::string ByteArray::readUTFBytes(size_t n) {
     const uint8_t* p = take(n);
+    if (n == 0) return {};
     return std::string(reinterpret_cast<const char*>(p), n);
 }
 

@@ -112,8 +112,8 @@ std::optional<std::string> File::readText(std::string_view relative) {
     return withoutByteOrderMark(readWhole(*p, kMaxContentBytes));
 }
 
-std::optional<std::string> File::readNative(const fs::path& path) {
-    return withoutByteOrderMark(readWhole(path, kMaxStorageBytes));
+std::optional<std::string> File::readNative(const fs::path& path, size_t limit) {
+    return withoutByteOrderMark(readWhole(path, limit));
 }
 
 std::optional<std::vector<uint8_t>> File::readBytes(std::string_view relative) {

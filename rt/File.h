@@ -48,9 +48,11 @@ public:
     static bool deleteStorage(std::string_view name);
 
     // The same reading and all-or-nothing writing for a file at a native path (the
-    // storage folder's files used by their native path, files the platform layer names).
-    // Failures give none or false with the reason in lastError().
-    static std::optional<std::string> readNative(const std::filesystem::path& path);
+    // storage folder's files used by their native path, files the platform layer names,
+    // files named on the command line), read up to `limit` bytes. Failures give none or
+    // false with the reason in lastError().
+    static std::optional<std::string> readNative(const std::filesystem::path& path,
+                                                 size_t limit = kMaxStorageBytes);
     static bool writeNative(const std::filesystem::path& path, std::string_view text);
 };
 

@@ -11,6 +11,9 @@
 //   "complete"  content(), movie() and space() are set
 //   "ioError"   field text: the reason (missing file, a path outside the application
 //               folder, not a movie, entry missing, the movie failed to open); also error()
+// A file is a movie only when its SHA-256 digest matches the one its build wrote beside it
+// (name.movie.sha256, see qarn_movie) and its headers hold together: a damaged module is
+// refused before the system's loader reads it.
 // The handle stays valid after its content was taken; `unloadAndStop` stops the movie's
 // timelines and what its code started, then forgets the content.
 //

@@ -11,34 +11,49 @@ std::string Object::toString() const {
     return "[object " + n + "]";
 }
 
+size_t Object::find(std::string_view name) const {
+    if (index_) {
+        auto it = index_->find(name);
+        return it == index_->end() ? fields_.size() : it->second;
+    }
+    for (size_t i = 0; i < fields_.size(); ++i)
+        if (fields_[i].first == name) return i;
+    return fields_.size();
+}
+
 Value Object::get(std::string_view name) const {
-    for (auto& [k, v] : fields_)
-        if (k == name) return v;
-    return Value();
+    size_t i = find(name);
+    return i < fields_.size() ? fields_[i].second : Value();
 }
 
 void Object::set(std::string_view name, Value value) {
-    for (auto& [k, v] : fields_)
-        if (k == name) {
-            v = std::move(value);
-            return;
-        }
+    if (size_t i = find(name); i < fields_.size()) {
+        fields_[i].second = std::move(value);
+        return;
+    }
     fields_.emplace_back(std::string(name), std::move(value));
+    if (index_) {
+        index_->emplace(fields_.back().first, fields_.size() - 1);
+    } else if (fields_.size() >= kIndexFrom) {
+        index_ = std::make_unique<FieldIndex>();
+        index_->reserve(fields_.size() * 2);
+        for (size_t i = 0; i < fields_.size(); ++i) index_->emplace(fields_[i].first, i);
+    }
 }
 
-bool Object::has(std::string_view name) const {
-    for (auto& [k, v] : fields_)
-        if (k == name) return true;
-    return false;
-}
+bool Object::has(std::string_view name) const { return find(name) < fields_.size(); }
 
 bool Object::erase(std::string_view name) {
-    for (auto it = fields_.begin(); it != fields_.end(); ++it)
-        if (it->first == name) {
-            fields_.erase(it);
-            return true;
-        }
-    return false;
+    size_t i = find(name);
+    if (i == fields_.size()) return false;
+    // The index first: `name` may be the very key that goes.
+    if (index_) {
+        index_->erase(index_->find(name));
+        for (auto& [key, at] : *index_)
+            if (at > i) --at;
+    }
+    fields_.erase(fields_.begin() + static_cast<std::ptrdiff_t>(i));
+    return true;
 }
 
 const std::vector<std::pair<std::string, Value>>& Object::fields() const { return fields_; }
@@ -47,6 +62,7 @@ void Object::release() {
     // Move out first: destroying a field may run code that touches this object.
     auto old = std::move(fields_);
     fields_.clear();
+    index_.reset();
 }
 
 void Object::method(std::string_view name, std::shared_ptr<Function> fn) { set(name, Value(std::move(fn))); }

@@ -20,9 +20,11 @@
 //   o->method("hello", [](int n) { return n + 1; });
 //   o->call("hello", {41});           // 42
 //   o->call("stopMove");              // throws rt::ScriptError
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -52,7 +54,9 @@ public:
     // The text of the object when it is written as text: "[object Name]" by default.
     virtual std::string toString() const;
 
-    // Dynamic fields, in the order they were first written.
+    // Dynamic fields, in the order they were first written. Lookups take constant time
+    // whatever the number of fields (an object decoded from a peer's data or a file may
+    // carry very many).
     Value get(std::string_view name) const;
     void set(std::string_view name, Value value);
     bool has(std::string_view name) const;
@@ -84,7 +88,20 @@ protected:
     Object(const Object&) : std::enable_shared_from_this<Object>() {}
 
 private:
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    using FieldIndex = std::unordered_map<std::string, size_t, NameHash, std::equal_to<>>;
+    // Objects with few fields search them in order; from this many on, an index by name
+    // keeps the position of every field.
+    static constexpr size_t kIndexFrom = 8;
+
+    // The position of a field, or fields_.size() when there is none.
+    size_t find(std::string_view name) const;
+
     std::vector<std::pair<std::string, Value>> fields_;
+    std::unique_ptr<FieldIndex> index_;
 };
 
 template <class T, class... A>

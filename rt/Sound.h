@@ -1,6 +1,6 @@
 #pragma once
-// A sound, decoded whole into memory: WAV, OGG, MP3 or FLAC, from a file relative to the
-// application folder or from bytes. `play` starts a SoundChannel from a start position
+// A sound, decoded whole into memory from a WAV file relative to the application folder
+// or from bytes (AudioDevice bounds what one may take). `play` starts a SoundChannel from a start position
 // with a loop count (the number of times it plays; 0 and 1 both play once, 2147483647
 // is music without end) and a volume, or gives none when every channel is taken. Sounds
 // started while a movie's code runs stop when that movie unloads.
@@ -10,8 +10,8 @@
 //   auto s = std::make_shared<rt::Sound>();
 //   s->addEventListener(rt::Event::COMPLETE, [s] { s->play(); });
 //   s->addEventListener(rt::Event::IO_ERROR, [](rt::Event& e) { trace(e); });
-//   s->load("assets/sounds/hit.ogg");
-//   auto ch = rt::Sound::fromFile("assets/bgm/win.ogg")->play(0, 2147483647);
+//   s->load("assets/sounds/hit.wav");
+//   auto ch = rt::Sound::fromFile("assets/bgm/win.wav")->play(0, 2147483647);
 #include <cstdint>
 #include <memory>
 #include <span>

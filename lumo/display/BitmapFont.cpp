@@ -81,7 +81,7 @@ std::shared_ptr<rt::BitmapData> BitmapFont::translate(std::string_view str) cons
     if (!page_) return picture;
     for (const auto& g : placed)
         picture->copyPixels(*page_, {double(g.sx), double(g.sy), double(g.width), double(g.height)},
-                            {g.x + offsetX, g.yoffset - leastYOffset_ + offsetY}, true);
+                            {g.x + offsetX, double(g.yoffset) - leastYOffset_ + offsetY}, true);
     return picture;
 }
 

@@ -148,7 +148,12 @@ void ScreenPadGame::applyLayout() {
     }
     for (const auto& btn : btns_) {
         rt::Value entry = layout->get(keyName(*btn));
-        if (!entry.isUndefined()) btn->setPosData(entry.toObject());
+        if (entry.isUndefined()) continue;
+        btn->setPosData(entry.toObject());
+        // Whatever scale was saved, the button keeps a size the editor could give it and
+        // shows whole: its touch area never spreads past its picture's place on screen.
+        btn->setScale(ScreenPadUtils::boundScale(btn->restScale()));
+        ScreenPadUtils::keepOnScreen(*btn->display);
     }
 }
 

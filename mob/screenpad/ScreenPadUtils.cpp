@@ -1,5 +1,8 @@
 #include "mob/screenpad/ScreenPadUtils.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "mob/data/ExtendConfig.h"
 #include "mob/screenpad/ScreenPadAsset.h"
 #include "mob/utils/ScreenScaler.h"
@@ -39,6 +42,17 @@ void ScreenPadUtils::placeByCm(ScreenPadBtnBase& button, const CmPlace& place) {
     if (place.right != 0) picture.x = screen.x - picture.width() - cm2pixel(place.right);
     if (place.bottom != 0) picture.y = screen.y - picture.height() - cm2pixel(place.bottom);
     button.areaAdd = cm2pixel(place.margin);
+}
+
+double ScreenPadUtils::boundScale(double v) {
+    const double most = std::max(MIN_SCALE, MAX_ZOOM * scale);
+    return std::isnan(v) ? most : std::clamp(v, MIN_SCALE, most);
+}
+
+void ScreenPadUtils::keepOnScreen(rt::DisplayObject& picture) {
+    const rt::Point screen = ScreenScaler::FULL_SCREEN_SIZE();
+    picture.x = std::max(0.0, std::min(picture.x, screen.x - picture.width()));
+    picture.y = std::max(0.0, std::min(picture.y, screen.y - picture.height()));
 }
 
 ScreenPadArrowPtr ScreenPadUtils::getArrow(std::string_view picture) { return make<ScreenPadArrow>(picture); }

@@ -20,6 +20,15 @@ public:
     // screen height / 600.
     static inline double scale = 1;
 
+    // The scales a button may take, from the layout editor's zoom or a saved layout: from
+    // MIN_SCALE up to MAX_ZOOM times `scale`, at which the largest picture still fits the
+    // screen's height.
+    static constexpr double MIN_SCALE = 0.1;
+    static constexpr double MAX_ZOOM = 2;
+    static double boundScale(double v);
+    // Moves a picture that reaches past an edge of the landscape screen back onto it.
+    static void keepOnScreen(rt::DisplayObject& picture);
+
     // cm × the screen's dots per inch / 2.54, by the current runtime's capabilities.
     static double cm2pixel(double cm);
 

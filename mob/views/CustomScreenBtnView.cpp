@@ -129,9 +129,7 @@ void CustomScreenBtnView::action(const std::string& name) {
 // every picture stays wholly on the screen. The hit area follows, so a button is picked
 // where it shows.
 void CustomScreenBtnView::keepOnScreen(ScreenPadBtnBase& btn) const {
-    auto& picture = *btn.display;
-    picture.x = std::max(0.0, std::min(picture.x, screen_.x - picture.width()));
-    picture.y = std::max(0.0, std::min(picture.y, screen_.y - picture.height()));
+    ScreenPadUtils::keepOnScreen(*btn.display);
     btn.initArea();
 }
 

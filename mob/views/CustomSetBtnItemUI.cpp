@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "mob/screenpad/ScreenPadUtils.h"
 #include "mob/utils/UIAssetUtil.h"
 #include "mob/views/TapLook.h"
 #include "rt/ScriptError.h"
@@ -58,7 +59,7 @@ void CustomSetBtnItemUI::onTap(std::string name) {
 
 void CustomSetBtnItemUI::zoom(ScreenPadBtnBase& button, double delta) {
     auto& picture = *button.display;
-    picture.scaleX = picture.scaleY = std::max(MIN_SCALE, picture.scaleX + delta);
+    picture.scaleX = picture.scaleY = ScreenPadUtils::boundScale(picture.scaleX + delta);
     // The button is picked where it now shows.
     button.initArea();
 }

@@ -21,8 +21,6 @@ class CustomSetBtnItemUI : public rt::Object {
 public:
     RT_CLASS("net.korrin.game.qarn.mob.views::CustomSetBtnItemUI")
     static constexpr double ZOOM_STEP = 0.1;
-    // No zoom goes below this scale.
-    static constexpr double MIN_SCALE = 0.1;
 
     // Creates "item_set_btns_mc" scaled by `scale`, hidden; raises ScriptError when the
     // mobile UI movie lacks it.
@@ -37,7 +35,7 @@ public:
     const rt::MovieClipPtr& getDisplay() const { return clip_; }
     const ScreenPadBtnBasePtr& target() const { return target_; }
 
-    // A picture's scale grown by `delta` on both axes, kept at MIN_SCALE or more.
+    // A picture's scale grown by `delta` on both axes, within ScreenPadUtils::boundScale.
     static void zoom(ScreenPadBtnBase& button, double delta);
 
 private:

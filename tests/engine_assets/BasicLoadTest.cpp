@@ -115,7 +115,7 @@ TEST(BasicLoad, ShippedAssetsLoadInFourReportedSteps) {
     EXPECT_TRUE(font->translate("PLAY"));
     EXPECT_FALSE(AssetManager::I()->getFont("font2"));
 
-    EXPECT_FALSE(log.has("BitmapData.loadPng: not a path of the application")) << "no picture is asked for by an empty path";
+    EXPECT_FALSE(log.contains("BitmapData.loadPng: path outside the application folder")) << "no picture is asked for by an empty path";
 }
 
 // A loader that answers inside the call: each step still starts once and back runs once;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -183,15 +182,10 @@ TEST(TestContent, TheAssistLoadsById) {
     qarn::GameLoader::dispose();
 }
 
-// Qualified names of the contract resolve to the engine's classes; a few classes are
-// still being written and are checked once they exist.
+// Qualified names of the contract resolve to the engine's classes.
 TEST(TestContent, ContractClassNamesResolveToEngineClasses) {
-    const std::set<std::string_view> pending{"net.korrin.game.qarn.ctrl.game_ctrls::GameCtrl",
-                                             "net.korrin.game.qarn.views.effects::BlackBackView",
-                                             "net.korrin.game.qarn.fighter.ctrler::FighterAICtrl"};
     for (auto name : MovieContract::engineClasses()) {
         auto cls = rt::ClassSpace::application()->find(name);
-        if (!cls && pending.contains(name)) continue;
         ASSERT_TRUE(cls) << name;
         EXPECT_EQ(cls->name(), name);
     }

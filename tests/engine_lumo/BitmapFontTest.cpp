@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 #include "LumoTestSupport.h"
@@ -111,6 +112,28 @@ TEST(BitmapFont, GlyphsAreDrawnAtTheirOffsetsAndCutAtTheEdges) {
     EXPECT_EQ(moved->getPixel32(3, 9), 0u);
     EXPECT_EQ(moved->getPixel32(23, 1), kGreen);
     EXPECT_EQ(moved->getPixel32(31, 5), kGreen);  // B's right side falls off the picture
+}
+
+TEST(BitmapFont, OffsetsAtTheIntegerLimitsDrawNothingOutsideThePicture) {
+    // The least and the greatest yoffset are 2^32 - 1 apart; glyph places far off the
+    // picture, either way, are cut like any other.
+    pugi::xml_document doc;
+    doc.load_string(R"(<font><info size="7"/><chars>
+        <char id="65" x="0" y="0" width="20" height="10" yoffset="2147483647"/>
+        <char id="66" x="20" y="0" width="12" height="8" yoffset="-2147483648"/></chars></font>)");
+    auto page = rt::BitmapData::make(40, 10, true, 0);
+    page->fillRect({0, 0, 40, 10}, kRed);
+    BitmapFont font(doc, page);
+    EXPECT_EQ(font.leastYOffset(), -2147483647 - 1);
+    auto picture = font.translate("AB");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->getPixel32(0, 0), 0u) << "A lies 2^32 - 1 rows below";
+    EXPECT_EQ(picture->getPixel32(20, 0), kRed) << "B sits at the least yoffset";
+    for (double far : {4294967295.0, -4294967296.0, 1e300, -1e300, std::nan("")}) {
+        picture->copyPixels(*page, {0, 0, 20, 10}, {far, 0}, true);
+        picture->copyPixels(*page, {0, 0, 20, 10}, {0, far}, true);
+    }
+    EXPECT_EQ(picture->getPixel32(0, 0), 0u);
 }
 
 TEST(BitmapFont, LayoutsNeverChangeTheStoredGlyphs) {

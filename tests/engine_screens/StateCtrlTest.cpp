@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "ScreensTestSupport.h"
 #include "ctrl/StateCtrl.h"
 #include "lumo/stage/LumoStageCtrl.h"
@@ -19,10 +22,17 @@ struct StateCtrlTest : ::testing::Test {
         // The game root, emptied of the start-up screen.
         root = testsupport::startedGame(app())->root();
         testsupport::startedGame(app())->stageCtrl()->clean();
+        found = root->children();
     }
+    // The root is left as the test found it: a curtain kept closed, a stand-in screen or
+    // a wipe that a test put there would otherwise meet the next test.
     void TearDown() override {
         app().stage()->setFrameRate(30);
         app().step(80);  // lets a running curtain come to rest
+        testsupport::startedGame(app())->stageCtrl()->clean();
+        const auto now = root->children();
+        for (const auto& child : now)
+            if (std::find(found.begin(), found.end(), child) == found.end()) root->removeChild(child);
     }
     bool curtainOnTop() const {
         auto t = trans->transUI();
@@ -30,6 +40,7 @@ struct StateCtrlTest : ::testing::Test {
     }
 
     rt::ContainerPtr root;
+    std::vector<rt::DisplayObjectPtr> found;
     std::shared_ptr<StateCtrl> trans = rt::make<StateCtrl>();
 };
 

@@ -1,14 +1,14 @@
 // The shipped game as a player meets it, walked with the keyboard: title, single arcade,
 // how to play, the shipped select grids, fight loading, the fight with the shipped roster
-// and HUD, and its end.
+// and HUD, its end, and the screen the stage's result leads to and on from there.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "ui_screens/ScreensTestSupport.h"
-#include "ctrl/GameLoader.h"
 #include "ctrl/game_ctrls/GameCtrl.h"
+#include "data/GameData.h"
 #include "data/GameMode.h"
+#include "data/MessionModel.h"
 #include "state/GameOverState.h"
 #include "state/GameState.h"
 #include "state/HowToPlayState.h"
@@ -16,7 +16,7 @@
 #include "state/MenuState.h"
 #include "state/SelectFighterStage.h"
 #include "state/WinnerState.h"
-#include "support/ScreenWalk.h"
+#include "support/ShippedWalk.h"
 #include "lumo/stage/events/LumoStageEvent.h"
 #include "rt/Listener.h"
 #include "ui/SelectFighterItem.h"
@@ -27,12 +27,8 @@ namespace {
 // The select screen's header band ends here, and its preview cards start here.
 constexpr double HEADER_BOTTOM = 70, PREVIEWS_TOP = 500, CELL = 50;
 
-struct ShippedArcadeFlowTest : ScreensTest {
-    void TearDown() override {
-        ScreensTest::TearDown();
-        qarn::GameLoader::dispose();
-    }
-    void shot(const std::string& name) { testsupport::screenShot(app(), "flow_shipped", name); }
+struct ShippedArcadeFlowTest : testsupport::ShippedWalk {
+    ShippedArcadeFlowTest() : ShippedWalk("flow_shipped") {}
     // Every cell of the grid shown now stands inside the screen, between the header and
     // the previews, where neither covers it.
     static void expectCellsInView(const qarn::SelectFighterStage& select) {
@@ -49,7 +45,7 @@ struct ShippedArcadeFlowTest : ScreensTest {
 
 }  // namespace
 
-TEST_F(ShippedArcadeFlowTest, TitleToTheFightOnTheShippedRoster) {
+TEST_F(ShippedArcadeFlowTest, TitleThroughTheFirstStageToTheScreenItsResultLeadsTo) {
     game->goMenu();
     auto title = screen<qarn::MenuState>();
     ASSERT_TRUE(title);
@@ -100,6 +96,44 @@ TEST_F(ShippedArcadeFlowTest, TitleToTheFightOnTheShippedRoster) {
     ASSERT_TRUE(screen<qarn::WinnerState>() || screen<qarn::GameOverState>()) << "the fight did not end";
     wait(2);
     shot("4_fight_over");
+
+    // A won stage: the stage-won screen, whose NEXT loads the course's second stage.
+    auto* course = qarn::MessionModel::I();
+    if (auto won = screen<qarn::WinnerState>()) {
+        EXPECT_EQ(qarn::GameData::I()->winnerId, "dodgeFighter");
+        for (int i = 0; i < 900 && !won->buttonsLive(); ++i) app().step();
+        ASSERT_TRUE(won->buttonsLive()) << "the stage-won clip played to its buttons";
+        EXPECT_EQ(noticeCount(R"(["winner_show"])"), 1);
+        shot("5_stage_won");
+        press(keys::J);
+        auto next = waitFor<qarn::LoadingState>(120);
+        ASSERT_TRUE(next) << "NEXT loads the next stage";
+        EXPECT_EQ(noticeCount(R"(["winner_end"])"), 1);
+        EXPECT_EQ(course->getCurrentStageNumber(), 1);
+        EXPECT_EQ(qarn::GameData::I()->p2Select->fuzhu, "quakeSmashAssist") << "the second stage's assist";
+        auto fight2 = waitFor<qarn::GameState>(1800);
+        ASSERT_TRUE(fight2) << next->statusText();
+        ASSERT_TRUE(run->p2FighterGroup->currentFighter && run->p2FighterGroup->fuzhu);
+        EXPECT_EQ(run->p2FighterGroup->currentFighter->data->id, "dodgeFighter");
+        EXPECT_EQ(run->p2FighterGroup->fuzhu->data->id, "quakeSmashAssist");
+        app().step(30);
+        shot("6_fight_stage_2");
+        return;
+    }
+    // A lost stage: the continue question over player 1's beaten fighter, whose YES goes
+    // back to the select screen for the same stage.
+    auto over = screen<qarn::GameOverState>();
+    for (int i = 0; i < 600 && !over->keysLive(); ++i) app().step();
+    ASSERT_TRUE(over->keysLive()) << "the continue part played to its buttons";
+    ASSERT_TRUE(over->fighter());
+    EXPECT_EQ(over->fighter()->data->id, "dodgeFighter") << "player 1's beaten fighter";
+    EXPECT_EQ(over->selected(), "btn_yes");
+    shot("5_continue");
+    press(keys::J);
+    ASSERT_TRUE(waitFor<qarn::SelectFighterStage>(300)) << "YES leads back to the select screen";
+    EXPECT_EQ(course->getCurrentStageNumber(), 0) << "the course stays on the lost stage";
+    wait(1);
+    shot("6_select_again");
 }
 
 // Keys hammered while the curtain closes over the menu and opens on the next screen land
@@ -136,4 +170,46 @@ TEST_F(ShippedArcadeFlowTest, KeysPressedDuringTheCurtainLandInOneScreen) {
     ASSERT_TRUE(select->p1Cursor());
     EXPECT_EQ(select->p1Cursor()->selectTimes, 0) << "a key of the menu picked on the select screen";
     shot("5_select_after_curtain_keys");
+}
+
+// Nothing is decided before "FIGHT!": with player 1 idle, no round end begins while a
+// round's intro plays, and both fighters stand when it is over. (The dodge fighter's
+// opening fling may write a fighter's HP down to 0 meanwhile; that alone ends nothing, and
+// the fighter's standing frame restores its one point.) Waits for the mend of the fight
+// decided by the dodge fighter's opening attack during the intro.
+TEST_F(ShippedArcadeFlowTest, DISABLED_NothingIsDecidedBeforeFight) {
+    auto title = openMenu();
+    ASSERT_TRUE(title);
+    ASSERT_TRUE(chooseMenu(*title, {"SINGLE PLAY", "SINGLE ACRADE"}));
+    ASSERT_TRUE(waitFor<qarn::HowToPlayState>(90));
+    wait(1);
+    press(keys::J);
+    ASSERT_TRUE(waitFor<qarn::SelectFighterStage>(90));
+    wait(1);
+    press(keys::J);
+    wait(1.5);
+    press(keys::J);
+    auto loading = waitFor<qarn::LoadingState>(120);
+    ASSERT_TRUE(loading);
+    ASSERT_TRUE(waitFor<qarn::GameState>(1800)) << loading->statusText();
+
+    auto* ctrl = qarn::GameCtrl::I();
+    const auto& run = ctrl->gameRunData;
+    int intros = 0;
+    for (int i = 0; i < 9000 && screen<qarn::GameState>(); ++i) {
+        if (ctrl->startCtrl()) {
+            ++intros;
+            SCOPED_TRACE("round " + std::to_string(run->round));
+            for (; i < 9000 && ctrl->startCtrl(); ++i) {
+                ASSERT_FALSE(ctrl->endCtrl()) << "a round end began during the intro";
+                app().step();
+            }
+            const auto p1 = run->p1FighterGroup->currentFighter, p2 = run->p2FighterGroup->currentFighter;
+            ASSERT_TRUE(p1 && p2);
+            EXPECT_TRUE(ctrl->actionEnable);
+            EXPECT_TRUE(p1->isAlive && p2->isAlive);
+        }
+        app().step();
+    }
+    EXPECT_GE(intros, 2) << "a bout has at least two rounds";
 }

@@ -4,6 +4,7 @@
 // guest killed in the match sends the host back to its title screen with its alert and its settings file
 // untouched; and the app refuses bad command lines with a message.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -129,4 +130,34 @@ TEST(TwoCopies, BadCommandLinesAreRefusedWithAMessage) {
     GameProcess p({"--headless", "5", "--keys", (dir / "keys.txt").string()}, dir);
     EXPECT_EQ(p.wait(30), 2);
     EXPECT_NE(fileText(dir / "stderr.log").find("keys.txt:3: a key line is"), std::string::npos);
+}
+
+TEST(TwoCopies, AKeyFileMustBeARegularFileOfABoundedSize) {
+    // /dev/zero grew the process without end, a FIFO blocked it for ever and a folder
+    // passed as an empty key file.
+    const auto dir = storageFor("keyfiles");
+    fs::create_directories(dir);
+    ASSERT_EQ(::mkfifo((dir / "keys.fifo").c_str(), 0600), 0);
+    fs::create_directories(dir / "keys.dir");
+    {
+        std::ofstream big(dir / "keys.big");
+        big << "10 down 65\n";
+    }
+    fs::resize_file(dir / "keys.big", (1u << 20) + 1);
+    struct Case {
+        fs::path file;
+        const char* reason;
+    };
+    const std::vector<Case> cases{{"/dev/zero", "not a regular file"},
+                                  {dir / "keys.fifo", "not a regular file"},
+                                  {dir / "keys.dir", "not a regular file"},
+                                  {dir / "keys.big", "file too large"}};
+    for (const auto& c : cases) {
+        GameProcess p({"--headless", "5", "--keys", c.file.string()}, dir);
+        EXPECT_EQ(p.wait(30), 2) << c.file;
+        const std::string err = fileText(dir / "stderr.log");
+        EXPECT_NE(err.find("cannot read the key file " + c.file.string() + ": " + c.reason), std::string::npos)
+            << err;
+        EXPECT_NE(err.find("usage: qarn"), std::string::npos);
+    }
 }

@@ -109,6 +109,27 @@ TEST_F(SettingsFileTest, SettingsChosenOnThePhoneComeBackFromTheFile) {
     EXPECT_EQ(loadedExtend->joyMenuConfig->deviceId, "pad-7") << "the menus follow player 1's controller";
 }
 
+TEST_F(SettingsFileTest, AFileWithTensOfThousandsOfNamesStillLoads) {
+    // 60,000 distinct names, well under the file size limit: each name once looked
+    // through every name before it, and the game took seconds to start.
+    std::string text = R"({"id":"qarn3.01","config":{"AI_level":4,"extend_config":{"screenMode":0},)";
+    for (int i = 0; i < 60000; ++i) text += "\"n" + std::to_string(i) + "\":0,";
+    text += R"("fightTime":90}})";
+    ASSERT_LT(text.size(), rt::File::kMaxStorageBytes);
+    fs::create_directories(dir);
+    std::ofstream(file(), std::ios::binary) << text;
+    rt::Value back = SettingsFile::load();
+    ASSERT_TRUE(back.isObject());
+    auto stored = back.toObject()->get("config").toObject();
+    EXPECT_EQ(stored->fields().size(), 60003u);
+    auto extend = rt::make<ExtendConfig>();
+    auto loaded = engineSettings(extend);
+    loaded->readSaveObj(rt::Value(stored));
+    EXPECT_EQ(loaded->AI_level, 4);
+    EXPECT_EQ(loaded->fightTime, 90);
+    EXPECT_EQ(extend->screenMode, ExtendConfig::SCREEN_MODE_FILL);
+}
+
 TEST_F(SettingsFileTest, NoUsableFileLoadsAsNull) {
     EXPECT_TRUE(SettingsFile::load().isNull()) << "first start: no file";
     EXPECT_TRUE(logged("FileUtils.readTextFile : "));

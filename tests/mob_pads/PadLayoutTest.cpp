@@ -22,6 +22,7 @@
 #include "mob/screenpad/ScreenPadGame.h"
 #include "mob/screenpad/ScreenPadManager.h"
 #include "mob/screenpad/ScreenPadSelectFighter.h"
+#include "mob/screenpad/ScreenPadUtils.h"
 #include "mob/utils/ScreenScaler.h"
 #include "rt/Capabilities.h"
 #include "rt/File.h"
@@ -113,6 +114,29 @@ TEST_F(PadRig, ALayoutEntryMovesOnlyItsButtonAndKeepsThePresetScaleWithoutOne) {
     for (const char* key : {"arrow", "skill", "dash", "back"}) {
         EXPECT_EQ(moved[key].x, preset.at(key).x) << key;
         EXPECT_EQ(moved[key].y, preset.at(key).y) << key;
+    }
+}
+
+TEST_F(PadRig, ASavedScaleOfAnySizeIsBoundedAndEveryButtonShowsWhole) {
+    // A scale of 1e9 made the button vanish and its touch area cover the screen, so that
+    // every touch pressed attack; a corner at the far edge left the picture off screen.
+    pad()->joySet = parse(R"({"attack": {"x": 10, "y": 10, "scale": 1e9}, "jump": {"x": 790, "y": 590},
+                              "skill": {"x": 500, "y": 100, "scale": 0.001}})");
+    auto built = buildPad();
+    for (const auto& b : built->getBtns()) {
+        const auto& picture = *b->display;
+        EXPECT_GE(picture.x, 0) << b->keyId.toString();
+        EXPECT_GE(picture.y, 0) << b->keyId.toString();
+        EXPECT_LE(picture.x + picture.width(), 800) << b->keyId.toString();
+        EXPECT_LE(picture.y + picture.height(), 600) << b->keyId.toString();
+        const std::string key = b->keyId.toString();
+        if (key == "attack") {
+            EXPECT_EQ(picture.scaleX, qarn::ScreenPadUtils::MAX_ZOOM);
+            EXPECT_FALSE(b->checkArea(600, 450)) << "a touch far from the button is not attack";
+            EXPECT_TRUE(b->checkArea(20, 20));
+        }
+        if (key == "jump") EXPECT_EQ(picture.x, 800 - picture.width()) << "pushed back onto the screen";
+        if (key == "skill") EXPECT_EQ(picture.scaleX, qarn::ScreenPadUtils::MIN_SCALE);
     }
 }
 

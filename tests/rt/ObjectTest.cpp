@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -57,6 +59,43 @@ TEST(Object, UnsetFieldsReadAsUndefinedAndFalse) {
     o->set("gutou", 3);
     o->set("gutou", o->get("gutou").toInt() - 1);
     EXPECT_EQ(o->get("gutou").toInt(), 2);
+    EXPECT_EQ(o->fields().size(), 1u);
+}
+
+TEST(Object, ManyFieldsKeepTheirOrderThroughWritesErasesAndRelease) {
+    // Past a handful of fields lookups go through an index: the order scripts see, the
+    // values and the erasures must be the same on both sides of that line.
+    auto o = rt::make<rt::Object>();
+    const int n = 40;
+    for (int i = 0; i < n; ++i) o->set("f" + std::to_string(i), i);
+    o->set("f3", "again");  // rewriting keeps the field's place
+    EXPECT_TRUE(o->erase("f0"));
+    EXPECT_TRUE(o->erase("f20"));
+    EXPECT_FALSE(o->erase("f20"));
+    o->set("f0", "back");  // a name written again after its erasure goes to the end
+    std::vector<std::string> names;
+    for (auto& [name, value] : o->fields()) names.push_back(name);
+    ASSERT_EQ(names.size(), size_t(n - 1));
+    EXPECT_EQ(names.front(), "f1");
+    EXPECT_EQ(names[2], "f3");
+    EXPECT_EQ(names[18], "f19");
+    EXPECT_EQ(names[19], "f21");
+    EXPECT_EQ(names.back(), "f0");
+    EXPECT_EQ(o->get("f3").toString(), "again");
+    EXPECT_EQ(o->get("f39").toInt(), 39);
+    EXPECT_EQ(o->get("f0").toString(), "back");
+    EXPECT_TRUE(o->get("f20").isUndefined());
+    EXPECT_FALSE(o->has("f20"));
+    for (int i = 21; i < n; ++i) EXPECT_EQ(o->get("f" + std::to_string(i)).toInt(), i);
+    // Erasing by a name that is the field's own key.
+    std::string last = o->fields().back().first;
+    EXPECT_TRUE(o->erase(o->fields().back().first));
+    EXPECT_FALSE(o->has(last));
+    o->release();
+    EXPECT_TRUE(o->fields().empty());
+    EXPECT_TRUE(o->get("f5").isUndefined());
+    o->set("f5", 5);
+    EXPECT_EQ(o->get("f5").toInt(), 5);
     EXPECT_EQ(o->fields().size(), 1u);
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <unistd.h>
 
@@ -12,6 +15,7 @@
 #include "rt/Shape.h"
 #include "PixelSupport.h"
 #include "rt/Sprite.h"
+#include "support/TraceCapture.h"
 
 namespace fs = std::filesystem;
 using rt::BitmapData;
@@ -184,6 +188,39 @@ TEST(BitmapData, PngRoundTrip) {
     EXPECT_EQ(BitmapData::loadPng("assets/missing.png"), nullptr);
     EXPECT_EQ(BitmapData::loadPng("../outside.png"), nullptr);
     EXPECT_FALSE(b.writePng((dir / "no/such/folder/x.png").string()));
+    rt::File::setAppFolder(previous);
+    fs::remove_all(dir);
+}
+
+TEST(BitmapData, PicturesComeOnlyFromRegularFilesWithinTheBufferLimits) {
+    fs::path dir = fs::temp_directory_path() / ("qarn-png-hostile-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "assets/folder.png");
+    auto previous = rt::File::appFolder();
+    rt::File::setAppFolder(dir);
+    // A FIFO in a picture's place would block the open for ever.
+    ASSERT_EQ(::mkfifo((dir / "assets/fifo.png").c_str(), 0600), 0);
+    // A few kilobytes that decode to more pixels than a buffer may have (4097 × 4097; a
+    // 1-bit picture keeps the test's own memory small).
+    cairo_surface_t* bomb = cairo_image_surface_create(CAIRO_FORMAT_A1, 4097, 4097);
+    ASSERT_EQ(cairo_surface_write_to_png(bomb, (dir / "assets/bomb.png").c_str()), CAIRO_STATUS_SUCCESS);
+    cairo_surface_destroy(bomb);
+    EXPECT_LT(fs::file_size(dir / "assets/bomb.png"), 65536u);
+    std::FILE* junk = std::fopen((dir / "assets/junk.png").c_str(), "wb");
+    std::fputs("\x89PNG\r\n", junk);
+    std::fclose(junk);
+
+    struct Case {
+        const char* path;
+        const char* reason;
+    } cases[] = {{"assets/fifo.png", "not a regular file"},
+                 {"assets/folder.png", "not a regular file"},
+                 {"assets/bomb.png", "4097 x 4097 pixels, more than a picture may have"},
+                 {"assets/junk.png", "not a PNG picture"}};
+    for (const auto& c : cases) {
+        testsupport::TraceCapture trace;
+        EXPECT_EQ(BitmapData::loadPng(c.path), nullptr) << c.path;
+        EXPECT_TRUE(trace.contains(c.reason)) << c.path;
+    }
     rt::File::setAppFolder(previous);
     fs::remove_all(dir);
 }

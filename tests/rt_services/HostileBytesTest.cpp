@@ -61,6 +61,31 @@ Bytes stringBomb(size_t length, uint32_t refs) {
     return b;
 }
 
+// An array of `count` objects sharing one set of traits with a single member whose name
+// is `length` bytes long: the name is sent once, every later object names the traits by
+// reference in two bytes.
+Bytes traitsBomb(size_t length, uint32_t count) {
+    Bytes b = {0x09};
+    u29(b, count << 1 | 1);
+    b.insert(b.end(), {0x01, 0x0A, 0x13, 0x01});  // inline traits: one sealed member, no class name
+    u29(b, static_cast<uint32_t>(length << 1 | 1));
+    b.insert(b.end(), length, 'n');
+    b.push_back(0x01);  // the member's value
+    for (uint32_t i = 1; i < count; ++i) b.insert(b.end(), {0x0A, 0x01, 0x01});  // traits 0, null
+    return b;
+}
+
+// One object whose dynamic members have `count` distinct two-byte names.
+Bytes distinctNames(uint32_t count) {
+    Bytes b = {0x0A, 0x0B, 0x01};  // dynamic inline traits without a class name
+    for (uint32_t i = 0; i < count; ++i) {
+        b.insert(b.end(), {0x05, static_cast<uint8_t>(0x21 + i / 94), static_cast<uint8_t>(0x21 + i % 94)});
+        b.push_back(i % 2 ? 0x03 : 0x02);  // true or false
+    }
+    b.push_back(0x01);
+    return b;
+}
+
 }  // namespace
 
 TEST(Amf3Hostile, ValuesThatExpandPastTheBudgetAreRefused) {
@@ -72,6 +97,7 @@ TEST(Amf3Hostile, ValuesThatExpandPastTheBudgetAreRefused) {
         {"doubling arrays", referenceBomb(40, 2)},
         {"wide arrays", referenceBomb(6, 200)},
         {"one text referenced thousands of times", stringBomb(16000, 2000)},
+        {"one long member name shared by thousands of objects", traitsBomb(16000, 5585)},
     };
     for (auto& c : cases) {
         EXPECT_LT(c.bytes.size(), 32768u) << c.what;
@@ -97,6 +123,26 @@ TEST(Amf3Hostile, SharedValuesWithinTheBudgetStillDecode) {
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->items.size(), 2u);
     EXPECT_EQ(level->items[0].as<rt::Array>(), level->items[1].as<rt::Array>());
+}
+
+TEST(Amf3Hostile, SharedTraitsWithinTheBudgetAndManyDistinctNamesDecode) {
+    auto shared = decode(traitsBomb(100, 50)).as<rt::Array>();
+    ASSERT_NE(shared, nullptr);
+    ASSERT_EQ(shared->items.size(), 50u);
+    auto last = shared->items.back().toObject();
+    ASSERT_EQ(last->fields().size(), 1u);
+    EXPECT_EQ(last->fields()[0].first, std::string(100, 'n'));
+
+    // A packet's worth of distinct names, every one kept in the order sent.
+    const Bytes packet = distinctNames(8000);
+    EXPECT_LT(packet.size(), 32768u);
+    auto o = decode(packet).toObject();
+    ASSERT_EQ(o->fields().size(), 8000u);
+    EXPECT_EQ(o->fields()[0].first, "!!");
+    EXPECT_EQ(o->fields()[95].first, "\"\"");
+    EXPECT_EQ(o->get("!\"").toBool(), true);
+    EXPECT_EQ(o->get("\"\"").toBool(), true);
+    EXPECT_EQ(o->get("!!").toBool(), false);
 }
 
 TEST(Amf3Hostile, EmptyByteArraysDecodeAndKeepWhatFollows) {
@@ -136,5 +182,15 @@ TEST(ByteArrayHostile, WritesAndCopiesAtTheTopOfTheRangeAreRefused) {
     // Copying nothing from an empty array leaves both as they are.
     rt::ByteArray empty;
     empty.readBytes(into);
+    EXPECT_EQ(into.length(), 0u);
+
+    // Reading nothing at a position past the end, of an empty array and of a short one.
+    for (rt::ByteArray* past : {&empty, &b}) {
+        past->setPosition(10);
+        EXPECT_EQ(past->readUTFBytes(0), "");
+        past->readBytes(into, 0, 0);
+        EXPECT_EQ(past->position(), 10u);
+        EXPECT_THROW(past->readByte(), rt::ScriptError);
+    }
     EXPECT_EQ(into.length(), 0u);
 }

@@ -23,9 +23,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A mono 16-bit PCM WAV of `ms` milliseconds at 44.1 kHz, a quiet sine.
-std::vector<uint8_t> wav(int ms) {
-    const uint32_t rate = 44100, samples = rate * static_cast<uint32_t>(ms) / 1000, data = samples * 2;
+// A mono 16-bit PCM WAV of `ms` milliseconds at `rate` samples a second, a quiet sine.
+std::vector<uint8_t> wav(int ms, uint32_t rate = 44100) {
+    const uint32_t samples = static_cast<uint32_t>(uint64_t{rate} * static_cast<uint32_t>(ms) / 1000),
+                   data = samples * 2;
     std::vector<uint8_t> b;
     auto text = [&](const char* s) { b.insert(b.end(), s, s + 4); };
     auto u32 = [&](uint32_t v) {
@@ -190,4 +191,20 @@ TEST_F(SoundTest, LoadsByPathOnALaterFrameOrReportsTheError) {
     EXPECT_FALSE(rt::Sound::fromBytes(std::vector<uint8_t>{1, 2, 3}));
     rt::File::setAppFolder(previous);
     fs::remove_all(dir);
+}
+
+TEST_F(SoundTest, ASoundIsRefusedWhenItsHeaderGivesTooLargeADecodedSize) {
+    // 2 KB of samples at 1 Hz: resampled to the output's rate they would take some 180 MB.
+    auto bomb = wav(1024 * 1000, 1);
+    EXPECT_LT(bomb.size(), 4096u);
+    auto refused = std::make_shared<rt::Sound>();
+    std::string error;
+    EXPECT_FALSE(refused->loadBytes(bomb, &error));
+    EXPECT_NE(error.find("more than"), std::string::npos) << error;
+    // The same samples at a common rate decode; formats that cannot tell their size do not.
+    EXPECT_TRUE(rt::Sound::fromBytes(wav(23, 44100)));
+    EXPECT_TRUE(rt::Sound::fromBytes(wav(500, 8000)));
+    const uint8_t ogg[] = {'O', 'g', 'g', 'S', 0, 2, 0, 0, 0, 0, 0, 0, 0, 0};
+    EXPECT_FALSE(refused->loadBytes(ogg, &error));
+    EXPECT_EQ(error, "not a WAV sound");
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -31,6 +32,13 @@ struct EngineClip : rt::MovieClip {
 };
 
 RT_REGISTER_CLASS(EngineClip);
+
+// Records a file's digest as the build does for every movie it makes.
+void recordDigest(const std::filesystem::path& movie) {
+    const std::string command = std::string(QARN_CMAKE_COMMAND) + " -DMOVIE=" + movie.string() + " -P " +
+                                QARN_SOURCE_DIR "/cmake/MovieDigest.cmake";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+}
 
 struct Loaded {
     rt::MovieLoaderPtr loader;
@@ -129,16 +137,56 @@ TEST_F(MovieLoading, FailuresEndWithIoErrorAndTheReason) {
 }
 
 TEST_F(MovieLoading, AMovieFileCutShortFailsTheLoadInsteadOfTheProcess) {
+    // Also when the build recorded the digest of a file cut short (a disk that filled up
+    // while the module was written): its headers then give it away.
     const auto app = std::filesystem::path(QARN_APP_DIR);
     const auto whole = std::filesystem::file_size(app / kSample);
     for (uintmax_t length : {uintmax_t{10}, uintmax_t{1024}, uintmax_t{4096}, uintmax_t{16384}, whole / 2, whole - 1}) {
         const std::string name = "assets/test/cut_" + std::to_string(length) + ".movie";
         std::filesystem::copy_file(app / kSample, app / name, std::filesystem::copy_options::overwrite_existing);
         std::filesystem::resize_file(app / name, length);
+        recordDigest(app / name);
         auto l = load(name);
         EXPECT_EQ(l.ended, "ioError") << length;
         EXPECT_NE(l.loader->error().find("not a movie"), std::string::npos) << l.loader->error();
+        EXPECT_EQ(l.loader->error().find("digest"), std::string::npos) << l.loader->error();
         std::filesystem::remove(app / name);
+        std::filesystem::remove(app / (name + ".sha256"));
+    }
+    EXPECT_EQ(load(kSample).ended, "complete");
+}
+
+TEST_F(MovieLoading, AMovieWithFlippedBitsOrWithoutItsDigestIsRefusedBeforeItIsOpened) {
+    const auto app = std::filesystem::path(QARN_APP_DIR);
+    const auto whole = std::filesystem::file_size(app / kSample);
+    struct Case {
+        uintmax_t at;     // the byte whose low bit flips
+        bool withDigest;  // the build's digest copied beside it
+        const char* reason;
+    };
+    const Case cases[] = {{0x18, true, "does not match"},  {0x40, true, "does not match"},
+                          {whole / 4, true, "does not match"}, {whole / 2, true, "does not match"},
+                          {whole - 8, true, "does not match"}, {whole, false, "no digest was recorded"}};
+    for (const auto& c : cases) {
+        const std::string name = "assets/test/flip_" + std::to_string(c.at) + ".movie";
+        std::filesystem::copy_file(app / kSample, app / name, std::filesystem::copy_options::overwrite_existing);
+        if (c.withDigest)
+            std::filesystem::copy_file(app / (std::string(kSample) + ".sha256"), app / (name + ".sha256"),
+                                       std::filesystem::copy_options::overwrite_existing);
+        if (c.at < whole) {
+            std::fstream file(app / name, std::ios::in | std::ios::out | std::ios::binary);
+            file.seekg(static_cast<std::streamoff>(c.at));
+            char byte = 0;
+            file.get(byte);
+            file.seekp(static_cast<std::streamoff>(c.at));
+            file.put(static_cast<char>(byte ^ 1));
+        }
+        auto l = load(name);
+        EXPECT_EQ(l.ended, "ioError") << c.at;
+        EXPECT_NE(l.loader->error().find("not a movie"), std::string::npos) << l.loader->error();
+        EXPECT_NE(l.loader->error().find(c.reason), std::string::npos) << l.loader->error();
+        std::filesystem::remove(app / name);
+        std::filesystem::remove(app / (name + ".sha256"));
     }
     EXPECT_EQ(load(kSample).ended, "complete");
 }
