@@ -102,14 +102,18 @@ std::shared_ptr<rt::Shape> blade() {
 
 }  // namespace
 
+std::shared_ptr<rt::Sprite> GameLogo::subtitle() { return UIArt::heading("格斗之王", 24, UIArt::WHITE); }
+
 void GameLogo::owned() {
     Sprite::owned();
     addChild(blade());
     addChild(letterShapes());
-    auto subtitle = UIArt::heading("格斗之王", 24, UIArt::WHITE);
-    subtitle->x = 250;
-    subtitle->y = 116;
-    addChild(subtitle);
+    if (subtitle_) {
+        auto cn = subtitle();
+        cn->x = SUBTITLE.x;
+        cn->y = SUBTITLE.y;
+        addChild(cn);
+    }
     filters = {std::make_shared<rt::DropShadowFilter>(6, 70, 0x000000, 0.55, 10, 10, 1)};
 }
 
