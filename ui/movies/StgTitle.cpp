@@ -35,6 +35,7 @@ struct Spot {
 };
 constexpr Spot ART_INTRO{20, 160, 1, 1}, ART_MENU{-150, 250, 0.82, 0.7};
 constexpr Spot LOGO_INTRO{170, 16, 1, 1}, LOGO_MENU{14, 12, 0.52, 1};
+constexpr Spot SPARK_INTRO{400, 80, 1, 1}, SPARK_MENU{134, 42, 0.5, 0.8};
 
 double ease(double t) { return 1 - (1 - t) * (1 - t) * (1 - t); }
 
@@ -141,7 +142,7 @@ StgTitle::StgTitle() : MovieClip(MENU_END) {
     place(2, MENU_END, "keyart", [] { return std::make_shared<rt::Bitmap>(std::make_shared<TitleKeyArt>()); })
         .at(ART_INTRO.x, ART_INTRO.y);
     place(MENU, MENU_END, "shade", menuShade);
-    place(1, MENU_END, "shake", [] { return rt::make<TitleShake>(); }).at(400, 80);
+    place(1, MENU_END, "shake", [] { return rt::make<TitleShake>(); }).at(SPARK_INTRO.x, SPARK_INTRO.y);
     // The logo stays clear of the menu, whose rows step down to the left from (470, 100).
     place(2, MENU_END, "logo", [] { return rt::make<GameLogo>(false); }).at(LOGO_INTRO.x, LOGO_INTRO.y);
     place(2, MENU_END, "logo_cn", GameLogo::subtitle)
@@ -175,6 +176,7 @@ StgTitle::StgTitle() : MovieClip(MENU_END) {
             const double t = ease(std::min(1.0, double(f - MENU + 1) / MOVE));
             put(getChildByName("keyart"), ART_INTRO, ART_MENU, t);
             placeLogo(*this, LOGO_INTRO, LOGO_MENU, t);
+            put(getChildByName("shake"), SPARK_INTRO, SPARK_MENU, t);
             if (auto shade = getChildByName("shade")) shade->alpha = t;
         });
     }
