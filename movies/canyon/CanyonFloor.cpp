@@ -109,13 +109,7 @@ std::shared_ptr<rt::Shape> ground() {
     auto& g = s->graphics;
     const uint32_t bands[] = {0xB86A40, 0xA85A34, 0xC87A4A, 0x9A4E2C};
     for (int i = 0; i < 4; ++i) block(g, 0, kFloor + 12 + i * 22, kWidth, 24, bands[i], 0);
-    g.beginFill(kSand);
-    g.moveTo(0, kFloor - 4);
-    for (double x = 0; x < kWidth; x += 80) g.curveTo(x + 40, kFloor - 8, x + 80, kFloor - 4);
-    g.lineTo(kWidth, kFloor + 16);
-    for (double x = kWidth; x > 0; x -= 80) g.curveTo(x - 40, kFloor + 24, x - 80, kFloor + 16);
-    g.lineTo(0, kFloor - 4);
-    g.endFill();
+    wavyBand(g, kWidth, kFloor - 4, kFloor + 16, 4, 8, kSand);
     g.lineStyle(1.5, kSandShade);
     Scatter rng(0xD0E5u);
     for (int i = 0; i < 30; ++i) {

@@ -1,5 +1,6 @@
 #include "Scenery.h"
 
+#include <cmath>
 #include <numbers>
 
 #include "rt/Shape.h"
@@ -49,6 +50,27 @@ void ridge(rt::Graphics& g, uint32_t color, double x0, double x1, double base, c
     g.lineTo(x1, base);
     g.lineTo(x0, base);
     g.endFill();
+}
+
+void wavyBand(rt::Graphics& g, double width, double top, double bottom, double rise, double sag, uint32_t fill,
+              double step) {
+    g.beginFill(fill);
+    g.moveTo(0, top);
+    for (double x = 0; x < width; x += step) g.curveTo(x + step / 2, top - rise, x + step, top);
+    g.lineTo(width, bottom);
+    for (double x = width; x > 0; x -= step) g.curveTo(x - step / 2, bottom + sag, x - step, bottom);
+    g.lineTo(0, top);
+    g.endFill();
+}
+
+void fall(int count, uint32_t seed, double x0, double x1, double top, double height, double t, int maxLaps,
+          const std::function<void(double x, double y, double phase, double laps, int i)>& draw) {
+    Scatter rng(seed);
+    for (int i = 0; i < count; ++i) {
+        const double x = rng.between(x0, x1), y0 = rng.between(0, height), phase = rng.between(0, 6.2832);
+        const double laps = std::floor(rng.between(1, maxLaps + 1));
+        draw(x, top + std::fmod(y0 + height * laps * t, height), phase, laps, i);
+    }
 }
 
 void polygon(rt::Graphics& g, const std::vector<rt::Point>& points, uint32_t fill, double thickness,

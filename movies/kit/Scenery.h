@@ -45,6 +45,17 @@ void glow(rt::Graphics& g, double cx, double cy, double r, uint32_t color, doubl
 // at even steps, in rolling curves (`round` 1) or sharp peaks (0).
 void ridge(rt::Graphics& g, uint32_t color, double x0, double x1, double base, const std::vector<double>& crest,
            double round = 1, double alpha = 1);
+// A band along the whole width from the line `top` down to `bottom`, its top edge rising
+// by `rise` and its bottom edge sagging by `sag` between points `step` apart: a strip of
+// snow or sand.
+void wavyBand(rt::Graphics& g, double width, double top, double bottom, double rise, double sag, uint32_t fill,
+              double step = 80);
+// `count` particles from a fixed scatter falling through the band from `top`, `height`
+// high, between x0 and x1, each 1 to `maxLaps` whole times per loop, so that a loop is
+// seamless; `t` is the loop's time (0 to 1). Each is handed over with its place, its own
+// phase (0 to 2π) and its number, to be drawn.
+void fall(int count, uint32_t seed, double x0, double x1, double top, double height, double t, int maxLaps,
+          const std::function<void(double x, double y, double phase, double laps, int i)>& draw);
 // A closed outlined polygon.
 void polygon(rt::Graphics& g, const std::vector<rt::Point>& points, uint32_t fill, double thickness = 2,
              uint32_t outline = kOutline);

@@ -154,13 +154,7 @@ std::shared_ptr<rt::Shape> ground() {
         const double w = rng.between(40, 120), x = rng.between(0, kWidth - w);
         polygon(g, {{x, kFloor + 20}, {x + w, kFloor + 24}, {x + w * 0.8, kFloor + 60}, {x + w * 0.1, kFloor + 56}}, kRock, 0);
     }
-    g.beginFill(kSnow);
-    g.moveTo(0, kFloor - 4);
-    for (double x = 0; x < kWidth; x += 80) g.curveTo(x + 40, kFloor - 10, x + 80, kFloor - 4);
-    g.lineTo(kWidth, kFloor + 22);
-    for (double x = kWidth; x > 0; x -= 80) g.curveTo(x - 40, kFloor + 34, x - 80, kFloor + 22);
-    g.lineTo(0, kFloor - 4);
-    g.endFill();
+    wavyBand(g, kWidth, kFloor - 4, kFloor + 22, 6, 12, kSnow);
     block(g, 0, kFloor + 8, kWidth, 6, kSnowShade, 0);
     return s;
 }
@@ -170,15 +164,12 @@ std::shared_ptr<kit::PropClip> snowfall() {
     constexpr int kFrames = 140;
     constexpr double kHeight = 700;
     return std::make_shared<kit::PropClip>(kFrames, [](rt::Graphics& g, int f) {
-        Scatter rng(0xF1A6u);
-        for (int i = 0; i < 110; ++i) {
-            const double x0 = rng.between(12, kWidth - 12), y0 = rng.between(0, kHeight), r = rng.between(1.2, 3);
-            const double laps = std::floor(rng.between(1, 3)), sway = rng.between(0, 6.28);
-            const double y = std::fmod(y0 + kHeight * laps * f / kFrames, kHeight) - 140;
+        const double t = double(f) / kFrames;
+        fall(110, 0xF1A6u, 12, kWidth - 12, -140, kHeight, t, 2, [&g, t](double x, double y, double phase, double laps, int i) {
             g.beginFill(0xFFFFFF, 0.85);
-            g.drawCircle(x0 + 8 * std::sin(sway + f * 6.28 / kFrames * laps), y, r);
+            g.drawCircle(x + 8 * std::sin(phase + t * 6.28 * laps), y, 1.2 + (i % 5) * 0.45);
             g.endFill();
-        }
+        });
     });
 }
 

@@ -184,16 +184,14 @@ std::shared_ptr<kit::PropClip> petals() {
     constexpr int kFrames = 120;
     constexpr double kHeight = 640;
     return std::make_shared<kit::PropClip>(kFrames, [](rt::Graphics& g, int f) {
-        Scatter rng(0x9E7Au);
-        for (int i = 0; i < 60; ++i) {
-            const double x0 = rng.between(110, kWidth - 20), y0 = rng.between(0, kHeight), turn = rng.between(0, 6.28);
-            const double t = double(f) / kFrames;
-            const double y = std::fmod(y0 + kHeight * t, kHeight) - 120, x = x0 - 90 * t + 12 * std::sin(turn + t * 12.57);
+        const double t = double(f) / kFrames;
+        fall(60, 0x9E7Au, 110, kWidth - 20, -120, kHeight, t, 1, [&g, t](double x, double y, double turn, double, int i) {
             const double w = 3 + 2 * std::sin(turn + t * 25.13);
             g.beginFill(i % 2 ? kBlossom : 0xFFD6E2, 0.9);
-            g.drawEllipse(x, y, w * 2, 4);
+            // Blown left as it falls, so that it is back at its start when it wraps out of sight.
+            g.drawEllipse(x - 90 * (y + 120) / kHeight + 12 * std::sin(turn + t * 12.57), y, w * 2, 4);
             g.endFill();
-        }
+        });
     });
 }
 

@@ -137,8 +137,8 @@ McWinAll::McWinAll() : MovieClip(1) {
     });
     place(1, 1, "glow", [] { return UIArt::rays(400, 110, 0xFFE08A, 0.35, 16, 110); });
     place(1, 1, "trophy", trophy).at(400, 24);
-    place(1, 1, "line", [] { return UIArt::heading("ALL STAGES CLEARED", 44, UIArt::GOLD); }).at(400, 236);
-    place(1, 1, "line_cn", [] { return UIArt::heading("全部关卡通过 · 感谢游玩", 24, UIArt::WHITE); }).at(400, 300);
+    place(1, 1, "line", [] { return UIArt::headingPair("ALL STAGES CLEARED", "全部关卡通过 · 感谢游玩", 44, 24, 64); })
+        .at(400, 236);
     frame(1, [this] { stop(); });
 }
 

@@ -84,14 +84,7 @@ MoveListMC::MoveListMC() : MovieClip(1) {
         sheet->addChild(UIArt::corners(84, 78, 632, 372, 26, 4, UIArt::GOLD));
         return sheet;
     });
-    place(1, 1, "title", [] {
-        auto title = std::make_shared<rt::Sprite>();
-        title->addChild(UIArt::heading("MOVE LIST", 36, UIArt::GOLD));
-        auto cn = UIArt::heading("出招表", 18, UIArt::WHITE);
-        cn->y = 44;
-        title->addChild(cn);
-        return title;
-    }).at(400, 14);
+    place(1, 1, "title", [] { return UIArt::headingPair("MOVE LIST", "出招表", 36, 18, 44); }).at(400, 14);
     for (size_t i = 0; i < moves().size(); ++i) {
         place(1, 1, "move" + std::to_string(i), [i] { return row(moves()[i]); }).at(330, 102 + 42 * double(i));
     }

@@ -1,7 +1,5 @@
 #include "ui/movies/SelectedCardMC.h"
 
-#include <tuple>
-
 #include "rt/Shape.h"
 #include "rt/Sprite.h"
 #include "ui/movies/UIArt.h"
@@ -22,25 +20,9 @@ std::shared_ptr<rt::Shape> rim(uint32_t color) {
                         rt::Graphics::gradientBox(w, 26, 3.14159265 / 2, 0, h - 26));
     g.drawRect(0, h - 26, w, 26);
     g.endFill();
-    for (auto [x, y, dx, dy] : {std::tuple{0.0, 0.0, 1.0, 1.0}, {w, 0.0, -1.0, 1.0}, {0.0, h, 1.0, -1.0},
-                                {w, h, -1.0, -1.0}}) {
-        g.beginFill(0x0A0E1C);
-        g.moveTo(x, y);
-        g.lineTo(x + CUT * dx, y);
-        g.lineTo(x, y + CUT * dy);
-        g.lineTo(x, y);
-        g.endFill();
-    }
+    UIArt::cornerWedges(g, w, h, CUT, 0x0A0E1C);
     g.lineStyle(3, color);
-    g.moveTo(CUT, 0);
-    g.lineTo(w - CUT, 0);
-    g.lineTo(w, CUT);
-    g.lineTo(w, h - CUT);
-    g.lineTo(w - CUT, h);
-    g.lineTo(CUT, h);
-    g.lineTo(0, h - CUT);
-    g.lineTo(0, CUT);
-    g.lineTo(CUT, 0);
+    UIArt::chamfer(g, 0, 0, w, h, CUT);
     g.lineStyle(1, UIArt::GOLD, 0.8);
     g.moveTo(CUT + 2, 4);
     g.lineTo(w - CUT - 2, 4);

@@ -1,7 +1,5 @@
 #include "ui/movies/SltItemMC.h"
 
-#include <tuple>
-
 #include "rt/Shape.h"
 #include "rt/Sprite.h"
 #include "ui/movies/UIArt.h"
@@ -17,25 +15,9 @@ constexpr double SIZE = 50, CUT = 7;
 std::shared_ptr<rt::Shape> rim() {
     auto shape = std::make_shared<rt::Shape>();
     auto& g = shape->graphics;
-    for (auto [x, y, dx, dy] : {std::tuple{0.0, 0.0, 1.0, 1.0}, {SIZE, 0.0, -1.0, 1.0}, {0.0, SIZE, 1.0, -1.0},
-                                {SIZE, SIZE, -1.0, -1.0}}) {
-        g.beginFill(0x0C1024);
-        g.moveTo(x, y);
-        g.lineTo(x + CUT * dx, y);
-        g.lineTo(x, y + CUT * dy);
-        g.lineTo(x, y);
-        g.endFill();
-    }
+    UIArt::cornerWedges(g, SIZE, SIZE, CUT, 0x0C1024);
     g.lineStyle(2, 0x8C9AC0);
-    g.moveTo(CUT, 0);
-    g.lineTo(SIZE - CUT, 0);
-    g.lineTo(SIZE, CUT);
-    g.lineTo(SIZE, SIZE - CUT);
-    g.lineTo(SIZE - CUT, SIZE);
-    g.lineTo(CUT, SIZE);
-    g.lineTo(0, SIZE - CUT);
-    g.lineTo(0, CUT);
-    g.lineTo(CUT, 0);
+    UIArt::chamfer(g, 0, 0, SIZE, SIZE, CUT);
     g.lineStyle(1, 0xFFFFFF, 0.25);
     g.moveTo(CUT + 1, 3);
     g.lineTo(SIZE - CUT - 1, 3);

@@ -111,14 +111,8 @@ SprLan::SprLan() : MovieClip(CLIENT_READY_END) {
     label(CLIENT_READY, "conn_client_ready");
 
     place(1, CLIENT_READY_END, "bgart", backdrop);
-    place(1, CLIENT_READY_END, "heading", [] {
-        auto heading = std::make_shared<rt::Sprite>();
-        heading->addChild(UIArt::heading("LAN BATTLE", 40, UIArt::GOLD));
-        auto cn = UIArt::heading("局域网对战", 20, UIArt::WHITE);
-        cn->y = 52;
-        heading->addChild(cn);
-        return heading;
-    }).at(400, 30);
+    place(1, CLIENT_READY_END, "heading", [] { return UIArt::headingPair("LAN BATTLE", "局域网对战", 40, 20, 52); })
+        .at(400, 30);
     place(1, MAIN_END, "btn1", [] { return choice("HOST", true); }).at(290, 150);
     place(1, MAIN_END, "label_host", [] { return UIArt::centredCaption("创建房间", 18, UIArt::WHITE); }).at(400, 225);
     place(1, MAIN_END, "btn2", [] { return choice("JOIN", false); }).at(290, 280);

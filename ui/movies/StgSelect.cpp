@@ -39,13 +39,7 @@ std::shared_ptr<rt::Sprite> backdrop() {
         g.drawRect(x - 210, 330, 420, 270);
         g.endFill();
     }
-    g.beginGradientFill(rt::GradientType::Linear, {0x3A0C10, 0x140408}, {0.85, 0.95}, {0, 255},
-                        rt::Graphics::gradientBox(800, 100, std::numbers::pi / 2, 0, 500));
-    g.drawRect(0, 500, 800, 100);
-    g.endFill();
-    g.beginFill(UIArt::GOLD, 0.7);
-    g.drawRect(0, 500, 800, 2);
-    g.endFill();
+    UIArt::floorBand(g, 500, 0x3A0C10, 0x140408, 0.9);
     art->addChild(sides);
     art->addChild(UIArt::vignette());
     return art;

@@ -72,13 +72,7 @@ std::shared_ptr<rt::Sprite> backdrop() {
     art->addChild(UIArt::rays(400, 380, 0xFFC080, 0.18, 22));
     auto floor = std::make_shared<rt::Shape>();
     auto& f = floor->graphics;
-    f.beginGradientFill(rt::GradientType::Linear, {0x6A1418, 0x200408}, {1, 1}, {0, 255},
-                        rt::Graphics::gradientBox(800, 70, std::numbers::pi / 2, 0, 530));
-    f.drawRect(0, 530, 800, 70);
-    f.endFill();
-    f.beginFill(UIArt::GOLD, 0.8);
-    f.drawRect(0, 530, 800, 2);
-    f.endFill();
+    UIArt::floorBand(f, 530, 0x6A1418, 0x200408);
     f.beginGradientFill(rt::GradientType::Radial, {0xFFC070, 0xFFC070}, {0.4, 0}, {0, 255},
                         rt::Graphics::gradientBox(700, 90, 0, 50, 490));
     f.drawEllipse(50, 490, 700, 90);

@@ -32,14 +32,42 @@ std::shared_ptr<rt::Shape> UIArt::backdrop() {
                         rt::Graphics::gradientBox(900, 500, 0, -50, FLOOR_TOP - 300));
     g.drawRect(0, 0, 800, FLOOR_TOP);
     g.endFill();
-    g.beginGradientFill(rt::GradientType::Linear, {0xA82A22, FLOOR, 0x4A0E0E}, {1, 1, 1}, {0, 90, 255},
-                        rt::Graphics::gradientBox(800, 600 - FLOOR_TOP, std::numbers::pi / 2, 0, FLOOR_TOP));
-    g.drawRect(0, FLOOR_TOP, 800, 600 - FLOOR_TOP);
+    floorBand(g, FLOOR_TOP, 0xA82A22, 0x4A0E0E);
+    return shape;
+}
+
+void UIArt::floorBand(rt::Graphics& g, double top, uint32_t light, uint32_t dark, double alpha) {
+    g.beginGradientFill(rt::GradientType::Linear, {light, dark}, {alpha, alpha}, {0, 255},
+                        rt::Graphics::gradientBox(800, 600 - top, std::numbers::pi / 2, 0, top));
+    g.drawRect(0, top, 800, 600 - top);
     g.endFill();
     g.beginFill(GOLD, 0.8);
-    g.drawRect(0, FLOOR_TOP, 800, 2);
+    g.drawRect(0, top, 800, 2);
     g.endFill();
-    return shape;
+}
+
+void UIArt::chamfer(rt::Graphics& g, double x, double y, double w, double h, double cut) {
+    g.moveTo(x + cut, y);
+    g.lineTo(x + w - cut, y);
+    g.lineTo(x + w, y + cut);
+    g.lineTo(x + w, y + h - cut);
+    g.lineTo(x + w - cut, y + h);
+    g.lineTo(x + cut, y + h);
+    g.lineTo(x, y + h - cut);
+    g.lineTo(x, y + cut);
+    g.lineTo(x + cut, y);
+}
+
+void UIArt::cornerWedges(rt::Graphics& g, double w, double h, double cut, uint32_t color) {
+    for (auto [x, y, dx, dy] : {std::tuple{0.0, 0.0, 1.0, 1.0}, {w, 0.0, -1.0, 1.0}, {0.0, h, 1.0, -1.0},
+                                {w, h, -1.0, -1.0}}) {
+        g.beginFill(color);
+        g.moveTo(x, y);
+        g.lineTo(x + cut * dx, y);
+        g.lineTo(x, y + cut * dy);
+        g.lineTo(x, y);
+        g.endFill();
+    }
 }
 
 std::shared_ptr<rt::Shape> UIArt::panel(double x, double y, double w, double h, double alpha) {
@@ -53,15 +81,7 @@ std::shared_ptr<rt::Shape> UIArt::plate(double x, double y, double w, double h, 
     if (rimWidth > 0) g.lineStyle(rimWidth, rim);
     g.beginGradientFill(rt::GradientType::Linear, {top, bottom}, {alpha, alpha}, {0, 255},
                         rt::Graphics::gradientBox(w, h, std::numbers::pi / 2, x, y));
-    g.moveTo(x + cut, y);
-    g.lineTo(x + w - cut, y);
-    g.lineTo(x + w, y + cut);
-    g.lineTo(x + w, y + h - cut);
-    g.lineTo(x + w - cut, y + h);
-    g.lineTo(x + cut, y + h);
-    g.lineTo(x, y + h - cut);
-    g.lineTo(x, y + cut);
-    g.lineTo(x + cut, y);
+    chamfer(g, x, y, w, h, cut);
     g.endFill();
     g.lineStyle();
     return shape;
@@ -107,6 +127,16 @@ std::shared_ptr<rt::Shape> UIArt::corners(double x, double y, double w, double h
     }
     g.endFill();
     return shape;
+}
+
+std::shared_ptr<rt::Sprite> UIArt::headingPair(const std::string& text, const std::string& cn, double size,
+                                               double cnSize, double gap, uint32_t color) {
+    auto pair = std::make_shared<rt::Sprite>();
+    pair->addChild(heading(text, size, color));
+    auto line = heading(cn, cnSize, WHITE);
+    line->y = gap;
+    pair->addChild(line);
+    return pair;
 }
 
 std::shared_ptr<rt::Sprite> UIArt::heading(const std::string& text, double size, uint32_t color) {

@@ -41,6 +41,15 @@ public:
     static std::shared_ptr<rt::Shape> plate(double x, double y, double w, double h, double cut, uint32_t top,
                                             uint32_t bottom, uint32_t rim = GOLD, double rimWidth = 2,
                                             double alpha = 1);
+    // The outline of a w × h rectangle at (x, y) with its corners cut by `cut`, as a path of
+    // the current fill or line.
+    static void chamfer(rt::Graphics& g, double x, double y, double w, double h, double cut);
+    // The four corners of a w × h area at (0, 0) filled with `color` up to the cut, so that
+    // a picture under them reads as a plate with cut corners.
+    static void cornerWedges(rt::Graphics& g, double w, double h, double cut, uint32_t color);
+    // A floor band from `top` to the screen's bottom, shaded from `light` to `dark`, with a
+    // gold line along its top.
+    static void floorBand(rt::Graphics& g, double top, uint32_t light, uint32_t dark, double alpha = 1);
     // Light rays fanning out from (cx, cy), `count` of them, `reach` long (beyond the screen
     // by default), fading as they go.
     static std::shared_ptr<rt::Shape> rays(double cx, double cy, uint32_t color, double alpha, int count = 16,
@@ -67,6 +76,9 @@ public:
     // A big heading in a holder whose origin is the middle of its top edge: the caption
     // outlined in INK, with a drop shadow.
     static std::shared_ptr<rt::Sprite> heading(const std::string& text, double size, uint32_t color);
+    // A heading with its Chinese line centred under it, `gap` lower.
+    static std::shared_ptr<rt::Sprite> headingPair(const std::string& text, const std::string& cn, double size,
+                                                   double cnSize, double gap, uint32_t color = GOLD);
     // A w × h touch button from its top left corner: a panel with the caption centred on it.
     static std::shared_ptr<rt::Sprite> button(const std::string& text, double w, double h, double size,
                                               uint32_t color = WHITE);

@@ -120,12 +120,7 @@ WinnerStgMC::WinnerStgMC() : MovieClip(DESTORY) {
         .at(WINNER_X, WINNER_Y)
         .scale(WINNER_SCALE, WINNER_SCALE);
     place(1, DESTORY, "heading", [] {
-        auto heading = std::make_shared<rt::Sprite>();
-        heading->addChild(UIArt::heading("YOU WIN!", 58, UIArt::GOLD));
-        auto cn = UIArt::heading("胜利", 28, UIArt::WHITE);
-        cn->y = 76;
-        heading->addChild(cn);
-        return heading;
+        return UIArt::headingPair("YOU WIN!", "胜利", 58, 28, 76);
     }).at(590, 26);
     place(1, DESTORY, "scoreplate", [] {
         return UIArt::plate(430, 170, 320, 56, 12, 0x3A2A10, 0x140C04, UIArt::GOLD, 2, 0.9);
