@@ -73,43 +73,43 @@ void fall(int count, uint32_t seed, double x0, double x1, double top, double hei
     }
 }
 
+namespace {
+
+// One filled shape drawn by `draw`, outlined when `thickness` is above 0.
+template <class Draw>
+void outlined(rt::Graphics& g, uint32_t fill, double thickness, uint32_t outline, Draw draw) {
+    if (thickness > 0) g.lineStyle(thickness, outline);
+    g.beginFill(fill);
+    draw();
+    g.endFill();
+    g.lineStyle();
+}
+
+}  // namespace
+
 void polygon(rt::Graphics& g, const std::vector<rt::Point>& points, uint32_t fill, double thickness,
              uint32_t outline) {
     if (points.empty()) return;
-    if (thickness > 0) g.lineStyle(thickness, outline);
-    g.beginFill(fill);
-    g.moveTo(points[0].x, points[0].y);
-    for (size_t i = 1; i < points.size(); ++i) g.lineTo(points[i].x, points[i].y);
-    g.lineTo(points[0].x, points[0].y);
-    g.endFill();
-    g.lineStyle();
+    outlined(g, fill, thickness, outline, [&] {
+        g.moveTo(points[0].x, points[0].y);
+        for (size_t i = 1; i < points.size(); ++i) g.lineTo(points[i].x, points[i].y);
+        g.lineTo(points[0].x, points[0].y);
+    });
 }
 
 void block(rt::Graphics& g, double x, double y, double w, double h, uint32_t fill, double thickness,
            uint32_t outline) {
-    if (thickness > 0) g.lineStyle(thickness, outline);
-    g.beginFill(fill);
-    g.drawRect(x, y, w, h);
-    g.endFill();
-    g.lineStyle();
+    outlined(g, fill, thickness, outline, [&] { g.drawRect(x, y, w, h); });
 }
 
 void rounded(rt::Graphics& g, double x, double y, double w, double h, double corner, uint32_t fill,
              double thickness, uint32_t outline) {
-    if (thickness > 0) g.lineStyle(thickness, outline);
-    g.beginFill(fill);
-    g.drawRoundRect(x, y, w, h, corner, corner);
-    g.endFill();
-    g.lineStyle();
+    outlined(g, fill, thickness, outline, [&] { g.drawRoundRect(x, y, w, h, corner, corner); });
 }
 
 void ellipse(rt::Graphics& g, double cx, double cy, double rx, double ry, uint32_t fill, double thickness,
              uint32_t outline) {
-    if (thickness > 0) g.lineStyle(thickness, outline);
-    g.beginFill(fill);
-    g.drawEllipse(cx - rx, cy - ry, rx * 2, ry * 2);
-    g.endFill();
-    g.lineStyle();
+    outlined(g, fill, thickness, outline, [&] { g.drawEllipse(cx - rx, cy - ry, rx * 2, ry * 2); });
 }
 
 std::shared_ptr<rt::BitmapData> speckles(int w, int h, const std::vector<uint32_t>& tones, int oneIn, uint32_t seed) {
