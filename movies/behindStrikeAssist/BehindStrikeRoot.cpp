@@ -19,10 +19,12 @@ BehindStrikeRoot::BehindStrikeRoot()
     Pose draw{.lean = 20, .armFront = {120, -10}, .armBack = {-60, 40}, .legFront = {45, 40}, .legBack = {-30, 10}, .weapon = 0, .cloak = 30};
     Pose thrust{.lean = 30, .armFront = {95, 0}, .armBack = {-80, 20}, .legFront = {65, 50}, .legBack = {-45, 0}, .weapon = 0, .glow = 0.6, .cloak = 20};
     Pose upcut{.lean = -10, .head = -10, .armFront = {175, 0}, .armBack = {-100, 20}, .legFront = {30, 20}, .legBack = {-30, 10}, .weapon = 0, .cloak = 45};
-    art.actor({{.headR = 10, .torso = 33, .shoulderW = 22, .hipW = 19, .upperArm = 20, .foreArm = 19, .thigh = 27, .shin = 27,
-                .limbW = 7, .hair = kit::Build::Hair::Long, .cloak = 58, .weapon = kit::Build::Weapon::Blade, .weaponLength = 56},
-               {.skin = 0xF2D4BC, .hair = 0x203870, .main = 0x3050A0, .second = 0x182440, .trim = 0xC8D0E0, .weapon = 0xE8F0FF,
-                .glow = 0x70A0FF}},
+    art.actor({{.body = {.height = 120, .bulk = 0.85, .legs = 1.1, .shoulders = 1.0},
+                .face = {.eyes = kit::Face::Eyes::Narrow, .scar = true}, .hair = kit::Build::Hair::Long,
+                .costume = {.lower = kit::Costume::Lower::Coat, .collar = kit::Costume::Collar::High, .boots = true, .gloves = true},
+                .weapon = kit::Build::Weapon::Blade, .weaponLength = 58},
+               {.skin = 0xF2D4BC, .hair = 0xC8D8F0, .main = 0x3050A0, .second = 0x182440, .trim = 0xC8D0E0, .weapon = 0xE8F0FF,
+                .eye = 0x4080E0, .glow = 0x70A0FF, .leather = 0x141C30}},
               {{2, Pose::stand()}, {18, vanish}, {24, vanish}, {26, draw}, {29, draw}, {32, thrust}, {37, thrust}, {40, upcut},
                {46, upcut}, {51, Pose::stand()}});
     art.underMark({.kind = Mark::Kind::Aura, .from = 18, .to = 25, .x = 0, .y = -50, .size = 34, .color = 0x70A0FF});

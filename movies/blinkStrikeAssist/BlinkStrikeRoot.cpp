@@ -25,10 +25,12 @@ BlinkStrikeRoot::BlinkStrikeRoot()
     kit::PoseTrack track{{2, Pose::stand()}, {14, sheathed}, {70, sheathed}};
     for (int f = 72; f <= 134; f += 12) track.key(f, cutHigh).key(f + 6, cutLow);
     track.key(144, sheathed).key(150, sheathed).key(153, finale).key(157, finale);
-    art.actor({{.headR = 10, .torso = 32, .shoulderW = 24, .hipW = 17, .upperArm = 20, .foreArm = 19, .thigh = 26, .shin = 26,
-                .limbW = 7, .hair = kit::Build::Hair::Hood, .weapon = kit::Build::Weapon::Blade, .weaponLength = 52, .sash = true},
-               {.skin = 0xE8C8B0, .hair = 0x101014, .main = 0x1E1E26, .second = 0x38141A, .trim = 0xD02030, .weapon = 0xE0E8F0,
-                .glow = 0xFF4050}},
+    art.actor({{.body = {.height = 96, .bulk = 0.85, .legs = 1.05}, .face = {.eyes = kit::Face::Eyes::Sharp, .cover = kit::Face::Cover::Mask},
+                .hair = kit::Build::Hair::Short, .headgear = kit::Build::Headgear::Hood,
+                .costume = {.belt = kit::Costume::Belt::Sash, .scarf = true, .boots = true, .gloves = true},
+                .weapon = kit::Build::Weapon::Blade, .weaponLength = 46},
+               {.skin = 0xE8C8B0, .hair = 0x101014, .main = 0x1E1E26, .second = 0x2A1A20, .trim = 0xD02030, .weapon = 0xE0E8F0,
+                .eye = 0x701018, .glow = 0xFF4050, .leather = 0x18141A}},
               track);
     for (int f = 72; f <= 134; f += 12) {
         art.mark({.kind = Mark::Kind::Slash, .from = f, .to = f + 4, .x = 40, .y = -55, .size = 48, .angle = (f / 6) % 2 ? 200.0 : 20.0,
@@ -37,6 +39,7 @@ BlinkStrikeRoot::BlinkStrikeRoot()
     }
     art.mark({.kind = Mark::Kind::Slash, .from = 150, .to = 156, .x = 60, .y = -50, .size = 80, .angle = 0, .color = 0xFFFFFF});
     art.mark({.kind = Mark::Kind::Blast, .from = 153, .to = 157, .x = 70, .y = -50, .size = 50, .color = 0xFF4050});
+    art.underMark({.kind = Mark::Kind::Shadow, .from = 2, .to = 14, .x = 0, .y = 0, .size = 70, .color = 0x401018});
     hitBox("s2", 150, 153, {0, -120, 140, 120});
 }
 

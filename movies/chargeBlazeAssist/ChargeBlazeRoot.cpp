@@ -29,8 +29,9 @@ ChargeBlazeRoot::ChargeBlazeRoot()
     for (int f = 24; f <= 54; f += 6) track.key(f, run).key(f + 3, runB);
     for (int f = 56; f <= 68; f += 3) track.key(f, jabA).key(f + 1, jabB);
     track.key(72, pray).key(75, palm).key(78, palm).key(81, Pose::stand());
-    art.actor({{.headR = 10, .torso = 33, .shoulderW = 28, .hipW = 19, .upperArm = 20, .foreArm = 19, .thigh = 25, .shin = 25,
-                .limbW = 9, .handR = 6, .hair = kit::Build::Hair::None, .sash = true},
+    art.actor({{.body = kit::Body::heavy(), .face = {.eyes = kit::Face::Eyes::Narrow, .brows = kit::Face::Brows::Thick, .paint = true},
+                .hair = kit::Build::Hair::None,
+                .costume = {.lower = kit::Costume::Lower::Hakama, .sleeves = kit::Costume::Sleeves::Bare, .belt = kit::Costume::Belt::Sash, .scarf = true, .barefoot = true}},
                {.skin = 0xC89068, .hair = 0x201810, .main = 0xD86020, .second = 0x702010, .trim = 0xF0D040, .glow = 0xFF7020}},
               track);
     art.mark({.kind = Mark::Kind::Aura, .from = 8, .to = 23, .x = 0, .y = -60, .size = 65, .color = 0xFF7020});

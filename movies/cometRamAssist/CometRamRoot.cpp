@@ -25,9 +25,12 @@ CometRamRoot::CometRamRoot()
     Pose rake{.lean = 15, .armFront = {120, 10}, .armBack = {-30, 70}, .legFront = {40, 30}, .legBack = {-30, 15}, .cloak = 15};
     Pose rear{.lift = -12, .lean = -25, .head = -20, .armFront = {160, 30}, .armBack = {150, 30}, .legFront = {60, 80}, .legBack = {-10, 20}, .glow = 0.7};
     Pose blow{.lean = 55, .head = 40, .armFront = {60, 10}, .armBack = {50, 10}, .legFront = {60, 30}, .legBack = {-50, 20}, .cloak = 40};
-    art.actor({{.headR = 13, .neck = 2, .torso = 38, .shoulderW = 36, .hipW = 22, .upperArm = 21, .foreArm = 19, .thigh = 23, .shin = 22,
-                .limbW = 12, .handR = 7, .hair = kit::Build::Hair::Spiky, .cloak = 30},
-               {.skin = 0xB07850, .hair = 0xF0E0C0, .main = 0x384868, .second = 0x1C2030, .trim = 0xF0A030, .glow = 0xFFC860}},
+    art.actor({{.body = {.height = 134, .bulk = 1.4, .head = 1.05, .legs = 0.92, .shoulders = 1.35},
+                .face = {.eyes = kit::Face::Eyes::Sharp, .brows = kit::Face::Brows::Thick}, .hair = kit::Build::Hair::Mane,
+                .costume = {.lower = kit::Costume::Lower::Trousers, .sleeves = kit::Costume::Sleeves::Bare, .belt = kit::Costume::Belt::Band, .collar = kit::Costume::Collar::Fur, .cape = 0.5, .boots = true},
+                .horns = kit::Build::Horns::Curved},
+               {.skin = 0xB07850, .hair = 0xF0E0C0, .main = 0x384868, .second = 0x1C2030, .trim = 0xF0A030, .glow = 0xFFC860,
+                .leather = 0x281810}},
               {{2, Pose::stand()}, {10, brace}, {37, brace}, {39, ram}, {44, ram}, {45, butt}, {47, butt}, {48, rake},
                {50, rear}, {51, blow}, {54, blow}, {57, Pose::stand()}});
     art.mark({.kind = Mark::Kind::Aura, .from = 6, .to = 37, .x = 0, .y = -60, .size = 70, .color = 0xFFC860});

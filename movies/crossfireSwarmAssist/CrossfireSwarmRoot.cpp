@@ -23,9 +23,12 @@ CrossfireSwarmRoot::CrossfireSwarmRoot()
     kit::PoseTrack track{{2, Pose::stand()}, {16, chant}, {38, chant}, {44, castHigh}};
     for (int f = 50; f <= 146; f += 12) track.key(f, castLow).key(f + 6, castHigh);
     track.key(154, Pose::stand());
-    art.actor({{.headR = 10, .torso = 32, .shoulderW = 22, .hipW = 22, .upperArm = 19, .foreArm = 17, .thigh = 23, .shin = 23,
-                .limbW = 7, .hair = kit::Build::Hair::Hood, .cloak = 62, .weapon = kit::Build::Weapon::Orb},
-              {.skin = 0xD8B8C8, .hair = 0x201030, .main = 0x502878, .second = 0x2A1840, .trim = 0xC0A0FF, .glow = 0xB070FF}},
+    art.actor({{.body = {.height = 100, .bulk = 0.8, .head = 1.1, .shoulders = 0.9, .hips = 1.1},
+                .face = {.eyes = kit::Face::Eyes::Glow, .brows = kit::Face::Brows::None}, .hair = kit::Build::Hair::Long,
+                .costume = {.lower = kit::Costume::Lower::Robe, .sleeves = kit::Costume::Sleeves::Wide, .belt = kit::Costume::Belt::Rope, .collar = kit::Costume::Collar::Fur},
+                .ears = kit::Build::Ears::Pointed, .wings = kit::Build::Wings::Feather, .weapon = kit::Build::Weapon::Orb},
+               {.skin = 0xD8B8C8, .hair = 0xE8DCF8, .main = 0x502878, .second = 0x8A60B8, .trim = 0xE0D0FF, .eye = 0xE0A0FF,
+                .glow = 0xB070FF}},
               track);
     // The swarms: from the front (zbatm, pushing on) and from behind (ybatm, pushing back).
     for (int f = 44; f <= 146; f += 6) {

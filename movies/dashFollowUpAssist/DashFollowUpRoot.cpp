@@ -41,10 +41,12 @@ DashFollowUpRoot::DashFollowUpRoot()
     Pose sheath{.lean = 0, .armFront = {30, 100}, .armBack = {20, 90}, .legFront = {15, 10}, .legBack = {-15, 10}, .weapon = 150};
     Pose leap{.lift = -30, .lean = -15, .armFront = {170, 20}, .armBack = {140, 30}, .legFront = {50, 100}, .legBack = {-20, 70}, .weapon = 0};
     Pose dive{.lift = -10, .lean = 60, .head = 20, .armFront = {30, 0}, .armBack = {-20, 30}, .legFront = {-20, 50}, .legBack = {-40, 40}, .weapon = 0, .cloak = 60};
-    art.actor({{.headR = 10, .torso = 34, .shoulderW = 26, .hipW = 17, .upperArm = 21, .foreArm = 20, .thigh = 27, .shin = 26,
-                .limbW = 8, .hair = kit::Build::Hair::Long, .cloak = 45, .weapon = kit::Build::Weapon::Blade, .weaponLength = 55},
+    art.actor({{.body = {.height = 124, .bulk = 0.8, .legs = 1.1, .shoulders = 0.95}, .face = {.eyes = kit::Face::Eyes::Round, .brows = kit::Face::Brows::Slanted},
+                .hair = kit::Build::Hair::Spiky, .headgear = kit::Build::Headgear::Crown,
+                .costume = {.sleeves = kit::Costume::Sleeves::Full, .belt = kit::Costume::Belt::Band, .collar = kit::Costume::Collar::High, .cape = 0.62, .boots = true, .gloves = true},
+                .weapon = kit::Build::Weapon::Blade, .weaponLength = 55},
                {.skin = 0xF0D0B0, .hair = 0xF0E050, .main = 0x1850B8, .second = 0x101830, .trim = 0xF8E060, .weapon = 0xE8F0FF,
-                .glow = 0xF8F060}},
+                .eye = 0x2060C0, .glow = 0xF8F060, .leather = 0xE8E8F0}},
               {{2, Pose::stand()}, {3, draw}, {25, draw}, {31, dash}, {35, cutUp}, {38, dash}, {42, cutAcross}, {48, Pose::guard()},
                {64, Pose::guard()}, {70, dash}, {72, cutAcross}, {80, sheath}, {90, Pose::stand()}, {92, draw}, {99, cutUp},
                {103, cutAcross}, {110, Pose::guard()}, {130, leap}, {134, dive}, {146, dive}, {150, Pose::crouch()},
@@ -55,7 +57,7 @@ DashFollowUpRoot::DashFollowUpRoot()
     art.mark({.kind = Mark::Kind::Slash, .from = 71, .to = 75, .x = 40, .y = -60, .size = 60, .angle = 180, .color = 0x80B0FF});
     art.mark({.kind = Mark::Kind::Slash, .from = 100, .to = 104, .x = 45, .y = -70, .size = 55, .angle = -60, .color = 0xF8F060});
     art.mark({.kind = Mark::Kind::Bolt, .from = 134, .to = 146, .x = 0, .y = -160, .size = 25, .color = 0xF8F060, .toX = 0, .toY = 0});
-    art.mark({.kind = Mark::Kind::Ring, .from = 144, .to = 152, .x = 0, .y = 0, .size = 90, .color = 0x80B0FF});
+    art.mark({.kind = Mark::Kind::Spark, .from = 144, .to = 152, .x = 0, .y = -20, .size = 90, .color = 0x80B0FF});
 
     hitBox("atm3", 35, 37, {10, -120, 90, 110});
     hitBox("atm2", 42, 44, {10, -100, 100, 80});

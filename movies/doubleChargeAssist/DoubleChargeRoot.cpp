@@ -35,10 +35,12 @@ DoubleChargeRoot::DoubleChargeRoot()
     track.key(102, shieldUp).key(103, seize).key(110, seize);
     for (int f = 112; f <= 124; f += 6) track.key(f, bash).key(f + 3, seize);
     track.key(128, heave).key(131, hurl).key(140, hurl).key(148, Pose::stand());
-    art.actor({{.headR = 11, .torso = 37, .shoulderW = 34, .hipW = 22, .upperArm = 21, .foreArm = 20, .thigh = 25, .shin = 24,
-                .limbW = 11, .handR = 6, .hair = kit::Build::Hair::Hood, .cloak = 40, .weapon = kit::Build::Weapon::Hammer, .weaponLength = 34},
+    art.actor({{.body = kit::Body::heavy(), .face = {.cover = kit::Face::Cover::Visor}, .hair = kit::Build::Hair::None,
+                .headgear = kit::Build::Headgear::Helmet,
+                .costume = {.armour = kit::Costume::Armour::Plate, .belt = kit::Costume::Belt::Band, .cape = 0.4, .boots = true, .gloves = true},
+                .weapon = kit::Build::Weapon::Hammer, .weaponLength = 34, .shield = true},
                {.skin = 0xD8A070, .hair = 0x505860, .main = 0x6E7C3A, .second = 0x2C3220, .trim = 0xC8C8B8, .weapon = 0x8890A0,
-                .glow = 0xE0F0A0}},
+                .eye = 0xE0F0A0, .glow = 0xE0F0A0, .metal = 0x9098A0}},
               track);
     art.mark({.kind = Mark::Kind::Rock, .from = 32, .to = 46, .x = -30, .y = 0, .size = 30, .color = 0x8A7A60});
     art.mark({.kind = Mark::Kind::Rock, .from = 77, .to = 101, .x = -30, .y = 0, .size = 24, .color = 0x8A7A60});

@@ -27,9 +27,13 @@ ElbowChargeRoot::ElbowChargeRoot()
     Pose turn{.lean = 5, .armFront = {40, 100}, .armBack = {30, 100}, .legFront = {35, 25}, .legBack = {-35, 25}};
     Pose cock{.lean = -10, .armFront = {150, 150}, .armBack = {-30, 60}, .legFront = {40, 30}, .legBack = {-30, 15}};
     Pose elbow{.lean = 30, .head = 10, .armFront = {95, 150}, .armBack = {-50, 60}, .legFront = {65, 40}, .legBack = {-55, 10}, .glow = 0.6};
-    art.actor({{.headR = 11, .neck = 3, .torso = 36, .shoulderW = 38, .hipW = 22, .upperArm = 23, .foreArm = 20, .thigh = 24, .shin = 23,
-                .limbW = 13, .handR = 7, .hair = kit::Build::Hair::Short},
-               {.skin = 0xB8805A, .hair = 0x202020, .main = 0x6130F0, .second = 0x201850, .trim = 0xF0F0F0, .glow = 0x9070FF}},
+    art.actor({{.body = {.height = 132, .bulk = 1.7, .head = 0.85, .legs = 0.85, .shoulders = 1.5, .hips = 1.1, .arms = 1.1, .belly = 0.3},
+                .face = {.brows = kit::Face::Brows::Thick, .beard = kit::Face::Beard::Short},
+                .hair = kit::Build::Hair::Short,
+                .costume = {.lower = kit::Costume::Lower::Trousers, .sleeves = kit::Costume::Sleeves::Bare, .belt = kit::Costume::Belt::Band, .boots = true},
+                .ears = kit::Build::Ears::Round, .horns = kit::Build::Horns::Short, .tail = kit::Build::Tail::Lizard},
+               {.skin = 0xB8805A, .hair = 0x202020, .main = 0x6130F0, .second = 0x201850, .trim = 0xF0F0F0, .glow = 0x9070FF,
+                .leather = 0x201020}},
               {{2, Pose::stand()}, {11, flex}, {23, flex}, {26, dash}, {30, dash}, {31, turn}, {36, turn}, {37, cock},
                {39, elbow}, {46, elbow}, {52, Pose::guard()}, {55, Pose::stand()}});
     art.mark({.kind = Mark::Kind::Aura, .from = 11, .to = 23, .x = 0, .y = -60, .size = 70, .color = 0x9070FF});

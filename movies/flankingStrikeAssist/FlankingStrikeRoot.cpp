@@ -24,10 +24,13 @@ FlankingStrikeRoot::FlankingStrikeRoot()
     Pose stabBack{.lean = -10, .armFront = {-60, 10}, .armBack = {-100, 0}, .legFront = {30, 20}, .legBack = {-40, 10}, .weapon = 0, .cloak = 10};
     Pose stabFront{.lean = 25, .armFront = {100, 0}, .armBack = {80, 20}, .legFront = {55, 40}, .legBack = {-35, 10}, .weapon = 0, .cloak = 25};
     Pose rising{.lean = -5, .head = -15, .armFront = {170, 0}, .armBack = {-120, 20}, .legFront = {60, 90}, .legBack = {-10, 30}, .weapon = 0, .cloak = 40};
-    art.actor({{.headR = 9, .torso = 30, .shoulderW = 22, .hipW = 16, .upperArm = 18, .foreArm = 17, .thigh = 24, .shin = 24,
-                .limbW = 7, .hair = kit::Build::Hair::Short, .weapon = kit::Build::Weapon::Daggers, .weaponLength = 26, .sash = true},
-               {.skin = 0xD8A878, .hair = 0x40602A, .main = 0x4E7A34, .second = 0x2C3A22, .trim = 0xE8D890, .weapon = 0xD8E0E8,
-                .glow = 0xB0FF70}},
+    art.actor({{.body = {.height = 98, .bulk = 0.85, .head = 1.15, .legs = 1.05},
+                .face = {.eyes = kit::Face::Eyes::Round, .fangs = true, .paint = true}, .hair = kit::Build::Hair::Ponytail,
+                .costume = {.lower = kit::Costume::Lower::Shorts, .sleeves = kit::Costume::Sleeves::Short, .belt = kit::Costume::Belt::Sash, .boots = true},
+                .ears = kit::Build::Ears::Cat, .tail = kit::Build::Tail::Bushy, .weapon = kit::Build::Weapon::Daggers,
+                .weaponLength = 26},
+               {.skin = 0xF0C8A0, .hair = 0xD86A20, .main = 0x4E7A34, .second = 0x2C3A22, .trim = 0xE8D890, .weapon = 0xD8E0E8,
+                .eye = 0x2A6A18, .glow = 0xB0FF70}},
               {{2, Pose::stand()}, {20, crouched}, {64, crouched}, {66, stabBack}, {72, stabBack}, {84, stabFront}, {88, stabFront},
                {92, stabBack}, {100, rising}, {106, stabFront}, {112, stabFront}, {117, Pose::stand()}});
     // The after-images it leaves where it stood.

@@ -44,10 +44,13 @@ GrabCarryRoot::GrabCarryRoot()
     track.key(148, Pose::guard()).key(150, seat);
     for (int f = 152; f <= 180; f += 4) track.key(f, pound).key(f + 2, poundB);
     track.key(184, seat).key(190, hop).key(196, Pose::crouch()).key(199, Pose::stand());
-    art.actor({{.headR = 12, .neck = 2, .torso = 24, .shoulderW = 24, .hipW = 16, .upperArm = 19, .foreArm = 18, .thigh = 15, .shin = 15,
-                .limbW = 8, .handR = 7, .hair = kit::Build::Hair::Spiky, .weapon = kit::Build::Weapon::Claws, .weaponLength = 12},
+    art.actor({{.body = {.height = 82, .bulk = 1.05, .head = 1.4, .legs = 0.75, .arms = 1.2},
+                .face = {.eyes = kit::Face::Eyes::Round, .brows = kit::Face::Brows::Slanted, .fangs = true},
+                .hair = kit::Build::Hair::Spiky,
+                .costume = {.lower = kit::Costume::Lower::Shorts, .sleeves = kit::Costume::Sleeves::Bare, .belt = kit::Costume::Belt::Rope, .collar = kit::Costume::Collar::Fur, .barefoot = true},
+                .ears = kit::Build::Ears::Pointed, .weapon = kit::Build::Weapon::Claws, .weaponLength = 12},
                {.skin = 0x88A848, .hair = 0x402810, .main = 0x985828, .second = 0x3A2818, .trim = 0xD8C070, .weapon = 0xE8E0C8,
-                .glow = 0xC0FF60}},
+                .eye = 0xC02010, .glow = 0xC0FF60}},
               track);
     art.mark({.kind = Mark::Kind::Aura, .from = 16, .to = 37, .x = 0, .y = -40, .size = 55, .color = 0xC0FF60});
     for (int f = 152; f <= 180; f += 4)

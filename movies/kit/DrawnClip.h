@@ -7,10 +7,12 @@
 //   art.actor({build, palette}, {{2, Pose::stand()}, {20, windUp}, {24, strike}});
 //   strike("atm1", 23, 26, 60, 40);          // on the front hand of the pose at 24.5
 //   bodyBox(2, 60);                          // "bdmn" around the figure
+//   stockPoses(kit::PoseSet(build));         // 站立, 走, 被打 ... on the clip's labels
 #include <string>
 
 #include "Art.h"
 #include "KitClip.h"
+#include "PoseSet.h"
 
 namespace kit {
 
@@ -20,12 +22,17 @@ public:
 
 protected:
     // A hit (or checker) box `id` on frames from..to, w x h, centred on a joint of a
-    // figure's pose in the middle of the span, moved by (dx, dy).
+    // figure's pose in the middle of the span, moved by (dx, dy); the sizes are the
+    // figure's own, scaled with its placement.
     Placement& strike(const std::string& id, int from, int to, double w, double h,
                       Figure::Joint joint = Figure::Joint::HandFront, int actor = 0, double dx = 0, double dy = 0);
-    // The body box "bdmn" on frames from..to: the figure's head-to-feet extent in the pose
-    // in the middle of the span, limbs and weapon left out.
+    // The body box "bdmn" on frames from..to: the figure's crown-to-soles extent in the
+    // pose in the middle of the span, limbs and weapon left out, at its placement's scale.
     Placement& bodyBox(int from, int to, int actor = 0);
+    // Lays the set's motion of every label this clip has on that label's frames (to the
+    // next label) in the actor's track, replacing the keys there: first the stock poses,
+    // then the fighter's own keys.
+    void stockPoses(const PoseSet& poses, int actor = 0);
 
     void paintFrame(int frameNumber) override;
 

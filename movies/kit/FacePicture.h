@@ -1,7 +1,7 @@
 #pragma once
-// A picture of a character's face drawn from its figure: the portrait, or with
-// `superFace` the face the super screen shows. A movie's face symbol is a class built
-// without arguments, so it derives and passes its figure:
+// A picture of a character drawn from its figure: one of its portraits (Figure::Portrait),
+// or with `superFace` the face the super screen shows. A movie's face symbol is a class
+// built without arguments, so it derives and passes its figure:
 //
 //   struct DodgeFace : kit::FacePicture {
 //       RT_CLASS("dodgeFighter::DodgeFace")
@@ -9,10 +9,11 @@
 //   };
 //   fighter.call("defineBishaFace", {"bs", space->getDefinition("dodgeFighter::DodgeFace")});
 //
-// A root offers its portrait through the hook `facePicture(width, height)`, and its whole
-// figure in its named poses through `figurePicture(width, height, pose)` (FigurePicture),
-// which the build's face generator calls on the loaded movie to draw the catalogue's
-// pictures:
+// A root offers its portraits through the hook `facePicture(width, height, kind)`, and its
+// whole figure in a named pose through `figurePicture(width, height, pose)`
+// (FigurePicture), which the build's face generator calls on the loaded movie to draw the
+// catalogue's pictures; the kind is the catalogue's name of the picture ("face", "big",
+// "bar", "win"; left out, "face"), or "super" and "lose" for the other portraits:
 //
 //   kit::FacePicture::offer(*this, [] { return dodgeFigure(); }, {{"win", raise()}});
 #include <functional>
@@ -29,11 +30,14 @@ class FacePicture : public rt::BitmapData {
 public:
     static constexpr std::string_view kHook = "facePicture";
 
+    FacePicture(const Figure& figure, Figure::Portrait kind, double width, double height);
     FacePicture(const Figure& figure, bool superFace, double width = 254, double height = 180);
 
-    // Defines both hooks on `root`: a new portrait, or a new figure picture in the pose of
-    // the asked name (the character's own `poses`, else the kit's), of the figure `figure`
-    // gives at the time of the call, at the asked size.
+    // The portrait of a catalogue picture kind; raises rt::ScriptError for an unknown one.
+    static Figure::Portrait kindOf(std::string_view catalogueKind);
+    // Defines both hooks on `root`: a new portrait at the asked size and kind, or a new
+    // figure picture in the pose of the asked name (the character's own `poses`, else its
+    // stock one), of the figure `figure` gives at the time of the call.
     static void offer(rt::Object& root, std::function<Figure()> figure, FigurePicture::Poses poses = {});
 };
 

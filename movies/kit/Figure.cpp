@@ -4,127 +4,236 @@
 #include <cmath>
 #include <numbers>
 
+#include "FigureCloth.h"
+#include "FigureGear.h"
+#include "FigureHead.h"
+#include "FigureSketch.h"
 #include "Pen.h"
+#include "Portrait.h"
 
 namespace kit {
 
 namespace {
 
 using P = rt::Point;
+using J = Figure::Joint;
 constexpr double kRad = std::numbers::pi / 180;
+constexpr double kAverageHeight = 110;
 
-// The direction of a limb angle: 0 down, 90 forward (+x), 180 up.
-P dir(double degrees) { return {std::sin(degrees * kRad), std::cos(degrees * kRad)}; }
-P scaled(const P& p, double s) { return {p.x * s, p.y * s}; }
-P perp(const P& d) { return {-d.y, d.x}; }
-P unit(const P& d) {
-    double l = d.length();
-    return l > 0 ? scaled(d, 1 / l) : P{0, -1};
+P dir(double degrees) { return Brush::dir(degrees); }
+P scaled(const P& p, double s) { return Brush::scaled(p, s); }
+
+Figure::Measures measure(const Body& body, double weaponLength) {
+    // Shares of the height: the head's diameter, neck, torso, legs and the soles; the
+    // lengths are scaled so that they add up to the height, whatever the shape.
+    const double headD = 0.2 * body.head, neck = 0.035, torso = 0.30, legs = 0.44 * body.legs, sole = 0.025;
+    const double k = body.height / (headD + neck + torso + legs + sole);
+    const double u = body.height / kAverageHeight, bulk = body.bulk;
+    Figure::Measures m{};
+    m.headR = headD / 2 * k;
+    m.neck = neck * k;
+    m.torso = torso * k;
+    m.thigh = m.shin = legs / 2 * k;
+    m.footH = sole * k;
+    m.upperArm = 0.19 * body.arms * k;
+    m.foreArm = 0.175 * body.arms * k;
+    m.armW = 7.5 * u * std::pow(bulk, 0.85);
+    m.legW = 9 * u * std::pow(bulk, 0.8);
+    m.shoulderW = 24 * u * body.shoulders * std::pow(bulk, 0.8);
+    m.hipW = 17 * u * body.hips * std::pow(bulk, 0.6);
+    m.handR = 4.6 * u * (0.75 + 0.25 * bulk);
+    m.footL = 12 * u * (0.85 + 0.15 * bulk);
+    m.weaponLength = weaponLength * u;
+    m.unit = u;
+    return m;
 }
 
-// Draws in the figure's space through the place's transform, every part shaded across
-// its width and outlined.
-class Brush {
-public:
-    Brush(rt::Graphics& g, const Place& place, uint32_t outline) : g_(g), place_(place), outline_(outline) {}
+P rotated(const P& p, const P& about, double degrees) {
+    const double a = degrees * kRad, cs = std::cos(a), sn = std::sin(a);
+    const P d = p - about;
+    return about + P{d.x * cs - d.y * sn, d.x * sn + d.y * cs};
+}
 
-    P map(const P& p) const { return {place_.x + p.x * place_.scale * place_.facing, place_.y + p.y * place_.scale}; }
-    double len(double v) const { return v * place_.scale; }
+// The lowest points of the body in a pose and how far below each joint the body reaches.
+template <class F>
+void forGroundPoints(const Figure::Skeleton& s, const Figure::Measures& m, bool fours, F&& f) {
+    auto at = [&s](J j) { return s[static_cast<size_t>(j)]; };
+    f(at(J::FootFront), m.footH);
+    f(at(J::FootBack), m.footH);
+    f(at(J::KneeFront), m.legW * 0.5);
+    f(at(J::KneeBack), m.legW * 0.5);
+    f(at(J::Hip), m.hipW * 0.4);
+    f(at(J::Shoulder), m.armW * 0.6);
+    f(at(J::Head), m.headR);
+    if (fours) {
+        f(at(J::HandFront), m.footH);
+        f(at(J::HandBack), m.footH);
+    }
+}
 
-    // A linear shade across `across` (a unit vector in figure space) centred on c.
-    void shadeFill(uint32_t color, const P& c, const P& across, double width, double lightSide = 1.3) {
-        P a = unit(P{across.x * place_.facing, across.y});
-        P m = map(c);
-        double w = std::max(len(width), 1.0);
-        g_.beginGradientFill(rt::GradientType::Linear,
-                             {Palette::shade(color, lightSide), color, Palette::shade(color, 0.62)}, {1, 1, 1},
-                             {0, 110, 255}, rt::Graphics::gradientBox(w, w, std::atan2(a.y, a.x), m.x - w / 2, m.y - w / 2));
-    }
-    void outline(double thickness = 1.4) { g_.lineStyle(std::max(len(thickness), 0.8), outline_, 0.9); }
-    void end() {
-        g_.endFill();
-        g_.lineStyle();
-    }
-    void moveTo(const P& p) {
-        P q = map(p);
-        g_.moveTo(q.x, q.y);
-    }
-    void lineTo(const P& p) {
-        P q = map(p);
-        g_.lineTo(q.x, q.y);
-    }
-    void curveTo(const P& c, const P& p) {
-        P qc = map(c), q = map(p);
-        g_.curveTo(qc.x, qc.y, q.x, q.y);
-    }
+// A foot (or a paw) at the end of a limb: heel behind the ankle, toes forward of it, the
+// sole across the limb's end.
+void paintFoot(FigureSketch& k, const P& knee, const P& ankle, uint32_t color, bool paw) {
+    const auto& m = k.m;
+    P d = Brush::unit(ankle - knee), t{d.y, -d.x};
+    if (t.x < -0.2 && !paw) t = scaled(t, -1);  // toes forward, also with the leg swung back
+    const double L = paw ? m.footL * 0.8 : m.footL, H = m.footH * (paw ? 1.6 : 1.2) + m.legW * 0.25;
+    auto at = [&](double along, double down) { return ankle + scaled(t, along * L) + scaled(d, down * H); };
+    k.brush.shadeFill(color, at(0.25, 0.4), d, H * 2, 1.25);
+    k.brush.outline();
+    k.brush.moveTo(at(-0.28, -0.7));
+    k.brush.curveTo(at(-0.42, 0.9), at(-0.05, 1));
+    k.brush.lineTo(at(0.62, 1));
+    k.brush.curveTo(at(0.95, 0.95), at(0.72, 0.2));
+    k.brush.curveTo(at(0.45, -0.45), at(0.05, -0.8));
+    k.brush.lineTo(at(-0.28, -0.7));
+    k.brush.end();
+    if (paw)
+        for (double a : {0.35, 0.55}) k.brush.stroke(at(a, 0.55), at(a + 0.03, 0.8), at(a, 1), 1, k.c.outline, 0.8);
+}
 
-    // A limb from a to b, wa wide at a and wb at b, with rounded ends.
-    void limb(const P& a, const P& b, double wa, double wb, uint32_t color) {
-        P d = unit(b - a), n = perp(d);
-        shadeFill(color, scaled(a + b, 0.5), n, std::max(wa, wb) * 1.3);
-        outline();
-        moveTo(a + scaled(n, wa / 2));
-        lineTo(b + scaled(n, wb / 2));
-        curveTo(b + scaled(d, wb * 0.75), b - scaled(n, wb / 2));
-        lineTo(a - scaled(n, wa / 2));
-        curveTo(a - scaled(d, wa * 0.75), a + scaled(n, wa / 2));
-        end();
-    }
-    void ball(const P& c, double r, uint32_t color) {
-        P m = map(c);
-        double rr = len(r);
-        g_.beginGradientFill(rt::GradientType::Radial, {Palette::shade(color, 1.35), color, Palette::shade(color, 0.6)},
-                             {1, 1, 1}, {0, 120, 255},
-                             rt::Graphics::gradientBox(rr * 2.4, rr * 2.4, 0, m.x - rr * 1.5 + rr * 0.3 * place_.facing,
-                                                       m.y - rr * 1.5));
-        outline();
-        g_.drawCircle(m.x, m.y, rr);
-        end();
-    }
-    void ellipse(const P& c, double rx, double ry, uint32_t color, double alpha = 1) {
-        P m = map(c);
-        g_.beginFill(color, alpha);
-        g_.drawEllipse(m.x - len(rx), m.y - len(ry), len(rx) * 2, len(ry) * 2);
-        g_.endFill();
-    }
-    rt::Graphics& graphics() { return g_; }
+// A hand at the wrist: a mitten along the forearm with its thumb, a fist or open.
+void paintHand(FigureSketch& k, const P& elbow, const P& wrist, uint32_t color) {
+    const double r = k.m.handR, open = std::clamp(k.pose.open, 0.0, 1.0);
+    P d = Brush::unit(wrist - elbow), n = Brush::perp(d);
+    P c = wrist + scaled(d, r * (0.55 + 0.35 * open));
+    k.brush.oval(c, d, r * (1.0 + 0.45 * open), r * (0.85 - 0.15 * open), color);
+    P thumb = wrist + scaled(d, r * 0.35) + scaled(n, r * (0.7 + 0.35 * open));
+    k.brush.oval(thumb, Brush::unit(d + scaled(n, 0.6 + open)), r * 0.5, r * 0.3, color);
+}
 
-private:
-    rt::Graphics& g_;
-    Place place_;
-    uint32_t outline_;
-};
+uint32_t back(uint32_t color) { return Palette::shade(color, 0.72); }
+
+void paintLeg(FigureSketch& k, bool front) {
+    const auto& b = k.b;
+    const auto& m = k.m;
+    const auto& c = k.c;
+    using L = Costume::Lower;
+    P hip = k.at(J::Hip) + scaled(k.front(), m.hipW * (front ? 0.2 : -0.2));
+    P knee = k.at(front ? J::KneeFront : J::KneeBack), ankle = k.at(front ? J::FootFront : J::FootBack);
+    auto tone = [front](uint32_t col) { return front ? col : back(col); };
+    const bool shortLeg = b.costume.lower == L::Shorts;
+    uint32_t thigh = tone(c.second), shin = tone(shortLeg ? c.skin : c.second);
+    k.brush.limb(hip, knee, m.legW * 1.3, m.legW * 1.05, thigh);
+    k.stripes(hip, knee, m.legW * 1.2, 2);
+    k.brush.limb(knee, ankle, m.legW * 1.05, m.legW * 0.85, shin);
+    k.stripes(knee, ankle, m.legW, 2);
+    if (b.costume.boots) k.brush.limb(Brush::lerp(knee, ankle, 0.35), ankle, m.legW * 1.12, m.legW * 0.95, tone(c.leather));
+    if (b.costume.armour == Costume::Armour::Plate) {
+        k.brush.limb(Brush::lerp(knee, ankle, 0.15), Brush::lerp(knee, ankle, 0.8), m.legW * 1.2, m.legW * 1.0, tone(c.metal));
+        k.brush.ball(knee, m.legW * 0.6, tone(c.metal));
+    }
+    uint32_t foot = b.costume.barefoot || b.body.fours ? c.skin : b.costume.boots ? c.leather : Palette::shade(c.leather, 0.55);
+    paintFoot(k, knee, ankle, tone(foot), b.body.fours);
+}
+
+void paintArm(FigureSketch& k, bool front) {
+    const auto& b = k.b;
+    const auto& m = k.m;
+    const auto& c = k.c;
+    using S = Costume::Sleeves;
+    P shoulder = k.at(J::Shoulder);
+    P elbow = k.at(front ? J::ElbowFront : J::ElbowBack), wrist = k.at(front ? J::HandFront : J::HandBack);
+    auto tone = [front](uint32_t col) { return front ? col : back(col); };
+    const S sleeves = b.costume.sleeves;
+    uint32_t upper = tone(sleeves == S::Bare ? c.skin : c.main), fore = tone(sleeves == S::Full || sleeves == S::Wide ? c.main : c.skin);
+    const double w = m.armW * (front ? 1.05 : 1.0);
+    k.brush.limb(shoulder, elbow, w, w * 0.88, upper);
+    k.stripes(shoulder, elbow, w, 1);
+    if (b.costume.armour != Costume::Armour::None) {
+        // A pauldron over the shoulder, rimmed with the trim.
+        const bool plate = b.costume.armour == Costume::Armour::Plate;
+        P along = Brush::unit(elbow - shoulder);
+        P c0 = shoulder + Brush::scaled(along, w * 0.35);
+        k.brush.oval(c0, along, w * (plate ? 1.15 : 0.9), w * (plate ? 1.0 : 0.8), tone(c.metal));
+        k.brush.stroke(c0 + Brush::scaled(Brush::perp(along), w * 0.7), c0 + Brush::scaled(along, w * (plate ? 1.2 : 0.95)),
+                       c0 - Brush::scaled(Brush::perp(along), w * 0.7), std::max(w * 0.16, 1.0), tone(c.trim));
+    }
+    k.brush.limb(elbow, wrist, w * 0.88, w * 0.72, fore);
+    k.stripes(elbow, wrist, w * 0.8, 1);
+    if (b.costume.armour != Costume::Armour::None)
+        k.brush.limb(Brush::lerp(elbow, wrist, 0.3), Brush::lerp(elbow, wrist, 0.92), w * 1.0, w * 0.9, tone(c.metal));
+    if (sleeves == S::Wide) FigureCloth::wideSleeve(k, elbow, wrist, tone(c.main));
+    if (b.body.fours)
+        paintFoot(k, elbow, wrist, tone(c.skin), true);
+    else
+        paintHand(k, elbow, wrist, tone(b.costume.gloves ? c.leather : c.skin));
+}
+
+void paintTorso(FigureSketch& k) {
+    const auto& b = k.b;
+    const auto& m = k.m;
+    const auto& c = k.c;
+    P hip = k.at(J::Hip), neck = k.at(J::Neck), u = k.up(), f = k.front();
+    auto on = [&](double along, double fwd) { return hip + scaled(u, along * m.torso) + scaled(f, fwd); };
+    const double sw = m.shoulderW / 2, hw = m.hipW / 2, belly = b.body.belly * m.shoulderW * 0.3;
+    P hipF = on(0, hw), hipB = on(0, -hw);
+    P waistF = on(0.4, hw * 0.9 + belly), chestF = on(0.75, sw * 0.95), shoulderF = neck + scaled(f, sw * 0.6) - scaled(u, 2);
+    P shoulderB = neck - scaled(f, sw * 0.85) - scaled(u, 2), backB = on(0.55, -sw * 0.8), waistB = on(0.2, -hw * 0.95);
+    k.brush.shadeFill(c.main, on(0.5, 0), f, m.shoulderW * 1.2);
+    k.brush.outline();
+    k.brush.moveTo(hipB);
+    k.brush.curveTo(on(-0.06, 0), hipF);
+    k.brush.curveTo(on(0.2, hw + belly * 1.1), waistF);
+    k.brush.curveTo(on(0.62, sw + belly * 0.4), chestF);
+    k.brush.curveTo(on(0.95, sw * 0.9), shoulderF);
+    k.brush.curveTo(neck + scaled(u, m.armW * 0.45), shoulderB);
+    k.brush.curveTo(on(0.78, -sw * 1.05), backB);
+    k.brush.curveTo(on(0.35, -sw * 0.6), waistB);
+    k.brush.curveTo(on(0.05, -hw * 1.05), hipB);
+    k.brush.end();
+    if (b.costume.stripes)
+        for (double a : {0.35, 0.6}) k.stripes(on(a, -sw * 0.7), on(a + 0.05, sw * 0.5), m.armW, 1);
+    if (b.costume.armour == Costume::Armour::Plate) {
+        // The breastplate: chest to waist, a ridge down its middle.
+        k.brush.shadeFill(c.metal, on(0.6, sw * 0.3), f, m.shoulderW, 1.45);
+        k.brush.outline();
+        k.brush.moveTo(on(0.3, -sw * 0.45));
+        k.brush.curveTo(on(0.3, hw + belly), on(0.35, hw * 0.95 + belly));
+        k.brush.curveTo(on(0.65, sw * 1.02 + belly * 0.3), on(0.9, sw * 0.75));
+        k.brush.curveTo(on(0.96, 0), on(0.9, -sw * 0.6));
+        k.brush.lineTo(on(0.3, -sw * 0.45));
+        k.brush.end();
+        k.brush.stroke(on(0.85, sw * 0.55), on(0.6, sw * 0.9 + belly * 0.2), on(0.36, sw * 0.7 + belly * 0.6), 1.2,
+                       Palette::shade(c.metal, 1.6), 0.8);
+    }
+}
 
 }  // namespace
 
+Figure::Figure(Build build, Palette palette)
+    : build_(build), palette_(palette), m_(measure(build_.body, build_.weaponLength)) {}
+
 Figure::Skeleton Figure::skeleton(const Pose& pose) const {
-    const Build& b = build_;
+    const Measures& m = m_;
     Skeleton s;
-    auto at = [&s](Joint j) -> P& { return s[static_cast<size_t>(j)]; };
+    auto at = [&s](J j) -> P& { return s[static_cast<size_t>(j)]; };
     P hip{0, 0};
-    at(Joint::Hip) = hip;
+    at(J::Hip) = hip;
     double torsoAngle = 180 - pose.lean;
-    P neck = hip + scaled(dir(torsoAngle), b.torso);
-    at(Joint::Neck) = neck;
-    at(Joint::Head) = neck + scaled(dir(torsoAngle - pose.head), b.neck + b.headR);
-    P shoulder = neck + scaled(dir(torsoAngle), -b.limbW * 0.5);
-    at(Joint::Shoulder) = shoulder;
-    auto arm = [&](const Pose::Limb& l, Joint elbow, Joint hand) {
-        at(elbow) = shoulder + scaled(dir(l.upper), b.upperArm);
-        at(hand) = at(elbow) + scaled(dir(l.upper + l.bend), b.foreArm);
+    P neck = hip + scaled(dir(torsoAngle), m.torso);
+    at(J::Neck) = neck;
+    at(J::Head) = neck + scaled(dir(torsoAngle - pose.head), m.neck + m.headR);
+    P shoulder = neck + scaled(dir(torsoAngle), -m.armW * 0.5);
+    at(J::Shoulder) = shoulder;
+    auto arm = [&](const Pose::Limb& l, J elbow, J hand) {
+        at(elbow) = shoulder + scaled(dir(l.upper), m.upperArm);
+        at(hand) = at(elbow) + scaled(dir(l.upper + l.bend), m.foreArm);
     };
-    arm(pose.armFront, Joint::ElbowFront, Joint::HandFront);
-    arm(pose.armBack, Joint::ElbowBack, Joint::HandBack);
-    auto leg = [&](const Pose::Limb& l, Joint knee, Joint foot) {
-        at(knee) = hip + scaled(dir(l.upper), b.thigh);
-        at(foot) = at(knee) + scaled(dir(l.upper - l.bend), b.shin);
+    arm(pose.armFront, J::ElbowFront, J::HandFront);
+    arm(pose.armBack, J::ElbowBack, J::HandBack);
+    auto leg = [&](const Pose::Limb& l, J knee, J foot) {
+        at(knee) = hip + scaled(dir(l.upper), m.thigh);
+        at(foot) = at(knee) + scaled(dir(l.upper - l.bend), m.shin);
     };
-    leg(pose.legFront, Joint::KneeFront, Joint::FootFront);
-    leg(pose.legBack, Joint::KneeBack, Joint::FootBack);
-    at(Joint::WeaponTip) =
-        at(Joint::HandFront) + scaled(dir(pose.armFront.upper + pose.armFront.bend + pose.weapon), b.weaponLength);
-    // Stand the lowest foot on the line at `lift`, the hip at `x`.
-    double lowest = std::max(at(Joint::FootFront).y, at(Joint::FootBack).y);
+    leg(pose.legFront, J::KneeFront, J::FootFront);
+    leg(pose.legBack, J::KneeBack, J::FootBack);
+    at(J::WeaponTip) = at(J::HandFront) + scaled(dir(pose.armFront.upper + pose.armFront.bend + pose.weapon), m.weaponLength);
+    if (pose.spin != 0)
+        for (auto& p : s) p = rotated(p, hip, pose.spin);
+    // Stand the lowest point of the body on the line at `lift`, the hip at `x`.
+    double lowest = -1e9;
+    forGroundPoints(s, m, build_.body.fours, [&lowest](const P& p, double below) { lowest = std::max(lowest, p.y + below); });
     P shift{pose.x, pose.lift - lowest};
     for (auto& p : s) p = p + shift;
     return s;
@@ -135,214 +244,64 @@ rt::Point Figure::joint(const Pose& pose, Joint j, const Place& place) const {
     return {place.x + p.x * place.scale * place.facing, place.y + p.y * place.scale};
 }
 
-void Figure::paint(rt::Graphics& g, const Pose& pose, const Place& place) const { paintBody(g, pose, place, false); }
-
-void Figure::paintBody(rt::Graphics& g, const Pose& pose, const Place& place, bool bust) const {
-    const Build& b = build_;
-    const Palette& c = palette_;
+rt::Rectangle Figure::bodyBounds(const Pose& pose, const Place& place) const {
     Skeleton s = skeleton(pose);
-    auto at = [&s](Joint j) { return s[static_cast<size_t>(j)]; };
-    Brush brush(g, place, c.outline);
-    fx::Pen pen(g);
-    P hip = at(Joint::Hip), neck = at(Joint::Neck), head = at(Joint::Head), shoulder = at(Joint::Shoulder);
-    P up = unit(neck - hip), front = perp(scaled(up, -1));
-    double lw = b.limbW;
-
-    if (pose.glow > 0) {
-        P m = brush.map(scaled(hip + neck, 0.5));
-        pen.glowEllipse(m.x, m.y, brush.len(b.shoulderW * 1.6 + 20 * pose.glow), brush.len(b.torso * 1.5 + 20 * pose.glow),
-                        c.glow, 0.55 * std::min(pose.glow, 1.0));
-    }
-    // The cloak hangs from the shoulders down the back and swings back with the move.
-    if (b.cloak > 0 && !bust) {
-        P top = shoulder - scaled(front, b.shoulderW * 0.35);
-        P tail = top + scaled(dir(-12 - pose.cloak), b.cloak);
-        P side = top + scaled(dir(-28 - pose.cloak * 1.2), b.cloak * 0.8);
-        brush.shadeFill(c.second, scaled(top + tail, 0.5), front, b.cloak * 0.5, 1.1);
-        brush.outline();
-        brush.moveTo(top + scaled(front, b.shoulderW * 0.4));
-        brush.curveTo(scaled(top + tail, 0.5) + scaled(front, 6), tail);
-        brush.curveTo(scaled(tail + side, 0.5) + scaled(front, -4), side);
-        brush.curveTo(scaled(top + side, 0.5) - scaled(front, 6), top);
-        brush.end();
-    }
-    uint32_t backMain = Palette::shade(c.main, 0.72), backSecond = Palette::shade(c.second, 0.72);
-    if (!bust) {
-        brush.limb(hip - scaled(front, b.hipW * 0.2), at(Joint::KneeBack), lw * 1.25, lw * 1.05, backSecond);
-        brush.limb(at(Joint::KneeBack), at(Joint::FootBack), lw * 1.05, lw * 0.85, backSecond);
-        brush.ellipse(at(Joint::FootBack) + P{2, 0}, lw * 0.9, lw * 0.45, Palette::shade(c.outline, 1.2));
-    }
-    brush.limb(shoulder, at(Joint::ElbowBack), lw, lw * 0.85, backMain);
-    brush.limb(at(Joint::ElbowBack), at(Joint::HandBack), lw * 0.85, lw * 0.7, Palette::shade(c.skin, 0.8));
-    if (b.weapon == Build::Weapon::Daggers) {
-        P h = at(Joint::HandBack);
-        P d = dir(pose.armBack.upper + pose.armBack.bend + 90);
-        pen.shard(brush.map(h).x, brush.map(h).y, std::atan2(d.y, d.x * place.facing) / kRad, brush.len(b.weaponLength * 0.6),
-                  brush.len(4), c.weapon, 1);
-    }
-    brush.ball(at(Joint::HandBack), b.handR * 0.9, Palette::shade(c.skin, 0.8));
-
-    // Torso: hips to shoulders, the chest bowed forward, a belt of the trim colour.
-    {
-        P hf = hip + scaled(front, b.hipW / 2), hb = hip - scaled(front, b.hipW / 2);
-        P sf = neck + scaled(front, b.shoulderW / 2) - scaled(up, 2), sb = neck - scaled(front, b.shoulderW / 2) - scaled(up, 2);
-        brush.shadeFill(c.main, scaled(hip + neck, 0.5), front, b.shoulderW * 1.2);
-        brush.outline();
-        brush.moveTo(hb);
-        brush.curveTo(scaled(hf + hb, 0.5) - scaled(up, 3), hf);
-        brush.curveTo(scaled(hf + sf, 0.5) + scaled(front, 5), sf);
-        brush.curveTo(neck + scaled(up, 4), sb);
-        brush.curveTo(scaled(hb + sb, 0.5) - scaled(front, 3), hb);
-        brush.end();
-        P beltF = hip + scaled(front, b.hipW * 0.55) + scaled(up, 3), beltB = hip - scaled(front, b.hipW * 0.55) + scaled(up, 3);
-        brush.limb(beltB, beltF, 4, 4, c.trim);
-        if (b.sash && !bust) {
-            P knot = hip - scaled(front, b.hipW * 0.5) + scaled(up, 3);
-            P tail = knot + scaled(dir(-35 - pose.cloak), b.thigh * 0.9);
-            brush.limb(knot, tail, 4, 2.5, c.trim);
-        }
-    }
-    if (!bust) {
-        brush.limb(hip + scaled(front, b.hipW * 0.2), at(Joint::KneeFront), lw * 1.3, lw * 1.1, c.second);
-        brush.limb(at(Joint::KneeFront), at(Joint::FootFront), lw * 1.1, lw * 0.9, c.second);
-        brush.ellipse(at(Joint::FootFront) + P{2.5, 0}, lw * 0.95, lw * 0.5, c.outline);
-    }
-
-    // Head with its eye on the facing side, then the hair of the build.
-    {
-        double r = b.headR;
-        P hu = unit(head - neck), hf = perp(scaled(hu, -1));
-        auto hp = [&](double fx, double uy) { return head + scaled(hf, fx * r) + scaled(hu, uy * r); };
-        brush.limb(neck - scaled(up, 2), head - scaled(hu, r * 0.6), r * 0.55, r * 0.5, Palette::shade(c.skin, 0.85));
-        brush.ball(head, r, c.skin);
-        brush.ellipse(hp(0.5, 0.05), r * 0.16, r * 0.12, c.eye);
-        brush.ellipse(hp(0.62, -0.38), r * 0.12, r * 0.05, Palette::shade(c.skin, 0.7));
-        auto cap = [&](double back) {
-            brush.shadeFill(c.hair, hp(-0.2, 0.6), hu, r * 2, 1.4);
-            brush.outline();
-            brush.moveTo(hp(0.75, 0.45));
-            brush.curveTo(hp(0.4, 1.35), hp(-0.5, 1.05));
-            brush.curveTo(hp(-1.3, 0.5), hp(-1.0 - back, -0.35 - back));
-            brush.curveTo(hp(-0.45, 0.05), hp(-0.1, 0.55));
-            brush.curveTo(hp(0.3, 0.4), hp(0.75, 0.45));
-            brush.end();
-        };
-        switch (b.hair) {
-            case Build::Hair::None:
-                break;
-            case Build::Hair::Short:
-                cap(0);
-                break;
-            case Build::Hair::Spiky:
-                cap(0);
-                for (int i = 0; i < 4; ++i) {
-                    P base = hp(-0.3 - 0.2 * i, 0.9 - 0.25 * i);
-                    P tip = base + scaled(unit(hu - scaled(hf, 0.6 + 0.35 * i)), r * 0.9);
-                    brush.limb(base, tip, r * 0.45, 1.5, c.hair);
-                }
-                break;
-            case Build::Hair::Long:
-                brush.limb(hp(-0.7, 0.4), hp(-1.0, -1.9) + scaled(dir(-20 - pose.cloak), 4), r * 0.9, r * 0.35, c.hair);
-                cap(0.15);
-                break;
-            case Build::Hair::Topknot:
-                cap(0);
-                brush.ball(hp(-0.25, 1.25), r * 0.35, c.hair);
-                brush.limb(hp(-0.9, 0.3), hp(0.3, 0.6), 2.5, 2.5, c.trim);
-                break;
-            case Build::Hair::Hood:
-                brush.shadeFill(c.second, hp(-0.3, 0.3), hf, r * 2.4, 1.15);
-                brush.outline();
-                brush.moveTo(hp(0.55, 0.9));
-                brush.curveTo(hp(-0.2, 1.6), hp(-1.2, 0.6));
-                brush.curveTo(hp(-1.5, -0.6), hp(-0.6, -1.2));
-                brush.curveTo(hp(-0.1, -0.3), hp(0.1, 0.35));
-                brush.curveTo(hp(0.3, 0.75), hp(0.55, 0.9));
-                brush.end();
-                break;
-        }
-    }
-
-    // The weapon in the front hand, then the front arm over its grip.
-    P hand = at(Joint::HandFront), tip = at(Joint::WeaponTip);
-    P wd = unit(tip - hand);
-    switch (b.weapon) {
-        case Build::Weapon::None:
-        case Build::Weapon::Daggers:
-            break;
-        case Build::Weapon::Blade: {
-            P n = perp(wd);
-            brush.shadeFill(c.weapon, scaled(hand + tip, 0.5), n, 8, 1.6);
-            brush.outline(1);
-            brush.moveTo(hand + scaled(n, 2.2));
-            brush.lineTo(tip - scaled(wd, 8) + scaled(n, 2.6));
-            brush.lineTo(tip);
-            brush.lineTo(tip - scaled(wd, 6) - scaled(n, 2.2));
-            brush.lineTo(hand - scaled(n, 2.2));
-            brush.end();
-            brush.limb(hand + scaled(n, 6) + scaled(wd, 1), hand - scaled(n, 6) + scaled(wd, 1), 3, 3, c.trim);
-            break;
-        }
-        case Build::Weapon::Staff:
-            brush.limb(hand - scaled(wd, b.weaponLength * 0.45), tip, 4.5, 4.5, c.weapon);
-            brush.ball(tip, 4, c.trim);
-            break;
-        case Build::Weapon::Claws:
-            for (int i = -1; i <= 1; ++i) {
-                P d = unit(wd + scaled(perp(wd), 0.22 * i));
-                P m = brush.map(hand), e = brush.map(hand + scaled(d, b.weaponLength));
-                pen.shard((m.x + e.x) / 2, (m.y + e.y) / 2, std::atan2(e.y - m.y, e.x - m.x) / kRad, brush.len(b.weaponLength),
-                          brush.len(3), c.weapon, 1);
-            }
-            break;
-        case Build::Weapon::Hammer: {
-            P n = perp(wd);
-            brush.limb(hand - scaled(wd, 6), tip, 4, 4, Palette::shade(c.trim, 0.7));
-            brush.limb(tip - scaled(n, 11), tip + scaled(n, 11), 16, 16, c.weapon);
-            break;
-        }
-        case Build::Weapon::Orb: {
-            P m = brush.map(hand + scaled(wd, 8));
-            pen.glow(m.x, m.y, brush.len(18 + 10 * pose.glow), c.glow, 0.7);
-            pen.disc(m.x, m.y, brush.len(6), Palette::shade(c.glow, 1.4), 0.95);
-            break;
-        }
-    }
-    brush.limb(shoulder, at(Joint::ElbowFront), lw * 1.05, lw * 0.9, c.main);
-    brush.limb(at(Joint::ElbowFront), hand, lw * 0.9, lw * 0.75, c.skin);
-    if (b.weapon == Build::Weapon::Daggers) {
-        P m = brush.map(hand + scaled(wd, b.weaponLength * 0.3)), e = brush.map(hand + scaled(wd, b.weaponLength * 0.6));
-        pen.shard(m.x, m.y, std::atan2(e.y - m.y, e.x - m.x) / kRad, brush.len(b.weaponLength * 0.6), brush.len(4),
-                  c.weapon, 1);
-    }
-    brush.ball(hand, b.handR, c.skin);
+    double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
+    forGroundPoints(s, m_, build_.body.fours, [&](const P& p, double below) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y + below);
+    });
+    const P head = s[static_cast<size_t>(J::Head)], neck = s[static_cast<size_t>(J::Neck)];
+    top = std::min(top, head.y - m_.headR);
+    left = std::min(left, neck.x);
+    right = std::max(right, neck.x);
+    // A thin pose still has the head's and shoulders' width.
+    double width = std::max({right - left, m_.headR * 2.5, m_.shoulderW});
+    double centre = (left + right) / 2;
+    double x0 = place.x + (centre - width / 2) * place.scale * place.facing;
+    double x1 = place.x + (centre + width / 2) * place.scale * place.facing;
+    return {std::min(x0, x1), place.y + top * place.scale, width * place.scale, (bottom - top) * place.scale};
 }
 
-void Figure::paintPortrait(rt::Graphics& g, double w, double h, bool superFace) const {
-    uint32_t back = superFace ? Palette::shade(palette_.glow, 0.9) : Palette::shade(palette_.main, 0.45);
-    g.beginGradientFill(rt::GradientType::Radial, {Palette::shade(back, 1.35), back, Palette::shade(back, 0.35)}, {1, 1, 1},
-                        {0, 140, 255}, rt::Graphics::gradientBox(w * 1.4, h * 1.4, 0, -w * 0.2, -h * 0.3));
-    g.drawRect(0, 0, w, h);
-    g.endFill();
-    fx::Pen pen(g);
-    if (superFace)
-        for (int i = 0; i < 9; ++i) {
-            double y = h * (0.08 + 0.1 * i);
-            pen.line(w * 0.55 - (i % 3) * w * 0.1, y, w, y, 2, 0xFFFFFF, 0.35);
-        }
-    // The head fills the upper half; the figure is scaled from its head's size.
-    Pose pose = Pose::stand();
-    pose.head = superFace ? 12 : 0;
-    pose.armFront = {5, 10};
-    pose.armBack = {-5, 10};
-    double scale = (h * 0.22) / build_.headR;
+void Figure::paint(rt::Graphics& g, const Pose& pose, const Place& place) const { paintBody(g, pose, place, false, 0); }
+
+void Figure::paintBust(rt::Graphics& g, const Pose& pose, const Place& place, double turn) const {
+    paintBody(g, pose, place, true, turn);
+}
+
+void Figure::paintPortrait(rt::Graphics& g, double w, double h, Portrait kind) const { kit::Portrait(*this, kind).paint(g, w, h); }
+
+void Figure::paintBody(rt::Graphics& g, const Pose& pose, const Place& place, bool bust, double turn) const {
     Skeleton s = skeleton(pose);
-    P head = s[static_cast<size_t>(Joint::Head)];
-    Place place{w * 0.5 - head.x * scale, h * 0.42 - head.y * scale, scale, 1};
-    paintBody(g, pose, place, true);
-    g.lineStyle(2, palette_.outline);
-    g.drawRect(1, 1, w - 2, h - 2);
-    g.lineStyle();
+    Brush brush(g, place, palette_.outline);
+    FigureSketch k{build_, palette_, m_, pose, s, brush, bust, turn};
+    if (pose.glow > 0) {
+        P mid = brush.map(scaled(k.at(J::Hip) + k.at(J::Neck), 0.5));
+        fx::Pen(g).glowEllipse(mid.x, mid.y, brush.len(m_.shoulderW * 1.6 + 20 * pose.glow * m_.unit),
+                               brush.len(m_.torso * 1.5 + 20 * pose.glow * m_.unit), palette_.glow, 0.55 * std::min(pose.glow, 1.0));
+    }
+    // Behind the body: wings, cape, tail, hair down the back, coat tails.
+    FigureCloth::behind(k);
+    if (!bust) {
+        paintLeg(k, false);
+        FigureCloth::lowerPanel(k, false);
+    }
+    paintArm(k, false);
+    FigureGear::backHand(k);
+    FigureGear::shield(k, false);
+    paintTorso(k);
+    FigureCloth::belt(k);
+    FigureGear::shield(k, true);
+    if (!bust) {
+        paintLeg(k, true);
+        FigureCloth::lowerPanel(k, true);
+    }
+    FigureHead::paint(k);
+    FigureGear::frontHand(k);
+    paintArm(k, true);
+    FigureGear::overFrontHand(k);
 }
 
 }  // namespace kit

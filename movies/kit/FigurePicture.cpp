@@ -2,24 +2,11 @@
 
 #include <algorithm>
 
+#include "PoseSet.h"
 #include "rt/Matrix.h"
 #include "rt/Shape.h"
 
 namespace kit {
-
-namespace {
-
-// The kit's poses for characters that give none of their own.
-Pose win() {
-    return {.lean = -8, .head = -12, .armFront = {165, 15}, .armBack = {-35, 70}, .legFront = {18, 6}, .legBack = {-18, 6},
-            .glow = 0.6, .cloak = 15};
-}
-
-Pose lose() {
-    return {.lean = 38, .head = 30, .armFront = {-5, 10}, .armBack = {5, 15}, .legFront = {75, 95}, .legBack = {-15, 100}};
-}
-
-}  // namespace
 
 FigurePicture::FigurePicture(const Figure& figure, const Pose& pose, double width, double height)
     : BitmapData(width, height, true, 0) {
@@ -33,11 +20,12 @@ FigurePicture::FigurePicture(const Figure& figure, const Pose& pose, double widt
          std::nullopt, rt::BlendMode::Normal, std::nullopt, true);
 }
 
-Pose FigurePicture::named(std::string_view name, const Poses& own) {
+Pose FigurePicture::named(const Figure& figure, std::string_view name, const Poses& own) {
     if (auto it = own.find(name); it != own.end()) return it->second;
-    if (name == "win") return win();
-    if (name == "lose") return lose();
-    return Pose::guard();
+    const PoseSet stock(figure.build());
+    if (name == "win") return stock.win();
+    if (name == "lose") return stock.lose();
+    return stock.guard();
 }
 
 }  // namespace kit

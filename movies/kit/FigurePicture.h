@@ -24,9 +24,9 @@ public:
 
     FigurePicture(const Figure& figure, const Pose& pose, double width, double height);
 
-    // The pose of that name: the character's own when `own` has it, else the kit's ("ready"
-    // for a name the kit does not know either).
-    static Pose named(std::string_view name, const Poses& own = {});
+    // The pose of that name: the character's own when `own` has it, else the stock one its
+    // build gives (PoseSet: "win", "lose", and its guard for "ready" or any other name).
+    static Pose named(const Figure& figure, std::string_view name, const Poses& own = {});
 };
 
 }  // namespace kit

@@ -1,8 +1,11 @@
 #pragma once
 // An effect mark of a move, shown on a stretch of frames: a slash, a blast, a bolt, a
-// shock ring on the ground, a crack with flying stones, an aura, a flame, a flying orb.
-// Each is a few shaded shapes that grow and fade over its frames, at a point of the
-// clip's space (the clip faces +x; the engine mirrors it).
+// shock ring on the ground, a crack with flying stones, an aura, a flame, a flying orb, a
+// rising rock, a gust of wind, a splash of water, a burst of ice shards, rising smoke,
+// electric sparks, drifting petals or leaves, and shadow tendrils from the ground. Each
+// is a few shaded shapes that grow and fade over its frames, at a point of the clip's
+// space (the clip faces +x; the engine mirrors it), in the colour it is given: a fighter's
+// effects take its palette's glow or trim, so that its moves look its own.
 #include <cstdint>
 
 #include "rt/Graphics.h"
@@ -10,7 +13,7 @@
 namespace kit {
 
 struct Mark {
-    enum class Kind { Slash, Blast, Bolt, Ring, Crack, Aura, Flame, Orb, Rock };
+    enum class Kind { Slash, Blast, Bolt, Ring, Crack, Aura, Flame, Orb, Rock, Wind, Splash, Shards, Smoke, Spark, Petals, Shadow };
 
     Kind kind = Kind::Blast;
     int from = 1;

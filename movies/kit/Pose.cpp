@@ -23,6 +23,10 @@ Pose Pose::lerp(const Pose& a, const Pose& b, double t) {
     p.weapon = mix(a.weapon, b.weapon, t);
     p.glow = mix(a.glow, b.glow, t);
     p.cloak = mix(a.cloak, b.cloak, t);
+    p.open = mix(a.open, b.open, t);
+    p.wings = mix(a.wings, b.wings, t);
+    p.spin = mix(a.spin, b.spin, t);
+    p.face = t < 0.5 ? a.face : b.face;
     return p;
 }
 

@@ -3,10 +3,12 @@
 // Before the first key the first pose holds, after the last key the last.
 //
 //   PoseTrack track{{2, Pose::stand()}, {20, windUp}, {24, strike}, {40, Pose::stand()}};
+//   track.motion(41, 52, poses.motion("走"));   // a stock cycle over a label's frames
 #include <initializer_list>
 #include <utility>
 #include <vector>
 
+#include "Motion.h"
 #include "Pose.h"
 
 namespace kit {
@@ -18,7 +20,10 @@ public:
 
     // Adds (or replaces) the key pose of a frame.
     PoseTrack& key(int frame, const Pose& pose);
+    // Replaces the keys of frames from..to with a motion spread over them.
+    PoseTrack& motion(int from, int to, const Motion& m);
     Pose at(double frame) const;
+    bool empty() const { return keys_.empty(); }
 
 private:
     std::vector<std::pair<int, Pose>> keys_;  // by frame

@@ -24,10 +24,12 @@ PiercingShotRoot::PiercingShotRoot()
 
     Pose aim{.lean = 4, .head = 4, .armFront = {90, 0}, .armBack = {80, 20}, .legFront = {30, 15}, .legBack = {-25, 10}, .glow = 0.8};
     Pose recoil{.lean = -8, .head = -4, .armFront = {110, 20}, .armBack = {60, 40}, .legFront = {35, 20}, .legBack = {-30, 15}, .cloak = 25};
-    art.actor({{.headR = 10, .torso = 34, .shoulderW = 24, .hipW = 18, .upperArm = 21, .foreArm = 19, .thigh = 25, .shin = 25,
-                .limbW = 7, .handR = 5, .hair = kit::Build::Hair::Topknot, .cloak = 40, .weapon = kit::Build::Weapon::Staff,
-                .weaponLength = 46},
-               {.skin = 0xE0B08C, .hair = 0x1C1C24, .main = 0x4A5A3A, .second = 0x2A3024, .trim = 0xB89868, .weapon = 0x8A8F98,
+    art.actor({{.body = kit::Body::athletic(),
+                .face = {.eyes = kit::Face::Eyes::Narrow, .beard = kit::Face::Beard::Stubble, .scar = true},
+                .hair = kit::Build::Hair::Short, .headgear = kit::Build::Headgear::Band,
+                .costume = {.lower = kit::Costume::Lower::Coat, .sleeves = kit::Costume::Sleeves::Full, .armour = kit::Costume::Armour::Light, .belt = kit::Costume::Belt::Band, .boots = true, .gloves = true},
+                .weapon = kit::Build::Weapon::Bow, .weaponLength = 46},
+               {.skin = 0xE0B08C, .hair = 0x1C1C24, .main = 0x4A5A3A, .second = 0x2A3024, .trim = 0xB89868, .weapon = 0x8A6A48,
                 .glow = 0xE090A0}},
               {{2, Pose::stand()}, {12, aim}, {36, aim}, {38, recoil}, {46, aim}, {66, aim}, {73, Pose::stand()}});
     art.mark({.kind = Mark::Kind::Aura, .from = 20, .to = 36, .x = 0, .y = -50, .size = 50, .color = 0xE090A0});

@@ -22,10 +22,12 @@ PincerSlamRoot::PincerSlamRoot()
     Pose rakeIn{.lean = 14, .armFront = {30, 90}, .armBack = {95, 10}, .legFront = {40, 35}, .legBack = {-25, 15}, .cloak = 10};
     Pose raise{.lean = -10, .head = -15, .armFront = {170, 10}, .armBack = {160, 20}, .legFront = {20, 10}, .legBack = {-20, 10}, .glow = 0.6};
     Pose slam{.lean = 40, .head = 10, .armFront = {70, 10}, .armBack = {60, 20}, .legFront = {80, 100}, .legBack = {-30, 30}, .cloak = 35};
-    art.actor({{.headR = 12, .torso = 36, .shoulderW = 34, .hipW = 20, .upperArm = 22, .foreArm = 21, .thigh = 22, .shin = 22,
-                .limbW = 11, .handR = 7, .hair = kit::Build::Hair::Spiky, .weapon = kit::Build::Weapon::Claws, .weaponLength = 18},
+    art.actor({{.body = {.height = 104, .bulk = 1.35, .legs = 0.8, .shoulders = 1.35, .arms = 1.25}, .face = {.eyes = kit::Face::Eyes::Sharp, .brows = kit::Face::Brows::Thick, .fangs = true},
+                .hair = kit::Build::Hair::Mane,
+                .costume = {.lower = kit::Costume::Lower::Shorts, .sleeves = kit::Costume::Sleeves::Bare, .belt = kit::Costume::Belt::Rope, .barefoot = true},
+                .ears = kit::Build::Ears::Pointed, .tail = kit::Build::Tail::Cat, .weapon = kit::Build::Weapon::Claws, .weaponLength = 20},
                {.skin = 0xC88A5C, .hair = 0xB02818, .main = 0x7A4A26, .second = 0x3A2A20, .trim = 0xE0B030, .weapon = 0xF0E8D0,
-                .glow = 0xFFB040}},
+                .eye = 0xD08010, .glow = 0xFFB040}},
               {{2, Pose::stand()}, {8, gather}, {20, gather}, {22, rakeOut}, {26, rakeIn}, {30, rakeOut}, {34, rakeIn},
                {38, rakeOut}, {41, raise}, {44, slam}, {50, slam}, {53, Pose::guard()}});
     for (int f : {22, 30, 38}) art.mark({.kind = Mark::Kind::Slash, .from = f, .to = f + 4, .x = 60, .y = -50, .size = 45, .angle = 20, .color = 0xFFC060});

@@ -18,11 +18,12 @@ QuakeSmashRoot::QuakeSmashRoot()
 
     Pose lift{.lean = -15, .head = -10, .armFront = {175, 20}, .armBack = {165, 30}, .legFront = {25, 15}, .legBack = {-25, 15}, .weapon = 30, .glow = 1};
     Pose smash{.lean = 35, .head = 5, .armFront = {80, 10}, .armBack = {70, 20}, .legFront = {60, 80}, .legBack = {-30, 20}, .weapon = -50};
-    art.actor({{.headR = 12, .torso = 30, .shoulderW = 36, .hipW = 24, .upperArm = 19, .foreArm = 18, .thigh = 20, .shin = 18,
-                .limbW = 12, .handR = 6, .hair = kit::Build::Hair::Topknot, .weapon = kit::Build::Weapon::Hammer, .weaponLength = 44,
-                .sash = true},
-              {.skin = 0xD09870, .hair = 0x181010, .main = 0xA03020, .second = 0x502018, .trim = 0xF0A030, .weapon = 0x606870,
-               .glow = 0xFF8040}},
+    art.actor({{.body = kit::Body::squat(), .face = {.brows = kit::Face::Brows::Thick, .beard = kit::Face::Beard::Long},
+                .hair = kit::Build::Hair::None, .headgear = kit::Build::Headgear::Band,
+                .costume = {.lower = kit::Costume::Lower::Skirt, .sleeves = kit::Costume::Sleeves::Bare, .belt = kit::Costume::Belt::Band, .boots = true, .gloves = true},
+                .weapon = kit::Build::Weapon::Hammer, .weaponLength = 44},
+               {.skin = 0xD09870, .hair = 0xE05A20, .main = 0x6A4028, .second = 0x502018, .trim = 0xF0A030, .weapon = 0x606870,
+                .glow = 0xFF8040, .leather = 0x3A2418}},
               {{2, Pose::stand()}, {6, lift}, {8, lift}, {9, smash}, {12, smash}, {13, lift}, {14, smash}, {20, smash}, {25, Pose::stand()}});
     art.mark({.kind = Mark::Kind::Ring, .from = 9, .to = 16, .x = 90, .y = 0, .size = 120, .color = 0xFFA060});
     art.mark({.kind = Mark::Kind::Crack, .from = 14, .to = 24, .x = 90, .y = 0, .size = 100, .color = 0x705040});

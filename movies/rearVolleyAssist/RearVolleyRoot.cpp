@@ -62,11 +62,13 @@ RearVolleyRoot::RearVolleyRoot()
     Pose swingHigh{.lean = -6, .armFront = {160, 20}, .armBack = {150, 30}, .legFront = {30, 15}, .legBack = {-30, 10}, .weapon = 10, .cloak = 20};
     Pose swingLow{.lean = 30, .armFront = {60, 0}, .armBack = {50, 10}, .legFront = {60, 50}, .legBack = {-40, 20}, .weapon = 20, .cloak = 35};
     Pose lunge{.lean = 38, .head = 6, .armFront = {85, 0}, .armBack = {-70, 20}, .legFront = {70, 60}, .legBack = {-55, 10}, .weapon = 0, .cloak = 45};
-    art.actor({{.headR = 11, .torso = 35, .shoulderW = 28, .hipW = 19, .upperArm = 21, .foreArm = 19, .thigh = 25, .shin = 24,
-                .limbW = 9, .handR = 5, .hair = kit::Build::Hair::Topknot, .cloak = 30, .weapon = kit::Build::Weapon::Blade,
-                .weaponLength = 50},
+    art.actor({{.body = {.height = 116, .bulk = 1.1, .shoulders = 1.1},
+                .face = {.eyes = kit::Face::Eyes::Sharp, .brows = kit::Face::Brows::Thick, .beard = kit::Face::Beard::Stubble},
+                .hair = kit::Build::Hair::Topknot,
+                .costume = {.lower = kit::Costume::Lower::Hakama, .sleeves = kit::Costume::Sleeves::Full, .armour = kit::Costume::Armour::Light, .belt = kit::Costume::Belt::Sash},
+                .weapon = kit::Build::Weapon::Blade, .weaponLength = 50},
                {.skin = 0xD8A880, .hair = 0x141414, .main = 0x8A1E1E, .second = 0x2A1414, .trim = 0xD8D0C0, .weapon = 0xE8ECF4,
-                .glow = 0xFF5040}},
+                .glow = 0xFF5040, .metal = 0x3A3A44}},
               {{2, Pose::stand()}, {20, ready}, {33, ready}, {48, ready}, {52, swingHigh}, {54, swingLow}, {55, swingHigh},
                {60, ready}, {81, Pose::stand()}, {84, ready}, {89, lunge}, {97, lunge}, {102, ready}, {108, Pose::stand()}});
     art.mark({.kind = Mark::Kind::Aura, .from = 3, .to = 31, .x = 0, .y = -50, .size = 50, .color = 0xFF5040});

@@ -30,9 +30,13 @@ RushUppercutRoot::RushUppercutRoot()
     for (int f = 8; f <= 20; f += 4) track.key(f, jabL).key(f + 2, jabR);
     for (int f = 26; f <= 78; f += 4) track.key(f, jabL).key(f + 2, jabR);
     track.key(82, low).key(86, upper).key(96, upper).key(106, Pose::stand());
-    art.actor({{.headR = 10, .torso = 31, .shoulderW = 30, .hipW = 18, .upperArm = 20, .foreArm = 19, .thigh = 24, .shin = 23,
-                .limbW = 10, .handR = 7, .hair = kit::Build::Hair::Topknot, .sash = true},
-               {.skin = 0xE0A878, .hair = 0x141414, .main = 0xE8B820, .second = 0x202020, .trim = 0xE03020, .glow = 0xFFE040}},
+    art.actor({{.body = {.height = 108, .bulk = 1.15, .shoulders = 1.15, .hips = 0.9},
+                .face = {.eyes = kit::Face::Eyes::Sharp, .brows = kit::Face::Brows::Slanted, .paint = true},
+                .hair = kit::Build::Hair::Spiky, .headgear = kit::Build::Headgear::Band,
+                .costume = {.lower = kit::Costume::Lower::Shorts, .sleeves = kit::Costume::Sleeves::Bare, .belt = kit::Costume::Belt::Band, .gloves = true, .stripes = true},
+                .wings = kit::Build::Wings::Feather},
+               {.skin = 0xE0A878, .hair = 0x141414, .main = 0xE8B820, .second = 0x202020, .trim = 0xE03020, .glow = 0xFFE040,
+                .leather = 0xC02818}},
               track);
     for (int f = 8; f <= 20; f += 4) {
         hitBox("k1", f, f, {20, -90, 80, 50});

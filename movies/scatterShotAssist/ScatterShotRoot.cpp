@@ -52,11 +52,14 @@ ScatterShotRoot::ScatterShotRoot()
         at(s.frame, ctrl.fire("zh1atm", shotOptions(s)));
     }
     track.key(62, Pose::stand());
-    art.actor({{.headR = 11, .torso = 30, .shoulderW = 22, .hipW = 24, .upperArm = 18, .foreArm = 17, .thigh = 22, .shin = 22,
-                .limbW = 7, .hair = kit::Build::Hair::Long, .cloak = 55},
-               {.skin = 0xF0D0B0, .hair = 0x6A8A30, .main = 0x2E7A5A, .second = 0x1C4032, .trim = 0xE8E0A0, .glow = 0x80FFC0}},
+    art.actor({{.body = kit::Body::small(), .face = {.eyes = kit::Face::Eyes::Round, .paint = true}, .hair = kit::Build::Hair::Buns,
+                .costume = {.lower = kit::Costume::Lower::Robe, .sleeves = kit::Costume::Sleeves::Wide, .belt = kit::Costume::Belt::Sash, .collar = kit::Costume::Collar::High},
+                .weapon = kit::Build::Weapon::Fan, .weaponLength = 40},
+               {.skin = 0xF0D0B0, .hair = 0x6A8A30, .main = 0x2E7A5A, .second = 0x1C4032, .trim = 0xE8E0A0, .weapon = 0xF0F8F0,
+                .glow = 0x80FFC0}},
               track);
     art.mark({.kind = Mark::Kind::Aura, .from = 21, .to = 30, .x = 0, .y = -45, .size = 55, .color = 0x80FFC0});
+    art.mark({.kind = Mark::Kind::Shards, .from = 26, .to = 33, .x = 30, .y = -55, .size = 45, .color = 0xC0F0FF});
 }
 
 }  // namespace scatterShot

@@ -34,10 +34,12 @@ ZigzagSlashRoot::ZigzagSlashRoot()
     for (int f = 63; f <= 95; f += 8) track.key(f, backCut).key(f + 4, Pose::guard());
     for (int f = 100; f <= 140; f += 6) track.key(f, runCut).key(f + 3, Pose::guard());
     track.key(147, dive).key(176, dive).key(178, Pose::crouch());
-    art.actor({{.headR = 10, .torso = 35, .shoulderW = 25, .hipW = 18, .upperArm = 21, .foreArm = 20, .thigh = 27, .shin = 27,
-                .limbW = 8, .hair = kit::Build::Hair::Long, .cloak = 55, .weapon = kit::Build::Weapon::Blade, .weaponLength = 62},
-               {.skin = 0xF0C8A0, .hair = 0x700818, .main = 0x901828, .second = 0x2A1418, .trim = 0xE8C050, .weapon = 0xF0F0F8,
-                .glow = 0xFF5040}},
+    art.actor({{.body = {.height = 112, .bulk = 0.85, .legs = 1.1, .hips = 1.1}, .face = {.eyes = kit::Face::Eyes::Round},
+                .hair = kit::Build::Hair::Braid,
+                .costume = {.lower = kit::Costume::Lower::Skirt, .sleeves = kit::Costume::Sleeves::Short, .armour = kit::Costume::Armour::Light, .boots = true},
+                .weapon = kit::Build::Weapon::Greatsword, .weaponLength = 62},
+               {.skin = 0xF0C8A0, .hair = 0x900818, .main = 0x901828, .second = 0x2A1418, .trim = 0xE8C050, .weapon = 0xF0F0F8,
+                .eye = 0x602010, .glow = 0xFF5040, .metal = 0xC8B890}},
               track);
     // The blade's trail while it runs.
     place(22, 146, "s", [] {

@@ -5,31 +5,20 @@
 #include <algorithm>
 #include <string>
 
-#include <pugixml.hpp>
-
 #include "ctrl/game_ctrls/GameCtrl.h"
 #include "ctrl/game_ctrls/GameMainLogicCtrler.h"
-#include "data/AssisterModel.h"
-#include "data/FighterModel.h"
 #include "data/GameData.h"
 #include "data/GameMode.h"
 #include "data/MessionModel.h"
 #include "fighter/ctrler/FighterAICtrl.h"
 #include "fighter/ctrler/FighterCtrler.h"
 #include "fighter/ctrler/FighterMcCtrler.h"
-#include "rt/File.h"
 #include "rt/Random.h"
+#include "support/ShippedCatalogue.h"
 #include "support/TraceCapture.h"
 #include "support/WholeFight.h"
 
 namespace {
-
-void readShipped(const char* file, void (*into)(const pugi::xml_node&)) {
-    auto text = rt::File::readText(std::string("assets/config/") + file);
-    pugi::xml_document doc;
-    ASSERT_TRUE(text && doc.load_string(text->c_str())) << file;
-    into(doc.document_element());
-}
 
 TEST(DodgeSelfFight, TwoDodgeFightersWithAssistsFightToTheEnd) {
     auto& config = *qarn::GameData::I()->config;
@@ -39,8 +28,7 @@ TEST(DodgeSelfFight, TwoDodgeFightersWithAssistsFightToTheEnd) {
     testsupport::TraceCapture trace;
     {
         testsupport::WholeFight fight;
-        ASSERT_NO_FATAL_FAILURE(readShipped("fighter.xml", [](const pugi::xml_node& x) { qarn::FighterModel::I()->initByXML(x); }));
-        ASSERT_NO_FATAL_FAILURE(readShipped("assist.xml", [](const pugi::xml_node& x) { qarn::AssisterModel::I()->initByXML(x); }));
+        ASSERT_NO_FATAL_FAILURE(testsupport::readShippedCatalogue());
         ASSERT_TRUE(fight.load(qarn::GameMode::SINGLE_VS_CPU, {"dodgeFighter"}, {"dodgeFighter"}, "pincerSlamAssist"))
             << (fight.fails.empty() ? "" : fight.fails.front());
         ASSERT_EQ(fight.start(), "");

@@ -1,14 +1,26 @@
-// Every shipped assist draws a figure on each frame of its call and nothing at rest; the
-// frames are laid out on a contact sheet (kit_sheets/<id>.png beside the app folder) to
-// look at.
+// The art of every shipped character, to look at and to hold to its promises. Every
+// assist draws a figure on each frame of its call and nothing at rest (kit_sheets/<id>.png
+// lays its call out frame by frame). The roster sheet (kit_sheets/roster.png) shows every
+// shipped character: its portraits of every kind, its figure at the fight's smallest and
+// largest zoom and a few moments of its timeline; the silhouette sheet
+// (kit_sheets/silhouettes.png) shows every one standing in black, and no two of them
+// share a silhouette.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include <pugixml.hpp>
+
+#include "ContactSheet.h"
 #include "KitRuntime.h"
 #include "data/AssisterModel.h"
 #include "rt/BitmapData.h"
+#include "rt/File.h"
 #include "rt/Matrix.h"
+#include "rt/MovieLoader.h"
+#include "rt/Shape.h"
 #include "support/AssistRig.h"
 
 namespace {
@@ -30,7 +42,8 @@ TEST_F(ArtSheetTest, EveryAssistIsDrawnOnItsCallFramesAndBlankAtRest) {
         const int cell = 200, columns = 10;
         int shown = rig.root->totalFrames() - 2;
         int rows = (shown + 2) / 3 / columns + 1;
-        rt::BitmapData sheet(cell * columns, cell * rows, false, 0xFF6A7A8A);
+        // Opaque all the same, and no pass over every pixel at each draw.
+        rt::BitmapData sheet(cell * columns, cell * rows, true, 0xFF6A7A8A);
         rig.root->gotoAndStop(2);
         for (int f = 2; f < rig.root->totalFrames(); ++f) {
             if (f > 2) rig.root->nextFrame();
@@ -44,6 +57,138 @@ TEST_F(ArtSheetTest, EveryAssistIsDrawnOnItsCallFramesAndBlankAtRest) {
         }
         sheet.writePng("../kit_sheets/" + id + ".png");
     }
+}
+
+// A shipped character: its root, and the clip that draws its figure (the assist root
+// itself, a fighter's character clip "mc") with the frames that show it standing and a
+// few moments to look at.
+struct Character {
+    std::string id;
+    rt::MovieLoaderPtr loader;
+    rt::MovieClipPtr root, clip;
+    int standFrame = 2;
+    std::vector<int> moments;
+};
+
+std::vector<Character> shippedCharacters() {
+    std::vector<Character> out;
+    for (const char* config : {"fighter.xml", "assist.xml"}) {
+        auto text = rt::File::readText(std::string("assets/config/") + config);
+        pugi::xml_document doc;
+        if (!text || !doc.load_string(text->c_str())) {
+            ADD_FAILURE() << config << " does not read";
+            continue;
+        }
+        for (auto entry : doc.document_element().children("fighter")) {
+            Character c{entry.attribute("id").value(), rt::make<rt::MovieLoader>()};
+            bool ended = false;
+            for (const char* type : {rt::Event::COMPLETE, rt::Event::IO_ERROR})
+                c.loader->addEventListener(type, [&ended] { ended = true; });
+            c.loader->load(entry.child("file").attribute("url").value());
+            for (int i = 0; i < 5 && !ended; ++i) kitRuntime().step();
+            c.root = std::dynamic_pointer_cast<rt::MovieClip>(c.loader->content());
+            if (!c.root) {
+                ADD_FAILURE() << c.id << " does not load: " << c.loader->error();
+                continue;
+            }
+            // A fighter's character clip stands on its root from the set-up frame on.
+            if (c.root->totalFrames() >= 2 && !c.root->hasMethod("setAssistCtrler")) c.root->gotoAndStop(2);
+            if (auto mc = std::dynamic_pointer_cast<rt::MovieClip>(c.root->getChildByName("mc"))) {
+                // A fighter: the character clip's labels of the engine.
+                c.clip = mc;
+                c.standFrame = 1;
+                for (const char* label : {"走", "防御", "被打", "击飞_倒", "开场", "胜利", "失败"})
+                    for (const auto& l : mc->labels())
+                        if (l.name == label) c.moments.push_back(l.frame + 3);
+            } else {
+                c.clip = c.root;
+                const int last = c.root->totalFrames() - 1;
+                for (int i = 1; i <= 7; ++i) c.moments.push_back(2 + (last - 2) * i / 8);
+            }
+            out.push_back(std::move(c));
+        }
+    }
+    return out;
+}
+
+// Draws the clip on frame f at (x, y) of cell n.
+void drawFrame(testsupport::ContactSheet& sheet, int n, const rt::MovieClipPtr& clip, int f, double x, double y, double scale) {
+    clip->gotoAndStop(f);
+    sheet.object(n, *clip, x, y, scale);
+}
+
+TEST_F(ArtSheetTest, TheRosterSheetShowsEveryCharactersPortraitsAndFigure) {
+    auto characters = shippedCharacters();
+    ASSERT_GE(characters.size(), 24u) << "the dodge fighter and 23 assists at least";
+    // A row a character: six portraits, the figure at zoom 1 and 2.5, seven moments.
+    testsupport::ContactSheet sheet(1, int(characters.size()), 2300, 300, 0xFF56646E);
+    for (size_t i = 0; i < characters.size(); ++i) {
+        auto& c = characters[i];
+        SCOPED_TRACE(c.id);
+        double x = 10;
+        for (const char* kind : {"face", "big", "bar", "win", "super", "lose"}) {
+            const bool large = std::string(kind) == "win" || std::string(kind) == "super" || std::string(kind) == "lose";
+            const double w = large ? 200 : std::string(kind) == "big" ? 245 : std::string(kind) == "bar" ? 102 : 50;
+            const double h = large ? 170 : std::string(kind) == "big" ? 62 : std::string(kind) == "bar" ? 64 : 50;
+            auto face = c.root->call("facePicture", {w, h, kind}).as<rt::BitmapData>();
+            ASSERT_TRUE(face) << kind;
+            EXPECT_EQ(face->width(), int(w));
+            rt::Shape frame;
+            frame.graphics.beginBitmapFill(face, {}, false);
+            frame.graphics.drawRect(0, 0, w, h);
+            frame.graphics.endFill();
+            sheet.object(int(i), frame, x, 10, 1);
+            x += w + 10;
+        }
+        drawFrame(sheet, int(i), c.clip, c.standFrame, x + 60, 250, 1);
+        drawFrame(sheet, int(i), c.clip, c.standFrame, x + 250, 295, 2.5);
+        x += 430;
+        for (int f : c.moments) {
+            drawFrame(sheet, int(i), c.clip, f, x + 80, 250, 1);
+            x += 160;
+        }
+    }
+    sheet.write("roster.png");
+    for (auto& c : characters) c.loader->unloadAndStop();
+}
+
+TEST_F(ArtSheetTest, NoTwoCharactersShareASilhouette) {
+    auto characters = shippedCharacters();
+    const int w = 240, h = 260;
+    std::vector<std::vector<bool>> masks;
+    testsupport::ContactSheet sheet(8, int(characters.size() + 7) / 8, w, h, 0xFFF4F0E8);
+    for (size_t i = 0; i < characters.size(); ++i) {
+        auto& c = characters[i];
+        c.clip->gotoAndStop(c.standFrame);
+        rt::BitmapData pixels(w, h, true, 0);
+        pixels.draw(*c.clip, rt::Matrix::translation(w / 2.0, h - 20));
+        std::vector<bool> mask(w * h);
+        auto black = std::make_shared<rt::BitmapData>(w, h, true, 0xFFF4F0E8);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                mask[y * w + x] = (pixels.getPixel32(x, y) >> 24) > 0x80;
+                if (mask[y * w + x]) black->setPixel32(x, y, 0xFF101010);
+            }
+        rt::Shape shape;
+        shape.graphics.beginBitmapFill(black, {}, false);
+        shape.graphics.drawRect(0, 0, w, h);
+        shape.graphics.endFill();
+        sheet.object(int(i), shape, 0, 0);
+        masks.push_back(std::move(mask));
+    }
+    sheet.write("silhouettes.png");
+    // Two silhouettes differ where one covers and the other does not, against what both
+    // cover together.
+    for (size_t a = 0; a < masks.size(); ++a)
+        for (size_t b = a + 1; b < masks.size(); ++b) {
+            int differ = 0, either = 0;
+            for (size_t p = 0; p < masks[a].size(); ++p) {
+                differ += masks[a][p] != masks[b][p];
+                either += masks[a][p] || masks[b][p];
+            }
+            EXPECT_GT(double(differ) / either, 0.25) << characters[a].id << " and " << characters[b].id << " stand alike";
+        }
+    for (auto& c : characters) c.loader->unloadAndStop();
 }
 
 }  // namespace

@@ -40,16 +40,19 @@ std::shared_ptr<rt::DisplayObjectContainer> FaceGenerator::root(const std::strin
 }
 
 rt::BitmapDataPtr FaceGenerator::drawFace(rt::DisplayObjectContainer& root, const Picture& picture) {
-    if (!picture.pose.empty()) {
-        if (!root.hasMethod(kit::FigurePicture::kHook)) throw std::runtime_error("draws no figure picture");
-        auto figure = root.call(kit::FigurePicture::kHook, {picture.size.x, picture.size.y, picture.pose}).as<rt::BitmapData>();
-        if (!figure) throw std::runtime_error("the figure hook gave no picture");
-        return figure;
-    }
+    // The win picture is the whole figure in its victory pose; the others are portraits.
+    if (picture.kind == "win") return drawFigure(root, picture.size, "win");
     if (!root.hasMethod(kit::FacePicture::kHook)) throw std::runtime_error("draws no face picture");
-    auto face = root.call(kit::FacePicture::kHook, {picture.size.x, picture.size.y}).as<rt::BitmapData>();
+    auto face = root.call(kit::FacePicture::kHook, {picture.size.x, picture.size.y, picture.kind.empty() ? "face" : picture.kind}).as<rt::BitmapData>();
     if (!face) throw std::runtime_error("the face hook gave no picture");
     return face;
+}
+
+rt::BitmapDataPtr FaceGenerator::drawFigure(rt::DisplayObjectContainer& root, rt::Point size, const std::string& pose) {
+    if (!root.hasMethod(kit::FigurePicture::kHook)) throw std::runtime_error("draws no figure picture");
+    auto figure = root.call(kit::FigurePicture::kHook, {size.x, size.y, pose}).as<rt::BitmapData>();
+    if (!figure) throw std::runtime_error("the figure hook gave no picture");
+    return figure;
 }
 
 rt::BitmapDataPtr FaceGenerator::drawStage(rt::DisplayObjectContainer& root, const Picture& picture) {
@@ -88,10 +91,6 @@ rt::BitmapDataPtr FaceGenerator::draw(const Picture& picture) {
     }
 }
 
-rt::BitmapDataPtr FaceGenerator::drawFigure(const std::string& movie, rt::Point size, const std::string& pose) {
-    return draw({movie + " (" + pose + ")", movie, size, false, pose});
-}
-
 rt::BitmapDataPtr FaceGenerator::drawKeyArt(const std::vector<std::string>& cast) {
     using qarn::uimovies::TitleKeyArt;
     const double w = TitleKeyArt::WIDTH, h = TitleKeyArt::HEIGHT;
@@ -109,7 +108,12 @@ rt::BitmapDataPtr FaceGenerator::drawKeyArt(const std::vector<std::string>& cast
     for (size_t i = shown; i-- > 0;) {
         const Slot& s = slots[i];
         const double fw = w * 0.36, fh = h * s.height, left = w * s.x - fw / 2;
-        auto figure = drawFigure(cast[i], {fw, fh}, s.pose);
+        rt::BitmapDataPtr figure;
+        try {
+            figure = drawFigure(*root(cast[i]), {fw, fh}, s.pose);
+        } catch (const std::exception& e) {
+            throw std::runtime_error(std::string(TitleKeyArt::PATH) + " from " + cast[i] + ": " + e.what());
+        }
         const rt::Matrix place = s.x > 0.5 ? rt::Matrix{-1, 0, 0, 1, left + fw, h - fh} : rt::Matrix::translation(left, h - fh);
         art->draw(*figure, place,
                   rt::ColorTransform{.redMultiplier = s.shade, .greenMultiplier = s.shade, .blueMultiplier = s.shade},

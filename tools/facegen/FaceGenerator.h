@@ -2,10 +2,11 @@
 // Draws the catalogue's face and stage pictures from the content movies themselves, so
 // that a portrait always matches its character: each movie is loaded through the movie
 // loader on a headless runtime; a character's root draws its portrait through the
-// content kit's hook `facePicture(width, height)` and its whole figure in a pose through
-// `figurePicture(width, height, pose)`, and a stage's picture is its layers ("bg", then
-// "map", "front_fix", "front") as the fight's screen first shows them. The title's key
-// art is a group of the roster's figures drawn the same way.
+// content kit's hook `facePicture(width, height, kind)` (the kind the catalogue names:
+// "face", "big" or "bar"), a fighter's win picture is its whole figure in its victory pose
+// through `figurePicture(width, height, pose)`, and a stage's picture is its layers ("bg",
+// then "map", "front_fix", "front") as the fight's screen first shows them. The title's
+// key art is a group of the roster's figures drawn the same way.
 // Drawing touches no clock or random source, so every run writes the same bytes.
 //
 //   rt::File::setAppFolder(app);
@@ -43,7 +44,7 @@ private:
     // The root of a movie, loaded once per generator.
     std::shared_ptr<rt::DisplayObjectContainer> root(const std::string& movie);
     rt::BitmapDataPtr drawFace(rt::DisplayObjectContainer& root, const Picture& picture);
-    rt::BitmapDataPtr drawFigure(const std::string& movie, rt::Point size, const std::string& pose);
+    rt::BitmapDataPtr drawFigure(rt::DisplayObjectContainer& root, rt::Point size, const std::string& pose);
     rt::BitmapDataPtr drawStage(rt::DisplayObjectContainer& root, const Picture& picture);
 
     rt::HeadlessBackend& backend_;

@@ -27,10 +27,10 @@ pugi::xml_document readConfig(const std::string& path) {
 class Collector {
 public:
     void add(const std::string& url, const std::string& movie, rt::Point size, bool stage, const std::string& id,
-             std::string pose = {}) {
+             const std::string& kind = {}) {
         if (url.empty() || !seen_.insert(url).second) return;
         if (movie.empty()) throw std::runtime_error(id + " names the picture " + url + " but no movie to draw it from");
-        pictures_.push_back({url, movie, size, stage, std::move(pose)});
+        pictures_.push_back({url, movie, size, stage, kind});
     }
     std::vector<Picture> take() { return std::move(pictures_); }
 
@@ -54,10 +54,10 @@ std::vector<Picture> PictureList::fromCatalogue() {
         for (auto node : doc.document_element().children("fighter")) {
             qarn::FighterVO fv;
             fv.initByXML(node);
-            pictures.add(fv.faceUrl, fv.fileUrl, AssetManager::FACE_SIZE, false, fv.id);
-            pictures.add(fv.faceBigUrl, fv.fileUrl, AssetManager::FACE_BIG_SIZE, false, fv.id);
+            pictures.add(fv.faceUrl, fv.fileUrl, AssetManager::FACE_SIZE, false, fv.id, "face");
+            pictures.add(fv.faceBigUrl, fv.fileUrl, AssetManager::FACE_BIG_SIZE, false, fv.id, "big");
             if (!roster.stripAndWin) continue;
-            pictures.add(fv.faceBarUrl, fv.fileUrl, AssetManager::FACE_BAR_SIZE, false, fv.id);
+            pictures.add(fv.faceBarUrl, fv.fileUrl, AssetManager::FACE_BAR_SIZE, false, fv.id, "bar");
             pictures.add(fv.faceWinUrl, fv.fileUrl, AssetManager::FACE_WIN_SIZE, false, fv.id, "win");
         }
     }

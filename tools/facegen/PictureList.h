@@ -17,7 +17,9 @@ struct Picture {
     std::string movie;  // the movie whose root draws it
     rt::Point size;
     bool stage = false; // a stage picture, else a face
-    std::string pose{}; // a face that is the whole figure in this pose, else the portrait
+    // A face's kind as the catalogue names it: "face", "big", "bar", or "win", the whole
+    // figure in its victory pose.
+    std::string kind{};
 };
 
 class PictureList {
