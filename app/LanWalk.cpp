@@ -131,8 +131,12 @@ void LanWalk::beforeFrame(int frame) {
     // A step the lock-step let through in the frame before runs one fight frame, so the
     // count read now is the count once this step is done.
     stepFrame_ = lockFrame();
+    // The walk works the LAN screens itself, which take the keys too: the key file's keys
+    // reach the game once the match has started.
+    const bool walking = options_.lanHost || options_.lanJoin;
+    const bool keysReach = !walking || LANServerCtrl::I()->active || LANClientCtrl::I()->active;
     for (const auto& k : options_.keys) {
-        if (k.frame != frame) continue;
+        if (k.frame != frame || !keysReach) continue;
         if (k.down)
             app_.keyDown(k.keyCode);
         else

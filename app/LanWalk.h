@@ -1,5 +1,6 @@
 #pragma once
-// A scripted headless run of the game: the key file's keys on their frames, an optional
+// A scripted headless run of the game: the key file's keys on their frames (in a LAN walk from
+// the match's start on, the walk working the LAN screens itself), an optional
 // walk through the LAN screen as host (room rules picked in the room dialog, start once a
 // guest has joined) or as guest (search and join), and, with --dump-state, JSON lines on
 // standard output: one per step of the walk and per screen change; one per knock-out (the

@@ -15,6 +15,7 @@
 #include "fighter/events/FighterEventDispatcher.h"
 #include "rt/ClassSpace.h"
 #include "rt/Log.h"
+#include "ui/SelectIndexUI.h"
 #include "utils/ResUtils.h"
 
 namespace qarn {
@@ -278,9 +279,11 @@ void GameLogic::setGameMode(int v) {
     if (v == 1) {
         GameData::I()->loadSelect("assets/config/salect.xml");
         ResUtils::WINNER = "winner_stg_mc2";
+        SelectIndexUI::SHOW_MODE = 1;
     } else {
         GameData::I()->loadSelect("assets/config/select.xml");
         ResUtils::WINNER = "winner_stg_mc";
+        SelectIndexUI::SHOW_MODE = 0;
     }
 }
 

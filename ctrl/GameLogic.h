@@ -88,7 +88,8 @@ public:
 
     static bool canSelectFighter(const std::string& id);
     static bool canSelectAssist(const std::string& id);
-    // 1: the second select layout and its winner screen; anything else the first.
+    // 1: the second select layout, its winner screen and the second layout of the team
+    // order lists; anything else the first of each.
     static void setGameMode(int v);
 
     GameLogic() = delete;

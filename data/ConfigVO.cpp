@@ -143,10 +143,10 @@ void ConfigVO::fitToMenus() {
     fit("soundVolume", soundVolume, 0.0, 1.0);
     fit("bgmVolume", bgmVolume, 0.0, 1.0);
     fit("keyInputMode", keyInputMode, 0, 1);
-    if (!qualityPreset(quality)) {
-        rt::Log::trace("ConfigVO.readSaveObj : quality " + quality + " is no quality, now " + kDefaultQuality);
-        quality = kDefaultQuality;
-    }
+    // An unknown quality text is kept (a later build or the platform layer may know it);
+    // the engine's presets leave the switches as they are for it.
+    if (!qualityPreset(quality))
+        rt::Log::trace("ConfigVO.readSaveObj : quality " + quality + " is no quality the engine knows, kept");
 }
 
 rt::Value ConfigVO::getValueByKey(std::string_view key) {

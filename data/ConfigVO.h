@@ -64,7 +64,8 @@ public:
 
     rt::ObjectPtr toSaveObj();
     // Reads a saved settings object; values the settings rows never offer are brought
-    // into their ranges with a trace (a round time of -1, no limit, stays).
+    // into their ranges with a trace (a round time of -1, no limit, stays); a quality
+    // text that is no quality name is kept, with a trace, and applies no preset.
     void readSaveObj(const rt::Value& o);
     // An own setting, else the extension record's member of that name, else none.
     rt::Value getValueByKey(std::string_view key);

@@ -136,7 +136,9 @@ void launch::initGame() {
     config.AI_level = 1;
     config.quality = "medium";
     config.keyInputMode = 1;
-    GameConfig::SHOW_HOW_TO_PLAY = false;
+    // A phone player has the touch pad in front of them; where there is a keyboard the
+    // arcade opens with the keys to play with.
+    GameConfig::SHOW_HOW_TO_PLAY = GameInterfaceManager::hasKeyboard();
     UIUtils::LOCK_FONT = "Droid Sans Fallback";
     URL::MARK = "qarn_mobV3.3";
 

@@ -2,8 +2,8 @@
 // The phone's entry object: the one container the app puts on its display root. It keeps
 // a splash picture up while the advertising SDK starts and the opening advert plays, then
 // installs the phone's platform layer (before anything reads the engine's settings), sets
-// the mobile defaults, creates the touch pads, loads the phone's UI movie and starts the
-// engine on its game sprite.
+// the mobile defaults (with a keyboard, the arcade shows how to play first), creates the
+// touch pads, loads the phone's UI movie and starts the engine on its game sprite.
 // When the engine has loaded everything it starts the remaining phone services and opens
 // the logo screen.
 //

@@ -143,10 +143,10 @@ Rectangle DisplayObjectContainer::localBounds() const {
 void DisplayObjectContainer::release() {
     auto kids = std::move(children_);
     children_.clear();
-    for (auto& k : kids) {
-        k->parent_.reset();
-        k->release();
-    }
+    // Every child has left before any is released: code that runs while one goes (a
+    // destructor taking its pictures off) finds the others without a parent too.
+    for (auto& k : kids) k->parent_.reset();
+    for (auto& k : kids) k->release();
     DisplayObject::release();
 }
 

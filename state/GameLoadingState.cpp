@@ -20,6 +20,15 @@ constexpr const char* PRELOAD_FAIL_TRACE = "游戏初始化失败：准备游戏
 constexpr const char* CONFIG_FAIL_TRACE = "游戏初始化失败：加载配置文件失败：";
 constexpr const char* ASSETS_FAIL_TRACE = "游戏初始化失败：加载游戏资源失败：";
 
+// The English name of a kind of basic asset the asset manager reports.
+std::string englishKind(const std::string& kind) {
+    if (kind == "声音") return "sounds";
+    if (kind == "特效") return "effects";
+    if (kind == "字体") return "font";
+    if (kind == "图片") return "pictures";
+    return "assets";
+}
+
 // The cover's progress strip.
 rt::ContainerPtr strip(const rt::MovieClipPtr& cover) {
     return cover ? cover->child<rt::DisplayObjectContainer>("bar") : nullptr;
@@ -47,6 +56,11 @@ rt::TextFieldPtr GameLoadingState::statusText() const {
     return s ? s->child<rt::TextField>("txt") : nullptr;
 }
 
+rt::TextFieldPtr GameLoadingState::statusTextEn() const {
+    auto s = strip(cover_);
+    return s ? s->child<rt::TextField>("txt_en") : nullptr;
+}
+
 // Every callback handed to the loaders holds the screen weakly: the loaders are
 // singletons and may report after the screen is gone.
 void GameLoadingState::loadGame(Success succ, Fail fail) {
@@ -62,13 +76,13 @@ void GameLoadingState::loadGame(Success succ, Fail fail) {
         },
         [weak] {
             auto s = weak.lock();
-            if (s && s->phase_ == Phase::Preload) s->onFail(PRELOAD_FAIL_TRACE, PRELOAD_FAIL_TEXT, PRELOAD_ERROR);
+            if (s && s->phase_ == Phase::Preload) s->onFail(PRELOAD_FAIL_TRACE, PRELOAD_FAIL_TEXT, PRELOAD_FAIL_TEXT_EN, PRELOAD_ERROR);
         },
         [weak](double p) {
             auto s = weak.lock();
             if (s && s->phase_ == Phase::Preload) s->setBar(p);
         });
-    showFor(Phase::Preload, PRELOAD_TEXT);
+    showFor(Phase::Preload, PRELOAD_TEXT, PRELOAD_TEXT_EN);
 }
 
 void GameLoadingState::loadConfig() {
@@ -81,9 +95,9 @@ void GameLoadingState::loadConfig() {
         },
         [weak](const std::string& e) {
             auto s = weak.lock();
-            if (s && s->phase_ == Phase::Config) s->onFail(CONFIG_FAIL_TRACE, CONFIG_FAIL_TEXT, e);
+            if (s && s->phase_ == Phase::Config) s->onFail(CONFIG_FAIL_TRACE, CONFIG_FAIL_TEXT, CONFIG_FAIL_TEXT_EN, e);
         });
-    showFor(Phase::Config, CONFIG_TEXT);
+    showFor(Phase::Config, CONFIG_TEXT, CONFIG_TEXT_EN);
 }
 
 void GameLoadingState::loadAssets() {
@@ -101,17 +115,18 @@ void GameLoadingState::loadAssets() {
         // A preload list or font the game cannot start without.
         [weak](const std::string& e) {
             auto s = weak.lock();
-            if (s && s->phase_ == Phase::Assets) s->onFail(ASSETS_FAIL_TRACE, ASSETS_FAIL_TEXT, e);
+            if (s && s->phase_ == Phase::Assets) s->onFail(ASSETS_FAIL_TRACE, ASSETS_FAIL_TEXT, ASSETS_FAIL_TEXT_EN, e);
         });
-    showFor(Phase::Assets, ASSETS_TEXT);
+    showFor(Phase::Assets, ASSETS_TEXT, ASSETS_TEXT_EN);
 }
 
-void GameLoadingState::showFor(Phase phase, const char* text) {
-    if (phase_ == phase) setText(text);
+void GameLoadingState::showFor(Phase phase, const char* text, const char* english) {
+    if (phase_ == phase) setText(text, english);
 }
 
-void GameLoadingState::setText(const std::string& text) {
+void GameLoadingState::setText(const std::string& text, const std::string& english) {
     if (auto txt = statusText()) txt->setText(text);
+    if (auto txt = statusTextEn()) txt->setText(english);
 }
 
 void GameLoadingState::setBar(double fraction) {
@@ -121,7 +136,8 @@ void GameLoadingState::setBar(double fraction) {
 void GameLoadingState::onAssetProgress(double fraction, const std::string& kind, int step, int totalStep) {
     if (fraction > 1) rt::Log::trace(kind + "::进度超过100%");
     setBar(fraction);
-    setText("游戏初始化：正在加载" + kind + "资源(" + std::to_string(step) + "/" + std::to_string(totalStep) + ")");
+    const std::string count = "(" + std::to_string(step) + "/" + std::to_string(totalStep) + ")";
+    setText("游戏初始化：正在加载" + kind + "资源" + count, "Starting up: loading the " + englishKind(kind) + " " + count);
 }
 
 void GameLoadingState::onDone() {
@@ -132,10 +148,10 @@ void GameLoadingState::onDone() {
     if (succ) succ();
 }
 
-void GameLoadingState::onFail(const char* traceHead, const char* line, const std::string& error) {
+void GameLoadingState::onFail(const char* traceHead, const char* line, const char* english, const std::string& error) {
     phase_ = Phase::Failed;
     rt::Log::trace(traceHead + error);
-    setText(line);
+    setText(line, english);
     auto fail = std::move(fail_);
     succ_ = nullptr;
     fail_ = nullptr;

@@ -56,6 +56,7 @@ void LoadingState::build() {
     if (auto bar = sltui->child<rt::DisplayObjectContainer>("bar")) {
         innerBar_ = bar->getChildByName("bar");
         status_ = bar->child<rt::TextField>("txt");
+        statusEn_ = bar->child<rt::TextField>("txt_en");
     }
     order_ = rt::make<SelectIndexUI>();
     order_->onFinish = guarded([this] { finishCheck(); });
@@ -80,7 +81,8 @@ void LoadingState::fillQueue() {
             auto vo = FighterModel::I()->getFighter(id);
             if (vo && !vo->bgm.empty()) music_.push_back({id, vo->bgm, vo->bgmRate});
             const std::string tag = side;
-            queue_.push_back({std::string("正在加载角色：") + (vo ? vo->name : id), [=, this] {
+            const std::string fighterName = vo ? vo->name : id;
+            queue_.push_back({"正在加载角色：" + fighterName, "Loading fighter: " + fighterName, [=, this] {
                                   GameLoader::loadFighter(
                                       id,
                                       [this, tag](const FighterMainPtr& fighter, const rt::Value&) {
@@ -99,7 +101,8 @@ void LoadingState::fillQueue() {
         if (!record || !record->fuzhu || record->fuzhu->empty()) continue;
         const std::string id = *record->fuzhu;
         auto vo = AssisterModel::I()->getAssister(id);
-        queue_.push_back({std::string("正在加载辅助角色：") + (vo ? vo->name : id), [=, this] {
+        const std::string assistName = vo ? vo->name : id;
+        queue_.push_back({"正在加载辅助角色：" + assistName, "Loading assist: " + assistName, [=, this] {
                               GameLoader::loadAssister(
                                   id,
                                   [this, group](const AssisterPtr& assist, const rt::Value&) {
@@ -114,7 +117,8 @@ void LoadingState::fillQueue() {
     const std::string mapId = GameData::I()->selectMap;
     auto map = MapModel::I()->getMap(mapId);
     if (map && !map->bgm.empty()) music_.push_back({"map", map->bgm, 1});
-    queue_.push_back({std::string("正在加载场景：") + (map ? map->name : mapId), [=, this] {
+    const std::string mapName = map ? map->name : mapId;
+    queue_.push_back({"正在加载场景：" + mapName, "Loading stage: " + mapName, [=, this] {
                           GameLoader::loadMap(
                               mapId,
                               [this](const MapMainPtr& stage, const rt::Value&) {
@@ -126,7 +130,7 @@ void LoadingState::fillQueue() {
                               loadFail);
                       }});
     if (!music_.empty()) {
-        queue_.push_back({"正在加载BGM", [=, this] {
+        queue_.push_back({"正在加载BGM", "Loading music", [=, this] {
                               SoundCtrl::I()->loadFightBGM(music_, guarded([this] { goOn(); }), {}, loadProgress);
                           }});
     }
@@ -138,7 +142,9 @@ void LoadingState::goOn() {
     Item item = std::move(queue_.front());
     queue_.pop_front();
     const int done = total_ - static_cast<int>(queue_.size());
-    if (status_) status_->setText(item.text + "(" + std::to_string(done) + "/" + std::to_string(total_) + ")");
+    const std::string count = "(" + std::to_string(done) + "/" + std::to_string(total_) + ")";
+    if (status_) status_->setText(item.text + count);
+    if (statusEn_) statusEn_->setText(item.english + " " + count);
     item.operation();
 }
 

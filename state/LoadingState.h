@@ -57,6 +57,8 @@ public:
     const SelectIndexUIPtr& orderUI() const { return order_; }
     int total() const { return total_; }
     std::string statusText() const;
+    // The status line's English line.
+    std::string statusTextEn() const { return statusEn_ ? statusEn_->text() : std::string(); }
     double barFraction() const;
     bool loaded() const { return loaded_; }
     bool started() const { return started_; }
@@ -64,6 +66,7 @@ public:
 private:
     struct Item {
         std::string text;
+        std::string english;
         std::function<void()> operation;
     };
 
@@ -80,6 +83,7 @@ private:
     rt::DisplayObjectPtr sltui_;
     rt::DisplayObjectPtr innerBar_;
     rt::TextFieldPtr status_;
+    rt::TextFieldPtr statusEn_;
     SelectIndexUIPtr order_;
     std::deque<Item> queue_;
     int total_ = 0;

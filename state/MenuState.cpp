@@ -15,6 +15,7 @@
 #include "rt/Timeout.h"
 #include "rt/TouchEvent.h"
 #include "ui/GameUI.h"
+#include "ui/movies/StgTitle.h"
 #include "utils/ResUtils.h"
 
 namespace qarn {
@@ -91,6 +92,8 @@ void MenuState::openMenu() {
     group_->enabled = false;
     group_->x = MENU_X;
     group_->y = MENU_Y;
+    // The cursor's row keeps clear of the art's floor band, where the link button lies.
+    group_->cursorBottom = uimovies::StgTitle::FLOOR_TOP - FLOOR_GAP;
     auto holder = display_->child<rt::DisplayObjectContainer>("btnct");
     (holder ? holder : display_)->addChild(group_);
     group_->build();

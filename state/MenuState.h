@@ -25,6 +25,8 @@ public:
     static constexpr double MENU_ENABLE_DELAY_MS = 400;
     static constexpr double MENU_X = 470;
     static constexpr double MENU_Y = 100;
+    // The gap kept between the menu's cursor row and the title art's floor band.
+    static constexpr double FLOOR_GAP = 10;
 
     void init();
 

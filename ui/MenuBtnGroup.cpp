@@ -1,5 +1,6 @@
 #include "ui/MenuBtnGroup.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/GameConfig.h"
@@ -9,6 +10,7 @@
 #include "input/GameInputer.h"
 #include "interfaces/GameInterface.h"
 #include "rt/Array.h"
+#include "rt/Capabilities.h"
 #include "rt/ClassSpace.h"
 #include "rt/Function.h"
 #include "rt/Log.h"
@@ -31,6 +33,11 @@ constexpr double CHILD_DELAY = 0.04;
 std::string textOf(const rt::Object& o, std::string_view key) {
     rt::Value v = o.get(key);
     return v.isNone() ? std::string() : v.toString();
+}
+
+bool hasKeyboard() {
+    auto* runtime = rt::Runtime::current();
+    return runtime && runtime->service<rt::Capabilities>().hasKeyboard;
 }
 
 void runIf(const std::function<void()>& f) {
@@ -127,8 +134,6 @@ MenuBtnPtr MenuBtnGroup::makeBtn(const rt::Object& entry) {
 
 void MenuBtnGroup::build() {
     hasStart_ = true;
-    startX_ = x;
-    startY_ = y;
     rt::Value table = GameInterface::instance ? GameInterface::instance->getGameMenu() : rt::Value();
     auto entries = table.as<rt::Array>();
     if (!entries) entries = GameInterface::getDefaultMenu();
@@ -140,15 +145,17 @@ void MenuBtnGroup::build() {
         }
         auto btn = makeBtn(*entry);
         btn->index = static_cast<int>(btns_.size());
-        if (btns_.empty()) rowHeight_ = btn->height;
         btns_.push_back(btn);
     }
+    // Drawn smaller only when the tallest layout would not fit the area.
+    if (const double tallest = tallestExtent(); tallest > 0)
+        scaleX = scaleY = std::max(MIN_SCALE, std::min(scaleX, (bottom - TOP) / tallest));
     setBtns(true, false);
-    if (!GameConfig::TOUCH_MODE) {
-        if (!btns_.empty()) hoverBtn(btns_.front());
-    } else {
-        y += 50;
-    }
+    if (GameConfig::TOUCH_MODE) y += 50;
+    homeY_ = y;
+    // A player with keys needs to see where the cursor is; touch alone starts with none.
+    if ((!GameConfig::TOUCH_MODE || hasKeyboard()) && !btns_.empty()) hoverBtn(btns_.front());
+    place(false);
     if (!rendering_) {
         rendering_ = true;
         GameRender::add(renderFunc_, rt::Value(self<MenuBtnGroup>()));
@@ -164,42 +171,60 @@ void MenuBtnGroup::fadIn(double duration, double itemDelay) {
     }
 }
 
-void MenuBtnGroup::setBtns(bool add, bool animate) {
+std::vector<MenuBtnGroup::Row> MenuBtnGroup::rows() const {
+    std::vector<Row> out;
     double px = 0;
     double py = 0;
     for (const auto& btn : btns_) {
-        if (animate) {
-            rt::Tween::to(btn->ui, MOVE_TIME, {.x = px, .y = py});
-        } else {
-            btn->ui->x = px;
-            btn->ui->y = py;
-        }
+        out.push_back({btn, px, py});
         px += XADD;
         py += btn->height + YADD;
-        if (add) addChild(btn->ui);
         if (btn != openBtn_ || !btn->children) continue;
         for (const auto& child : *btn->children) {
-            child->ui->x = px;
-            child->ui->y = py;
-            if (animate) {
-                child->ui->scaleX = 0.01;
-                rt::Tween::to(child->ui, MOVE_TIME,
-                              {.scaleX = 1, .delay = child->index * CHILD_DELAY, .ease = rt::Ease::backOut});
-            }
-            if (add) addChild(child->ui);
+            out.push_back({child, px, py});
             px += XADD;
-            py += MenuBtn::CHILD_HEIGHT + YADD;
+            py += child->height + YADD;
         }
     }
+    return out;
+}
+
+double MenuBtnGroup::tallestExtent() const {
+    double rows = 0;
+    size_t longest = 0;
+    for (const auto& btn : btns_) {
+        rows += btn->height + YADD;
+        if (btn->children) longest = std::max(longest, btn->children->size());
+    }
+    if (rows == 0) return 0;
+    return rows + static_cast<double>(longest) * (MenuBtn::CHILD_HEIGHT + YADD) - YADD;
+}
+
+void MenuBtnGroup::setBtns(bool add, bool animate) {
+    for (const Row& row : rows()) {
+        const auto& clip = row.btn->ui;
+        const bool child = std::find(btns_.begin(), btns_.end(), row.btn) == btns_.end();
+        if (animate && !child) {
+            rt::Tween::to(clip, MOVE_TIME, {.x = row.x, .y = row.y});
+        } else {
+            clip->x = row.x;
+            clip->y = row.y;
+        }
+        if (animate && child) {
+            clip->scaleX = 0.01;
+            rt::Tween::to(clip, MOVE_TIME,
+                          {.scaleX = 1, .delay = row.btn->index * CHILD_DELAY, .ease = rt::Ease::backOut});
+        }
+        if (add) addChild(clip);
+    }
+    if (animate) place(true);
 }
 
 void MenuBtnGroup::hoverBtn(const MenuBtnPtr& btn) {
-    bool top = false;
     for (const auto& b : btns_) {
         if (b == btn) {
             b->hover();
             btnIndex_ = b->index;
-            top = true;
         } else {
             b->normal();
         }
@@ -214,14 +239,34 @@ void MenuBtnGroup::hoverBtn(const MenuBtnPtr& btn) {
             }
         }
     }
-    if (top) scroll();
+    place(true);
 }
 
-void MenuBtnGroup::scroll() {
-    if (!hasStart_ || btns_.size() < SCROLL_MIN_BTNS) return;
-    if (startY_ + height() < BOTTOM) return;
-    const double share = (BOTTOM - startY_) / static_cast<double>(btns_.size());
-    rt::Tween::to(self<MenuBtnGroup>(), MOVE_TIME, {.y = btnIndex_ * (share - (rowHeight_ + YADD)) + startY_});
+void MenuBtnGroup::place(bool animate) {
+    if (!hasStart_) return;
+    const auto shown = rows();
+    if (shown.empty()) return;
+    const double s = scaleY;
+    const double extent = shown.back().y + shown.back().btn->height;
+    const auto& list = currentList();
+    MenuBtnPtr cursor = btnIndex_ >= 0 && btnIndex_ < static_cast<int>(list.size()) ? list[btnIndex_] : nullptr;
+    auto at = std::find_if(shown.begin(), shown.end(), [&](const Row& r) { return r.btn == cursor; });
+    // The rows shown keep above the cursor's floor where they fit there, else above the bottom.
+    const double floor = cursorBottom - extent * s >= TOP ? cursorBottom : bottom;
+    double target = std::min(homeY_, floor - extent * s);
+    if (at != shown.end()) target = std::min(target, cursorBottom - (at->y + at->btn->height) * s);
+    if (target < TOP) {
+        // Every row fits the area: all of them stay in it. Otherwise the cursor's row does.
+        if (extent * s <= bottom - TOP || at == shown.end())
+            target = TOP;
+        else
+            target = std::max(target, TOP - at->y * s);
+    }
+    rt::Tween::killTweensOf(this);
+    if (animate)
+        rt::Tween::to(self<MenuBtnGroup>(), MOVE_TIME, {.y = target});
+    else
+        y = target;
 }
 
 void MenuBtnGroup::selectBtn(const MenuBtnPtr& btn) {

@@ -7,6 +7,12 @@
 // blinks it for a second (no input meanwhile), then runs its `func`, or the action of
 // its label: the game mode, then the screen, through MainGame.
 //
+// The menu keeps to its area: it is drawn smaller when its tallest layout (the longest
+// sub-menu open) would not fit between TOP and `bottom`, and it moves up from where it was
+// put so that the rows shown stay above `cursorBottom` (a floor band in the art) where
+// they fit there, else above `bottom`, and the cursor's row always above `cursorBottom`.
+// Only a menu too long even at MIN_SCALE lets rows leave the area; the cursor's row stays.
+//
 //   auto menu = rt::make<MenuBtnGroup>();
 //   menu->x = 470; menu->y = 100;
 //   parent->addChild(menu);
@@ -29,9 +35,10 @@ public:
     RT_CLASS("net.korrin.game.qarn.ui::MenuBtnGroup")
     static constexpr double XADD = -40;
     static constexpr double YADD = 5;
-    // The scroll keeps rows above this line.
+    // The menu's area in its parent: rows stay between these lines.
+    static constexpr double TOP = 10;
     static constexpr double BOTTOM = 600 - 10;
-    static constexpr size_t SCROLL_MIN_BTNS = 7;
+    static constexpr double MIN_SCALE = 0.6;
 
     // Scaled to 1.3 on touch builds.
     MenuBtnGroup();
@@ -39,6 +46,9 @@ public:
 
     // While false keys, pointer and touch do nothing.
     bool enabled = true;
+    // Rows stay above `bottom`, the cursor's row above `cursorBottom`; set before build.
+    double bottom = BOTTOM;
+    double cursorBottom = BOTTOM;
 
     void build();
     void fadIn(double duration = 0.5, double itemDelay = 0.05);
@@ -54,13 +64,22 @@ public:
     int btnIndex() const { return btnIndex_; }
 
 private:
+    struct Row {
+        MenuBtnPtr btn;
+        double x, y;
+    };
     MenuBtnPtr makeBtn(const rt::Object& entry);
+    // The rows shown, in order, at their places in the group.
+    std::vector<Row> rows() const;
+    // The rows of the tallest layout: the longest sub-menu open.
+    double tallestExtent() const;
     void setBtns(bool add, bool animate);
     void hoverBtn(const MenuBtnPtr& btn);
     void selectBtn(const MenuBtnPtr& btn);
     void toggleChild(const MenuBtnPtr& btn);
     void closeChild(bool layout);
-    void scroll();
+    // Moves the group to where its rows keep to the area (see the top).
+    void place(bool animate);
     void render();
     const std::vector<MenuBtnPtr>& currentList() const;
     void onPointer(const std::string& type, MenuBtn& btn);
@@ -70,9 +89,8 @@ private:
     MenuBtnPtr openBtn_;
     int btnIndex_ = 0;
     bool hasStart_ = false;
-    double startX_ = 0;
-    double startY_ = 0;
-    double rowHeight_ = MenuBtn::HEIGHT;
+    // Where the group stands when nothing needs it to move up.
+    double homeY_ = 0;
     GameRender::Func renderFunc_;
     bool rendering_ = false;
 };

@@ -97,6 +97,7 @@ void LANServerCtrl::onDisconnect(rt::Event& e) {
     }
     // Before the match the room becomes free again for the next guest.
     std::erase(clients_, guest);
+    dispatchEvent(std::make_shared<LanEvent>(LanEvent::CLIENT_LEAVE));
 }
 
 void LANServerCtrl::onPacket(rt::Event& e) {

@@ -5,7 +5,8 @@
 // refuses later ones as full, and sends to the admitted guest. One process-wide instance.
 //
 // A guest whose connection closes before the match leaves the room free again: its
-// record goes, and the next JOIN is admitted.
+// record goes, CLIENT_LEAVE tells the LAN screen (back to waiting), and the next JOIN is
+// admitted.
 //
 // The match: `gameStart` switches the input to socket P1, starts the frame driver, the
 // select and lock-step logic and the room's rules; the engine's own fight start, round end and fight

@@ -1,5 +1,7 @@
 #include "mob/lan/InsCheckGroup.h"
 
+#include <algorithm>
+
 #include "ctrl/SoundCtrl.h"
 #include "mob/screenpad/ScreenPadManager.h"
 #include "rt/Event.h"
@@ -35,6 +37,13 @@ void InsCheckGroup::build() {
 
 void InsCheckGroup::dispose() {
     for (auto& item : items_) ScreenPadManager::removeTouchListener(item->ui);
+}
+
+void InsCheckGroup::step(int step) {
+    if (items_.empty()) return;
+    const int n = static_cast<int>(items_.size());
+    const int at = static_cast<int>(std::find(items_.begin(), items_.end(), current_) - items_.begin());
+    onTap(items_[static_cast<size_t>(((at + step) % n + n) % n)]);
 }
 
 void InsCheckGroup::onTap(const InsCheckMcPtr& item) {

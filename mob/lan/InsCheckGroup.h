@@ -2,7 +2,8 @@
 // The options of one room dialog row, side by side 130 pixels apart, the first one
 // selected. A tap on an option selects it alone; when the current option thereby changes
 // the group raises "change". The group itself takes no pointer input: its options' taps
-// come from the touch router's registry, and `dispose` takes them out again.
+// come from the touch router's registry, and `dispose` takes them out again; the keys step
+// through the options as taps would choose them.
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ public:
     InsCheckMc::Option selectData;
 
     const std::vector<InsCheckMcPtr>& items() const { return items_; }
+    // Chooses the option `step` places from the current one (wrapping), as its tap does.
+    void step(int step);
 
 private:
     void onTap(const InsCheckMcPtr& item);

@@ -1,5 +1,7 @@
 #include "mob/lan/LANGameState.h"
 
+#include <algorithm>
+
 #include "core/MainGame.h"
 #include "ctrl/AssetManager.h"
 #include "ctrl/SoundCtrl.h"
@@ -9,8 +11,12 @@
 #include "mob/ctrls/LanEvent.h"
 #include "mob/screenpad/ScreenPadManager.h"
 #include "mob/utils/UIAssetUtil.h"
+#include "input/GameInputer.h"
+#include "rt/Capabilities.h"
 #include "rt/ClassSpace.h"
 #include "rt/Event.h"
+#include "rt/Function.h"
+#include "rt/Runtime.h"
 #include "rt/Tween.h"
 #include "ui/GameUI.h"
 
@@ -22,6 +28,8 @@ namespace {
 
 // The controls of the main view that the room dialog hides while it is open.
 constexpr const char* MAIN_CONTROLS[] = {"btn1", "btn2", "btn_back", "label_host", "label_client", "label_back"};
+constexpr const char* BACK = "btn_back";
+constexpr const char* INPUT = "MENU";
 
 }  // namespace
 
@@ -39,26 +47,52 @@ void LANGameState::build() {
     onGuestJoined_ = [weak](rt::Event&) {
         if (auto s = weak.lock()) s->onGuestJoined();
     };
+    onGuestLeft_ = [weak](rt::Event&) {
+        if (auto s = weak.lock()) s->onGuestLeft();
+    };
+    keys_ = rt::Function::wrap([weak] {
+        if (auto s = weak.lock()) s->readKeys();
+    });
+    GameRender::add(keys_);
+    // The title switched the input off as it went.
+    GameInputer::enabled = true;
+    GameInputer::focus();
+    focusFrame_ = rt::make<KeyFocusFrame>();
     SoundCtrl::I()->BGM(rt::Value(AssetManager::I()->getSound("continue")));
     showMain();
 }
 
 void LANGameState::destory(std::function<void()> back) {
     ScreenPadManager::clearTouchListener();
+    if (keys_) GameRender::remove(keys_);
+    keyed_.clear();
     if (display_) {
         display_->removeEventListener(rt::Event::COMPLETE, onComplete_);
         display_->stop();
     }
     pendingReady_ = nullptr;
-    if (listeningHost_) {
-        LANServerCtrl::I()->removeEventListener(LanEvent::CLIENT_JOIN_SUCCESS, onGuestJoined_);
-        listeningHost_ = false;
-    }
+    listenHost(false);
     if (back) back();
+}
+
+void LANGameState::listenHost(bool on) {
+    if (on == listeningHost_) return;
+    listeningHost_ = on;
+    auto* server = LANServerCtrl::I();
+    if (on) {
+        server->addEventListener(LanEvent::CLIENT_JOIN_SUCCESS, onGuestJoined_);
+        server->addEventListener(LanEvent::CLIENT_LEAVE, onGuestLeft_);
+    } else {
+        server->removeEventListener(LanEvent::CLIENT_JOIN_SUCCESS, onGuestJoined_);
+        server->removeEventListener(LanEvent::CLIENT_LEAVE, onGuestLeft_);
+    }
 }
 
 void LANGameState::play(const std::string& from, View view, std::function<void()> ready) {
     view_ = View::NONE;
+    // The view to come registers its own controls.
+    keyed_.clear();
+    focus_ = 0;
     pendingReady_ = [this, view, ready = std::move(ready)] {
         view_ = view;
         if (ready) ready();
@@ -74,13 +108,53 @@ void LANGameState::play(const std::string& from, View view, std::function<void()
 void LANGameState::onTap(const std::string& name, std::function<void()> action) {
     auto control = display_->child<rt::DisplayObject>(name);
     if (!control) return;
-    ScreenPadManager::addTouchListener(control, [action = std::move(action)](const rt::DisplayObjectPtr&) {
-        action();
-    });
+    ScreenPadManager::addTouchListener(control, [action](const rt::DisplayObjectPtr&) { action(); });
+    std::erase_if(keyed_, [&](const Keyed& k) { return k.name == name; });
+    keyed_.push_back({name, std::move(action)});
 }
 
 void LANGameState::unTap(const std::string& name) {
     if (auto control = display_->child<rt::DisplayObject>(name)) ScreenPadManager::removeTouchListener(control);
+    std::erase_if(keyed_, [&](const Keyed& k) { return k.name == name; });
+    if (focus_ >= static_cast<int>(keyed_.size())) focus_ = 0;
+}
+
+// The menu keys, as on the menus: up and down (or left and right) move the cursor over
+// the view's controls, select presses the one under it, back presses BACK. The room
+// dialog reads the keys itself while it is open.
+void LANGameState::readKeys() {
+    const bool live = display_ && !dialog_ && view_ != View::NONE && !keyed_.empty() && !GameUI::showingDialog();
+    if (live) {
+        const int n = static_cast<int>(keyed_.size());
+        const bool prev = GameInputer::up(INPUT, 1) || GameInputer::left(INPUT, 1);
+        const bool next = GameInputer::down(INPUT, 1) || GameInputer::right(INPUT, 1);
+        if (prev != next) {
+            focus_ = ((prev ? focus_ - 1 : focus_ + 1) % n + n) % n;
+            keysUsed_ = true;
+            SoundCtrl::I()->sndSelect();
+        }
+        if (GameInputer::select(INPUT, 1)) {
+            keysUsed_ = true;
+            auto act = keyed_[static_cast<size_t>(focus_)].act;
+            act();
+        } else if (GameInputer::back(1)) {
+            keysUsed_ = true;
+            auto it = std::find_if(keyed_.begin(), keyed_.end(), [](const Keyed& k) { return k.name == BACK; });
+            if (it != keyed_.end()) {
+                auto act = it->act;
+                act();
+            }
+        }
+    }
+    drawFocus(live);
+}
+
+// The key cursor's frame shows where there is a keyboard, or once a key was used.
+void LANGameState::drawFocus(bool live) {
+    auto* runtime = rt::Runtime::current();
+    const bool keyboard = runtime && runtime->service<rt::Capabilities>().hasKeyboard;
+    const bool shown = live && (keyboard || keysUsed_) && focus_ < static_cast<int>(keyed_.size());
+    focusFrame_->around(display_, shown ? display_->child<rt::DisplayObject>(keyed_[size_t(focus_)].name) : nullptr);
 }
 
 void LANGameState::feedback(const rt::DisplayObjectPtr& control, bool silent, std::function<void()> action) {
@@ -145,13 +219,19 @@ void LANGameState::openDialog() {
     showMainControls(false);
 }
 
-void LANGameState::hostFlow(const std::map<std::string, int>& setting) {
-    for (const char* name : {"btn1", "btn2", "btn_back"}) unTap(name);
+void LANGameState::waitForGuest(std::function<void()> then) {
     std::weak_ptr<LANGameState> weak = self<LANGameState>();
-    play("conn_host", View::HOST, [this, weak, setting] {
+    play("conn_host", View::HOST, [this, weak, then = std::move(then)] {
         onTap("btn_back", [weak] {
             if (auto s = weak.lock()) s->goBack();
         });
+        if (then) then();
+    });
+}
+
+void LANGameState::hostFlow(const std::map<std::string, int>& setting) {
+    for (const char* name : {"btn1", "btn2", "btn_back"}) unTap(name);
+    waitForGuest([this, setting] {
         auto room = rt::make<HostVO>();
         auto value = [&setting](const char* key, int fallback) {
             auto it = setting.find(key);
@@ -160,16 +240,15 @@ void LANGameState::hostFlow(const std::map<std::string, int>& setting) {
         room->gameMode = value("game_mode", room->gameMode);
         room->gameTime = value("game_time", room->gameTime);
         room->hp = value("hp", room->hp);
-        auto* server = LANServerCtrl::I();
-        server->startServer(room);
-        server->addEventListener(LanEvent::CLIENT_JOIN_SUCCESS, onGuestJoined_);
-        listeningHost_ = true;
+        LANServerCtrl::I()->startServer(room);
+        listenHost(true);
     });
 }
 
 void LANGameState::onGuestJoined() {
     if (view_ != View::HOST) return;
     unTap("btn_back");
+    guestIn_ = true;
     std::weak_ptr<LANGameState> weak = self<LANGameState>();
     play("conn_host_ready", View::HOST_READY, [this, weak] {
         onTap("btn", [weak] {
@@ -185,9 +264,20 @@ void LANGameState::onGuestJoined() {
     });
 }
 
+// The guest left before the start: the room, still open, waits for the next one.
+void LANGameState::onGuestLeft() {
+    if (!guestIn_) return;
+    guestIn_ = false;
+    unTap("btn");
+    unTap("btn_back");
+    waitForGuest(nullptr);
+}
+
 void LANGameState::startMatch() {
-    SoundCtrl::I()->sndConfrim();
     auto* server = LANServerCtrl::I();
+    // The guest may have gone while the button sprang back: nobody to start with.
+    if (server->clients().empty()) return onGuestLeft();
+    SoundCtrl::I()->sndConfrim();
     server->sendGameStart();
     server->gameStart();
 }
@@ -237,10 +327,8 @@ void LANGameState::onJoined(bool success) {
 void LANGameState::goBack() {
     LANClientCtrl::I()->dispose();
     LANServerCtrl::I()->stopServer();
-    if (listeningHost_) {
-        LANServerCtrl::I()->removeEventListener(LanEvent::CLIENT_JOIN_SUCCESS, onGuestJoined_);
-        listeningHost_ = false;
-    }
+    listenHost(false);
+    guestIn_ = false;
     auto control = display_->child<rt::DisplayObject>("btn_back");
     unTap("btn_back");
     // The start button leaves the clip with its view; its tap goes with it.

@@ -3,13 +3,23 @@
 #include "core/MainGame.h"
 #include "ctrl/SoundCtrl.h"
 #include "lumo/stage/ZoomEffect.h"
+#include "mob/lan/KeyFocusFrame.h"
 #include "mob/screenpad/ScreenPadManager.h"
 #include "mob/utils/UIAssetUtil.h"
+#include "input/GameInputer.h"
 #include "rt/ClassSpace.h"
+#include "rt/Function.h"
+#include "ui/GameUI.h"
 
 namespace qarn {
 
 RT_REGISTER_CLASS(LANHostCreateDialog);
+
+namespace {
+
+constexpr const char* INPUT = "MENU";
+
+}  // namespace
 
 const std::vector<HostDialogItem::Rule>& LANHostCreateDialog::RULES() {
     static const std::vector<HostDialogItem::Rule> rules{
@@ -39,6 +49,38 @@ void LANHostCreateDialog::build() {
         ScreenPadManager::addTouchListener(b, [weak](const rt::DisplayObjectPtr&) {
             if (auto d = weak.lock()) d->back();
         });
+    focusFrame_ = rt::make<KeyFocusFrame>();
+    keys_ = rt::Function::wrap([weak] {
+        if (auto d = weak.lock()) d->readKeys();
+    });
+    GameRender::add(keys_);
+    drawFocus();
+}
+
+// Rows, then OK, then back; as on the settings list, left and right change a row's option.
+void LANHostCreateDialog::readKeys() {
+    if (closing_ || GameUI::showingDialog()) return;
+    const int rows = static_cast<int>(items_.size()), stops = rows + 2;
+    const bool up = GameInputer::up(INPUT, 1), down = GameInputer::down(INPUT, 1);
+    if (up != down) {
+        focus_ = ((up ? focus_ - 1 : focus_ + 1) % stops + stops) % stops;
+        SoundCtrl::I()->sndSelect();
+    }
+    if (focus_ < rows) {
+        if (GameInputer::left(INPUT, 1)) items_[size_t(focus_)]->group->step(-1);
+        if (GameInputer::right(INPUT, 1) || GameInputer::select(INPUT, 1)) items_[size_t(focus_)]->group->step(1);
+    } else if (GameInputer::select(INPUT, 1)) {
+        return focus_ == rows ? ok() : back();
+    }
+    if (GameInputer::back(1)) return back();
+    drawFocus();
+}
+
+void LANHostCreateDialog::drawFocus() {
+    const int rows = static_cast<int>(items_.size());
+    rt::DisplayObjectPtr target = focus_ < rows ? rt::DisplayObjectPtr(items_[size_t(focus_)]->ui)
+                                                : display_->child<rt::DisplayObject>(focus_ == rows ? "btn_ok" : "btn_back");
+    focusFrame_->around(display_, target);
 }
 
 void LANHostCreateDialog::ok() {
@@ -76,6 +118,7 @@ void LANHostCreateDialog::close() {
 }
 
 void LANHostCreateDialog::destory(std::function<void()> back) {
+    if (keys_) GameRender::remove(keys_);
     if (display_) {
         for (const char* name : {"btn_ok", "btn_back"})
             if (auto b = display_->child<rt::DisplayObject>(name)) ScreenPadManager::removeTouchListener(b);

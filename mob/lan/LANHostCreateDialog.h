@@ -2,7 +2,9 @@
 // The room dialog, a layer over the LAN screen: one row per room rule (game mode, round
 // time, HP rate), OK and back. OK fills `setting` with every row's chosen value; either
 // button closes the dialog with a zoom-out, after which `onOK` (only when OK was chosen)
-// and then `onClose` run.
+// and then `onClose` run. The menu keys work it too: up and down move a cursor frame over
+// the rows, OK and back; left and right (or select) step the row's option; select presses
+// OK or back under the cursor; the back key presses back.
 //
 //   auto dialog = rt::make<LANHostCreateDialog>();
 //   dialog->onOK = [dialog] { openRoom(dialog->setting); };
@@ -13,8 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "ctrl/GameRender.h"
 #include "lumo/stage/Istage.h"
 #include "mob/lan/HostDialogItem.h"
+#include "mob/lan/KeyFocusFrame.h"
 #include "rt/MovieClip.h"
 #include "rt/Object.h"
 
@@ -42,15 +46,22 @@ public:
     void close();
 
     const std::vector<HostDialogItemPtr>& items() const { return items_; }
+    // The key cursor: a row's index, or items().size() for OK and one more for back.
+    int keyFocus() const { return focus_; }
 
 private:
     void ok();
     void back();
+    void readKeys();
+    void drawFocus();
 
     rt::MovieClipPtr display_;
     std::vector<HostDialogItemPtr> items_;
     bool okChosen_ = false;
     bool closing_ = false;
+    int focus_ = 0;
+    std::shared_ptr<KeyFocusFrame> focusFrame_;
+    GameRender::Func keys_;
 };
 
 using LANHostCreateDialogPtr = std::shared_ptr<LANHostCreateDialog>;

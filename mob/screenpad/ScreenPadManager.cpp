@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/GameConfig.h"
 #include "core/MainGame.h"
 #include "events/GameEvent.h"
 #include "lumo/stage/events/LumoStageEvent.h"
@@ -23,12 +22,12 @@ namespace {
 constexpr const char* TOUCH_EVENTS[] = {rt::TouchEvent::TOUCH_BEGIN, rt::TouchEvent::TOUCH_MOVE,
                                         rt::TouchEvent::TOUCH_END};
 
-bool touchInput() {
-    auto* runtime = rt::Runtime::current();
-    return !runtime || runtime->service<rt::Capabilities>().touchInput;
-}
-
 }  // namespace
+
+bool ScreenPadManager::pointerTaps() {
+    auto* runtime = rt::Runtime::current();
+    return runtime && !runtime->service<rt::Capabilities>().touchInput;
+}
 
 ScreenPadManager::State& ScreenPadManager::state() {
     static State s;
@@ -37,7 +36,7 @@ ScreenPadManager::State& ScreenPadManager::state() {
 
 void ScreenPadManager::initlize(const rt::StagePtr& stage) {
     auto& s = state();
-    ScreenPadUtils::scale = ScreenScaler::FULL_SCREEN_SIZE().y / GameConfig::GAME_SIZE.y;
+    ScreenPadUtils::scale = ScreenPadUtils::pictureScale(ScreenScaler::FULL_SCREEN_SIZE().y);
     s.stage = stage;
     s.onPadPause = [](rt::Event&) {
         if (auto& pad = state().gamePad) pad->onPause();
@@ -72,7 +71,7 @@ void ScreenPadManager::listen(const std::shared_ptr<rt::EventDispatcher>& screen
     s.onTouch = [](rt::Event& e) { touchHandler(e); };
     s.onPointerUp = [](rt::Event& e) {
         auto* pointer = e.as<rt::MouseEvent>();
-        if (pointer && !touchInput()) tapAt(pointer->stageX, pointer->stageY);
+        if (pointer && pointerTaps()) tapAt(pointer->stageX, pointer->stageY);
     };
     if (auto stage = s.stage.lock()) {
         for (const char* type : TOUCH_EVENTS) stage->addEventListener(type, s.onTouch);
@@ -104,7 +103,7 @@ void ScreenPadManager::setInputMode(int mode) {
     auto stage = s.stage.lock();
     // The pads show only to a player who touches the screen (a desktop window without a
     // touch screen or touch mode has none); the modes and the stage's switch still hold.
-    const bool shown = touchInput();
+    const bool shown = !pointerTaps();
     switch (mode) {
         case MODE_MENU:
             if (stage) stage->inputBlocked = false;

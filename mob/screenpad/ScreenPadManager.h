@@ -57,6 +57,9 @@ public:
     static void clearTouchListener();
 
     static int inputMode() { return state().mode; }
+    // Whether nobody touches the screen (a desktop window without a touch screen or touch
+    // mode), so that the pointer's releases and clicks stand for taps.
+    static bool pointerTaps();
     static const ScreenPadGamePtr& gamePad() { return state().gamePad; }
     static const ScreenPadSelectFighterPtr& selectPad() { return state().selectPad; }
     // Stops listening and drops both pads and the registry (the app's end; tests).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/GameConfig.h"
 #include "mob/data/ExtendConfig.h"
 #include "mob/screenpad/ScreenPadAsset.h"
 #include "mob/utils/ScreenScaler.h"
@@ -32,6 +33,11 @@ double ScreenPadUtils::cm2pixel(double cm) {
     auto* runtime = rt::Runtime::current();
     if (!runtime) throw rt::ScriptError("ScreenPadUtils.cm2pixel : no runtime");
     return cm * runtime->service<rt::Capabilities>().screenDPI / 2.54;
+}
+
+double ScreenPadUtils::pictureScale(double screenHeight) {
+    const double design = GameConfig::GAME_SIZE.y;
+    return std::min(screenHeight, cm2pixel(PHONE_HEIGHT_CM)) / design;
 }
 
 void ScreenPadUtils::placeByCm(ScreenPadBtnBase& button, const CmPlace& place) {

@@ -3,7 +3,7 @@
 // inch, the common picture scale, placing a button from centimetres, and making buttons
 // from the pad pictures (scaled, with the touch-pad settings' opacity).
 //
-//   ScreenPadUtils::scale = screenHeight / 600;
+//   ScreenPadUtils::scale = ScreenPadUtils::pictureScale(screenHeight);
 //   auto jump = ScreenPadUtils::getButton(ScreenPadAsset::JUMP);
 //   ScreenPadUtils::placeByCm(*jump, {.right = 0.5, .bottom = 2.2, .margin = 0.2});
 #include <memory>
@@ -16,9 +16,16 @@ namespace qarn {
 
 class ScreenPadUtils {
 public:
-    // The scale of every pad picture: 1 until the touch router sets it to the device
-    // screen height / 600.
+    // The scale of every pad picture: 1 until the touch router sets it (pictureScale).
     static inline double scale = 1;
+    // The landscape height of the phone screens the pictures and the presets' distances
+    // in centimetres are made for.
+    static constexpr double PHONE_HEIGHT_CM = 6.5;
+
+    // The device screen height / 600, as on a phone; a taller screen (a tablet, the desktop
+    // window) shows the pictures at the size in centimetres a phone gives them, so that the
+    // presets' distances keep the buttons apart and off the fighters.
+    static double pictureScale(double screenHeight);
 
     // The scales a button may take, from the layout editor's zoom or a saved layout: from
     // MIN_SCALE up to MAX_ZOOM times `scale`, at which the largest picture still fits the

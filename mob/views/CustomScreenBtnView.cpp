@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ctrl/SoundCtrl.h"
+#include "input/GameInputer.h"
 #include "mob/data/ExtendConfig.h"
 #include "mob/screenpad/ScreenPadEvent.h"
 #include "mob/screenpad/ScreenPadManager.h"
@@ -11,10 +12,19 @@
 #include "mob/utils/ScreenScaler.h"
 #include "mob/utils/UIAssetUtil.h"
 #include "mob/views/TapLook.h"
+#include "rt/Function.h"
+#include "rt/Keyboard.h"
+#include "rt/KeyboardEvent.h"
 #include "rt/ScriptError.h"
-#include "rt/TouchEvent.h"
+#include "ui/GameUI.h"
 
 namespace qarn {
+
+namespace {
+
+constexpr const char* INPUT = "MENU";
+
+}  // namespace
 
 CustomScreenBtnView::CustomScreenBtnView() {
     clip_ = std::dynamic_pointer_cast<rt::MovieClip>(UIAssetUtil::I()->createDisplayObject("screen_pad_set_ui_mc"));
@@ -33,11 +43,16 @@ CustomScreenBtnView::CustomScreenBtnView() {
         auto button = clip_->getChildByName(name);
         if (!button) continue;
         present_.emplace_back(name);
-        design_[name] = {button->x, button->y};
+        // The bar is drawn at scale s: each button's height in it too, so that it stays
+        // inside the bar.
         button->scaleX = button->scaleY = scale_;
-        rt::Listener tap = [this, n = std::string(name)](rt::Event&) { onTap(n); };
-        taps_[name] = tap;
-        button->addEventListener(rt::TouchEvent::TOUCH_TAP, tap);
+        button->y *= scale_;
+        design_[name] = {button->x, button->y};
+        rt::Listener press = [this, n = std::string(name)](rt::Event& e) {
+            if (TapLook::isPress(e)) onTap(n);
+        };
+        taps_[name] = press;
+        for (const char* type : TapLook::PRESS_EVENTS) button->addEventListener(type, press);
     }
     layoutBar(screen_.x);
 
@@ -63,6 +78,31 @@ CustomScreenBtnView::CustomScreenBtnView() {
 CustomScreenBtnView::~CustomScreenBtnView() {
     onClose = nullptr;  // no callback from a destructor
     close();
+}
+
+// The menu keys and the keyboard answer as the two ends of the bar do: the menu's select
+// (J, or a gamepad's button), Return and Space press "ok", its back (Escape) "close".
+void CustomScreenBtnView::init() {
+    std::weak_ptr<CustomScreenBtnView> weak = self<CustomScreenBtnView>();
+    keys_ = rt::Function::wrap([weak] {
+        auto editor = weak.lock();
+        if (!editor || editor->closed_ || GameUI::showingDialog()) return;
+        if (GameInputer::select(INPUT, 1))
+            editor->onTap("ok");
+        else if (GameInputer::back(1))
+            editor->onTap("close");
+    });
+    GameRender::add(keys_);
+    onKey_ = [weak](rt::Event& e) {
+        auto editor = weak.lock();
+        auto* key = e.as<rt::KeyboardEvent>();
+        if (editor && key && (key->keyCode == rt::Keyboard::ENTER || key->keyCode == rt::Keyboard::SPACE))
+            editor->onTap("ok");
+    };
+    if (auto stage = ScreenScaler::STAGE()) {
+        keyStage_ = stage;
+        stage->addEventListener(rt::KeyboardEvent::KEY_DOWN, onKey_);
+    }
 }
 
 void CustomScreenBtnView::layoutBar(double screenWidth) {
@@ -164,9 +204,12 @@ void CustomScreenBtnView::close() {
     pad_->destory();
     btns_.clear();
     zoomTool_->destory();
-    for (const auto& [name, tap] : taps_)
-        if (auto button = clip_->getChildByName(name)) button->removeEventListener(rt::TouchEvent::TOUCH_TAP, tap);
+    for (const auto& [name, press] : taps_)
+        if (auto button = clip_->getChildByName(name))
+            for (const char* type : TapLook::PRESS_EVENTS) button->removeEventListener(type, press);
     taps_.clear();
+    if (keys_) GameRender::remove(keys_);
+    if (auto stage = keyStage_.lock()) stage->removeEventListener(rt::KeyboardEvent::KEY_DOWN, onKey_);
     if (auto parent = clip_->parent()) parent->removeChild(clip_);
     if (auto back = std::move(onClose)) back();
 }

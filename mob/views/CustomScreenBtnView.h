@@ -5,7 +5,9 @@
 // ("center") or the sides ("side"), zooms all ("zoomin", "zoomout") or one (the zoom tool
 // beside the button last touched). Every button is kept wholly on the screen. "ok" keeps the layout as the touch-pad settings'
 // joySet and rebuilds the pads; "close" drops the changes. Neither writes the settings
-// file: the settings screen's "APPLY" does.
+// file: the settings screen's "APPLY" does. A click presses a toolbar button where nobody
+// touches the screen; the menu's select key, Return and Space press "ok", its back key
+// (Escape) "close".
 //
 //   auto editor = rt::make<CustomScreenBtnView>();
 //   launch::I()->addChild(editor->getDisplay());
@@ -15,12 +17,14 @@
 #include <string>
 #include <vector>
 
+#include "ctrl/GameRender.h"
 #include "mob/screenpad/ScreenPadGame.h"
 #include "mob/views/CustomSetBtnItemUI.h"
 #include "rt/Listener.h"
 #include "rt/MovieClip.h"
 #include "rt/Object.h"
 #include "rt/Point.h"
+#include "rt/Stage.h"
 
 namespace qarn {
 
@@ -38,6 +42,8 @@ public:
     // Builds the toolbar and shows the edit pad. Raises ScriptError when the mobile UI
     // movie lacks "screen_pad_set_ui_mc" or "item_set_btns_mc", or before it is loaded.
     CustomScreenBtnView();
+    // Starts listening to the keys (rt::make calls it).
+    void init();
     ~CustomScreenBtnView() override;
 
     const rt::MovieClipPtr& getDisplay() const { return clip_; }
@@ -76,6 +82,9 @@ private:
     std::map<std::string, rt::Point> design_;
     std::map<std::string, rt::Listener> taps_;
     rt::Listener onPadEvent_;
+    GameRender::Func keys_;
+    rt::Listener onKey_;
+    std::weak_ptr<rt::Stage> keyStage_;
     rt::Point screen_;
     double stepX_ = 0;
     double stepY_ = 0;

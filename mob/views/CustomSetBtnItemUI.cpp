@@ -6,7 +6,6 @@
 #include "mob/utils/UIAssetUtil.h"
 #include "mob/views/TapLook.h"
 #include "rt/ScriptError.h"
-#include "rt/TouchEvent.h"
 
 namespace qarn {
 
@@ -26,9 +25,11 @@ CustomSetBtnItemUI::CustomSetBtnItemUI(double scale) {
         auto button = clip_->getChildByName(name);
         if (!button) continue;
         designY_[name] = button->y;
-        rt::Listener tap = [this, n = std::string(name)](rt::Event&) { onTap(n); };
-        taps_[name] = tap;
-        button->addEventListener(rt::TouchEvent::TOUCH_TAP, tap);
+        rt::Listener press = [this, n = std::string(name)](rt::Event& e) {
+            if (TapLook::isPress(e)) onTap(n);
+        };
+        taps_[name] = press;
+        for (const char* type : TapLook::PRESS_EVENTS) button->addEventListener(type, press);
     }
 }
 
@@ -36,8 +37,9 @@ CustomSetBtnItemUI::~CustomSetBtnItemUI() { destory(); }
 
 void CustomSetBtnItemUI::destory() {
     if (!clip_) return;
-    for (const auto& [name, tap] : taps_)
-        if (auto button = clip_->getChildByName(name)) button->removeEventListener(rt::TouchEvent::TOUCH_TAP, tap);
+    for (const auto& [name, press] : taps_)
+        if (auto button = clip_->getChildByName(name))
+            for (const char* type : TapLook::PRESS_EVENTS) button->removeEventListener(type, press);
     taps_.clear();
     target_ = nullptr;
 }

@@ -65,14 +65,21 @@ void SetScreenBtnView::init() {
     addChild(list_);
 }
 
-SetScreenBtnView::~SetScreenBtnView() {
-    if (auto beneath = beneath_.lock()) beneath->keyEnable = true;
-}
+SetScreenBtnView::~SetScreenBtnView() { uncover(); }
 
 void SetScreenBtnView::cover(const SetBtnGroupPtr& beneath) {
     if (!beneath) return;
     beneath_ = beneath;
     beneath->keyEnable = false;
+    beneath->visible = false;
+}
+
+void SetScreenBtnView::uncover() {
+    if (auto beneath = beneath_.lock()) {
+        beneath->keyEnable = true;
+        beneath->visible = true;
+    }
+    beneath_.reset();
 }
 
 void SetScreenBtnView::onOptionChange(rt::Event& e) {
@@ -133,8 +140,7 @@ void SetScreenBtnView::close() {
     if (auto parent = list_->parent()) parent->removeChild(list_);
     list_ = nullptr;
     if (auto parent = this->parent()) parent->removeChild(self<SetScreenBtnView>());
-    if (auto beneath = beneath_.lock()) beneath->keyEnable = true;
-    beneath_.reset();
+    uncover();
 }
 
 }  // namespace qarn

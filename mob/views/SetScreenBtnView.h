@@ -6,9 +6,9 @@
 // layout goes with it. Nothing here writes the settings file: the settings screen's
 // "APPLY" does.
 //
-// While the page shows, the settings list beneath it is switched off (so a game
-// controller moves only this page's list), and this page's list is off while the layout
-// editor or the question is open.
+// While the page shows, the settings list beneath it is switched off and hidden (one
+// list, one cursor: a game controller moves only this page's list), and this page's list
+// is off while the layout editor or the question is open.
 //
 //   auto page = rt::make<SetScreenBtnView>();
 //   page->cover(settingsList);
@@ -31,7 +31,7 @@ public:
     void init();
     ~SetScreenBtnView() override;
 
-    // Switches the list beneath off until the page closes.
+    // Switches the list beneath off and hides it until the page closes.
     void cover(const SetBtnGroupPtr& beneath);
     // Opens the layout editor on the entry object, above the game view.
     void openEditor();
@@ -45,6 +45,7 @@ private:
     void onSelect(rt::Event& e);
     void onOptionChange(rt::Event& e);
     void askPreset(int joyMode);
+    void uncover();
 
     SetBtnGroupPtr list_;
     std::weak_ptr<SetBtnGroup> beneath_;

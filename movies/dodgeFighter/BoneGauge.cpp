@@ -4,6 +4,11 @@
 
 #include "DodgeLook.h"
 #include "Palette.h"
+#include "ctrl/game_ctrls/GameCtrl.h"
+#include "rt/Stage.h"
+#include "state/GameState.h"
+#include "ui/GameUI.h"
+#include "ui/fight/FightUI.h"
 
 namespace dodgeFighter {
 
@@ -14,6 +19,28 @@ BoneGauge::BoneGauge() : KitClip(16) {
             const int count = std::clamp(parent()->get("gutou").toInt(), 0, pips);
             gotoAndPlay(rt::Value(std::to_string(2 * count + 1)));
         });
+}
+
+void BoneGauge::keepInView() {
+    // The root stands in the fight's player layer, two layers under the fight screen.
+    auto root = parent();
+    auto player = root ? root->parent() : nullptr;
+    auto game = player ? player->parent() : nullptr;
+    auto screen = game ? game->parent() : nullptr;
+    auto fight = qarn::GameCtrl::I()->gameState;
+    visible = fight && screen && screen.get() == fight.get();
+    if (!visible) return;
+    x = homeX;
+    y = homeY;
+    auto hud = fight->gameUI ? std::dynamic_pointer_cast<qarn::FightUI>(fight->gameUI->getUI()) : nullptr;
+    auto stage = this->stage();
+    if (!hud || !stage) return;
+    const double band = hud->bandBottom();
+    const double top = getBounds(stage.get()).y;
+    if (top >= band) return;
+    // The root's scale on the stage turns the stage distance into the root's units.
+    const double unit = root->localToGlobal({0, 1}).y - root->localToGlobal({0, 0}).y;
+    if (unit > 0) y += (band - top) / unit;
 }
 
 void BoneGauge::paintFrame(int frameNumber) {
@@ -29,6 +56,7 @@ void BoneGauge::paintFrame(int frameNumber) {
         graphics.drawEllipse(i * 9, -3, 7, 6);
         graphics.endFill();
     }
+    keepInView();
 }
 
 }  // namespace dodgeFighter

@@ -137,7 +137,7 @@ TEST_F(GameDataTest, SavedFieldsAreConvertedOrIgnored) {
     EXPECT_EQ(c.AI_level, 3);
     EXPECT_EQ(c.fightTime, 90);
     EXPECT_DOUBLE_EQ(c.fighterHP, 1) << "no number at all: the setting keeps its value";
-    EXPECT_EQ(c.quality, "medium") << "no quality name: the default";
+    EXPECT_EQ(c.quality, "5") << "a quality that is no name is kept as its text";
     EXPECT_DOUBLE_EQ(c.bgmVolume, 0) << "empty text reads as 0";
     EXPECT_EQ(c.key_p1->attack, 88u);
     EXPECT_EQ(c.key_p1->jump, 1u);
@@ -157,7 +157,7 @@ TEST_F(GameDataTest, ValuesTheMenusNeverOfferAreBroughtIntoTheirRangesWithATrace
     EXPECT_EQ(c.AI_level, 6);
     EXPECT_DOUBLE_EQ(c.fighterHP, 0.5);
     EXPECT_EQ(c.fightTime, 30);
-    EXPECT_EQ(c.quality, "medium");
+    EXPECT_EQ(c.quality, "ultra") << "an unknown quality text is kept";
     EXPECT_DOUBLE_EQ(c.soundVolume, 1);
     EXPECT_DOUBLE_EQ(c.bgmVolume, 0);
     EXPECT_EQ(c.keyInputMode, 1);

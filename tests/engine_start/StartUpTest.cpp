@@ -176,6 +176,7 @@ TEST(StartUp, AFailingConfigurationFileGoesToInitFailAndNoFurther) {
     auto loading = std::dynamic_pointer_cast<qarn::GameLoadingState>(game->stageCtrl()->currentStage());
     ASSERT_TRUE(loading);
     EXPECT_EQ(loading->statusText()->text(), qarn::GameLoadingState::CONFIG_FAIL_TEXT);
+    EXPECT_EQ(loading->statusTextEn()->text(), qarn::GameLoadingState::CONFIG_FAIL_TEXT_EN);
 }
 
 TEST(StartUp, ScreenOperationsBeforeStartUpAreRefused) {

@@ -32,6 +32,7 @@
 #include "ui/fight/FightUI.h"
 #include "ui/fight/PauseDialog.h"
 #include "ui_screens/ScreensTestSupport.h"
+#include "utils/ResUtils.h"
 
 using qarn::GameData;
 using testsupport::waitForScreen;
@@ -171,6 +172,12 @@ TEST_F(ScreenSheetTest, EveryScreenIsDrawnOnTheContactSheet) {
     game->goWinner();
     wait(4);
     shot("stage_won");
+    game->stageCtrl()->clean();
+    qarn::ResUtils::WINNER = "winner_stg_mc2";  // the alternative select layout's
+    game->goWinner();
+    qarn::ResUtils::WINNER = "winner_stg_mc";
+    wait(4);
+    shot("stage_won_alternative");
     game->stageCtrl()->clean();
     game->goCongratulations();
     wait(1);

@@ -17,7 +17,6 @@
 #include "events/GameEvent.h"
 #include "mob/ctrls/LANGameCtrl.h"
 #include "mob/ctrls/LANServerCtrl.h"
-#include "mob/sockets/SocketClient.h"
 #include "mob/sockets/SocketEvent.h"
 #include "mob/sockets/SocketMsgFactory.h"
 #include "mob/sockets/SocketServer.h"
@@ -25,6 +24,7 @@
 #include "rt/Json.h"
 #include "state/MenuState.h"
 #include "state/SelectFighterStage.h"
+#include "GuestPeer.h"
 #include "support/HeadlessApp.h"
 #include "support/StartedGame.h"
 #include "ui/GameUI.h"
@@ -33,22 +33,7 @@ using namespace qarn;
 
 namespace {
 
-// A guest's connection that joins and keeps every array it gets.
-struct Peer {
-    explicit Peer(int port) {
-        client->addEventListener(SocketEvent::CLIENT_CONNECT,
-                                 [this] { client->sendJSON(rt::Value(SocketMsgFactory::createJoinMsg())); });
-        client->addEventListener(SocketEvent::RECEIVE_DATA, [this](rt::Event& e) {
-            rt::Value v = e.as<SocketEvent>()->getDataObject();
-            if (auto a = v.as<rt::Array>()) arrays.push_back(a->items);
-            if (v.isString()) ++texts;
-        });
-        client->connect("127.0.0.1", port);
-    }
-    std::shared_ptr<SocketClient> client = std::make_shared<SocketClient>();
-    std::vector<std::vector<rt::Value>> arrays;
-    int texts = 0;
-};
+using Peer = lantest::GuestPeer;
 
 class HostMatch : public ::testing::Test {
 protected:

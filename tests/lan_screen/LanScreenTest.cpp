@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "../lan_transport/Support.h"
+#include "GuestPeer.h"
 #include "ane/android/communicate/AndroidCommunicateANE.h"
 #include "ane/android/communicate/AndroidUDP.h"
 #include "core/MainGame.h"
@@ -230,6 +231,38 @@ TEST_F(LanScreen, AJoinThatFailsIsShownAndTakesTheGuestBackToTheLanMenu) {
     GameUI::closeAlert();
     LANServerCtrl::I()->stopServer();
     AndroidUDP::getInstace()->dispose();
+}
+
+}  // namespace
+
+namespace {
+
+// A guest that leaves the room before the start takes the host back to waiting: START is
+// gone, the room stays open and admits the next guest; a guest leaving while START springs
+// back opens no match either.
+TEST_F(LanScreen, AGuestLeavingBeforeTheStartTakesTheHostBackToWaiting) {
+    auto dialog = openDialog();
+    tap(dialogButton(dialog, "btn_ok"));
+    ASSERT_TRUE(stepUntil([&] { return screen->view() == LANGameState::View::HOST; }));
+    auto joinAndWait = [&] {
+        auto guest = std::make_unique<lantest::GuestPeer>(SocketServer::I()->port());
+        EXPECT_TRUE(stepUntil([&] { return screen->view() == LANGameState::View::HOST_READY; }));
+        return guest;
+    };
+    auto guest = joinAndWait();
+    guest->client->close();
+    ASSERT_TRUE(stepUntil([&] { return screen->view() == LANGameState::View::HOST; })) << "back to waiting";
+    EXPECT_TRUE(LANServerCtrl::I()->host) << "the room stays open";
+    EXPECT_TRUE(LANServerCtrl::I()->clients().empty());
+
+    guest = joinAndWait();
+    ASSERT_EQ(screen->view(), LANGameState::View::HOST_READY) << "the next guest is admitted";
+    tap(control("btn"));  // START springs back for 0.3 s ...
+    guest->client->close();  // ... while the guest goes
+    ASSERT_TRUE(stepUntil([&] { return screen->view() == LANGameState::View::HOST; }));
+    app().step(15);
+    EXPECT_FALSE(LANServerCtrl::I()->active) << "no match with nobody";
+    EXPECT_TRUE(std::dynamic_pointer_cast<LANGameState>(game->stageCtrl()->currentStage()));
 }
 
 }  // namespace

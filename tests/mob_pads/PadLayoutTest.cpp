@@ -2,6 +2,7 @@
 // registry, on an 800 × 600 device screen without a fight.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -50,6 +51,7 @@ protected:
         app.stage()->fullScreenHeight = 600;
         app.stage()->addChild(host);
         scaler->attach(app.stage());
+        qarn::ScreenPadUtils::scale = 1;  // the pictures at their drawn size, whatever ran before
     }
     void TearDown() override {
         pad()->readObj(rt::Value(rt::make<qarn::ScreenPadConfigVO>()->toObj()));
@@ -96,6 +98,48 @@ TEST_F(PadRig, PresetsBuildTheirButtonsAndOtherModesOnlyTheArrowAndPause) {
 
     pad()->joyMode = 7;
     EXPECT_EQ(keys(*buildPad()), (std::vector<std::string>{"arrow", "back"}));
+}
+
+// Both presets on a phone, a tablet and the desktop window at two screen densities: the
+// pictures are drawn at the picture scale the router gives such a screen, and no two
+// buttons' discs overlap, so that each can be told apart and pressed alone.
+TEST_F(PadRig, EveryPresetKeepsItsButtonsApartOnPhonesTabletsAndTheDesktop) {
+    struct Screen {
+        const char* name;
+        int width, height;
+        double dpi;
+    };
+    const Screen screens[] = {
+        {"phone", 1920, 1080, 400}, {"tablet", 2048, 1536, 264}, {"desktop", 800, 600, 96}, {"headless", 800, 600, 72}};
+    auto& caps = app.runtime().service<rt::Capabilities>();
+    const double dpiBefore = caps.screenDPI, scaleBefore = qarn::ScreenPadUtils::scale;
+    for (const Screen& screen : screens) {
+        app.stage()->fullScreenWidth = screen.width;
+        app.stage()->fullScreenHeight = screen.height;
+        scaler->attach(app.stage());
+        caps.screenDPI = screen.dpi;
+        qarn::ScreenPadUtils::scale = qarn::ScreenPadUtils::pictureScale(screen.height);
+        EXPECT_LE(qarn::ScreenPadUtils::scale, screen.height / 600.0);
+        for (int mode : {0, 1}) {
+            SCOPED_TRACE(std::string(screen.name) + " TYPE " + std::to_string(mode + 1));
+            pad()->joyMode = mode;
+            auto p = buildPad();
+            const auto& btns = p->getBtns();
+            for (size_t i = 0; i < btns.size(); ++i)
+                for (size_t j = i + 1; j < btns.size(); ++j) {
+                    const rt::Rectangle a = btns[i]->restRect(), b = btns[j]->restRect();
+                    const double dx = (a.x + a.width / 2) - (b.x + b.width / 2);
+                    const double dy = (a.y + a.height / 2) - (b.y + b.height / 2);
+                    EXPECT_GE(std::hypot(dx, dy), (a.width + b.width) / 2 * 0.96)
+                        << btns[i]->keyId.toString() << " on " << btns[j]->keyId.toString();
+                }
+        }
+    }
+    caps.screenDPI = dpiBefore;
+    qarn::ScreenPadUtils::scale = scaleBefore;
+    app.stage()->fullScreenWidth = 800;
+    app.stage()->fullScreenHeight = 600;
+    scaler->attach(app.stage());
 }
 
 TEST_F(PadRig, ALayoutEntryMovesOnlyItsButtonAndKeepsThePresetScaleWithoutOne) {
@@ -168,6 +212,7 @@ TEST_F(PadRig, ACorruptLayoutInTheSettingsFileKeepsEveryOtherSetting) {
     fs::remove_all(dir);
     rt::File::setStorageFolder(dir);
     fs::create_directories(dir);
+    qarn::ScreenPadUtils::scale = qarn::ScreenPadUtils::pictureScale(600);  // as the router sets it
     const Places preset = places(*buildPad());
     {
         std::ofstream file(dir / "qarnsave.sav");

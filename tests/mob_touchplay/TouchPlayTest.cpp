@@ -146,8 +146,16 @@ TEST_F(TouchPlay, TapsLeadToAFightWhosePadWalksAttacksAndUsesASkillAndLeavingThe
     ASSERT_TRUE(until([] { return ScreenPadManager::inputMode() == ScreenPadManager::MODE_SELECT; }, 30));
     app().step(20);
 
-    // The select pad's back button asks to go back to the title; YES goes there.
+    // The select pad's back button lies clear of the screen's heading.
     auto back = ScreenPadManager::selectPad()->getBtns().front();
+    auto selectClip = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(select->display());
+    ASSERT_TRUE(selectClip);
+    auto heading = selectClip->getChildByName("title");
+    ASSERT_TRUE(heading);
+    EXPECT_FALSE(back->display->getBounds(app().stage().get()).intersects(heading->getBounds(app().stage().get())))
+        << "the back button covers the SELECT heading";
+
+    // The select pad's back button asks to go back to the title; YES goes there.
     const rt::Point b = testsupport::centre(back->restRect());
     app().touchBegin(4, b.x, b.y);
     app().step(2);
@@ -200,6 +208,11 @@ TEST_F(TouchPlay, TapsLeadToAFightWhosePadWalksAttacksAndUsesASkillAndLeavingThe
     ASSERT_TRUE(p1);
     EXPECT_EQ(p1->data->id, "dodgeFighter");
     app().step(10);
+    // The direction pad lies clear of player 1 where the fight puts it.
+    const rt::Rectangle arrowAtStart = ScreenPadManager::gamePad()->getBtns().front()->display->getBounds(app().stage().get());
+    EXPECT_FALSE(arrowAtStart.intersects(p1->getDisplay()->getBounds(app().stage().get())))
+        << "the direction pad covers player 1";
+    testsupport::screenShot(app(), "mob_touchplay", "fight_start");
 
     // Walk right on the arrow.
     const double startX = p1->x();

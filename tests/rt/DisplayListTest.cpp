@@ -171,3 +171,42 @@ TEST(Events, EnterFrameListenersAddedWhileBuildingFireLikeAnyOther) {
     runtime.step(2);
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 1, 2, 3}));
 }
+
+namespace {
+// Takes a sibling off its parent when it goes, as a view's destructor takes its pictures
+// off; notes whether the parent it found no longer listed the sibling.
+struct SiblingRemover : rt::Sprite {
+    std::shared_ptr<rt::DisplayObject> sibling;
+    bool* refused = nullptr;
+    ~SiblingRemover() override {
+        try {
+            if (auto p = sibling->parent()) p->removeChild(sibling);
+        } catch (const rt::ScriptError&) {
+            *refused = true;
+        }
+    }
+};
+}  // namespace
+
+// The runtime's end takes the whole list apart: an object that goes while its holder is
+// released, and takes a sibling of the holder off, finds that sibling without a parent
+// instead of a parent that no longer lists it.
+TEST(DisplayList, WhileAContainerIsReleasedNoChildStillPointsAtIt) {
+    bool refused = false;
+    auto keep = rt::make<rt::Shape>();
+    {
+        rt::Runtime runtime;
+        auto holder = rt::make<rt::Sprite>();
+        auto remover = rt::make<SiblingRemover>();
+        remover->sibling = keep;
+        remover->refused = &refused;
+        holder->addChild(remover);
+        runtime.stage()->addChild(holder);
+        runtime.stage()->addChild(keep);
+        remover.reset();
+        holder.reset();
+        runtime.stage()->release();
+    }
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(keep->parent(), nullptr);
+}

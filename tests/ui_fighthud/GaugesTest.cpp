@@ -2,6 +2,7 @@
 
 #include "HudFixture.h"
 #include "fighter/Assister.h"
+#include "rt/BitmapData.h"
 
 using namespace qarn;
 using hud_test::HudTest;
@@ -155,12 +156,26 @@ struct QuietAssistRoot : rt::MovieClip {
     }
 };
 
-TEST_F(HudTest, TheAssistsFaceIsDrawnIntoTheBlockUnderTheReadyMark) {
+// The HUD with an assist (without a movie of its own) on player 1's side.
+class AssistHud : public HudTest {
+protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        assist = rt::make<Assister>(rt::make<QuietAssistRoot>());
+        assist->data = rt::make<FighterVO>();
+        run->p1FighterGroup->fuzhu = assist;
+        hud->initlize(run->p1FighterGroup, run->p2FighterGroup);
+    }
+    void TearDown() override {
+        run->p1FighterGroup->fuzhu = nullptr;
+        assist->destory(true);
+        HudTest::TearDown();
+    }
+    AssisterPtr assist;
+};
+
+TEST_F(AssistHud, TheAssistsFaceIsDrawnIntoTheBlockUnderTheReadyMark) {
     auto block = hud->qiBar(1).ui();
-    auto assist = rt::make<Assister>(rt::make<QuietAssistRoot>());
-    assist->data = rt::make<FighterVO>();
-    run->p1FighterGroup->fuzhu = assist;
-    hud->initlize(run->p1FighterGroup, run->p2FighterGroup);
     const auto first = hud->qiBar(1).faceSnapshot();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->parent(), block);
@@ -170,6 +185,48 @@ TEST_F(HudTest, TheAssistsFaceIsDrawnIntoTheBlockUnderTheReadyMark) {
     hud->initlize(run->p1FighterGroup, run->p2FighterGroup);
     EXPECT_FALSE(first->parent());
     EXPECT_EQ(hud->qiBar(1).faceSnapshot()->parent(), block);
-    run->p1FighterGroup->fuzhu = nullptr;
-    assist->destory(true);
+}
+
+// The phone's HUD puts both gauges under the strip: neither gauge's panel reaches the
+// energy row above it, label and bar.
+TEST_F(HudTest, InTopModeTheEnergyRowsStandClearOfTheGauges) {
+    FightUI::QI_BAR_MODE = FightUI::QI_BAR_TOP;
+    hud->fadIn(true);
+    frames(2);
+    for (int side : {1, 2}) {
+        SCOPED_TRACE(side);
+        const auto energy = hud->fightBar().energyBar(side).ui();
+        const auto label = energy->getChildByName("txtmc");
+        const auto panel = hud->qiBar(side).ui()->getChildByName("panel");
+        ASSERT_TRUE(label && panel);
+        const rt::Rectangle panelBounds = panel->getBounds(hud->ui.get());
+        EXPECT_FALSE(label->getBounds(hud->ui.get()).intersects(panelBounds)) << "the panel's edge crosses ENERGY";
+        EXPECT_FALSE(energy->getBounds(hud->ui.get()).intersects(panelBounds)) << "the panel's edge crosses the bar";
+    }
+}
+
+// The ready mark over the bottom of the assist's face reads alike whatever the face: what
+// shows in its place does not change with the picture beneath.
+TEST_F(AssistHud, TheReadyMarkReadsTheSameOverADarkOrALightFace) {
+    auto block = hud->qiBar(1).ui();
+    f1->fzqi = 100;
+    frames(5);
+    const auto ready = block->getChildByName("readymc");
+    const auto face = hud->qiBar(1).faceSnapshot();
+    ASSERT_TRUE(ready && ready->visible && face && face->bitmapData);
+    const rt::Rectangle mark = ready->getBounds(block.get());
+    const rt::Rectangle whole = block->getBounds(block.get());
+    auto drawOver = [&](uint32_t faceColour) {
+        face->bitmapData->fillRect({0, 0, double(face->bitmapData->width()), double(face->bitmapData->height())},
+                                   faceColour);
+        auto picture = rt::BitmapData::make(int(whole.right()) + 1, int(whole.bottom()) + 1, true, 0);
+        picture->draw(*block);
+        return picture;
+    };
+    const auto light = drawOver(0xFFFFFFFF), dark = drawOver(0xFF000000);
+    int differ = 0;
+    for (int y = int(mark.y) + 1; y < int(mark.bottom()) - 1; ++y)
+        for (int x = int(mark.x) + 1; x < int(mark.right()) - 1; ++x)
+            if (light->getPixel32(x, y) != dark->getPixel32(x, y)) ++differ;
+    EXPECT_EQ(differ, 0) << "the face shows through the ready mark";
 }

@@ -113,6 +113,15 @@ TEST_F(PauseMenu, GameTitleAsksAndNoReturnsToTheMenu) {
     press({"select"});
     ASSERT_TRUE(GameUI::confrimUI());
     EXPECT_FALSE(dialog().btns()->keyEnable);
+    // Nothing of the menu shows through the question's box: no row, no panel behind it.
+    app().step(10);
+    EXPECT_TRUE(app().renderPng(::testing::TempDir() + "pause_back_title.png"));
+    const auto box = GameUI::confrimUI()->getBounds(root.get());
+    for (int i = 0; i < dialog().numChildren(); ++i) {
+        const auto part = dialog().getChildAt(i);
+        if (part->visible && part->getBounds(root.get()).width < box.width)
+            EXPECT_FALSE(part->getBounds(root.get()).intersects(box)) << "part " << i << " under the box";
+    }
     // A choice that reaches the list while the box is open does nothing.
     auto again = std::make_shared<SetBtnEvent>(SetBtnEvent::SELECT);
     again->selectedLabel = "MOVE LIST";
@@ -122,6 +131,7 @@ TEST_F(PauseMenu, GameTitleAsksAndNoReturnsToTheMenu) {
     press({"select"});  // the box's cursor starts on NO
     EXPECT_FALSE(GameUI::confrimUI());
     EXPECT_TRUE(dialog().btns()->keyEnable);
+    EXPECT_TRUE(dialog().btns()->visible) << "the menu is back";
     EXPECT_EQ(notices, (std::vector<std::string>{R"(["show_confrim"])", R"(["back_title_cancel"])",
                                                  R"(["close_confrim",false])"}));
 }

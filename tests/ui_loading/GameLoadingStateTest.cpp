@@ -78,6 +78,9 @@ TEST(GameLoading, ShippedStartUpReachesSuccessWithItsStatusLinesInOrder) {
     }
     EXPECT_EQ(seen, std::vector<bool>(4, true));
     EXPECT_TRUE(lines.back().starts_with("游戏初始化：正在加载图片资源")) << lines.back();
+    ASSERT_TRUE(screen->statusTextEn());
+    EXPECT_TRUE(screen->statusTextEn()->text().starts_with("Starting up: loading the pictures ("))
+        << "the English line under it: " << screen->statusTextEn()->text();
     EXPECT_FALSE(log.contains("进度超过100%"));
     app().stage()->removeChild(screen->display());
 }

@@ -14,6 +14,7 @@
 #include "state/HowToPlayState.h"
 #include "state/SettingState.h"
 #include "state/WinnerState.h"
+#include "utils/ResUtils.h"
 
 namespace {
 
@@ -30,6 +31,13 @@ TEST_F(ScreenPicturesTest, EachScreenShowsOnTheRootAndIsDrawn) {
         {"continue", [](qarn::MainGame& g) { g.goContinue(); }, 60},
         {"gameover", [](qarn::MainGame& g) { g.goGameOver(); }, 120},
         {"winner", [](qarn::MainGame& g) { g.goWinner(); }, 100},
+        {"winner_alternative",
+         [](qarn::MainGame& g) {
+             qarn::ResUtils::WINNER = "winner_stg_mc2";
+             g.goWinner();
+             qarn::ResUtils::WINNER = "winner_stg_mc";
+         },
+         100},
         {"congratulations", [](qarn::MainGame& g) { g.goCongratulations(); }, 30},
         {"cleared", [](qarn::MainGame& g) { g.goCongratulations(); }, 500},
         {"credits", [](qarn::MainGame& g) { g.goCredits(); }, 10},

@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include "ScreensTestSupport.h"
+#include "ctrl/GameLogic.h"
 #include "ctrl/StateCtrl.h"
 #include "data/FighterModel.h"
 #include "data/SelectVO.h"
@@ -14,6 +15,8 @@
 #include "state/MenuState.h"
 #include "state/WinnerState.h"
 #include "ui/GameUI.h"
+#include "ui/SelectIndexUI.h"
+#include "utils/ResUtils.h"
 #include "ui/movies/WinnerStgMC.h"
 
 using qarn::WinnerState;
@@ -143,3 +146,29 @@ TEST_F(WinnerStateTest, TheLoopMusicWaitsSixAndAHalfSecondsAndNotAfterLeaving) {
 }
 
 }  // namespace
+
+// The fight rules' alternative select layout: its own stage-won clip with every part the
+// screen uses, the second layout of the team order lists and the other grid file; mode 0
+// brings all three back.
+TEST_F(WinnerStateTest, TheAlternativeSelectLayoutHasItsStageWonClipAndItsOrderLists) {
+    qarn::GameLogic::setGameMode(1);
+    EXPECT_EQ(qarn::SelectIndexUI::SHOW_MODE, 1);
+    auto order = rt::make<qarn::SelectIndexUI>();
+    EXPECT_DOUBLE_EQ(order->p1List()->x, 35);
+    EXPECT_DOUBLE_EQ(order->p2List()->x, 515);
+    auto s = open();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->clip()->className(), "winner_stg_mc2");
+    playToButtons(*s);
+    EXPECT_TRUE(s->buttonsLive()) << "the clip stops and sends its completion as the first one does";
+    for (const char* part : {"f0", "f1", "f2", "scoremc", "txtmc"}) EXPECT_TRUE(s->clip()->getChildByName(part)) << part;
+    EXPECT_TRUE(btn(*s, "btn_cont") && btn(*s, "btn_exit") && btn(*s, "btn_more"));
+    EXPECT_FALSE(trace.contains("loadSelect error!")) << "the alternative grid file loads";
+    game->stageCtrl()->clean();
+
+    qarn::GameLogic::setGameMode(0);
+    app().step(3);
+    EXPECT_EQ(qarn::SelectIndexUI::SHOW_MODE, 0);
+    EXPECT_EQ(qarn::ResUtils::WINNER, "winner_stg_mc");
+    EXPECT_DOUBLE_EQ(rt::make<qarn::SelectIndexUI>()->p1List()->x, 70);
+}

@@ -81,6 +81,7 @@ TEST_F(LoadingStateTest, SingleVersusComputerLoadsSixItemsInOrderAndWaitsForTheC
     EXPECT_EQ(texts[3], "正在加载辅助角色：Name a1(4/6)");
     EXPECT_EQ(texts[4], "正在加载场景：Stage A(5/6)");
     EXPECT_EQ(texts[5], "正在加载BGM(6/6)");
+    EXPECT_EQ(screen->statusTextEn(), "Loading music (6/6)") << "and its English line";
     const auto& run = qarn::GameCtrl::I()->gameRunData;
     EXPECT_TRUE(run->p1FighterGroup->fuzhu);
     EXPECT_TRUE(run->p2FighterGroup->fuzhu);

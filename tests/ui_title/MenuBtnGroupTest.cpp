@@ -239,21 +239,47 @@ TEST_F(TitleTest, TouchHighlightsOnTheFirstTapAndActsOnTheSecond) {
     EXPECT_EQ(m->openEntry(), m->btns()[0]) << "an entry with a sub-menu opens on the first tap";
 }
 
-TEST_F(TitleTest, LongMenusScrollWithTheCursor) {
-    std::vector<rt::ObjectPtr> entries;
-    for (const char* t : {"A", "B", "C", "D", "E", "F", "G", "H"}) entries.push_back(menuEntry(t));
-    auto m = makeMenu(menuTable(entries));
-    press({"up"});
-    app().step(10);
-    const double share = (590.0 - 100) / 8;
-    EXPECT_DOUBLE_EQ(m->y, 7 * (share - 80) + 100);
-
+// The area is 10 to 590 in the parent: a menu of 8 rows is drawn smaller to fit it whole,
+// one too long even at the smallest scale keeps the cursor's row in it, and the phone's
+// table stays as it is put until an open sub-menu would reach the bottom.
+TEST_F(TitleTest, LongMenusShrinkToTheAreaAndOnlyTooLongOnesScrollWithTheCursor) {
+    auto rowsOf = [](int n) {
+        std::vector<rt::ObjectPtr> entries;
+        for (int i = 0; i < n; ++i) entries.push_back(menuEntry("ROW"));
+        return menuTable(entries);
+    };
+    auto rowBounds = [&](const MenuBtnPtr& b) { return b->ui->getBounds(root.get()); };
+    auto m = makeMenu(rowsOf(8));
+    EXPECT_DOUBLE_EQ(m->scaleY, 580.0 / (8 * 80 - 5));
+    for (int i = 0; i < 8; ++i) {
+        press({"down"});
+        app().step(10);
+        for (const auto& b : m->btns()) {
+            EXPECT_GE(rowBounds(b).y, 10 - 1e-9);
+            EXPECT_LE(rowBounds(b).bottom(), 590 + 1e-9);
+        }
+    }
     group->destory();
     root->removeChild(group);
-    auto shortMenu = makeMenu(phoneTable());
-    press({"up"});
+
+    auto tooLong = makeMenu(rowsOf(20));
+    EXPECT_DOUBLE_EQ(tooLong->scaleY, qarn::MenuBtnGroup::MIN_SCALE);
+    for (int i = 0; i < 19; ++i) press({"down"});
     app().step(10);
-    EXPECT_EQ(shortMenu->y, 100);
+    const rt::Rectangle last = rowBounds(tooLong->btns().back());
+    EXPECT_TRUE(last.y >= 10 && last.bottom() <= 590) << "the cursor's row " << last.toString();
+    EXPECT_LT(rowBounds(tooLong->btns().front()).y, 0) << "the first rows have gone up";
+    group->destory();
+    root->removeChild(group);
+
+    qarn::GameConfig::TOUCH_MODE = true;
+    auto phone = makeMenu(phoneTable());
+    EXPECT_EQ(phone->scaleY, 1.3);
+    EXPECT_EQ(phone->y, 150) << "the closed menu fits where it was put";
+    press({"select"});
+    app().step(10);
+    EXPECT_NEAR(phone->y, 590 - (4 * 80 + 2 * 60 - 5) * 1.3, 1e-9) << "moved up by what the sub-menu adds";
+    EXPECT_LE(rowBounds(phone->btns().back()).bottom(), 590) << "TRAINING stays on the screen";
 }
 
 TEST_F(TitleTest, PointerOnATopRowWhileASubMenuIsOpenLeavesKeysInTheSubMenu) {

@@ -133,6 +133,23 @@ void FightUI::renderMarkers() {
     }
 }
 
+double FightUI::bandBottom() const {
+    double bottom = 0;
+    const auto add = [&bottom](const rt::DisplayObjectPtr& part) {
+        auto stage = part ? part->stage() : nullptr;
+        if (!stage || !part->visible) return;
+        const rt::Rectangle b = part->getBounds(stage.get());
+        if (b.width > 0 && b.height > 0) bottom = std::max(bottom, b.bottom());
+    };
+    add(bar_->ui());
+    add(bar_->snapshot());
+    if (QI_BAR_MODE == QI_BAR_TOP) {
+        add(qi1_->ui());
+        add(qi2_->ui());
+    }
+    return bottom;
+}
+
 void FightUI::stepStartKO() {
     auto clip = startKOmc();
     if (!clip) return;

@@ -66,6 +66,10 @@ public:
     void pause() override;
     void resume() override;
 
+    // The lowest stage y of the HUD's top band: the HP strip and, when they stand under it,
+    // both gauge blocks. Marks that follow a fighter keep below it.
+    double bandBottom() const;
+
     // Read by tests and movie scripts.
     FightBar& fightBar() { return *bar_; }
     QiBar& qiBar(int side) { return side == 1 ? *qi1_ : *qi2_; }

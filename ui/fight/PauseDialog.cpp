@@ -25,12 +25,14 @@ void PauseDialog::init() {
     onSelect_ = [this](rt::Event& e) { onSelect(static_cast<SetBtnEvent&>(e).selectedLabel); };
     btns_->addEventListener(SetBtnEvent::SELECT, onSelect_);
     // Well below the HP strip, in the middle of the game.
-    addChild(btns_->centreOnPanel());
+    panel_ = btns_->centreOnPanel();
+    addChild(panel_);
     addChild(btns_);
 }
 
 void PauseDialog::show() {
     visible = true;
+    showMenu(true);
     btns_->keyEnable = true;
     btns_->setArrowIndex(CONTINUE_INDEX);
 }
@@ -52,6 +54,8 @@ void PauseDialog::onSelect(const std::string& label) {
     if (GameUI::showingDialog()) return;
     if (label == "GAME TITLE") {
         btns_->keyEnable = false;
+        // The question's box lets what lies beneath show through it: the menu steps back.
+        showMenu(false);
         std::weak_ptr<PauseDialog> weak = self<PauseDialog>();
         GameUI::confrim(
             "BACK TITLE?", "返回到主菜单？",
@@ -61,7 +65,10 @@ void PauseDialog::onSelect(const std::string& label) {
                 MainGame::I()->goMenu();
             },
             [weak] {
-                if (auto me = weak.lock()) me->btns_->keyEnable = true;
+                if (auto me = weak.lock()) {
+                    me->showMenu(true);
+                    me->btns_->keyEnable = true;
+                }
                 GameUI::sendNotice({"back_title_cancel"});
             });
     } else if (label == "MOVE LIST") {
@@ -69,6 +76,11 @@ void PauseDialog::onSelect(const std::string& label) {
     } else if (label == "CONTINUE") {
         GameCtrl::I()->resume(true);
     }
+}
+
+void PauseDialog::showMenu(bool on) {
+    btns_->visible = on;
+    if (panel_) panel_->visible = on;
 }
 
 void PauseDialog::showMoveList() {

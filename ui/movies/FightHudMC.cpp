@@ -9,8 +9,8 @@ namespace qarn::uimovies {
 
 FightHudMC::FightHudMC() : MovieClip(1) {
     place<HpBarMC>(1, 1, "hpbarmc");
-    place<QBarMC>(1, 1, "fzqi1").at(16, 536);
-    place<QBarMC>(1, 1, "fzqi2").at(784, 536).scale(-1, 1);
+    place<QBarMC>(1, 1, "fzqi1").at(16, 532);
+    place<QBarMC>(1, 1, "fzqi2").at(784, 532).scale(-1, 1);
     place<HitsMC>(1, 1, "hits1").at(30, 120);
     place<HitsMC>(1, 1, "hits2").at(650, 120);
     place<StartKOMC>(1, 1, "startKOmc");

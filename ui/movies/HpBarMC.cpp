@@ -26,24 +26,28 @@ HpBarMC::HpBarMC() : MovieClip(DESTORY) {
         auto band = std::make_shared<rt::Shape>();
         const double left = barX - 4, width = 800 - 2 * left;
         band->graphics.beginFill(HudArt::PANEL, 0.85);
-        band->graphics.drawRect(left, 12, width, 6);
-        band->graphics.drawRect(left, 44, width, 4);
+        band->graphics.drawRect(left, 8, width, 6);
+        band->graphics.drawRect(left, 40, width, 4);
         band->graphics.endFill();
         band->graphics.lineStyle(1, HudArt::EDGE);
-        band->graphics.drawRect(left, 12, width, 36);
+        band->graphics.drawRect(left, 8, width, 36);
         band->graphics.lineStyle();
         band->graphics.beginFill(HudArt::ACCENT);
-        band->graphics.drawRect(left, 48, width, 2);
+        band->graphics.drawRect(left, 44, width, 2);
         band->graphics.endFill();
         return band;
     });
-    place<HpBarBarMC>(1, last, "bar1").at(barX, 22);
-    place<HpBarBarMC>(1, last, "bar2").at(800 - barX, 22).scale(-1, 1);
-    place<TimeMC>(1, last, "timemc").at(400, 36);
-    place<HpBarFaceGroupMC>(1, last, "face1").at(2, 10);
-    place<HpBarFaceGroupMC>(1, last, "face2").at(798, 10).scale(-1, 1);
-    place<EnergyBarMC>(1, last, "energy1").at(barX + HpBarBarMC::ANCHOR - EnergyFillMC::LENGTH, 54);
-    place<EnergyBarMC>(1, last, "energy2").at(800 - barX - HpBarBarMC::ANCHOR + EnergyFillMC::LENGTH, 54).scale(-1, 1);
+    place<HpBarBarMC>(1, last, "bar1").at(barX, 18);
+    place<HpBarBarMC>(1, last, "bar2").at(800 - barX, 18).scale(-1, 1);
+    place<TimeMC>(1, last, "timemc").at(400, 32);
+    place<HpBarFaceGroupMC>(1, last, "face1").at(2, 6);
+    place<HpBarFaceGroupMC>(1, last, "face2").at(798, 6).scale(-1, 1);
+    // The energy rows end above y 56, where the gauges stand when the HUD puts them under
+    // the strip (at y 60, scale 0.8, their panels reaching 4 units up).
+    place<EnergyBarMC>(1, last, "energy1").at(barX + HpBarBarMC::ANCHOR - EnergyFillMC::LENGTH, ENERGY_Y);
+    place<EnergyBarMC>(1, last, "energy2")
+        .at(800 - barX - HpBarBarMC::ANCHOR + EnergyFillMC::LENGTH, ENERGY_Y)
+        .scale(-1, 1);
     place<WinMC>(1, last, "win_p1").at(340, 72);
     place<WinMC>(1, last, "win_p2").at(444, 72);
     place<ScoreMC>(1, last, "scoremc").at(400, 84);

@@ -17,6 +17,8 @@ public:
     static constexpr int FADOUT = 26;
     static constexpr int FADOUT_FIN = 46;
     static constexpr int DESTORY = 47;
+    // The energy bars' row.
+    static constexpr double ENERGY_Y = 49;
 
     HpBarMC();
 

@@ -10,6 +10,24 @@
 
 namespace qarn::uimovies {
 
+namespace {
+
+// A centred status line across the bar, in the given font or the default one, outlined dark.
+std::shared_ptr<rt::TextField> statusLine(const char* font, double size, uint32_t color) {
+    auto txt = std::make_shared<rt::TextField>();
+    rt::TextFormat format{.size = size, .color = color};
+    if (font) format.font = font;
+    format.align = rt::TextFormat::Align::Center;
+    txt->setDefaultTextFormat(format);
+    txt->selectable = false;
+    txt->setWidth(LoadingBarMC::WIDTH);
+    txt->setHeight(size + 10);
+    txt->filters = {std::make_shared<rt::GlowFilter>(0x000000, 0.9, 3, 3, 3)};
+    return txt;
+}
+
+}  // namespace
+
 LoadingBarMC::LoadingBarMC() : MovieClip(1) {
     place(1, 1, "frame", [] { return UIArt::plate(-4, -4, WIDTH + 8, HEIGHT + 8, 5, 0x0A0E1A, 0x1A2238, UIArt::GOLD, 1.5); });
     place(1, 1, "bar", [] {
@@ -24,17 +42,8 @@ LoadingBarMC::LoadingBarMC() : MovieClip(1) {
         g.endFill();
         return bar;
     }).scale(0, 1);
-    place(1, 1, "txt", [] {
-        auto txt = std::make_shared<rt::TextField>();
-        rt::TextFormat format{.font = "黑体", .size = 16, .color = 0xFFFFFF};
-        format.align = rt::TextFormat::Align::Center;
-        txt->setDefaultTextFormat(format);
-        txt->selectable = false;
-        txt->setWidth(WIDTH);
-        txt->setHeight(26);
-        txt->filters = {std::make_shared<rt::GlowFilter>(0x000000, 0.9, 3, 3, 3)};
-        return txt;
-    }).at(0, HEIGHT + 10);
+    place(1, 1, "txt", [] { return statusLine("黑体", 16, 0xFFFFFF); }).at(0, HEIGHT + 10);
+    place(1, 1, "txt_en", [] { return statusLine(nullptr, 13, 0xB8C4D0); }).at(0, HEIGHT + 34);
 }
 
 }  // namespace qarn::uimovies

@@ -1,7 +1,7 @@
 #pragma once
 // "loadingbar_mc", the progress strip of the start-up cover: a frame, the filling bar
 // `bar` (drawn from its own x = 0, so its horizontal scale is the filled fraction) and
-// the status line `txt` under it.
+// the status line `txt` under it, and its English line `txt_en` under that.
 #include "rt/MovieClip.h"
 
 namespace qarn::uimovies {

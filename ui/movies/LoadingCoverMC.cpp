@@ -41,7 +41,7 @@ LoadingCoverMC::LoadingCoverMC() : MovieClip(1) {
         .scale(artScale, artScale);
     place(1, 1, "shade", UIArt::vignette);
     place(1, 1, "logo", [] { return rt::make<GameLogo>(); }).at((800 - GameLogo::WIDTH * 0.8) / 2, 24).scale(0.8, 0.8);
-    place<LoadingBarMC>(1, 1, "bar").at((800 - LoadingBarMC::WIDTH) / 2, 548);
+    place<LoadingBarMC>(1, 1, "bar").at((800 - LoadingBarMC::WIDTH) / 2, 522);
 }
 
 }  // namespace qarn::uimovies

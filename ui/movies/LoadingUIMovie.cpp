@@ -4,6 +4,7 @@
 #include "ui/movies/LoadingBarMC.h"
 #include "ui/movies/LoadingCoverMC.h"
 #include "ui/movies/WinnerStgMC.h"
+#include "ui/movies/WinnerStgMC2.h"
 
 namespace qarn::uimovies {
 
@@ -11,6 +12,7 @@ LoadingUIMovie::LoadingUIMovie() : UIMovie("ui_loading::Root") {
     symbol<LoadingCoverMC>();
     symbol<LoadingBarMC>();
     symbol<WinnerStgMC>();
+    symbol<WinnerStgMC2>();
 }
 
 }  // namespace qarn::uimovies

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 #include "rt/Event.h"
 #include "rt/Sprite.h"
@@ -19,18 +21,19 @@ struct KeyRow {
     double x, y;
 };
 
-// The key caps of the first page: the four directions as a cross, the actions in a row.
+// The key caps of the first page: the four directions as a cross, the actions in a row,
+// each named in English (as the tips name them) and Chinese.
 constexpr std::array<KeyRow, 10> KEYS = {{
-    {"txt_up", "上", 170, 150},
-    {"txt_down", "下", 170, 250},
-    {"txt_left", "左", 90, 200},
-    {"txt_right", "右", 250, 200},
-    {"txt_attack", "攻击", 400, 150},
-    {"txt_jump", "跳跃", 490, 150},
-    {"txt_dash", "冲刺", 580, 150},
-    {"txt_skill", "技能", 400, 250},
-    {"txt_bisha", "大招", 490, 250},
-    {"txt_special", "特殊", 580, 250},
+    {"txt_up", "UP 上", 170, 150},
+    {"txt_down", "DOWN 下", 170, 250},
+    {"txt_left", "LEFT 左", 90, 200},
+    {"txt_right", "RIGHT 右", 250, 200},
+    {"txt_attack", "ATTACK 攻击", 400, 150},
+    {"txt_jump", "JUMP 跳跃", 490, 150},
+    {"txt_dash", "DASH 冲刺", 580, 150},
+    {"txt_skill", "SKILL 技能", 400, 250},
+    {"txt_bisha", "SUPER 大招", 490, 250},
+    {"txt_special", "SPECIAL 特殊", 580, 250},
 }};
 
 constexpr int PAGE2 = 401;
@@ -58,14 +61,18 @@ std::shared_ptr<rt::Shape> keyCap() {
     return cap;
 }
 
-std::shared_ptr<rt::Sprite> tips(std::initializer_list<const char*> lines) {
+// Tips, each an English line over its Chinese line.
+std::shared_ptr<rt::Sprite> tips(std::initializer_list<std::pair<const char*, const char*>> lines) {
     auto page = std::make_shared<rt::Sprite>();
     double y = 0;
-    for (const char* line : lines) {
-        auto text = UIArt::caption(line, 20, UIArt::WHITE);
-        text->y = y;
-        page->addChild(text);
-        y += 36;
+    for (const auto& [english, chinese] : lines) {
+        auto en = UIArt::caption(english, 18, UIArt::WHITE);
+        en->y = y;
+        page->addChild(en);
+        auto cn = UIArt::caption(chinese, 15, UIArt::GOLD);
+        cn->y = y + 24;
+        page->addChild(cn);
+        y += 52;
     }
     return page;
 }
@@ -81,19 +88,25 @@ MovieHowToPlay::MovieHowToPlay() : MovieClip(DESTORY) {
     for (const auto& key : KEYS) {
         place(1, END, std::string(key.field) + "_cap", keyCap).at(key.x - 35, key.y - 22);
         place(1, END, key.field, keyField).at(key.x - 35, key.y - 16);
-        place(1, END, std::string(key.field) + "_name", [&key] { return UIArt::centredCaption(key.caption, 14, UIArt::WHITE); })
+        place(1, END, std::string(key.field) + "_name", [&key] { return UIArt::centredCaption(key.caption, 12, UIArt::WHITE); })
             .at(key.x, key.y + 24);
     }
     place(2, PAGE2 - 1, "page1", [] {
-        return tips({"方向键移动，按两次前冲刺。", "靠近对手时按攻击可以连打。", "跳跃中也能攻击和使用技能。"});
-    }).at(120, 330);
+        return tips({{"Menus: J chooses, Esc goes back. In a fight Esc pauses.", "菜单：J 确定，Esc 返回。对战中按 Esc 暂停。"},
+                     {"Hold DOWN to guard.", "按住下方向可以防御。"},
+                     {"Move with the direction keys; DASH dashes.", "方向键移动，冲刺键冲刺。"}});
+    }).at(100, 320);
     place(PAGE2, PAGE3 - 1, "page2", [] {
-        return tips({"技能和大招消耗能量，能量在攻击和受击时积累。", "按住后方向可以防御。",
-                     "特殊键呼叫援护角色。"});
-    }).at(120, 330);
+        return tips({{"ATTACK near the opponent for a combo; UP or DOWN with it for other moves.",
+                      "靠近对手按攻击可以连打；上或下加攻击出其他招式。"},
+                     {"SKILL uses energy, SUPER the super gauge; hits fill them.", "技能消耗能量，大招消耗气；攻击和受击时积累。"},
+                     {"SPECIAL calls your assist.", "特殊键呼叫援护角色。"}});
+    }).at(100, 320);
     place(PAGE3, SKIP - 1, "page3", [] {
-        return tips({"连续命中会增加连击数和得分。", "击倒对手或在时间结束时领先即赢得回合。", "祝你好运！"});
-    }).at(120, 330);
+        return tips({{"Hits in a row raise the combo and the score.", "连续命中会增加连击数和得分。"},
+                     {"Knock the opponent out, or lead when time runs out.", "击倒对手或在时间结束时领先即赢得回合。"},
+                     {"Good luck!", "祝你好运！"}});
+    }).at(100, 320);
     place(2, END, "skip_btn", [] {
         auto btn = std::make_shared<rt::Sprite>();
         btn->addChild(UIArt::panel(0, 0, 150, 40));

@@ -16,7 +16,9 @@ QBarMC::QBarMC() : MovieClip(DESTORY) {
     label(FADOUT_FIN, "fadout_fin");
     label(DESTORY, "destory");
     const int last = DESTORY - 1;
-    place(1, last, "panel", [] { return HudArt::rect(-4, -4, 158, 56, HudArt::PANEL, 0.75, HudArt::EDGE); });
+    // The panel starts at the block's origin: the HUD's placement under the strip (y 60)
+    // is where its top edge lies, clear of the strip's energy row.
+    place(1, last, "panel", [] { return HudArt::rect(-4, 0, 158, 56, HudArt::PANEL, 0.75, HudArt::EDGE); });
     place(1, last, "facemc", [] {
         auto face = std::make_shared<rt::Sprite>();
         face->addChild(HudArt::rect(0, 0, 48, 48, 0x000000, 0.6, HudArt::EDGE));
@@ -24,9 +26,9 @@ QBarMC::QBarMC() : MovieClip(DESTORY) {
         ct->name = "ct";
         face->addChild(ct);
         return face;
-    });
-    place<QBarFzqiMC>(1, last, "fzqibar").at(52, 2);
-    place<QBarBarMC>(1, last, "barmc").at(66, 10);
+    }).at(0, 4);
+    place<QBarFzqiMC>(1, last, "fzqibar").at(52, 6);
+    place<QBarBarMC>(1, last, "barmc").at(66, 14);
     place(1, last, "readymc", [] {
         auto ready = std::make_shared<rt::Sprite>();
         auto mc = std::make_shared<QBarReadyMC>();
@@ -34,7 +36,7 @@ QBarMC::QBarMC() : MovieClip(DESTORY) {
         ready->addChild(mc);
         mc->init();
         return ready;
-    }).at(24, 40);
+    }).at(24, 44);
     frame(1, [this] {
         stop();
         alpha = 1;

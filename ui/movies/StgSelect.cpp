@@ -25,32 +25,8 @@ std::shared_ptr<rt::Sprite> pageButton(int dir) {
     return button;
 }
 
-// Behind everything: the backdrop lit from behind the board, the sides' colours glowing up
-// from the floor where their previews stand, and the floor band the previews stand on.
-std::shared_ptr<rt::Sprite> backdrop() {
-    auto art = std::make_shared<rt::Sprite>();
-    art->addChild(UIArt::backdrop());
-    art->addChild(UIArt::rays(400, 230, 0x6A80D0, 0.16, 18));
-    auto sides = std::make_shared<rt::Shape>();
-    auto& g = sides->graphics;
-    for (auto [x, color] : {std::pair{140.0, UIArt::P1}, std::pair{660.0, UIArt::P2}}) {
-        g.beginGradientFill(rt::GradientType::Radial, {color, color}, {0.45, 0}, {0, 255},
-                            rt::Graphics::gradientBox(420, 360, 0, x - 210, 330));
-        g.drawRect(x - 210, 330, 420, 270);
-        g.endFill();
-    }
-    UIArt::floorBand(g, 500, 0x3A0C10, 0x140408, 0.9);
-    art->addChild(sides);
-    art->addChild(UIArt::vignette());
-    return art;
-}
-
-// The header band with its caption, and the board the grids lie on: hidden together in
-// the stage step.
-std::shared_ptr<rt::Sprite> header() {
-    auto art = std::make_shared<rt::Sprite>();
-    art->addChild(UIArt::plate(136, 86, 528, 270, 16, 0x1A2240, 0x0C1024, UIArt::RIM, 1.5, 0.82));
-    art->addChild(UIArt::corners(130, 80, 540, 282, 26, 4, UIArt::GOLD));
+// The band across the top, its gold edge stepping down to the right.
+std::shared_ptr<rt::Shape> band() {
     auto band = std::make_shared<rt::Shape>();
     auto& g = band->graphics;
     g.beginGradientFill(rt::GradientType::Linear, {0x26305A, 0x10162E}, {0.95, 0.95}, {0, 255},
@@ -73,13 +49,44 @@ std::shared_ptr<rt::Sprite> header() {
     g.lineTo(342, 67);
     g.lineTo(0, 67);
     g.endFill();
-    art->addChild(band);
+    return band;
+}
+
+// Behind everything: the backdrop lit from behind the board, the sides' colours glowing up
+// from the floor where their previews stand, the floor band the previews stand on, and the
+// band across the top.
+std::shared_ptr<rt::Sprite> backdrop() {
+    auto art = std::make_shared<rt::Sprite>();
+    art->addChild(UIArt::backdrop());
+    art->addChild(UIArt::rays(400, 230, 0x6A80D0, 0.16, 18));
+    auto sides = std::make_shared<rt::Shape>();
+    auto& g = sides->graphics;
+    for (auto [x, color] : {std::pair{140.0, UIArt::P1}, std::pair{660.0, UIArt::P2}}) {
+        g.beginGradientFill(rt::GradientType::Radial, {color, color}, {0.45, 0}, {0, 255},
+                            rt::Graphics::gradientBox(420, 360, 0, x - 210, 330));
+        g.drawRect(x - 210, 330, 420, 270);
+        g.endFill();
+    }
+    UIArt::floorBand(g, 500, 0x3A0C10, 0x140408, 0.9);
+    art->addChild(sides);
+    art->addChild(UIArt::vignette());
+    art->addChild(band());
+    return art;
+}
+
+// The heading and the board the grids lie on, hidden together in the stage step. The
+// heading stands right of the top-left corner, where the phone's select pad shows its back
+// button.
+std::shared_ptr<rt::Sprite> header() {
+    auto art = std::make_shared<rt::Sprite>();
+    art->addChild(UIArt::plate(136, 86, 528, 270, 16, 0x1A2240, 0x0C1024, UIArt::RIM, 1.5, 0.82));
+    art->addChild(UIArt::corners(130, 80, 540, 282, 26, 4, UIArt::GOLD));
     auto caption = UIArt::heading("SELECT", 30, UIArt::GOLD);
-    caption->x = 92;
+    caption->x = 180;
     caption->y = 10;
     art->addChild(caption);
     auto cn = UIArt::caption("选择角色", 20, UIArt::WHITE);
-    cn->x = 170;
+    cn->x = 250;
     cn->y = 18;
     art->addChild(cn);
     return art;

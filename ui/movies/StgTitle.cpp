@@ -65,17 +65,17 @@ std::shared_ptr<rt::Sprite> backdrop() {
     auto sky = std::make_shared<rt::Shape>();
     auto& g = sky->graphics;
     g.beginGradientFill(rt::GradientType::Linear, {UIArt::DEEP, 0x1C1446, 0x5A1A36, 0x9A3A2A}, {1, 1, 1, 1},
-                        {0, 110, 190, 255}, rt::Graphics::gradientBox(800, 560, std::numbers::pi / 2));
-    g.drawRect(0, 0, 800, 560);
+                        {0, 110, 190, 255}, rt::Graphics::gradientBox(800, StgTitle::FLOOR_TOP, std::numbers::pi / 2));
+    g.drawRect(0, 0, 800, StgTitle::FLOOR_TOP);
     g.endFill();
     art->addChild(sky);
     art->addChild(UIArt::rays(400, 380, 0xFFC080, 0.18, 22));
     auto floor = std::make_shared<rt::Shape>();
     auto& f = floor->graphics;
-    UIArt::floorBand(f, 530, 0x6A1418, 0x200408);
+    UIArt::floorBand(f, StgTitle::FLOOR_TOP, 0x6A1418, 0x200408);
     f.beginGradientFill(rt::GradientType::Radial, {0xFFC070, 0xFFC070}, {0.4, 0}, {0, 255},
-                        rt::Graphics::gradientBox(700, 90, 0, 50, 490));
-    f.drawEllipse(50, 490, 700, 90);
+                        rt::Graphics::gradientBox(700, 90, 0, 50, StgTitle::FLOOR_TOP - 40));
+    f.drawEllipse(50, StgTitle::FLOOR_TOP - 40, 700, 90);
     f.endFill();
     art->addChild(floor);
     return art;

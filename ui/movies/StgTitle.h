@@ -22,6 +22,8 @@ public:
     static constexpr int MENU = 59;
     static constexpr int LINK_ARMED = 89;
     static constexpr int MENU_END = 95;
+    // Where the red floor band of the art begins.
+    static constexpr double FLOOR_TOP = 530;
 
     // The link button's address; none by default.
     static inline std::string LINK_URL;

@@ -14,15 +14,16 @@ namespace qarn::uimovies {
 namespace {
 
 constexpr int FADE_FRAMES = 20;
-// Where the winner stands: the foot of its picture frame `f0`, 1.35 times the picture.
-constexpr double WINNER_X = 30, WINNER_Y = 30, WINNER_SCALE = 1.35;
+// The winner's picture frame `f0` at 1.35 times the picture, and its mates' at 0.85.
+constexpr double WINNER_Y = 30, WINNER_SCALE = 1.35, MATE_SCALE = 0.85;
 
-// The backdrop: the screens' own, golden rays from behind the winner, confetti and a
-// spotlight with a pedestal for the winner to stand on.
-std::shared_ptr<rt::Sprite> backdrop() {
+// The backdrop: the screens' own, golden rays from behind the winner (whose picture's left
+// edge is at `winnerX`), confetti and a spotlight with a pedestal for the winner to stand on.
+std::shared_ptr<rt::Sprite> backdrop(double winnerX) {
+    const double foot = WINNER_Y + 250 * WINNER_SCALE - 4, mid = winnerX + 150 * WINNER_SCALE;
     auto art = std::make_shared<rt::Sprite>();
     art->addChild(UIArt::backdrop());
-    art->addChild(UIArt::rays(230, 260, 0xFFD070, 0.2, 20));
+    art->addChild(UIArt::rays(mid, 260, 0xFFD070, 0.2, 20));
     auto shape = std::make_shared<rt::Shape>();
     auto& g = shape->graphics;
     unsigned seed = 11;
@@ -40,7 +41,6 @@ std::shared_ptr<rt::Sprite> backdrop() {
         g.lineTo(x, y);
         g.endFill();
     }
-    const double foot = WINNER_Y + 250 * WINNER_SCALE - 4, mid = WINNER_X + 150 * WINNER_SCALE;
     g.beginGradientFill(rt::GradientType::Radial, {0xFFF0C0, 0xFFF0C0}, {0.4, 0}, {0, 255},
                         rt::Graphics::gradientBox(360, 420, 0, mid - 180, foot - 380));
     g.drawRect(mid - 180, foot - 380, 360, 420);
@@ -66,20 +66,21 @@ std::shared_ptr<rt::Sprite> button(const char* text) {
     return btn;
 }
 
-// The speech box: a bubble 614 × 110 with its tail up towards the winner, growing from its
-// frame 2 to its frame 10.
+// The speech box: a bubble 614 × 110 with its tail up towards the winner at its left end
+// (or its right end), growing from its frame 2 to its frame 10.
 class SpeechBox : public rt::MovieClip {
 public:
-    SpeechBox() : MovieClip(WinnerStgMC::SPEECH_END) {
-        place(1, WinnerStgMC::SPEECH_END, "bubble", [] {
+    explicit SpeechBox(bool tailRight) : MovieClip(WinnerStgMC::SPEECH_END) {
+        place(1, WinnerStgMC::SPEECH_END, "bubble", [tailRight] {
             auto bubble = std::make_shared<rt::Shape>();
             auto& g = bubble->graphics;
+            const double tail = tailRight ? 614 - 60 : 0;
             g.lineStyle(3, UIArt::INK);
             g.beginFill(0xFFFDF4);
             g.moveTo(24, 0);
-            g.lineTo(40, 0);
-            g.lineTo(20, -44);
-            g.lineTo(80, 0);
+            g.lineTo(tail + 40, 0);
+            g.lineTo(tail + (tailRight ? 40 : 20), -44);
+            g.lineTo(tail + 80 - (tailRight ? 20 : 0), 0);
             g.lineTo(590, 0);
             g.curveTo(614, 0, 614, 24);
             g.lineTo(614, 86);
@@ -110,23 +111,25 @@ public:
 
 }  // namespace
 
-WinnerStgMC::WinnerStgMC() : MovieClip(DESTORY) {
+WinnerStgMC::WinnerStgMC() : WinnerStgMC(Layout{.winner = 30, .mate1 = 250, .mate2 = -70, .side = 590}) {}
+
+WinnerStgMC::WinnerStgMC(const Layout& layout) : MovieClip(DESTORY) {
     label(DESTORY, "destory");
-    place(1, DESTORY, "bgart", backdrop);
+    place(1, DESTORY, "bgart", [layout] { return backdrop(layout.winner); });
     // The team mates stand behind the winner, smaller; the winner in front on the pedestal.
-    place(1, DESTORY, "f2", [] { return std::make_shared<rt::Sprite>(); }).at(-70, 120).scale(0.85, 0.85);
-    place(1, DESTORY, "f1", [] { return std::make_shared<rt::Sprite>(); }).at(250, 120).scale(0.85, 0.85);
+    place(1, DESTORY, "f2", [] { return std::make_shared<rt::Sprite>(); }).at(layout.mate2, 120).scale(MATE_SCALE, MATE_SCALE);
+    place(1, DESTORY, "f1", [] { return std::make_shared<rt::Sprite>(); }).at(layout.mate1, 120).scale(MATE_SCALE, MATE_SCALE);
     place(1, DESTORY, "f0", [] { return std::make_shared<rt::Sprite>(); })
-        .at(WINNER_X, WINNER_Y)
+        .at(layout.winner, WINNER_Y)
         .scale(WINNER_SCALE, WINNER_SCALE);
-    place(1, DESTORY, "heading", [] {
-        return UIArt::headingPair("YOU WIN!", "胜利", 58, 28, 76);
-    }).at(590, 26);
-    place(1, DESTORY, "scoreplate", [] {
-        return UIArt::plate(430, 170, 320, 56, 12, 0x3A2A10, 0x140C04, UIArt::GOLD, 2, 0.9);
+    place(1, DESTORY, "heading", [] { return UIArt::headingPair("YOU WIN!", "胜利", 58, 28, 76); }).at(layout.side, 26);
+    place(1, DESTORY, "scoreplate", [layout] {
+        return UIArt::plate(layout.side - 160, 170, 320, 56, 12, 0x3A2A10, 0x140C04, UIArt::GOLD, 2, 0.9);
     });
-    place(1, DESTORY, "scoremc", [] { return std::make_shared<rt::Sprite>(); }).at(590, 198);
-    place(1, DESTORY, "txtmc", [] { return rt::make<SpeechBox>(); }).at(160, 372);
+    place(1, DESTORY, "scoremc", [] { return std::make_shared<rt::Sprite>(); }).at(layout.side, 198);
+    // The bubble's tail points up at the winner.
+    const bool winnerRight = layout.winner > 400 - WINNER_SCALE * 150;
+    place(1, DESTORY, "txtmc", [winnerRight] { return rt::make<SpeechBox>(winnerRight); }).at(winnerRight ? 26 : 160, 372);
     place(1, DESTORY, "btns", [] {
         auto btns = std::make_shared<rt::Sprite>();
         const std::pair<const char*, const char*> list[] = {

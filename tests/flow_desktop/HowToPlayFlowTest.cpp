@@ -1,0 +1,68 @@
+// A newcomer at the desktop window is told the keys: choosing an arcade from the title
+// shows how to play first, with player 1's keyboard keys on its key caps and the keys that
+// choose, go back and guard in English and Chinese; the menu's select key goes on to the
+// select screen.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "core/MainGame.h"
+#include "data/GameMode.h"
+#include "rt/TextField.h"
+#include "state/HowToPlayState.h"
+#include "state/MenuState.h"
+#include "state/SelectFighterStage.h"
+#include "support/DesktopGame.h"
+#include "support/ScreenWalk.h"
+
+using testsupport::DesktopGame;
+namespace keys = testsupport::desktopkeys;
+
+namespace {
+
+// Every text under d, depth first.
+void textsOf(const rt::DisplayObjectPtr& d, std::string& out) {
+    if (auto field = std::dynamic_pointer_cast<rt::TextField>(d)) out += field->text() + "\n";
+    if (auto c = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(d))
+        for (const auto& child : c->children()) textsOf(child, out);
+}
+
+TEST(HowToPlayFlow, TheArcadeShowsTheKeyboardsKeysBeforeTheSelectScreen) {
+    ASSERT_TRUE(DesktopGame::start());
+    auto& app = DesktopGame::app();
+    qarn::MainGame::I()->goMenu();
+    auto title = testsupport::waitForScreen<qarn::MenuState>(app, 120);
+    ASSERT_TRUE(title);
+    DesktopGame::wait(1);
+    DesktopGame::press(keys::J);
+    DesktopGame::wait(0.6);
+    DesktopGame::press(keys::S);  // SINGLE PLAY
+    DesktopGame::press(keys::J);
+    DesktopGame::wait(0.3);
+    DesktopGame::press(keys::J);  // SINGLE ACRADE
+    auto howTo = testsupport::waitForScreen<qarn::HowToPlayState>(app, 120);
+    ASSERT_TRUE(howTo) << "the arcade opens with how to play";
+    EXPECT_EQ(qarn::GameMode::currentMode, qarn::GameMode::SINGLE_ACRADE);
+    DesktopGame::wait(1.5);
+    testsupport::screenShot(app, "flow_desktop", "how_to_play");
+
+    const std::map<std::string, std::string> caps{{"txt_up", "W"},     {"txt_down", "S"},  {"txt_left", "A"},
+                                                  {"txt_right", "D"},  {"txt_attack", "J"}, {"txt_jump", "K"},
+                                                  {"txt_dash", "L"},   {"txt_skill", "U"},  {"txt_bisha", "I"},
+                                                  {"txt_special", "O"}};
+    for (const auto& [field, key] : caps) {
+        auto text = howTo->clip()->child<rt::TextField>(field);
+        ASSERT_TRUE(text) << field;
+        EXPECT_EQ(text->text(), key) << field;
+    }
+    std::string shown;
+    textsOf(howTo->clip(), shown);
+    for (const char* tip : {"J chooses", "Esc goes back", "Hold DOWN to guard", "按住下方向可以防御"})
+        EXPECT_NE(shown.find(tip), std::string::npos) << "no tip \"" << tip << "\" in\n" << shown;
+
+    DesktopGame::press(keys::J);
+    EXPECT_TRUE(testsupport::waitForScreen<qarn::SelectFighterStage>(app, 150)) << "select goes on";
+}
+
+}  // namespace
