@@ -15,14 +15,16 @@ namespace {
 std::shared_ptr<rt::Shape> bar(uint32_t light, uint32_t deep, uint32_t notch) {
     auto shape = std::make_shared<rt::Shape>();
     auto& g = shape->graphics;
-    g.lineStyle(3, UIArt::INK);
+    // The outline lies inside the bar's 300 × 70, so that the row is no larger than it.
+    constexpr double in = 1.5;
+    g.lineStyle(2 * in, UIArt::INK);
     g.beginGradientFill(rt::GradientType::Linear, {light, deep}, {0.95, 0.95}, {0, 255},
                         rt::Graphics::gradientBox(300, 70, std::numbers::pi / 2, -150, 0));
-    g.moveTo(-140, 0);
-    g.lineTo(150, 0);
-    g.lineTo(140, 70);
-    g.lineTo(-150, 70);
-    g.lineTo(-140, 0);
+    g.moveTo(-140 + in, in);
+    g.lineTo(150 - in, in);
+    g.lineTo(140 - in, 70 - in);
+    g.lineTo(-150 + in, 70 - in);
+    g.lineTo(-140 + in, in);
     g.endFill();
     g.lineStyle();
     g.beginFill(notch);
