@@ -60,6 +60,7 @@ struct ScreenSheetTest : ScreensTest {
         if (!select) return nullptr;
         wait(1);
         if (shot) shot("select_fighter");
+        EXPECT_TRUE(select->p1Cursor() && select->p1Cursor()->group->figure()) << "the preview's figure";
         press(keys::J);
         wait(1);
         if (shot) shot("select_cpu_fighter");
@@ -100,6 +101,7 @@ TEST_F(ScreenSheetTest, EveryScreenIsDrawnOnTheContactSheet) {
     cover->statusText()->setText("游戏初始化：正在加载图片资源(4/4)");
     app().step();
     shot("startup_loading");
+    EXPECT_TRUE(showsPicture(*cover->display())) << "the start-up cover's key art";
     game->root()->removeChild(cover->display());
 
     game->goMenu();
@@ -107,6 +109,7 @@ TEST_F(ScreenSheetTest, EveryScreenIsDrawnOnTheContactSheet) {
     ASSERT_TRUE(title);
     wait(2);
     shot("title");
+    EXPECT_TRUE(showsPicture(*title->display())) << "the title's key art";
     press(keys::J);
     wait(1);
     shot("menu");
@@ -131,6 +134,11 @@ TEST_F(ScreenSheetTest, EveryScreenIsDrawnOnTheContactSheet) {
     ASSERT_TRUE(loading);
     wait(1.5);
     shot("fight_loading");
+    for (const char* side : {"p1_figure", "p2_figure"}) {
+        auto splash = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(loading->display());
+        ASSERT_TRUE(splash);
+        EXPECT_TRUE(splash->getChildByName(side) && showsPicture(*splash->getChildByName(side))) << side;
+    }
 
     auto fight = waitForScreen<qarn::GameState>(app(), 1800);
     ASSERT_TRUE(fight) << loading->statusText();
@@ -172,6 +180,12 @@ TEST_F(ScreenSheetTest, EveryScreenIsDrawnOnTheContactSheet) {
     game->goWinner();
     wait(4);
     shot("stage_won");
+    {
+        auto won = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(game->stageCtrl()->currentStage()->display());
+        ASSERT_TRUE(won);
+        auto winner = won->getChildByName("f0");
+        EXPECT_TRUE(winner && showsPicture(*winner)) << "the winner's figure";
+    }
     game->stageCtrl()->clean();
     qarn::ResUtils::WINNER = "winner_stg_mc2";  // the alternative select layout's
     game->goWinner();
