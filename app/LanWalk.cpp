@@ -229,11 +229,13 @@ void LanWalk::afterFrame(int frame) {
     if (frame % 300 == 0 && (host || guest))
         if (auto state = lockStepState(); !state.is_null())
             emit({{"event", "lock_step"}, {"frame", frame}, {"screen", screen}, {"state", state}});
-    // A fighter falling in step falls on the same lock-step frame on both sides.
+    // A fighter falling in step falls on the same lock-step frame on both sides; outside a
+    // match the line names no lock-step frame.
     const auto& run = *GameCtrl::I()->gameRunData;
     auto down = [](const GameRunFighterGroupPtr& g) { return g && g->currentFighter && g->currentFighter->hp <= 0; };
     const bool out = LockFrameLogic::fightScreenCurrent() && (down(run.p1FighterGroup) || down(run.p2FighterGroup));
-    if (out && !knockedOut_ && stepFrame_) emitFightState("knock_out", *stepFrame_);
+    if (out && !knockedOut_ && (stepFrame_ || !(host || guest)))
+        emitFightState("knock_out", stepFrame_ ? nlohmann::json(*stepFrame_) : nlohmann::json(nullptr));
     knockedOut_ = out;
     const std::string alert = alertText();
     if (alert != lastAlert_) {

@@ -4,7 +4,7 @@
 // walk through the LAN screen as host (room rules picked in the room dialog, start once a
 // guest has joined) or as guest (search and join), and, with --dump-state, JSON lines on
 // standard output: one per step of the walk and per screen change; one per knock-out (the
-// lock-step frame it fell on and both fighters) and per round and fight end (round,
+// lock-step frame it fell on, none outside a match, and both fighters) and per round and fight end (round,
 // winner, both fighters' HP and places); one every ten seconds of a match with where the
 // lock-step stands; then a final line with the frame count, the screen, the fight's round
 // and HP, the wins, any open alert, the process's peak memory and the lock-step's state.

@@ -11,6 +11,7 @@
 #include "rt/Log.h"
 #include "rt/Matrix.h"
 #include "rt/ScriptError.h"
+#include "state/GameState.h"
 
 namespace qarn {
 
@@ -119,8 +120,9 @@ void MapMain::render(double gameX, double gameY, double /*zoom*/) {
 }
 
 void MapMain::fadeClips(const rt::DisplayObjectContainer& layer) const {
-    if (!gameSprites) return;
-    const SpriteList& sprites = gameSprites();
+    auto screen = gameState.lock();
+    if (!screen) return;
+    const auto& sprites = screen->getGameSprites();
     if (sprites.empty()) return;
     // A copy: a sprite's area query must not disturb the walk over the layer.
     const auto children = layer.children();
@@ -161,7 +163,7 @@ void MapMain::destory() {
     frontFixLayer.reset();
     bgLayer.reset();
     floors_.clear();
-    gameSprites = nullptr;
+    gameState.reset();
 }
 
 }  // namespace qarn

@@ -12,9 +12,8 @@
 //   map->data = mapVO;
 //   map->initlize();
 //   gameLayer->addChild(map->mapLayer);               // the fight screen stacks the layers
-//   map->gameSprites = [screen]() -> const MapMain::SpriteList& { return screen->getGameSprites(); };
+//   map->gameState = screen;                          // the fight screen, for the fading
 //   map->render(-view.x, -view.y, zoom);             // every frame
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -31,11 +30,11 @@
 
 namespace qarn {
 
+class GameState;
+
 class MapMain : public rt::Object {
 public:
     RT_CLASS("net.korrin.game.qarn.map::MapMain")
-
-    using SpriteList = std::vector<GameSpritePtr>;
 
     explicit MapMain(rt::ContainerPtr root);
 
@@ -43,9 +42,9 @@ public:
     rt::Ref<rt::DisplayObjectContainer> mapMc;
     // The stage's record, set by the loader.
     MapPtr data;
-    // What the fading of front clips needs of the fight screen: its live list of game
-    // sprites. The fight screen sets it when the fight starts; while unset nothing fades.
-    std::function<const SpriteList&()> gameSprites;
+    // The fight screen, set by it when the fight starts; the fading of front clips reads
+    // its game sprites, and nothing fades without it. Weak: the screen owns the stage.
+    std::weak_ptr<GameState> gameState;
 
     rt::MovieClipPtr mapLayer;
     rt::ContainerPtr frontLayer;

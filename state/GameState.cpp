@@ -41,13 +41,7 @@ void GameState::initFight(const GameRunFighterGroupPtr& p1, const GameRunFighter
                           const MapMainPtr& map) {
     if (!map) throw rt::ScriptError("GameState.initFight: no stage");
     map_ = map;
-    // The stage fades its front clips over the sprites of this live list.
-    std::weak_ptr<GameState> screen = self<GameState>();
-    map_->gameSprites = [screen]() -> const MapMain::SpriteList& {
-        static const MapMain::SpriteList none;
-        auto s = screen.lock();
-        return s ? s->gameSprites_ : none;
-    };
+    map_->gameState = self<GameState>();
     stackLayers();
 
     resetHP(p1, false);

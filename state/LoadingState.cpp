@@ -87,7 +87,7 @@ void LoadingState::fillQueue() {
                                       id,
                                       [this, tag](const FighterMainPtr& fighter, const rt::Value&) {
                                           guarded([this, tag, fighter] {
-                                              cache_[tag + "_" + fighter->data->id] = fighter;
+                                              cache_[tag + "_" + fighter->data->id].push_back(fighter);
                                               goOn();
                                           })();
                                       },
@@ -189,6 +189,8 @@ void LoadingState::gotoGame(const std::vector<std::string>& sort1, const std::ve
     std::vector<FighterMainPtr> teams[2];
     const std::pair<const char*, const std::vector<std::string>*> sides[] = {{"p1_", &sort1}, {"p2_", &sort2}};
     for (int s = 0; s < 2; ++s) {
+        // A side's slots take the loaded fighters of an id one after the other.
+        std::map<std::string, size_t> taken;
         for (size_t i = 0; i < 3; ++i) {
             if (i >= sides[s].second->size()) {
                 teams[s].push_back(nullptr);
@@ -196,11 +198,12 @@ void LoadingState::gotoGame(const std::vector<std::string>& sort1, const std::ve
             }
             const std::string key = sides[s].first + (*sides[s].second)[i];
             auto found = cache_.find(key);
-            if (found == cache_.end()) {
+            const size_t next = taken[key]++;
+            if (found == cache_.end() || next >= found->second.size()) {
                 Debugger::errorMsg(NO_FIGHTER + key);
                 return;
             }
-            teams[s].push_back(found->second);
+            teams[s].push_back(found->second[next]);
         }
     }
     for (int s = 0; s < 2; ++s) {

@@ -87,7 +87,9 @@ private:
     SelectIndexUIPtr order_;
     std::deque<Item> queue_;
     int total_ = 0;
-    std::map<std::string, FighterMainPtr> cache_;
+    // By side tag, "_" and id; one fighter per load, so that each team slot has its own
+    // fighter even when a side's picks name one fighter more than once.
+    std::map<std::string, std::vector<FighterMainPtr>> cache_;
     std::vector<SoundCtrl::BGMEntry> music_;
     bool left_ = false;
     // The curtain closes for the next screen; the screen is leaving for it.

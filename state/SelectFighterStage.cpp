@@ -1,6 +1,8 @@
 #include "state/SelectFighterStage.h"
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <utility>
 
 #include "core/Debugger.h"
@@ -168,13 +170,22 @@ void SelectFighterStage::createCursors() {
 SelecterItemUIPtr SelectFighterStage::makeCursor(int player, bool readsP1) {
     auto cursor = SelectUIFactory::createSelecter(player);
     cursor->isSelectAssist = selectState_ == SELECT_STATE_ASSIST;
-    cursor->selectTimesCount = !cursor->isSelectAssist && GameMode::isTeamMode() ? 3 : 1;
+    cursor->selectTimesCount = !cursor->isSelectAssist && GameMode::isTeamMode() ? teamSize() : 1;
     if (readsP1) cursor->inputType = "P1";
     bg_->addChild(cursor->ui);
     display_->addChild(cursor->group);
     const bool placed = player == 1 ? moveCursor(*cursor, 0, 0) : moveCursor(*cursor, 9, 0);
     if (!placed) Debugger::log(NO_CELLS);
     return cursor;
+}
+
+int SelectFighterStage::teamSize() const {
+    // A side's picks are different fighters: a grid of fewer than three makes a smaller
+    // team rather than a step that can never end.
+    std::set<std::string> fighters;
+    for (const auto& [key, cell] : cells_)
+        if (cell->fighterData->id.find("random") == std::string::npos) fighters.insert(cell->fighterData->id);
+    return std::clamp(static_cast<int>(fighters.size()), 1, 3);
 }
 
 void SelectFighterStage::buildGrid(const SelectCharListConfigPtr& grid) {

@@ -72,6 +72,9 @@ private:
     void assistStepStart();
     void createCursors();
     SelecterItemUIPtr makeCursor(int player, bool readsP1);
+    // Fighter picks a side makes in a team step: three, or as many different fighters as
+    // the grid holds.
+    int teamSize() const;
     void fadeOutGrid(std::function<void()> then);
     void mapStepStart();
     // The header and the page buttons belong to the grids; the stage step shows neither.

@@ -69,6 +69,7 @@ bool SelecterItemUI::isSelected(const std::string& id) const {
 bool SelecterItemUI::select(Back back) {
     if (!currentFighter) return false;
     if (randoms && (randoms->empty() || isRandomId(currentFighter->id))) return false;
+    if (!isSelectAssist && isSelected(currentFighter->id)) return false;
     if (isSelectAssist) {
         selectVO->fuzhu = currentFighter->id;
     } else {

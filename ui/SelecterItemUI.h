@@ -53,7 +53,8 @@ public:
     void setCurrentSelect(const std::vector<std::string>& v);
     bool isSelected(const std::string& id) const;
     // Takes the pick under the cursor and plays the pick animation; `back` runs at its end.
-    // False (nothing taken) while a random cell has no candidate.
+    // False (nothing taken) while a random cell has no candidate, and on a fighter this
+    // side has already picked: a side's picks are different fighters.
     bool select(Back back);
     // Goes onto the cell: its column and row, its place (where the cell ends up), its fighter, the preview; a random
     // cell starts its roll.

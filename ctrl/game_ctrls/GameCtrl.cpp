@@ -389,9 +389,16 @@ void GameCtrl::renderRoundTime() {
 }
 
 void GameCtrl::startIntro() {
-    _startCtrl = rt::make<GameStartCtrl>(gameState);
+    newIntro();
     actionEnable = false;
     _startCtrl->start1v1(gameRunData->p1FighterGroup->currentFighter, gameRunData->p2FighterGroup->currentFighter);
+}
+
+void GameCtrl::newIntro() {
+    _startCtrl = rt::make<GameStartCtrl>(gameState);
+    // No hit costs HP before "FIGHT!": an opening move fired during the other side's
+    // introduction would decide the round before it starts.
+    gameRunData->setAllowLoseHP(false);
 }
 
 bool GameCtrl::renderStartCtrl() {
@@ -483,7 +490,10 @@ void GameCtrl::buildNextRound(bool teamForm) {
     const auto& p1 = run->p1FighterGroup;
     const auto& p2 = run->p2FighterGroup;
     if (gameState) gameState->resetFight(p1, p2);
-    _startCtrl = rt::make<GameStartCtrl>(gameState);
+    newIntro();
+    // The round's clock starts from nothing too: a LAN guest's round runs on until the
+    // host's word comes, so the ticks a round leaves over differ between the two devices.
+    _renderTimeFrame = 0;
     if (teamForm) {
         // The winner keeps the HP it ended its round with, bonus included.
         if (run->lastWinner) run->lastWinner->hp = run->lastWinnerHp;

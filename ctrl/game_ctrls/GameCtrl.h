@@ -149,6 +149,8 @@ public:
 
     // The full intro of the fight's first round, both sides introduced.
     void startIntro();
+    // A new intro sequence, with HP loss off for both current fighters until it is over.
+    void newIntro();
     // One animation tick of the round clock, counted only while actionEnable is set and
     // no intro or round end runs.
     void renderRoundTime();

@@ -98,30 +98,39 @@ bool LockFrameClientLogic::receiveSyncUpdate(const rt::ByteArrayPtr& body) {
         _pendingSync = *m;
         return true;
     }
-    if (auto own = _ownStates.find(at); own != _ownStates.end() && own->second == *m) {
-        if (link_.resetSyncError) link_.resetSyncError();
-        return true;
-    }
-    rt::Log::trace("LockFrameClientLogic : out of step at frame " + std::to_string(at) +
-                   ", the host's snapshot is taken at frame " + std::to_string(_clientFrame));
-    applySnapshot(*m);
+    auto own = _ownStates.find(at);
+    checkSnapshot(*m, own == _ownStates.end() ? nullptr : &own->second);
     // A doubled or re-sent copy of it is not taken a second time.
     _ownStates[at] = *m;
     return true;
+}
+
+void LockFrameClientLogic::checkSnapshot(const LockFrameMsg::InputSync& m, const LockFrameMsg::InputSync* own) {
+    if (own && *own == m) {
+        if (link_.resetSyncError) link_.resetSyncError();
+        return;
+    }
+    rt::Log::trace("LockFrameClientLogic : out of step at frame " + std::to_string(m.frame - 1) +
+                   ", the host's snapshot is taken at frame " + std::to_string(_clientFrame));
+    applySnapshot(m);
 }
 
 void LockFrameClientLogic::adoptSnapshot() {
     // A few blocks back is as far as a snapshot can come late.
     constexpr int KEPT_FRAMES = 90;
     std::erase_if(_ownStates, [this](const auto& entry) { return entry.first < _clientFrame - KEPT_FRAMES; });
+    const auto ownValues = [this]() -> std::optional<LockFrameMsg::InputSync> {
+        auto own = LockFrameLogic::snapshot(_clientFrame + 1);
+        return own ? LockFrameMsg::readInputSync(*own) : std::nullopt;
+    };
     if (_pendingSync && _pendingSync->frame - 1 == _clientFrame) {
         const auto m = *_pendingSync;
         _pendingSync.reset();
-        applySnapshot(m);
+        const auto own = ownValues();
+        checkSnapshot(m, own ? &*own : nullptr);
     }
     // Noted after the snapshot went in, so that a re-sent copy of it finds the guest in step.
-    if (auto own = LockFrameLogic::snapshot(_clientFrame + 1))
-        if (auto values = LockFrameMsg::readInputSync(*own)) _ownStates[_clientFrame] = *values;
+    if (auto values = ownValues()) _ownStates[_clientFrame] = *values;
 }
 
 std::optional<std::pair<FighterMainPtr, FighterMainPtr>> LockFrameClientLogic::fightersFor(

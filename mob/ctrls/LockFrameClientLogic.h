@@ -7,11 +7,11 @@
 // the end of its blocks is answered with a report at once. A snapshot (INPUT_SYNC) holds
 // the host's round clock, HP, super gauge and positions at one frame. The guest runs a few
 // frames behind or level with the host, so a snapshot may describe a frame still to come,
-// which the guest adopts when it gets there, or one it has passed, which it compares with
-// its own values of that frame: alike, it is in step and nothing changes; apart, it has
-// drifted and takes the host's values at once. Putting a passed frame's values into a
-// guest that is in step would move its fighters away from the fight they are in. Blocks
-// the guest holds for the frames still to come stay in its cache.
+// which the guest checks when it gets there, or one it has passed, which it checks at once:
+// against its own values of that frame, alike, it is in step and nothing changes; apart, it
+// has drifted and takes the host's values. Putting the host's values (whole numbers, and a
+// passed frame's) into a guest that is in step would move its fighters away from the fight
+// they are in. Blocks the guest holds for the frames still to come stay in its cache.
 //
 // Player 1 is the host's player (socket_input_p1), player 2 the guest's (socket_input_p2).
 //
@@ -71,9 +71,12 @@ public:
 private:
     void sendCtrl();
     void send(int frame, int keys) const;
-    // Puts the snapshot into the fight once the guest has run the frames it was taken after,
-    // and notes the guest's own values at this frame.
+    // Checks the snapshot once the guest has run the frames it was taken after, and notes
+    // the guest's own values at this frame.
     void adoptSnapshot();
+    // The host's snapshot against the guest's own values of that frame (none: not known):
+    // alike, the guest is in step and keeps its own; apart, it takes the host's values.
+    void checkSnapshot(const LockFrameMsg::InputSync& m, const LockFrameMsg::InputSync* own);
     void applySnapshot(const LockFrameMsg::InputSync& m);
     // The fight's two current fighters when `m` is a snapshot of its round; otherwise one
     // sync error is reported and there are none.

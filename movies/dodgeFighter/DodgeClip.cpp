@@ -440,7 +440,10 @@ Step DodgeClip::fling(double vx, double vy, double hpLoss, bool drainEnergy) {
         machine().addAttacker("xin", following(30, -30)());
         fighter().setTargetVelocity(vx, vy);
         auto target = fighter().getTargetSP();
-        if (auto sprite = std::dynamic_pointer_cast<qarn::BaseGameSprite>(target)) sprite->hp -= hpLoss;
+        // Written past the hit rules, but not while the fight keeps HP loss off (before
+        // "FIGHT!", where the opening attack lands during the other side's intro).
+        if (auto sprite = std::dynamic_pointer_cast<qarn::BaseGameSprite>(target); sprite && sprite->isAllowLoseHP)
+            sprite->hp -= hpLoss;
         if (auto opponent = std::dynamic_pointer_cast<qarn::FighterMain>(target))
             opponent->energy = drainEnergy ? 0 : opponent->energy - 50;
     };

@@ -108,6 +108,7 @@ TEST_F(FightOnMap0, LayersStackAsMoviesClimbAndIndexThem) {
     EXPECT_EQ(up(f2.root, 3), screen) << "root clip, three parents up";
     EXPECT_EQ(screen->display(), screen);
     EXPECT_EQ(screen->getMap(), map);
+    EXPECT_EQ(map->gameState.lock(), screen) << "the stage knows its fight screen";
 }
 
 TEST_F(FightOnMap0, FightersStandOnTheirStartPointsFacingEachOther) {
@@ -270,6 +271,7 @@ TEST_F(FightOnMap0, LeavingTheFightTakesEverythingDown) {
     EXPECT_TRUE(hud->destroyed);
     EXPECT_FALSE(screen->getMap());
     EXPECT_FALSE(map->mapMc) << "the stage is destroyed";
+    EXPECT_FALSE(map->gameState.lock());
     screen->render();  // nothing left to drive
     screen.reset();
 }

@@ -13,6 +13,7 @@
 #include "rt/MovieClip.h"
 #include "rt/Shape.h"
 #include "rt/Sprite.h"
+#include "state/GameState.h"
 
 using namespace qarn;
 
@@ -224,17 +225,17 @@ TEST_F(MapMainTest, FrontClipsOverAGameSpriteTurnHalfTransparent) {
     auto map = wrap();
     const double stillY = -600;  // a camera at the stage's top keeps the front layer at rest
 
-    MapMain::SpriteList sprites;
     auto fighter = fighterAt(120, 460);
     map->render(0, stillY, 1);
     EXPECT_EQ(bush->alpha, 1) << "no fight screen yet";
 
-    map->gameSprites = [&sprites]() -> const MapMain::SpriteList& { return sprites; };
+    auto screen = rt::make<qarn::GameState>();
+    map->gameState = screen;
     bush->alpha = 0.3;
     map->render(0, stillY, 1);
     EXPECT_EQ(bush->alpha, 0.3) << "a screen without sprites fades nothing";
 
-    sprites = {nullptr, fighter};
+    screen->addGameSprite(fighter);
     map->render(0, stillY, 1);
     EXPECT_EQ(bush->alpha, 0.5);
     EXPECT_EQ(strip->alpha, 1);

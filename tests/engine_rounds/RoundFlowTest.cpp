@@ -191,6 +191,22 @@ TEST_F(RoundsTest, SingleBoutRunsToTwoWinsWithDrawsCountingForNeither) {
     EXPECT_TRUE(trace.contains("MainGame.goSelect:"));
 }
 
+// Every round's clock takes its first second 31 ticks after FIGHT!, whatever the round
+// before left over (a LAN guest's round runs on for a few ticks until the host's word).
+TEST_F(RoundsTest, EachRoundsClockStartsFromNothing) {
+    ctrl->actionEnable = true;
+    for (int i = 0; i < 12; ++i) ctrl->renderRoundTime();
+    ctrl->drawGame();
+    finishRoundEnd();
+    finishIntro();
+    ASSERT_TRUE(ctrl->actionEnable);
+    const int full = run->gameTime;
+    for (int i = 0; i < 30; ++i) ctrl->renderRoundTime();
+    EXPECT_EQ(run->gameTime, full);
+    ctrl->renderRoundTime();
+    EXPECT_EQ(run->gameTime, full - 1);
+}
+
 TEST_F(RoundsTest, NextRoundResetsFightersToStartHp) {
     p1()->hp = 100;
     p2()->hp = 0;

@@ -58,4 +58,22 @@ TEST(DodgeSelfFight, TwoDodgeFightersWithAssistsFightToTheEnd) {
         EXPECT_FALSE(line.starts_with(qarn::GameMainLogicCtrler::RENDER_ERROR)) << line;
 }
 
+// The dodge fighter strikes at its first standing frame after its own intro, while the
+// other side is still being introduced: an arcade stage played with no keys is not decided
+// before "FIGHT!".
+TEST(DodgeSelfFight, NothingIsDecidedBeforeTheFightStarts) {
+    rt::seedRandom(3);
+    testsupport::WholeFight fight;
+    ASSERT_NO_FATAL_FAILURE(testsupport::readShippedCatalogue());
+    ASSERT_TRUE(fight.load(qarn::GameMode::SINGLE_ACRADE, {"dodgeFighter"}, {"dodgeFighter"}, "pincerSlamAssist"));
+    ASSERT_EQ(fight.start(), "");
+    ASSERT_TRUE(fight.untilFightersAct());
+    for (const auto& f : {fight.p1(), fight.p2()}) {
+        EXPECT_EQ(f->hp, f->hpMax);
+        EXPECT_TRUE(f->isAlive);
+        EXPECT_TRUE(f->isAllowLoseHP) << "hits count from FIGHT! on";
+    }
+    EXPECT_FALSE(testsupport::WholeFight::ctrl()->endCtrl()) << "the round ended before it began";
+}
+
 }  // namespace

@@ -7,7 +7,13 @@
 
 #include "ctrl/EffectCtrl.h"
 #include "ctrl/GameLogic.h"
+#include "map/MapMain.h"
+#include "state/GameCamera.h"
+#include "state/GameState.h"
 #include "data/GameMode.h"
+#include "rt/ClassSpace.h"
+#include "rt/Sound.h"
+#include "support/TraceCapture.h"
 #include "support/WholeFight.h"
 
 using testsupport::TEST_FIGHTER;
@@ -66,4 +72,55 @@ TEST_F(PlayerFight, CutsInARowCountAsOneCombo) {
     EXPECT_GE(most, 2) << "a second cut while the defender is hurt counts on";
     ASSERT_TRUE(fight.until([&] { return !qarn::GameLogic::getHitsObjByTargetId(id); }, 600))
         << "the combo ends when the defender's hurt ends";
+}
+
+// Dash with down held is a ghost step: its screen plays the whoosh "snd_ghost_jump", a
+// sound of the fight's UI movie, instead of tracing that no class defines it.
+TEST_F(PlayerFight, AGhostStepPlaysItsWhoosh) {
+    testsupport::TraceCapture trace;
+    const auto& p1 = fight.p1();
+    p1->qi = 300;
+    fight.keyDown("down");
+    fight.press("dash");
+    fight.keyUp("down");
+    ASSERT_TRUE(fight.until([&] { return p1->qi < 300; }, 30)) << "no ghost step";
+    fight.frames(30);
+    EXPECT_FALSE(trace.contains("snd_ghost_jump")) << trace.lines.front();
+    auto whoosh = rt::ClassSpace::application()->find("snd_ghost_jump");
+    ASSERT_TRUE(whoosh);
+    auto sound = whoosh->newInstanceAs<rt::Sound>();
+    ASSERT_TRUE(sound);
+    EXPECT_GT(sound->length(), 0);
+}
+
+// Walking into the standing side 2 pushes it along, never through it, up to the stage's
+// side limit, where the fighter held at the limit no longer moves.
+TEST_F(PlayerFight, AWalkerPushesTheOtherToTheSideAndNeverPassesThrough) {
+    const auto& p1 = fight.p1();
+    const auto& p2 = fight.p2();
+    const double start2 = p2->x();
+    bool passed = false;
+    fight.keyDown("right");
+    for (int i = 0; i < 1500; ++i) {
+        fight.frames(1);
+        passed = passed || p1->x() >= p2->x();
+    }
+    fight.keyUp("right");
+    EXPECT_FALSE(passed) << "the walker passed through side 2";
+    EXPECT_GT(p2->x(), start2) << "side 2 was pushed along";
+    EXPECT_EQ(p2->x(), fight.screen->getMap()->right - 10) << "up to the stage's side limit";
+}
+
+// With the camera out as far as it goes, a walking fighter is held 10 pixels inside the
+// screen's left edge, short of the stage's own limit; a standing one is held only by the
+// stage (so two fighters a screen apart both stand on its edges).
+TEST_F(PlayerFight, AtTheWidestViewAWalkerIsHeldOnTheScreen) {
+    const auto& p1 = fight.p1();
+    fight.keyDown("left");
+    fight.frames(600);
+    const auto& camera = fight.screen->camera;
+    EXPECT_EQ(camera->getZoom(), camera->autoZoomMin);
+    EXPECT_GT(p1->x(), fight.screen->getMap()->left + 10) << "held by the screen, not the stage";
+    EXPECT_NEAR(p1->x(), camera->getScreenRect().x + 10, 5);
+    fight.keyUp("left");
 }

@@ -32,6 +32,8 @@ struct Played {
     int timeOverRounds = 0;
     int p1Wins = 0;
     int p2Wins = 0;
+    // Frames of an intro in which a current fighter could lose HP.
+    int introFramesLosingHp = 0;
     // Every fighter that came in for a side, in order.
     std::vector<qarn::FighterMain*> side1, side2;
     // One line a frame: both current fighters' positions, HP, gauges and frame labels.
@@ -85,6 +87,8 @@ Played play(int mode, int teamSize, uint64_t seed, int limit) {
             ++(run.isTimerOver ? result.timeOverRounds : result.koRounds);
         }
         roundRunning = !ending;
+        for (const auto& f : {fight.p1(), fight.p2()})
+            if (ctrl->startCtrl() && f && f->isAllowLoseHP) ++result.introFramesLosingHp;
         result.digest.push_back(line(fight));
         fight.frames(1);
     }
@@ -117,6 +121,7 @@ TEST_F(ComputerFight, ASingleFightIsPlayedToItsEndThroughRounds) {
     EXPECT_TRUE(played.p1Wins == 2 || played.p2Wins == 2) << played.p1Wins << ":" << played.p2Wins;
     EXPECT_EQ(played.side1.size(), 1u);
     EXPECT_EQ(played.side2.size(), 1u);
+    EXPECT_EQ(played.introFramesLosingHp, 0) << "HP could be lost before a round's FIGHT!";
 }
 
 TEST_F(ComputerFight, RoundsTooShortForAKoEndByTimeOver) {
@@ -135,6 +140,7 @@ TEST_F(ComputerFight, ATeamFightRotatesFightersUntilASideHasNoneLeft) {
     EXPECT_TRUE(in1 == 2 || in2 == 2) << "the losing side brought in its second fighter";
     EXPECT_LE(in1, 2u);
     EXPECT_LE(in2, 2u);
+    EXPECT_EQ(played.introFramesLosingHp, 0) << "HP could be lost while a fighter came in";
 }
 
 TEST_F(ComputerFight, TheSameSeedPlaysTheSameFightFrameByFrame) {

@@ -173,11 +173,9 @@ TEST_F(ShippedArcadeFlowTest, KeysPressedDuringTheCurtainLandInOneScreen) {
 }
 
 // Nothing is decided before "FIGHT!": with player 1 idle, no round end begins while a
-// round's intro plays, and both fighters stand when it is over. (The dodge fighter's
-// opening fling may write a fighter's HP down to 0 meanwhile; that alone ends nothing, and
-// the fighter's standing frame restores its one point.) Waits for the mend of the fight
-// decided by the dodge fighter's opening attack during the intro.
-TEST_F(ShippedArcadeFlowTest, DISABLED_NothingIsDecidedBeforeFight) {
+// round's intro plays, and both fighters stand whole when it is over, although the dodge
+// fighter's opening attack lands during the other side's intro.
+TEST_F(ShippedArcadeFlowTest, NothingIsDecidedBeforeFight) {
     auto title = openMenu();
     ASSERT_TRUE(title);
     ASSERT_TRUE(chooseMenu(*title, {"SINGLE PLAY", "SINGLE ACRADE"}));
@@ -208,6 +206,8 @@ TEST_F(ShippedArcadeFlowTest, DISABLED_NothingIsDecidedBeforeFight) {
             ASSERT_TRUE(p1 && p2);
             EXPECT_TRUE(ctrl->actionEnable);
             EXPECT_TRUE(p1->isAlive && p2->isAlive);
+            EXPECT_EQ(p1->hp, p1->hpMax) << "player 1 enters FIGHT! hurt";
+            EXPECT_EQ(p2->hp, p2->hpMax) << "player 2 enters FIGHT! hurt";
         }
         app().step();
     }

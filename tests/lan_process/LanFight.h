@@ -39,10 +39,29 @@ inline std::filesystem::path writeFightKeys(const std::filesystem::path& dir, bo
 constexpr int FIGHT_FRAMES = 4500;
 constexpr double FIGHT_SECONDS = 200;
 
-// One round of one process's fight: its first knock-out and the round's end.
+// The command line of one copy in a match on loopback: the host opens a room with `rules`
+// ("MODE,TIME,HP"), the guest (no rules) joins it; each plays from its key file, written
+// into its storage folder.
+inline std::vector<std::string> matchArgs(const std::string& rules, const std::filesystem::path& storage, int base) {
+    std::vector<std::string> args{"--headless", std::to_string(FIGHT_FRAMES), "--dump-state"};
+    if (rules.empty()) {
+        args.push_back("--lan-join");
+    } else {
+        args.push_back("--lan-host");
+        args.push_back(rules);
+    }
+    args.push_back("--keys");
+    args.push_back(writeFightKeys(storage, !rules.empty()).string());
+    return with(args, netArgs(base));
+}
+
+// One round of one process's fight: its first knock-out, the round's end, and whether the
+// knock-out came before the end (a guest may take the host's word for the round before it
+// has run the frame of the fatal blow; its fighter then falls by that word).
 struct Round {
     Json knockOut;
     Json end;
+    bool knockOutFirst = false;
 };
 
 // The decided rounds of one process's first fight, in order, and the fight's end. A
@@ -56,14 +75,26 @@ struct Fight {
 inline Fight fightOf(const GameProcess& p) {
     Fight fight;
     std::map<int, Json> knockOuts;
+    std::map<int, bool> knockOutFirst;
+    std::vector<Json> ends;
+    // The host's round end is raised in the frame of the fatal blow, its knock-out line
+    // written once that frame is over: either may come first.
     for (const auto& l : p.lines) {
         const std::string event = l.value("event", "");
-        if (event == "knock_out") knockOuts.try_emplace(l.value("round", 0), l);
-        if (event == "round_end") fight.rounds.push_back({knockOuts[l.value("round", 0)], l});
+        const int round = l.value("round", 0);
+        if (event == "knock_out" && knockOuts.try_emplace(round, l).second) knockOutFirst.try_emplace(round, true);
+        if (event == "round_end") {
+            ends.push_back(l);
+            knockOutFirst.try_emplace(round, false);
+        }
         if (event == "fight_end") {
             fight.end = l;
             break;
         }
+    }
+    for (const auto& end : ends) {
+        const int round = end.value("round", 0);
+        fight.rounds.push_back({knockOuts[round], end, knockOutFirst[round]});
     }
     return fight;
 }
@@ -83,22 +114,27 @@ inline Json side(const Json& fighter) { return {fighter["id"], fighter["assist"]
 // round the first blow that knocked a fighter out landed on the same lock-step frame with
 // the fighters in the same places, the same HP and the same clock; every round ended with
 // the same result, and so did the fight. (The host decides rounds; a guest a frame behind
-// would still end alike, which is why the knock-outs are compared too.)
-inline void expectSameFight(const GameProcess& host, const GameProcess& guest) {
+// would still end alike, which is why the knock-outs are compared too.) A single bout
+// ends on a side's second round win; a team bout when a side has no fighter left, which
+// with the one fighter of this roster is after its first decided round.
+inline void expectSameFight(const GameProcess& host, const GameProcess& guest, bool teamBout = false) {
     SCOPED_TRACE("host:\n" + story(host) + "guest:\n" + story(guest));
     const auto h = fightOf(host);
     const auto g = fightOf(guest);
     ASSERT_FALSE(h.end.is_null()) << "the host's fight never ended";
     ASSERT_FALSE(g.end.is_null()) << "the guest's fight never ended";
     ASSERT_EQ(h.rounds.size(), g.rounds.size());
-    ASSERT_GE(h.rounds.size(), 2u);
+    ASSERT_GE(h.rounds.size(), teamBout ? 1u : 2u);
     for (const auto& s : {h.end["p1"], h.end["p2"], g.end["p1"], g.end["p2"]}) {
         EXPECT_EQ(s["id"], "dodgeFighter");
         EXPECT_TRUE(s["assist"].is_string()) << s;
     }
     EXPECT_FALSE(h.end["winner"].is_null()) << "no side won the fight";
     for (const char* k : {"winner", "p1wins", "p2wins"}) EXPECT_EQ(h.end[k], g.end[k]) << k;
-    EXPECT_TRUE(h.end["p1wins"] == 2 || h.end["p2wins"] == 2) << h.end;
+    if (teamBout)
+        EXPECT_EQ(h.end["p1wins"].get<int>() + h.end["p2wins"].get<int>(), 1) << h.end;
+    else
+        EXPECT_TRUE(h.end["p1wins"] == 2 || h.end["p2wins"] == 2) << h.end;
     for (size_t i = 0; i < h.rounds.size(); ++i) {
         SCOPED_TRACE("round " + std::to_string(i + 1));
         const auto& hr = h.rounds[i];
@@ -107,7 +143,8 @@ inline void expectSameFight(const GameProcess& host, const GameProcess& guest) {
             EXPECT_EQ(hr.end[k], gr.end[k]) << k;
         EXPECT_EQ(side(hr.end["p1"]), side(gr.end["p1"]));
         EXPECT_EQ(side(hr.end["p2"]), side(gr.end["p2"]));
-        if (hr.end["timeOver"] == true) continue;
+        // A time over has no blow; a guest that had the host's word first ran no fatal frame.
+        if (hr.end["timeOver"] == true || (!gr.knockOutFirst && !gr.knockOut.is_null())) continue;
         ASSERT_FALSE(hr.knockOut.is_null() || gr.knockOut.is_null()) << "a side's round saw no knock-out";
         for (const char* k : {"round", "lockFrame", "p1", "p2", "clock"}) EXPECT_EQ(hr.knockOut[k], gr.knockOut[k]) << k;
     }

@@ -39,17 +39,10 @@ void writeSettings(const fs::path& storage) {
 
 TEST(TwoCopies, HostAndGuestAgreeOnTheRulesPickFightersAndPlayTheFightInStepToItsEnd) {
     const int base = freshPortBase();
-    const int frames = FIGHT_FRAMES;
     const auto hostStorage = storageFor("rules-host");
     const auto guestStorage = storageFor("rules-guest");
-    GameProcess host(with({"--headless", std::to_string(frames), "--dump-state", "--lan-host", "2,60,1", "--keys",
-                           writeFightKeys(hostStorage, true).string()},
-                          netArgs(base)),
-                     hostStorage);
-    GameProcess guest(with({"--headless", std::to_string(frames), "--dump-state", "--lan-join", "--keys",
-                            writeFightKeys(guestStorage, false).string()},
-                           netArgs(base)),
-                      guestStorage);
+    GameProcess host(matchArgs("2,60,1", hostStorage, base), hostStorage);
+    GameProcess guest(matchArgs("", guestStorage, base), guestStorage);
     auto hostStart = host.waitFor("match_start", 60);
     auto guestStart = guest.waitFor("match_start", 60);
     ASSERT_TRUE(hostStart && guestStart) << "the two copies never started a match";
@@ -68,6 +61,38 @@ TEST(TwoCopies, HostAndGuestAgreeOnTheRulesPickFightersAndPlayTheFightInStepToIt
     ASSERT_TRUE(host.waitFor("fight_end", FIGHT_SECONDS) && guest.waitFor("fight_end", 30))
         << "host:\n" << story(host) << "guest:\n" << story(guest);
     expectSameFight(host, guest);
+}
+
+// A team match (the room dialog's default rule): each side a team of the roster's one
+// fighter, ordered on the loading screen, fought in step until a side has none left, and
+// both copies back on the select screen.
+TEST(TwoCopies, HostAndGuestPlayATeamMatchInStepToItsEnd) {
+    const int base = freshPortBase();
+    const auto hostStorage = storageFor("team-host");
+    const auto guestStorage = storageFor("team-guest");
+    GameProcess host(matchArgs("1,60,1", hostStorage, base), hostStorage);
+    GameProcess guest(matchArgs("", guestStorage, base), guestStorage);
+    auto hostStart = host.waitFor("match_start", 60);
+    auto guestStart = guest.waitFor("match_start", 60);
+    ASSERT_TRUE(hostStart && guestStart) << "the two copies never started a match";
+    EXPECT_EQ((*hostStart)["mode"], 1);
+    EXPECT_EQ((*guestStart)["mode"], 1);
+    ASSERT_TRUE(host.waitFor("fight_end", FIGHT_SECONDS) && guest.waitFor("fight_end", 30))
+        << "host:\n" << story(host) << "guest:\n" << story(guest);
+    expectSameFight(host, guest, true);
+    for (auto* p : {&host, &guest}) {
+        auto fightScreen = p->waitForScreen("GameState", 0);
+        ASSERT_TRUE(fightScreen);
+        const int fightFrame = fightScreen->value("frame", 0);
+        EXPECT_TRUE(p->waitFor(
+            [fightFrame](const Json& l) {
+                return l.value("event", "") == "screen" && l.value("name", "") == "SelectFighterStage" &&
+                       l.value("frame", 0) > fightFrame;
+            },
+            30))
+            << "not back on the select screen after the match";
+        EXPECT_FALSE(p->waitFor("alert", 0)) << "the match broke off";
+    }
 }
 
 TEST(TwoCopies, TheGuestKilledInTheMatchSendsTheHostToItsTitleWithItsAlertAndItsSettingsKept) {

@@ -313,6 +313,24 @@ TEST_F(LockStep, GuestAdoptsASnapshotAtItsFrameChecksAPassedOneAndRefusesAnother
     EXPECT_FALSE(guest->receiveSyncUpdate(body({10, 0, 1})));
 }
 
+// A snapshot still to come that finds the guest in step when it gets there changes
+// nothing: the host's whole numbers would move an in-step guest's fighters off their
+// fractions, and the two fights apart.
+TEST_F(LockStep, AGuestInStepAtASnapshotsFrameKeepsItsOwnValues) {
+    auto guest = guestLogic();
+    ASSERT_TRUE(guest->receiveUpdate(M::writeInputUpdate({0, 0, 0})));
+    ASSERT_TRUE(guest->receiveUpdate(M::writeInputUpdate({3, 0, 0})));
+    fight.p1()->x(600.5);
+    auto same = LockFrameLogic::snapshot(3);
+    ASSERT_TRUE(same);
+    ASSERT_TRUE(guest->receiveSyncUpdate(same));
+    for (int i = 0; i < 3; ++i) guest->render();
+    EXPECT_EQ(guest->clientFrame(), 3);
+    EXPECT_EQ(fight.p1()->x(), 600.5) << "an in-step guest took the host's whole numbers";
+    EXPECT_EQ(resets, 1);
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(LockStep, DriverHoldsOnlyOnTheFightScreenAndDisposePutsTheMatchSettingsBack) {
     GameConfig::setGameFps(60);
     GameData::I()->config->keyInputMode = 2;

@@ -145,6 +145,29 @@ TEST_F(LoadingStateTest, GotoGameWithAFighterNotLoadedForThatSideFails) {
     EXPECT_EQ(errors.front(), "未找到fighter:p2_f0");
 }
 
+// Picks that name one fighter more than once (as a peer may send them) still give every
+// team slot a fighter object of its own: one dead fighter cannot come back in the rotation.
+TEST_F(LoadingStateTest, EveryTeamSlotHasItsOwnFighterWhateverThePicks) {
+    auto screen = openLoading(GameMode::TEAM_VS_CPU, picks({"f0", "f0", "f0"}, std::nullopt),
+                              picks({"f1", "f1"}, std::nullopt));
+    loadAll(screen);
+    // An order naming a fighter more often than it was loaded for that side is refused.
+    screen->gotoGame({"f0"}, {"f1", "f1", "f1"});
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors.front(), "未找到fighter:p2_f1");
+    errors.clear();
+    screen->gotoGame({"f0", "f0", "f0"}, {"f1", "f1"});
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    const auto& p1 = *qarn::GameCtrl::I()->gameRunData->p1FighterGroup;
+    const auto& p2 = *qarn::GameCtrl::I()->gameRunData->p2FighterGroup;
+    ASSERT_TRUE(p1.fighter1 && p1.fighter2 && p1.fighter3 && p2.fighter1 && p2.fighter2);
+    EXPECT_NE(p1.fighter1, p1.fighter2);
+    EXPECT_NE(p1.fighter2, p1.fighter3);
+    EXPECT_NE(p1.fighter1, p1.fighter3);
+    EXPECT_NE(p2.fighter1, p2.fighter2);
+    EXPECT_FALSE(p2.fighter3);
+}
+
 TEST_F(LoadingStateTest, TeamVersusComputerOrdersP1ThenP2WithTheP1KeysThenStarts) {
     auto screen = openLoading(GameMode::TEAM_VS_CPU, picks({"f0", "f1", "f2"}, "a0"), picks({"f3", "f4", "f5"}, "a1"));
     auto p1List = screen->orderUI()->p1List();

@@ -125,6 +125,53 @@ TEST_F(SelectFighterStageTest, TeamArcadeTakesThreeFightersAndAnAssistWithoutASt
     EXPECT_FALSE(screen->mapChooser());
 }
 
+// A side's picks are different fighters by keys too: where the hop after a pick finds no
+// free cell, the select key on the picked fighter takes nothing.
+TEST_F(SelectFighterStageTest, TeamPicksByKeysAreDifferentFighters) {
+    loadXml("<select_config><char_list><row><item>f0</item><item>f1</item></row><row><item>f2</item></row>"
+            "</char_list><assist_list><row><item>a0</item></row></assist_list></select_config>",
+            [](const pugi::xml_node& n) { GameData::I()->config->select_config->setByXML(n); });
+    auto screen = openSelect(GameMode::TEAM_ACRADE);
+    auto c = screen->p1Cursor();
+    ASSERT_EQ(c->selectTimesCount, 3);
+    pick(*p1);
+    pick(*p1);
+    ASSERT_EQ(c->selectTimes, 2);
+    pick(*p1);
+    EXPECT_EQ(c->selectTimes, 2) << "a fighter of this side was picked again";
+    EXPECT_FALSE(GameData::I()->p1Select->fighter3);
+    press(*p1, {"down"});
+    pick(*p1);
+    EXPECT_EQ(
+        ids({GameData::I()->p1Select->fighter1, GameData::I()->p1Select->fighter2, GameData::I()->p1Select->fighter3}),
+        (std::vector<std::string>{"f0", "f1", "f2"}));
+}
+
+// A team of three different fighters needs three on the grid; fewer make a smaller team,
+// so that the step still ends.
+TEST_F(SelectFighterStageTest, ATeamIsAsLargeAsTheGridAllows) {
+    const std::pair<const char*, int> grids[] = {
+        {"<item>f0</item>", 1},
+        {"<item>f0</item><item>random</item><item>f0</item>", 1},
+        {"<item>f0</item><item>f1</item>", 2},
+        {"<item>f0</item><item>f1</item><item>f2</item><item>f3</item>", 3},
+    };
+    for (const auto& [cells, size] : grids) {
+        SCOPED_TRACE(cells);
+        loadXml(std::string("<select_config><char_list><row>") + cells +
+                    "</row></char_list><assist_list><row><item>a0</item></row></assist_list></select_config>",
+                [](const pugi::xml_node& n) { GameData::I()->config->select_config->setByXML(n); });
+        game->stageCtrl()->clean();
+        auto screen = openSelect(GameMode::TEAM_VS_CPU);
+        ASSERT_TRUE(screen->p1Cursor());
+        EXPECT_EQ(screen->p1Cursor()->selectTimesCount, size);
+        for (int i = 0; i < size; ++i) pick(*p1);
+        EXPECT_EQ(screen->step(), 2) << "player 1 went on to the computer's team";
+        ASSERT_TRUE(screen->p2Cursor());
+        EXPECT_EQ(screen->p2Cursor()->selectTimesCount, size);
+    }
+}
+
 TEST_F(SelectFighterStageTest, RandomCellRollsAmongUnpickedFightersAndPicksACandidate) {
     auto screen = openSelect(GameMode::TEAM_VS_CPU);
     auto c = screen->p1Cursor();

@@ -5,6 +5,7 @@
 #include "ui/movies/EnergyFillMC.h"
 #include "ui/movies/EnergyLabelMC.h"
 #include "ui/movies/FightHudMC.h"
+#include "ui/movies/GhostJumpSound.h"
 #include "ui/movies/HitsMC.h"
 #include "ui/movies/HitsNumMC.h"
 #include "ui/movies/HpBarBarMC.h"
@@ -62,6 +63,7 @@ FightUIMovie::FightUIMovie() : UIMovie("ui_fight::Root") {
     symbol<KOSuperSound>();
     symbol<KOSound>();
     symbol<OverHitSound>();
+    symbol<GhostJumpSound>();
     symbol<ScoreTxtMC>();
     symbol<ScoreMC>();
     symbol<WinMarkMC>();

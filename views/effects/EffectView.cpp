@@ -98,7 +98,11 @@ void EffectView::destory() {
 
 void EffectView::drawFrame(int index) {
     const auto& frames = data->bitmapDataCache;
-    if (!frames || index < 0 || index >= static_cast<int>(frames->size()) || !(*frames)[index]) return;
+    if (!frames || index < 0 || index >= static_cast<int>(frames->size()) || !(*frames)[index]) {
+        // An empty frame shows nothing (a pooled view still holds its last picture).
+        display->bitmapData.reset();
+        return;
+    }
     const auto& frame = *(*frames)[index];
     display->bitmapData = frame.bitmapData;
     if (rotation_ != 0) {
