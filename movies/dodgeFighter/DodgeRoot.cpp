@@ -35,7 +35,7 @@ const std::vector<kit::Attack> attackTable{
 }  // namespace
 
 DodgeRoot::DodgeRoot() : FighterRoot(3) {
-    offerFace(DodgeLook::figure());
+    offerFace(DodgeLook::figure(), {{"ready", DodgeLook::stand()}, {"win", DodgeLook::raise()}, {"lose", DodgeLook::slump()}});
     place<DodgeClip>(2, 3, "mc");
     place<BoneGauge>(2, 3, "boneGauge").at(BoneGauge::homeX, BoneGauge::homeY);
     at(2, [this] { setUp(ORDINARY_BONES); });

@@ -1,7 +1,8 @@
 #include "FighterRoot.h"
 
-#include "FacePicture.h"
+#include <utility>
 
+#include "FacePicture.h"
 #include "rt/Function.h"
 #include "rt/ScriptError.h"
 
@@ -23,8 +24,8 @@ void FighterRoot::defineAttacks(const std::vector<Attack>& table) const {
     for (const auto& a : table) define->invoke({a.id, a.definition()});
 }
 
-void FighterRoot::offerFace(Figure figure) {
-    FacePicture::offer(*this, [figure] { return figure; });
+void FighterRoot::offerFace(Figure figure, FigurePicture::Poses poses) {
+    FacePicture::offer(*this, [figure] { return figure; }, std::move(poses));
 }
 
 }  // namespace kit

@@ -18,6 +18,7 @@
 #include "EffectCalls.h"
 #include "EngineRef.h"
 #include "Figure.h"
+#include "FigurePicture.h"
 #include "KitClip.h"
 
 namespace kit {
@@ -30,8 +31,9 @@ protected:
     // Registers each line through the kept `defineAction`, in order; raises rt::ScriptError
     // before the fighter controller has come.
     void defineAttacks(const std::vector<Attack>& table) const;
-    // Offers the fighter's portrait, drawn from its figure (FacePicture::offer).
-    void offerFace(Figure figure);
+    // Offers the fighter's portrait and its figure pictures in its own named poses, drawn
+    // from its figure (FacePicture::offer).
+    void offerFace(Figure figure, FigurePicture::Poses poses = {});
 
     EngineRef fighter{*this, "$fighter_ctrler"};
     EngineRef mcCtrler{*this, "$mc_ctrler"};

@@ -218,7 +218,7 @@ TEST_F(CatalogueTest, ShippedConfigurationNamesPicturesTheBuildMade) {
     for (const auto& [id, a] : AssisterModel::I()->getAllAssisters())
         for (const auto* url : {&a->faceUrl, &a->faceBigUrl}) named.emplace_back(id, *url);
     for (const auto& m : MapModel::I()->getAllMaps()) named.emplace_back(m->id, m->picUrl);
-    EXPECT_EQ(named.size(), 4u + 23 * 2 + 1);
+    EXPECT_EQ(named.size(), 4u + 23 * 2 + 5);
     for (const auto& [id, url] : named) {
         EXPECT_FALSE(url.empty()) << id << " names no picture";
         EXPECT_TRUE(fs::is_regular_file(fs::path(QARN_APP_DIR) / url)) << id << ": " << url;
