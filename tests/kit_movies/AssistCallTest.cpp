@@ -38,6 +38,9 @@ const Case kCases[] = {
     {"cometRamAssist", "fz_velth", 39, 57},         {"doubleChargeAssist", "fz_velth", 103, 145},
     {"chargeBlazeAssist", "fz_ombrin", 24, 81},     {"elbowChargeAssist", "fz_velth", 37, 53},
     {"grabCarryAssist", "fz_ombrin", 150, 199},     {"dashFollowUpAssist", "fz_ombrin", 31, 170, false},
+    {"speedBoostStrikeAssist", "fz_ombrin", 33, 59}, {"poisonFollowAssist", "fz_ombrin", 44, 239},
+    {"pillarStrikeAssist", "fz_velth", 14, 109},      {"paperDriftAssist", "fz_ombrin", 12, 49},
+    {"ownerLungeAssist", "fz_velth", 4, 29},          {"damageMirrorAssist", "fz_velth", 12, 101},
 };
 
 class AssistCallTest : public testsupport::AssistFight, public testing::WithParamInterface<Case> {};
