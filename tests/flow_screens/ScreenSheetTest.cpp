@@ -2,8 +2,9 @@
 // contact sheet (screens/contact_sheet.png beside the app folder): the logo and the
 // start-up cover, the title and its menu, the select grids and the stage chooser on every
 // stage, the fight loading splash, a fight with its HUD, the pause menu, the move list and
-// a confirmation, stage won, continue, game over, all cleared, the settings, the credits,
-// how to play, and the LAN screen with its room dialog. Each stage is also chosen in the
+// a confirmation, stage won, continue, game over, all cleared, the settings, the key set-up
+// and its prompt, the credits, how to play, the LAN screen with its room dialog, and the
+// team select with the team's order on the loading screen. Each stage is also chosen in the
 // chooser and fought on.
 #include <gtest/gtest.h>
 
@@ -206,6 +207,12 @@ TEST_F(ScreenSheetTest, EveryScreenIsDrawnOnTheContactSheet) {
     press(keys::J);
     wait(0.5);
     shot("key_setup");
+    press(keys::J);  // SET ALL: the prompt asks for each key in turn
+    wait(0.3);
+    shot("key_prompt");
+    for (unsigned key : {keys::W, keys::S, keys::A, keys::D, keys::J, unsigned('K'), unsigned('L'), unsigned('U'),
+                         unsigned('I'), unsigned('O')})
+        press(key);
     game->stageCtrl()->clean();
     game->goCredits();
     wait(0.5);
@@ -235,6 +242,30 @@ TEST_F(ScreenSheetTest, EveryScreenIsDrawnOnTheContactSheet) {
     game->stageCtrl()->removeAllLayer();
     game->goMenu();
     qarn::ScreenPadManager::destory();
+
+    // Team arcade: the team's order is picked on the fight loading screen.
+    qarn::GameMode::currentMode = qarn::GameMode::TEAM_ACRADE;
+    game->goSelect();
+    auto teamSelect = waitForScreen<qarn::SelectFighterStage>(app(), 60);
+    ASSERT_TRUE(teamSelect);
+    wait(1);
+    shot("select_team");
+    for (int i = 0; i < 5 && teamSelect->selectState() != qarn::SelectFighterStage::SELECT_STATE_ASSIST; ++i) {
+        press(keys::J);
+        wait(1);
+    }
+    press(keys::J);
+    auto order = waitForScreen<qarn::LoadingState>(app(), 150);
+    ASSERT_TRUE(order);
+    wait(1);
+    shot("team_order");
+    for (int i = 0; i < 5 && !order->p1SelectFinish(); ++i) {
+        press(keys::J);
+        wait(1);
+    }
+    ASSERT_TRUE(waitForScreen<qarn::GameState>(app(), 1800)) << order->statusText();
+    game->goMenu();
+    app().step(20);
 
     EXPECT_TRUE(sheet.write());
 }

@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "rt/Bitmap.h"
 #include "rt/Sprite.h"
+#include "ui/movies/GuideArt.h"
 #include "ui/movies/UIArt.h"
 
 namespace qarn::uimovies {
@@ -55,11 +57,32 @@ private:
     }
 };
 
+// Behind the list: the backdrop lit from the right where the guide stands, the list's
+// panel down the left (the rows scroll over it), the screen's title plate at the top right
+// and the guide, the lead fighter in its stance, facing the list.
+std::shared_ptr<rt::Sprite> backdrop() {
+    auto art = std::make_shared<rt::Sprite>();
+    art->addChild(UIArt::backdrop());
+    art->addChild(UIArt::rays(690, 470, 0xFFB070, 0.14, 18));
+    auto guide = std::make_shared<rt::Bitmap>(std::make_shared<GuideArt>());
+    guide->x = 800 - GuideArt::WIDTH - 6;
+    guide->y = UIArt::FLOOR_TOP + 10 - GuideArt::HEIGHT;
+    art->addChild(guide);
+    art->addChild(UIArt::vignette());
+    art->addChild(UIArt::plate(58, 12, 520, 576, 14, 0x1E2842, 0x0C1222, UIArt::GOLD, 2, 0.82));
+    art->addChild(UIArt::corners(50, 4, 536, 592, 26, 4, UIArt::GOLD));
+    art->addChild(UIArt::plate(596, 18, 192, 76, 10, 0x3A2A18, 0x140A06, UIArt::GOLD, 2, 0.92));
+    auto title = UIArt::headingPair("OPTION", "游戏设置", 32, 16, 44);
+    title->x = 692;
+    title->y = 22;
+    art->addChild(title);
+    return art;
+}
+
 }  // namespace
 
 StgSetUI::StgSetUI() : MovieClip(1) {
-    place(1, 1, "bgart", UIArt::backdrop);
-    place(1, 1, "heading", [] { return UIArt::caption("OPTION  设置", 22, UIArt::GOLD); }).at(560, 556);
+    place(1, 1, "bgart", backdrop);
     place(1, 1, "keyFigure", [] { return rt::make<KeyFigure>(); });
     frame(1, [this] { stop(); });
 }
