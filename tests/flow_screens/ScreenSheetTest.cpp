@@ -3,8 +3,9 @@
 // start-up cover, the title and its menu, the select grids and the stage chooser on every
 // stage, the fight loading splash, a fight with its HUD, the pause menu, the move list and
 // a confirmation, stage won, continue, game over, all cleared, the settings, the key set-up
-// and its prompt, the credits, how to play, the LAN screen with its room dialog, and the
-// team select with the team's order on the loading screen. Each stage is also chosen in the
+// and its prompt, the credits, how to play, the LAN screen with its room dialog, the room
+// and the room search, the phone's touch-button settings, and the team select with
+// the team's order on the loading screen. Each stage is also chosen in the
 // chooser and fought on.
 #include <gtest/gtest.h>
 
@@ -16,16 +17,21 @@
 #include "data/GameMode.h"
 #include "data/MapModel.h"
 #include "map/MapMain.h"
+#include "mob/ctrls/LANClientCtrl.h"
 #include "mob/ctrls/LANGameCtrl.h"
+#include "mob/ctrls/LANServerCtrl.h"
 #include "mob/lan/LANGameState.h"
 #include "mob/screenpad/ScreenPadManager.h"
+#include "mob/utils/ScreenScaler.h"
 #include "mob/utils/UIAssetUtil.h"
+#include "mob/views/SetScreenBtnView.h"
 #include "rt/Bitmap.h"
 #include "state/GameLoadingState.h"
 #include "state/GameState.h"
 #include "state/LoadingState.h"
 #include "state/MenuState.h"
 #include "state/SelectFighterStage.h"
+#include "state/SettingState.h"
 #include "support/ContactSheet.h"
 #include "support/ScreenWalk.h"
 #include "ui/GameUI.h"
@@ -239,7 +245,49 @@ TEST_F(ScreenSheetTest, EveryScreenIsDrawnOnTheContactSheet) {
     ASSERT_TRUE(stepUntil([&] { return lan->dialog() != nullptr; }));
     wait(0.6);
     shot("lan_room_dialog");
+    // OK opens the room; back leaves it; JOIN searches for rooms.
+    auto& net = qarn::LANGameCtrl::I()->net;
+    const auto savedNet = net;
+    net.tcpPort = 0;
+    net.udpServerPort = 27961;
+    net.udpClientPort = 27962;
+    auto room = lan->dialog();
+    while (room->keyFocus() != int(room->items().size())) press(keys::S);
+    press(keys::J);
+    ASSERT_TRUE(stepUntil([&] { return lan->view() == qarn::LANGameState::View::HOST; })) << "OK opens the room";
+    wait(0.5);
+    shot("lan_room");
+    press(keys::ESC);
+    ASSERT_TRUE(stepUntil([&] { return lan->view() == qarn::LANGameState::View::MAIN; }));
+    press(keys::S);
+    press(keys::J);
+    ASSERT_TRUE(stepUntil([&] { return lan->view() == qarn::LANGameState::View::CLIENT; })) << "JOIN searches";
+    wait(0.5);
+    shot("lan_search");
+    press(keys::ESC);
+    ASSERT_TRUE(stepUntil([&] { return lan->view() == qarn::LANGameState::View::MAIN; }));
+    qarn::LANClientCtrl::I()->dispose();
+    qarn::LANServerCtrl::I()->stopServer();
+    net = savedNet;
     game->stageCtrl()->removeAllLayer();
+
+    // The phone's touch-button settings over the settings screen (its layout editor places
+    // the phone's touch pad, which the walks of the desktop window picture).
+    game->goOption();
+    auto settings = waitForScreen<qarn::SettingState>(app(), 30);
+    ASSERT_TRUE(settings);
+    // The phone's views place themselves by the device screen, which its scaler measures.
+    app().stage()->fullScreenWidth = 800;
+    app().stage()->fullScreenHeight = 600;
+    auto scaler = rt::make<qarn::ScreenScaler>(game->root());
+    scaler->attach(app().stage());
+    auto touch = rt::make<qarn::SetScreenBtnView>();
+    touch->cover(settings->list());
+    game->root()->addChild(touch);
+    wait(0.5);
+    shot("touch_buttons");
+    touch->close();
+    game->stageCtrl()->clean();
     game->goMenu();
     qarn::ScreenPadManager::destory();
 

@@ -3,8 +3,10 @@
 // middle from its right side), standing on the picture's bottom edge: the host of the
 // settings and how-to-play screens. The build's picture tool draws it from the fighter's
 // movie into PATH.
+#include <memory>
 #include <string_view>
 
+#include "rt/Sprite.h"
 #include "ui/movies/UIPicture.h"
 
 namespace qarn::uimovies {
@@ -16,6 +18,10 @@ public:
     static constexpr int HEIGHT = 400;
 
     GuideArt() : UIPicture(PATH, WIDTH, HEIGHT) {}
+
+    // The 800 × 600 backdrop lit from the right, where the lead stands on the floor, its
+    // corners darkened: the ground of the screens it hosts.
+    static std::shared_ptr<rt::Sprite> scene();
 };
 
 }  // namespace qarn::uimovies

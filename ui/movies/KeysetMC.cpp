@@ -2,7 +2,6 @@
 
 #include <array>
 #include <memory>
-#include <numbers>
 #include <string>
 
 #include "rt/Sprite.h"
@@ -14,22 +13,6 @@ namespace {
 
 constexpr std::array<const char*, 10> NAMES = {"UP 上",      "DOWN 下",    "LEFT 左",   "RIGHT 右",        "ATTACK 攻击",
                                                "JUMP 跳跃", "DASH 冲刺", "SKILL 技能", "SUPER SKILL 大招", "SPECIAL 特殊"};
-
-// A light key cap standing on its darker side, so that the page's dark captions read on it.
-std::shared_ptr<rt::Shape> keyFace() {
-    auto face = std::make_shared<rt::Shape>();
-    auto& g = face->graphics;
-    g.beginFill(0x4A4030);
-    g.drawRoundRect(-42, -17, 84, 40, 10, 10);
-    g.endFill();
-    g.lineStyle(1.5, UIArt::INK);
-    g.beginGradientFill(rt::GradientType::Linear, {0xFFF8E6, 0xCFC4A2}, {1, 1}, {0, 255},
-                        rt::Graphics::gradientBox(84, 36, std::numbers::pi / 2, -42, -21));
-    g.drawRoundRect(-42, -21, 84, 36, 10, 10);
-    g.endFill();
-    g.lineStyle();
-    return face;
-}
 
 std::shared_ptr<rt::Sprite> keyCaps() {
     auto caps = std::make_shared<rt::Sprite>();
@@ -44,7 +27,8 @@ std::shared_ptr<rt::Sprite> keyCaps() {
         cap->name = "k" + std::to_string(i);
         cap->x = KeysetMC::CAPS_X;
         cap->y = y;
-        cap->addChild(keyFace());
+        // A light cap, so that the page's dark captions read on it.
+        cap->addChild(UIArt::keyCap(84, 36, 8, 0xFFF8E6, 0xCFC4A2, UIArt::INK, 1.5));
         caps->addChild(cap);
     }
     return caps;

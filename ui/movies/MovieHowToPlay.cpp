@@ -4,10 +4,8 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
-#include <numbers>
 #include <utility>
 
-#include "rt/Bitmap.h"
 #include "rt/Event.h"
 #include "rt/GlowFilter.h"
 #include "rt/Sprite.h"
@@ -62,19 +60,9 @@ std::shared_ptr<rt::TextField> keyField() {
 
 // A direction key cap standing on its darker side, or an action's round button, domed.
 std::shared_ptr<rt::Shape> keyCap(uint32_t color) {
+    if (color == 0) return UIArt::keyCap(66, 40, 8, 0x3A4A70, 0x1C2640, UIArt::GOLD, 2);
     auto cap = std::make_shared<rt::Shape>();
     auto& g = cap->graphics;
-    if (color == 0) {
-        g.beginFill(0x0A0E1C);
-        g.drawRoundRect(-33, -18, 66, 44, 10, 10);
-        g.endFill();
-        g.lineStyle(2, UIArt::GOLD);
-        g.beginGradientFill(rt::GradientType::Linear, {0x3A4A70, 0x1C2640}, {1, 1}, {0, 255},
-                            rt::Graphics::gradientBox(66, 40, std::numbers::pi / 2, -33, -22));
-        g.drawRoundRect(-33, -22, 66, 40, 10, 10);
-        g.endFill();
-        return cap;
-    }
     g.beginFill(0x0A0E1C);
     g.drawCircle(0, 4, 30);
     g.endFill();
@@ -93,14 +81,7 @@ std::shared_ptr<rt::Shape> keyCap(uint32_t color) {
 // Everything behind the keys and tips: the backdrop lit from the right, where the lead
 // fighter stands ready, the heading's plate, and the panels of the pad and of the tips.
 std::shared_ptr<rt::Sprite> backdrop() {
-    auto art = std::make_shared<rt::Sprite>();
-    art->addChild(UIArt::backdrop());
-    art->addChild(UIArt::rays(680, 420, 0xFFB070, 0.15, 18));
-    auto guide = std::make_shared<rt::Bitmap>(std::make_shared<GuideArt>());
-    guide->x = 800 - GuideArt::WIDTH - 8;
-    guide->y = UIArt::FLOOR_TOP + 8 - GuideArt::HEIGHT;
-    art->addChild(guide);
-    art->addChild(UIArt::vignette());
+    auto art = GuideArt::scene();
     art->addChild(UIArt::plate(-12, -12, 580, 80, 14, 0x3A2A18, 0x140A06, UIArt::GOLD, 2, 0.94));
     art->addChild(UIArt::plate(24, 84, 532, 210, 12, 0x1E2842, 0x0C1222, UIArt::GOLD, 2, 0.88));
     art->addChild(UIArt::plate(24, 306, 532, 222, 12, 0x1E2842, 0x0C1222, UIArt::GOLD, 2, 0.88));

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "rt/Bitmap.h"
 #include "rt/Sprite.h"
 #include "ui/movies/GuideArt.h"
 #include "ui/movies/UIArt.h"
@@ -26,17 +25,15 @@ public:
         label(FADOUT, "key_fadout");
         place(1, OUT, "badge", [] {
             auto badge = std::make_shared<rt::Sprite>();
-            auto cap = std::make_shared<rt::Shape>();
-            cap->graphics.lineStyle(3, UIArt::GOLD);
-            cap->graphics.beginFill(UIArt::PANEL);
-            cap->graphics.drawRoundRect(0, 0, 110, 110, 20, 20);
-            cap->graphics.endFill();
+            auto cap = UIArt::keyCap(110, 100, 12, 0xFFF8E6, 0xCFC4A2, UIArt::GOLD, 3);
+            cap->x = 55;
+            cap->y = 56;
             badge->addChild(cap);
-            auto key = UIArt::centredCaption("KEY", 34, UIArt::GOLD);
+            auto key = UIArt::centredCaption("KEY", 34, UIArt::INK);
             key->x = 55;
             key->y = 30;
             badge->addChild(key);
-            auto cn = UIArt::centredCaption("按键设置", 18, UIArt::WHITE);
+            auto cn = UIArt::heading("按键设置", 18, UIArt::WHITE);
             cn->x = 55;
             cn->y = 124;
             badge->addChild(cn);
@@ -61,14 +58,7 @@ private:
 // panel down the left (the rows scroll over it), the screen's title plate at the top right
 // and the guide, the lead fighter in its stance, facing the list.
 std::shared_ptr<rt::Sprite> backdrop() {
-    auto art = std::make_shared<rt::Sprite>();
-    art->addChild(UIArt::backdrop());
-    art->addChild(UIArt::rays(690, 470, 0xFFB070, 0.14, 18));
-    auto guide = std::make_shared<rt::Bitmap>(std::make_shared<GuideArt>());
-    guide->x = 800 - GuideArt::WIDTH - 6;
-    guide->y = UIArt::FLOOR_TOP + 10 - GuideArt::HEIGHT;
-    art->addChild(guide);
-    art->addChild(UIArt::vignette());
+    auto art = GuideArt::scene();
     art->addChild(UIArt::plate(58, 12, 520, 576, 14, 0x1E2842, 0x0C1222, UIArt::GOLD, 2, 0.82));
     art->addChild(UIArt::corners(50, 4, 536, 592, 26, 4, UIArt::GOLD));
     art->addChild(UIArt::plate(596, 18, 192, 76, 10, 0x3A2A18, 0x140A06, UIArt::GOLD, 2, 0.92));
