@@ -253,19 +253,19 @@ TEST_F(ScreenSheetTest, EveryScreenIsDrawnOnTheContactSheet) {
     net.udpClientPort = 27962;
     auto room = lan->dialog();
     while (room->keyFocus() != int(room->items().size())) press(keys::S);
+    // The view the choice opened, pictured, then left with the back key.
+    auto visit = [&](qarn::LANGameState::View view, const char* name) {
+        EXPECT_TRUE(stepUntil([&] { return lan->view() == view; })) << name;
+        wait(0.5);
+        shot(name);
+        press(keys::ESC);
+        EXPECT_TRUE(stepUntil([&] { return lan->view() == qarn::LANGameState::View::MAIN; })) << name << " left";
+    };
     press(keys::J);
-    ASSERT_TRUE(stepUntil([&] { return lan->view() == qarn::LANGameState::View::HOST; })) << "OK opens the room";
-    wait(0.5);
-    shot("lan_room");
-    press(keys::ESC);
-    ASSERT_TRUE(stepUntil([&] { return lan->view() == qarn::LANGameState::View::MAIN; }));
+    visit(qarn::LANGameState::View::HOST, "lan_room");
     press(keys::S);
-    press(keys::J);
-    ASSERT_TRUE(stepUntil([&] { return lan->view() == qarn::LANGameState::View::CLIENT; })) << "JOIN searches";
-    wait(0.5);
-    shot("lan_search");
-    press(keys::ESC);
-    ASSERT_TRUE(stepUntil([&] { return lan->view() == qarn::LANGameState::View::MAIN; }));
+    press(keys::J);  // JOIN
+    visit(qarn::LANGameState::View::CLIENT, "lan_search");
     qarn::LANClientCtrl::I()->dispose();
     qarn::LANServerCtrl::I()->stopServer();
     net = savedNet;
