@@ -98,7 +98,8 @@ TEST(FacePictures, ARunWritesTheSameBytesAsTheBuildDidAndEveryCharacterLooksItsO
     EXPECT_EQ(screens, (std::vector<std::string>{std::string(TitleKeyArt::PATH), std::string(CastArt::PATH),
                                                  std::string(GuideArt::PATH)}))
         << "the screens' pictures after the catalogue's";
-    for (const auto& path : screens) EXPECT_EQ(readFile(dir.path / path), readFile(fs::path(QARN_APP_DIR) / path)) << path;
+    for (const auto& path : screens)
+        EXPECT_EQ(readFile(dir.path / path), readFile(fs::path(QARN_APP_DIR) / path)) << path;
     std::set<std::vector<char>> smallFaces;
     int faces = 0;
     for (const auto& picture : list) {

@@ -109,7 +109,8 @@ rt::BitmapDataPtr FaceGenerator::drawGroup(std::string_view path, rt::Point size
         } catch (const std::exception& e) {
             throw std::runtime_error(std::string(path) + " from " + cast[i] + ": " + e.what());
         }
-        const rt::Matrix place = s.mirrored ? rt::Matrix{-1, 0, 0, 1, left + fw, top} : rt::Matrix::translation(left, top);
+        const rt::Matrix place =
+            s.mirrored ? rt::Matrix{-1, 0, 0, 1, left + fw, top} : rt::Matrix::translation(left, top);
         art->draw(*figure, place,
                   rt::ColorTransform{.redMultiplier = s.shade, .greenMultiplier = s.shade, .blueMultiplier = s.shade},
                   rt::BlendMode::Normal, std::nullopt, true);
@@ -121,8 +122,10 @@ rt::BitmapDataPtr FaceGenerator::drawKeyArt(const std::vector<std::string>& cast
     using qarn::uimovies::TitleKeyArt;
     // Places from the front: the lead in the middle, the near pair, the far pair. Those
     // right of the middle turn to face it; the farther, the smaller and the darker.
-    const std::vector<Slot> slots = {{0.5, 0.36, 1, 0, 1, "win", false},         {0.27, 0.36, 0.8, 0, 0.8, "ready", false},
-                                     {0.73, 0.36, 0.8, 0, 0.8, "ready", true},    {0.1, 0.36, 0.64, 0, 0.62, "ready", false},
+    const std::vector<Slot> slots = {{0.5, 0.36, 1, 0, 1, "win", false},
+                                     {0.27, 0.36, 0.8, 0, 0.8, "ready", false},
+                                     {0.73, 0.36, 0.8, 0, 0.8, "ready", true},
+                                     {0.1, 0.36, 0.64, 0, 0.62, "ready", false},
                                      {0.9, 0.36, 0.64, 0, 0.62, "ready", true}};
     return drawGroup(TitleKeyArt::PATH, {TitleKeyArt::WIDTH, TitleKeyArt::HEIGHT}, cast, slots);
 }
@@ -133,7 +136,7 @@ rt::BitmapDataPtr FaceGenerator::drawCast(const std::vector<std::string>& cast) 
     // darker and half a place aside, so that its figures stand between those in front.
     constexpr size_t perRank = 8;
     const size_t ranks = std::max<size_t>(1, (cast.size() + perRank - 1) / perRank);
-    const size_t across = (cast.size() + ranks - 1) / std::max<size_t>(1, ranks);
+    const size_t across = (cast.size() + ranks - 1) / ranks;
     std::vector<Slot> slots;
     for (size_t i = 0; i < cast.size(); ++i) {
         const double rank = double(i / across), place = double(i % across) + 0.5 + 0.5 * (i / across % 2);

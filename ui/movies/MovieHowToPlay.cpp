@@ -136,12 +136,12 @@ MovieHowToPlay::MovieHowToPlay() : MovieClip(DESTORY) {
     place(PAGE2, PAGE3 - 1, "page2", [] {
         return tips(2, {{"ATTACK near the opponent for a combo;", "靠近对手按攻击可以连打；"},
                         {"UP or DOWN with it for other moves.", "上或下加攻击出其他招式。"},
-                        {"SKILL and SUPER spend gauges hits fill.", "技能消耗能量，大招消耗气；攻击和受击时积累。"}});
+                        {"SKILL and SUPER spend gauges that hits fill.", "技能消耗能量，大招消耗气；攻击和受击时积累。"}});
     }).at(TIPS_X, TIPS_Y);
     place(PAGE3, SKIP - 1, "page3", [] {
         return tips(3, {{"SPECIAL calls your assist into the fight.", "特殊键呼叫援护角色。"},
                         {"Hits in a row raise the combo and score.", "连续命中会增加连击数和得分。"},
-                        {"Knock out the foe, or lead at time up.", "击倒对手或在时间结束时领先即赢得回合。"}});
+                        {"Knock out the foe, or lead when time is up.", "击倒对手或在时间结束时领先即赢得回合。"}});
     }).at(TIPS_X, TIPS_Y);
     place(2, END, "skip_btn", [] {
         auto btn = UIArt::button("SKIP  跳过", 150, 40, 18);
