@@ -102,6 +102,17 @@ void FighterAction::clearState() {
     touchFloorBreakAct = false;
 }
 
+void FighterAction::init() {
+    // Held weakly: the members are fields of the record itself.
+    std::weak_ptr<FighterAction> weak = self<FighterAction>();
+    method("clearAction", [weak] {
+        if (auto a = weak.lock()) a->clearAction();
+    });
+    method("clearState", [weak] {
+        if (auto a = weak.lock()) a->clearState();
+    });
+}
+
 void FighterAction::clear() {
     clearState();
     clearAction();

@@ -9,9 +9,11 @@
 // The machine opens whole sets of slots at neutral, on a walk, on a guard and in the air,
 // each slot with its default label and only when the clip has that label (the walking and
 // guarding slots need none); a missing label leaves its slot as it was. Movie scripts
-// read and write every field directly and by name (lumo::LumoUtils::getByName and
-// putByName): a text opens a slot unchecked, null closes it. A name the record lacks reads
-// as undefined, and writing it raises rt::ScriptError, which ends the writing script.
+// read and write every field directly and by name (the record's declared properties:
+// `get` / `set`, lumo::LumoUtils::getByName and putByName): a text opens a slot unchecked,
+// null closes it, and `clearAction` and `clearState` are members by name. A name the
+// record lacks reads as undefined, and writing it with putByName raises rt::ScriptError,
+// which ends the writing script.
 //
 //   auto act = rt::make<FighterAction>();
 //   act->openSet(FighterAction::SlotSet::Neutral, [&](const std::string& l) { return clip->hasLabel(l); });
@@ -134,6 +136,9 @@ public:
     // Every motion flag and touchFloorBreakAct false. Slots, airMove and counters stay.
     void clearState();
     void clear();
+
+    // Registers clearAction and clearState by name; rt::make runs it.
+    void init();
 
     std::vector<lumo::RecordField> recordFields() override;
 };

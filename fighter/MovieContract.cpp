@@ -16,6 +16,12 @@ const std::vector<std::string_view>& MovieContract::characterLabels() {
     return labels;
 }
 
+const std::vector<std::string_view>& MovieContract::heldLabels() {
+    static const std::vector<std::string_view> labels{"站立", "防御", "防御恢复", "起跳", "跳", "跳中",
+                                                      "落",   "被打", "击飞",     "击飞_落", "击飞_弹", "击飞_倒"};
+    return labels;
+}
+
 const std::vector<std::string_view>& MovieContract::slotLabels() {
     static const std::vector<std::string_view> labels{
         "瞬步", "砍1", "砍技1", "砍技2", "招1", "招2", "招3", "摔1", "摔2", "必杀", "上必杀",

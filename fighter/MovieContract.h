@@ -51,6 +51,11 @@ public:
 
     // Character clip labels every fighter carries.
     static const std::vector<std::string_view>& characterLabels();
+    // Those of them the engine shows stopped, or plays a few frames of and leaves by
+    // itself (the stand, the guard, the jump, the hurt and the knock-down until it lies):
+    // the clip's stretch under such a label needs no ending of its own. The others the
+    // engine plays as actions, which the clip ends (idle, a jump or a stop).
+    static const std::vector<std::string_view>& heldLabels();
     // The action slots' default labels; a missing one closes its slot.
     static const std::vector<std::string_view>& slotLabels();
     // A stepped child held on this frame.

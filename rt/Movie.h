@@ -104,6 +104,12 @@ protected:
         symbols_.push_back(cls);
         return cls;
     }
+    // A symbol class made elsewhere (a generic face or voice of the content kit, whose
+    // factory knows what to build), defined in the space under its own name.
+    ClassPtr symbol(ClassPtr cls) {
+        symbols_.push_back(cls);
+        return cls;
+    }
     // A symbol class that is also the movie's root class.
     template <class T>
     ClassPtr rootClass(std::string_view name = T::QualifiedName) {

@@ -11,6 +11,19 @@ std::string Object::toString() const {
     return "[object " + n + "]";
 }
 
+// The object's own declared properties; a const read of one is still a read of the object.
+// While the object is being built its class is not whole yet, so only a whole object
+// keeps the answer.
+Properties* Object::declared() const {
+    if (declaredKnown_) return declared_;
+    auto* props = dynamic_cast<Properties*>(const_cast<Object*>(this));
+    if (!weak_from_this().expired()) {
+        declared_ = props;
+        declaredKnown_ = true;
+    }
+    return props;
+}
+
 size_t Object::find(std::string_view name) const {
     if (index_) {
         auto it = index_->find(name);
@@ -21,12 +34,22 @@ size_t Object::find(std::string_view name) const {
     return fields_.size();
 }
 
-Value Object::get(std::string_view name) const {
+const Value* Object::dynamicField(std::string_view name) const {
     size_t i = find(name);
-    return i < fields_.size() ? fields_[i].second : Value();
+    return i < fields_.size() ? &fields_[i].second : nullptr;
+}
+
+Value Object::get(std::string_view name) const {
+    if (auto* props = declared()) {
+        Value out;
+        if (props->getProperty(name, out)) return out;
+    }
+    const Value* v = dynamicField(name);
+    return v ? *v : Value();
 }
 
 void Object::set(std::string_view name, Value value) {
+    if (auto* props = declared(); props && props->setProperty(name, value)) return;
     if (size_t i = find(name); i < fields_.size()) {
         fields_[i].second = std::move(value);
         return;
@@ -41,7 +64,11 @@ void Object::set(std::string_view name, Value value) {
     }
 }
 
-bool Object::has(std::string_view name) const { return find(name) < fields_.size(); }
+bool Object::has(std::string_view name) const {
+    if (find(name) < fields_.size()) return true;
+    auto* props = declared();
+    return props && props->hasProperty(name);
+}
 
 bool Object::erase(std::string_view name) {
     size_t i = find(name);
@@ -67,10 +94,15 @@ void Object::release() {
 
 void Object::method(std::string_view name, std::shared_ptr<Function> fn) { set(name, Value(std::move(fn))); }
 
-bool Object::hasMethod(std::string_view name) const { return get(name).as<Function>() != nullptr; }
+bool Object::hasMethod(std::string_view name) const {
+    const Value* v = dynamicField(name);
+    return (v ? *v : get(name)).as<Function>() != nullptr;
+}
 
 Value Object::call(std::string_view name, const Args& args) {
-    auto fn = get(name).as<Function>();
+    // Methods are dynamic fields: found there first, without asking the declared ones.
+    const Value* v = dynamicField(name);
+    auto fn = (v ? *v : get(name)).as<Function>();
     if (!fn) throw ScriptError(toString() + " has no member " + std::string(name));
     return fn->invoke(args, std::string(name));
 }

@@ -1,6 +1,11 @@
 #pragma once
 // The base of everything a script can hold: display objects, engine objects, plain
 // records. An Object carries
+//   - declared properties, when its class also derives rt::Properties: typed fields and
+//     getters (a record's statistics, a controller's `effect`) that `get`, `set` and `has`
+//     answer before any dynamic field, so a script reaches them by name with the same
+//     answer as typed code, and a write by name goes into the typed field, never into a
+//     dynamic field of the same name;
 //   - dynamic fields, created by the first write and read as undefined when never set;
 //   - members callable by name (`call`), which is how a script reaches a member that may
 //     not exist: calling a member the receiver lacks, or with a wrong number of
@@ -34,6 +39,21 @@ namespace rt {
 
 class Function;
 
+// Declared properties: a class that gives some names typed reads and writes (a record's
+// public variables, a getter such as a movie class's `$self_main`) derives this beside
+// rt::Object. Object::get, set and has answer those names through it first.
+class Properties {
+public:
+    virtual ~Properties() = default;
+    // The property's value into `out`; false when the class declares no property `name`.
+    virtual bool getProperty(std::string_view name, Value& out) = 0;
+    // Writes the property, converting to its type (a read-only one raises ScriptError);
+    // false when the class declares no property `name`.
+    virtual bool setProperty(std::string_view name, const Value& v) = 0;
+    // Whether the class declares `name`, without reading it (a getter may raise).
+    virtual bool hasProperty(std::string_view name) = 0;
+};
+
 // Declares the qualified class name of a class: RT_CLASS("net.korrin.game.qarn::GameConfig").
 #define RT_CLASS(qualified)                                                  \
     static constexpr std::string_view QualifiedName = qualified;            \
@@ -54,18 +74,21 @@ public:
     // The text of the object when it is written as text: "[object Name]" by default.
     virtual std::string toString() const;
 
-    // Dynamic fields, in the order they were first written. Lookups take constant time
+    // By name: a declared property (rt::Properties) first, else the dynamic field. Dynamic
+    // fields keep the order they were first written; their lookups take constant time
     // whatever the number of fields (an object decoded from a peer's data or a file may
     // carry very many).
     Value get(std::string_view name) const;
     void set(std::string_view name, Value value);
     bool has(std::string_view name) const;
+    // Dynamic fields only, in the order they were first written.
     bool erase(std::string_view name);
     const std::vector<std::pair<std::string, Value>>& fields() const;
     // Drops every dynamic field (and so every method defined with `method`).
     virtual void release();
 
-    // Members by name. A member is a field holding a Function.
+    // Members by name. A member is a dynamic field holding a Function (or, failing one, a
+    // declared property holding one).
     void method(std::string_view name, std::shared_ptr<Function> fn);
     template <class F>
     void method(std::string_view name, F&& f);
@@ -88,6 +111,8 @@ protected:
     Object(const Object&) : std::enable_shared_from_this<Object>() {}
 
 private:
+    const Value* dynamicField(std::string_view name) const;
+    Properties* declared() const;
     struct NameHash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
@@ -102,6 +127,10 @@ private:
 
     std::vector<std::pair<std::string, Value>> fields_;
     std::unique_ptr<FieldIndex> index_;
+    // The object's declared properties, found once the object is whole (owned by a
+    // shared_ptr); before that, and for an object not so owned, looked up at each use.
+    mutable Properties* declared_ = nullptr;
+    mutable bool declaredKnown_ = false;
 };
 
 template <class T, class... A>

@@ -18,8 +18,6 @@ void AssisiterCtrler::init() {
     method("defineAction", [live](std::string id, std::optional<rt::Value> obj) {
         return rt::Value(live()->defineAction(id, obj.value_or(rt::Value())));
     });
-    // Scripts write `$assisterCtrler.effect.shine(...)`: the effect controller by name.
-    method("effect", [live] { return rt::Value(live()->effect); });
     method("getOwner", [live] { return rt::Value(live()->getOwner()); });
     method("getSelf", [live] { return rt::Value(live()->getSelf()); });
     method("getTarget", [live] { return rt::Value(live()->getTarget()); });
@@ -40,6 +38,16 @@ void AssisiterCtrler::init() {
     });
     method("checkHitOwner", [live](std::string mcName) { return live()->checkHitOwner(mcName); });
     method("finish", [live](std::optional<bool> showEffect) { live()->finish(showEffect.value_or(true)); });
+}
+
+std::vector<lumo::RecordField> AssisiterCtrler::recordFields() {
+    using lumo::RecordField;
+    return {
+        RecordField::object<FighterHitModel>("hitModel", &hitModel),
+        RecordField::object<FighterEffectCtrl>("effect", &effect),
+        RecordField::constant("owner_fighter_ctrler", [this] { return rt::Value(owner_fighter_ctrler()); }),
+        RecordField::constant("owner_mc_ctrler", [this] { return rt::Value(owner_mc_ctrler()); }),
+    };
 }
 
 void AssisiterCtrler::initAssister(const std::shared_ptr<Assister>& assister) {

@@ -19,6 +19,7 @@
 #include "fighter/ctrler/FighterMcCtrler.h"
 #include "fighter/ctrler/ScriptedSpriteCtrler.h"
 #include "fighter/models/FighterHitModel.h"
+#include "lumo/utils/IRecord.h"
 #include "rt/Ref.h"
 #include "rt/Value.h"
 
@@ -26,7 +27,7 @@ namespace qarn {
 
 class Assister;
 
-class AssisiterCtrler : public ScriptedSpriteCtrler {
+class AssisiterCtrler : public ScriptedSpriteCtrler, public lumo::IRecord {
 public:
     RT_CLASS("net.korrin.game.qarn.fighter.ctrler::AssisiterCtrler")
 
@@ -77,6 +78,10 @@ public:
 
     // Destroys the effect controller and the hit model, and drops the assist.
     void destory() override;
+
+    // By name: `hitModel`, `effect` and the read-only `owner_fighter_ctrler` and
+    // `owner_mc_ctrler`, with the typed members' answers.
+    std::vector<lumo::RecordField> recordFields() override;
 
 private:
     std::shared_ptr<Assister> assister() const;

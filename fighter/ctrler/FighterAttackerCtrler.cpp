@@ -20,13 +20,20 @@ void FighterAttackerCtrler::init() {
         live()->moveToTarget(number(x), number(y));
     });
     method("stopFollowTarget", [live] { live()->stopFollowTarget(); });
-    // Scripts write `$attacker_ctrler.effect.startShake(...)`: the owner's effects by name.
-    method("effect", [live] { return rt::Value(live()->effect); });
     method("justHit", [live](std::string hitId) { return live()->justHit(hitId); });
     method("setCrossMap", [live](bool v) { live()->setCrossMap(v); });
     method("fire", [live](std::string mcName, std::optional<rt::Value> params) {
         live()->fire(mcName, params.value_or(rt::Value()));
     });
+}
+
+std::vector<lumo::RecordField> FighterAttackerCtrler::recordFields() {
+    using lumo::RecordField;
+    return {
+        RecordField::object<FighterEffectCtrl>("effect", &effect),
+        RecordField::constant("owner_fighter_ctrler", [this] { return rt::Value(owner_fighter_ctrler()); }),
+        RecordField::constant("owner_mc_ctrler", [this] { return rt::Value(owner_mc_ctrler()); }),
+    };
 }
 
 std::shared_ptr<FighterAttacker> FighterAttackerCtrler::attacker() const {

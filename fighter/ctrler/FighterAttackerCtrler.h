@@ -16,13 +16,14 @@
 #include "fighter/ctrler/FighterEffectCtrl.h"
 #include "fighter/ctrler/FighterMcCtrler.h"
 #include "fighter/ctrler/ScriptedSpriteCtrler.h"
+#include "lumo/utils/IRecord.h"
 #include "rt/Ref.h"
 
 namespace qarn {
 
 class FighterAttacker;
 
-class FighterAttackerCtrler : public ScriptedSpriteCtrler {
+class FighterAttackerCtrler : public ScriptedSpriteCtrler, public lumo::IRecord {
 public:
     RT_CLASS("net.korrin.game.qarn.fighter.ctrler::FighterAttackerCtrler")
 
@@ -55,6 +56,10 @@ public:
     void fire(const std::string& mcName, const rt::Value& params = rt::Value());
 
     void destory() override;
+
+    // By name: `effect` and the read-only `owner_fighter_ctrler` and `owner_mc_ctrler`,
+    // with the typed members' answers.
+    std::vector<lumo::RecordField> recordFields() override;
 
 private:
     std::shared_ptr<FighterAttacker> attacker() const;

@@ -11,8 +11,9 @@
 // Scripts reach the operations directly and by name (`call`); a by-name call of a member
 // the controller lacks (`stopMove`, `xmng`) raises rt::ScriptError and ends that script.
 // The statistics (`hp`, `energy`, `speed`, `jumpPower`, `heavy`, `defenseType`) and the
-// read-only `self`, `target` and `hitModel` are reachable by name as well
-// (lumo::LumoUtils::getByName / putByName), with the same effects as the direct calls.
+// read-only `self`, `target` and `hitModel` are reachable by name as well, as the record's
+// declared properties (`get` / `set`, and lumo::LumoUtils::getByName / putByName), with
+// the same effects as the direct calls: a statistic written by name goes into the record.
 // The by-name members hold the controller weakly, so a copy a movie keeps in its root
 // (`defineAction`) stays bound to this controller and fails once it is gone.
 //

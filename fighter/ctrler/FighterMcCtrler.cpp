@@ -249,6 +249,10 @@ void FighterMcCtrler::defineScriptMembers() {
     method("setHurtAction", [live](std::string action) { live()->setHurtAction(action); });
 }
 
+std::vector<lumo::RecordField> FighterMcCtrler::recordFields() {
+    return {lumo::RecordField::object<FighterEffectCtrl>("effectCtrler", &effectCtrler)};
+}
+
 void FighterMcCtrler::setActionCtrler(std::shared_ptr<IFighterActionCtrl> ctrler) { _actionCtrler = std::move(ctrler); }
 
 void FighterMcCtrler::setMc(std::shared_ptr<FighterMC> mc) {

@@ -35,6 +35,7 @@
 #include "fighter/ctrler/FighterEffectCtrl.h"
 #include "fighter/models/HitVO.h"
 #include "fighter/vos/MoveTargetParamVO.h"
+#include "lumo/utils/IRecord.h"
 #include "rt/Object.h"
 #include "rt/Rectangle.h"
 #include "rt/Ref.h"
@@ -46,7 +47,7 @@ class FighterAttackerCtrler;
 class FighterMain;
 class IFighterActionCtrl;
 
-class FighterMcCtrler : public rt::Object {
+class FighterMcCtrler : public rt::Object, public lumo::IRecord {
 public:
     RT_CLASS("net.korrin.game.qarn.fighter.ctrler::FighterMcCtrler")
 
@@ -57,8 +58,10 @@ public:
     // Registers the script members by name; rt::make runs it.
     void init();
 
-    // The fighter's effect controller, set before the movie's hook receives the machine.
+    // The fighter's effect controller, set before the movie's hook receives the machine;
+    // also by name (a declared property, as every field below recordFields lists).
     rt::Ref<FighterEffectCtrl> effectCtrler;
+    std::vector<lumo::RecordField> recordFields() override;
 
     // The decision source; the machine destroys it with itself.
     void setActionCtrler(std::shared_ptr<IFighterActionCtrl> ctrler);

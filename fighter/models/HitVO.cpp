@@ -31,6 +31,16 @@ std::vector<lumo::RecordField> HitVO::recordFields() {
         {"hurtTime", &hurtTime},
         {"hurtType", &hurtType},
         {"checkDirect", &checkDirect},
+        lumo::RecordField::constant("currentArea",
+                                    [this] {
+                                        if (!currentArea) return rt::Value(nullptr);
+                                        auto o = rt::make<rt::Object>();
+                                        o->set("x", currentArea->x);
+                                        o->set("y", currentArea->y);
+                                        o->set("width", currentArea->width);
+                                        o->set("height", currentArea->height);
+                                        return rt::Value(o);
+                                    }),
     };
 }
 

@@ -8,8 +8,9 @@
 //   hv->getDamage();                     // power x powerRate, truncated
 //
 // The fields a definition object fills are reached by name (keys naming no field are
-// logged and skipped). `owner` reads by name but is set by the hit model only, and
-// `currentArea` is no named field: the hit collection writes it.
+// logged and skipped). `owner` and `currentArea` read by name but are written by the
+// engine only (the hit model, the hit collection); by name `currentArea` is a plain
+// object {x, y, width, height}, or null.
 #include <memory>
 #include <optional>
 #include <string>

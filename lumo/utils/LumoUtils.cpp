@@ -17,12 +17,6 @@ namespace lumo {
 
 namespace {
 
-std::optional<RecordField> findField(IRecord& record, std::string_view key) {
-    for (auto& f : record.recordFields())
-        if (f.name() == key) return f;
-    return std::nullopt;
-}
-
 // The copy-by-name rule for one key whose field exists and currently holds `current`.
 // `store` writes into the field with its own type conversion.
 template <class Store>
@@ -126,22 +120,16 @@ std::vector<std::string> LumoUtils::getItemVaribles(IRecord& item) {
     return names;
 }
 
-rt::Value LumoUtils::getByName(rt::Object& o, std::string_view key) {
-    if (auto* record = dynamic_cast<IRecord*>(&o)) {
-        auto f = findField(*record, key);
-        return f ? f->get() : rt::Value();
-    }
-    return o.get(key);
-}
+rt::Value LumoUtils::getByName(rt::Object& o, std::string_view key) { return o.get(key); }
 
 void LumoUtils::putByName(rt::Object& o, std::string_view key, const rt::Value& v) {
-    if (auto* record = dynamic_cast<IRecord*>(&o)) {
-        auto f = findField(*record, key);
-        if (!f) throw rt::ScriptError("ReferenceError: cannot create property " + std::string(key) + " on " + o.className());
-        f->set(v);
+    auto* record = dynamic_cast<IRecord*>(&o);
+    if (!record) {
+        o.set(key, v);
         return;
     }
-    o.set(key, v);
+    if (!record->setProperty(key, v))
+        throw rt::ScriptError("ReferenceError: cannot create property " + std::string(key) + " on " + o.className());
 }
 
 rt::Object& LumoUtils::cloneValue(rt::Object& to, rt::Object& from, const std::optional<std::vector<std::string>>& keys) {

@@ -55,10 +55,11 @@ public:
     static rt::Object& cloneValue(rt::Object& to, rt::Object& from,
                                   const std::optional<std::vector<std::string>>& keys = std::nullopt);
 
-    // A record's field or a plain object's dynamic field by name; none when absent.
+    // By name, as rt::Object::get: a record's field (or any declared property), else the
+    // dynamic field; none when absent.
     static rt::Value getByName(rt::Object& o, std::string_view key);
-    // Stores into the named field converting to its type; a record without that field
-    // raises rt::ScriptError.
+    // Stores into the named field converting to its type, as rt::Object::set; a record
+    // without that field raises rt::ScriptError instead of growing a dynamic field.
     static void putByName(rt::Object& o, std::string_view key, const rt::Value& v);
 
     // Moves n toward 0 by k without crossing it.

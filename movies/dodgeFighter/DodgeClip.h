@@ -9,20 +9,14 @@
 // hittable again.
 #include <string>
 
-#include "DrawnClip.h"
-#include "rt/Listener.h"
-
-namespace qarn {
-class FighterCtrler;
-class FighterMcCtrler;
-class FighterEffectCtrl;
-}  // namespace qarn
+#include "CharacterClip.h"
+#include "Child.h"
+#include "NumberField.h"
+#include "Watch.h"
 
 namespace dodgeFighter {
 
-struct DodgeRoot;
-
-class DodgeClip : public kit::DrawnClip {
+class DodgeClip : public kit::CharacterClip {
 public:
     RT_CLASS("dodgeFighter::DodgeClip")
     DodgeClip();
@@ -30,46 +24,33 @@ public:
     static constexpr const char* DODGE = "闪避";
     static constexpr const char* GIVE_UP = "结束";
 
-    void hitsUp(bool on);
-
-protected:
-    void paintFrame(int frameNumber) override;
+    void hitsUp(bool on) { hurtWatch_.on(on); }
 
 private:
-    void movement();
-    void attacks();
-    void reactions();
-    void children();
-    void drawing();
     void watchHurt();
-
-    // The root and the controllers it keeps; a ScriptError while one is missing.
-    DodgeRoot& root() const;
-    qarn::FighterCtrler& fighter() const;
-    qarn::FighterMcCtrler& machine() const;
-    qarn::FighterEffectCtrl& effects() const;
 
     // Steps of the frame table.
     kit::Step arm() const;
-    kit::Step idle() const;
-    kit::Step play(const std::string& labelName);
-    kit::Step speed(double v) const;
-    kit::Step hover(bool on) const;
     kit::Step refill() const;
-    kit::Step qi(double v) const;
-    kit::Step gravity(bool on) const;
-    kit::Step shadow() const;
-    kit::Step add(const std::string& child, std::function<rt::Value()> options);
+    kit::Step hover(bool on) const;
+    // Launched where it sits in the clip, or at the opponent (offsets along the facing
+    // and down).
+    kit::Step here(const kit::Child& child) const;
+    kit::Step atOpponent(const kit::Child& child, double dx, double dy) const;
     // The step runs only when the stock covers n bones, which it then takes.
     kit::Step spend(int n, kit::Step then) const;
     // Below n bones the move refunds `refund` super gauge and leaves through "结束".
-    kit::Step giveUpBelow(int n, double refund = 0);
+    kit::Step giveUpBelow(int n, double refund = 0) const;
     // Hurls the opponent with the sigil on it, taking hp (and energy: 50, or all of it).
-    kit::Step fling(double vx, double vy, double hpLoss = 10, bool drainEnergy = false);
+    kit::Step fling(double vx, double vy, double hpLoss = 10, bool drainEnergy = false) const;
     // Four frames after a fling: the opponent stops and the screen shakes.
     kit::Step landFling() const;
 
-    rt::Listener watch_;
+    // The root's state (DodgeRoot).
+    kit::NumberField bones_{home, "gutou"};
+    kit::NumberField hovering_{home, "feixing"};
+    kit::NumberField opening_{home, "yidongzhong"};
+    kit::Watch hurtWatch_{*this, [this] { watchHurt(); }};
 };
 
 }  // namespace dodgeFighter

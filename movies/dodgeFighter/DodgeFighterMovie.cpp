@@ -3,9 +3,8 @@
 #include "BoneClip.h"
 #include "BoneGauge.h"
 #include "DodgeClip.h"
-#include "DodgeFace.h"
+#include "DodgeLook.h"
 #include "DodgeRoot.h"
-#include "HurtVoice.h"
 #include "QuakeBoneClip.h"
 #include "QuietAttackClip.h"
 #include "ReverseMoverClip.h"
@@ -19,8 +18,8 @@ DodgeFighterMovie::DodgeFighterMovie() {
     symbol<QuietAttackClip>();
     symbol<BoneClip>();
     symbol<BoneGauge>();
-    symbol<DodgeFace>("bsface");
-    symbol<HurtVoice>("snd_hurt1");
+    face("bsface", DodgeLook::figure);
+    voice("snd_hurt1");
     rootClass<DodgeRoot>();
 }
 

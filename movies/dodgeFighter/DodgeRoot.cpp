@@ -3,10 +3,6 @@
 #include "BoneGauge.h"
 #include "DodgeClip.h"
 #include "DodgeLook.h"
-#include "fighter/ctrler/FighterCtrler.h"
-#include "rt/ClassSpace.h"
-#include "rt/Movie.h"
-#include "rt/ScriptError.h"
 
 namespace dodgeFighter {
 
@@ -36,31 +32,17 @@ const std::vector<kit::Attack> attackTable{
 
 DodgeRoot::DodgeRoot() : FighterRoot(3) {
     offerFace(DodgeLook::figure(), {{"ready", DodgeLook::stand()}, {"win", DodgeLook::raise()}, {"lose", DodgeLook::slump()}});
-    place<DodgeClip>(2, 3, "mc");
+    form<DodgeClip>(2, withBones(ORDINARY_BONES));
+    form<DodgeClip>(3, withBones(ENDLESS_BONES));
     place<BoneGauge>(2, 3, "boneGauge").at(BoneGauge::homeX, BoneGauge::homeY);
-    at(2, [this] { setUp(ORDINARY_BONES); });
-    at(3, [this] { setUp(ENDLESS_BONES); });
 }
 
-void DodgeRoot::setUp(int bones) {
-    auto ctrler = get("$fighter_ctrler").as<qarn::FighterCtrler>();
-    if (!ctrler) return;
-    defineAttacks(attackTable);
-    auto owner = movie();
-    if (!owner) throw rt::ScriptError("dodgeFighter: the root belongs to no movie");
-    const auto& space = *owner->space();
-    ctrler->defineBishaFace(FACE_ID, space.getDefinition("bsface"));
-    auto voice = space.getDefinition("snd_hurt1");
-    ctrler->defineHurtSound({voice});
-    ctrler->defineHurtFlySound({voice});
-    ctrler->defineDieSound({voice});
-    ctrler->speed(7);
-    ctrler->jumpPower(13);
-    ctrler->heavy(5);
-    ctrler->defenseType(1);
-    ctrler->hp(1);
-    gutou = bones;
-    ctrler->initMc(get("mc").as<rt::MovieClip>());
+kit::Form DodgeRoot::withBones(int bones) const {
+    return {.attacks = attackTable,
+            .faces = {{FACE_ID, "bsface"}},
+            .voices = {.hurt = {"snd_hurt1"}, .hurtFly = {"snd_hurt1"}, .die = {"snd_hurt1"}},
+            .stats = {.speed = 7, .jumpPower = 13, .heavy = 5, .defenseType = 1, .hp = 1},
+            .then = gutou.set(bones)};
 }
 
 }  // namespace dodgeFighter

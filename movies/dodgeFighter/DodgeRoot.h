@@ -1,5 +1,5 @@
 #pragma once
-// The dodge fighter's root: the three hooks, a stop on frame 1 and two set-up frames
+// The dodge fighter's root: the three hooks, a stop on frame 1 and two form frames
 // (frame 2 the ordinary fighter with 7 bones, frame 3 the same with 1000), which register
 // the attack table, the super face, the voice and the statistics, set the bone stock and
 // hand the character clip `mc` to the engine. It holds the state the character clip and
@@ -24,7 +24,8 @@ struct DodgeRoot : kit::FighterRoot {
     kit::NumberField yidongzhong{*this, "yidongzhong", 0};
 
 private:
-    void setUp(int bones);
+    // The set-up of both frames, with its stock of bones.
+    kit::Form withBones(int bones) const;
 };
 
 }  // namespace dodgeFighter

@@ -7,9 +7,9 @@ namespace dodgeFighter {
 using kit::Mark;
 
 QuakeBoneClip::QuakeBoneClip() : AttackClip(24) {
-    at(2, endAct());
-    at(14, effect.startShake(0, 1));
-    at(17, effect.endShake());
+    at(2, attacker.endAct());
+    at(14, attacker.effect.startShake(0, 1));
+    at(17, attacker.effect.endShake());
     art.underMark({.kind = Mark::Kind::Crack, .from = 2, .to = 20, .x = 0, .y = 0, .size = 90, .color = 0x6A6478});
     for (int i = 0; i < 5; ++i)
         art.mark({.kind = Mark::Kind::Rock, .from = 6 + i % 2, .to = 20, .x = (i - 2) * 22.0, .y = 0,

@@ -16,9 +16,9 @@ FlankingStrikeRoot::FlankingStrikeRoot()
           {"atm3", 20, 2, 0, -2, 5000, 0, false},
           {"atm4", 50, 3, 5, -10, 5000, 0, false},
       }) {
-    at(65, ctrl.moveToTarget(55, nullptr, false));
-    at(83, ctrl.moveToTarget(-55, nullptr, false));
-    at(91, ctrl.moveToTarget(55, nullptr, false));
+    at(65, ctrl.moveToTarget(55, std::nullopt, false));
+    at(83, ctrl.moveToTarget(-55, std::nullopt, false));
+    at(91, ctrl.moveToTarget(55, std::nullopt, false));
 
     Pose crouched{.lean = 30, .armFront = {70, 80}, .armBack = {-30, 90}, .legFront = {70, 110}, .legBack = {-10, 100}, .weapon = 90};
     Pose stabBack{.lean = -10, .armFront = {-60, 10}, .armBack = {-100, 0}, .legFront = {30, 20}, .legBack = {-40, 10}, .weapon = 0, .cloak = 10};

@@ -1,67 +1,53 @@
 #pragma once
 // The timeline vocabulary of an assist: the operations of the assist controller the root
-// keeps in `$assisterCtrler`, each made into a step of a frame table. Operations that jump
-// record their label, and those that name a child record the name, for the clip's check.
+// keeps in `$assisterCtrler`, each made into a step of a frame table, and the owner's
+// controllers it leads to.
 //
 //   at(36, ctrl.moveToTarget(-100, 0, false), ctrl.move(10, 0), ctrl.damping(0.5, 0));
 //   at(147, ctrl.move(0, 20), ctrl.moveToTarget(0, 50, true));
+//   at(38, ctrl.fire("atm1", {.x = kit::Speed{.start = 20, .hit = 1}, .hits = -1}));
 //   at(178, ctrl.stop());
+#include <optional>
 #include <string>
 
 #include "Attack.h"
 #include "EffectCalls.h"
-#include "EngineRef.h"
-#include "Step.h"
-#include "rt/Value.h"
+#include "FighterCalls.h"
+#include "MachineCalls.h"
+#include "SpriteCalls.h"
 
 namespace kit {
 
-class KitClip;
-
-class AssistCalls {
+class AssistCalls : public SpriteCalls {
 public:
-    // The controller in `clip`'s field `field`.
-    AssistCalls(KitClip& clip, std::string field);
-    AssistCalls(const AssistCalls&) = delete;
-    AssistCalls& operator=(const AssistCalls&) = delete;
+    // The controller in `owner`'s field `field`.
+    AssistCalls(rt::Object& owner, std::string field);
 
-private:
-    KitClip& clip_;
-    EngineRef ref_;
-    EngineRef owner_;
-    EngineRef ownerBuffs_;
-
-public:
-    // The controller's `effect`.
-    const EffectCalls effect;
-
-    Step move(double x, double y) const;
-    Step damping(double x, double y) const;
-    // A none axis (nullptr) is left alone.
-    Step moveToTarget(const rt::Value& x, const rt::Value& y, bool face) const;
+    // A none axis is left alone; with `face` it then turns to the target.
+    Step moveToTarget(std::optional<double> x, std::optional<double> y, bool face) const;
     Step setDirectToTarget() const;
     Step setApplyG(bool on) const;
-    Step setHitTarget(const std::string& checker, const std::string& labelName) const;
-    Step setTouchFloor(const std::string& labelName) const;
-    Step justHit(const std::string& hitId, const std::string& labelName, bool includeDefense = false) const;
-    Step gotoAndPlay(const std::string& labelName) const;
-    Step gotoAndStop(const std::string& labelName) const;
-    Step stop() const;
-    Step endAct() const;
+    // Jumps to `label` when the owner's target still carries a hurt of `hitId`.
+    Step justHit(const std::string& hitId, const std::string& label, bool includeDefense = false) const;
+    // Ends the call (with the exit effect unless false).
     Step finish(bool showEffect = true) const;
-    Step removeSelf() const;
-    Step fire(const std::string& child, const rt::Value& params = rt::Value()) const;
-    Step addAttacker(const std::string& child, const rt::Value& params = rt::Value()) const;
+    Step addAttacker(const Child& child, const Launch& launch = {}) const;
+    Step addAttacker(const std::string& child, const Launch& launch = {}) const;
     // A buff on the calling fighter, through its `getBuffCtrl()`: `buff` names the
     // operation ("attackUp", "speedUp", "defenseUp" ...), `seconds` its hold.
     Step ownerBuff(const std::string& buff, double value, double seconds) const;
-
     // Registers one attack at once (from the root's defineActions).
     void defineAction(const Attack& attack) const;
 
+    // The assist's own effect controller.
+    const EffectCalls effect;
+    // The owner's controllers (none when the owner is no fighter) and buffs.
+    const FighterCalls ownerFighter;
+    const MachineCalls ownerMachine;
 
 private:
-    Step call(const char* name, rt::Args args = {}) const;
+    EngineRef owner_;
+    EngineRef ownerBuffs_;
 };
 
 }  // namespace kit

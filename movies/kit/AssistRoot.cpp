@@ -1,5 +1,7 @@
 #include "AssistRoot.h"
 
+#include <algorithm>
+
 #include "FacePicture.h"
 
 namespace kit {
@@ -16,6 +18,14 @@ AssistRoot::AssistRoot(int totalFrames, std::vector<Attack> attacks)
     });
     // The assist's portrait is its first actor, the character itself.
     FacePicture::offer(*this, [this] { return art.figure(0); });
+}
+
+std::vector<std::string> AssistRoot::timelineProblems() const {
+    std::vector<std::string> out = DrawnClip::timelineProblems();
+    for (const auto& box : hitBoxNames())
+        if (std::none_of(attacks_.begin(), attacks_.end(), [&](const Attack& a) { return a.id == box; }))
+            out.push_back("hit box " + box + " names no attack");
+    return out;
 }
 
 }  // namespace kit

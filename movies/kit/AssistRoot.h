@@ -4,7 +4,8 @@
 // `defineActions`; frame 1 is the rest frame, which stops the root (only the engine
 // advances it). A movie derives from it and writes its timeline as the frame table of
 // its family, through the controller's vocabulary (`ctrl`, `ctrl.effect`), with its
-// drawing in `art` and its hit boxes placed from the poses (DrawnClip):
+// drawing in `art` and its hit boxes placed from the poses (DrawnClip). The assist's
+// children are matched to its attacks by their exact names:
 //
 //   struct PincerSlam : kit::AssistRoot {
 //       PincerSlam() : AssistRoot(48, {
@@ -31,8 +32,12 @@ public:
 
     const std::vector<Attack>& attacks() const { return attacks_; }
 
+    // Adds: every hit box (a child whose name holds "atm", not a checker or a launch
+    // source) is named exactly by an attack of the table.
+    std::vector<std::string> timelineProblems() const override;
+
 protected:
-    AssistCalls ctrl{*this, "$assisterCtrler"};
+    const AssistCalls ctrl{*this, "$assisterCtrler"};
 
 private:
     std::vector<Attack> attacks_;

@@ -1,19 +1,21 @@
 #pragma once
-// An attack clip of a fighter: a clip its character clip places and hands to the engine
-// with `addAttacker`. It keeps the controller the engine wraps it with in
-// `$attacker_ctrler` (hook `setAttackerCtrler`); frame 1 does nothing, its drawing and
-// its hit boxes start on frame 2, and its scripts reach the controller through `attacker`
-// and the fighter's effects through `effect`.
+// An attack clip of a fighter (or of an assist): a clip the character clip places and
+// hands to the engine with `addAttacker`. It keeps the controller the engine wraps it
+// with in `$attacker_ctrler` (hook `setAttackerCtrler`); frame 1 does nothing, its
+// drawing and its hit boxes start on frame 2, and its scripts reach the controller and
+// the owner's controllers through `attacker` (AttackerCalls). The vocabulary is quiet: a
+// clip that was never handed to the fight (a move that could not pay for it) stands as a
+// picture for its frame, and its steps do nothing.
 //
 //   struct Bone : kit::AttackClip {
 //       Bone() : AttackClip(20) {
-//           at(2, endAct());
+//           at(2, attacker.endAct());
+//           at(14, attacker.effect.startShake(0, 1));
 //           strike("gtatm", 4, 12, 40, 60);
 //       }
 //   };
+#include "AttackerCalls.h"
 #include "DrawnClip.h"
-#include "EffectCalls.h"
-#include "EngineRef.h"
 
 namespace kit {
 
@@ -22,14 +24,7 @@ public:
     explicit AttackClip(int totalFrames);
 
 protected:
-    // No longer a threat for the computer opponent to guard against. Both steps do nothing
-    // in a clip that was never handed to the fight.
-    Step endAct() const;
-    // Its own velocity, along its facing.
-    Step move(double vx, double vy) const;
-
-    EngineRef attacker{*this, "$attacker_ctrler"};
-    EffectCalls effect{EngineRef(attacker, "effect")};
+    const AttackerCalls attacker{*this, "$attacker_ctrler", true};
 };
 
 }  // namespace kit

@@ -4,11 +4,16 @@
 
 namespace kit {
 
+rt::Rectangle DrawnClip::strikeArea(double frame, double w, double h, Figure::Joint joint, int actor, double dx,
+                                    double dy) const {
+    rt::Point c = art.jointAt(actor, frame, joint);
+    const double s = art.scale(actor);
+    return {c.x + (dx - w / 2) * s, c.y + (dy - h / 2) * s, w * s, h * s};
+}
+
 rt::MovieClip::Placement& DrawnClip::strike(const std::string& id, int from, int to, double w, double h,
                                             Figure::Joint joint, int actor, double dx, double dy) {
-    rt::Point c = art.jointAt(actor, (from + to) / 2.0, joint);
-    const double s = art.scale(actor);
-    return hitBox(id, from, to, {c.x + (dx - w / 2) * s, c.y + (dy - h / 2) * s, w * s, h * s});
+    return hitBox(id, from, to, strikeArea((from + to) / 2.0, w, h, joint, actor, dx, dy));
 }
 
 rt::MovieClip::Placement& DrawnClip::bodyBox(int from, int to, int actor) {

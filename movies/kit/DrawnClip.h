@@ -29,6 +29,9 @@ protected:
     // The body box "bdmn" on frames from..to: the figure's crown-to-soles extent in the
     // pose in the middle of the span, limbs and weapon left out, at its placement's scale.
     Placement& bodyBox(int from, int to, int actor = 0);
+    // The area `strike` covers for the pose at `frame` (fractions between frames allowed).
+    rt::Rectangle strikeArea(double frame, double w, double h, Figure::Joint joint = Figure::Joint::HandFront,
+                             int actor = 0, double dx = 0, double dy = 0) const;
     // Lays the set's motion of every label this clip has on that label's frames (to the
     // next label) in the actor's track, replacing the keys there: first the stock poses,
     // then the fighter's own keys.

@@ -2,19 +2,31 @@
 
 namespace kit {
 
-Step EffectCalls::call(const char* name, rt::Args args) const {
-    return [this, name, args = std::move(args)] { ref_.call(name, args); };
-}
+namespace {
 
-Step EffectCalls::bisha(bool isSuper) const { return call("bisha", {isSuper}); }
+rt::Args colour(std::optional<uint32_t> c) { return c ? rt::Args{*c} : rt::Args{}; }
+
+}  // namespace
+
+Step EffectCalls::bisha(bool isSuper, std::optional<std::string> face) const {
+    if (!face) return call("bisha", {isSuper});
+    return call("bisha", {isSuper, *face}, {{Use::Kind::Face, *face}});
+}
 
 Step EffectCalls::endBisha() const { return call("endBisha"); }
 
-Step EffectCalls::shine(std::optional<uint32_t> color) const {
-    return color ? call("shine", {*color}) : call("shine");
+Step EffectCalls::startWanKai(std::optional<std::string> face) const {
+    if (!face) return call("startWanKai");
+    return call("startWanKai", {*face}, {{Use::Kind::Face, *face}});
 }
 
-Step EffectCalls::shake(double powX, double powY) const { return call("shake", {powX, powY}); }
+Step EffectCalls::endWanKai() const { return call("endWanKai"); }
+
+Step EffectCalls::shine(std::optional<uint32_t> color) const { return call("shine", colour(color)); }
+
+Step EffectCalls::shake(double powX, double powY, double seconds) const {
+    return seconds == 0 ? call("shake", {powX, powY}) : call("shake", {powX, powY, seconds});
+}
 
 Step EffectCalls::startShake(double powX, double powY) const { return call("startShake", {powX, powY}); }
 
@@ -24,8 +36,24 @@ Step EffectCalls::shadow(int r, int g, int b) const { return call("shadow", {r, 
 
 Step EffectCalls::endShadow() const { return call("endShadow"); }
 
+Step EffectCalls::slowDown(double seconds) const { return call("slowDown", {seconds}); }
+
 Step EffectCalls::dash() const { return call("dash"); }
 
+Step EffectCalls::jump() const { return call("jump"); }
+
+Step EffectCalls::touchFloor() const { return call("touchFloor"); }
+
+Step EffectCalls::hitFloor(int type) const { return call("hitFloor", {type}); }
+
 Step EffectCalls::walk() const { return call("walk"); }
+
+Step EffectCalls::ghostStep() const { return call("ghostStep"); }
+
+Step EffectCalls::endGhostStep() const { return call("endGhostStep"); }
+
+Step EffectCalls::startGlow(std::optional<uint32_t> color) const { return call("startGlow", colour(color)); }
+
+Step EffectCalls::endGlow() const { return call("endGlow"); }
 
 }  // namespace kit

@@ -1,41 +1,54 @@
 #pragma once
-// The effect operations a frame script asks of a sprite's effect controller (an assist's
-// `$assisterCtrler.effect`, a fighter's `$effect_ctrler`), each made into a step:
+// The effect operations a frame script asks of a sprite's effect controller (a fighter's
+// `$effect_ctrler`, an assist's `$assisterCtrler.effect`, an attack clip's
+// `$attacker_ctrler.effect`), each made into a step:
 //
 //   at(3, ctrl.effect.bisha(false));
-//   at(44, ctrl.effect.shine(0x906038));
+//   at(741, effect.bisha(false, "佩沃23"));          // the super screen with a face
+//   at(619, effect.shadow(255, 0, 0), effect.slowDown(0.5));
 #include <cstdint>
 #include <optional>
+#include <string>
 
-#include "EngineRef.h"
-#include "Step.h"
+#include "Calls.h"
 
 namespace kit {
 
-class EffectCalls {
+class EffectCalls : public Calls {
 public:
-    explicit EffectCalls(EngineRef ref) : ref_(std::move(ref)) {}
-    EffectCalls(const EffectCalls&) = delete;
-    EffectCalls& operator=(const EffectCalls&) = delete;
+    using Calls::Calls;
 
-    // The super screen, opened and closed.
-    Step bisha(bool isSuper = false) const;
+    // The super screen, opened (the ultimate's with `isSuper`; the face registered under
+    // `face` shown on it) and closed.
+    Step bisha(bool isSuper = false, std::optional<std::string> face = std::nullopt) const;
     Step endBisha() const;
+    // The transformation screen.
+    Step startWanKai(std::optional<std::string> face = std::nullopt) const;
+    Step endWanKai() const;
     // A full-screen flash; white when no colour is given.
     Step shine(std::optional<uint32_t> color = std::nullopt) const;
-    Step shake(double powX, double powY) const;
+    // A decaying shake (`seconds` 0: half a second).
+    Step shake(double powX, double powY, double seconds = 0) const;
     // A shake that lasts until endShake (or the owner's next return to neutral).
     Step startShake(double powX, double powY) const;
     Step endShake() const;
+    // An afterimage trail in that colour, until endShadow.
     Step shadow(int r, int g, int b) const;
     Step endShadow() const;
+    // Slow motion at rate 1.5 for `seconds` (0: until another slow motion ends).
+    Step slowDown(double seconds) const;
+    // Dust and sounds: the dash, the jump, a landing, a floor impact (0 light, 1 low,
+    // 2 heavy), a footstep.
     Step dash() const;
+    Step jump() const;
+    Step touchFloor() const;
+    Step hitFloor(int type) const;
     Step walk() const;
-
-private:
-    Step call(const char* name, rt::Args args = {}) const;
-
-    EngineRef ref_;
+    Step ghostStep() const;
+    Step endGhostStep() const;
+    // A glow of the subject, white when no colour is given; endGlow ends its own.
+    Step startGlow(std::optional<uint32_t> color = std::nullopt) const;
+    Step endGlow() const;
 };
 
 }  // namespace kit

@@ -1,21 +1,77 @@
 #include "FighterRoot.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "FacePicture.h"
+#include "fighter/MovieContract.h"
+#include "rt/ClassSpace.h"
 #include "rt/Function.h"
+#include "rt/Movie.h"
 #include "rt/ScriptError.h"
 
 namespace kit {
 
+namespace {
+
+using qarn::MovieContract;
+
+// A hit box's attack id, as the engine reads a child's name: the name itself, else the
+// name with its first "atm" taken out.
+bool namesAttack(const std::string& name, const std::vector<Attack>& table) {
+    std::string without = name;
+    if (auto at = without.find("atm"); at != std::string::npos) without.erase(at, 3);
+    for (const auto& a : table)
+        if (a.id == name || a.id == without) return true;
+    return false;
+}
+
+}  // namespace
+
 FighterRoot::FighterRoot(int totalFrames) : KitClip(totalFrames) {
     at(1, [this] { MovieClip::stop(); });
-    method("setFighterCtrler", [this](rt::Value c) {
-        set("$fighter_ctrler", c);
+    method(MovieContract::SET_FIGHTER_CTRLER, [this](rt::Value c) {
+        set(MovieContract::FIGHTER_CTRLER_FIELD, c);
         if (auto ctrler = c.toObject()) set("defineAction", ctrler->get("defineAction"));
     });
-    method("setEffectCtrler", [this](rt::Value c) { set("$effect_ctrler", std::move(c)); });
-    method("setFighterMcCtrler", [this](rt::Value c) { set("$mc_ctrler", std::move(c)); });
+    method(MovieContract::SET_EFFECT_CTRLER, [this](rt::Value c) { set(MovieContract::EFFECT_CTRLER_FIELD, std::move(c)); });
+    method(MovieContract::SET_FIGHTER_MC_CTRLER, [this](rt::Value c) { set(MovieContract::MC_CTRLER_FIELD, std::move(c)); });
+}
+
+void FighterRoot::form(int frameNumber, Form f, std::function<rt::DisplayObjectPtr()> clip) {
+    place(frameNumber, frameNumber, "mc", std::move(clip));
+    auto& kept = forms_[frameNumber] = std::move(f);
+    at(frameNumber, [this, &kept] { setUp(kept); });
+}
+
+rt::ClassPtr FighterRoot::symbol(const std::string& symbolName) const {
+    auto owner = movie();
+    if (!owner || !owner->space()) throw rt::ScriptError(className() + ": the root belongs to no movie");
+    if (!owner->space()->hasDefinition(symbolName)) throw rt::ScriptError(className() + ": the movie has no symbol " + symbolName);
+    return owner->space()->getDefinition(symbolName);
+}
+
+void FighterRoot::setUp(const Form& f) {
+    if (!fighter.ref().resolve()) return;
+    defineAttacks(f.attacks);
+    for (const auto& face : f.faces) fighter.ref().call("defineBishaFace", {face.id, symbol(face.symbol)});
+    const auto voices = [this](const char* define, const std::vector<std::string>& names) {
+        rt::Args classes;
+        for (const auto& n : names) classes.emplace_back(symbol(n));
+        fighter.ref().call(define, classes);
+    };
+    voices("defineHurtSound", f.voices.hurt);
+    voices("defineHurtFlySound", f.voices.hurtFly);
+    voices("defineDieSound", f.voices.die);
+    const Stats& s = f.stats;
+    if (s.speed) fighter.speed(*s.speed)();
+    if (s.jumpPower) fighter.jumpPower(*s.jumpPower)();
+    if (s.heavy) fighter.heavy(*s.heavy)();
+    if (s.defenseType) fighter.defenseType(*s.defenseType)();
+    if (s.hp) fighter.hp(*s.hp)();
+    if (s.energy) fighter.energy(*s.energy)();
+    f.then();
+    fighter.ref().call("initMc", {get("mc")});
 }
 
 void FighterRoot::defineAttacks(const std::vector<Attack>& table) const {
@@ -26,6 +82,29 @@ void FighterRoot::defineAttacks(const std::vector<Attack>& table) const {
 
 void FighterRoot::offerFace(Figure figure, FigurePicture::Poses poses) {
     FacePicture::offer(*this, [figure] { return figure; }, std::move(poses));
+}
+
+std::vector<std::string> FighterRoot::timelineProblems() const {
+    std::vector<std::string> out = KitClip::timelineProblems();
+    auto owner = movie();
+    for (const auto& [frameNumber, f] : forms_) {
+        const std::string where = "form on frame " + std::to_string(frameNumber) + ": ";
+        for (const auto& [childName, clip] : kitChildren(frameNumber)) {
+            for (const auto& box : clip->hitBoxNames())
+                if (!namesAttack(box, f.attacks)) out.push_back(where + "hit box " + box + " names no attack");
+            for (const auto& face : clip->facesShown())
+                if (std::none_of(f.faces.begin(), f.faces.end(), [&](const SuperFace& registered) { return registered.id == face; }))
+                    out.push_back(where + "face " + face + " is not registered");
+        }
+        if (!owner || !owner->space()) continue;
+        std::vector<std::string> symbols;
+        for (const auto& face : f.faces) symbols.push_back(face.symbol);
+        for (const auto* list : {&f.voices.hurt, &f.voices.hurtFly, &f.voices.die})
+            symbols.insert(symbols.end(), list->begin(), list->end());
+        for (const auto& s : symbols)
+            if (!owner->space()->hasDefinition(s)) out.push_back(where + "the movie has no symbol " + s);
+    }
+    return out;
 }
 
 }  // namespace kit

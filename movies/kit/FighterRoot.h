@@ -2,32 +2,91 @@
 // The root of a fighter movie. It takes the engine's three hooks and keeps the
 // controllers in `$fighter_ctrler`, `$effect_ctrler` and `$mc_ctrler`; with the fighter
 // controller it keeps that controller's `defineAction` in the root's field of the same
-// name, through which set-up frames register the attack table. Frame 1 stops the root;
-// the engine moves it to the set-up frame of the fighter's roster entry, which registers
-// the attacks and statistics and hands the character clip to `initMc`.
+// name, through which the set-up registers the attack table. Frame 1 stops the root; the
+// engine moves it to the set-up frame of the fighter's roster entry.
 //
-//   struct Dodge : kit::FighterRoot {
-//       Dodge() : FighterRoot(3) {
-//           place<DodgeClip>(2, 3, "mc");
-//           at({2, 3}, [this] { defineAttacks(table); fighter.call("initMc", {get("mc")}); });
+// Each form frame is one call: `form<Clip>(frame, {...})` places the form's character
+// clip as "mc" on that frame and sets the form up there, in this order: the attack table,
+// the super-move faces, the voices, the statistics (written into the fighter's record),
+// the movie's own step `then`, and the clip handed to `initMc`. A frame reached before
+// the fighter controller came does nothing. A root with several forms (a transformation,
+// a form switch) declares one frame each; every entry to a form's frame registers it anew
+// on a new instance of its clip.
+//
+//   struct PlainRoot : kit::FighterRoot {
+//       PlainRoot() : FighterRoot(2) {
+//           form<PlainClip>(2, {.attacks = table,
+//                               .faces = {{"佩沃21", "bsface1"}},
+//                               .voices = {.hurt = {"snd_hurt1"}, .hurtFly = {"snd_hurt2"}, .die = {"snd_die"}},
+//                               .stats = {.speed = 10, .jumpPower = 16, .heavy = 3, .defenseType = 1}});
 //       }
 //   };
+//
+// The check adds, for each form: every hit box of its clip (and of the clip's attack
+// clips) names an attack of the form's table, every face its clip shows is registered,
+// and every face and voice symbol it names is in the movie.
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "Attack.h"
 #include "EffectCalls.h"
-#include "EngineRef.h"
+#include "FighterCalls.h"
 #include "Figure.h"
 #include "FigurePicture.h"
 #include "KitClip.h"
+#include "MachineCalls.h"
+#include "rt/Class.h"
 
 namespace kit {
+
+// A super-move face: the id the cut-ins pass and the movie's picture symbol for it.
+struct SuperFace {
+    std::string id{};
+    std::string symbol{};
+};
+
+// The sound symbols of the three voices the engine plays.
+struct Voices {
+    std::vector<std::string> hurt{};
+    std::vector<std::string> hurtFly{};
+    std::vector<std::string> die{};
+};
+
+// The statistics a form writes; one left out keeps the engine's value.
+struct Stats {
+    std::optional<double> speed{};
+    std::optional<double> jumpPower{};
+    std::optional<double> heavy{};
+    std::optional<int> defenseType{};
+    std::optional<double> hp{};
+    std::optional<double> energy{};
+};
+
+struct Form {
+    std::vector<Attack> attacks{};
+    std::vector<SuperFace> faces{};
+    Voices voices{};
+    Stats stats{};
+    // The movie's own step of the set-up, before the clip is handed over.
+    Step then{};
+};
 
 class FighterRoot : public KitClip {
 public:
     explicit FighterRoot(int totalFrames);
 
+    std::vector<std::string> timelineProblems() const override;
+
 protected:
+    template <class Clip>
+    void form(int frameNumber, Form f) {
+        form(frameNumber, std::move(f), [] { return std::make_shared<Clip>(); });
+    }
+    void form(int frameNumber, Form f, std::function<rt::DisplayObjectPtr()> clip);
+
     // Registers each line through the kept `defineAction`, in order; raises rt::ScriptError
     // before the fighter controller has come.
     void defineAttacks(const std::vector<Attack>& table) const;
@@ -35,9 +94,16 @@ protected:
     // from its figure (FacePicture::offer).
     void offerFace(Figure figure, FigurePicture::Poses poses = {});
 
-    EngineRef fighter{*this, "$fighter_ctrler"};
-    EngineRef mcCtrler{*this, "$mc_ctrler"};
-    EffectCalls effect{EngineRef(*this, "$effect_ctrler")};
+    const FighterCalls fighter{EngineRef(*this, "$fighter_ctrler")};
+    const MachineCalls machine{EngineRef(*this, "$mc_ctrler")};
+    const EffectCalls effect{EngineRef(*this, "$effect_ctrler")};
+
+private:
+    void setUp(const Form& f);
+    // The class of a symbol of the root's movie; rt::ScriptError naming it when missing.
+    rt::ClassPtr symbol(const std::string& symbolName) const;
+
+    std::map<int, Form> forms_;
 };
 
 }  // namespace kit

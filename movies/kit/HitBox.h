@@ -1,6 +1,8 @@
 #pragma once
-// An invisible rectangle from (0, 0) to (w, h): the area of a hit, checker or range box.
-// It has bounds for the engine's hit test and draws nothing.
+// An invisible rectangle: the area of a hit, checker or range box, from (0, 0) to (w, h)
+// or covering a given rectangle of its own space. It has bounds for the engine's hit test
+// and draws nothing.
+#include "rt/Rectangle.h"
 #include "rt/Shape.h"
 
 namespace kit {
@@ -9,6 +11,9 @@ class HitBox : public rt::Shape {
 public:
     RT_CLASS("kit::HitBox")
     HitBox(double w, double h);
+    explicit HitBox(const rt::Rectangle& area);
+    // Covers `area` instead (a body box following the pose).
+    void cover(const rt::Rectangle& area);
 };
 
 }  // namespace kit

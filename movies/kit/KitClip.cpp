@@ -1,5 +1,6 @@
 #include "KitClip.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "HitBox.h"
@@ -18,19 +19,88 @@ KitClip::KitClip(int totalFrames) : MovieClip(totalFrames) {
     });
 }
 
-void KitClip::jumpsTo(const std::string& labelName) { jumps_.insert(labelName); }
+void KitClip::jumpsTo(const std::string& labelName) { recorded_.push_back({0, {Use::Kind::Label, labelName}}); }
 
-void KitClip::names(const std::string& childName) { named_.insert(childName); }
+void KitClip::names(const std::string& childName) { recorded_.push_back({0, {Use::Kind::Child, childName}}); }
+
+std::set<std::string> KitClip::usedNames(Use::Kind kind) const {
+    std::set<std::string> out;
+    for (const auto& r : recorded_)
+        if (r.use.kind == kind) out.insert(r.use.name);
+    return out;
+}
+
+bool KitClip::stands(const std::string& childName, int frameNumber) const {
+    for (const auto& s : spans_)
+        if (s.name == childName && s.from <= frameNumber && frameNumber <= s.to) return true;
+    return false;
+}
+
+bool KitClip::endsOn(int frameNumber) const {
+    auto it = steps_.find(frameNumber);
+    if (it == steps_.end()) return false;
+    for (const auto& s : it->second)
+        if (s.ends()) return true;
+    return false;
+}
+
+std::vector<std::pair<std::string, std::shared_ptr<KitClip>>> KitClip::kitChildren(std::optional<int> frameNumber) const {
+    std::vector<std::pair<std::string, std::shared_ptr<KitClip>>> out;
+    for (const auto& s : spans_) {
+        if (frameNumber && (*frameNumber < s.from || *frameNumber > s.to)) continue;
+        if (auto clip = std::dynamic_pointer_cast<KitClip>(s.build())) out.emplace_back(s.name, clip);
+    }
+    return out;
+}
 
 std::vector<std::string> KitClip::timelineProblems() const {
     std::vector<std::string> out;
-    for (const auto& l : jumps_)
-        if (!hasLabel(l)) out.push_back("jump to missing label " + l);
-    for (const auto& n : named_)
-        if (!placed_.contains(n)) out.push_back("child " + n + " is named but never placed");
-    for (const auto& [childName, build] : builds_)
-        if (auto clip = std::dynamic_pointer_cast<KitClip>(build()))
-            for (const auto& line : clip->timelineProblems()) out.push_back(childName + ": " + line);
+    std::set<std::string> told;
+    auto once = [&](const std::string& line) {
+        if (told.insert(line).second) out.push_back(line);
+    };
+    for (const auto& r : recorded_) {
+        const auto& [kind, used] = r.use;
+        switch (kind) {
+            case Use::Kind::Label:
+                if (!hasLabel(used)) once("jump to missing label " + used);
+                break;
+            case Use::Kind::Slot:
+                if (!hasLabel(used)) once("slot label " + used + " is missing");
+                break;
+            case Use::Kind::Child:
+                if (std::none_of(spans_.begin(), spans_.end(), [&](const Span& s) { return s.name == used; }))
+                    once("child " + used + " is named but never placed");
+                break;
+            case Use::Kind::Launch:
+                if (!stands(used, r.frame))
+                    once("child " + used + " is launched on frame " + std::to_string(r.frame) +
+                         " where it does not stand");
+                break;
+            case Use::Kind::Face:
+                break;
+        }
+    }
+    for (const auto& [childName, clip] : kitChildren())
+        for (const auto& line : clip->timelineProblems()) once(childName + ": " + line);
+    return out;
+}
+
+std::set<std::string> KitClip::hitBoxNames() const {
+    std::set<std::string> named = usedNames(Use::Kind::Child);
+    for (const auto& n : usedNames(Use::Kind::Launch)) named.insert(n);
+    std::set<std::string> out;
+    for (const auto& s : spans_)
+        if (s.name.find("atm") != std::string::npos && !named.contains(s.name)) out.insert(s.name);
+    for (const auto& [childName, clip] : kitChildren())
+        for (const auto& n : clip->hitBoxNames()) out.insert(n);
+    return out;
+}
+
+std::set<std::string> KitClip::facesShown() const {
+    std::set<std::string> out = usedNames(Use::Kind::Face);
+    for (const auto& [childName, clip] : kitChildren())
+        for (const auto& f : clip->facesShown()) out.insert(f);
     return out;
 }
 
@@ -45,8 +115,7 @@ void KitClip::labels(std::initializer_list<std::pair<int, std::string>> table) {
 
 rt::MovieClip::Placement& KitClip::place(int from, int to, std::string childName,
                                          std::function<rt::DisplayObjectPtr()> build) {
-    placed_.insert(childName);
-    builds_.emplace_back(childName, build);
+    spans_.push_back({childName, from, to, build});
     return MovieClip::place(from, to, std::move(childName), std::move(build));
 }
 
@@ -55,10 +124,18 @@ rt::MovieClip::Placement& KitClip::hitBox(const std::string& id, int from, int t
     return place(from, to, id, [w, h] { return std::make_shared<HitBox>(w, h); }).at(area.x, area.y);
 }
 
-void KitClip::add(int frameNumber, Step step) {
+void KitClip::inRange(int frameNumber) const {
     if (frameNumber < 1 || frameNumber > totalFrames())
         throw rt::ScriptError("frame table: frame " + std::to_string(frameNumber) + " is outside 1.." +
                               std::to_string(totalFrames()));
+}
+
+void KitClip::add(int frameNumber, Step step) {
+    inRange(frameNumber);
+    for (const auto& u : step.uses()) recorded_.push_back({frameNumber, u});
+    for (const auto& c : step.places())
+        place(frameNumber, frameNumber, c.name, [build = c.build, frameNumber] { return build(frameNumber); })
+            .at(c.x, c.y);
     steps_[frameNumber].push_back(std::move(step));
 }
 

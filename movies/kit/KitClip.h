@@ -1,23 +1,28 @@
 #pragma once
 // A timeline authored as a frame table. A movie's clip lists its labels, its children on
 // their spans and, per frame, the steps of that frame's script; steps can be given for one
-// frame, for a list of frames or for a stretch, and several givings for one frame add up
-// in order, so the constructor reads one line a row of the table:
+// frame, a list of frames, a stretch or every n-th frame of a stretch, and several givings
+// for one frame add up in order, so the constructor reads one line a row of the table:
 //
 //   labels({{2, "出场"}, {30, "碰到"}});
 //   at(3, ctrl.effect.bisha(false));
 //   at(20, ctrl.effect.endBisha(), ctrl.move(10, 0));
 //   at({40, 60}, ctrl.effect.shake(0, 1));
 //   during(24, 318, [this] { ++steps; });
+//   every(717, 807, 2, machine.addAttacker(burst, {.x = atTarget(70), .y = atTarget(-40)}));
 //   hitBox("atm1", 21, 30, {10, -80, 60, 50});
 //
-// Every label a step jumps to and every child a step names is recorded, so that
-// `timelineProblems` (also the by-name member "kitCheck") can tell a broken table: a jump
-// to a label the timeline lacks, or a child named but never placed. Placed children that
+// The table records what its steps rely on (Step::uses) with the frame that takes them,
+// and places the children that launch steps carry on their frames. `timelineProblems`
+// (also the by-name member "kitCheck") tells a broken table, one line a fault: a jump to
+// a label the timeline lacks, a child named but never placed, a child launched on a frame
+// it does not stand on, a slot opened with a label the clip lacks. Placed children that
 // are kit clips themselves (a fighter's character clip, its attack clips) are checked
-// too, each reported under its child name.
+// too, each reported under its child name; derived clips add their own checks.
 #include <initializer_list>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -33,21 +38,30 @@ class KitClip : public rt::MovieClip {
 public:
     explicit KitClip(int totalFrames);
 
-    // Notes that a step of this clip jumps to `labelName` / names the child `childName`.
+    // Notes that a step of the movie's own (a plain callable) jumps to `labelName` or
+    // names the child `childName`, for the check.
     void jumpsTo(const std::string& labelName);
     void names(const std::string& childName);
 
-    // One line per fault: "jump to missing label X", "child X is named but never placed",
-    // and a kit clip child's lines as "mc: jump to missing label X".
-    std::vector<std::string> timelineProblems() const;
+    // One line per fault (see the top); a kit clip child's lines as "mc: <line>".
+    virtual std::vector<std::string> timelineProblems() const;
     // The steps given for a frame, in order (none for a frame without any).
     size_t stepCount(int frameNumber) const;
+
+    // The names of this clip's placed children that hold "atm" and are hit boxes (not a
+    // checker, carry point or launch source its steps name), with those of its placed
+    // kit clips: the names the engine turns into attack ids.
+    std::set<std::string> hitBoxNames() const;
+    // The super-move faces its steps, and those of its kit clip children, show.
+    std::set<std::string> facesShown() const;
 
 protected:
     void labels(std::initializer_list<std::pair<int, std::string>> table);
 
+    // With no steps, a row whose steps do nothing: the frame is only checked.
     template <class... S>
     void at(int frameNumber, S&&... steps) {
+        inRange(frameNumber);
         (add(frameNumber, Step(std::forward<S>(steps))), ...);
     }
     template <class... S>
@@ -58,8 +72,12 @@ protected:
     void during(int from, int to, S&&... steps) {
         for (int f = from; f <= to; ++f) (add(f, Step(steps)), ...);
     }
+    template <class... S>
+    void every(int from, int to, int stride, S&&... steps) {
+        for (int f = from; f <= to; f += stride) (add(f, Step(steps)), ...);
+    }
 
-    // Timeline children, recorded by name for the check.
+    // Timeline children, recorded by name and span for the check.
     Placement& place(int from, int to, std::string childName, std::function<rt::DisplayObjectPtr()> build);
     template <class T>
     Placement& place(int from, int to, std::string childName) {
@@ -72,15 +90,38 @@ protected:
     // Called on entering every frame before its steps; the drawing of a kit clip.
     virtual void paintFrame(int frameNumber) {}
 
-private:
+    // Whether a step given for `frameNumber` always ends the run there.
+    bool endsOn(int frameNumber) const;
+    // Whether a child of that name is placed on the frame.
+    bool stands(const std::string& childName, int frameNumber) const;
+    // Adds one step to a frame's script (the at/during/every forms call it).
     void add(int frameNumber, Step step);
+    // Raises rt::ScriptError for a frame outside the timeline.
+    void inRange(int frameNumber) const;
+    // Each placed child that is a kit clip (those standing on `frameNumber` only, when
+    // given), built once per placement, with its name.
+    std::vector<std::pair<std::string, std::shared_ptr<KitClip>>> kitChildren(std::optional<int> frameNumber = std::nullopt) const;
+
+private:
+    // A use a step of the table relies on, with the frame that takes it (0: a note).
+    struct Recorded {
+        int frame;
+        Use use;
+    };
+    struct Span {
+        std::string name;
+        int from;
+        int to;
+        std::function<rt::DisplayObjectPtr()> build;
+    };
+
     void enterFrame(int frameNumber);
+    // The uses of one kind, as names.
+    std::set<std::string> usedNames(Use::Kind kind) const;
 
     std::map<int, std::vector<Step>> steps_;
-    std::set<std::string> jumps_;
-    std::set<std::string> named_;
-    std::set<std::string> placed_;
-    std::vector<std::pair<std::string, std::function<rt::DisplayObjectPtr()>>> builds_;
+    std::vector<Recorded> recorded_;
+    std::vector<Span> spans_;
 };
 
 }  // namespace kit

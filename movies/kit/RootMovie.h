@@ -3,12 +3,12 @@
 // module's entry is then one line after the root's class,
 //
 //   RT_MOVIE(kit::RootMovie<pincerSlam::PincerSlamRoot>)
-#include "rt/Movie.h"
+#include "ContentMovie.h"
 
 namespace kit {
 
 template <class Root>
-struct RootMovie : rt::Movie {
+struct RootMovie : ContentMovie {
     RootMovie() { rootClass<Root>(); }
 };
 

@@ -1,7 +1,5 @@
 #include "PiercingShotRoot.h"
 
-#include <nlohmann/json.hpp>
-
 #include "BulletClip.h"
 #include "RootMovie.h"
 
@@ -18,7 +16,7 @@ PiercingShotRoot::PiercingShotRoot()
     at(36, ctrl.effect.endBisha());
     at(37, ctrl.move(5, 0), ctrl.damping(1, 0));
     // No hit limit and no time limit: it pierces on, at a crawl once it has struck.
-    at(38, ctrl.fire("atm1", rt::Value::fromJson({{"x", {{"start", 20}, {"hit", 1}}}, {"hits", -1}})));
+    at(38, ctrl.fire("atm1", {.x = kit::Speed{.start = 20, .hit = 1}, .hits = -1}));
     at(39, ctrl.effect.shine(0x906068));
     at(69, ctrl.endAct());
 

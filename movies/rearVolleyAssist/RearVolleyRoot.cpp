@@ -1,7 +1,5 @@
 #include "RearVolleyRoot.h"
 
-#include <nlohmann/json.hpp>
-
 #include "BulletClip.h"
 #include "RearVolleySword.h"
 #include "RootMovie.h"
@@ -14,12 +12,8 @@ using kit::Pose;
 namespace {
 
 // A blade of wind that speeds up along `dir` (1 ahead, -1 behind), for two seconds.
-rt::Value bladeOptions(int dir) {
-    return rt::Value::fromJson({{"x", {{"start", 15 * dir}, {"add", 2 * dir}, {"max", 30 * dir}, {"hit", 3}}},
-                                {"y", 0},
-                                {"hold", 2},
-                                {"hits", 1},
-                                {"hp", 1000}});
+kit::Shot bladeShot(int dir) {
+    return {.x = kit::Speed{.start = 15.0 * dir, .add = 2.0 * dir, .max = 30.0 * dir, .hit = 3}, .hold = 2, .hits = 1, .hp = 1000};
 }
 
 std::shared_ptr<kit::BulletClip> blade() {
@@ -45,8 +39,8 @@ RearVolleyRoot::RearVolleyRoot()
     at(32, ctrl.moveToTarget(30, 0, true));
     at(48, ctrl.setHitTarget("k0atm", "hit"));
     // Main path: two blades, ahead and behind, and the short buffs.
-    at(54, ctrl.fire("k3atm", bladeOptions(1)));
-    at(55, ctrl.fire("k3atm", bladeOptions(-1)));
+    at(54, ctrl.fire("k3atm", bladeShot(1)));
+    at(55, ctrl.fire("k3atm", bladeShot(-1)));
     at(61, ctrl.endAct());
     at(63, ctrl.ownerBuff("attackUp", 1, 6), ctrl.ownerBuff("speedUp", 3.5, 6), ctrl.ownerBuff("defenseUp", 0.5, 6));
     at(81, ctrl.gotoAndPlay("end"));

@@ -1,6 +1,6 @@
 #include "ScatterShotRoot.h"
 
-#include <nlohmann/json.hpp>
+#include <optional>
 
 #include "BulletClip.h"
 #include "RootMovie.h"
@@ -22,9 +22,10 @@ constexpr Shot kShots[] = {{33, 2, 0}, {36, 1, 0}, {39, 3, 1},  {42, 1, 0}, {45,
                            {48, 1, 0}, {51, 3, 1}, {54, 1, -1}, {57, 3, 0}};
 
 // One seed: 7 seconds, one hit, and it stops where it strikes.
-rt::Value shotOptions(const Shot& s) {
-    nlohmann::json y = s.y == 0 ? nlohmann::json(0) : nlohmann::json{{"start", s.y}, {"hit", 0}};
-    return rt::Value::fromJson({{"x", {{"start", s.x}, {"hit", 0}}}, {"y", y}, {"hold", 7}, {"hits", 1}, {"hp", 100}});
+kit::Shot seed(const Shot& s) {
+    std::optional<kit::Speed> y;
+    if (s.y != 0) y = kit::Speed{.start = s.y, .hit = 0};
+    return {.x = kit::Speed{.start = s.x, .hit = 0}, .y = y, .hold = 7, .hits = 1, .hp = 100};
 }
 
 }  // namespace
@@ -49,7 +50,7 @@ ScatterShotRoot::ScatterShotRoot()
                                   {.kind = Mark::Kind::Ring, .from = 1, .to = 6, .x = 3, .y = 0, .size = 16, .color = 0xB0FFD0}},
                 rt::Rectangle{-10, -10, 20, 20}, Mark{.kind = Mark::Kind::Ring, .size = 24, .color = 0x60D0A0});
         }).at(50, -70 + 12 * s.y);
-        at(s.frame, ctrl.fire("zh1atm", shotOptions(s)));
+        at(s.frame, ctrl.fire("zh1atm", seed(s)));
     }
     track.key(62, Pose::stand());
     art.actor({{.body = kit::Body::small(), .face = {.eyes = kit::Face::Eyes::Round, .paint = true}, .hair = kit::Build::Hair::Buns,

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "lumo/utils/LumoUtils.h"
 
 #include "ctrl/GameLogic.h"
@@ -246,6 +248,28 @@ TEST(FighterCtrlerStats, ReachableByNameWithTheSameEffects) {
     EXPECT_TRUE(LumoUtils::getByName(c, "target").isNull());
     EXPECT_EQ(LumoUtils::getByName(c, "hitModel").toObject(), c.hitModel);
     EXPECT_THROW(LumoUtils::putByName(c, "self", 1), rt::ScriptError);
+}
+
+// The one rule of movie code: a name reaches the controller's record as the typed member
+// does, through the plain object lookup too; a statistic written by name goes into the
+// record, never into a dynamic field of that name.
+TEST(FighterCtrlerStats, ThePlainLookupByNameGivesTheTypedAnswerAndWritesTheRecord) {
+    Bound b;
+    b.init();
+    auto& c = *b.fighter->getCtrler();
+    c.set("speed", 11);
+    c.set("jumpPower", "17");
+    c.set("hp", 900);
+    EXPECT_EQ(c.speed(), 11);
+    EXPECT_EQ(c.jumpPower(), 17);
+    EXPECT_EQ(b.fighter->hpMax, 900);
+    for (const char* name : {"speed", "jumpPower", "hp"}) {
+        EXPECT_EQ(c.get(name).toNumber(), lumo::LumoUtils::getByName(c, name).toNumber()) << name;
+        EXPECT_TRUE(c.has(name)) << name;
+        EXPECT_TRUE(std::none_of(c.fields().begin(), c.fields().end(), [&](const auto& f) { return f.first == name; }))
+            << name << " grew a dynamic field";
+    }
+    EXPECT_EQ(c.get("hitModel").toObject(), c.hitModel);
 }
 
 TEST(FighterCtrlerStats, WrittenHpIsTheBaseTheFightRulesScale) {

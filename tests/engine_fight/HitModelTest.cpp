@@ -9,6 +9,7 @@
 #include "fighter/models/HitVO.h"
 #include "interfaces/BaseGameSprite.h"
 #include "rt/Log.h"
+#include "rt/ScriptError.h"
 
 using namespace qarn;
 
@@ -89,6 +90,20 @@ TEST_F(HitModelTest, UnknownKeyIsTracedAndSkipped) {
     EXPECT_EQ(hv.hurtType, 0);
     ASSERT_EQ(trace.size(), 1u);
     EXPECT_EQ(trace[0].rfind("LumoUtils.setValueByObject :", 0), 0u);
+}
+
+// A script reads the world area of a current hit by name, as a plain rectangle; only the
+// engine writes it.
+TEST_F(HitModelTest, TheCurrentAreaReadsByNameAndIsTheEnginesToWrite) {
+    auto hv = rt::make<HitVO>();
+    EXPECT_TRUE(hv->get("currentArea").isNull());
+    hv->currentArea = rt::Rectangle{10, -80, 60, 40};
+    auto area = hv->get("currentArea").toObject();
+    EXPECT_EQ(area->get("x").toNumber(), 10);
+    EXPECT_EQ(area->get("y").toNumber(), -80);
+    EXPECT_EQ(area->get("width").toNumber(), 60);
+    EXPECT_EQ(area->get("height").toNumber(), 40);
+    EXPECT_THROW(hv->set("currentArea", nullptr), rt::ScriptError);
 }
 
 TEST_F(HitModelTest, DamageSuperAndCatchTests) {

@@ -248,6 +248,13 @@ TEST(FighterAction, ClearingClosesSlotsOrFlagsAndLeavesTheRest) {
         (act.*c.clear)();
         expectOnly(act, c.slots, c.flags, c.name);
     }
+    // Scripts call the two halves by name, with the same effect.
+    for (const Case& c : {Case{"clearAction", nullptr, true, false}, Case{"clearState", nullptr, false, true}}) {
+        auto act = rt::make<FighterAction>();
+        fillEveryField(*act);
+        act->call(c.name);
+        expectOnly(*act, c.slots, c.flags, c.name);
+    }
 }
 
 TEST(FighterAction, ScriptsReadAndWriteSlotsByName) {

@@ -162,6 +162,12 @@ TEST_F(AssisterTest, ControllerPlacesAtTheTargetAndTestsTheOwnersHit) {
     EXPECT_EQ(ctrler()->getTarget(), d->fighter);
     EXPECT_EQ(ctrler()->owner_fighter_ctrler(), a->fighter->getCtrler());
     EXPECT_EQ(ctrler()->owner_mc_ctrler(), a->fighter->getCtrler()->getMcCtrl());
+    // The same answers by name, as movie scripts reach them.
+    EXPECT_EQ(ctrler()->get("owner_fighter_ctrler").toObject(), a->fighter->getCtrler());
+    EXPECT_EQ(ctrler()->get("owner_mc_ctrler").toObject(), a->fighter->getCtrler()->getMcCtrl());
+    EXPECT_EQ(ctrler()->get("hitModel").toObject(), ctrler()->hitModel);
+    EXPECT_EQ(ctrler()->get("effect").toObject(), ctrler()->effect);
+    EXPECT_THROW(ctrler()->set("owner_mc_ctrler", 1), rt::ScriptError) << "read-only";
 
     ctrler()->moveToTarget(-80, 0);  // facing left: 80 px to the right of the target
     EXPECT_EQ(assist->x(), 690);
@@ -201,6 +207,8 @@ TEST_F(AssisterTest, LaunchesWaitForTheirChildAndUseTheirLookupRule) {
     EXPECT_EQ(spCtrler->effect, ctrler()->effect);
     EXPECT_FALSE(spCtrler->owner_fighter_ctrler());
     EXPECT_FALSE(spCtrler->owner_mc_ctrler());
+    EXPECT_TRUE(spCtrler->get("owner_fighter_ctrler").isNull()) << "by name too";
+    EXPECT_EQ(spCtrler->get("effect").toObject(), ctrler()->effect);
     EXPECT_EQ(sp->getCurrentTarget(), d->fighter);
     {
         testsupport::TraceCapture trace;

@@ -175,6 +175,10 @@ TEST_F(AttackerTest, TheHookGetsTheControllerBeforeTheOwnerAndAClipWithoutItWork
     EXPECT_EQ(ctrler->effect, a->fighter->getCtrler()->getEffectCtrl());
     EXPECT_EQ(ctrler->owner_fighter_ctrler(), a->fighter->getCtrler());
     EXPECT_EQ(ctrler->owner_mc_ctrler(), a->fighter->getCtrler()->getMcCtrl());
+    EXPECT_EQ(ctrler->get("owner_fighter_ctrler").toObject(), a->fighter->getCtrler()) << "by name too";
+    EXPECT_EQ(ctrler->get("owner_mc_ctrler").toObject(), a->fighter->getCtrler()->getMcCtrl());
+    EXPECT_EQ(ctrler->get("effect").toObject(), a->fighter->getCtrler()->getEffectCtrl());
+    EXPECT_EQ(a->fighter->getCtrler()->getMcCtrl()->get("effectCtrler").toObject(), a->fighter->getCtrler()->getEffectCtrl());
     EXPECT_EQ(sp->name(), "zhu");
     EXPECT_EQ(sp->className(), "net.korrin.game.qarn.fighter::FighterAttacker");
 

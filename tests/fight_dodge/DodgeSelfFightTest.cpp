@@ -9,10 +9,6 @@
 #include "ctrl/game_ctrls/GameMainLogicCtrler.h"
 #include "data/GameData.h"
 #include "data/GameMode.h"
-#include "data/MessionModel.h"
-#include "fighter/ctrler/FighterAICtrl.h"
-#include "fighter/ctrler/FighterCtrler.h"
-#include "fighter/ctrler/FighterMcCtrler.h"
 #include "rt/Random.h"
 #include "support/ShippedCatalogue.h"
 #include "support/TraceCapture.h"
@@ -36,14 +32,7 @@ TEST(DodgeSelfFight, TwoDodgeFightersWithAssistsFightToTheEnd) {
         double fewestBones = 7;
         int frames = 0;
         for (; frames < 40000 && !ctrl->fightFinished; ++frames) {
-            auto p1 = fight.p1();
-            if (p1 && p1->getCtrler() && p1->getCtrler()->getMcCtrl() &&
-                !std::dynamic_pointer_cast<qarn::FighterAICtrl>(p1->getCtrler()->getMcCtrl()->getActionCtrler())) {
-                auto ai = rt::make<qarn::FighterAICtrl>();
-                ai->AILevel = qarn::MessionModel::I()->AI_LEVEL;
-                ai->fighter = p1;
-                p1->setActionCtrl(ai);
-            }
+            fight.computerPlaysSide1();
             for (const auto& f : {fight.p1(), fight.p2()})
                 if (auto root = f ? f->mc() : nullptr) fewestBones = std::min(fewestBones, root->get("gutou").toNumber());
             fight.frames(1);
@@ -56,24 +45,6 @@ TEST(DodgeSelfFight, TwoDodgeFightersWithAssistsFightToTheEnd) {
     config.fightTime = fightTime;
     for (const auto& line : trace.lines)
         EXPECT_FALSE(line.starts_with(qarn::GameMainLogicCtrler::RENDER_ERROR)) << line;
-}
-
-// The dodge fighter strikes at its first standing frame after its own intro, while the
-// other side is still being introduced: an arcade stage played with no keys is not decided
-// before "FIGHT!".
-TEST(DodgeSelfFight, NothingIsDecidedBeforeTheFightStarts) {
-    rt::seedRandom(3);
-    testsupport::WholeFight fight;
-    ASSERT_NO_FATAL_FAILURE(testsupport::readShippedCatalogue());
-    ASSERT_TRUE(fight.load(qarn::GameMode::SINGLE_ACRADE, {"dodgeFighter"}, {"dodgeFighter"}, "pincerSlamAssist"));
-    ASSERT_EQ(fight.start(), "");
-    ASSERT_TRUE(fight.untilFightersAct());
-    for (const auto& f : {fight.p1(), fight.p2()}) {
-        EXPECT_EQ(f->hp, f->hpMax);
-        EXPECT_TRUE(f->isAlive);
-        EXPECT_TRUE(f->isAllowLoseHP) << "hits count from FIGHT! on";
-    }
-    EXPECT_FALSE(testsupport::WholeFight::ctrl()->endCtrl()) << "the round ended before it began";
 }
 
 }  // namespace

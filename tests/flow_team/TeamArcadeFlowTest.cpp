@@ -59,12 +59,14 @@ TEST_F(TeamArcadeFlowTest, TeamArcadeIsPlayedToItsEndOnTheShippedRoster) {
     EXPECT_EQ(qarn::GameMode::currentMode, qarn::GameMode::TEAM_ACRADE);
     wait(1);
 
-    // One fighter on the grid makes a team of one: the step ends on its one pick.
+    // Two fighters on the grid make a team of two: the first pick hops the cursor to the
+    // other fighter, and the step ends on the second pick.
     ASSERT_TRUE(selectUntil([&] { return select->selectState() == qarn::SelectFighterStage::SELECT_STATE_ASSIST; }))
         << "the fighter step never ended";
     const auto& picks = *qarn::GameData::I()->p1Select;
     EXPECT_EQ(picks.fighter1, "dodgeFighter");
-    EXPECT_FALSE(picks.fighter2) << "a side picked one fighter twice";
+    EXPECT_EQ(picks.fighter2, "plainFighter") << "a side picked one fighter twice";
+    EXPECT_FALSE(picks.fighter3);
     wait(1);
     press(keys::J);
 

@@ -1,12 +1,14 @@
 // The art of every shipped character, to look at and to hold to its promises. Every
 // assist draws a figure on each frame of its call and nothing at rest (kit_sheets/<id>.png
-// lays its call out frame by frame). The roster sheet (kit_sheets/roster.png) shows every
-// shipped character: its portraits of every kind, its figure at the fight's smallest and
-// largest zoom and a few moments of its timeline; the silhouette sheet
+// lays its call out frame by frame). The roster sheets (kit_sheets/roster-1.png on, twelve
+// characters a sheet) show every shipped character: its portraits of every kind, its
+// figure at the fight's smallest and largest zoom and a few moments of its timeline; the
+// silhouette sheet
 // (kit_sheets/silhouettes.png) shows every one standing in black, and no two of them
 // share a silhouette.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -120,35 +122,40 @@ void drawFrame(testsupport::ContactSheet& sheet, int n, const rt::MovieClipPtr& 
 TEST_F(ArtSheetTest, TheRosterSheetShowsEveryCharactersPortraitsAndFigure) {
     auto characters = shippedCharacters();
     ASSERT_GE(characters.size(), 24u) << "the dodge fighter and 23 assists at least";
-    // A row a character: six portraits, the figure at zoom 1 and 2.5, seven moments.
-    testsupport::ContactSheet sheet(1, int(characters.size()), 2300, 300, 0xFF56646E);
-    for (size_t i = 0; i < characters.size(); ++i) {
-        auto& c = characters[i];
-        SCOPED_TRACE(c.id);
-        double x = 10;
-        for (const char* kind : {"face", "big", "bar", "win", "super", "lose"}) {
-            const bool large = std::string(kind) == "win" || std::string(kind) == "super" || std::string(kind) == "lose";
-            const double w = large ? 200 : std::string(kind) == "big" ? 245 : std::string(kind) == "bar" ? 102 : 50;
-            const double h = large ? 170 : std::string(kind) == "big" ? 62 : std::string(kind) == "bar" ? 64 : 50;
-            auto face = c.root->call("facePicture", {w, h, kind}).as<rt::BitmapData>();
-            ASSERT_TRUE(face) << kind;
-            EXPECT_EQ(face->width(), int(w));
-            rt::Shape frame;
-            frame.graphics.beginBitmapFill(face, {}, false);
-            frame.graphics.drawRect(0, 0, w, h);
-            frame.graphics.endFill();
-            sheet.object(int(i), frame, x, 10, 1);
-            x += w + 10;
+    // A row a character: six portraits, the figure at zoom 1 and 2.5, seven moments; a
+    // page of twelve rows a sheet, so that a roster of any size fits.
+    const size_t perPage = 12;
+    for (size_t first = 0; first < characters.size(); first += perPage) {
+        const size_t rows = std::min(perPage, characters.size() - first);
+        testsupport::ContactSheet sheet(1, int(rows), 2300, 300, 0xFF56646E);
+        for (size_t i = 0; i < rows; ++i) {
+            auto& c = characters[first + i];
+            SCOPED_TRACE(c.id);
+            double x = 10;
+            for (const char* kind : {"face", "big", "bar", "win", "super", "lose"}) {
+                const bool large = std::string(kind) == "win" || std::string(kind) == "super" || std::string(kind) == "lose";
+                const double w = large ? 200 : std::string(kind) == "big" ? 245 : std::string(kind) == "bar" ? 102 : 50;
+                const double h = large ? 170 : std::string(kind) == "big" ? 62 : std::string(kind) == "bar" ? 64 : 50;
+                auto face = c.root->call("facePicture", {w, h, kind}).as<rt::BitmapData>();
+                ASSERT_TRUE(face) << kind;
+                EXPECT_EQ(face->width(), int(w));
+                rt::Shape frame;
+                frame.graphics.beginBitmapFill(face, {}, false);
+                frame.graphics.drawRect(0, 0, w, h);
+                frame.graphics.endFill();
+                sheet.object(int(i), frame, x, 10, 1);
+                x += w + 10;
+            }
+            drawFrame(sheet, int(i), c.clip, c.standFrame, x + 60, 250, 1);
+            drawFrame(sheet, int(i), c.clip, c.standFrame, x + 250, 295, 2.5);
+            x += 430;
+            for (int f : c.moments) {
+                drawFrame(sheet, int(i), c.clip, f, x + 80, 250, 1);
+                x += 160;
+            }
         }
-        drawFrame(sheet, int(i), c.clip, c.standFrame, x + 60, 250, 1);
-        drawFrame(sheet, int(i), c.clip, c.standFrame, x + 250, 295, 2.5);
-        x += 430;
-        for (int f : c.moments) {
-            drawFrame(sheet, int(i), c.clip, f, x + 80, 250, 1);
-            x += 160;
-        }
+        sheet.write("roster-" + std::to_string(first / perPage + 1) + ".png");
     }
-    sheet.write("roster.png");
     for (auto& c : characters) c.loader->unloadAndStop();
 }
 

@@ -1,7 +1,10 @@
 // The kit's fighter root bound by the engine's own fighter: the three hooks keep their
-// controllers, and a set-up frame registers its attack table through the kept
-// defineAction before handing over the character clip.
+// controllers, and a form frame registers its attack table through the kept defineAction
+// and writes its statistics into the fighter's record before handing over the character
+// clip.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "FighterRoot.h"
 #include "KitRuntime.h"
@@ -15,11 +18,9 @@ namespace {
 struct KitFighter : kit::FighterRoot {
     RT_CLASS("kit.test::KitFighter")
     KitFighter() : FighterRoot(2) {
-        place(2, 2, "mc", [] { return std::make_shared<fmovie::CharacterClip>(false); });
-        at(2, [this] {
-            defineAttacks({{"k1", 20, 2, 2, 0, 300, 0, false}, {"sbs", 300, 5, 8, -3, 600, 1, true, false}});
-            fighter.call("initMc", {get("mc")});
-        });
+        form(2, {.attacks = {{"k1", 20, 2, 2, 0, 300, 0, false}, {"sbs", 300, 5, 8, -3, 600, 1, true, false}},
+                 .stats = {.speed = 10, .jumpPower = 16, .heavy = 3, .defenseType = 1}},
+             [] { return std::make_shared<fmovie::CharacterClip>(false); });
     }
     // The effect vocabulary, run at once against the controller the engine handed over.
     void flashAndShake() {
@@ -27,6 +28,7 @@ struct KitFighter : kit::FighterRoot {
         effect.shake(5, 5)();
         effect.dash()();
         effect.walk()();
+        effect.slowDown(0.5)();
     }
 };
 
@@ -47,6 +49,14 @@ TEST(FighterRootTest, HooksKeepTheControllersAndTheSetUpFrameDefinesThroughTheKe
     EXPECT_TRUE(k1->checkDirect) << "left at the engine's default";
     EXPECT_FALSE(sbs->checkDirect);
     EXPECT_TRUE(sbs->isBreakDef);
+    // The statistics went into the fighter's record, not into fields of the controller.
+    auto& ctrler = *fighter->getCtrler();
+    EXPECT_EQ(ctrler.speed(), 10);
+    EXPECT_EQ(ctrler.jumpPower(), 16);
+    EXPECT_EQ(ctrler.heavy(), 3);
+    EXPECT_EQ(ctrler.defenseType(), 1);
+    EXPECT_TRUE(ctrler.fields().end() == std::find_if(ctrler.fields().begin(), ctrler.fields().end(),
+                                                      [](const auto& f) { return f.first == "speed"; }));
     EXPECT_NO_THROW(root->flashAndShake()) << "the effect controller answers the kit's calls by name";
     fighter->destory(true);
 }

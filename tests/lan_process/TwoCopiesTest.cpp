@@ -63,15 +63,15 @@ TEST(TwoCopies, HostAndGuestAgreeOnTheRulesPickFightersAndPlayTheFightInStepToIt
     expectSameFight(host, guest);
 }
 
-// A team match (the room dialog's default rule): each side a team of the roster's one
-// fighter, ordered on the loading screen, fought in step until a side has none left, and
+// A team match (the room dialog's default rule): each side a team of the roster's fighters,
+// ordered on the loading screen, fought in step until a side has none left, and
 // both copies back on the select screen.
 TEST(TwoCopies, HostAndGuestPlayATeamMatchInStepToItsEnd) {
     const int base = freshPortBase();
     const auto hostStorage = storageFor("team-host");
     const auto guestStorage = storageFor("team-guest");
-    GameProcess host(matchArgs("1,60,1", hostStorage, base), hostStorage);
-    GameProcess guest(matchArgs("", guestStorage, base), guestStorage);
+    GameProcess host(matchArgs("1,60,1", hostStorage, base, true), hostStorage);
+    GameProcess guest(matchArgs("", guestStorage, base, true), guestStorage);
     auto hostStart = host.waitFor("match_start", 60);
     auto guestStart = guest.waitFor("match_start", 60);
     ASSERT_TRUE(hostStart && guestStart) << "the two copies never started a match";

@@ -142,3 +142,40 @@ TEST(Object, PlatformClassesCarryTheLayersOwnNames) {
     EXPECT_EQ(rt::getQualifiedClassName(rt::Array()), "rt::Array");
     EXPECT_EQ(rt::getQualifiedClassName(rt::Timer(10)), "rt::Timer");
 }
+
+namespace {
+
+// A class that declares one typed property, `level`, and one read-only getter, `twice`.
+struct Declared : rt::Object, rt::Properties {
+    int level = 1;
+    bool getProperty(std::string_view name, Value& out) override {
+        if (name == "level") out = level;
+        else if (name == "twice") out = level * 2;
+        else return false;
+        return true;
+    }
+    bool setProperty(std::string_view name, const Value& v) override {
+        if (name == "twice") throw rt::ScriptError("twice is read-only");
+        if (name != "level") return false;
+        level = v.toInt();
+        return true;
+    }
+    bool hasProperty(std::string_view name) override { return name == "level" || name == "twice"; }
+};
+
+}  // namespace
+
+TEST(Object, DeclaredPropertiesAnswerByNameBeforeDynamicFieldsAndTakeWritesIntoTheirType) {
+    auto o = rt::make<Declared>();
+    o->set("level", "7.9");
+    EXPECT_EQ(o->level, 7) << "into the typed field, converted";
+    EXPECT_TRUE(o->fields().empty()) << "no dynamic field of that name grows beside it";
+    EXPECT_EQ(o->get("twice").toInt(), 14);
+    EXPECT_TRUE(o->has("twice"));
+    EXPECT_THROW(o->set("twice", 1), rt::ScriptError);
+    o->set("note", "free");  // a name the class does not declare is a dynamic field
+    EXPECT_EQ(o->get("note").toString(), "free");
+    o->method("bump", [p = o.get()] { ++p->level; });
+    o->call("bump");
+    EXPECT_EQ(o->get("level").toInt(), 8);
+}

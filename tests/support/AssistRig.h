@@ -20,6 +20,7 @@
 #include "rt/MovieClip.h"
 #include "rt/MovieLoader.h"
 #include "rt/Runtime.h"
+#include "support/BenchMovie.h"
 #include "support/RecordingAssistCtrler.h"
 
 namespace testsupport {
@@ -43,17 +44,10 @@ public:
             ADD_FAILURE() << id << " is not in the assist list";
             return;
         }
-        loader = rt::make<rt::MovieLoader>();
-        bool ended = false;
-        for (const char* type : {rt::Event::COMPLETE, rt::Event::IO_ERROR})
-            loader->addEventListener(type, [&ended] { ended = true; });
-        loader->load(record->fileUrl);
-        for (int i = 0; i < 5 && !ended; ++i) runtime.step();
-        root = std::dynamic_pointer_cast<rt::MovieClip>(loader->content());
-        if (!root) {
-            ADD_FAILURE() << id << " does not load: " << loader->error();
-            return;
-        }
+        BenchMovie movie(runtime, id, record->fileUrl);
+        loader = movie.loader;
+        root = movie.root;
+        if (!root) return;
         ctrler = rt::make<RecordingAssistCtrler>(root);
         root->call("setAssistCtrler", {ctrler});
     }

@@ -4,7 +4,9 @@
 // sparks run their real path); the fighter of a catalogue id, and an assist for it, are
 // loaded by the engine's loader from the shipped lists, put on side 1 of a training fight
 // on the shipped stage map0 against a fixture fighter (or a fighter loaded by id), and the
-// fight is run past its intro.
+// fight is run past its intro. A fixture that overrides `mode()` with a fight mode that is
+// not training (GameMode::SINGLE_VS_CPU) gets a real fight: HP counts, a knock-out ends the
+// round, the rounds and their clock run.
 // The fighter is played by player 1's input through the input facade and the player
 // controller, as in the game; training's gauge and HP refills are off, so gauges read
 // plainly.
@@ -14,11 +16,13 @@
 //       ASSERT_NO_FATAL_FAILURE(fight("dodgeFighter", "pincerSlamAssist"));
 //       me()->qi = 300;
 //       press({"down", "superSkill"});          // a move by input (key names of HeldKeys)
-//       play("必杀");                            // a move by its label
+//       startAction("跳砍2");                    // a move by label, through the engine's action start
+//       play("必杀");                            // a go-to of a label, as a frame script makes one
 //       hitOnce("k1", 40);                       // the opponent's hit on the body box
 //       until(699);                              // to a frame of the character clip
 //       field("gutou"); me()->qi; opponent()->hp; label(); frame();
 //       attackersNamed("rvps"); effectsShown("bisha_super"); superScreenOpen(); faceShown();
+//       shinesShown(); slowFrames(); opponent()->getVecX();
 //       scriptErrors();                          // frame scripts that failed, as logged
 //   }
 //
@@ -58,6 +62,7 @@
 #include "support/TraceCapture.h"
 #include "views/effects/BlackBackView.h"
 #include "views/effects/EffectView.h"
+#include "views/effects/ShineEffectView.h"
 
 namespace testsupport {
 
@@ -168,6 +173,17 @@ protected:
     }
     // Starts the move of that label as a frame script does, with no input and no price.
     void play(const std::string& labelName) { machine().gotoAndPlay(rt::Value(labelName)); }
+    // Starts the move of that label as the engine starts an action: the label put in the
+    // attack slot and the attack input given for one frame (and forgotten then, so that no
+    // buffered press starts a follow-up the move opens), so that the action machine's own
+    // start runs (the action state, the slots and the hurt action cleared, gravity on).
+    // Whether the machine now runs that action; it takes one only from neutral.
+    bool startAction(const std::string& labelName) {
+        machine().getAction()->attack = labelName;
+        press({"attack"}, 1);
+        qarn::GameInputer::clearInput();
+        return machine().getCurAction() == labelName;
+    }
 
     // One hit of the opponent's team on the fighter's body through the fight's own hit
     // test: a hit box of id `id` and damage `power`, kept over the body as it moves, until the fight has
@@ -237,6 +253,9 @@ protected:
         if (!record) return 0;
         return static_cast<int>(std::count(effects.begin(), effects.end(), record->symbolClassName));
     }
+    // The full-screen flashes and the frames of slow motion the fight showed.
+    int shinesShown() const { return shines; }
+    int slowFrames() const { return slowed; }
     // A super screen holds the fight for the fighter; a portrait shows on it.
     bool superScreenOpen() const {
         const auto& held = qarn::EffectCtrl::I()->animateList();
@@ -246,11 +265,15 @@ protected:
         const auto& back = qarn::EffectCtrl::I()->blackBack();
         return back && back->faceView();
     }
-    // The logged failures of frame scripts and effect-library lookups.
+    // The logged failures of scripts (frame scripts, in the fight's update or on their own,
+    // listeners, timeline children built) and of effect-library lookups.
     std::vector<std::string> scriptErrors() const {
         std::vector<std::string> out;
         for (const auto& line : trace.lines)
-            if (line.starts_with(qarn::GameMainLogicCtrler::RENDER_ERROR) || line.find("未加载") != line.npos) out.push_back(line);
+            if (line.starts_with(qarn::GameMainLogicCtrler::RENDER_ERROR) || line.find("未加载") != line.npos ||
+                line.starts_with("Error in frame script") || line.starts_with("Error in listener") ||
+                line.starts_with("Error building timeline child"))
+                out.push_back(line);
         return out;
     }
 
@@ -285,6 +308,11 @@ private:
         for (const auto& view : running)
             if (view && std::ranges::find(runningBefore, view) == runningBefore.end()) effects.push_back(view->data->symbolClassName);
         runningBefore = running;
+        const auto& flashes = qarn::EffectCtrl::I()->shines();
+        for (const auto& s : flashes)
+            if (std::ranges::find(shinesBefore, s) == shinesBefore.end()) ++shines;
+        shinesBefore = flashes;
+        if (qarn::EffectCtrl::I()->slowDownFrame() > 0) ++slowed;
     }
 
     void noteBody() {
@@ -292,6 +320,9 @@ private:
     }
 
     std::vector<qarn::EffectViewPtr> runningBefore;
+    std::vector<qarn::ShineEffectViewPtr> shinesBefore;
+    int shines = 0;
+    int slowed = 0;
     std::optional<rt::Rectangle> lastBody;
     rt::Listener recordAttacker = [this](rt::Event& e) {
         auto* event = dynamic_cast<qarn::FighterEvent*>(&e);

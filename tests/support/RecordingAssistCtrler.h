@@ -10,23 +10,11 @@
 #include <vector>
 
 #include "rt/Function.h"
+#include "support/CallLog.h"
 #include "rt/MovieClip.h"
 #include "rt/Object.h"
 
 namespace testsupport {
-
-struct RecordedCall {
-    int frame;
-    std::string name;  // "effect.shine" for the effect controller's members
-    rt::Args args;
-
-    // "44 effect.shine(9457720)": the frame, the name and the arguments as text.
-    std::string text() const {
-        std::string s = std::to_string(frame) + " " + name + "(";
-        for (size_t i = 0; i < args.size(); ++i) s += (i ? ", " : "") + args[i].toString();
-        return s + ")";
-    }
-};
 
 class RecordingAssistCtrler : public rt::Object {
 public:
@@ -35,7 +23,8 @@ public:
         rt::ObjectPtr obj;
     };
 
-    explicit RecordingAssistCtrler(rt::MovieClipPtr root) : root_(root) {}
+    explicit RecordingAssistCtrler(rt::MovieClipPtr root)
+        : root_(root), log_(calls, [this] { return root_.lock()->currentFrame(); }) {}
 
     void init() {
         auto effect = rt::make<rt::Object>();
@@ -47,14 +36,10 @@ public:
             method(name, record(name));
         method("defineAction", [this](std::string id, rt::Value obj) { definitions.push_back({id, obj.toObject()}); });
         auto steer = [this](const char* name, auto then) {
-            auto rec = record(name);
-            method(name, std::make_shared<rt::Function>(
-                             [rec, then](const rt::Args& args) {
-                                 rec->invoke(args);
-                                 then(args);
-                                 return rt::Value();
-                             },
-                             0, -1));
+            method(name, log_.member(name, [then](const rt::Args& args) {
+                       then(args);
+                       return rt::Value();
+                   }));
         };
         steer("stop", [this](const rt::Args&) { stepping = false; });
         steer("gotoAndPlay", [this](const rt::Args& a) { jump(a.at(0), true); });
@@ -77,20 +62,14 @@ public:
     std::optional<int> endedOn;
 
 private:
-    std::shared_ptr<rt::Function> record(std::string name) {
-        return std::make_shared<rt::Function>(
-            [this, name](const rt::Args& args) {
-                calls.push_back({root_.lock()->currentFrame(), name, args});
-                return rt::Value();
-            },
-            0, -1);
-    }
+    std::shared_ptr<rt::Function> record(std::string name) { return log_.member(std::move(name)); }
     void jump(const rt::Value& label, bool play) {
         root_.lock()->gotoAndStop(label);
         stepping = play;
     }
 
     std::weak_ptr<rt::MovieClip> root_;
+    CallLog log_;
 };
 
 }  // namespace testsupport

@@ -22,10 +22,14 @@
 #include "ctrl/game_ctrls/GameCtrl.h"
 #include "data/GameData.h"
 #include "data/GameMode.h"
+#include "data/MessionModel.h"
 #include "fighter/Assister.h"
 #include "fighter/FighterActionState.h"
 #include "fighter/FighterMC.h"
 #include "fighter/FighterMain.h"
+#include "fighter/ctrler/FighterAICtrl.h"
+#include "fighter/ctrler/FighterCtrler.h"
+#include "fighter/ctrler/FighterMcCtrler.h"
 #include "rt/ScriptError.h"
 #include "state/GameState.h"
 #include "support/HeadlessApp.h"
@@ -118,6 +122,19 @@ public:
         screen = ctrl()->gameState;
         if (!screen) return error.empty() ? "no fight screen" : error;
         return error;
+    }
+
+    // Player 1's side plays on the computer too, from whenever its fighter can take a
+    // decision source (a fighter entering later gets one as it comes).
+    void computerPlaysSide1() {
+        auto f = p1();
+        if (!f || !f->getCtrler() || !f->getCtrler()->getMcCtrl() ||
+            std::dynamic_pointer_cast<qarn::FighterAICtrl>(f->getCtrler()->getMcCtrl()->getActionCtrler()))
+            return;
+        auto ai = rt::make<qarn::FighterAICtrl>();
+        ai->AILevel = qarn::MessionModel::I()->AI_LEVEL;
+        ai->fighter = f;
+        f->setActionCtrl(ai);
     }
 
     // Runs n stage frames.

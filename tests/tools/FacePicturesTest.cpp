@@ -84,8 +84,9 @@ TEST(FacePictures, TheShippedCatalogueNamesEveryFaceOfTheRosterAndTheStagePictur
         EXPECT_EQ(p->size, c.size) << c.url;
         EXPECT_EQ(p->stage, c.stage) << c.url;
     }
-    // One fighter with four faces, twenty-three assists with three, five stages.
-    EXPECT_EQ(list.size(), 4u + 23 * 3 + 5);
+    // At least two fighters with four faces, twenty-three assists with three and five stages
+    // (the roster grows movie by movie).
+    EXPECT_GE(list.size(), 2u * 4 + 23 * 3 + 5);
 }
 
 TEST(FacePictures, ARunWritesTheSameBytesAsTheBuildDidAndEveryCharacterLooksItsOwn) {

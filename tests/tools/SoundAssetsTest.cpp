@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <stdexcept>
 
 #include "rt/Class.h"
@@ -15,11 +16,14 @@
 #include "rt/Event.h"
 #include "rt/MovieLoader.h"
 #include "rt/Sound.h"
+#include "data/FighterModel.h"
+#include "support/FighterRig.h"
 #include "support/HeadlessApp.h"
 #include "tools/soundgen/MusicComposer.h"
 #include "tools/soundgen/SoundGenerator.h"
 #include "tools/soundgen/SoundTable.h"
 #include "tools/soundgen/Synthesizer.h"
+#include "tools/soundgen/VoicePreset.h"
 #include "tools/soundgen/WavFile.h"
 
 namespace fs = std::filesystem;
@@ -189,23 +193,47 @@ TEST(SoundAssets, RejectsRecipesThatCannotSound) {
     }
 }
 
-// The dodge fighter's movie names one voice class, snd_hurt1, for its hurt, knocked-flying
-// and die voices: made from the movie, it is the voice the table synthesises for it, not
-// one of the effect library's hit sounds.
-TEST(SoundAssets, TheDodgeFightersVoiceClassSoundsItsOwnVoice) {
+// Every voice a shipped fighter's movie registers for its hurt, knocked-flying and die
+// voices is a sound of its own the table synthesises for that movie: the sound the
+// movie's voice symbol makes is as long as the file of its line, which is no other sound.
+TEST(SoundAssets, EveryShippedFightersVoicesAreTheCriesTheTableSingsForIt) {
     auto& app = testsupport::headlessApp();
-    auto loader = rt::make<rt::MovieLoader>();
-    loader->load("assets/fighter/dodgeFighter.movie");
-    for (int i = 0; i < 10 && !loader->space(); ++i) app.step();
-    ASSERT_TRUE(loader->space()) << loader->error();
-    auto cls = loader->space()->getDefinition("snd_hurt1");
-    ASSERT_TRUE(cls);
-    auto voice = std::dynamic_pointer_cast<rt::Sound>(cls->newInstance());
-    ASSERT_TRUE(voice);
-    const auto ms = [](const char* path) {
+    ASSERT_TRUE(testsupport::FighterRig::readCatalogue());
+    const auto ms = [](const std::string& path) {
         return 1000.0 * double(parseWav(readFile(kAssets / path)).size()) / SoundTable::kSampleRate;
     };
-    EXPECT_NEAR(voice->length(), ms("sounds/voice/dodgeFighter/snd_hurt1.wav"), 1);
-    EXPECT_GT(std::abs(voice->length() - ms("sounds/effect/snd_hit_heavy.wav")), 1) << "still the heavy hit sound";
-    loader->unloadAndStop();
+    int voices = 0;
+    for (const auto& [id, record] : qarn::FighterModel::I()->getAllFighters()) {
+        testsupport::FighterRig rig(app.runtime(), id);
+        for (const auto& call : rig.calls) {
+            if (!call.name.ends_with("Sound")) continue;
+            for (const auto& arg : call.args) {
+                auto cls = arg.as<rt::Class>();
+                ASSERT_TRUE(cls) << id << " " << call.name;
+                const std::string path = "sounds/voice/" + id + "/" + cls->name() + ".wav";
+                const auto lines = SoundTable::voices();
+                EXPECT_TRUE(std::ranges::any_of(lines, [&](const VoiceLine& l) { return l.movie == id && l.name == cls->name(); }))
+                    << path << " has no line in the table";
+                auto voice = std::dynamic_pointer_cast<rt::Sound>(cls->newInstance());
+                ASSERT_TRUE(voice) << path;
+                EXPECT_NEAR(voice->length(), ms(path), 1) << path;
+                EXPECT_GT(std::abs(voice->length() - ms("sounds/effect/snd_hit_heavy.wav")), 1) << path << " is a hit sound";
+                ++voices;
+            }
+        }
+    }
+    EXPECT_GE(voices, 3);
+}
+
+// A sound's noise comes from its path, not from its place in the table, so a sound added
+// anywhere changes no other; the voices' seeds too.
+TEST(SoundAssets, EverySoundsNoiseSeedComesFromItsPath) {
+    std::set<std::uint32_t> seeds;
+    for (const auto& r : SoundTable::effects()) {
+        EXPECT_EQ(r.seed, VoicePreset::seedOf(r.path)) << r.path;
+        seeds.insert(r.seed);
+    }
+    EXPECT_EQ(seeds.size(), SoundTable::effects().size()) << "no two share a seed";
+    const VoiceLine line{"someFighter", "snd_hurt1", Cry::Gasp, {}};
+    EXPECT_EQ(VoicePreset::cry(line).seed, VoicePreset::seedOf("sounds/voice/someFighter/snd_hurt1.wav"));
 }

@@ -65,7 +65,8 @@ struct ShippedPortraitsTest : SelectTest {
         for (int i = 0; i < 600 && !loaded; ++i) app().step();
         ASSERT_TRUE(loaded);
         dodge = qarn::FighterModel::I()->getFighter("dodgeFighter");
-        ASSERT_TRUE(dodge);
+        plain = qarn::FighterModel::I()->getFighter("plainFighter");
+        ASSERT_TRUE(dodge && plain);
     }
     void TearDown() override {
         SelectTest::TearDown();
@@ -76,7 +77,7 @@ struct ShippedPortraitsTest : SelectTest {
         return card ? childOf(childOf(card->ui, "ct"), "ct") : nullptr;
     }
 
-    qarn::FighterPtr dodge;
+    qarn::FighterPtr dodge, plain;
 };
 
 }  // namespace
@@ -100,16 +101,19 @@ TEST_F(ShippedPortraitsTest, EveryScreenFromTheGridToTheStripShowsTheGeneratedPi
         EXPECT_FALSE(std::dynamic_pointer_cast<rt::TextField>(child)) << "the name stand-in is left out with a face";
     expectPicture(cardFace(select->p1Cursor()->group->current()), dodge->faceBigUrl, AssetManager::FACE_BIG_SIZE,
                   "P1 preview");
-    expectPicture(cardFace(select->p2Cursor()->group->current()), dodge->faceBigUrl, AssetManager::FACE_BIG_SIZE,
+    // Player 2's cursor starts on the row's last fighter.
+    expectPicture(cardFace(select->p2Cursor()->group->current()), plain->faceBigUrl, AssetManager::FACE_BIG_SIZE,
                   "P2 preview");
     // Behind each side's preview the fighter stands large, its whole figure turned to the
     // middle of the screen.
     auto winFile = rt::BitmapData::loadPng(dodge->faceWinUrl);
-    ASSERT_TRUE(winFile);
+    auto plainWinFile = rt::BitmapData::loadPng(plain->faceWinUrl);
+    ASSERT_TRUE(winFile && plainWinFile);
     for (const auto& cursor : {select->p1Cursor(), select->p2Cursor()}) {
         const auto& figure = cursor->group->figure();
         ASSERT_TRUE(figure && figure->bitmapData);
-        EXPECT_EQ(figure->bitmapData->compare(*winFile), 0) << "the win picture";
+        const auto& shownWin = cursor == select->p1Cursor() ? winFile : plainWinFile;
+        EXPECT_EQ(figure->bitmapData->compare(*shownWin), 0) << "the win picture";
         EXPECT_GT(figure->height(), 3 * AssetManager::FACE_BIG_SIZE.y) << "larger than the card's picture";
         EXPECT_GE(figure->getBounds(app().stage().get()).y, 296) << "under the grid's lowest row of cells";
         EXPECT_EQ(figure->scaleX < 0, cursor == select->p2Cursor()) << "player 2's is mirrored";
@@ -154,12 +158,12 @@ TEST_F(ShippedPortraitsTest, EveryScreenFromTheGridToTheStripShowsTheGeneratedPi
     ASSERT_EQ(cards.size(), 1u);
     expectPicture(cardFace(cards[0]), dodge->faceBigUrl, AssetManager::FACE_BIG_SIZE, "loading card");
     // The versus splash: each side's lead fighter standing in its half.
-    for (const char* side : {"p1_figure", "p2_figure"}) {
+    for (const auto& [side, shownWin] : {std::pair{"p1_figure", winFile}, std::pair{"p2_figure", plainWinFile}}) {
         auto figure = pictureIn(loading->display() ? std::dynamic_pointer_cast<rt::MovieClip>(loading->display())
                                                              ->child<rt::DisplayObjectContainer>(side)
                                                        : nullptr);
         ASSERT_TRUE(figure) << side;
-        EXPECT_EQ(figure->bitmapData->compare(*winFile), 0) << side;
+        EXPECT_EQ(figure->bitmapData->compare(*shownWin), 0) << side;
     }
     auto assistCard = loading->orderUI()->p1List()->assistCard();
     ASSERT_TRUE(assistCard && assistCard->getFighter());
@@ -174,9 +178,9 @@ TEST_F(ShippedPortraitsTest, EveryScreenFromTheGridToTheStripShowsTheGeneratedPi
     shot("5_fight");
     auto hud = std::dynamic_pointer_cast<qarn::FightUI>(fight->gameUI->getUI());
     ASSERT_TRUE(hud);
-    for (int side : {1, 2}) {
+    for (const auto& [side, fighter] : {std::pair{1, dodge}, std::pair{2, plain}}) {
         const auto& slot = hud->fightBar().faces(side).slot(0);
-        expectPicture(slot.ui()->child<rt::DisplayObjectContainer>("ct"), dodge->faceBarUrl,
+        expectPicture(slot.ui()->child<rt::DisplayObjectContainer>("ct"), fighter->faceBarUrl,
                       AssetManager::FACE_BAR_SIZE, "HP strip side " + std::to_string(side));
     }
 }

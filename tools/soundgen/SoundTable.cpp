@@ -136,18 +136,25 @@ std::vector<SoundRecipe> SoundTable::effects() {
               {vibrato(tone(Sine, 0, 0.5, 1200, 300, 0.5, 1.5), 7, 0.04), tone(Triangle, 0, 0.5, 1212, 303, 0.3, 2),
                swell(noise(0, 0.4, 0.2, 3, 0, 2500), 0.1)},
               0.6),
-
-        // The characters' voices, named as their movies' sound classes. The dodge fighter's
-        // hurt voice: a hollow gasp, a falling buzz under two vowel resonances and breath.
-        sound("sounds/voice/dodgeFighter/snd_hurt1.wav",
-              {swell(vibrato(tone(Saw, 0, 0.34, 230, 150, 0.5, 2.5, 1100), 7, 0.03), 0.015),
-               swell(tone(Sine, 0, 0.3, 720, 520, 0.35, 3), 0.02), swell(tone(Sine, 0, 0.26, 1180, 940, 0.18, 3.5), 0.02),
-               swell(noise(0, 0.3, 0.35, 3, 3200, 700), 0.01), tone(Sine, 0.02, 0.3, 115, 75, 0.3, 3)},
-              0.7),
     };
-    // Each sound its own noise, fixed by its place in the table.
-    for (std::size_t i = 0; i < table.size(); ++i) table[i].seed = static_cast<std::uint32_t>(i + 1);
+    // Each sound its own noise, fixed by its path: adding a sound changes no other.
+    for (auto& r : table) r.seed = VoicePreset::seedOf(r.path);
+    for (const auto& line : voices()) table.push_back(VoicePreset::cry(line));
     return table;
+}
+
+std::vector<VoiceLine> SoundTable::voices() {
+    using enum Cry;
+    // The dodge fighter: one hollow gasp for all three.
+    const Voice wisp{};
+    // The plain fighter: a young man's voice, lower and rounder.
+    const Voice warden{.pitch = 165, .vowel1 = 640, .vowel2 = 1040, .breath = 0.3};
+    return {
+        {"dodgeFighter", "snd_hurt1", Gasp, wisp},
+        {"plainFighter", "snd_hurt1", Gasp, warden},
+        {"plainFighter", "snd_hurt2", Shout, warden},
+        {"plainFighter", "snd_die", Wail, warden},
+    };
 }
 
 std::vector<MusicRecipe> SoundTable::music() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tools/soundgen/Recipe.h"
+#include "tools/soundgen/VoicePreset.h"
 
 namespace soundgen {
 
@@ -13,7 +14,10 @@ class SoundTable {
 public:
     static constexpr int kSampleRate = 22050;
 
+    // Every sound: the effects and interface sounds, then the voices' cries.
     static std::vector<SoundRecipe> effects();
+    // The voice files of the fighters' movies, each a cry of a voice preset.
+    static std::vector<VoiceLine> voices();
     static std::vector<MusicRecipe> music();
 };
 

@@ -1,7 +1,0 @@
-#include "HurtVoice.h"
-
-namespace dodgeFighter {
-
-HurtVoice::HurtVoice() : FileSound(kPath) {}
-
-}  // namespace dodgeFighter

@@ -1,0 +1,136 @@
+#include "CharacterClip.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "HitBox.h"
+#include "RangeBoxes.h"
+#include "rt/Array.h"
+#include "fighter/MovieContract.h"
+
+namespace kit {
+
+namespace {
+
+using qarn::MovieContract;
+
+bool heldByEngine(const std::string& label) {
+    const auto& held = MovieContract::heldLabels();
+    return std::find(held.begin(), held.end(), label) != held.end();
+}
+
+}  // namespace
+
+CharacterClip::CharacterClip(int totalFrames, Figure figure)
+    : DrawnClip(totalFrames),
+      home([this] { return rt::ObjectPtr(parent()); }, "the root"),
+      machine(EngineRef(home, MovieContract::MC_CTRLER_FIELD)),
+      fighter(EngineRef(home, MovieContract::FIGHTER_CTRLER_FIELD)),
+      effect(EngineRef(home, MovieContract::EFFECT_CTRLER_FIELD)),
+      figure_(std::move(figure)) {
+    // The body box stands on every frame; each frame shapes it to the pose (paintFrame).
+    place(1, totalFrames, MovieContract::BODY, [] { return std::make_shared<HitBox>(0, 0); });
+    // For the rigs: the labels the clip shows stopped (the engine's and its own held moves).
+    method("kitHeld", [this] {
+        auto out = rt::make<rt::Array>();
+        for (const auto& m : moves_)
+            if (m.held_ || heldByEngine(m.label_)) out->items.emplace_back(m.label_);
+        return rt::Value(out);
+    });
+}
+
+CharacterClip::Move& CharacterClip::Move::enters(const std::string& label, int frameNumber) {
+    clip_.label(frameNumber, label);
+    entries_.emplace_back(label, frameNumber);
+    return *this;
+}
+
+CharacterClip::Move& CharacterClip::Move::held() {
+    held_ = true;
+    return *this;
+}
+
+CharacterClip::Move& CharacterClip::move(std::string label, int from, MoveArt drawing) {
+    if (from < 1 || from > totalFrames())
+        throw rt::ScriptError("frame table: move " + label + " starts outside 1.." + std::to_string(totalFrames()));
+    if (!moves_.empty() && from <= moves_.back().from_)
+        throw rt::ScriptError("frame table: move " + label + " on frame " + std::to_string(from) +
+                              " does not follow move " + moves_.back().label_);
+    this->label(from, label);
+    auto& m = moves_.emplace_back(Move(*this, std::move(label), from, std::move(drawing)));
+    // The move's hit boxes, struck from the finished pose when they are first shown.
+    for (const Strike& s : m.art_.strikes) {
+        const int a = from + s.from, b = from + s.to;
+        place(a, b, s.id, [this, s, mid = (a + b) / 2.0] {
+            layOut();
+            return std::make_shared<HitBox>(strikeArea(mid, s.w, s.h, s.joint, 0, s.dx, s.dy));
+        });
+    }
+    return m;
+}
+
+void CharacterClip::rangeBoxes(std::vector<std::pair<std::string, rt::Rectangle>> ranges) {
+    place(1, totalFrames(), MovieContract::AI_MAIN, [ranges = std::move(ranges)] { return std::make_shared<RangeBoxes>(ranges); });
+}
+
+int CharacterClip::endOf(size_t index) const {
+    return index + 1 < moves_.size() ? moves_[index + 1].from_ - 1 : totalFrames();
+}
+
+void CharacterClip::layOut() {
+    if (laidOut_) return;
+    laidOut_ = true;
+    PoseTrack track;
+    for (const auto& m : moves_) {
+        for (const auto& [f, pose] : m.art_.poses) track.key(m.from_ + f, pose);
+        for (Mark mark : m.art_.marks) {
+            mark.from += m.from_;
+            mark.to += m.from_;
+            art.mark(mark);
+        }
+        for (Mark mark : m.art_.underMarks) {
+            mark.from += m.from_;
+            mark.to += m.from_;
+            art.underMark(mark);
+        }
+    }
+    art.actor(figure_, std::move(track), 1);
+}
+
+void CharacterClip::paintFrame(int frameNumber) {
+    layOut();
+    art.paint(graphics, frameNumber);
+    if (auto body = std::dynamic_pointer_cast<HitBox>(getChildByName(MovieContract::BODY)))
+        body->cover(art.bodyAt(0, frameNumber));
+}
+
+std::vector<std::string> CharacterClip::timelineProblems() const {
+    std::vector<std::string> out = DrawnClip::timelineProblems();
+    for (auto label : MovieContract::characterLabels())
+        if (!hasLabel(label)) out.push_back("engine label " + std::string(label) + " is missing");
+    if (moves_.empty() || moves_.front().from_ != 1) out.push_back("frame 1 is in no move");
+    for (size_t i = 0; i < moves_.size(); ++i) {
+        const Move& m = moves_[i];
+        const int end = endOf(i);
+        for (int f : m.rows_)
+            if (f < m.from_ || f > end) out.push_back("row " + std::to_string(f) + " lies outside move " + m.label_);
+        if (m.held_ || heldByEngine(m.label_)) continue;
+        std::vector<std::pair<std::string, int>> starts{{m.label_, m.from_}};
+        starts.insert(starts.end(), m.entries_.begin(), m.entries_.end());
+        for (const auto& [label, start] : starts) {
+            int f = start;
+            while (f <= end && !endsOn(f)) ++f;
+            if (f <= end) continue;
+            out.push_back(i + 1 < moves_.size() ? label + " runs on into " + moves_[i + 1].label_
+                                                : label + " runs off the end of the timeline");
+        }
+    }
+    for (int f = 1; f <= totalFrames(); ++f)
+        if (!stands(MovieContract::BODY, f)) {
+            out.push_back("frame " + std::to_string(f) + " has no body box");
+            break;
+        }
+    return out;
+}
+
+}  // namespace kit

@@ -1,0 +1,78 @@
+#include "FighterCalls.h"
+
+#include "rt/Array.h"
+
+namespace kit {
+
+namespace {
+
+rt::Value range(const FighterCalls::Range& r) {
+    if (!r) return nullptr;
+    auto a = rt::make<rt::Array>();
+    a->items = {(*r)[0], (*r)[1]};
+    return a;
+}
+
+rt::Value number(std::optional<double> v) { return v ? rt::Value(*v) : rt::Value(nullptr); }
+
+}  // namespace
+
+FighterCalls::FighterCalls(EngineRef ref, bool quiet)
+    : Calls(std::move(ref), quiet),
+      self(this->ref(), "self"),
+      target(this->ref(), "target"),
+      targetSprite(this->ref(), "getTargetSP"),
+      targetClip(target, "mc"),
+      hitModel(this->ref(), "hitModel") {}
+
+Step FighterCalls::speed(double v) const { return put("speed", v); }
+
+Step FighterCalls::jumpPower(double v) const { return put("jumpPower", v); }
+
+Step FighterCalls::heavy(double v) const { return put("heavy", v); }
+
+Step FighterCalls::defenseType(int v) const { return put("defenseType", v); }
+
+Step FighterCalls::hp(double v) const { return put("hp", v); }
+
+Step FighterCalls::energy(double v) const { return put("energy", v); }
+
+Step FighterCalls::setTargetVelocity(double x, double y) const { return call("setTargetVelocity", {x, y}); }
+
+Step FighterCalls::setTargetDamping(double x, double y) const { return call("setTargetDamping", {x, y}); }
+
+Step FighterCalls::moveToTarget(std::optional<double> x, std::optional<double> y, bool face) const {
+    return call("moveToTarget", {number(x), number(y), face});
+}
+
+Step FighterCalls::moveOnce(double x, double y) const { return call("moveOnce", {x, y}); }
+
+Step FighterCalls::setDirectToTarget() const { return call("setDirectToTarget"); }
+
+Step FighterCalls::setCross(bool on) const { return call("setCross", {on}); }
+
+Step FighterCalls::addHp(double v) const { return call("addHp", {v}); }
+
+Step FighterCalls::addHpPercent(double v) const { return call("addHpPercent", {v}); }
+
+Step FighterCalls::loseHp(double v) const { return call("loseHp", {v}); }
+
+Step FighterCalls::loseHpPercent(double v) const { return call("loseHpPercent", {v}); }
+
+Step FighterCalls::doWanKai(int frame) const { return call("doWanKai", {frame}); }
+
+Test FighterCalls::justHit(const std::string& hitId, bool includeDefense) const {
+    return ask("justHit", {hitId, includeDefense});
+}
+
+Test FighterCalls::targetInRange(Range rx, Range ry) const { return ask("targetInRange", {range(rx), range(ry)}); }
+
+Test FighterCalls::targetStateBetween(int low, int high) const {
+    return [this, low, high] {
+        if (skips()) return false;
+        const int state = ref().call("getTargetState").toInt();
+        return state >= low && state <= high;
+    };
+}
+
+}  // namespace kit

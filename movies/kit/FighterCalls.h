@@ -1,0 +1,65 @@
+#pragma once
+// The fighter controller's operations (a fighter root's `$fighter_ctrler`, an attack or
+// assist controller's `owner_fighter_ctrler`) as steps, its questions as tests, and the
+// objects it leads to as handles. Statistics are written by name into the fighter's
+// record (`speed`, `jumpPower`, `heavy`, `defenseType`, `hp`, `energy`).
+//
+//   at(125, fighter.speed(15), machine.movePercent(1, 0));
+//   at(527, fighter.moveToTarget(-150, 0, false));
+//   at(124, unless(fighter.justHit("tk1"), machine.gotoAndPlay("跳砍2MISS")));
+//   fighter.targetClip.resolve();            // the opponent's character clip, or none
+#include <array>
+#include <optional>
+#include <string>
+
+#include "Calls.h"
+
+namespace kit {
+
+class FighterCalls : public Calls {
+public:
+    explicit FighterCalls(EngineRef ref, bool quiet = false);
+
+    // Statistics, into the fighter's record. hp sets HP, maximum HP and the fight's
+    // custom maximum; energy sets energy and its maximum.
+    Step speed(double v) const;
+    Step jumpPower(double v) const;
+    Step heavy(double v) const;
+    Step defenseType(int v) const;
+    Step hp(double v) const;
+    Step energy(double v) const;
+
+    // The opponent's velocity (screen axes, damping cleared) and damping.
+    Step setTargetVelocity(double x, double y) const;
+    Step setTargetDamping(double x, double y) const;
+    // At the opponent: x along the own facing, y below it (a none axis left alone), then
+    // facing it when `face`.
+    Step moveToTarget(std::optional<double> x, std::optional<double> y, bool face = true) const;
+    Step moveOnce(double x, double y) const;
+    Step setDirectToTarget() const;
+    Step setCross(bool on) const;
+    Step addHp(double v) const;
+    Step addHpPercent(double v) const;
+    Step loseHp(double v) const;
+    Step loseHpPercent(double v) const;
+    // The transformation: the root to its next frame (0) or to `frame`.
+    Step doWanKai(int frame = 0) const;
+
+    // The opponent's current hurt comes from `hitId` (a guarded hit only with
+    // includeDefense and no hurt).
+    Test justHit(const std::string& hitId, bool includeDefense = false) const;
+    // The opponent lies within [rx] ahead and [ry] below; a none range passes.
+    using Range = std::optional<std::array<double, 2>>;
+    Test targetInRange(Range rx, Range ry = std::nullopt) const;
+    // The opponent's action state lies in [low, high].
+    Test targetStateBetween(int low, int high) const;
+
+    // The own root, the opponent's root, sprite and character clip, the hit model.
+    const EngineRef self;
+    const EngineRef target;
+    const EngineRef targetSprite;
+    const EngineRef targetClip;
+    const EngineRef hitModel;
+};
+
+}  // namespace kit

@@ -1,0 +1,114 @@
+// Every shipped fighter through its moves in a fight against the dodge fighter (its
+// endless-stock entry, standing plainly): every label of its character clip, started
+// through the action machine's own action start, plays back to neutral (or comes to rest
+// on a stop, or loops, as a walk does) with no script failure logged; the labels the
+// engine or the clip shows stopped are shown so for a moment. The fight is training's, so
+// that no knock-out ends it while the moves run (the whole fights of WholeFightTest end
+// by knock-outs and time); HP is kept full.
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "RosterCatalogue.h"
+#include "fighter/FighterActionState.h"
+#include "fighter/MovieContract.h"
+#include "rt/Array.h"
+#include "support/MovieRig.h"
+
+namespace {
+
+class RosterMoves : public testsupport::MovieRig, public testing::WithParamInterface<std::string> {
+protected:
+    int mode() const override { return qarn::GameMode::SINGLE_VS_PEOPLE; }
+
+    void keepAlive() {
+        for (const auto& f : {me(), opponent()}) f->hp = f->hpMax;
+    }
+    std::string opponentLabel() const {
+        auto root = std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc());
+        auto mc = root ? root->get("mc").as<rt::MovieClip>() : nullptr;
+        return mc ? mc->currentLabel() : "";
+    }
+    // No action runs, on the floor (standing, or with a counter stance armed).
+    bool neutral() const {
+        const int s = me()->actionState;
+        return (s == qarn::FighterActionState::NORNAL || s == qarn::FighterActionState::HURT_ACT_ING) &&
+               !machine().getCurAction() && !me()->isInAir;
+    }
+    // Neutral for a few frames running: a landing or a get-up the engine starts by itself
+    // has had its chance to come.
+    bool settle(int limit) {
+        int calm = 0;
+        return run([&] { return (calm = neutral() ? calm + 1 : 0) > 6; }, limit);
+    }
+    // Runs frames (both fighters kept alive) until `done`, at most `limit`.
+    bool run(const std::function<bool()>& done, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            keepAlive();
+            frames(1);
+        }
+        return done();
+    }
+    // The labels the clip shows stopped: the engine's own and those the kit declares so.
+    std::set<std::string> heldLabels() const {
+        std::set<std::string> held(qarn::MovieContract::heldLabels().begin(), qarn::MovieContract::heldLabels().end());
+        if (clip()->hasMethod("kitHeld"))
+            if (auto list = clip()->call("kitHeld").as<rt::Array>())
+                for (const auto& l : list->items) held.insert(l.toString());
+        return held;
+    }
+    // Plays one move from neutral; what went wrong, or nothing.
+    std::string playMove(const std::string& label) {
+        if (!startAction(label))
+            return label + ": the action machine did not start it (state " + std::to_string(me()->actionState) + ", label " +
+                   this->label() + ", running " + machine().getCurAction().value_or("none") + ", hurt by " +
+                   (me()->hurtHit ? me()->hurtHit->id : std::string("nothing")) + ", opponent " +
+                   std::to_string(opponent()->actionState) + " " + opponentLabel() + ", fighters act " +
+                   std::to_string(ctrl()->actionEnable) + ")";
+        std::set<int> shown;
+        int still = 0, last = frame();
+        for (int i = 0; i < 6000; ++i) {
+            if (neutral()) return "";
+            if (!shown.insert(frame()).second && frame() != last) return "";  // it loops
+            still = frame() == last ? still + 1 : 0;
+            if (still > 40) return "";  // at rest on a stop
+            last = frame();
+            keepAlive();
+            frames(1);
+        }
+        return "it never came back to neutral (frame " + std::to_string(frame()) + ")";
+    }
+};
+
+TEST_P(RosterMoves, EveryLabelPlaysToNeutralWithNoScriptFailure) {
+    ASSERT_NO_FATAL_FAILURE(fight(GetParam(), "", {{roster::ENDLESS_OPPONENT, roster::OPPONENT_MOVIE, 2}}, roster::ENDLESS_OPPONENT));
+    // The dodge fighter's intro leaves its opening attack pending: the opponent stands plainly.
+    if (auto rival = std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc())) rival->set("yidongzhong", 0);
+    ASSERT_TRUE(clip()) << "no character clip";
+    const auto held = heldLabels();
+    size_t errorsBefore = scriptErrors().size();
+    for (const auto& l : clip()->labels()) {
+        ASSERT_TRUE(settle(900))
+            << "not back in neutral before " << l.name << " (state " << me()->actionState << ", label " << label()
+            << ", running " << machine().getCurAction().value_or("none") << ", in the air " << me()->isInAir
+            << ", fighters act " << ctrl()->actionEnable << ")";
+        if (held.contains(l.name)) {
+            machine().gotoAndStop(rt::Value(l.name));
+            run([] { return false; }, 12);
+            machine().idle();
+        } else {
+            const std::string why = playMove(l.name);
+            EXPECT_EQ(why, "") << l.name;
+            if (!neutral()) machine().idle();
+        }
+        const auto errors = scriptErrors();
+        for (size_t i = errorsBefore; i < errors.size(); ++i) ADD_FAILURE() << l.name << ": " << errors[i];
+        errorsBefore = errors.size();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, RosterMoves, testing::ValuesIn(roster::idsOf("fighter.xml")),
+                         [](const testing::TestParamInfo<std::string>& i) { return i.param; });
+
+}  // namespace
