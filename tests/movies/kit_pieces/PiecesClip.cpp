@@ -1,0 +1,35 @@
+#include "PiecesClip.h"
+
+#include "AllyRoot.h"
+#include "GameSprites.h"
+
+namespace kitPieces {
+
+PiecesClip::PiecesClip() : LabelledClip(40) {
+    at(1, keyWatch.start());
+    move("招1", 25)
+        .at(26, ally.summon("ally"))
+        .at(29, machine.idle());
+    place<AllyRoot>(26, 26, "ally");
+    move("招2", 30)
+        .at(31, [this] { hookOwnSprite(); }, render.start())
+        .at(34, machine.idle());
+    move("招3", 35)
+        .at(36, render.stop(), [this] { hooks.reset(); })
+        .at(39, machine.idle());
+}
+
+void PiecesClip::hookOwnSprite() {
+    hooks = std::make_unique<kit::SpriteHooks>(kit::sprites::own(*this));
+    hooks->onTick([this] { ticks += 1; });
+    hooks->onAnimate([this] { animates += 1; });
+}
+
+// 1 left, 2 right, 4 up held on the own side; 8 the player's own zhao1 while actions go.
+void PiecesClip::readKeys() {
+    if (!kit::sprites::own(*this)) return;
+    keysHeld = (keys.key("left") ? 1 : 0) + (keys.key("right") ? 2 : 0) + (keys.key("up") ? 4 : 0) +
+               (keys.checkKey("zhao1", "self", true) ? 8 : 0);
+}
+
+}  // namespace kitPieces
