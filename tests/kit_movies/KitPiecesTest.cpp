@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "GameSprites.h"
+#include "HudBar.h"
+#include "core/MainGame.h"
 #include "NestedFighter.h"
 #include "OwnKeys.h"
 #include "SpriteHooks.h"
@@ -18,6 +20,8 @@
 #include "data/TeamVO.h"
 #include "rt/ScriptError.h"
 #include "state/GameState.h"
+#include "ui/GameUI.h"
+#include "ui/IGameUI.h"
 #include "support/MovieRig.h"
 
 namespace {
@@ -34,6 +38,21 @@ protected:
         return out;
     }
     bool neutral() { return label() == "站立"; }
+    // Plays a move of the fixture from neutral to its end.
+    void move(const std::string& labelName) {
+        ASSERT_TRUE(waitFor([&] { return neutral(); }, 60));
+        ASSERT_TRUE(startAction(labelName)) << labelName;
+        ASSERT_TRUE(waitFor([&] { return neutral(); }, 60)) << labelName;
+    }
+    // The HUD's display with the HP bar of player 1's side, as the fight HUD holds it.
+    rt::SpritePtr hpBar1() {
+        auto display = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(ctrl()->gameState->gameUI->getUI()->getUI());
+        runtime.stage()->addChild(display);  // on show (the rig does not show its screen), as the HUD is
+        auto bar = rt::make<rt::Sprite>();
+        bar->name = "bar1";
+        display->addChild(bar);
+        return bar;
+    }
 };
 
 TEST_F(KitPiecesTest, ASummonPutsAComputerFighterOnTheOwnSideAheadOfTheSummoner) {
@@ -191,6 +210,56 @@ TEST_F(KitPiecesTest, TheKeyReaderNamesItsSidesAndAnswersTheEnginesSpellings) {
     kit::OwnKeys offTheFight{[] { return qarn::GameSpritePtr(); }};
     EXPECT_THROW(offTheFight.key("up"), rt::ScriptError);
     EXPECT_NO_THROW(offTheFight.key("anyKey")) << "the menu input needs no side";
+}
+
+TEST_F(KitPiecesTest, ABarShowsOverTheOwnHpBarOnceAndLeavesEarlyOrByItself) {
+    ASSERT_NO_FATAL_FAILURE(enter());
+    auto game = rt::make<qarn::MainGame>();  // the engine object scripts ask for the stage rate
+    auto bar1 = hpBar1();
+    ASSERT_NO_FATAL_FAILURE(move("招4"));
+    auto bar = std::dynamic_pointer_cast<kit::HudBarClip>(bar1->getChildByName("UiP1"));
+    ASSERT_TRUE(bar) << "the 60 frames per second form, named for the side";
+    EXPECT_EQ(root()->get("$Fighter_Ui2").toObject(), bar);
+    EXPECT_EQ(bar->leaveFrame(), 66);
+    EXPECT_EQ(bar->get("$mc_ctrler").toObject(), root()->get("$mc_ctrler").toObject());
+    EXPECT_TRUE(root()->get("Ui").toBool());
+    ASSERT_NO_FATAL_FAILURE(move("招4"));
+    EXPECT_EQ(bar1->numChildren(), 1) << "one bar while the flag stands";
+    EXPECT_EQ(root()->get("$Fighter_Ui2").toObject(), bar);
+    const int shown = bar->currentFrame();
+    ctrl()->pause();
+    frames(3);
+    EXPECT_EQ(bar->currentFrame(), shown + 3) << "it plays by itself, paused fight or not";
+    ctrl()->resume();
+    ASSERT_NO_FATAL_FAILURE(move("招5"));
+    EXPECT_FALSE(bar->parent()) << "taken off at once";
+    EXPECT_FALSE(root()->get("Ui").toBool());
+
+    ASSERT_NO_FATAL_FAILURE(move("招4"));
+    auto second = bar1->getChildByName("UiP1");
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, bar) << "a new bar after a removal";
+    frames(70);
+    EXPECT_FALSE(second->parent()) << "off the HUD by itself on its leave frame";
+    ASSERT_NO_FATAL_FAILURE(move("招5"));
+    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
+}
+
+TEST_F(KitPiecesTest, ABarWithoutAnHpBarIsKeptButNotShownAndAt30FramesItIsTheOtherForm) {
+    ASSERT_NO_FATAL_FAILURE(enter());
+    auto game = rt::make<qarn::MainGame>();
+    ASSERT_NO_FATAL_FAILURE(move("招4"));
+    EXPECT_TRUE(root()->get("$Fighter_Ui2").isObject());
+    EXPECT_FALSE(root()->get("Ui").toBool()) << "no HP bar in the HUD: not shown, the flag clear";
+    ASSERT_NO_FATAL_FAILURE(move("招5")) << "a removal of a bar never shown";
+    auto bar1 = hpBar1();
+    game->setFPS(30);
+    ASSERT_NO_FATAL_FAILURE(move("招4"));
+    auto bar = std::dynamic_pointer_cast<kit::HudBarClip>(bar1->getChildByName("UiP1"));
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->leaveFrame(), 34);
+    EXPECT_EQ(root()->get("$Fighter_Ui").toObject(), bar);
+    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
 }
 
 }  // namespace

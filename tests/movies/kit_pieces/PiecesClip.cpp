@@ -5,7 +5,7 @@
 
 namespace kitPieces {
 
-PiecesClip::PiecesClip() : LabelledClip(40) {
+PiecesClip::PiecesClip() : LabelledClip(50) {
     at(1, keyWatch.start());
     move("招1", 25)
         .at(26, ally.summon("ally"))
@@ -17,6 +17,12 @@ PiecesClip::PiecesClip() : LabelledClip(40) {
     move("招3", 35)
         .at(36, render.stop(), [this] { hooks.reset(); })
         .at(39, machine.idle());
+    move("招4", 40)
+        .at(41, kit::either(kit::stageRateAtLeast(60), bar60.add(), bar30.add()))
+        .at(44, machine.idle());
+    move("招5", 45)
+        .at(46, bar30.remove(), bar60.remove())
+        .at(49, machine.idle());
 }
 
 void PiecesClip::hookOwnSprite() {

@@ -1,11 +1,13 @@
 #pragma once
 // The fixture fighter's character clip: "招1" summons an ally from its child `ally`, "招2"
 // hooks code into its own sprite's update and onto the per-frame dispatcher, and a watch
-// from frame 1 on writes the own side's keys into the root's `keys`.
+// from frame 1 on writes the own side's keys into the root's `keys`; "招4" shows a bar over
+// the HP bar in its 60 or 30 frames per second form and "招5" takes it off.
 #include <memory>
 
 #include "LabelledClip.h"
 #include "GameSprites.h"
+#include "HudBar.h"
 #include "NestedFighter.h"
 #include "NumberField.h"
 #include "OwnKeys.h"
@@ -14,6 +16,13 @@
 #include "Watch.h"
 
 namespace kitPieces {
+
+// A bar that leaves the HUD on its second-to-last frame.
+class PiecesBar : public kit::HudBarClip {
+public:
+    RT_CLASS("kitPieces::PiecesBar")
+    explicit PiecesBar(int totalFrames) : HudBarClip(totalFrames, totalFrames - 1, totalFrames) {}
+};
 
 class PiecesClip : public LabelledClip {
 public:
@@ -33,6 +42,9 @@ private:
     std::unique_ptr<kit::SpriteHooks> hooks;
     kit::RenderCall render{[this] { renders += 1; }};
     kit::Watch keyWatch{*this, [this] { readKeys(); }};
+    const std::vector<std::string> controllers{"$fighter_ctrler", "$mc_ctrler", "$effect_ctrler"};
+    kit::HudBar bar30{*this, [] { return rt::make<PiecesBar>(35); }, {.copies = controllers}};
+    kit::HudBar bar60{*this, [] { return rt::make<PiecesBar>(67); }, {.kept = "$Fighter_Ui2", .copies = controllers}};
 };
 
 }  // namespace kitPieces
