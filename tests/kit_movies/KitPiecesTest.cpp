@@ -6,16 +6,19 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "CutScene.h"
 #include "GameSprites.h"
 #include "HudBar.h"
 #include "core/MainGame.h"
 #include "NestedFighter.h"
 #include "OwnKeys.h"
 #include "SpriteHooks.h"
+#include "ctrl/SoundCtrl.h"
 #include "ctrl/game_ctrls/GameCtrl.h"
 #include "data/TeamVO.h"
 #include "rt/ScriptError.h"
@@ -259,6 +262,79 @@ TEST_F(KitPiecesTest, ABarWithoutAnHpBarIsKeptButNotShownAndAt30FramesItIsTheOth
     ASSERT_TRUE(bar);
     EXPECT_EQ(bar->leaveFrame(), 34);
     EXPECT_EQ(root()->get("$Fighter_Ui").toObject(), bar);
+    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
+}
+
+class KitCutSceneTest : public KitPiecesTest {
+protected:
+    void enterAgainstAMovie() {
+        ASSERT_NO_FATAL_FAILURE(fight("kit_pieces", "",
+                                      {{"kit_pieces", "assets/test/fighter/kit_pieces.movie", 1},
+                                       {"test_fighter", "assets/test/fighter/test_fighter.movie", 1}},
+                                      "test_fighter"));
+        runtime.stage()->addChild(screen);  // on show, as in the game: what is laid on it plays
+    }
+    // The cut-scene on the fight screen once "招6" has shown it, or none.
+    std::shared_ptr<kit::CutScene> scene() {
+        auto& screen = *ctrl()->gameState;
+        return std::dynamic_pointer_cast<kit::CutScene>(screen.getChildAt(screen.numChildren() - 1));
+    }
+    rt::MovieClipPtr opponentClip() {
+        return std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc())->get("mc").as<rt::MovieClip>();
+    }
+};
+
+TEST_F(KitCutSceneTest, TheSceneHoldsTheFightAndTheMusicLowersTheRateAndRestoresAll) {
+    ASSERT_NO_FATAL_FAILURE(enterAgainstAMovie());
+    auto game = rt::make<qarn::MainGame>();
+    ASSERT_TRUE(startAction("招6"));
+    ASSERT_TRUE(waitFor([&] { return scene() != nullptr; }, 10));
+    auto cut = scene();
+    auto copy = cut->copy();
+    ASSERT_TRUE(copy) << "the copy is in";
+    EXPECT_EQ(copy->className(), opponentClip()->className()) << "an instance of the opponent's own clip";
+    EXPECT_EQ(copy->scaleX, -opponentClip()->scaleX);
+    EXPECT_EQ(copy->rotation, -5);
+    struct Seen {
+        bool music, held, lowered;
+    };
+    std::map<int, Seen> seen;  // by the scene's frame, as that frame shows
+    std::vector<std::string> poses;
+    for (int i = 0; i < 40 && cut->parent(); ++i) {
+        seen[cut->currentFrame()] = {qarn::SoundCtrl::I()->paused(), ctrl()->isPause(), game->getFPS() == 30};
+        poses.push_back(copy->currentLabel());
+        frames(1);
+    }
+    ASSERT_FALSE(cut->parent()) << "the scene ends and leaves the screen";
+    const auto at = [&](int f) { return seen.at(f); };
+    EXPECT_TRUE(at(2).music && at(2).lowered);
+    EXPECT_FALSE(at(4).held) << "the fight runs before the hold";
+    EXPECT_TRUE(at(5).held && at(15).held);
+    EXPECT_FALSE(at(16).held);
+    EXPECT_FALSE(at(20).music);
+    EXPECT_TRUE(at(27).lowered && !at(28).lowered);
+    EXPECT_EQ(game->getFPS(), 60);
+    EXPECT_EQ(cut->get("FPS").toNumber(), 0);
+    EXPECT_TRUE(std::ranges::all_of(poses, [](const std::string& l) { return l == "击飞_落"; })) << "held in one pose";
+    EXPECT_EQ(copy->x, 200) << "where the marker went";
+    EXPECT_EQ(copy->scaleX, -2);
+    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
+}
+
+TEST_F(KitCutSceneTest, AtThirtyFramesTheRateIsLeftAloneAndAResumeElsewhereLastsOneFrame) {
+    ASSERT_NO_FATAL_FAILURE(enterAgainstAMovie());
+    auto game = rt::make<qarn::MainGame>();
+    game->setFPS(30);
+    ASSERT_TRUE(startAction("招6"));
+    ASSERT_TRUE(waitFor([&] { return scene() != nullptr; }, 10));
+    auto cut = scene();
+    ASSERT_TRUE(waitFor([&] { return cut->currentFrame() == 8; }, 20));
+    ctrl()->resume();
+    frames(1);
+    EXPECT_TRUE(ctrl()->isPause()) << "the hold is asserted again on the next frame";
+    ASSERT_TRUE(waitFor([&] { return !cut->parent(); }, 40));
+    EXPECT_EQ(game->getFPS(), 30);
+    EXPECT_EQ(cut->get("FPS").toNumber(), 0);
     EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
 }
 

@@ -1,11 +1,13 @@
 #include "PiecesClip.h"
 
 #include "AllyRoot.h"
+#include "CutScene.h"
 #include "GameSprites.h"
+#include "PiecesScene.h"
 
 namespace kitPieces {
 
-PiecesClip::PiecesClip() : LabelledClip(50) {
+PiecesClip::PiecesClip() : LabelledClip(60) {
     at(1, keyWatch.start());
     move("招1", 25)
         .at(26, ally.summon("ally"))
@@ -23,6 +25,10 @@ PiecesClip::PiecesClip() : LabelledClip(50) {
     move("招5", 45)
         .at(46, bar30.remove(), bar60.remove())
         .at(49, machine.idle());
+    move("招6", 50)
+        .at(51, kit::presentCutScene(*this, "cbsvideo2", fighter.targetClip))
+        .at(54, machine.idle());
+    place<PiecesScene>(51, 51, "cbsvideo2");
 }
 
 void PiecesClip::hookOwnSprite() {
