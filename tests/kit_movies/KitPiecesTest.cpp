@@ -265,6 +265,31 @@ TEST_F(KitPiecesTest, ABarWithoutAnHpBarIsKeptButNotShownAndAt30FramesItIsTheOth
     EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
 }
 
+TEST_F(KitPiecesTest, AGrabHoldsTheOpponentAtItsChildOnEachLogicTickAndLetsGo) {
+    ASSERT_NO_FATAL_FAILURE(enter());
+    me()->direct(-1);
+    ASSERT_TRUE(startAction("招7"));
+    qarn::GameSpritePtr grab;
+    ASSERT_TRUE(waitFor([&] {
+        for (const auto& sp : list())
+            if (auto d = sp->getDisplay(); d && d->name == "grab") grab = sp;
+        return grab != nullptr;
+    }, 10));
+    auto clipOf = [&] { return std::dynamic_pointer_cast<rt::MovieClip>(grab->getDisplay()); };
+    ASSERT_TRUE(waitFor([&] { return clipOf()->currentFrame() == 4; }, 10));
+    EXPECT_DOUBLE_EQ(opponent()->x(), grab->x() - 60) << "at the child, mirrored by the facing";
+    EXPECT_DOUBLE_EQ(opponent()->y(), grab->y() - 20);
+    EXPECT_FALSE(opponent()->isApplyG);
+    ASSERT_TRUE(waitFor([&] { return clipOf()->currentFrame() == 15; }, 30));
+    EXPECT_DOUBLE_EQ(opponent()->x(), grab->x() - 90) << "the child moved on";
+    ASSERT_TRUE(waitFor([&] { return clipOf()->currentFrame() >= 22 || !clipOf()->parent(); }, 30));
+    EXPECT_TRUE(opponent()->isApplyG) << "let go: gravity back";
+    const double x = opponent()->x();
+    frames(3);
+    EXPECT_DOUBLE_EQ(opponent()->x(), x) << "no more steps";
+    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
+}
+
 class KitCutSceneTest : public KitPiecesTest {
 protected:
     void enterAgainstAMovie() {

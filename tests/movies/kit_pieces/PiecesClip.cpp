@@ -3,11 +3,12 @@
 #include "AllyRoot.h"
 #include "CutScene.h"
 #include "GameSprites.h"
+#include "PiecesGrab.h"
 #include "PiecesScene.h"
 
 namespace kitPieces {
 
-PiecesClip::PiecesClip() : LabelledClip(60) {
+PiecesClip::PiecesClip() : LabelledClip(65) {
     at(1, keyWatch.start());
     move("招1", 25)
         .at(26, ally.summon("ally"))
@@ -29,6 +30,9 @@ PiecesClip::PiecesClip() : LabelledClip(60) {
         .at(51, kit::presentCutScene(*this, "cbsvideo2", fighter.targetClip))
         .at(54, machine.idle());
     place<PiecesScene>(51, 51, "cbsvideo2");
+    move("招7", 55)
+        .at(56, machine.addAttacker(kit::child<PiecesGrab>("grab"), {.gravity = false}))
+        .at(59, machine.idle());
 }
 
 void PiecesClip::hookOwnSprite() {

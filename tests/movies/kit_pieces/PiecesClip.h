@@ -3,7 +3,8 @@
 // hooks code into its own sprite's update and onto the per-frame dispatcher, and a watch
 // from frame 1 on writes the own side's keys into the root's `keys`; "招4" shows a bar over
 // the HP bar in its 60 or 30 frames per second form and "招5" takes it off; "招6" lays a
-// cut-scene with a copy of the opponent over the fight screen.
+// cut-scene with a copy of the opponent over the fight screen; "招7" launches a grab that
+// carries the opponent by itself.
 #include <memory>
 
 #include "LabelledClip.h"
