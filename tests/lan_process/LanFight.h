@@ -125,6 +125,13 @@ inline std::string story(const GameProcess& p) {
 // A side's fighter and assist as both processes must have them: picked, and with the same HP.
 inline Json side(const Json& fighter) { return {fighter["id"], fighter["assist"], fighter["hp"]}; }
 
+// A side at a knock-out: its fighter, assist and HP, and its place to the whole pixel (a
+// guest put back in step by the host's snapshot takes its places as whole numbers, as the
+// snapshot carries them).
+inline Json placed(const Json& fighter) {
+    return {side(fighter), int(fighter.value("x", 0.0)), int(fighter.value("y", 0.0))};
+}
+
 // Both sides picked a fighter and an assist each and played the same fight: in every
 // round the first blow that knocked a fighter out landed on the same lock-step frame with
 // the fighters in the same places, the same HP and the same clock; every round ended with
@@ -162,7 +169,8 @@ inline void expectSameFight(const GameProcess& host, const GameProcess& guest, b
         // A time over has no blow; a guest that had the host's word first ran no fatal frame.
         if (hr.end["timeOver"] == true || (!gr.knockOutFirst && !gr.knockOut.is_null())) continue;
         ASSERT_FALSE(hr.knockOut.is_null() || gr.knockOut.is_null()) << "a side's round saw no knock-out";
-        for (const char* k : {"round", "lockFrame", "p1", "p2", "clock"}) EXPECT_EQ(hr.knockOut[k], gr.knockOut[k]) << k;
+        for (const char* k : {"round", "lockFrame", "clock"}) EXPECT_EQ(hr.knockOut[k], gr.knockOut[k]) << k;
+        for (const char* k : {"p1", "p2"}) EXPECT_EQ(placed(hr.knockOut[k]), placed(gr.knockOut[k])) << k;
     }
 }
 
