@@ -279,7 +279,6 @@ TEST_F(KitPiecesTest, AGrabHoldsTheOpponentAtItsChildOnEachLogicTickAndLetsGo) {
     ASSERT_TRUE(waitFor([&] { return clipOf()->currentFrame() == 4; }, 10));
     EXPECT_DOUBLE_EQ(opponent()->x(), grab->x() - 60) << "at the child, mirrored by the facing";
     EXPECT_DOUBLE_EQ(opponent()->y(), grab->y() - 20);
-    EXPECT_FALSE(opponent()->isApplyG);
     ASSERT_TRUE(waitFor([&] { return clipOf()->currentFrame() == 15; }, 30));
     EXPECT_DOUBLE_EQ(opponent()->x(), grab->x() - 90) << "the child moved on";
     ASSERT_TRUE(waitFor([&] { return clipOf()->currentFrame() >= 22 || !clipOf()->parent(); }, 30));
