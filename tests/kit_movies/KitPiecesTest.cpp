@@ -32,6 +32,14 @@ namespace {
 class KitPiecesTest : public testsupport::MovieRig {
 protected:
     void enter() { ASSERT_NO_FATAL_FAILURE(fight("kit_pieces", "", {{"kit_pieces", "assets/test/fighter/kit_pieces.movie", 1}})); }
+    // Against a fighter movie with every engine label (one that falls and lands).
+    void enterAgainstAMovie() {
+        ASSERT_NO_FATAL_FAILURE(fight("kit_pieces", "",
+                                      {{"kit_pieces", "assets/test/fighter/kit_pieces.movie", 1},
+                                       {"test_fighter", "assets/test/fighter/test_fighter.movie", 1}},
+                                      "test_fighter"));
+        runtime.stage()->addChild(screen);  // on show, as in the game: what is laid on it plays
+    }
     std::vector<qarn::GameSpritePtr>& list() { return ctrl()->gameState->getGameSprites(); }
     // The fighters of the fight other than the two of the round.
     std::vector<qarn::FighterMainPtr> allies() {
@@ -266,7 +274,7 @@ TEST_F(KitPiecesTest, ABarWithoutAnHpBarIsKeptButNotShownAndAt30FramesItIsTheOth
 }
 
 TEST_F(KitPiecesTest, AGrabHoldsTheOpponentAtItsChildOnEachLogicTickAndLetsGo) {
-    ASSERT_NO_FATAL_FAILURE(enter());
+    ASSERT_NO_FATAL_FAILURE(enterAgainstAMovie());
     me()->direct(-1);
     ASSERT_TRUE(startAction("招7"));
     qarn::GameSpritePtr grab;
@@ -291,13 +299,6 @@ TEST_F(KitPiecesTest, AGrabHoldsTheOpponentAtItsChildOnEachLogicTickAndLetsGo) {
 
 class KitCutSceneTest : public KitPiecesTest {
 protected:
-    void enterAgainstAMovie() {
-        ASSERT_NO_FATAL_FAILURE(fight("kit_pieces", "",
-                                      {{"kit_pieces", "assets/test/fighter/kit_pieces.movie", 1},
-                                       {"test_fighter", "assets/test/fighter/test_fighter.movie", 1}},
-                                      "test_fighter"));
-        runtime.stage()->addChild(screen);  // on show, as in the game: what is laid on it plays
-    }
     // The cut-scene on the fight screen once "招6" has shown it, or none.
     std::shared_ptr<kit::CutScene> scene() {
         auto& screen = *ctrl()->gameState;
