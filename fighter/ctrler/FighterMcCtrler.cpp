@@ -1283,44 +1283,8 @@ void FighterMcCtrler::moveTarget(const rt::Value& params) {
 
 void FighterMcCtrler::renderMoveTarget() {
     auto f = fighter();
-    const auto carry = _moveTargetParam;
-    auto target = carry->target();
-    if (!target) return;
-    double px = carry->x;
-    double py = carry->y;
-    if (!carry->followMcName.empty()) {
-        auto follow = _mc->getChildByName(carry->followMcName);
-        if (!follow) return;
-        px = f->x() + follow->x * f->direct();
-        py = f->y() + follow->y;
-    }
-    if (!carry->speed) {
-        if (!std::isnan(px)) target->x(px);
-        if (!std::isnan(py)) target->y(py);
-        return;
-    }
-    const double sx = carry->speed->x;
-    const double sy = carry->speed->y;
-    if (!(sx > 0) || std::isnan(px)) return;
-    const double tx = target->x();
-    if (std::abs(px - tx) > sx) target->x(tx + (px > tx ? sx : -sx));
-    auto base = std::dynamic_pointer_cast<BaseGameSprite>(target);
-    const double ty = target->y();
-    if (ty - py > sy) {
-        if (base) {
-            base->setVecY(-sy);
-            base->setDampingY(1);
-        } else {
-            target->y(ty - sy);
-        }
-    } else if (py - ty > sy) {
-        if (base) {
-            base->setVecY(sy);
-            base->setDampingY(1);
-        } else {
-            target->y(ty + sy);
-        }
-    }
+    const auto& name = _moveTargetParam->followMcName;
+    if (f) _moveTargetParam->step(*f, name.empty() || !_mc ? nullptr : _mc->getChildByName(name));
 }
 
 void FighterMcCtrler::justHitToPlay(const std::string& hitid, const rt::Value& frame, bool noIdle, bool inCludeDefense) {

@@ -43,4 +43,44 @@ void MoveTargetParamVO::clear() {
     if (auto sp = std::dynamic_pointer_cast<BaseGameSprite>(target_.lock())) sp->isApplyG = true;
 }
 
+bool MoveTargetParamVO::step(const IGameSprite& carrier, const rt::DisplayObjectPtr& follow) const {
+    auto t = target();
+    if (!t) return false;
+    double px = x;
+    double py = y;
+    if (!followMcName.empty()) {
+        if (!follow) return false;
+        px = carrier.x() + follow->x * carrier.direct();
+        py = carrier.y() + follow->y;
+    }
+    if (!speed) {
+        if (!std::isnan(px)) t->x(px);
+        if (!std::isnan(py)) t->y(py);
+        return true;
+    }
+    const double sx = speed->x;
+    const double sy = speed->y;
+    if (!(sx > 0) || std::isnan(px)) return true;
+    const double tx = t->x();
+    if (std::abs(px - tx) > sx) t->x(tx + (px > tx ? sx : -sx));
+    auto base = std::dynamic_pointer_cast<BaseGameSprite>(std::shared_ptr<IGameSprite>(t));
+    const double ty = t->y();
+    if (ty - py > sy) {
+        if (base) {
+            base->setVecY(-sy);
+            base->setDampingY(1);
+        } else {
+            t->y(ty - sy);
+        }
+    } else if (py - ty > sy) {
+        if (base) {
+            base->setVecY(sy);
+            base->setDampingY(1);
+        } else {
+            t->y(ty + sy);
+        }
+    }
+    return true;
+}
+
 }  // namespace qarn

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "interfaces/IGameSprite.h"
+#include "rt/DisplayObject.h"
 #include "rt/Object.h"
 #include "rt/Point.h"
 #include "rt/Ref.h"
@@ -37,6 +38,10 @@ public:
     void setTarget(const GameSpritePtr& v);
     // Switches the target's gravity back on; the target stays recorded.
     void clear();
+    // One logic tick of the carry by `carrier`, `follow` being the child of that name on
+    // the carrier's clip now: the target put on the point (or moved toward it by the
+    // speed). False when it cannot go on: no target, or a follow child named but missing.
+    bool step(const IGameSprite& carrier, const rt::DisplayObjectPtr& follow) const;
 
 private:
     std::weak_ptr<IGameSprite> target_;

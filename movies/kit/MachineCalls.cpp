@@ -118,12 +118,17 @@ Step MachineCalls::fire(const Child& child, const Shot& shot) const {
 
 Step MachineCalls::fire(const std::string& child, const Shot& shot) const { return launch("fire", child, shot.options(), {}); }
 
-Step MachineCalls::moveTarget(const Carry& carry) const {
+rt::ObjectPtr carryOptions(const Carry& carry) {
     auto o = rt::make<rt::Object>();
     if (!carry.followmc.empty()) o->set("followmc", carry.followmc);
     if (carry.x) o->set("x", *carry.x);
     if (carry.y) o->set("y", *carry.y);
     if (carry.speed > 0) o->set("speed", carry.speed);
+    return o;
+}
+
+Step MachineCalls::moveTarget(const Carry& carry) const {
+    auto o = carryOptions(carry);
     std::vector<Use> uses;
     if (!carry.followmc.empty()) uses.push_back({Use::Kind::Child, carry.followmc});
     return call("moveTarget", {o}, std::move(uses));

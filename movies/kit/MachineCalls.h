@@ -35,6 +35,9 @@ struct Carry {
     double speed = 0;
 };
 
+// The carry as the engine's options object (`followmc`, `x`, `y`, `speed`).
+rt::ObjectPtr carryOptions(const Carry& carry);
+
 class MachineCalls : public Calls {
 public:
     explicit MachineCalls(EngineRef ref, bool quiet = false);

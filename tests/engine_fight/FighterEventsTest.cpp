@@ -8,6 +8,7 @@
 #include "fighter/events/FighterEventDispatcher.h"
 #include "fighter/vos/MoveTargetParamVO.h"
 #include "interfaces/BaseGameSprite.h"
+#include "rt/Sprite.h"
 
 using namespace qarn;
 
@@ -128,4 +129,27 @@ TEST_F(FighterEventsTest, CarryTargetStopsAndGetsGravityBack) {
     p.clear();
     EXPECT_TRUE(target->isApplyG);
     EXPECT_EQ(p.target(), target);
+}
+
+TEST_F(FighterEventsTest, ACarryStepPutsTheTargetOnTheFollowChildOrEndsWithoutIt) {
+    auto carrier = rt::make<BaseGameSprite>();
+    carrier->x(100);
+    carrier->y(300);
+    carrier->direct(-1);
+    auto target = rt::make<BaseGameSprite>();
+    auto follow = rt::make<rt::Sprite>();
+    follow->x = 40;
+    follow->y = -20;
+    MoveTargetParamVO none(options({{"followmc", "move"}}));
+    EXPECT_FALSE(none.step(*carrier, follow)) << "no target";
+    MoveTargetParamVO held(options({{"followmc", "move"}}));
+    held.setTarget(target);
+    EXPECT_FALSE(held.step(*carrier, nullptr)) << "the follow child is missing";
+    ASSERT_TRUE(held.step(*carrier, follow));
+    EXPECT_EQ(target->x(), 60) << "mirrored by the carrier's facing";
+    EXPECT_EQ(target->y(), 280);
+    MoveTargetParamVO point(options({{"x", 500}, {"y", 200}, {"speed", 10}}));
+    point.setTarget(target);
+    ASSERT_TRUE(point.step(*carrier, nullptr)) << "a stage point needs no child";
+    EXPECT_EQ(target->x(), 60 + 10 * GameConfig::SPEED_PLUS) << "a step of the speed toward the point";
 }
