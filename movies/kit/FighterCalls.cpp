@@ -1,6 +1,8 @@
 #include "FighterCalls.h"
 
+#include "interfaces/BaseGameSprite.h"
 #include "rt/Array.h"
+#include "rt/MovieClip.h"
 
 namespace kit {
 
@@ -72,6 +74,15 @@ Test FighterCalls::targetStateBetween(int low, int high) const {
         if (skips()) return false;
         const int state = ref().call("getTargetState").toInt();
         return state >= low && state <= high;
+    };
+}
+
+Step FighterCalls::hitsUpHandler() const {
+    return [this] {
+        if (!ref().resolve()) return;
+        auto clip = std::dynamic_pointer_cast<rt::MovieClip>(targetClip.resolve());
+        if (!clip || clip->currentLabel() != "被打") return;
+        if (auto sprite = std::dynamic_pointer_cast<qarn::BaseGameSprite>(targetSprite.resolve())) sprite->isAllowBeHit = true;
     };
 }
 

@@ -42,6 +42,10 @@ public:
     Step addHpPercent(double v) const;
     Step loseHp(double v) const;
     Step loseHpPercent(double v) const;
+    // While the opponent's character clip shows "被打", the opponent is hittable again at
+    // once (no gap after a hit), so rush hits follow each other; a step for a watch. Nothing
+    // without a fighter controller or an opponent.
+    Step hitsUpHandler() const;
     // The transformation: the root to its next frame (0) or to `frame`.
     Step doWanKai(int frame = 0) const;
 
