@@ -4,12 +4,17 @@
 // that moves itself to the back, and the time stop.
 #include <map>
 
+#include <set>
+
+#include "core/GameConfig.h"
 #include "data/EffectModel.h"
 #include "data/EffectVO.h"
 #include "map/MapMain.h"
 #include "rt/Array.h"
 #include "rt/Bitmap.h"
+#include "state/GameState.h"
 #include "support/MovieRig.h"
+#include "ui/GameUI.h"
 
 namespace {
 
@@ -269,6 +274,62 @@ TEST_F(KitPiecesTest, TheTimeStopHoldsTheOpponentAndReleasesIt) {
     EXPECT_TRUE(me()->isAllowBeHit);
     ASSERT_TRUE(waitFor([this] { return !root()->get("shiting").toBool(); }, 60));
     EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
+}
+
+// The cut-in of the fight's frame rate stands on top of the fight screen, loops until its
+// end label is played, then leaves.
+class CutInTest : public KitPiecesTest, public testing::WithParamInterface<int> {
+protected:
+    // On the stage, as in the game, so that clips on the fight screen play by themselves.
+    void onStage() { runtime.stage()->addChild(ctrl()->gameState); }
+    void TearDown() override {
+        if (auto screen = ctrl()->gameState; screen && screen->parent()) screen->parent()->removeChild(screen);
+        qarn::GameConfig::setGameFps(60);
+        KitPiecesTest::TearDown();
+    }
+};
+
+TEST_P(CutInTest, ThePairsVersionOfTheRateLoopsUntilItsEndAndLeaves) {
+    qarn::GameConfig::setGameFps(GetParam());
+    ASSERT_NO_FATAL_FAILURE(fight());
+    onStage();
+    ASSERT_TRUE(startAction("切入"));
+    ASSERT_TRUE(waitFor([this] { return frame() >= 96; }, 20));
+    auto& screen = *ctrl()->gameState;
+    const auto cutIn = std::dynamic_pointer_cast<rt::MovieClip>(screen.getChildByName("ULT"));
+    ASSERT_TRUE(cutIn);
+    EXPECT_EQ(screen.getChildIndex(cutIn), screen.numChildren() - 1) << "on top";
+    EXPECT_EQ(cutIn->totalFrames(), GetParam() == 60 ? 40 : 20);
+    std::set<int> shown;
+    ASSERT_TRUE(waitFor([&] {
+        shown.insert(cutIn->currentFrame());
+        return frame() >= 110;
+    }, 200));
+    EXPECT_TRUE(shown.contains(GetParam() == 60 ? 19 : 9)) << "it plays";
+    EXPECT_FALSE(shown.contains(cutIn->totalFrames())) << "looping before its end";
+    ASSERT_TRUE(waitFor([&] { return cutIn->parent() == nullptr; }, 100)) << "it leaves after its end";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, CutInTest, testing::Values(60, 30));
+
+// A HUD overlay follows the fighter's ticks (every second stage frame at 60) and leaves at
+// its last frame; a backdrop stands behind everything.
+TEST_F(KitPiecesTest, AHudOverlayFollowsTheFightersTicksAndABackdropStandsBehind) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_TRUE(startAction("黑幕"));
+    ASSERT_TRUE(waitFor([this] { return clip()->get("heimu").as<rt::MovieClip>() != nullptr; }, 20));
+    const auto veil = clip()->get("heimu").as<rt::MovieClip>();
+    auto hud = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(qarn::GameUI::I()->getUIDisplay());
+    ASSERT_TRUE(hud);
+    EXPECT_EQ(veil->parent().get(), hud.get());
+    EXPECT_EQ(hud->getChildIndex(veil), 0);
+    auto& screen = *ctrl()->gameState;
+    EXPECT_EQ(screen.getChildAt(0)->name, "bgmn");
+    const int from = veil->currentFrame();
+    frames(10);
+    EXPECT_NEAR(veil->currentFrame(), from + 5, 1) << "a frame a tick, a tick every second stage frame";
+    ASSERT_TRUE(waitFor([&] { return veil->parent() == nullptr; }, 60));
+    EXPECT_EQ(veil->currentFrame(), 12);
 }
 
 }  // namespace

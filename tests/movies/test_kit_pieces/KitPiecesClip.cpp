@@ -1,8 +1,11 @@
 #include "KitPiecesClip.h"
 
 #include "CloneWall.h"
+#include "CutIn30.h"
+#include "CutIn60.h"
 #include "QuickStop.h"
 #include "SpecialBan.h"
+#include "TickVeil.h"
 #include "SparkClip.h"
 #include "WallChaser.h"
 #include "WallClip.h"
@@ -15,7 +18,7 @@ kit::Figure figure() { return {kit::Build{}, kit::Palette{}}; }
 
 }  // namespace
 
-KitPiecesClip::KitPiecesClip() : TemplateClip(93, figure()) {
+KitPiecesClip::KitPiecesClip() : TemplateClip(116, figure()) {
     move("站立", 1).at(1, neutralReset()).held();
     move("走", 2).at(3, machine.loop("走"));
     int f = 4;
@@ -55,6 +58,15 @@ KitPiecesClip::KitPiecesClip() : TemplateClip(93, figure()) {
         .at(88, machine.addAttacker(kit::child<QuickStop>("stopcall"), {.gravity = false}))
         .at(90, machine.idle());
     move("招1", 91).at(93, machine.idle());
+    move("切入", 94)
+        .at(95, screen.cutIn("ULT", kit::make<CutIn60>, kit::make<CutIn30>))
+        .at(110, screen.send("ULT", "end"))
+        .at(112, machine.idle());
+    move("黑幕", 113)
+        .at(114, screen.onHud("heimu", kit::make<TickVeil>, 0), screen.backdrop("bgmn", [] {
+                return rt::make<kit::OverlayClip>(kit::Overlay{.frames = 2, .removes = false, .veil = 0x203040});
+            }))
+        .at(116, machine.idle());
 }
 
 }  // namespace kitpieces

@@ -1,4 +1,5 @@
 #pragma once
+#include "ScreenCalls.h"
 #include "TemplateClip.h"
 
 namespace kitpieces {
@@ -7,6 +8,8 @@ namespace kitpieces {
 struct KitPiecesClip : kit::TemplateClip {
     RT_CLASS("test.kitpieces::KitPiecesClip")
     KitPiecesClip();
+
+    const kit::ScreenCalls screen{*this, machine};
 };
 
 }  // namespace kitpieces

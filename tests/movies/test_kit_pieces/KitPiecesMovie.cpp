@@ -1,11 +1,14 @@
 #include "KitPiecesMovie.h"
 
 #include "CloneWall.h"
+#include "CutIn30.h"
+#include "CutIn60.h"
 #include "KitPiecesClip.h"
 #include "KitPiecesRoot.h"
 #include "QuickStop.h"
 #include "SparkClip.h"
 #include "SpecialBan.h"
+#include "TickVeil.h"
 #include "WallChaser.h"
 #include "WallClip.h"
 
@@ -21,6 +24,9 @@ KitPiecesMovie::KitPiecesMovie() {
     for (const char* name : {"batWallChaserCzh3bs20", "aaa", "Timeline_51"}) symbol<kit::WallChaser>(name);
     symbol<SpecialBan>();
     symbol<QuickStop>();
+    symbol<CutIn60>();
+    symbol<CutIn30>();
+    symbol<TickVeil>();
     rootClass<KitPiecesRoot>();
 }
 
