@@ -276,6 +276,24 @@ TEST_F(KitPiecesTest, TheTimeStopHoldsTheOpponentAndReleasesIt) {
     EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
 }
 
+// The variant with a lower-case flag holds the round clock, and the opponent's HP, whose
+// loss it takes at the release.
+TEST_F(KitPiecesTest, TheClockHoldingTimeStopDefersTheOpponentsDamageToItsRelease) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ctrl()->gameRunData->gameTime = 50;
+    const double hp = opponent()->hp;
+    ASSERT_TRUE(startAction("时停2"));
+    ASSERT_TRUE(waitFor([this] { return root()->get("timehalted").toBool(); }, 20));
+    EXPECT_FALSE(root()->get("timeHalted").toBool());
+    ctrl()->gameRunData->gameTime = 20;
+    opponent()->hp = hp - 100;
+    frames(1);
+    EXPECT_EQ(ctrl()->gameRunData->gameTime, 50);
+    EXPECT_EQ(opponent()->hp, hp) << "held while time stands";
+    ASSERT_TRUE(waitFor([this] { return !root()->get("timehalted").toBool(); }, 200));
+    EXPECT_EQ(opponent()->hp, hp - 100) << "taken at the release";
+}
+
 // The cut-in of the fight's frame rate stands on top of the fight screen, loops until its
 // end label is played, then leaves.
 class CutInTest : public KitPiecesTest, public testing::WithParamInterface<int> {

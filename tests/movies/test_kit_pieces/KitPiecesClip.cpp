@@ -1,5 +1,6 @@
 #include "KitPiecesClip.h"
 
+#include "ClockStop.h"
 #include "CloneWall.h"
 #include "CutIn30.h"
 #include "CutIn60.h"
@@ -18,7 +19,7 @@ kit::Figure figure() { return {kit::Build{}, kit::Palette{}}; }
 
 }  // namespace
 
-KitPiecesClip::KitPiecesClip() : TemplateClip(116, figure()) {
+KitPiecesClip::KitPiecesClip() : TemplateClip(120, figure()) {
     move("站立", 1).at(1, neutralReset()).held();
     move("走", 2).at(3, machine.loop("走"));
     int f = 4;
@@ -67,6 +68,9 @@ KitPiecesClip::KitPiecesClip() : TemplateClip(116, figure()) {
                 return rt::make<kit::OverlayClip>(kit::Overlay{.frames = 2, .removes = false, .veil = 0x203040});
             }))
         .at(116, machine.idle());
+    move("时停2", 117)
+        .at(118, machine.addAttacker(kit::child<ClockStop>("clockstop"), {.gravity = false}))
+        .at(120, machine.idle());
 }
 
 }  // namespace kitpieces

@@ -1,5 +1,6 @@
 #include "KitPiecesMovie.h"
 
+#include "ClockStop.h"
 #include "CloneWall.h"
 #include "CutIn30.h"
 #include "CutIn60.h"
@@ -24,6 +25,7 @@ KitPiecesMovie::KitPiecesMovie() {
     for (const char* name : {"batWallChaserCzh3bs20", "aaa", "Timeline_51"}) symbol<kit::WallChaser>(name);
     symbol<SpecialBan>();
     symbol<QuickStop>();
+    symbol<ClockStop>();
     symbol<CutIn60>();
     symbol<CutIn30>();
     symbol<TickVeil>();
