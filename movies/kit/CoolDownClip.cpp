@@ -1,9 +1,5 @@
 #include "CoolDownClip.h"
 
-#include <algorithm>
-
-#include "rt/MovieClip.h"
-
 namespace kit {
 
 int CoolDownClip::lengthOf(const CoolDown& o) { return o.frames > 0 ? o.frames : o.until.value_or(o.from) + 2; }
@@ -18,14 +14,7 @@ CoolDownClip::CoolDownClip(CoolDown o)
     if (!o.until) return;
     std::vector<Step> reopen;
     for (Slot s : o.slots) reopen.push_back(attacker.ownerMachine.reopens(s));
-    at(*o.until, closing.stop(),
-       when([this, labels = o.reopenOn] { return !labels.empty() && ownerShows(labels); }, seq(std::move(reopen))));
-}
-
-bool CoolDownClip::ownerShows(const std::vector<std::string>& labels) const {
-    auto root = attacker.ownerFighter.self.resolve();
-    auto clip = root ? std::dynamic_pointer_cast<rt::MovieClip>(root->get("mc").toObject()) : nullptr;
-    return clip && std::ranges::find(labels, clip->currentLabel()) != labels.end();
+    at(*o.until, closing.stop(), when(attacker.ownerFighter.selfShows(o.reopenOn), seq(std::move(reopen))));
 }
 
 }  // namespace kit

@@ -48,8 +48,6 @@ protected:
 
 private:
     static int lengthOf(const CoolDown& o);
-    // Whether the owner's character clip shows one of the labels.
-    bool ownerShows(const std::vector<std::string>& labels) const;
 
     std::vector<Slot> slots_;
 };

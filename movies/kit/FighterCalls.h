@@ -11,6 +11,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Calls.h"
 
@@ -57,6 +58,10 @@ public:
     Test targetInRange(Range rx, Range ry = std::nullopt) const;
     // The opponent's action state lies in [low, high].
     Test targetStateBetween(int low, int high) const;
+    // The fighter's own character clip (its root's "mc"), or the opponent's, shows one of
+    // the labels (the label of its frame or the nearest before it); false without one.
+    Test selfShows(std::vector<std::string> labels) const;
+    Test targetShows(std::vector<std::string> labels) const;
 
     // The own root, the opponent's root, sprite and character clip, the hit model.
     const EngineRef self;
@@ -64,6 +69,9 @@ public:
     const EngineRef targetSprite;
     const EngineRef targetClip;
     const EngineRef hitModel;
+
+private:
+    const EngineRef selfClip_;
 };
 
 }  // namespace kit

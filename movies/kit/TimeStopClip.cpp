@@ -13,25 +13,15 @@
 
 namespace kit {
 
-namespace {
-
-const std::vector<std::string> kHurtLabels{"被打", "击飞", "击飞_倒", "击飞_落", "击飞_弹", "击飞_起", "起身"};
-
-struct Opponent {
-    std::shared_ptr<qarn::FighterMain> sprite;
-    qarn::FighterMcCtrler* machine;
-    std::shared_ptr<rt::MovieClip> clip;
-};
-
-}  // namespace
-
 TimeStopClip::TimeStopClip(TimeStop o)
     : AttackClip(std::max({o.start, o.release, o.end}) + 2),
       options_(std::move(o)),
       ban_(*this, [this] {
           if (options_.banned) attacker.ownerMachine.closes(*options_.banned)();
       }),
-      holdWatch_(*this, [this] { hold(); }) {
+      holdWatch_(*this, [this] { hold(); }),
+      hurt_(attacker.ownerFighter.targetShows({"被打", "击飞", "击飞_倒", "击飞_落", "击飞_弹", "击飞_起", "起身"})),
+      standsOrGuards_(attacker.ownerFighter.targetShows({"站立", "防御"})) {
     const auto& t = options_;
     const Test launched = [this] { return attacker.ref().resolve() != nullptr; };
     at(t.start, when(launched, ban_.start(), timeHalted(true), [this] {
@@ -46,14 +36,7 @@ TimeStopClip::TimeStopClip(TimeStop o)
                                  for (const auto& f : options_.endFlags) flag(f, false);
                              },
                              ban_.stop()};
-    if (t.opensAtEnd) {
-        const Test ownerStands = [this] {
-            auto root = attacker.ownerFighter.self.resolve();
-            auto clip = root ? std::dynamic_pointer_cast<rt::MovieClip>(root->get("mc").toObject()) : nullptr;
-            return clip && clip->currentLabel() == "站立";
-        };
-        ending.push_back(when(ownerStands, attacker.ownerMachine.reopens(*t.opensAtEnd)));
-    }
+    if (t.opensAtEnd) ending.push_back(when(attacker.ownerFighter.selfShows({"站立"}), attacker.ownerMachine.reopens(*t.opensAtEnd)));
     at(t.end, when(launched, seq(std::move(ending))));
 }
 
@@ -72,18 +55,13 @@ Step TimeStopClip::timeHalted(bool on) {
 
 void TimeStopClip::flag(const std::string& field, bool on) const { attacker.ownerFighter.self.put(field, on); }
 
-bool TimeStopClip::opponentShows(const std::vector<std::string>& labels) const {
-    auto clip = std::dynamic_pointer_cast<rt::MovieClip>(attacker.ownerFighter.targetClip.resolve());
-    return clip && std::ranges::find(labels, clip->currentLabel()) != labels.end();
-}
-
 void TimeStopClip::hold() {
     auto opponent = std::dynamic_pointer_cast<qarn::FighterMain>(attacker.ownerFighter.targetSprite.resolve());
     if (!opponent) throw rt::ScriptError("time stop: no opponent");
     if (auto own = std::dynamic_pointer_cast<qarn::BaseGameSprite>(opponent->getCurrentTarget())) own->isAllowBeHit = false;
     auto& machine = *opponent->getCtrler()->getMcCtrl();
     auto clip = std::dynamic_pointer_cast<rt::MovieClip>(attacker.ownerFighter.targetClip.resolve());
-    if (clip && !opponentShows(kHurtLabels)) {
+    if (clip && !hurt_()) {
         machine.gotoAndStop(rt::Value(clip->currentFrame()));
         machine.isApplyG(false);
         machine.stopMove();
@@ -104,7 +82,7 @@ void TimeStopClip::hold() {
 
 void TimeStopClip::releaseHold() {
     flag(options_.flag, false);
-    if (options_.opensAtRelease && opponentShows({"站立", "防御"})) attacker.ownerMachine.reopens(*options_.opensAtRelease)();
+    if (options_.opensAtRelease && standsOrGuards_()) attacker.ownerMachine.reopens(*options_.opensAtRelease)();
     auto opponent = std::dynamic_pointer_cast<qarn::FighterMain>(attacker.ownerFighter.targetSprite.resolve());
     if (opponent) {
         if (auto own = std::dynamic_pointer_cast<qarn::FighterMain>(opponent->getCurrentTarget())) {
@@ -123,7 +101,7 @@ void TimeStopClip::releaseHold() {
     const std::string shown = clip->currentLabel();
     if (shown == "站立" || shown == "走" || shown == "落地" || shown.find("防御") != std::string::npos)
         machine.idle();
-    else if (!opponentShows(kHurtLabels))
+    else if (!hurt_())
         machine.gotoAndPlay(rt::Value(clip->currentFrame()));
 }
 

@@ -66,11 +66,13 @@ private:
     void hold();
     void releaseHold();
     void flag(const std::string& field, bool on) const;
-    bool opponentShows(const std::vector<std::string>& labels) const;
 
     TimeStop options_;
     Watch ban_;
     Watch holdWatch_;
+    // The opponent in a hurt label; standing or guarding.
+    const Test hurt_;
+    const Test standsOrGuards_;
     bool unbs_ = false;
     int clock_ = 0;
     double heldHp_ = 0;
