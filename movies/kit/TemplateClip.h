@@ -30,6 +30,9 @@
 // - `drawBitmap(transparent, fill)`: the stage's map layer at half resolution, shown at
 //   full size (none before a reset has found the map layer); `getBlurBitmap(bx, by)` that
 //   picture blurred, cached by its blur until the next reset.
+// The template's controller wrappers are the vocabulary's steps: `gotoandplay(l)` is
+// `machine.gotoAndPlay(l)`, `shake`, `startshake`, `endshake`, `shadow`, `endshadow` the
+// `effect` steps of those names, `setblack(f)` `effect.bisha(f)`, `endblack` `effect.endBisha()`.
 // Listeners end with the clip: they run while it is on the stage.
 #include <map>
 #include <memory>
