@@ -204,13 +204,6 @@ DodgeClip::DodgeClip() : CharacterClip(1188, L::figure()) {
         .at(1188, machine.stop());
 }
 
-void DodgeClip::watchHurt() {
-    if (!fighter.ref().resolve()) return;
-    auto clip = std::dynamic_pointer_cast<rt::MovieClip>(fighter.targetClip.resolve());
-    if (!clip || clip->currentLabel() != "被打") return;
-    if (auto sprite = std::dynamic_pointer_cast<qarn::BaseGameSprite>(fighter.targetSprite.resolve())) sprite->isAllowBeHit = true;
-}
-
 Step DodgeClip::arm() const { return machine.setHurtAction(DODGE); }
 
 Step DodgeClip::refill() const { return when(bones_.below(FULL_STOCK), bones_.add(1)); }

@@ -27,8 +27,6 @@ public:
     void hitsUp(bool on) { hurtWatch_.on(on); }
 
 private:
-    void watchHurt();
-
     // Steps of the frame table.
     kit::Step arm() const;
     kit::Step refill() const;
@@ -50,7 +48,7 @@ private:
     kit::NumberField bones_{home, "gutou"};
     kit::NumberField hovering_{home, "feixing"};
     kit::NumberField opening_{home, "yidongzhong"};
-    kit::Watch hurtWatch_{*this, [this] { watchHurt(); }};
+    kit::Watch hurtWatch_{*this, fighter.hitsUpHandler()};
 };
 
 }  // namespace dodgeFighter

@@ -14,8 +14,14 @@
 //           strike("gtatm", 4, 12, 40, 60);
 //       }
 //   };
+//
+// A clip the art places on the character clip may hand itself to the fight instead:
+// `registerSelf()` asks the action machine of the root two display parents up to add it
+// under its own instance name (gravity off unless the launch says otherwise); the engine
+// then moves it into the fight's player layer and hands it its controller.
 #include "AttackerCalls.h"
 #include "DrawnClip.h"
+#include "Launch.h"
 
 namespace kit {
 
@@ -24,7 +30,14 @@ public:
     explicit AttackClip(int totalFrames);
 
 protected:
+    Step registerSelf(const Launch& launch = {.gravity = false}) const;
+
     const AttackerCalls attacker{*this, "$attacker_ctrler", true};
+
+private:
+    // The action machine of the fighter root that holds the character clip holding this one.
+    const EngineRef holderRoot_;
+    const EngineRef holder_;
 };
 
 }  // namespace kit

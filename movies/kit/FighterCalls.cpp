@@ -1,6 +1,10 @@
 #include "FighterCalls.h"
 
+#include <algorithm>
+
+#include "interfaces/BaseGameSprite.h"
 #include "rt/Array.h"
+#include "rt/MovieClip.h"
 
 namespace kit {
 
@@ -23,7 +27,8 @@ FighterCalls::FighterCalls(EngineRef ref, bool quiet)
       target(this->ref(), "target"),
       targetSprite(this->ref(), "getTargetSP"),
       targetClip(target, "mc"),
-      hitModel(this->ref(), "hitModel") {}
+      hitModel(this->ref(), "hitModel"),
+      selfClip_(self, "mc") {}
 
 Step FighterCalls::speed(double v) const { return put("speed", v); }
 
@@ -72,6 +77,28 @@ Test FighterCalls::targetStateBetween(int low, int high) const {
         if (skips()) return false;
         const int state = ref().call("getTargetState").toInt();
         return state >= low && state <= high;
+    };
+}
+
+namespace {
+
+Test shows(const EngineRef& clip, std::vector<std::string> labels) {
+    return [&clip, labels = std::move(labels)] {
+        auto shown = std::dynamic_pointer_cast<rt::MovieClip>(clip.resolve());
+        return shown && std::ranges::find(labels, shown->currentLabel()) != labels.end();
+    };
+}
+
+}  // namespace
+
+Test FighterCalls::selfShows(std::vector<std::string> labels) const { return shows(selfClip_, std::move(labels)); }
+
+Test FighterCalls::targetShows(std::vector<std::string> labels) const { return shows(targetClip, std::move(labels)); }
+
+Step FighterCalls::hitsUpHandler() const {
+    return [this, staggered = targetShows({"被打"})] {
+        if (!ref().resolve() || !staggered()) return;
+        if (auto sprite = std::dynamic_pointer_cast<qarn::BaseGameSprite>(targetSprite.resolve())) sprite->isAllowBeHit = true;
     };
 }
 

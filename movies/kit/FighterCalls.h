@@ -11,6 +11,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Calls.h"
 
@@ -42,6 +43,10 @@ public:
     Step addHpPercent(double v) const;
     Step loseHp(double v) const;
     Step loseHpPercent(double v) const;
+    // While the opponent's character clip shows "被打", the opponent is hittable again at
+    // once (no gap after a hit), so rush hits follow each other; a step for a watch. Nothing
+    // without a fighter controller or an opponent.
+    Step hitsUpHandler() const;
     // The transformation: the root to its next frame (0) or to `frame`.
     Step doWanKai(int frame = 0) const;
 
@@ -53,6 +58,10 @@ public:
     Test targetInRange(Range rx, Range ry = std::nullopt) const;
     // The opponent's action state lies in [low, high].
     Test targetStateBetween(int low, int high) const;
+    // The fighter's own character clip (its root's "mc"), or the opponent's, shows one of
+    // the labels (the label of its frame or the nearest before it); false without one.
+    Test selfShows(std::vector<std::string> labels) const;
+    Test targetShows(std::vector<std::string> labels) const;
 
     // The own root, the opponent's root, sprite and character clip, the hit model.
     const EngineRef self;
@@ -60,6 +69,9 @@ public:
     const EngineRef targetSprite;
     const EngineRef targetClip;
     const EngineRef hitModel;
+
+private:
+    const EngineRef selfClip_;
 };
 
 }  // namespace kit

@@ -146,4 +146,8 @@ void KitClip::enterFrame(int frameNumber) {
     for (const auto& step : it->second) step();
 }
 
+Step KitClip::toBack() {
+    return [this] { parent()->setChildIndex(self<rt::DisplayObject>(), 0); };
+}
+
 }  // namespace kit

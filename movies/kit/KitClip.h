@@ -87,6 +87,10 @@ protected:
     // checker or range box.
     Placement& hitBox(const std::string& id, int from, int to, const rt::Rectangle& area);
 
+    // Moves this clip behind its parent's other children (child index 0): behind the
+    // fighter's art while on the character clip, behind every sprite once in the player layer.
+    Step toBack();
+
     // Called on entering every frame before its steps; the drawing of a kit clip.
     virtual void paintFrame(int frameNumber) {}
 

@@ -73,6 +73,8 @@ Step MachineCalls::opens(Slot slot, std::optional<std::string> label, std::optio
     return call(setterOf(slot), std::move(args), {{Use::Kind::Slot, opened}});
 }
 
+Step MachineCalls::reopens(Slot slot) const { return call(setterOf(slot)); }
+
 Step MachineCalls::closes(Slot slot) const {
     const std::string name(qarn::FighterAction::inputSlot(slot).name);
     return [this, name] { action.put(name, nullptr); };

@@ -74,6 +74,10 @@ public:
     // its price `qi` (its default when none); walking, guarding and the transformation
     // slots take no label.
     Step opens(Slot slot, std::optional<std::string> label = std::nullopt, std::optional<int> qi = std::nullopt) const;
+    // Opens one slot under the engine's default label through its setter, given no
+    // arguments: the reopening of an owner's slot by an attack clip, which names no label
+    // of its own clip for the check.
+    Step reopens(Slot slot) const;
     // Closes one slot by writing none into it (a cool-down); sets a super slot's price.
     Step closes(Slot slot) const;
     Step cost(Slot slot, int qi) const;

@@ -1,0 +1,72 @@
+#include "ScreenCalls.h"
+
+#include "core/GameConfig.h"
+#include "ctrl/game_ctrls/GameCtrl.h"
+#include "fighter/ctrler/FighterMcCtrler.h"
+#include "rt/ScriptError.h"
+#include "state/GameState.h"
+#include "ui/GameUI.h"
+
+namespace kit {
+
+namespace {
+
+qarn::GameState& fightScreen() {
+    auto* ctrl = qarn::GameCtrl::I();
+    if (!ctrl || !ctrl->gameState) throw rt::ScriptError("overlay: no fight screen");
+    return *ctrl->gameState;
+}
+
+}  // namespace
+
+rt::DisplayObjectPtr ScreenCalls::made(const std::string& name, const Make& make,
+                                       const std::function<void(const rt::DisplayObjectPtr&)>& place) const {
+    rt::MovieClip::DeferFirstFrames handOver;
+    auto overlay = make();
+    overlay->name = name;
+    overlay->x = overlay->y = 0;
+    place(overlay);
+    clip_.set(name, rt::ObjectPtr(overlay));
+    return overlay;
+}
+
+Step ScreenCalls::show(std::string name, Make make) const {
+    return [this, name = std::move(name), make = std::move(make)] {
+        made(name, make, [](const rt::DisplayObjectPtr& o) { fightScreen().addChild(o); });
+    };
+}
+
+Step ScreenCalls::cutIn(std::string name, Make at60, Make at30) const {
+    return [this, name = std::move(name), at60 = std::move(at60), at30 = std::move(at30)] {
+        made(name, qarn::GameConfig::FPS_GAME == 60 ? at60 : at30,
+             [](const rt::DisplayObjectPtr& o) { fightScreen().addChild(o); });
+    };
+}
+
+Step ScreenCalls::onHud(std::string name, Make make, int index, bool mirrored) const {
+    return [this, name = std::move(name), make = std::move(make), index, mirrored] {
+        auto machine = std::dynamic_pointer_cast<qarn::FighterMcCtrler>(machine_.ref().resolve());
+        if (!machine) throw rt::ScriptError("overlay: no action machine");
+        auto hud = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(qarn::GameUI::I()->getUIDisplay());
+        if (!hud) throw rt::ScriptError("overlay: the HUD holds no display");
+        made(name, make, [&](const rt::DisplayObjectPtr& o) {
+            o->set("owner_mc", rt::ObjectPtr(machine->getFighterMc()));
+            if (mirrored && clip_.parent() && clip_.parent()->scaleX < 0) o->scaleX = -1;
+            hud->addChildAt(o, std::min(index, hud->numChildren()));
+        });
+    };
+}
+
+Step ScreenCalls::backdrop(std::string name, Make make) const {
+    return [this, name = std::move(name), make = std::move(make)] {
+        made(name, make, [](const rt::DisplayObjectPtr& o) { fightScreen().addChildAt(o, 0); });
+    };
+}
+
+Step ScreenCalls::send(std::string name, std::string label) const {
+    return [this, name = std::move(name), label = std::move(label)] {
+        clip_.get(name).as<rt::MovieClip>()->gotoAndPlay(rt::Value(label));
+    };
+}
+
+}  // namespace kit

@@ -1,0 +1,108 @@
+#include "TimeStopClip.h"
+
+#include <algorithm>
+
+#include "ctrl/game_ctrls/GameCtrl.h"
+#include "data/GameRunDataVO.h"
+#include "fighter/FighterMain.h"
+#include "fighter/ctrler/FighterCtrler.h"
+#include "fighter/ctrler/FighterEffectCtrl.h"
+#include "fighter/ctrler/FighterMcCtrler.h"
+#include "rt/MovieClip.h"
+#include "rt/ScriptError.h"
+
+namespace kit {
+
+TimeStopClip::TimeStopClip(TimeStop o)
+    : AttackClip(std::max({o.start, o.release, o.end}) + 2),
+      options_(std::move(o)),
+      ban_(*this, [this] {
+          if (options_.banned) attacker.ownerMachine.closes(*options_.banned)();
+      }),
+      holdWatch_(*this, [this] { hold(); }),
+      hurt_(attacker.ownerFighter.targetShows({"被打", "击飞", "击飞_倒", "击飞_落", "击飞_弹", "击飞_起", "起身"})),
+      standsOrGuards_(attacker.ownerFighter.targetShows({"站立", "防御"})) {
+    const auto& t = options_;
+    const Test launched = [this] { return attacker.ref().resolve() != nullptr; };
+    at(t.start, when(launched, ban_.start(), timeHalted(true), [this] {
+                    unbs_ = true;
+                    for (const auto& f : options_.heldFlags) flag(f, true);
+                    for (const auto& f : options_.endFlags) flag(f, true);
+                }, attacker.setCrossMap(true)));
+    at(t.release, when(launched, timeHalted(false), [this] {
+                      for (const auto& f : options_.heldFlags) flag(f, false);
+                  }));
+    std::vector<Step> ending{[this] {
+                                 for (const auto& f : options_.endFlags) flag(f, false);
+                             },
+                             ban_.stop()};
+    if (t.opensAtEnd) ending.push_back(when(attacker.ownerFighter.selfShows({"站立"}), attacker.ownerMachine.reopens(*t.opensAtEnd)));
+    at(t.end, when(launched, seq(std::move(ending))));
+}
+
+Step TimeStopClip::timeHalted(bool on) {
+    if (!on) return [this] { releaseHold(); };
+    return [this] {
+        flag(options_.flag, true);
+        auto* ctrl = qarn::GameCtrl::I();
+        if (options_.holdClock && ctrl) clock_ = ctrl->gameRunData->gameTime;
+        if (auto opponent = std::dynamic_pointer_cast<qarn::BaseGameSprite>(attacker.ownerFighter.targetSprite.resolve()))
+            heldHp_ = opponent->hp;
+        damage_ = 0;
+        holdWatch_.on(true);
+    };
+}
+
+void TimeStopClip::flag(const std::string& field, bool on) const { attacker.ownerFighter.self.put(field, on); }
+
+void TimeStopClip::hold() {
+    auto opponent = std::dynamic_pointer_cast<qarn::FighterMain>(attacker.ownerFighter.targetSprite.resolve());
+    if (!opponent) throw rt::ScriptError("time stop: no opponent");
+    if (auto own = std::dynamic_pointer_cast<qarn::BaseGameSprite>(opponent->getCurrentTarget())) own->isAllowBeHit = false;
+    auto& machine = *opponent->getCtrler()->getMcCtrl();
+    auto clip = std::dynamic_pointer_cast<rt::MovieClip>(attacker.ownerFighter.targetClip.resolve());
+    if (clip && !hurt_()) {
+        machine.gotoAndStop(rt::Value(clip->currentFrame()));
+        machine.isApplyG(false);
+        machine.stopMove();
+        machine.dashStop();
+        if ((opponent->actionState == 12 || opponent->actionState == 13) && unbs_) {
+            unbs_ = false;
+            opponent->getCtrler()->getEffectCtrl()->endBisha();
+        }
+    }
+    machine.endAct();
+    opponent->actionState = 13;
+    if (options_.holdClock) qarn::GameCtrl::I()->gameRunData->gameTime = clock_;
+    if (options_.deferDamage && opponent->hp < heldHp_) {
+        damage_ += heldHp_ - opponent->hp;
+        opponent->hp = heldHp_;
+    }
+}
+
+void TimeStopClip::releaseHold() {
+    flag(options_.flag, false);
+    if (options_.opensAtRelease && standsOrGuards_()) attacker.ownerMachine.reopens(*options_.opensAtRelease)();
+    auto opponent = std::dynamic_pointer_cast<qarn::FighterMain>(attacker.ownerFighter.targetSprite.resolve());
+    if (opponent) {
+        if (auto own = std::dynamic_pointer_cast<qarn::FighterMain>(opponent->getCurrentTarget())) {
+            const int state = own->actionState;
+            if (state < 15 || state == 16 || state == 20) own->isAllowBeHit = true;
+        }
+    }
+    holdWatch_.on(false);
+    if (!opponent) throw rt::ScriptError("time stop: no opponent");
+    if (options_.deferDamage) opponent->hp = std::max(0.0, opponent->hp - damage_);
+    auto& machine = *opponent->getCtrler()->getMcCtrl();
+    machine.isApplyG(true);
+    machine.setTouchFloor("落地", true);
+    auto clip = std::dynamic_pointer_cast<rt::MovieClip>(attacker.ownerFighter.targetClip.resolve());
+    if (!clip) return;
+    const std::string shown = clip->currentLabel();
+    if (shown == "站立" || shown == "走" || shown == "落地" || shown.find("防御") != std::string::npos)
+        machine.idle();
+    else if (!hurt_())
+        machine.gotoAndPlay(rt::Value(clip->currentFrame()));
+}
+
+}  // namespace kit

@@ -1,0 +1,82 @@
+#pragma once
+// The time stop: an attack clip without a hit box that holds the opponent still while its
+// owner acts. From frame `start` to frame `release` a hold runs on every stage frame (also
+// while the fight logic is paused, so a pause lengthens it): the owner cannot be hit; an
+// opponent in none of the hurt labels is held on the frame its character clip shows,
+// without gravity or motion (a super-move screen it runs is ended, once per stop); in
+// every label its slots are closed and its action state is 13 (an ultimate). The owner's
+// root flag (`timeHalted`, which other fighters read on their opponent) is true meanwhile,
+// and the further flags (`fd` to the release, `shiting` to `end`) too. The `banned` slot
+// of the owner stays closed from `start` to `end`.
+//
+// The release: the flag off; the owner's ultimate slot opens when the opponent stands or
+// guards; the owner is hittable again in a plain state (below 15, 16 or 20); the opponent
+// gets gravity back, lands through "落地", and returns to neutral from standing, walking,
+// landing or a guard, or plays its held move on from where it stopped. At `end` the owner's
+// up-super slot opens when its character clip shows "站立".
+//
+//   struct StopCall : kit::TimeStopClip {                        // the compact fighter's
+//       RT_CLASS("compact::stopcall")
+//       StopCall() : TimeStopClip({}) {}
+//   };
+//   TimeStopClip({.start = 1, .release = 73, .end = 74, .banned = {}, .endFlags = {}})
+//   TimeStopClip({.flag = "timehalted", .heldFlags = {}})                 // lower-case flags
+//   TimeStopClip({.holdClock = true})                                     // the round clock held
+//   TimeStopClip({.deferDamage = true})                                   // damage taken at the release
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "AttackClip.h"
+#include "MachineCalls.h"
+#include "Watch.h"
+
+namespace kit {
+
+struct TimeStop {
+    int start = 2;
+    int release = 211;
+    int end = 225;
+    std::optional<Slot> banned = Slot::zhao3;
+    // The owner root's flag other fighters read.
+    std::string flag = "timeHalted";
+    // Owner root flags true from `start`, false after the release, and to `end`.
+    std::vector<std::string> heldFlags{"fd"};
+    std::vector<std::string> endFlags{"shiting"};
+    // Slots of the owner opened at the release (when the opponent stands or guards) and at
+    // `end` (when the owner stands); none opens nothing.
+    std::optional<Slot> opensAtRelease = Slot::bishaSUPER;
+    std::optional<Slot> opensAtEnd = Slot::bishaUP;
+    // The round clock stands still during the stop.
+    bool holdClock = false;
+    // The opponent's HP stands still during the stop; the damage it took meanwhile is taken
+    // off at the release.
+    bool deferDamage = false;
+};
+
+class TimeStopClip : public AttackClip {
+public:
+    explicit TimeStopClip(TimeStop options);
+
+protected:
+    // The stop's start and its release, as steps (`timeHalted(true)`, `timeHalted(false)`).
+    Step timeHalted(bool on);
+
+private:
+    void hold();
+    void releaseHold();
+    void flag(const std::string& field, bool on) const;
+
+    TimeStop options_;
+    Watch ban_;
+    Watch holdWatch_;
+    // The opponent in a hurt label; standing or guarding.
+    const Test hurt_;
+    const Test standsOrGuards_;
+    bool unbs_ = false;
+    int clock_ = 0;
+    double heldHp_ = 0;
+    double damage_ = 0;
+};
+
+}  // namespace kit

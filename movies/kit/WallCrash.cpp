@@ -1,0 +1,100 @@
+#include "WallCrash.h"
+
+#include <vector>
+
+#include "Launch.h"
+#include "interfaces/BaseGameSprite.h"
+#include "rt/Event.h"
+#include "rt/ScriptError.h"
+#include "rt/Timer.h"
+#include "rt/TimerEvent.h"
+
+namespace kit {
+
+// One call's countdown, timer and listeners. The watch keeps it (its listeners hold it
+// weakly) until the call has ended and a later call drops it.
+struct WallCrash::Run {
+    const WallCrash* crash;
+    HitTheWall options;
+    int times;
+    bool ended = false;
+    std::shared_ptr<rt::Timer> timer;
+    rt::Listener watch, giveUp, spark;
+
+    qarn::BaseGameSprite& target() const {
+        auto sprite = std::dynamic_pointer_cast<qarn::BaseGameSprite>(crash->fighter_.targetSprite.resolve());
+        if (!sprite) throw rt::ScriptError("HitTheWall: no opponent");
+        return *sprite;
+    }
+    void end() {
+        ended = true;
+        if (timer) timer->stop();
+        crash->clip_.removeEventListener(rt::Event::ENTER_FRAME, watch);
+        crash->clip_.removeEventListener(rt::Event::ENTER_FRAME, giveUp);
+        if (timer) timer->removeEventListener(rt::TimerEvent::TIMER, spark);
+    }
+    void onWatch() {
+        if (ended) return;
+        --times;
+        auto& sprite = target();
+        sprite.isApplyG = false;
+        const bool touches = options.floor ? sprite.isTouchBottom : sprite.getIsTouchSide();
+        if (!touches || !crash->fighter_.targetStateBetween(21, 24)()) return;
+        end();
+        sprite.isApplyG = true;
+        // The crash clip's frame 1 (its impact) runs once it is handed to the fight.
+        rt::MovieClip::DeferFirstFrames handOver;
+        auto wall = options.crash();
+        wall->name = "wall";
+        crash->clip_.addChild(wall);
+        const Launch onTarget{.x = Axis{.moveToTarget = true}, .y = Axis{.moveToTarget = true}, .gravity = false};
+        crash->machine_.ref().call("addAttacker", {"wall", onTarget.options()});
+    }
+    void onGiveUp() {
+        if (ended || times >= 0) return;
+        if (timer) timer->stop();
+        target().isApplyG = true;
+        crash->targetMachine_.call("damping", {1, 1});
+        end();
+    }
+};
+
+WallCrash::WallCrash(rt::MovieClip& clip, const FighterCalls& fighter, const MachineCalls& machine)
+    : clip_(clip), fighter_(fighter), machine_(machine), targetMachine_(fighter.target, "$mc_ctrler") {}
+
+Step WallCrash::hitTheWall(HitTheWall options) const {
+    return [this, options = std::move(options)] { start(options); };
+}
+
+void WallCrash::start(const HitTheWall& options) const {
+    if (!options.crash) throw rt::ScriptError("HitTheWall: no crash clip given");
+    if (!fighter_.justHit(options.hit)()) return;
+    std::erase_if(runs_, [](const auto& r) { return r->ended; });
+    auto run = runs_.emplace_back(std::make_shared<Run>());
+    run->crash = this;
+    run->options = options;
+    run->times = options.time;
+    std::weak_ptr<Run> weak = run;
+    run->watch = [weak] {
+        if (auto r = weak.lock()) r->onWatch();
+    };
+    run->giveUp = [weak] {
+        if (auto r = weak.lock()) r->onGiveUp();
+    };
+    clip_.addEventListener(rt::Event::ENTER_FRAME, run->watch);
+    clip_.addEventListener(rt::Event::ENTER_FRAME, run->giveUp);
+    if (options.spark && options.sparks > 0) {
+        run->timer = std::make_shared<rt::Timer>(20, options.sparks);
+        run->spark = [this, make = options.spark] {
+            // The spark's frame 1 (its registration) runs once it stands on the clip.
+            rt::MovieClip::DeferFirstFrames handOver;
+            auto spark = make();
+            if (spark->name.empty()) spark->name = "xiao";
+            clip_.addChild(spark);
+        };
+        run->timer->addEventListener(rt::TimerEvent::TIMER, run->spark);
+        run->timer->start();
+    }
+}
+
+}  // namespace kit

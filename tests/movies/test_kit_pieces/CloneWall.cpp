@@ -1,0 +1,7 @@
+#include "CloneWall.h"
+
+namespace kitpieces {
+
+CloneWall::CloneWall() : WallClip({.registersItself = true}) {}
+
+}  // namespace kitpieces

@@ -1,0 +1,15 @@
+#pragma once
+#include "ScreenCalls.h"
+#include "TemplateClip.h"
+
+namespace kitpieces {
+
+// The engine's labels on frames 1 to 24 and one move a piece from frame 25 on.
+struct KitPiecesClip : kit::TemplateClip {
+    RT_CLASS("test.kitpieces::KitPiecesClip")
+    KitPiecesClip();
+
+    const kit::ScreenCalls screen{*this, machine};
+};
+
+}  // namespace kitpieces
