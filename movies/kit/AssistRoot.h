@@ -37,10 +37,15 @@ public:
     std::vector<std::string> timelineProblems() const override;
 
 protected:
+    // The hook also keeps the controller's `defineAction` in the root's field of that
+    // name, and the table is registered through the kept operation.
+    void keepDefineAction() { keepDefine_ = true; }
+
     const AssistCalls ctrl{*this, "$assisterCtrler"};
 
 private:
     std::vector<Attack> attacks_;
+    bool keepDefine_ = false;
 };
 
 }  // namespace kit
