@@ -26,7 +26,7 @@ const char* const AppOptions::USAGE =
     "       --seed N                  the random sequence's seed\n"
     "       --keys FILE               lines \"FRAME down|up KEYCODE\": keys pressed on those frames;\n"
     "                                 the run then has a keyboard, bound as in the settings\n"
-    "                                 (with --lan-host or --lan-join, from the match's start)\n"
+    "                                 (with --lan-host or --lan-join, counted from the match's start)\n"
     "       --dump-state              JSON lines on standard output: each step of the walk, each\n"
     "                                 knock-out, round end and fight end and, at the end, the\n"
     "                                 frame count, screen, fight and alert\n";

@@ -132,11 +132,13 @@ void LanWalk::beforeFrame(int frame) {
     // count read now is the count once this step is done.
     stepFrame_ = lockFrame();
     // The walk works the LAN screens itself, which take the keys too: the key file's keys
-    // reach the game once the match has started.
+    // reach the game once the match has started, their frames counted from that frame, so a
+    // script does not depend on how long the search and the join took.
     const bool walking = options_.lanHost || options_.lanJoin;
-    const bool keysReach = !walking || LANServerCtrl::I()->active || LANClientCtrl::I()->active;
+    if (!keysFrom_ && (!walking || LANServerCtrl::I()->active || LANClientCtrl::I()->active))
+        keysFrom_ = walking ? frame : 0;
     for (const auto& k : options_.keys) {
-        if (k.frame != frame || !keysReach) continue;
+        if (!keysFrom_ || k.frame != frame - *keysFrom_) continue;
         if (k.down)
             app_.keyDown(k.keyCode);
         else

@@ -1,6 +1,6 @@
 #pragma once
-// A scripted headless run of the game: the key file's keys on their frames (in a LAN walk from
-// the match's start on, the walk working the LAN screens itself), an optional
+// A scripted headless run of the game: the key file's keys on their frames (in a LAN walk
+// counted from the match's start, the walk working the LAN screens itself), an optional
 // walk through the LAN screen as host (room rules picked in the room dialog, start once a
 // guest has joined) or as guest (search and join), and, with --dump-state, JSON lines on
 // standard output: one per step of the walk and per screen change; one per knock-out (the
@@ -57,6 +57,8 @@ private:
     const AppOptions& options_;
     Step step_ = Step::START;
     int wait_ = 0;
+    // The frame the key file's frames count from: the match's start in a LAN walk.
+    std::optional<int> keysFrom_;
     int touchId_ = 1;
     std::string lastScreen_;
     std::string lastAlert_;

@@ -1,5 +1,6 @@
 #include "ui/SelectedFighterGroup.h"
 
+#include "ctrl/AssetManager.h"
 #include "rt/Tween.h"
 #include "utils/ResUtils.h"
 
@@ -29,10 +30,29 @@ void SelectedFighterGroup::addFighter(const FighterPtr& vo) {
     if (current_) current_->destory();
     entries_.push_back(card);
     current_ = card;
+    showFigure(vo);
 }
 
 void SelectedFighterGroup::updateFighter(const FighterPtr& vo) {
-    if (current_) current_->setFighter(vo);
+    if (!current_) return;
+    current_->setFighter(vo);
+    if (vo) showFigure(vo);
+}
+
+void SelectedFighterGroup::showFigure(const FighterPtr& vo) {
+    // The win picture enlarged, its feet hidden behind the top of the cards, the figure
+    // standing over the card's outer part: the left for player 1, the right for player 2,
+    // whose figure is mirrored to face the middle.
+    constexpr double scale = 1.25, sink = 14, middle = 100;
+    if (figure_) removeChild(figure_);
+    figure_ = vo ? AssetManager::I()->getFighterFaceWin(*vo) : nullptr;
+    if (!figure_) return;
+    const double w = figure_->width() * scale;
+    figure_->y = sink - figure_->height() * scale;
+    figure_->scaleY *= scale;
+    figure_->scaleX *= p1_ ? scale : -scale;
+    figure_->x = p1_ ? middle - w / 2 : CARD_WIDTH - middle + w / 2;
+    addChildAt(figure_, 0);
 }
 
 void SelectedFighterGroup::destory() {

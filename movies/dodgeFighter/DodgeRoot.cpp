@@ -31,7 +31,7 @@ const std::vector<kit::Attack> attackTable{
 }  // namespace
 
 DodgeRoot::DodgeRoot() : FighterRoot(3) {
-    offerFace(DodgeLook::figure());
+    offerFace(DodgeLook::figure(), {{"ready", DodgeLook::stand()}, {"win", DodgeLook::raise()}, {"lose", DodgeLook::slump()}});
     form<DodgeClip>(2, withBones(ORDINARY_BONES));
     form<DodgeClip>(3, withBones(ENDLESS_BONES));
     place<BoneGauge>(2, 3, "boneGauge").at(BoneGauge::homeX, BoneGauge::homeY);

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "rt/ScriptError.h"
 #include "rt/Shape.h"
@@ -28,9 +29,13 @@ Figure::Portrait FacePicture::kindOf(std::string_view catalogueKind) {
     throw rt::ScriptError("no portrait of the kind " + std::string(catalogueKind));
 }
 
-void FacePicture::offer(rt::Object& root, std::function<Figure()> figure) {
-    root.method(kHook, [figure = std::move(figure)](double width, double height, std::optional<std::string> kind) {
+void FacePicture::offer(rt::Object& root, std::function<Figure()> figure, FigurePicture::Poses poses) {
+    root.method(kHook, [figure](double width, double height, std::optional<std::string> kind) {
         return std::make_shared<FacePicture>(figure(), kindOf(kind.value_or("face")), width, height);
+    });
+    root.method(FigurePicture::kHook, [figure, poses = std::move(poses)](double width, double height, std::string pose) {
+        const Figure f = figure();
+        return std::make_shared<FigurePicture>(f, FigurePicture::named(f, pose, poses), width, height);
     });
 }
 

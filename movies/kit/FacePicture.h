@@ -9,16 +9,18 @@
 //   };
 //   fighter.call("defineBishaFace", {"bs", space->getDefinition("dodgeFighter::DodgeFace")});
 //
-// A root offers its portraits through the hook `facePicture(width, height, kind)`, which
-// the build's face generator calls on the loaded movie to draw the catalogue's pictures;
-// the kind is the catalogue's name of the picture ("face", "big", "bar", "win"; left out,
-// "face"), or "super" and "lose" for the other portraits:
+// A root offers its portraits through the hook `facePicture(width, height, kind)`, and its
+// whole figure in a named pose through `figurePicture(width, height, pose)`
+// (FigurePicture), which the build's face generator calls on the loaded movie to draw the
+// catalogue's pictures; the kind is the catalogue's name of the picture ("face", "big",
+// "bar", "win"; left out, "face"), or "super" and "lose" for the other portraits:
 //
-//   kit::FacePicture::offer(*this, [] { return dodgeFigure(); });
+//   kit::FacePicture::offer(*this, [] { return dodgeFigure(); }, {{"win", raise()}});
 #include <functional>
 #include <string_view>
 
 #include "Figure.h"
+#include "FigurePicture.h"
 #include "rt/BitmapData.h"
 #include "rt/Object.h"
 
@@ -33,9 +35,10 @@ public:
 
     // The portrait of a catalogue picture kind; raises rt::ScriptError for an unknown one.
     static Figure::Portrait kindOf(std::string_view catalogueKind);
-    // Defines the hook on `root`: a new portrait of the figure `figure` gives at the time
-    // of the call, at the asked size and kind.
-    static void offer(rt::Object& root, std::function<Figure()> figure);
+    // Defines both hooks on `root`: a new portrait at the asked size and kind, or a new
+    // figure picture in the pose of the asked name (the character's own `poses`, else its
+    // stock one), of the figure `figure` gives at the time of the call.
+    static void offer(rt::Object& root, std::function<Figure()> figure, FigurePicture::Poses poses = {});
 };
 
 }  // namespace kit

@@ -1,6 +1,7 @@
 #include "FighterRoot.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "FacePicture.h"
 #include "fighter/MovieContract.h"
@@ -77,8 +78,8 @@ void FighterRoot::defineAttacks(const std::vector<Attack>& table) const {
     defineThroughKept(*this, table);
 }
 
-void FighterRoot::offerFace(Figure figure) {
-    FacePicture::offer(*this, [figure] { return figure; });
+void FighterRoot::offerFace(Figure figure, FigurePicture::Poses poses) {
+    FacePicture::offer(*this, [figure] { return figure; }, std::move(poses));
 }
 
 std::vector<std::string> FighterRoot::timelineProblems() const {

@@ -35,6 +35,7 @@
 #include "EffectCalls.h"
 #include "FighterCalls.h"
 #include "Figure.h"
+#include "FigurePicture.h"
 #include "KitClip.h"
 #include "MachineCalls.h"
 #include "rt/Class.h"
@@ -89,8 +90,9 @@ protected:
     // Registers each line through the kept `defineAction`, in order; raises rt::ScriptError
     // before the fighter controller has come.
     void defineAttacks(const std::vector<Attack>& table) const;
-    // Offers the fighter's portrait, drawn from its figure (FacePicture::offer).
-    void offerFace(Figure figure);
+    // Offers the fighter's portrait and its figure pictures in its own named poses, drawn
+    // from its figure (FacePicture::offer).
+    void offerFace(Figure figure, FigurePicture::Poses poses = {});
 
     const FighterCalls fighter{EngineRef(*this, "$fighter_ctrler")};
     const MachineCalls machine{EngineRef(*this, "$mc_ctrler")};

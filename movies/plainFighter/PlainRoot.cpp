@@ -6,7 +6,7 @@
 namespace plainFighter {
 
 PlainRoot::PlainRoot() : FighterRoot(2) {
-    offerFace(PlainLook::figure());
+    offerFace(PlainLook::figure(), {{"ready", PlainLook::stance()}, {"win", PlainLook::raise()}, {"lose", PlainLook::slump()}});
     form<PlainClip>(2, {.attacks =
                             {
                                 // id, power, hitType, hitx, hity, hurtTime, hurtType, isBreakDef

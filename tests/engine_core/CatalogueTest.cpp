@@ -218,7 +218,10 @@ TEST_F(CatalogueTest, ShippedConfigurationNamesPicturesTheBuildMade) {
     for (const auto& [id, a] : AssisterModel::I()->getAllAssisters())
         for (const auto* url : {&a->faceUrl, &a->faceBigUrl}) named.emplace_back(id, *url);
     for (const auto& m : MapModel::I()->getAllMaps()) named.emplace_back(m->id, m->picUrl);
-    EXPECT_EQ(named.size(), 2u * 4 + 23 * 2 + 1);
+    // The roster grows movie by movie: at least the two fighters, 23 assists and five stages.
+    EXPECT_GE(FighterModel::I()->getAllFighters().size(), 2u);
+    EXPECT_GE(AssisterModel::I()->getAllAssisters().size(), 23u);
+    EXPECT_GE(MapModel::I()->getAllMaps().size(), 5u);
     for (const auto& [id, url] : named) {
         EXPECT_FALSE(url.empty()) << id << " names no picture";
         EXPECT_TRUE(fs::is_regular_file(fs::path(QARN_APP_DIR) / url)) << id << ": " << url;

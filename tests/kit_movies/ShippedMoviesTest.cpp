@@ -1,6 +1,6 @@
-// Every movie the shipped catalogue lists loads from its path, is written with the kit,
-// and passes the kit's check: each label a script jumps to exists and each child a script
-// names is placed.
+// Every movie the shipped catalogue lists (assists, fighters, stages) loads from its path,
+// is written with the kit, and passes the kit's check: each label a script jumps to exists
+// and each child a script names is placed.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,7 +17,7 @@
 
 namespace {
 
-std::vector<std::string> moviePaths(const char* config) {
+std::vector<std::string> moviePaths(const char* config, const char* entryName = "fighter") {
     std::vector<std::string> out;
     auto text = rt::File::readText(std::string("assets/config/") + config);
     pugi::xml_document doc;
@@ -25,7 +25,7 @@ std::vector<std::string> moviePaths(const char* config) {
         ADD_FAILURE() << config << " does not read";
         return out;
     }
-    for (auto entry : doc.document_element().children("fighter")) out.push_back(entry.child("file").attribute("url").value());
+    for (auto entry : doc.document_element().children(entryName)) out.push_back(entry.child("file").attribute("url").value());
     return out;
 }
 
@@ -33,6 +33,7 @@ TEST(ShippedMoviesTest, EveryListedMovieLoadsAndPassesTheTimelineCheck) {
     kitRuntime();
     std::vector<std::string> paths = moviePaths("assist.xml");
     for (auto& p : moviePaths("fighter.xml")) paths.push_back(p);
+    for (auto& p : moviePaths("map.xml", "map")) paths.push_back(p);
     EXPECT_FALSE(paths.empty());
     for (const auto& path : paths) {
         auto loader = rt::make<rt::MovieLoader>();

@@ -16,28 +16,43 @@
 
 namespace lanprocess {
 
-// Player 1's default attack key, which also picks on the select screen.
+// Player 1's default attack key, which also picks on the select screen, and its forward and
+// back keys (right and left on the grids).
 constexpr int KEY_ATTACK = 74;
+constexpr int KEY_FORWARD = 68;
+constexpr int KEY_BACK = 65;
 
-// Both sides tap attack every 12 frames from the title screen on (the select screen's
-// picks); from frame 600, while the fight loads, the host holds attack and the guest lets
-// go. Keys that stay as they are through the fight give the same fight however late the
-// link carries them (a guest's key reaches the host's blocks a round trip after it
-// changed), and its rounds end by knock-outs, where idle fighters of this roster draw
-// round after round.
+// How long the run may take to the fight's end: the walk, the select screen, the loading
+// and three rounds, on a delayed link at a slower pace.
+constexpr int FIGHT_FRAMES = 6000;
+constexpr double FIGHT_SECONDS = 260;
+
+// The key files count from the match's start. The host steps right to the grid's second
+// fighter (the plain fighter, a striker) and picks it, steps back left (in a team pick to
+// the first fighter, in a single pick on the assist grid) and taps attack every 12 frames
+// for the rest of its picks; the guest's cursor starts on the grid's last fighter and it
+// taps attack. From frame 450, while the fight loads, the host holds forward and presses
+// attack ten frames in every twenty, and the guest lets go: the host's fighter walks up
+// and strikes, so that its rounds end by knock-outs (idle fighters draw round after round).
+// The presses are long enough that none falls between two lock-step frames of a slow
+// link; the lock-step gives both copies the same fight however late the keys cross.
 inline std::filesystem::path writeFightKeys(const std::filesystem::path& dir, bool host) {
     std::filesystem::create_directories(dir);
     const auto path = dir / "keys.txt";
     std::ofstream out(path);
-    for (int f = 150; f + 4 < 560; f += 12) out << f << " down " << KEY_ATTACK << "\n" << f + 4 << " up " << KEY_ATTACK << "\n";
-    if (host) out << 600 << " down " << KEY_ATTACK << "\n";
+    auto tap = [&](int frame, int key) { out << frame << " down " << key << "\n" << frame + 4 << " up " << key << "\n"; };
+    if (host) {
+        tap(30, KEY_FORWARD);
+        tap(50, KEY_ATTACK);
+        tap(80, KEY_BACK);
+    }
+    for (int f = host ? 100 : 16; f + 4 < 400; f += 12) tap(f, KEY_ATTACK);
+    if (host) {
+        out << 450 << " down " << KEY_FORWARD << "\n";
+        for (int f = 450; f + 10 < FIGHT_FRAMES; f += 20) out << f << " down " << KEY_ATTACK << "\n" << f + 10 << " up " << KEY_ATTACK << "\n";
+    }
     return path;
 }
-
-// How long the run may take to the fight's end: the walk, the select screen, the loading
-// and three rounds, on a delayed link at a slower pace.
-constexpr int FIGHT_FRAMES = 4500;
-constexpr double FIGHT_SECONDS = 200;
 
 // The command line of one copy in a match on loopback: the host opens a room with `rules`
 // ("MODE,TIME,HP"), the guest (no rules) joins it; each plays from its key file, written
@@ -110,13 +125,19 @@ inline std::string story(const GameProcess& p) {
 // A side's fighter and assist as both processes must have them: picked, and with the same HP.
 inline Json side(const Json& fighter) { return {fighter["id"], fighter["assist"], fighter["hp"]}; }
 
-// Both sides picked the one fighter and an assist each and played the same fight: in every
+// A side at a knock-out: its fighter, assist and HP, and its place to the whole pixel (a
+// guest put back in step by the host's snapshot takes its places as whole numbers, as the
+// snapshot carries them).
+inline Json placed(const Json& fighter) {
+    return {side(fighter), int(fighter.value("x", 0.0)), int(fighter.value("y", 0.0))};
+}
+
+// Both sides picked a fighter and an assist each and played the same fight: in every
 // round the first blow that knocked a fighter out landed on the same lock-step frame with
 // the fighters in the same places, the same HP and the same clock; every round ended with
 // the same result, and so did the fight. (The host decides rounds; a guest a frame behind
 // would still end alike, which is why the knock-outs are compared too.) A single bout
-// ends on a side's second round win; a team bout when a side has no fighter left, which
-// with the one fighter of this roster is after its first decided round.
+// ends on a side's second round win; a team bout when a side has no fighter left.
 inline void expectSameFight(const GameProcess& host, const GameProcess& guest, bool teamBout = false) {
     SCOPED_TRACE("host:\n" + story(host) + "guest:\n" + story(guest));
     const auto h = fightOf(host);
@@ -126,13 +147,15 @@ inline void expectSameFight(const GameProcess& host, const GameProcess& guest, b
     ASSERT_EQ(h.rounds.size(), g.rounds.size());
     ASSERT_GE(h.rounds.size(), teamBout ? 1u : 2u);
     for (const auto& s : {h.end["p1"], h.end["p2"], g.end["p1"], g.end["p2"]}) {
-        EXPECT_EQ(s["id"], "dodgeFighter");
+        EXPECT_TRUE(s["id"].is_string()) << s;
         EXPECT_TRUE(s["assist"].is_string()) << s;
     }
+    EXPECT_EQ(side(h.end["p1"]), side(g.end["p1"]));
+    EXPECT_EQ(side(h.end["p2"]), side(g.end["p2"]));
     EXPECT_FALSE(h.end["winner"].is_null()) << "no side won the fight";
     for (const char* k : {"winner", "p1wins", "p2wins"}) EXPECT_EQ(h.end[k], g.end[k]) << k;
     if (teamBout)
-        EXPECT_EQ(h.end["p1wins"].get<int>() + h.end["p2wins"].get<int>(), 1) << h.end;
+        EXPECT_GE(h.end["p1wins"].get<int>() + h.end["p2wins"].get<int>(), 1) << h.end;
     else
         EXPECT_TRUE(h.end["p1wins"] == 2 || h.end["p2wins"] == 2) << h.end;
     for (size_t i = 0; i < h.rounds.size(); ++i) {
@@ -146,7 +169,8 @@ inline void expectSameFight(const GameProcess& host, const GameProcess& guest, b
         // A time over has no blow; a guest that had the host's word first ran no fatal frame.
         if (hr.end["timeOver"] == true || (!gr.knockOutFirst && !gr.knockOut.is_null())) continue;
         ASSERT_FALSE(hr.knockOut.is_null() || gr.knockOut.is_null()) << "a side's round saw no knock-out";
-        for (const char* k : {"round", "lockFrame", "p1", "p2", "clock"}) EXPECT_EQ(hr.knockOut[k], gr.knockOut[k]) << k;
+        for (const char* k : {"round", "lockFrame", "clock"}) EXPECT_EQ(hr.knockOut[k], gr.knockOut[k]) << k;
+        for (const char* k : {"p1", "p2"}) EXPECT_EQ(placed(hr.knockOut[k]), placed(gr.knockOut[k])) << k;
     }
 }
 

@@ -63,8 +63,8 @@ TEST(TwoCopies, HostAndGuestAgreeOnTheRulesPickFightersAndPlayTheFightInStepToIt
     expectSameFight(host, guest);
 }
 
-// A team match (the room dialog's default rule): each side a team of the roster's one
-// fighter, ordered on the loading screen, fought in step until a side has none left, and
+// A team match (the room dialog's default rule): each side a team of the roster's fighters,
+// ordered on the loading screen, fought in step until a side has none left, and
 // both copies back on the select screen.
 TEST(TwoCopies, HostAndGuestPlayATeamMatchInStepToItsEnd) {
     const int base = freshPortBase();

@@ -1,7 +1,9 @@
 #pragma once
-// The first stage as the configuration names it, loaded through the movie loader on the
-// test's runtime and wrapped as a fight would wrap it.
+// A shipped stage as the configuration names it (the first, map0, by default), loaded
+// through the movie loader on the test's runtime and wrapped as a fight would wrap it.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include <pugixml.hpp>
 
@@ -20,7 +22,7 @@ struct LoadedStage {
     qarn::MapMainPtr map;       // none when any step failed (the failure is reported)
 };
 
-inline LoadedStage loadMap0(rt::Runtime& runtime) {
+inline LoadedStage loadStage(rt::Runtime& runtime, const std::string& id) {
     LoadedStage stage;
     auto text = rt::File::readText("assets/config/map.xml");
     pugi::xml_document doc;
@@ -29,9 +31,9 @@ inline LoadedStage loadMap0(rt::Runtime& runtime) {
         return stage;
     }
     qarn::MapModel::I()->initByXML(doc.document_element());
-    stage.record = qarn::MapModel::I()->getMap("map0");
+    stage.record = qarn::MapModel::I()->getMap(id);
     if (!stage.record) {
-        ADD_FAILURE() << "the configuration has no map0";
+        ADD_FAILURE() << "the configuration has no " << id;
         return stage;
     }
     stage.loader = rt::make<rt::MovieLoader>();
@@ -42,7 +44,7 @@ inline LoadedStage loadMap0(rt::Runtime& runtime) {
     for (int i = 0; i < 5 && !ended; ++i) runtime.step();
     auto root = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(stage.loader->content());
     if (!root) {
-        ADD_FAILURE() << "map0 does not load: " << stage.loader->error();
+        ADD_FAILURE() << id << " does not load: " << stage.loader->error();
         return stage;
     }
     stage.map = rt::make<qarn::MapMain>(root);
@@ -50,5 +52,7 @@ inline LoadedStage loadMap0(rt::Runtime& runtime) {
     stage.map->initlize();
     return stage;
 }
+
+inline LoadedStage loadMap0(rt::Runtime& runtime) { return loadStage(runtime, "map0"); }
 
 }  // namespace testsupport

@@ -1,6 +1,7 @@
 // The face and stage pictures: the catalogue's every picture is drawn from its movie at
-// its display size, with the same bytes on every run, and a picture that cannot be drawn
-// stops the tool with a message naming it.
+// its display size, with the same bytes on every run, the win pictures and the title's key
+// art as whole figures, and a picture that cannot be drawn stops the tool with a message
+// naming it.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -17,12 +18,14 @@
 #include "support/HeadlessApp.h"
 #include "tools/facegen/FaceGenerator.h"
 #include "tools/facegen/PictureList.h"
+#include "ui/movies/TitleKeyArt.h"
 
 namespace fs = std::filesystem;
 using facegen::FaceGenerator;
 using facegen::Picture;
 using facegen::PictureList;
 using qarn::AssetManager;
+using qarn::uimovies::TitleKeyArt;
 
 namespace {
 
@@ -75,8 +78,9 @@ TEST(FacePictures, TheShippedCatalogueNamesEveryFaceOfTheRosterAndTheStagePictur
         EXPECT_EQ(p->size, c.size) << c.url;
         EXPECT_EQ(p->stage, c.stage) << c.url;
     }
-    // Two fighters with four faces, twenty-three assists with two, one stage.
-    EXPECT_EQ(list.size(), 2u * 4 + 23 * 2 + 1);
+    // At least two fighters with four faces, twenty-three assists with two and five stages
+    // (the roster grows movie by movie).
+    EXPECT_GE(list.size(), 2u * 4 + 23 * 2 + 5);
 }
 
 TEST(FacePictures, ARunWritesTheSameBytesAsTheBuildDidAndEveryCharacterLooksItsOwn) {
@@ -84,7 +88,9 @@ TEST(FacePictures, ARunWritesTheSameBytesAsTheBuildDidAndEveryCharacterLooksItsO
     TempDir dir;
     const auto written = FaceGenerator(app).writeAll(dir.path);
     const auto list = PictureList::fromCatalogue();
-    ASSERT_EQ(written.size(), list.size());
+    ASSERT_EQ(written.size(), list.size() + 1);
+    EXPECT_EQ(written.back(), TitleKeyArt::PATH) << "the key art after the catalogue's pictures";
+    EXPECT_EQ(readFile(dir.path / TitleKeyArt::PATH), readFile(fs::path(QARN_APP_DIR) / TitleKeyArt::PATH));
     std::set<std::vector<char>> smallFaces;
     int faces = 0;
     for (const auto& picture : list) {
@@ -104,6 +110,57 @@ TEST(FacePictures, ARunWritesTheSameBytesAsTheBuildDidAndEveryCharacterLooksItsO
     EXPECT_EQ(int(smallFaces.size()), faces) << "two characters share a portrait";
 }
 
+// A whole figure stands on the bottom edge of a transparent picture, in the middle: the
+// win picture, and each figure of the key art, the lead the tallest; a portrait fills its
+// picture.
+TEST(FacePictures, WinPicturesAndTheKeyArtAreWholeFiguresStandingOnTheirBottomEdge) {
+    auto& app = testsupport::headlessApp();
+    FaceGenerator generator(app);
+    // The lowest opaque row, the highest, and the opaque columns' middle.
+    struct Extent {
+        int top = -1, bottom = -1;
+        double middle = 0;
+    };
+    auto extent = [](const rt::BitmapData& b, int x0, int x1) {
+        Extent e;
+        double sum = 0, count = 0;
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = x0; x < x1; ++x)
+                if (b.getPixel32(x, y) >> 24 > 0x80) {
+                    if (e.top < 0) e.top = y;
+                    e.bottom = y;
+                    sum += x;
+                    ++count;
+                }
+        e.middle = count > 0 ? sum / count : -1;
+        return e;
+    };
+    const Picture win{"assets/face/dodgeFighter_win.png", "assets/fighter/dodgeFighter.movie",
+                      AssetManager::FACE_WIN_SIZE, false, "win"};
+    auto pixels = generator.draw(win);
+    EXPECT_EQ(pixels->getPixel32(0, 0) >> 24, 0u) << "transparent around the figure";
+    const Extent e = extent(*pixels, 0, pixels->width());
+    EXPECT_GE(e.bottom, pixels->height() - 6) << "the feet on the bottom edge";
+    EXPECT_LE(e.top, pixels->height() / 8) << "as tall as the picture, its glow around it";
+    EXPECT_NEAR(e.middle, pixels->width() / 2.0, pixels->width() * 0.15);
+    auto portrait = generator.draw({"p.png", win.movie, AssetManager::FACE_WIN_SIZE, false});
+    EXPECT_EQ(portrait->getPixel32(0, 0) >> 24, 0xFFu) << "a portrait has its backdrop";
+
+    const auto cast = PictureList::keyArtCast(5);
+    ASSERT_EQ(cast.size(), 5u);
+    EXPECT_EQ(cast[0], "assets/fighter/dodgeFighter.movie") << "the fighters lead, then the assists";
+    auto art = generator.drawKeyArt(cast);
+    ASSERT_EQ(art->width(), TitleKeyArt::WIDTH);
+    const int third = art->width() / 3;
+    const Extent left = extent(*art, 0, third), lead = extent(*art, third, 2 * third),
+                 right = extent(*art, 2 * third, art->width());
+    for (const Extent& part : {left, lead, right}) EXPECT_GE(part.bottom, art->height() - 8);
+    EXPECT_LT(lead.top, left.top) << "the lead stands tallest";
+    EXPECT_LT(lead.top, right.top);
+    auto alone = generator.drawKeyArt({cast[0]});
+    EXPECT_LT(extent(*alone, 0, third).bottom, 0) << "one character stands alone in the middle";
+}
+
 TEST(FacePictures, APictureThatCannotBeDrawnIsAnErrorNamingIt) {
     auto& app = testsupport::headlessApp();
     struct Case {
@@ -116,6 +173,8 @@ TEST(FacePictures, APictureThatCannotBeDrawnIsAnErrorNamingIt) {
         {{"assets/map/x.png", "assets/assist/pincerSlamAssist.movie", AssetManager::MAP_PIC_SIZE, true},
          "the stage has no layer map"},
         {{"assets/face/x.png", "assets/assist/pincerSlamAssist.movie", {0, 0}, false}, "assets/face/x.png"},
+        {{"assets/face/x.png", "assets/test/sample.movie", AssetManager::FACE_WIN_SIZE, false, "win"},
+         "draws no figure picture"},
     };
     FaceGenerator generator(app);
     for (const auto& c : cases) {

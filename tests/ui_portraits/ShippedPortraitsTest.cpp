@@ -104,6 +104,18 @@ TEST_F(ShippedPortraitsTest, EveryScreenFromTheGridToTheStripShowsTheGeneratedPi
     // Player 2's cursor starts on the row's last fighter.
     expectPicture(cardFace(select->p2Cursor()->group->current()), plain->faceBigUrl, AssetManager::FACE_BIG_SIZE,
                   "P2 preview");
+    // Behind each side's preview the fighter stands large, its whole figure turned to the
+    // middle of the screen.
+    auto winFile = rt::BitmapData::loadPng(dodge->faceWinUrl);
+    ASSERT_TRUE(winFile);
+    for (const auto& cursor : {select->p1Cursor(), select->p2Cursor()}) {
+        const auto& figure = cursor->group->figure();
+        ASSERT_TRUE(figure && figure->bitmapData);
+        EXPECT_EQ(figure->bitmapData->compare(*winFile), 0) << "the win picture";
+        EXPECT_GT(figure->height(), AssetManager::FACE_WIN_SIZE.y) << "larger than the card's picture";
+        EXPECT_EQ(figure->scaleX < 0, cursor == select->p2Cursor()) << "player 2's is mirrored";
+        EXPECT_EQ(cursor->group->getChildIndex(figure), 0) << "behind the cards";
+    }
 
     press(*p1, {"select"});
     press(*p2, {"select"});
@@ -116,6 +128,7 @@ TEST_F(ShippedPortraitsTest, EveryScreenFromTheGridToTheStripShowsTheGeneratedPi
                   AssetManager::FACE_SIZE, "assist cell");
     expectPicture(cardFace(select->p1Cursor()->group->current()), p1Assist->faceBigUrl, AssetManager::FACE_BIG_SIZE,
                   "assist preview");
+    EXPECT_FALSE(select->p1Cursor()->group->figure()) << "an assist has no whole figure to show";
 
     press(*p1, {"select"});
     press(*p2, {"select"});
@@ -135,6 +148,14 @@ TEST_F(ShippedPortraitsTest, EveryScreenFromTheGridToTheStripShowsTheGeneratedPi
     const auto& cards = loading->orderUI()->p1List()->cards();
     ASSERT_EQ(cards.size(), 1u);
     expectPicture(cardFace(cards[0]), dodge->faceBigUrl, AssetManager::FACE_BIG_SIZE, "loading card");
+    // The versus splash: each side's lead fighter standing in its half.
+    for (const char* side : {"p1_figure", "p2_figure"}) {
+        auto figure = pictureIn(loading->display() ? std::dynamic_pointer_cast<rt::MovieClip>(loading->display())
+                                                             ->child<rt::DisplayObjectContainer>(side)
+                                                       : nullptr);
+        ASSERT_TRUE(figure) << side;
+        EXPECT_EQ(figure->bitmapData->compare(*winFile), 0) << side;
+    }
     auto assistCard = loading->orderUI()->p1List()->assistCard();
     ASSERT_TRUE(assistCard && assistCard->getFighter());
     expectPicture(cardFace(assistCard), assistCard->getFighter()->faceBigUrl, AssetManager::FACE_BIG_SIZE,

@@ -7,8 +7,12 @@
 #include <utility>
 
 #include "FacePicture.h"
+#include "FigurePicture.h"
 #include "core/GameConfig.h"
+#include "rt/ColorTransform.h"
 #include "rt/Event.h"
+#include "rt/Matrix.h"
+#include "ui/movies/TitleKeyArt.h"
 
 namespace facegen {
 
@@ -36,10 +40,19 @@ std::shared_ptr<rt::DisplayObjectContainer> FaceGenerator::root(const std::strin
 }
 
 rt::BitmapDataPtr FaceGenerator::drawFace(rt::DisplayObjectContainer& root, const Picture& picture) {
+    // The win picture is the whole figure in its victory pose; the others are portraits.
+    if (picture.kind == "win") return drawFigure(root, picture.size, "win");
     if (!root.hasMethod(kit::FacePicture::kHook)) throw std::runtime_error("draws no face picture");
     auto face = root.call(kit::FacePicture::kHook, {picture.size.x, picture.size.y, picture.kind.empty() ? "face" : picture.kind}).as<rt::BitmapData>();
     if (!face) throw std::runtime_error("the face hook gave no picture");
     return face;
+}
+
+rt::BitmapDataPtr FaceGenerator::drawFigure(rt::DisplayObjectContainer& root, rt::Point size, const std::string& pose) {
+    if (!root.hasMethod(kit::FigurePicture::kHook)) throw std::runtime_error("draws no figure picture");
+    auto figure = root.call(kit::FigurePicture::kHook, {size.x, size.y, pose}).as<rt::BitmapData>();
+    if (!figure) throw std::runtime_error("the figure hook gave no picture");
+    return figure;
 }
 
 rt::BitmapDataPtr FaceGenerator::drawStage(rt::DisplayObjectContainer& root, const Picture& picture) {
@@ -78,14 +91,47 @@ rt::BitmapDataPtr FaceGenerator::draw(const Picture& picture) {
     }
 }
 
+rt::BitmapDataPtr FaceGenerator::drawKeyArt(const std::vector<std::string>& cast) {
+    using qarn::uimovies::TitleKeyArt;
+    const double w = TitleKeyArt::WIDTH, h = TitleKeyArt::HEIGHT;
+    auto art = rt::BitmapData::make(w, h, true, 0);
+    // Places from the front: the lead in the middle, the near pair, the far pair. Those
+    // right of the middle turn to face it; the farther, the smaller and the darker. They
+    // are drawn from the back.
+    struct Slot {
+        double x, height, shade;
+        const char* pose;
+    };
+    constexpr Slot slots[] = {{0.5, 1, 1, "win"},         {0.27, 0.8, 0.8, "ready"}, {0.73, 0.8, 0.8, "ready"},
+                              {0.1, 0.64, 0.62, "ready"}, {0.9, 0.64, 0.62, "ready"}};
+    const size_t shown = std::min(cast.size(), std::size(slots));
+    for (size_t i = shown; i-- > 0;) {
+        const Slot& s = slots[i];
+        const double fw = w * 0.36, fh = h * s.height, left = w * s.x - fw / 2;
+        rt::BitmapDataPtr figure;
+        try {
+            figure = drawFigure(*root(cast[i]), {fw, fh}, s.pose);
+        } catch (const std::exception& e) {
+            throw std::runtime_error(std::string(TitleKeyArt::PATH) + " from " + cast[i] + ": " + e.what());
+        }
+        const rt::Matrix place = s.x > 0.5 ? rt::Matrix{-1, 0, 0, 1, left + fw, h - fh} : rt::Matrix::translation(left, h - fh);
+        art->draw(*figure, place,
+                  rt::ColorTransform{.redMultiplier = s.shade, .greenMultiplier = s.shade, .blueMultiplier = s.shade},
+                  rt::BlendMode::Normal, std::nullopt, true);
+    }
+    return art;
+}
+
 std::vector<std::string> FaceGenerator::writeAll(const std::filesystem::path& appDir) {
     std::vector<std::string> written;
-    for (const Picture& picture : PictureList::fromCatalogue()) {
-        const auto path = appDir / picture.url;
+    auto write = [&](const std::string& url, const rt::BitmapData& pixels) {
+        const auto path = appDir / url;
         std::filesystem::create_directories(path.parent_path());
-        if (!draw(picture)->writePng(path.string())) throw std::runtime_error(path.string() + " cannot be written");
-        written.push_back(picture.url);
-    }
+        if (!pixels.writePng(path.string())) throw std::runtime_error(path.string() + " cannot be written");
+        written.push_back(url);
+    };
+    for (const Picture& picture : PictureList::fromCatalogue()) write(picture.url, *draw(picture));
+    write(std::string(qarn::uimovies::TitleKeyArt::PATH), *drawKeyArt(PictureList::keyArtCast(5)));
     return written;
 }
 

@@ -1,6 +1,7 @@
 #include "tools/facegen/PictureList.h"
 
 #include <set>
+#include <utility>
 #include <stdexcept>
 
 #include <pugixml.hpp>
@@ -67,6 +68,19 @@ std::vector<Picture> PictureList::fromCatalogue() {
         pictures.add(mv.picUrl, mv.fileUrl, AssetManager::MAP_PIC_SIZE, true, mv.id);
     }
     return pictures.take();
+}
+
+std::vector<std::string> PictureList::keyArtCast(size_t count) {
+    std::vector<std::string> cast;
+    for (const char* path : {"assets/config/fighter.xml", "assets/config/assist.xml"}) {
+        auto doc = readConfig(path);
+        for (auto node : doc.document_element().children("fighter")) {
+            qarn::FighterVO fv;
+            fv.initByXML(node);
+            if (cast.size() < count && !fv.fileUrl.empty()) cast.push_back(fv.fileUrl);
+        }
+    }
+    return cast;
 }
 
 }  // namespace facegen

@@ -1,8 +1,10 @@
 #pragma once
 // The pictures the content catalogue names: every face picture of the fighters (small,
-// big, HP strip, win) and of the assists (small, big), and every stage picture, each with
-// the movie it is drawn from and the size it is shown at. Read from the configuration in
-// the application folder (rt::File's), with the engine's own record readers.
+// big, HP strip, and the win picture, the fighter's whole figure in its victory pose) and
+// of the assists (small, big), and every stage picture, each with the movie it is drawn
+// from and the size it is shown at; and the cast of the title's key art. Read from the
+// configuration in the application folder (rt::File's), with the engine's own record
+// readers.
 #include <string>
 #include <vector>
 
@@ -15,7 +17,9 @@ struct Picture {
     std::string movie;  // the movie whose root draws it
     rt::Point size;
     bool stage = false; // a stage picture, else a face
-    std::string kind;   // a face's kind as the catalogue names it: "face", "big", "bar", "win"
+    // A face's kind as the catalogue names it: "face", "big", "bar", or "win", the whole
+    // figure in its victory pose.
+    std::string kind{};
 };
 
 class PictureList {
@@ -24,6 +28,9 @@ public:
     // std::runtime_error when a configuration file cannot be read, or when a record names
     // a picture but no movie to draw it from.
     static std::vector<Picture> fromCatalogue();
+    // The movies of the characters the title's key art shows, at most `count`: the fighters
+    // in catalogue order, then the assists.
+    static std::vector<std::string> keyArtCast(size_t count);
 };
 
 }  // namespace facegen

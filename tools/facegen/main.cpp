@@ -1,5 +1,6 @@
 // facegen APP_DIR: draws every face and stage picture the catalogue in APP_DIR/assets/config
-// names, from the content movies built into APP_DIR/assets, and writes them below APP_DIR.
+// names and the title's key art, from the content movies built into APP_DIR/assets, and
+// writes them below APP_DIR.
 #include <cstdlib>
 #include <exception>
 #include <iostream>

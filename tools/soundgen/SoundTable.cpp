@@ -201,6 +201,19 @@ std::vector<MusicRecipe> SoundTable::music() {
         {.path = "bgm/fight3.wav", .bpm = 160, .bars = 8, .key = 38,
          .progression = {{0, true}, {-4}, {-2}, {7}}, .kick = four, .snare = "....x..x....x...",
          .hat = "..x...x...x...x.", .bass = "rorororororororo", .arp = "0.3.2.3.1.3.2.3.", .lead = Saw, .seed = 111},
+        // The harbour at night: a slow minor swing under a soft pad.
+        {.path = "bgm/fight4.wav", .bpm = 118, .bars = 8, .key = 43,
+         .progression = {{0, true}, {8}, {3}, {10}}, .kick = "x.....x...x.....", .snare = backbeat,
+         .hat = "x.x.x.xxx.x.x.xx", .bass = "r..r..f.r..r..o.", .arp = "0..2..3.1..2..3.", .lead = Triangle,
+         .pad = true, .seed = 112},
+        // The snowy pass: bright and quick, a bell-like square over a driving bass.
+        {.path = "bgm/fight5.wav", .bpm = 144, .bars = 8, .key = 50,
+         .progression = {{0, true}, {-2}, {-4}, {-5}}, .kick = four, .snare = backbeat, .hat = eighths,
+         .bass = "r.r.r.o.r.r.f.o.", .arp = "3.2.0.2.3.2.1.2.", .lead = Square, .pad = true, .seed = 113},
+        // The temple court: a steady march of open fifths and a sawtooth lead.
+        {.path = "bgm/fight6.wav", .bpm = 132, .bars = 8, .key = 45,
+         .progression = {{0, true}, {5, true}, {3}, {7}}, .kick = "x...x...x.x.x...", .snare = "....x.......x..x",
+         .hat = "..x...x...x...x.", .bass = "r.f.r.f.o.f.r.f.", .arp = "0.2.3.2.1.2.3.0.", .lead = Saw, .seed = 114},
     };
 }
 

@@ -29,8 +29,8 @@ public:
 }  // namespace
 
 Ckmc::Ckmc() : MovieClip(2) {
-    place(1, 1, "off", [] { return UIArt::box(0, 0, WIDTH, HEIGHT, UIArt::PANEL, 1, 1, UIArt::RIM); });
-    place(2, 2, "on", [] { return UIArt::box(0, 0, WIDTH, HEIGHT, UIArt::P1, 1, 2, UIArt::GOLD); });
+    place(1, 1, "off", [] { return UIArt::plate(0, 0, WIDTH, HEIGHT, 8, 0x2E3A5E, 0x10162C, UIArt::RIM, 1.5); });
+    place(2, 2, "on", [] { return UIArt::plate(0, 0, WIDTH, HEIGHT, 8, 0xF0604A, 0x9A1A14, UIArt::GOLD, 2.5); });
     place(1, 2, "txtmc", [] { return rt::make<CkmcText>(); });
     frame(1, [this] { stop(); });
     frame(2, [this] { stop(); });

@@ -1,6 +1,8 @@
 #pragma once
 // The drawing kit of the fight HUD's symbols, so that every part shares one look: dark
-// navy panels with a thin steel edge, amber accents, bold white type.
+// navy panels with a thin steel edge, every fill shaded from light at its top to dark at
+// its bottom, amber accents, bold white type outlined dark so that it reads over any
+// stage.
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -21,13 +23,19 @@ public:
     static constexpr uint32_t QI = 0x3AA0F0;
     static constexpr uint32_t TEXT = 0xF4F4F4;
 
-    // A filled rectangle; with an edge colour, outlined by one pixel.
+    // A filled rectangle, shaded top to bottom; with an edge colour, outlined by one pixel.
     static std::shared_ptr<rt::Shape> rect(double x, double y, double w, double h, uint32_t color,
                                            double alpha = 1, int64_t edge = -1);
-    // A one-line text field of the box's width, not selectable.
+    // A one-line text field of the box's width, not selectable, outlined dark (and with a
+    // drop shadow from size 28 up).
     static std::shared_ptr<rt::TextField> text(double w, double size, uint32_t color = TEXT,
                                                rt::TextFormat::Align align = rt::TextFormat::Align::Center,
                                                std::string_view value = "");
+    // A band across the screen, `h` high, centred on y 0: clear at both ends, `alpha` dark
+    // in the middle, with gold lines along its edges.
+    static std::shared_ptr<rt::Shape> band(double w, double h, double alpha);
+    // A hexagon plate `w` wide and `h` high centred on (0, 0), rimmed in the accent.
+    static std::shared_ptr<rt::Shape> hexagon(double w, double h);
 };
 
 }  // namespace qarn::uimovies

@@ -1,7 +1,7 @@
 #pragma once
 // "mc_congratulations", the first sight of the all-stages-cleared screen: frame 1 holds
-// still; played from frame 2 "CONGRATULATIONS!" and "恭喜通关！" pop in, and frame 50 stops
-// the clip and sends "complete".
+// still; played from frame 2 "CONGRATULATIONS!" and "恭喜通关！" pop in under fireworks,
+// and frame 50 stops the clip and sends "complete".
 #include "rt/MovieClip.h"
 
 namespace qarn::uimovies {

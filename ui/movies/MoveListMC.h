@@ -1,6 +1,7 @@
 #pragma once
 // "movelist_mc", the move-list picture of the pause menu: one 800 × 600 sheet of the
-// inputs every fighter shares.
+// inputs every fighter shares, each a row of key chips and the move's name on a framed
+// panel.
 #include "rt/MovieClip.h"
 
 namespace qarn::uimovies {

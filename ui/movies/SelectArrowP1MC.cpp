@@ -1,11 +1,18 @@
 #include "ui/movies/SelectArrowP1MC.h"
 
+#include <memory>
+
+#include "rt/GlowFilter.h"
 #include "ui/movies/UIArt.h"
 
 namespace qarn::uimovies {
 
 SelectArrowP1MC::SelectArrowP1MC() : MovieClip(1) {
-    place(1, 1, "arrow", [] { return UIArt::arrow(1, 20, UIArt::P1); }).at(-10, 0);
+    place(1, 1, "arrow", [] {
+        auto arrow = UIArt::arrow(1, 26, UIArt::P1);
+        arrow->filters = {std::make_shared<rt::GlowFilter>(UIArt::P1, 0.8, 8, 8, 2)};
+        return arrow;
+    }).at(-13, 0);
     frame(1, [this] { stop(); });
 }
 

@@ -79,7 +79,7 @@ StartKOMC::StartKOMC() : MovieClip(TIMEOVER_END) {
 void StartKOMC::caption(int from, int to, std::string childName, std::string_view text, uint32_t color, bool fades) {
     place(from, to, childName, [text = std::string(text), color] {
         auto holder = std::make_shared<rt::Sprite>();
-        holder->addChild(HudArt::rect(-400, -52, 800, 104, 0x000000, 0.45));
+        holder->addChild(HudArt::band(800, 104, 0.6));
         auto txt = HudArt::text(800, 72, color, rt::TextFormat::Align::Center, text);
         txt->x = -400;
         txt->y = -54;

@@ -2,10 +2,13 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
+#include <utility>
 
 #include "core/GameConfig.h"
 #include "rt/Event.h"
 #include "rt/MouseEvent.h"
+#include "rt/Shape.h"
 #include "rt/Sprite.h"
 #include "rt/TouchEvent.h"
 #include "ui/movies/UIArt.h"
@@ -16,31 +19,87 @@ namespace {
 
 std::shared_ptr<rt::Sprite> pageButton(int dir) {
     auto button = std::make_shared<rt::Sprite>();
-    button->addChild(UIArt::box(-20, -12, 40, 24, UIArt::NIGHT, 0.8));
+    button->addChild(UIArt::plate(-20, -13, 40, 26, 6, 0x2C3A5C, 0x121A30, UIArt::GOLD, 1.5));
     button->addChild(UIArt::arrow(dir, 14, UIArt::GOLD));
     button->buttonMode = true;
     return button;
 }
 
+// The band across the top, its gold edge stepping down to the right.
+std::shared_ptr<rt::Shape> band() {
+    auto band = std::make_shared<rt::Shape>();
+    auto& g = band->graphics;
+    g.beginGradientFill(rt::GradientType::Linear, {0x26305A, 0x10162E}, {0.95, 0.95}, {0, 255},
+                        rt::Graphics::gradientBox(800, 64, std::numbers::pi / 2));
+    g.moveTo(0, 0);
+    g.lineTo(800, 0);
+    g.lineTo(800, 50);
+    g.lineTo(360, 50);
+    g.lineTo(340, 64);
+    g.lineTo(0, 64);
+    g.lineTo(0, 0);
+    g.endFill();
+    g.beginFill(UIArt::GOLD);
+    g.moveTo(0, 64);
+    g.lineTo(340, 64);
+    g.lineTo(360, 50);
+    g.lineTo(800, 50);
+    g.lineTo(800, 53);
+    g.lineTo(362, 53);
+    g.lineTo(342, 67);
+    g.lineTo(0, 67);
+    g.endFill();
+    return band;
+}
+
+// Behind everything: the backdrop lit from behind the board, the sides' colours glowing up
+// from the floor where their previews stand, the floor band the previews stand on, and the
+// band across the top.
+std::shared_ptr<rt::Sprite> backdrop() {
+    auto art = std::make_shared<rt::Sprite>();
+    art->addChild(UIArt::backdrop());
+    art->addChild(UIArt::rays(400, 230, 0x6A80D0, 0.16, 18));
+    auto sides = std::make_shared<rt::Shape>();
+    auto& g = sides->graphics;
+    for (auto [x, color] : {std::pair{140.0, UIArt::P1}, std::pair{660.0, UIArt::P2}}) {
+        g.beginGradientFill(rt::GradientType::Radial, {color, color}, {0.45, 0}, {0, 255},
+                            rt::Graphics::gradientBox(420, 360, 0, x - 210, 330));
+        g.drawRect(x - 210, 330, 420, 270);
+        g.endFill();
+    }
+    UIArt::floorBand(g, 500, 0x3A0C10, 0x140408, 0.9);
+    art->addChild(sides);
+    art->addChild(UIArt::vignette());
+    art->addChild(band());
+    return art;
+}
+
+// The heading and the board the grids lie on, hidden together in the stage step. The
+// heading stands right of the top-left corner, where the phone's select pad shows its back
+// button.
+std::shared_ptr<rt::Sprite> header() {
+    auto art = std::make_shared<rt::Sprite>();
+    art->addChild(UIArt::plate(136, 86, 528, 270, 16, 0x1A2240, 0x0C1024, UIArt::RIM, 1.5, 0.82));
+    art->addChild(UIArt::corners(130, 80, 540, 282, 26, 4, UIArt::GOLD));
+    auto caption = UIArt::heading("SELECT", 30, UIArt::GOLD);
+    caption->x = 180;
+    caption->y = 10;
+    art->addChild(caption);
+    auto cn = UIArt::caption("选择角色", 20, UIArt::WHITE);
+    cn->x = 250;
+    cn->y = 18;
+    art->addChild(cn);
+    return art;
+}
+
 }  // namespace
 
 StgSelect::StgSelect() : MovieClip(2) {
-    place(1, 2, "backdrop", [] {
-        auto shape = UIArt::box(0, 0, 800, 600, 0x0B1020, 1, 0);
-        auto& g = shape->graphics;
-        g.beginFill(0x16203A);
-        g.drawRect(0, 0, 800, 70);
-        g.endFill();
-        g.beginFill(0x8A1C1C);
-        g.drawRect(0, 500, 800, 100);
-        g.endFill();
-        return shape;
-    });
-    // Right of the top-left corner, where the phone's select pad shows its back button.
-    place(1, 2, "title", [] { return UIArt::caption("SELECT  选择角色", 26, 0xFFFFFF); }).at(112, 18);
+    place(1, 2, "backdrop", backdrop);
+    place(1, 2, "title", header);
     place(1, 2, "bg", [] { return std::make_shared<rt::Sprite>(); });
-    place(1, 2, "up", [] { return pageButton(-2); }).at(720, 35);
-    place(1, 2, "down", [] { return pageButton(2); }).at(770, 35);
+    place(1, 2, "up", [] { return pageButton(-2); }).at(720, 25);
+    place(1, 2, "down", [] { return pageButton(2); }).at(770, 25);
     downListener_ = [this](rt::Event&) { pageDown(); };
     upListener_ = [this](rt::Event&) { pageUp(); };
     frameListener_ = [this](rt::Event&) { step(); };

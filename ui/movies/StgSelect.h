@@ -1,5 +1,5 @@
 #pragma once
-// "stg_select", the select screen's root clip: a backdrop, the header `title`, the
+// "stg_select", the select screen's root clip: a backdrop, the heading and board `title`, the
 // container `bg` for the grid cells and cursors, and the page buttons `up` and `down`. On
 // its second frame, where it stops, it sets up the page scroll: five pages 600 px apart; a
 // click (a tap on touch builds) on `down` or `up` scrolls `bg` to the next or previous

@@ -1,10 +1,13 @@
 #pragma once
-// "stg_title", the title screen's clip (95 frames). Frame 1 stands still; from frame 2 the
-// intro plays and stops on frame 58 with "complete"; from the label "menu" (59) the menu
-// part plays and stops on frame 95 with "complete". The child `btnct` holds the main
-// menu. From frame 89 the link button `bu2` opens LINK_URL in the system browser on a tap
-// (touch builds) or a click; with no address set it does nothing. A shake clip in the art
-// shows a frame drawn at random when it appears.
+// "stg_title", the title screen's clip (95 frames): the roster's key art rising over a
+// dusk floor, the game's logo ("logo", "logo_cn") dropping in over it and a blinking prompt.
+// Frame 1 stands still; from frame 2 the intro plays and stops on frame 58 with
+// "complete"; from the label "menu" (59) the menu part moves the art aside and the logo up
+// to the corner, shades the right half for the menu, and stops on frame 95 with
+// "complete". The child `btnct` holds the main menu. From frame 89 the link button `bu2`
+// opens LINK_URL in the system browser on a tap (touch builds) or a click; with no address
+// set it does nothing. A shake clip in the art (the spark behind the logo) shows a frame
+// drawn at random when it appears.
 #include <string>
 
 #include "rt/Listener.h"
@@ -20,7 +23,7 @@ public:
     static constexpr int LINK_ARMED = 89;
     static constexpr int MENU_END = 95;
     // Where the red floor band of the art begins.
-    static constexpr double FLOOR_TOP = 470;
+    static constexpr double FLOOR_TOP = 530;
 
     // The link button's address; none by default.
     static inline std::string LINK_URL;

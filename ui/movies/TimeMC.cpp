@@ -5,7 +5,7 @@
 namespace qarn::uimovies {
 
 TimeMC::TimeMC() : MovieClip(1) {
-    place(1, 1, "plate", [] { return HudArt::rect(-32, -20, 64, 48, HudArt::PANEL, 0.9, HudArt::ACCENT); });
+    place(1, 1, "plate", [] { return HudArt::hexagon(76, 50); }).at(0, 4);
     place(1, 1, "wuxian", [] { return HudArt::text(64, 30, HudArt::ACCENT, rt::TextFormat::Align::Center, "∞"); })
         .at(-32, -19);
     frame(1, [this] { stop(); });

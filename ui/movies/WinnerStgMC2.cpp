@@ -2,6 +2,7 @@
 
 namespace qarn::uimovies {
 
-WinnerStgMC2::WinnerStgMC2() : WinnerStgMC(Layout{.large = 476, .small1 = 24, .small2 = 224, .score = 180}) {}
+// The default layout mirrored across the screen.
+WinnerStgMC2::WinnerStgMC2() : WinnerStgMC(Layout{.winner = 365, .mate1 = 295, .mate2 = 615, .side = 210}) {}
 
 }  // namespace qarn::uimovies

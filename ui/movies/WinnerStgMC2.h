@@ -1,7 +1,7 @@
 #pragma once
 // "winner_stg_mc2", the stage-won screen of the alternative select layout: the clip of
-// "winner_stg_mc" (WinnerStgMC) with the large win picture on the right, the two small
-// ones and the score on the left.
+// "winner_stg_mc" (WinnerStgMC) with the winner and its mates on the right, the heading
+// and the score on the left.
 #include "ui/movies/WinnerStgMC.h"
 
 namespace qarn::uimovies {
