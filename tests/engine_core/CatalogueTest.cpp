@@ -208,7 +208,7 @@ TEST_F(CatalogueTest, ShippedConfigurationIsReadable) {
 }
 
 // Every face and stage picture the shipped catalogue names is there in the built game:
-// fighters have all four faces, assists their small and big ones, stages their picture.
+// fighters have all four faces, assists their small, big and win ones, stages their picture.
 TEST_F(CatalogueTest, ShippedConfigurationNamesPicturesTheBuildMade) {
     rt::File::setAppFolder(QARN_SOURCE_DIR);
     ASSERT_EQ(load().backs, 1);
@@ -216,7 +216,7 @@ TEST_F(CatalogueTest, ShippedConfigurationNamesPicturesTheBuildMade) {
     for (const auto& [id, f] : FighterModel::I()->getAllFighters())
         for (const auto* url : {&f->faceUrl, &f->faceBigUrl, &f->faceBarUrl, &f->faceWinUrl}) named.emplace_back(id, *url);
     for (const auto& [id, a] : AssisterModel::I()->getAllAssisters())
-        for (const auto* url : {&a->faceUrl, &a->faceBigUrl}) named.emplace_back(id, *url);
+        for (const auto* url : {&a->faceUrl, &a->faceBigUrl, &a->faceWinUrl}) named.emplace_back(id, *url);
     for (const auto& m : MapModel::I()->getAllMaps()) named.emplace_back(m->id, m->picUrl);
     // The roster grows movie by movie: at least the two fighters, 23 assists and five stages.
     EXPECT_GE(FighterModel::I()->getAllFighters().size(), 2u);

@@ -70,8 +70,8 @@ TEST(TwoCopies, HostAndGuestPlayATeamMatchInStepToItsEnd) {
     const int base = freshPortBase();
     const auto hostStorage = storageFor("team-host");
     const auto guestStorage = storageFor("team-guest");
-    GameProcess host(matchArgs("1,60,1", hostStorage, base), hostStorage);
-    GameProcess guest(matchArgs("", guestStorage, base), guestStorage);
+    GameProcess host(matchArgs("1,60,1", hostStorage, base, true), hostStorage);
+    GameProcess guest(matchArgs("", guestStorage, base, true), guestStorage);
     auto hostStart = host.waitFor("match_start", 60);
     auto guestStart = guest.waitFor("match_start", 60);
     ASSERT_TRUE(hostStart && guestStart) << "the two copies never started a match";

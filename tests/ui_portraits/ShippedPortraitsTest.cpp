@@ -107,12 +107,15 @@ TEST_F(ShippedPortraitsTest, EveryScreenFromTheGridToTheStripShowsTheGeneratedPi
     // Behind each side's preview the fighter stands large, its whole figure turned to the
     // middle of the screen.
     auto winFile = rt::BitmapData::loadPng(dodge->faceWinUrl);
-    ASSERT_TRUE(winFile);
+    auto plainWinFile = rt::BitmapData::loadPng(plain->faceWinUrl);
+    ASSERT_TRUE(winFile && plainWinFile);
     for (const auto& cursor : {select->p1Cursor(), select->p2Cursor()}) {
         const auto& figure = cursor->group->figure();
         ASSERT_TRUE(figure && figure->bitmapData);
-        EXPECT_EQ(figure->bitmapData->compare(*winFile), 0) << "the win picture";
-        EXPECT_GT(figure->height(), AssetManager::FACE_WIN_SIZE.y) << "larger than the card's picture";
+        const auto& shownWin = cursor == select->p1Cursor() ? winFile : plainWinFile;
+        EXPECT_EQ(figure->bitmapData->compare(*shownWin), 0) << "the win picture";
+        EXPECT_GT(figure->height(), 3 * AssetManager::FACE_BIG_SIZE.y) << "larger than the card's picture";
+        EXPECT_GE(figure->getBounds(app().stage().get()).y, 296) << "under the grid's lowest row of cells";
         EXPECT_EQ(figure->scaleX < 0, cursor == select->p2Cursor()) << "player 2's is mirrored";
         EXPECT_EQ(cursor->group->getChildIndex(figure), 0) << "behind the cards";
     }
@@ -128,7 +131,13 @@ TEST_F(ShippedPortraitsTest, EveryScreenFromTheGridToTheStripShowsTheGeneratedPi
                   AssetManager::FACE_SIZE, "assist cell");
     expectPicture(cardFace(select->p1Cursor()->group->current()), p1Assist->faceBigUrl, AssetManager::FACE_BIG_SIZE,
                   "assist preview");
-    EXPECT_FALSE(select->p1Cursor()->group->figure()) << "an assist has no whole figure to show";
+    // The assist stands large behind its card as the fighter did: its own whole figure.
+    auto assistWin = rt::BitmapData::loadPng(p1Assist->faceWinUrl);
+    ASSERT_TRUE(assistWin) << p1Assist->id;
+    const auto& assistFigure = select->p1Cursor()->group->figure();
+    ASSERT_TRUE(assistFigure && assistFigure->bitmapData) << "the assist's figure";
+    EXPECT_EQ(assistFigure->bitmapData->compare(*assistWin), 0) << "the assist's win picture";
+    EXPECT_GT(assistFigure->height(), 3 * AssetManager::FACE_BIG_SIZE.y) << "larger than the card's picture";
 
     press(*p1, {"select"});
     press(*p2, {"select"});
@@ -149,12 +158,12 @@ TEST_F(ShippedPortraitsTest, EveryScreenFromTheGridToTheStripShowsTheGeneratedPi
     ASSERT_EQ(cards.size(), 1u);
     expectPicture(cardFace(cards[0]), dodge->faceBigUrl, AssetManager::FACE_BIG_SIZE, "loading card");
     // The versus splash: each side's lead fighter standing in its half.
-    for (const char* side : {"p1_figure", "p2_figure"}) {
+    for (const auto& [side, shownWin] : {std::pair{"p1_figure", winFile}, std::pair{"p2_figure", plainWinFile}}) {
         auto figure = pictureIn(loading->display() ? std::dynamic_pointer_cast<rt::MovieClip>(loading->display())
                                                              ->child<rt::DisplayObjectContainer>(side)
                                                        : nullptr);
         ASSERT_TRUE(figure) << side;
-        EXPECT_EQ(figure->bitmapData->compare(*winFile), 0) << side;
+        EXPECT_EQ(figure->bitmapData->compare(*shownWin), 0) << side;
     }
     auto assistCard = loading->orderUI()->p1List()->assistCard();
     ASSERT_TRUE(assistCard && assistCard->getFighter());
