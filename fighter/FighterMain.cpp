@@ -48,7 +48,29 @@ void FighterMain::initlize() {
     buffCtrler_->effectCtrler = fighterCtrler_->getEffectCtrl();
     // Scripts reach the buffs as `getBuffCtrl()`; none once the fighter is destroyed.
     method("getBuffCtrl", [this] { return rt::Value(buffCtrler_); });
+    method("getCtrler", [this] { return rt::Value(fighterCtrler_); });
+    method("getCurrentTarget", [this] { return rt::Value(getCurrentTarget()); });
     root->gotoAndStop(rt::Value(data ? data->startFrame + 1 : 2));
+}
+
+std::vector<lumo::RecordField> FighterMain::recordFields() {
+    using lumo::RecordField;
+    return {
+        RecordField("hp", &hp),
+        RecordField("hpMax", &hpMax),
+        RecordField("qi", &qi),
+        RecordField("fzqi", &fzqi),
+        RecordField("energy", &energy),
+        RecordField("speed", &speed),
+        RecordField("jumpPower", &jumpPower),
+        RecordField("actionState", &actionState),
+        RecordField("isSteelBody", &isSteelBody),
+        RecordField("isSuperSteelBody", &isSuperSteelBody),
+        RecordField("defenseRate", &defenseRate),
+        RecordField::accessor(
+            "attackRate", RecordField::Kind::Number, [this] { return rt::Value(attackRate()); },
+            [this](const rt::Value& v) { attackRate(v.toNumber()); }),
+    };
 }
 
 void FighterMain::setActionCtrl(const std::shared_ptr<IFighterActionCtrl>& ctrler) {

@@ -28,6 +28,7 @@
 #include "fighter/ctrler/FighterCtrler.h"
 #include "fighter/models/HitVO.h"
 #include "interfaces/BaseGameSprite.h"
+#include "lumo/utils/IRecord.h"
 #include "rt/ColorTransform.h"
 #include "rt/Maybe.h"
 #include "rt/MovieClip.h"
@@ -40,7 +41,11 @@ class FighterMcCtrler;
 class IFighterActionCtrl;
 class TeamVO;
 
-class FighterMain : public BaseGameSprite {
+// Scripts reach the gauges, statistics, state and armour flags by name (`hp`, `hpMax`,
+// `qi`, `fzqi`, `energy`, `speed`, `jumpPower`, `actionState`, `isSteelBody`,
+// `isSuperSteelBody`, `defenseRate`, `attackRate`) and call `getCtrler`, `getBuffCtrl`
+// and `getCurrentTarget`.
+class FighterMain : public BaseGameSprite, public lumo::IRecord {
 public:
     RT_CLASS("net.korrin.game.qarn.fighter::FighterMain")
 
@@ -146,6 +151,8 @@ public:
     bool hasWankai();
     void die();
     void relive();
+
+    std::vector<lumo::RecordField> recordFields() override;
 
 protected:
     FighterCtrlerPtr fighterCtrler_;

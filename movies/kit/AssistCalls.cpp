@@ -2,13 +2,14 @@
 
 namespace kit {
 
-AssistCalls::AssistCalls(rt::Object& owner, std::string field)
-    : SpriteCalls(EngineRef(owner, std::move(field))),
+AssistCalls::AssistCalls(rt::Object& holder, std::string field)
+    : SpriteCalls(EngineRef(holder, std::move(field))),
       effect(EngineRef(ref(), "effect")),
+      owner(ref(), "getOwner"),
       ownerFighter(EngineRef(ref(), "owner_fighter_ctrler")),
       ownerMachine(EngineRef(ref(), "owner_mc_ctrler")),
-      owner_(ref(), "getOwner"),
-      ownerBuffs_(owner_, "getBuffCtrl") {}
+      ownerEffect(EngineRef(ownerFighter.ref(), "getEffectCtrl")),
+      ownerBuffs_(owner, "getBuffCtrl") {}
 
 Step AssistCalls::moveToTarget(std::optional<double> x, std::optional<double> y, bool face) const {
     auto axis = [](std::optional<double> v) { return v ? rt::Value(*v) : rt::Value(nullptr); };

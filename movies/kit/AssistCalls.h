@@ -20,8 +20,8 @@ namespace kit {
 
 class AssistCalls : public SpriteCalls {
 public:
-    // The controller in `owner`'s field `field`.
-    AssistCalls(rt::Object& owner, std::string field);
+    // The controller in `holder`'s field `field`.
+    AssistCalls(rt::Object& holder, std::string field);
 
     // A none axis is left alone; with `face` it then turns to the target.
     Step moveToTarget(std::optional<double> x, std::optional<double> y, bool face) const;
@@ -41,12 +41,15 @@ public:
 
     // The assist's own effect controller.
     const EffectCalls effect;
-    // The owner's controllers (none when the owner is no fighter) and buffs.
+    // The calling sprite itself (`getOwner`: its record fields by name, `hp`, `speed`,
+    // `fzqi`), its controllers (none when the owner is no fighter) and buffs.
+    const EngineRef owner;
     const FighterCalls ownerFighter;
     const MachineCalls ownerMachine;
+    // The owner's own effect controller (its trail, its glow).
+    const EffectCalls ownerEffect;
 
 private:
-    EngineRef owner_;
     EngineRef ownerBuffs_;
 };
 

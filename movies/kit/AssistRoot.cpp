@@ -11,11 +11,16 @@ AssistRoot::AssistRoot(int totalFrames, std::vector<Attack> attacks)
     : DrawnClip(totalFrames), attacks_(std::move(attacks)) {
     at(1, [this] { MovieClip::stop(); });
     method("setAssistCtrler", [this](rt::Value c) {
+        if (auto ctrler = c.toObject(); keepDefine_ && ctrler) set("defineAction", ctrler->get("defineAction"));
         set("$assisterCtrler", std::move(c));
         call("defineActions");
     });
     method("defineActions", [this] {
-        for (const auto& a : attacks_) ctrl.defineAction(a);
+        if (!keepDefine_) {
+            for (const auto& a : attacks_) ctrl.defineAction(a);
+            return;
+        }
+        defineThroughKept(*this, attacks_);
     });
     // The assist's portrait is its first actor, the character itself.
     FacePicture::offer(*this, [this] { return art.figure(0); });

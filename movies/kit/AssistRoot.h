@@ -46,11 +46,15 @@ protected:
     // own handler editing sprites); none before the engine hands it over, and a member
     // used on none raises rt::ScriptError.
     rt::Ref<qarn::AssisiterCtrler> assister() const;
+    // The hook also keeps the controller's `defineAction` in the root's field of that
+    // name, and the table is registered through the kept operation.
+    void keepDefineAction() { keepDefine_ = true; }
 
     const AssistCalls ctrl{*this, "$assisterCtrler"};
 
 private:
     std::vector<Attack> attacks_;
+    bool keepDefine_ = false;
 };
 
 }  // namespace kit

@@ -6,6 +6,7 @@
 //   {"atm1", 5, 2, 3, 0, 500, 0, true},
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "rt/Object.h"
 
@@ -25,5 +26,9 @@ struct Attack {
     // The plain object handed to the controller's defineAction.
     rt::ObjectPtr definition() const;
 };
+
+// Registers the table through the `defineAction` operation a root keeps in its field of
+// that name; rt::ScriptError when the field holds none.
+void defineThroughKept(const rt::Object& root, const std::vector<Attack>& table);
 
 }  // namespace kit

@@ -75,9 +75,7 @@ void FighterRoot::setUp(const Form& f) {
 }
 
 void FighterRoot::defineAttacks(const std::vector<Attack>& table) const {
-    auto define = get("defineAction").as<rt::Function>();
-    if (!define) throw rt::ScriptError("call on none: defineAction is not set");
-    for (const auto& a : table) define->invoke({a.id, a.definition()});
+    defineThroughKept(*this, table);
 }
 
 void FighterRoot::offerFace(Figure figure, FigurePicture::Poses poses) {

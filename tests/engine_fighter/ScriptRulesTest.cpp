@@ -86,3 +86,25 @@ TEST_F(ScriptRules, AScriptCallingAMemberOfAnUnsetFieldEndsAloneAndTheFightGoesO
     EXPECT_GT(clip->currentFrame(), 3);     // the fighter went on stepping
     EXPECT_FALSE(b.fighter->isDestoryed());
 }
+
+// Assist scripts read and write their caller through `getOwner()`: its gauges, statistics,
+// state and armour by name (a write reaches the fighter the engine reads), its
+// controllers and its current target by the getters.
+TEST_F(ScriptRules, TheFighterAnswersItsGaugesStateAndControllersByName) {
+    auto& f = *b.fighter;
+    f.set("fzqi", 40);
+    f.set("hp", 500);
+    f.set("speed", f.get("speed").toNumber() * 2);
+    f.set("actionState", 21);
+    EXPECT_EQ(f.fzqi, 40);
+    EXPECT_EQ(f.hp, 500);
+    EXPECT_EQ(f.speed, 12);
+    EXPECT_EQ(f.actionState, 21);
+    f.attackRate(1.3);
+    f.isSuperSteelBody = true;
+    EXPECT_DOUBLE_EQ(f.get("attackRate").toNumber(), 1.3);
+    EXPECT_TRUE(f.get("isSuperSteelBody").toBool());
+    EXPECT_EQ(f.get("hpMax").toNumber(), f.hpMax);
+    EXPECT_EQ(f.call("getCtrler").as<qarn::FighterCtrler>().get(), f.getCtrler().get());
+    EXPECT_FALSE(f.call("getCurrentTarget").isObject()) << "no enemy team: no target";
+}
