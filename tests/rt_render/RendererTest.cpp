@@ -375,33 +375,31 @@ TEST_F(RendererTest, LargePicturesHeldStillKeepACopyOfThePartInView) {
 
 // Pictures drawn at whole pixels, with and without opacity, over or added, blend to the
 // very pixels cairo gives: semi-transparent, opaque and empty pixels over a varied
-// backdrop, cut by the stage's edge, in widths that end between wide steps.
+// backdrop, cut by the stage's edge, in widths that end between wide steps. The picture
+// has clear and opaque stretches that start between wide steps, which a picture drawn
+// again skips and copies, also after its pixels changed.
 TEST_F(RendererTest, PicturesAtWholePixelsBlendAsCairoDoes) {
     uint32_t seed = 7;
     auto next = [&] { return seed = seed * 1103515245 + 12345, seed >> 8; };
-    auto noise = [&](int w, int h) {
+    auto noise = [&](int w, int h, bool stretches) {
         auto b = rt::BitmapData::make(w, h, true, 0);
         rt::PixelView v = b->view();
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
+                const int clearTo = 5 + y % 13, opaqueTo = clearTo + 9 + y % 17;
                 uint32_t pick = next() % 4, a = pick == 0 ? 0 : pick == 1 ? 255 : next() % 256;
+                if (stretches && x < clearTo) a = 0;
+                if (stretches && x >= clearTo && x < opaqueTo) a = 255;
                 v.row(y)[x] = a << 24 | next() % (a + 1) << 16 | next() % (a + 1) << 8 | next() % (a + 1);
             }
         b->touched();
         return b;
     };
-    auto back = noise(100, 60), top = noise(45, 37);
+    auto back = noise(100, 60, false), top = noise(45, 37, true);
     stage.addChild(rt::make<rt::Bitmap>(back));
     auto shown = rt::make<rt::Bitmap>(top);
-    shown->x = 70;
-    shown->y = 3;
     stage.addChild(shown);
-    for (auto [alpha, mode] : {std::pair{1.0, rt::BlendMode::Normal}, {0.5, rt::BlendMode::Normal},
-                               {0.333, rt::BlendMode::Normal}, {0.07, rt::BlendMode::Normal},
-                               {1.0, rt::BlendMode::Add}, {0.29, rt::BlendMode::Add}}) {
-        SCOPED_TRACE(alpha);
-        shown->alpha = alpha;
-        shown->blendMode = mode;
+    auto differing = [&](int x0, int y0, double alpha, rt::BlendMode mode) {
         auto frame = renderer.renderStage();
         cairo_surface_t* want = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 100, 60);
         cairo_t* cr = cairo_create(want);
@@ -409,21 +407,39 @@ TEST_F(RendererTest, PicturesAtWholePixelsBlendAsCairoDoes) {
         cairo_paint(cr);
         cairo_set_source_surface(cr, back->surface(), 0, 0);
         cairo_paint(cr);
-        cairo_set_source_surface(cr, top->surface(), 70, 3);
+        cairo_set_source_surface(cr, top->surface(), x0, y0);
         if (mode == rt::BlendMode::Add) cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
         cairo_paint_with_alpha(cr, alpha);
         cairo_destroy(cr);
         cairo_surface_flush(want);
-        int differing = 0;
+        int n = 0;
         for (int y = 0; y < 60; ++y) {
             auto* got = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(frame.pixels) + y * frame.stride);
             auto* exp = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(want) +
                                                           y * cairo_image_surface_get_stride(want));
-            for (int x = 0; x < 100; ++x) differing += got[x] != exp[x];
+            for (int x = 0; x < 100; ++x) n += got[x] != exp[x];
         }
         cairo_surface_destroy(want);
-        EXPECT_EQ(differing, 0);
+        return n;
+    };
+    for (auto [x, y] : {std::pair{70, 3}, {-11, 30}, {3, -5}}) {
+        shown->x = x;
+        shown->y = y;
+        for (auto [alpha, mode] : {std::pair{1.0, rt::BlendMode::Normal}, {0.5, rt::BlendMode::Normal},
+                                   {0.333, rt::BlendMode::Normal}, {0.07, rt::BlendMode::Normal},
+                                   {1.0, rt::BlendMode::Add}, {0.29, rt::BlendMode::Add}}) {
+            SCOPED_TRACE(testing::Message() << x << "," << y << " at " << alpha);
+            shown->alpha = alpha;
+            shown->blendMode = mode;
+            EXPECT_EQ(differing(x, y, alpha, mode), 0);
+        }
     }
+    shown->alpha = 1;
+    shown->blendMode = rt::BlendMode::Normal;
+    EXPECT_EQ(differing(3, -5, 1, rt::BlendMode::Normal), 0);
+    top->fillRect({0, 0, 20, 37}, 0xFF336699);
+    top->fillRect({30, 0, 15, 37}, 0);
+    EXPECT_EQ(differing(3, -5, 1, rt::BlendMode::Normal), 0) << "the changed pixels are drawn";
 }
 
 TEST_F(RendererTest, BitmapsAreSmoothedOnlyAtHighQuality) {
