@@ -29,6 +29,9 @@ constexpr uint64_t kKeepFrames = 120;
 // resampled while drawing.
 constexpr double kMaxResampledSide = 2048;
 constexpr double kResampledMargin = 96;
+// A vector picture with this many times the pixels of the view (and its margin) is drawn
+// for the part in view only.
+constexpr double kPartFactor = 2;
 
 cairo_matrix_t toCairo(const Matrix& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
 
@@ -272,6 +275,9 @@ struct Compositor::Entry {
     double scale = 0;
     int ox = 0, oy = 0;
     bool antialias = true;
+    // The whole picture's area and, when only a part of it was drawn, that part, in the
+    // picture's pixels from the object's origin (else empty).
+    Rectangle pictureWhole, picturePart;
     // What was drawn last, for how many frames before this one, and how long what came
     // before it lasted; and the copy resampled for it: its pixel (0, 0) lies at (rx, ry)
     // when the translation is (rtx, rty), and moves with it by whole pixels.
@@ -486,16 +492,46 @@ cairo_surface_t* Compositor::picture(Entry& e, const DisplayObject& o, const Mat
     double shown = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
     if (!(shown > 1e-6) || !std::isfinite(shown)) return nullptr;
     uint64_t version = o.contentVersion();
-    bool fresh = e.picture && e.version == version && e.antialias == antialias && shown <= e.scale * kGrowLimit &&
-                 shown >= e.scale * kShrinkLimit;
-    if (!fresh) {
+    bool same = e.picture && e.version == version && e.antialias == antialias && shown <= e.scale * kGrowLimit &&
+                shown >= e.scale * kShrinkLimit;
+    // The part of the object's picture at `scale` that the view shows, in the picture's
+    // pixels from the object's origin.
+    auto inView = [&](double scale) {
+        Rectangle r = Matrix::scaling(1 / scale, 1 / scale).concat(m).inverted().applyRect(view_);
+        return Rectangle{std::floor(r.x), std::floor(r.y), std::ceil(r.right()) - std::floor(r.x),
+                         std::ceil(r.bottom()) - std::floor(r.y)};
+    };
+    // A picture of a part still covers what shows now.
+    if (same && !e.picturePart.isEmpty()) {
+        Rectangle needed = inView(e.scale).intersection(e.pictureWhole);
+        same = needed.isEmpty() || e.picturePart.containsRect(needed);
+    }
+    if (!same) {
+        // Drawn again only for the part in view, the scale stays: the pixels are those a
+        // picture of the whole would have there.
+        const bool partMoved = e.picture && e.version == version && e.antialias == antialias &&
+                               shown <= e.scale * kGrowLimit && shown >= e.scale * kShrinkLimit;
         Rectangle b = o.contentBounds();
-        // Scales in steps of a quarter octave, so that a slow zoom rasterises seldom.
-        double scale = std::exp2(std::round(std::log2(shown) * 4) / 4);
-        scale = std::min({scale, (kMaxPictureSide - 4) / b.width, (kMaxPictureSide - 4) / b.height});
+        double scale = e.scale;
+        if (!partMoved) {
+            // Scales in steps of a quarter octave, so that a slow zoom rasterises seldom.
+            scale = std::exp2(std::round(std::log2(shown) * 4) / 4);
+            scale = std::min({scale, (kMaxPictureSide - 4) / b.width, (kMaxPictureSide - 4) / b.height});
+        }
         int x0 = static_cast<int>(std::floor(b.x * scale)) - 1, y0 = static_cast<int>(std::floor(b.y * scale)) - 1;
         int x1 = static_cast<int>(std::ceil(b.right() * scale)) + 1;
         int y1 = static_cast<int>(std::ceil(b.bottom() * scale)) + 1;
+        const Rectangle whole{double(x0), double(y0), double(x1 - x0), double(y1 - y0)};
+        // A picture much larger than the view: only the part in view, with room for moves.
+        Rectangle part;
+        Rectangle view = inView(scale);
+        view.inflate(kResampledMargin, kResampledMargin);
+        if (whole.width * whole.height > kPartFactor * view.width * view.height) {
+            part = whole.intersection(view);
+            if (part.isEmpty()) part = {whole.x, whole.y, 1, 1};
+            x0 = static_cast<int>(part.x), y0 = static_cast<int>(part.y);
+            x1 = static_cast<int>(part.right()), y1 = static_cast<int>(part.bottom());
+        }
         SurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, x1 - x0, y1 - y0));
         if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
         cairo_t* pc = cairo_create(s.get());
@@ -512,6 +548,8 @@ cairo_surface_t* Compositor::picture(Entry& e, const DisplayObject& o, const Mat
         e.ox = x0;
         e.oy = y0;
         e.antialias = antialias;
+        e.pictureWhole = whole;
+        e.picturePart = part;
         ++stats_.rasterised;
     }
     pm = Matrix{1 / e.scale, 0, 0, 1 / e.scale, e.ox / e.scale, e.oy / e.scale}.concat(m);

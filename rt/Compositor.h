@@ -1,6 +1,7 @@
 #pragma once
-// Draws display trees with cairo. Vector content is rasterised into a picture per object,
-// kept while its content version and the scale it is shown at stay about the same; each
+// Draws display trees with cairo. Vector content is rasterised into a picture per object
+// (of a drawing far larger than the view, the part in view with room for moves), kept
+// while its content version and the scale it is shown at stay about the same; each
 // draw composites those pictures with their transforms, colour transforms (on a cached
 // tinted copy, shared by objects showing the same source) and blend modes. A picture
 // shown turned or scaled the same way for more than a frame is kept resampled in device

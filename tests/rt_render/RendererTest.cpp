@@ -467,6 +467,55 @@ TEST_F(RendererTest, BitmapsAreSmoothedOnlyAtHighQuality) {
     EXPECT_EQ(greys(), 0);
 }
 
+// A drawing far larger than the view is rasterised for the part in view only (with room
+// for moves): what shows is what a picture of the whole shows there, within a level of
+// antialiasing, and moves within the room draw nothing again.
+TEST_F(RendererTest, AVectorPictureFarLargerThanTheViewIsDrawnForThePartInView) {
+    auto art = [] {
+        auto s = rt::make<rt::Shape>();
+        for (int i = 0; i < 40; ++i) {
+            s->graphics.lineStyle(1.5 + i % 3, 0x203040 + i * 0x050301, 0.8);
+            s->graphics.moveTo(i * 10.3, 0);
+            s->graphics.lineTo(400 - i * 7.1, 400);
+        }
+        s->graphics.lineStyle();
+        s->graphics.beginFill(0xE06020, 0.6);
+        s->graphics.drawCircle(230.5, 170.25, 120);
+        s->graphics.endFill();
+        return s;
+    };
+    for (double scale : {1.0, 1.5}) {
+        SCOPED_TRACE(scale);
+        // The whole drawn into a picture of its size, and the stage's view of it.
+        auto whole = rt::BitmapData::make(400 * scale, 400 * scale, true, 0);
+        whole->draw(*art(), rt::Matrix::scaling(scale, scale));
+        auto shape = art();
+        shape->scaleX = shape->scaleY = scale;
+        stage.addChild(shape);
+        auto shows = [&](int dx, int dy) {
+            shape->x = -dx;
+            shape->y = -dy;
+            auto frame = renderer.renderStage();
+            int apart = 0;
+            for (int y = 0; y < 60; ++y)
+                for (int x = 0; x < 100; ++x) {
+                    uint32_t got = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(frame.pixels) +
+                                                                      y * frame.stride)[x];
+                    uint32_t want = rt::PixelView::over(whole->view().row(y + dy)[x + dx], 0xFF000000u);
+                    if (!near(got, want, 1)) ++apart;
+                }
+            return apart;
+        };
+        EXPECT_EQ(shows(150, 120), 0);
+        const auto drawn = renderer.stats().rasterised;
+        EXPECT_EQ(shows(210, 160), 0);
+        EXPECT_EQ(renderer.stats().rasterised, drawn) << "within the room around the part";
+        EXPECT_EQ(shows(30, 300), 0);
+        EXPECT_EQ(renderer.stats().rasterised, drawn + 1) << "beyond it";
+        stage.removeChild(shape);
+    }
+}
+
 TEST_F(RendererTest, AFilteredLayerWiderThanTheStageIsReusedWhileItHoldsStill) {
     // A map layer three stages wide, greyed: only the part on the stage is filtered.
     auto map = rt::make<rt::Sprite>();
