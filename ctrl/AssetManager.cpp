@@ -177,6 +177,8 @@ void AssetManager::loadPictures() {
     for (const auto& [id, av] : AssisterModel::I()->getAllAssisters()) {
         add(av->faceUrl);
         add(av->faceBigUrl);
+        // The whole figure the select screen's preview shows large, as a fighter's.
+        add(av->faceWinUrl);
     }
     // A record without a picture has nothing to load: it is left out rather than asked for by an empty path.
     for (const auto& mv : MapModel::I()->getAllMaps()) add(mv->picUrl);

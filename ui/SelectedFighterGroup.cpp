@@ -1,5 +1,7 @@
 #include "ui/SelectedFighterGroup.h"
 
+#include <algorithm>
+
 #include "ctrl/AssetManager.h"
 #include "rt/Tween.h"
 #include "utils/ResUtils.h"
@@ -42,11 +44,13 @@ void SelectedFighterGroup::updateFighter(const FighterPtr& vo) {
 void SelectedFighterGroup::showFigure(const FighterPtr& vo) {
     // The win picture enlarged, its feet hidden behind the top of the cards, the figure
     // standing over the card's outer part: the left for player 1, the right for player 2,
-    // whose figure is mirrored to face the middle.
-    constexpr double scale = 1.25, sink = 14, middle = 100;
+    // whose figure is mirrored to face the middle. It stays under the grid's lowest row of
+    // cells (a full grid's third row ends 230 px above the cards), so that it hides none.
+    constexpr double sink = 14, middle = 100, tallest = 238;
     if (figure_) removeChild(figure_);
     figure_ = vo ? AssetManager::I()->getFighterFaceWin(*vo) : nullptr;
     if (!figure_) return;
+    const double scale = std::min(1.25, tallest / figure_->height());
     const double w = figure_->width() * scale;
     figure_->y = sink - figure_->height() * scale;
     figure_->scaleY *= scale;

@@ -1,9 +1,9 @@
 #pragma once
 // The preview stack of one side's picks at the bottom of the select screen: face cards of
 // one clip class, the newest (current) one in front at y 0 with its name, the older ones
-// stacked above it, smaller and fainter. Behind them the current fighter stands large, its
-// whole figure (the fighter's win picture) turned towards the middle of the screen; an
-// assist, which has no such picture, shows on its card only.
+// stacked above it, smaller and fainter. Behind them the current fighter or assist stands
+// large, its whole figure (its win picture) turned towards the middle of the screen; a
+// record without that picture shows on its card only.
 //
 //   auto group = rt::make<SelectedFighterGroup>("selected_item_p1_mc", true);
 //   group->addFighter(nullptr);            // an empty card the cursor then fills
@@ -33,7 +33,7 @@ public:
     void updateFighter(const FighterPtr& vo);
     const std::vector<SelectedFighterUIPtr>& entries() const { return entries_; }
     const SelectedFighterUIPtr& current() const { return current_; }
-    // The current fighter's figure behind the cards; none for an assist or no fighter.
+    // The current pick's figure behind the cards; none without a pick or its win picture.
     const rt::BitmapPtr& figure() const { return figure_; }
     void destory();
 

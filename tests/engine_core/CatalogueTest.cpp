@@ -208,7 +208,7 @@ TEST_F(CatalogueTest, ShippedConfigurationIsReadable) {
 }
 
 // Every face and stage picture the shipped catalogue names is there in the built game:
-// fighters have all four faces, assists their small and big ones, stages their picture.
+// fighters have all four faces, assists their small, big and win ones, stages their picture.
 TEST_F(CatalogueTest, ShippedConfigurationNamesPicturesTheBuildMade) {
     rt::File::setAppFolder(QARN_SOURCE_DIR);
     ASSERT_EQ(load().backs, 1);
@@ -216,9 +216,9 @@ TEST_F(CatalogueTest, ShippedConfigurationNamesPicturesTheBuildMade) {
     for (const auto& [id, f] : FighterModel::I()->getAllFighters())
         for (const auto* url : {&f->faceUrl, &f->faceBigUrl, &f->faceBarUrl, &f->faceWinUrl}) named.emplace_back(id, *url);
     for (const auto& [id, a] : AssisterModel::I()->getAllAssisters())
-        for (const auto* url : {&a->faceUrl, &a->faceBigUrl}) named.emplace_back(id, *url);
+        for (const auto* url : {&a->faceUrl, &a->faceBigUrl, &a->faceWinUrl}) named.emplace_back(id, *url);
     for (const auto& m : MapModel::I()->getAllMaps()) named.emplace_back(m->id, m->picUrl);
-    EXPECT_EQ(named.size(), 4u + 23 * 2 + 5);
+    EXPECT_EQ(named.size(), 4u + 23 * 3 + 5);
     for (const auto& [id, url] : named) {
         EXPECT_FALSE(url.empty()) << id << " names no picture";
         EXPECT_TRUE(fs::is_regular_file(fs::path(QARN_APP_DIR) / url)) << id << ": " << url;

@@ -2,8 +2,10 @@
 // contact sheet (screens/contact_sheet.png beside the app folder): the logo and the
 // start-up cover, the title and its menu, the select grids and the stage chooser on every
 // stage, the fight loading splash, a fight with its HUD, the pause menu, the move list and
-// a confirmation, stage won, continue, game over, all cleared, the settings, the credits,
-// how to play, and the LAN screen with its room dialog. Each stage is also chosen in the
+// a confirmation, stage won, continue, game over, all cleared, the settings, the key set-up
+// and its prompt, the credits, how to play, the LAN screen with its room dialog, the room
+// and the room search, the phone's touch-button settings, and the team select with
+// the team's order on the loading screen. Each stage is also chosen in the
 // chooser and fought on.
 #include <gtest/gtest.h>
 
@@ -15,16 +17,21 @@
 #include "data/GameMode.h"
 #include "data/MapModel.h"
 #include "map/MapMain.h"
+#include "mob/ctrls/LANClientCtrl.h"
 #include "mob/ctrls/LANGameCtrl.h"
+#include "mob/ctrls/LANServerCtrl.h"
 #include "mob/lan/LANGameState.h"
 #include "mob/screenpad/ScreenPadManager.h"
+#include "mob/utils/ScreenScaler.h"
 #include "mob/utils/UIAssetUtil.h"
+#include "mob/views/SetScreenBtnView.h"
 #include "rt/Bitmap.h"
 #include "state/GameLoadingState.h"
 #include "state/GameState.h"
 #include "state/LoadingState.h"
 #include "state/MenuState.h"
 #include "state/SelectFighterStage.h"
+#include "state/SettingState.h"
 #include "support/ContactSheet.h"
 #include "support/ScreenWalk.h"
 #include "ui/GameUI.h"
@@ -206,6 +213,12 @@ TEST_F(ScreenSheetTest, EveryScreenIsDrawnOnTheContactSheet) {
     press(keys::J);
     wait(0.5);
     shot("key_setup");
+    press(keys::J);  // SET ALL: the prompt asks for each key in turn
+    wait(0.3);
+    shot("key_prompt");
+    for (unsigned key : {keys::W, keys::S, keys::A, keys::D, keys::J, unsigned('K'), unsigned('L'), unsigned('U'),
+                         unsigned('I'), unsigned('O')})
+        press(key);
     game->stageCtrl()->clean();
     game->goCredits();
     wait(0.5);
@@ -232,9 +245,75 @@ TEST_F(ScreenSheetTest, EveryScreenIsDrawnOnTheContactSheet) {
     ASSERT_TRUE(stepUntil([&] { return lan->dialog() != nullptr; }));
     wait(0.6);
     shot("lan_room_dialog");
+    // OK opens the room; back leaves it; JOIN searches for rooms.
+    auto& net = qarn::LANGameCtrl::I()->net;
+    const auto savedNet = net;
+    net.tcpPort = 0;
+    net.udpServerPort = 27961;
+    net.udpClientPort = 27962;
+    auto room = lan->dialog();
+    while (room->keyFocus() != int(room->items().size())) press(keys::S);
+    // The view the choice opened, pictured, then left with the back key.
+    auto visit = [&](qarn::LANGameState::View view, const char* name) {
+        EXPECT_TRUE(stepUntil([&] { return lan->view() == view; })) << name;
+        wait(0.5);
+        shot(name);
+        press(keys::ESC);
+        EXPECT_TRUE(stepUntil([&] { return lan->view() == qarn::LANGameState::View::MAIN; })) << name << " left";
+    };
+    press(keys::J);
+    visit(qarn::LANGameState::View::HOST, "lan_room");
+    press(keys::S);
+    press(keys::J);  // JOIN
+    visit(qarn::LANGameState::View::CLIENT, "lan_search");
+    qarn::LANClientCtrl::I()->dispose();
+    qarn::LANServerCtrl::I()->stopServer();
+    net = savedNet;
     game->stageCtrl()->removeAllLayer();
+
+    // The phone's touch-button settings over the settings screen (its layout editor places
+    // the phone's touch pad, which the walks of the desktop window picture).
+    game->goOption();
+    auto settings = waitForScreen<qarn::SettingState>(app(), 30);
+    ASSERT_TRUE(settings);
+    // The phone's views place themselves by the device screen, which its scaler measures.
+    app().stage()->fullScreenWidth = 800;
+    app().stage()->fullScreenHeight = 600;
+    auto scaler = rt::make<qarn::ScreenScaler>(game->root());
+    scaler->attach(app().stage());
+    auto touch = rt::make<qarn::SetScreenBtnView>();
+    touch->cover(settings->list());
+    game->root()->addChild(touch);
+    wait(0.5);
+    shot("touch_buttons");
+    touch->close();
+    game->stageCtrl()->clean();
     game->goMenu();
     qarn::ScreenPadManager::destory();
+
+    // Team arcade: the team's order is picked on the fight loading screen.
+    qarn::GameMode::currentMode = qarn::GameMode::TEAM_ACRADE;
+    game->goSelect();
+    auto teamSelect = waitForScreen<qarn::SelectFighterStage>(app(), 60);
+    ASSERT_TRUE(teamSelect);
+    wait(1);
+    shot("select_team");
+    for (int i = 0; i < 5 && teamSelect->selectState() != qarn::SelectFighterStage::SELECT_STATE_ASSIST; ++i) {
+        press(keys::J);
+        wait(1);
+    }
+    press(keys::J);
+    auto order = waitForScreen<qarn::LoadingState>(app(), 150);
+    ASSERT_TRUE(order);
+    wait(1);
+    shot("team_order");
+    for (int i = 0; i < 5 && !order->p1SelectFinish(); ++i) {
+        press(keys::J);
+        wait(1);
+    }
+    ASSERT_TRUE(waitForScreen<qarn::GameState>(app(), 1800)) << order->statusText();
+    game->goMenu();
+    app().step(20);
 
     EXPECT_TRUE(sheet.write());
 }

@@ -27,6 +27,9 @@ public:
     ContactSheet(rt::HeadlessBackend& app, const std::string& folder)
         : app_(app), folder_(std::filesystem::path(QARN_APP_DIR).parent_path() / folder) {
         std::filesystem::create_directories(folder_);
+        // Shots of an earlier run, numbered otherwise, would lie beside this run's.
+        for (const auto& entry : std::filesystem::directory_iterator(folder_))
+            if (entry.path().extension() == ".png") std::filesystem::remove(entry.path());
     }
 
     void shot(const std::string& name) {

@@ -18,6 +18,8 @@
 #include "support/HeadlessApp.h"
 #include "tools/facegen/FaceGenerator.h"
 #include "tools/facegen/PictureList.h"
+#include "ui/movies/CastArt.h"
+#include "ui/movies/GuideArt.h"
 #include "ui/movies/TitleKeyArt.h"
 
 namespace fs = std::filesystem;
@@ -25,6 +27,8 @@ using facegen::FaceGenerator;
 using facegen::Picture;
 using facegen::PictureList;
 using qarn::AssetManager;
+using qarn::uimovies::CastArt;
+using qarn::uimovies::GuideArt;
 using qarn::uimovies::TitleKeyArt;
 
 namespace {
@@ -69,6 +73,8 @@ TEST(FacePictures, TheShippedCatalogueNamesEveryFaceOfTheRosterAndTheStagePictur
         {"assets/face/assist/pincerSlamAssist.png", "assets/assist/pincerSlamAssist.movie", AssetManager::FACE_SIZE, false},
         {"assets/face/assist/creepingAuraAssist_big.png", "assets/assist/creepingAuraAssist.movie",
          AssetManager::FACE_BIG_SIZE, false},
+        {"assets/face/assist/stoneGripAssist_win.png", "assets/assist/stoneGripAssist.movie",
+         AssetManager::FACE_WIN_SIZE, false},
         {"assets/map/map0.png", "assets/map/map0.movie", AssetManager::MAP_PIC_SIZE, true},
     };
     for (const auto& c : cases) {
@@ -78,8 +84,8 @@ TEST(FacePictures, TheShippedCatalogueNamesEveryFaceOfTheRosterAndTheStagePictur
         EXPECT_EQ(p->size, c.size) << c.url;
         EXPECT_EQ(p->stage, c.stage) << c.url;
     }
-    // One fighter with four faces, twenty-three assists with two, five stages.
-    EXPECT_EQ(list.size(), 4u + 23 * 2 + 5);
+    // One fighter with four faces, twenty-three assists with three, five stages.
+    EXPECT_EQ(list.size(), 4u + 23 * 3 + 5);
 }
 
 TEST(FacePictures, ARunWritesTheSameBytesAsTheBuildDidAndEveryCharacterLooksItsOwn) {
@@ -87,9 +93,13 @@ TEST(FacePictures, ARunWritesTheSameBytesAsTheBuildDidAndEveryCharacterLooksItsO
     TempDir dir;
     const auto written = FaceGenerator(app).writeAll(dir.path);
     const auto list = PictureList::fromCatalogue();
-    ASSERT_EQ(written.size(), list.size() + 1);
-    EXPECT_EQ(written.back(), TitleKeyArt::PATH) << "the key art after the catalogue's pictures";
-    EXPECT_EQ(readFile(dir.path / TitleKeyArt::PATH), readFile(fs::path(QARN_APP_DIR) / TitleKeyArt::PATH));
+    ASSERT_EQ(written.size(), list.size() + 3);
+    const std::vector<std::string> screens(written.end() - 3, written.end());
+    EXPECT_EQ(screens, (std::vector<std::string>{std::string(TitleKeyArt::PATH), std::string(CastArt::PATH),
+                                                 std::string(GuideArt::PATH)}))
+        << "the screens' pictures after the catalogue's";
+    for (const auto& path : screens)
+        EXPECT_EQ(readFile(dir.path / path), readFile(fs::path(QARN_APP_DIR) / path)) << path;
     std::set<std::vector<char>> smallFaces;
     int faces = 0;
     for (const auto& picture : list) {

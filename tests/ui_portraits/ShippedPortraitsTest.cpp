@@ -110,7 +110,8 @@ TEST_F(ShippedPortraitsTest, EveryScreenFromTheGridToTheStripShowsTheGeneratedPi
         const auto& figure = cursor->group->figure();
         ASSERT_TRUE(figure && figure->bitmapData);
         EXPECT_EQ(figure->bitmapData->compare(*winFile), 0) << "the win picture";
-        EXPECT_GT(figure->height(), AssetManager::FACE_WIN_SIZE.y) << "larger than the card's picture";
+        EXPECT_GT(figure->height(), 3 * AssetManager::FACE_BIG_SIZE.y) << "larger than the card's picture";
+        EXPECT_GE(figure->getBounds(app().stage().get()).y, 296) << "under the grid's lowest row of cells";
         EXPECT_EQ(figure->scaleX < 0, cursor == select->p2Cursor()) << "player 2's is mirrored";
         EXPECT_EQ(cursor->group->getChildIndex(figure), 0) << "behind the cards";
     }
@@ -126,7 +127,13 @@ TEST_F(ShippedPortraitsTest, EveryScreenFromTheGridToTheStripShowsTheGeneratedPi
                   AssetManager::FACE_SIZE, "assist cell");
     expectPicture(cardFace(select->p1Cursor()->group->current()), p1Assist->faceBigUrl, AssetManager::FACE_BIG_SIZE,
                   "assist preview");
-    EXPECT_FALSE(select->p1Cursor()->group->figure()) << "an assist has no whole figure to show";
+    // The assist stands large behind its card as the fighter did: its own whole figure.
+    auto assistWin = rt::BitmapData::loadPng(p1Assist->faceWinUrl);
+    ASSERT_TRUE(assistWin) << p1Assist->id;
+    const auto& assistFigure = select->p1Cursor()->group->figure();
+    ASSERT_TRUE(assistFigure && assistFigure->bitmapData) << "the assist's figure";
+    EXPECT_EQ(assistFigure->bitmapData->compare(*assistWin), 0) << "the assist's win picture";
+    EXPECT_GT(assistFigure->height(), 3 * AssetManager::FACE_BIG_SIZE.y) << "larger than the card's picture";
 
     press(*p1, {"select"});
     press(*p2, {"select"});

@@ -1,6 +1,7 @@
 #include "tools/facegen/FaceGenerator.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <stdexcept>
 #include <string_view>
@@ -12,6 +13,8 @@
 #include "rt/ColorTransform.h"
 #include "rt/Event.h"
 #include "rt/Matrix.h"
+#include "ui/movies/CastArt.h"
+#include "ui/movies/GuideArt.h"
 #include "ui/movies/TitleKeyArt.h"
 
 namespace facegen {
@@ -91,35 +94,62 @@ rt::BitmapDataPtr FaceGenerator::draw(const Picture& picture) {
     }
 }
 
-rt::BitmapDataPtr FaceGenerator::drawKeyArt(const std::vector<std::string>& cast) {
-    using qarn::uimovies::TitleKeyArt;
-    const double w = TitleKeyArt::WIDTH, h = TitleKeyArt::HEIGHT;
+rt::BitmapDataPtr FaceGenerator::drawGroup(std::string_view path, rt::Point size, const std::vector<std::string>& cast,
+                                           const std::vector<Slot>& slots) {
+    const double w = size.x, h = size.y;
     auto art = rt::BitmapData::make(w, h, true, 0);
-    // Places from the front: the lead in the middle, the near pair, the far pair. Those
-    // right of the middle turn to face it; the farther, the smaller and the darker. They
-    // are drawn from the back.
-    struct Slot {
-        double x, height, shade;
-        const char* pose;
-    };
-    constexpr Slot slots[] = {{0.5, 1, 1, "win"},         {0.27, 0.8, 0.8, "ready"}, {0.73, 0.8, 0.8, "ready"},
-                              {0.1, 0.64, 0.62, "ready"}, {0.9, 0.64, 0.62, "ready"}};
-    const size_t shown = std::min(cast.size(), std::size(slots));
+    // Drawn from the back, so that the front slots stand over the ones behind them.
+    const size_t shown = std::min(cast.size(), slots.size());
     for (size_t i = shown; i-- > 0;) {
         const Slot& s = slots[i];
-        const double fw = w * 0.36, fh = h * s.height, left = w * s.x - fw / 2;
+        const double fw = w * s.width, fh = h * s.height, left = w * s.x - fw / 2, top = h * (1 - s.lift) - fh;
         rt::BitmapDataPtr figure;
         try {
             figure = drawFigure(*root(cast[i]), {fw, fh}, s.pose);
         } catch (const std::exception& e) {
-            throw std::runtime_error(std::string(TitleKeyArt::PATH) + " from " + cast[i] + ": " + e.what());
+            throw std::runtime_error(std::string(path) + " from " + cast[i] + ": " + e.what());
         }
-        const rt::Matrix place = s.x > 0.5 ? rt::Matrix{-1, 0, 0, 1, left + fw, h - fh} : rt::Matrix::translation(left, h - fh);
+        const rt::Matrix place =
+            s.mirrored ? rt::Matrix{-1, 0, 0, 1, left + fw, top} : rt::Matrix::translation(left, top);
         art->draw(*figure, place,
                   rt::ColorTransform{.redMultiplier = s.shade, .greenMultiplier = s.shade, .blueMultiplier = s.shade},
                   rt::BlendMode::Normal, std::nullopt, true);
     }
     return art;
+}
+
+rt::BitmapDataPtr FaceGenerator::drawKeyArt(const std::vector<std::string>& cast) {
+    using qarn::uimovies::TitleKeyArt;
+    // Places from the front: the lead in the middle, the near pair, the far pair. Those
+    // right of the middle turn to face it; the farther, the smaller and the darker.
+    const std::vector<Slot> slots = {{0.5, 0.36, 1, 0, 1, "win", false},
+                                     {0.27, 0.36, 0.8, 0, 0.8, "ready", false},
+                                     {0.73, 0.36, 0.8, 0, 0.8, "ready", true},
+                                     {0.1, 0.36, 0.64, 0, 0.62, "ready", false},
+                                     {0.9, 0.36, 0.64, 0, 0.62, "ready", true}};
+    return drawGroup(TitleKeyArt::PATH, {TitleKeyArt::WIDTH, TitleKeyArt::HEIGHT}, cast, slots);
+}
+
+rt::BitmapDataPtr FaceGenerator::drawCast(const std::vector<std::string>& cast) {
+    using qarn::uimovies::CastArt;
+    // Ranks of up to eight from the front, each farther one higher up the floor, smaller,
+    // darker and half a place aside, so that its figures stand between those in front.
+    constexpr size_t perRank = 8;
+    const size_t ranks = std::max<size_t>(1, (cast.size() + perRank - 1) / perRank);
+    const size_t across = (cast.size() + ranks - 1) / ranks;
+    std::vector<Slot> slots;
+    for (size_t i = 0; i < cast.size(); ++i) {
+        const double rank = double(i / across), place = double(i % across) + 0.5 + 0.5 * (i / across % 2);
+        const double x = place / (double(across) + 0.5);
+        slots.push_back({x, 0.22, 0.66 * (1 - 0.16 * rank), 0.16 * rank, 1 - 0.22 * rank, rank == 0 ? "win" : "ready",
+                         x > 0.5});
+    }
+    return drawGroup(CastArt::PATH, {CastArt::WIDTH, CastArt::HEIGHT}, cast, slots);
+}
+
+rt::BitmapDataPtr FaceGenerator::drawGuide(const std::string& lead) {
+    using qarn::uimovies::GuideArt;
+    return drawGroup(GuideArt::PATH, {GuideArt::WIDTH, GuideArt::HEIGHT}, {lead}, {{0.5, 1, 1, 0, 1, "ready", true}});
 }
 
 std::vector<std::string> FaceGenerator::writeAll(const std::filesystem::path& appDir) {
@@ -132,6 +162,9 @@ std::vector<std::string> FaceGenerator::writeAll(const std::filesystem::path& ap
     };
     for (const Picture& picture : PictureList::fromCatalogue()) write(picture.url, *draw(picture));
     write(std::string(qarn::uimovies::TitleKeyArt::PATH), *drawKeyArt(PictureList::keyArtCast(5)));
+    const auto roster = PictureList::keyArtCast(SIZE_MAX);
+    write(std::string(qarn::uimovies::CastArt::PATH), *drawCast(roster));
+    if (!roster.empty()) write(std::string(qarn::uimovies::GuideArt::PATH), *drawGuide(roster.front()));
     return written;
 }
 

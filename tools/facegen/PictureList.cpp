@@ -44,10 +44,10 @@ private:
 std::vector<Picture> PictureList::fromCatalogue() {
     using qarn::AssetManager;
     Collector pictures;
-    // The start-up load reads the strip and win faces of fighters only.
+    // The start-up load reads the strip faces of fighters only.
     struct Roster {
         const char* path;
-        bool stripAndWin;
+        bool strip;
     };
     for (const Roster& roster : {Roster{"assets/config/fighter.xml", true}, Roster{"assets/config/assist.xml", false}}) {
         auto doc = readConfig(roster.path);
@@ -56,8 +56,7 @@ std::vector<Picture> PictureList::fromCatalogue() {
             fv.initByXML(node);
             pictures.add(fv.faceUrl, fv.fileUrl, AssetManager::FACE_SIZE, false, fv.id, "face");
             pictures.add(fv.faceBigUrl, fv.fileUrl, AssetManager::FACE_BIG_SIZE, false, fv.id, "big");
-            if (!roster.stripAndWin) continue;
-            pictures.add(fv.faceBarUrl, fv.fileUrl, AssetManager::FACE_BAR_SIZE, false, fv.id, "bar");
+            if (roster.strip) pictures.add(fv.faceBarUrl, fv.fileUrl, AssetManager::FACE_BAR_SIZE, false, fv.id, "bar");
             pictures.add(fv.faceWinUrl, fv.fileUrl, AssetManager::FACE_WIN_SIZE, false, fv.id, "win");
         }
     }

@@ -1,8 +1,8 @@
 #pragma once
 // The pictures the content catalogue names: every face picture of the fighters (small,
 // big, HP strip, and the win picture, the fighter's whole figure in its victory pose) and
-// of the assists (small, big), and every stage picture, each with the movie it is drawn
-// from and the size it is shown at; and the cast of the title's key art. Read from the
+// of the assists (small, big, win), and every stage picture, each with the movie it is drawn
+// from and the size it is shown at; and the cast of the screens' group pictures. Read from the
 // configuration in the application folder (rt::File's), with the engine's own record
 // readers.
 #include <string>
@@ -28,8 +28,9 @@ public:
     // std::runtime_error when a configuration file cannot be read, or when a record names
     // a picture but no movie to draw it from.
     static std::vector<Picture> fromCatalogue();
-    // The movies of the characters the title's key art shows, at most `count`: the fighters
-    // in catalogue order, then the assists.
+    // The movies of the roster's characters that the screens' group pictures show (the
+    // title's key art five, the cast line-up all), at most `count`: the fighters in
+    // catalogue order, then the assists.
     static std::vector<std::string> keyArtCast(size_t count);
 };
 

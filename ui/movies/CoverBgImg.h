@@ -1,6 +1,7 @@
 #pragma once
 // "cover_bgimg", the 800 × 600 picture behind the credits and the all-stages-cleared
-// screens: the night sky over the red floor, with a gold horizon glow and stars.
+// screens: the night sky with stars over the red floor, and at the right the whole cast
+// taking its bow (CastArt), lit from behind.
 #include "rt/BitmapData.h"
 
 namespace qarn::uimovies {

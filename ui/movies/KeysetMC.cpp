@@ -18,29 +18,40 @@ std::shared_ptr<rt::Sprite> keyCaps() {
     auto caps = std::make_shared<rt::Sprite>();
     for (size_t i = 0; i < NAMES.size(); ++i) {
         const double y = KeysetMC::CAPS_Y + KeysetMC::CAPS_GAP * static_cast<double>(i);
-        auto name = UIArt::caption(NAMES[i], 16, UIArt::WHITE);
-        name->x = KeysetMC::CAPS_X - 60 - name->width();
+        if (i > 0) caps->addChild(UIArt::box(420, y - KeysetMC::CAPS_GAP / 2, 340, 1, UIArt::RIM, 0.25, 0));
+        auto name = UIArt::caption(NAMES[i], 16, i < 4 ? UIArt::GOLD : UIArt::WHITE);
+        name->x = 432;
         name->y = y - name->height() / 2;
         caps->addChild(name);
         auto cap = std::make_shared<rt::Sprite>();
         cap->name = "k" + std::to_string(i);
         cap->x = KeysetMC::CAPS_X;
         cap->y = y;
-        auto face = std::make_shared<rt::Shape>();
-        face->graphics.lineStyle(2, UIArt::GOLD);
-        face->graphics.beginFill(0x2A3650);
-        face->graphics.drawRoundRect(-40, -19, 80, 38, 8, 8);
-        face->graphics.endFill();
-        cap->addChild(face);
+        // A light cap, so that the page's dark captions read on it.
+        cap->addChild(UIArt::keyCap(84, 36, 8, 0xFFF8E6, 0xCFC4A2, UIArt::INK, 1.5));
         caps->addChild(cap);
     }
     return caps;
 }
 
+// The plates of the page: one under its list on the left, one under the keys on the right
+// with its heading.
+std::shared_ptr<rt::Sprite> plates() {
+    auto art = std::make_shared<rt::Sprite>();
+    art->addChild(UIArt::plate(58, 12, 312, 318, 12, 0x2A3654, 0x101828, UIArt::GOLD, 2, 0.96));
+    art->addChild(UIArt::plate(400, 16, 380, 528, 12, 0x2A3654, 0x101828, UIArt::GOLD, 2, 1));
+    art->addChild(UIArt::plate(412, 26, 356, 38, 8, 0x5A2A1A, 0x2A0E08, UIArt::GOLD, 1, 1));
+    auto heading = UIArt::heading("KEY CONFIG  按键配置", 20, UIArt::GOLD);
+    heading->x = 590;
+    heading->y = 31;
+    art->addChild(heading);
+    return art;
+}
+
 }  // namespace
 
 KeysetMC::KeysetMC() : MovieClip(1) {
-    place(1, 1, "bgart", [] { return UIArt::panel(400, 20, 380, 520); });
+    place(1, 1, "bgart", plates);
     place(1, 1, "keysmc", keyCaps);
     frame(1, [this] { stop(); });
 }

@@ -1,8 +1,9 @@
 #pragma once
-// "keyset_mc", the key set-up page: a panel on the right whose container `keysmc` holds
-// the ten key caps `k0` to `k9` (up, down, left, right, attack, jump, dash, skill, super
-// skill, special), each named on its left. The page centres a key's caption on its cap's
-// origin. It stands still on its one frame.
+// "keyset_mc", the key set-up page: a plate on the left under the page's list, and a
+// panel on the right whose container `keysmc` holds the ten light key caps `k0` to `k9`
+// (up, down, left, right, attack, jump, dash, skill, super skill, special), each named on
+// its row. The page centres a key's caption on its cap's origin. It stands still on its
+// one frame.
 #include "rt/MovieClip.h"
 
 namespace qarn::uimovies {
@@ -11,8 +12,8 @@ class KeysetMC : public rt::MovieClip {
 public:
     RT_CLASS("keyset_mc")
     static constexpr double CAPS_X = 620;
-    static constexpr double CAPS_Y = 60;
-    static constexpr double CAPS_GAP = 50;
+    static constexpr double CAPS_Y = 96;
+    static constexpr double CAPS_GAP = 47;
     KeysetMC();
 };
 

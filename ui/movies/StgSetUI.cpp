@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "rt/Sprite.h"
+#include "ui/movies/GuideArt.h"
 #include "ui/movies/UIArt.h"
 
 namespace qarn::uimovies {
@@ -24,17 +25,15 @@ public:
         label(FADOUT, "key_fadout");
         place(1, OUT, "badge", [] {
             auto badge = std::make_shared<rt::Sprite>();
-            auto cap = std::make_shared<rt::Shape>();
-            cap->graphics.lineStyle(3, UIArt::GOLD);
-            cap->graphics.beginFill(UIArt::PANEL);
-            cap->graphics.drawRoundRect(0, 0, 110, 110, 20, 20);
-            cap->graphics.endFill();
+            auto cap = UIArt::keyCap(110, 100, 12, 0xFFF8E6, 0xCFC4A2, UIArt::GOLD, 3);
+            cap->x = 55;
+            cap->y = 56;
             badge->addChild(cap);
-            auto key = UIArt::centredCaption("KEY", 34, UIArt::GOLD);
+            auto key = UIArt::centredCaption("KEY", 34, UIArt::INK);
             key->x = 55;
             key->y = 30;
             badge->addChild(key);
-            auto cn = UIArt::centredCaption("按键设置", 18, UIArt::WHITE);
+            auto cn = UIArt::heading("按键设置", 18, UIArt::WHITE);
             cn->x = 55;
             cn->y = 124;
             badge->addChild(cn);
@@ -55,11 +54,25 @@ private:
     }
 };
 
+// Behind the list: the backdrop lit from the right where the guide stands, the list's
+// panel down the left (the rows scroll over it), the screen's title plate at the top right
+// and the guide, the lead fighter in its stance, facing the list.
+std::shared_ptr<rt::Sprite> backdrop() {
+    auto art = GuideArt::scene();
+    art->addChild(UIArt::plate(58, 12, 520, 576, 14, 0x1E2842, 0x0C1222, UIArt::GOLD, 2, 0.82));
+    art->addChild(UIArt::corners(50, 4, 536, 592, 26, 4, UIArt::GOLD));
+    art->addChild(UIArt::plate(596, 18, 192, 76, 10, 0x3A2A18, 0x140A06, UIArt::GOLD, 2, 0.92));
+    auto title = UIArt::headingPair("OPTION", "游戏设置", 32, 16, 44);
+    title->x = 692;
+    title->y = 22;
+    art->addChild(title);
+    return art;
+}
+
 }  // namespace
 
 StgSetUI::StgSetUI() : MovieClip(1) {
-    place(1, 1, "bgart", UIArt::backdrop);
-    place(1, 1, "heading", [] { return UIArt::caption("OPTION  设置", 22, UIArt::GOLD); }).at(560, 556);
+    place(1, 1, "bgart", backdrop);
     place(1, 1, "keyFigure", [] { return rt::make<KeyFigure>(); });
     frame(1, [this] { stop(); });
 }

@@ -175,6 +175,23 @@ std::shared_ptr<rt::Sprite> UIArt::button(const std::string& text, double w, dou
     return holder;
 }
 
+std::shared_ptr<rt::Shape> UIArt::keyCap(double w, double h, double depth, uint32_t top, uint32_t bottom,
+                                          uint32_t rim, double rimWidth) {
+    auto cap = std::make_shared<rt::Shape>();
+    auto& g = cap->graphics;
+    const double x = -w / 2, y = -(h + depth) / 2, round = std::min(w, h) / 4;
+    g.beginFill(shade(bottom, 0.35));
+    g.drawRoundRect(x, y + depth, w, h, round, round);
+    g.endFill();
+    g.lineStyle(rimWidth, rim);
+    g.beginGradientFill(rt::GradientType::Linear, {top, bottom}, {1, 1}, {0, 255},
+                        rt::Graphics::gradientBox(w, h, std::numbers::pi / 2, x, y));
+    g.drawRoundRect(x, y, w, h, round, round);
+    g.endFill();
+    g.lineStyle();
+    return cap;
+}
+
 std::shared_ptr<rt::Shape> UIArt::box(double x, double y, double w, double h, uint32_t fill, double fillAlpha,
                                        double rimWidth, uint32_t rim) {
     auto shape = std::make_shared<rt::Shape>();

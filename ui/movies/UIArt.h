@@ -68,6 +68,10 @@ public:
     // A triangle pointing left (`dir` -1) or right (1), up (-2) or down (2), its centre at
     // the origin.
     static std::shared_ptr<rt::Shape> arrow(int dir, double size, uint32_t color);
+    // A key cap: a w × h face with a rim, centred on the origin `depth` above its darker
+    // side, the face shaded from `top` down to `bottom`.
+    static std::shared_ptr<rt::Shape> keyCap(double w, double h, double depth, uint32_t top, uint32_t bottom,
+                                             uint32_t rim, double rimWidth);
     // A bold caption sizing itself from the left.
     static rt::TextFieldPtr caption(const std::string& text, double size, uint32_t color);
     // The caption in a holder whose origin is the middle of its top edge, so a placement
