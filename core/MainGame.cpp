@@ -79,7 +79,8 @@ void MainGame::startLoading(InitBack initBack, InitFail initFail) {
     loading->loadGame(
         [initBack, initFail] {
             try {
-                EffectModel::I()->initlize([](const std::string& n) { return AssetManager::I()->getEffect(n); });
+                // The frames are drawn at the first fight: see EffectModel.
+                EffectModel::I()->prepare([](const std::string& n) { return AssetManager::I()->getEffect(n); });
             } catch (const std::exception& e) {
                 rt::Log::trace(std::string("MainGame.initlize: ") + e.what());
                 if (initFail) initFail(e.what());

@@ -1,10 +1,12 @@
 #include "data/EffectModel.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 #include <vector>
 
 #include "rt/ClassSpace.h"
+#include "rt/Runtime.h"
 
 namespace qarn {
 
@@ -169,6 +171,28 @@ void TableBuilder::steelHits() {
     steel("steel_hit_mfdj", "XG_mfdj");
 }
 
+// The stage's quality set to `quality` while it lives (pictures are drawn at the stage's
+// quality), then back.
+class QualityFor {
+public:
+    explicit QualityFor(std::optional<rt::StageQuality> quality) {
+        auto* runtime = rt::Runtime::current();
+        if (!quality || !runtime) return;
+        stage_ = runtime->stage();
+        kept_ = stage_->quality;
+        stage_->quality = *quality;
+    }
+    ~QualityFor() {
+        if (stage_) stage_->quality = kept_;
+    }
+    QualityFor(const QualityFor&) = delete;
+    QualityFor& operator=(const QualityFor&) = delete;
+
+private:
+    std::shared_ptr<rt::Stage> stage_;
+    rt::StageQuality kept_ = rt::StageQuality::High;
+};
+
 }  // namespace
 
 EffectModel* EffectModel::I() {
@@ -184,9 +208,38 @@ void EffectModel::initlize(const EffectLibrary& library) {
     for (auto& [id, vo] : table.records) effects_.emplace(id, vo);
 }
 
+void EffectModel::prepare(const EffectLibrary& library) {
+    if (!effects_.empty()) return;
+    TableBuilder table;
+    table.build();
+    for (auto& [id, vo] : table.records) vo->checkSymbol(library);
+    for (auto& [id, vo] : table.records) {
+        effects_.emplace(id, vo);
+        pending_.push_back(vo);
+    }
+    library_ = library;
+    if (auto* runtime = rt::Runtime::current()) quality_ = runtime->stage()->quality;
+}
+
+void EffectModel::preRender() const {
+    if (pending_.empty()) return;
+    QualityFor drawnAs(quality_);
+    while (!pending_.empty()) {
+        pending_.front()->cacheBitmapData(library_);
+        pending_.erase(pending_.begin());
+    }
+    library_ = nullptr;
+}
+
 rt::Ref<EffectVO> EffectModel::getEffect(const std::string& id) const {
     auto it = effects_.find(id);
-    return it == effects_.end() ? nullptr : it->second;
+    if (it == effects_.end()) return nullptr;
+    if (auto at = std::find(pending_.begin(), pending_.end(), it->second); at != pending_.end()) {
+        QualityFor drawnAs(quality_);
+        (*at)->cacheBitmapData(library_);
+        pending_.erase(at);
+    }
+    return it->second;
 }
 
 rt::Ref<EffectVO> EffectModel::getHitEffect(int type) const { return getEffect("hit_" + std::to_string(type)); }

@@ -2,21 +2,30 @@
 // The table of every effect of a fight, by text id: hit sparks by hit type, guard sparks
 // by the hit type guarded, dust, super-move flashes, assist entrances, the fire, ice and
 // shock overlays, buff bursts and auras, steel-hit sparks and the knock-out background.
-// Built once at start-up, right after the effect library has loaded, with every symbol
-// pre-rendered; the records are shared and writable for the app's life (content movies
-// change hit-stop times, overlays, steel-hit records and blend modes, and nothing
-// restores them).
+// Built once at start-up, right after the effect library has loaded; the records are
+// shared and writable for the app's life (content movies change hit-stop times, overlays,
+// steel-hit records and blend modes, and nothing restores them).
 //
-//   EffectModel::I()->initlize([](const std::string& n) { return AssetManager::I()->getEffect(n); });
+// The start-up builds the records and checks their symbols (prepare) but leaves drawing
+// their frames, about three quarters of the start-up's work and 58 MB, to the first fight
+// (preRender, from the effect controller's start) or to the first lookup of a record
+// before that: no record is handed out undrawn, and no symbol is drawn during a fight.
+// They are drawn at the stage quality of the start-up, as if drawn then.
+//
+//   EffectModel::I()->prepare([](const std::string& n) { return AssetManager::I()->getEffect(n); });
+//   EffectModel::I()->preRender();                     // at a fight's start
 //   EffectModel::I()->getHitEffect(HitType::FIRE)->freeze = 300;
 //   EffectModel::I()->getDefenseEffect(10);            // no record: "defense_5"
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "data/EffectVO.h"
 #include "rt/Object.h"
 #include "rt/Ref.h"
+#include "rt/Stage.h"
 
 namespace qarn {
 
@@ -31,19 +40,34 @@ public:
     // error of the library propagates and leaves the table empty, so the start-up does
     // not complete. Once the table is built, later calls do nothing.
     void initlize(const EffectLibrary& library);
+    // Builds every record and checks that `library` makes each one's symbol as a timeline
+    // clip, as initlize does, but keeps `library` to draw the frames later (preRender, or
+    // a lookup). Once the table is built, later calls do nothing.
+    void prepare(const EffectLibrary& library);
+    // Draws the frames of every record not drawn yet, in the table's order. A lookup error
+    // of the library propagates; the records drawn before it stay drawn.
+    void preRender() const;
 
-    // The record of that id, or none.
+    // The record of that id (its frames drawn), or none.
     rt::Ref<EffectVO> getEffect(const std::string& id) const;
     // "hit_" and the type number, or none (no record for types 0, 10 and above 11).
     rt::Ref<EffectVO> getHitEffect(int type) const;
     // "defense_" and the type number; "defense_5" when there is none.
     rt::Ref<EffectVO> getDefenseEffect(int type) const;
 
-    // Every record by id (empty until initlize has succeeded).
-    const std::map<std::string, EffectVOPtr>& effects() const { return effects_; }
+    // Every record by id, its frames drawn (empty until initlize or prepare has succeeded).
+    const std::map<std::string, EffectVOPtr>& effects() const {
+        preRender();
+        return effects_;
+    }
 
 private:
     std::map<std::string, EffectVOPtr> effects_;
+    // Records still to draw, in the table's order, and what draws them. Drawing is a cache
+    // filled on demand, so the const lookups fill it.
+    mutable std::vector<EffectVOPtr> pending_;
+    mutable EffectLibrary library_;
+    std::optional<rt::StageQuality> quality_;
 };
 
 }  // namespace qarn

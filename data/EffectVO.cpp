@@ -18,6 +18,14 @@ double entry(const rt::ObjectPtr& o, std::string_view key, double fallback) {
     return v.isNone() ? fallback : v.toNumber();
 }
 
+// A new instance of the symbol: the library's lookup error, or an error when it is not a
+// timeline clip.
+std::shared_ptr<rt::MovieClip> symbolClip(const EffectLibrary& library, const std::string& name) {
+    auto mc = std::dynamic_pointer_cast<rt::MovieClip>(library(name));
+    if (!mc) throw rt::ScriptError("EffectVO.cacheBitmapData :: " + name + " is not a timeline clip");
+    return mc;
+}
+
 }  // namespace
 
 EffectVO::EffectVO(std::string name, const rt::Value& param) : symbolClassName(std::move(name)) {
@@ -26,11 +34,12 @@ EffectVO::EffectVO(std::string name, const rt::Value& param) : symbolClassName(s
 
 EffectVOPtr EffectVO::clone() const { return std::make_shared<EffectVO>(*this); }
 
+void EffectVO::checkSymbol(const EffectLibrary& library) const { symbolClip(library, symbolClassName); }
+
 void EffectVO::cacheBitmapData(const EffectLibrary& library) {
     auto frames = std::make_shared<BitmapDataCacheList>();
     auto labels = std::make_shared<FrameLabelMap>();
-    auto mc = std::dynamic_pointer_cast<rt::MovieClip>(library(symbolClassName));
-    if (!mc) throw rt::ScriptError("EffectVO.cacheBitmapData :: " + symbolClassName + " is not a timeline clip");
+    auto mc = symbolClip(library, symbolClassName);
     mc->gotoAndStop(1);
 
     BitmapDataCachePtr last;

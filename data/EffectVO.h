@@ -74,6 +74,8 @@ public:
     // smaller than a pixel are empty entries. The library's lookup error, or a symbol that
     // is not a timeline clip, raises rt::ScriptError.
     void cacheBitmapData(const EffectLibrary& library);
+    // Raises what cacheBitmapData would raise for the symbol, drawing nothing.
+    void checkSymbol(const EffectLibrary& library) const;
 
     // Entries of the plain-object fields with their defaults for missing entries.
     uint32_t shineColor() const;

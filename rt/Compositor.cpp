@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "rt/Bitmap.h"
 #include "rt/BitmapData.h"
@@ -28,6 +29,9 @@ constexpr uint64_t kKeepFrames = 120;
 // resampled while drawing.
 constexpr double kMaxResampledSide = 2048;
 constexpr double kResampledMargin = 96;
+// A vector picture with this many times the pixels of the view (and its margin) is drawn
+// for the part in view only.
+constexpr double kPartFactor = 2;
 
 cairo_matrix_t toCairo(const Matrix& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
 
@@ -169,10 +173,41 @@ void subtract(cairo_t* cr, cairo_surface_t* surface, const Matrix& m, double opa
     cairo_surface_destroy(tmp);
 }
 
+// What is known of a picture's pixels, kept on its surface: measured on its second draw
+// (most pictures are drawn many times; a copy made for one frame is not measured).
+struct Measured {
+    uint64_t version = 0;
+    bool drawnBefore = false;
+    std::optional<PixelView::Coverage> coverage;
+};
+const cairo_user_data_key_t kMeasuredKey{};
+
+// The coverage of a picture for this draw, or none. `version` names the pixels of a
+// buffer's own surface, which change in place; the compositor's own pictures never
+// change (0); kUnkept is a surface drawn once.
+const PixelView::Coverage* coverageOf(cairo_surface_t* s, uint64_t version) {
+    if (version == Compositor::kUnkept) return nullptr;
+    auto* m = static_cast<Measured*>(cairo_surface_get_user_data(s, &kMeasuredKey));
+    if (!m) {
+        m = new Measured{version, true, std::nullopt};
+        if (cairo_surface_set_user_data(s, &kMeasuredKey, m, [](void* p) { delete static_cast<Measured*>(p); }) !=
+            CAIRO_STATUS_SUCCESS)
+            delete m;
+        return nullptr;
+    }
+    if (m->version != version) {
+        *m = Measured{version, true, std::nullopt};
+        return nullptr;
+    }
+    if (!m->coverage) m->coverage = PixelView::Coverage::of(viewOf(s));
+    return &*m->coverage;
+}
+
 // A picture drawn over (or added to) an image at whole pixels, unturned and unscaled,
 // through a clip of one rectangle on whole pixels: blended here, with the results cairo
 // would give; false (nothing drawn) for any other case.
-bool overlayAtWholePixels(cairo_t* cr, cairo_surface_t* surface, const Matrix& m, double opacity, bool add) {
+bool overlayAtWholePixels(cairo_t* cr, cairo_surface_t* surface, uint64_t version, const Matrix& m, double opacity,
+                          bool add) {
     if (m.a != 1 || m.d != 1 || m.b != 0 || m.c != 0 || m.tx != std::round(m.tx) || m.ty != std::round(m.ty))
         return false;
     cairo_surface_t* target = cairo_get_group_target(cr);
@@ -208,7 +243,11 @@ bool overlayAtWholePixels(cairo_t* cr, cairo_surface_t* surface, const Matrix& m
     // cairo hands a drawing's opacity to the blending as 16 bits, of which it uses 8.
     uint32_t by = opacity >= 1 ? 255 : static_cast<uint32_t>(static_cast<int>(opacity * 65535 + 0.5) >> 8);
     PixelView to = viewOf(target), from = viewOf(surface);
-    to.sub(x, y, w, h).overlay(from.sub(x - static_cast<int>(m.tx), y - static_cast<int>(m.ty), w, h), by, add);
+    const int sx = x - static_cast<int>(m.tx), sy = y - static_cast<int>(m.ty);
+    if (const PixelView::Coverage* coverage = coverageOf(surface, version))
+        to.sub(x, y, w, h).overlay(from.sub(sx, sy, w, h), by, add, *coverage, sx, sy);
+    else
+        to.sub(x, y, w, h).overlay(from.sub(sx, sy, w, h), by, add);
     cairo_surface_mark_dirty_rectangle(target, x, y, w, h);
     return true;
 }
@@ -236,6 +275,9 @@ struct Compositor::Entry {
     double scale = 0;
     int ox = 0, oy = 0;
     bool antialias = true;
+    // The whole picture's area and, when only a part of it was drawn, that part, in the
+    // picture's pixels from the object's origin (else empty).
+    Rectangle pictureWhole, picturePart;
     // What was drawn last, for how many frames before this one, and how long what came
     // before it lasted; and the copy resampled for it: its pixel (0, 0) lies at (rx, ry)
     // when the translation is (rtx, rty), and moves with it by whole pixels.
@@ -354,8 +396,10 @@ void Compositor::content(cairo_t* cr, const DisplayObject& o, const Matrix& m, c
         cairo_surface_t* s = b->bitmapData->surface();
         // Buffer versions are unique: one names these very pixels.
         uint64_t id = b->bitmapData->version();
-        if (tint) s = tinted(s, b->bitmapData.get(), b->bitmapData->version(), colour, id);
-        place(cr, e, s, id, pm, opacity, mode, filterFor(pm, (b->smoothing && smoothBitmaps) || smoothAll));
+        // The buffer's own pixels change in place; a tinted copy is the compositor's own.
+        uint64_t version = id;
+        if (tint) s = tinted(s, b->bitmapData.get(), b->bitmapData->version(), colour, id), version = 0;
+        place(cr, e, s, version, id, pm, opacity, mode, filterFor(pm, (b->smoothing && smoothBitmaps) || smoothAll));
         return;
     }
     Rectangle bounds = o.contentBounds();
@@ -366,12 +410,13 @@ void Compositor::content(cairo_t* cr, const DisplayObject& o, const Matrix& m, c
     if (!s) return;
     uint64_t id = e.pictureId;
     if (tint) s = tinted(s, nullptr, e.pictureId, colour, id);
-    place(cr, e, s, id, pm, opacity, mode, filterFor(pm, antialias));
+    place(cr, e, s, 0, id, pm, opacity, mode, filterFor(pm, antialias));
 }
 
-void Compositor::place(cairo_t* cr, Entry& e, cairo_surface_t* s, uint64_t sourceId, const Matrix& m, double opacity,
+void Compositor::place(cairo_t* cr, Entry& e, cairo_surface_t* s, uint64_t version, uint64_t sourceId, const Matrix& m,
+                       double opacity,
                        BlendMode mode, cairo_filter_t filter) {
-    if (filter == CAIRO_FILTER_NEAREST && axisUnit(m)) return paint(cr, s, m, opacity, mode, filter);
+    if (filter == CAIRO_FILTER_NEAREST && axisUnit(m)) return paint(cr, s, version, m, opacity, mode, filter);
     // A picture that held still last frame, or took the place of one that held for a while
     // (poses of an animation shown for several frames), is worth a resampled copy.
     Matrix linear{m.a, m.b, m.c, m.d, 0, 0};
@@ -388,7 +433,7 @@ void Compositor::place(cairo_t* cr, Entry& e, cairo_surface_t* s, uint64_t sourc
     e.lastFilter = filter;
     e.lastSeen = frame_;
     bool still = e.heldFrames > 0 || e.previousRun > 1;
-    if (!still) return paint(cr, s, m, opacity, mode, filter);
+    if (!still) return paint(cr, s, version, m, opacity, mode, filter);
     // The picture's area relative to the whole pixel its translation falls in, and the part
     // of it that the view shows.
     double ox = std::floor(m.tx), oy = std::floor(m.ty);
@@ -401,7 +446,7 @@ void Compositor::place(cairo_t* cr, Entry& e, cairo_surface_t* s, uint64_t sourc
         view.inflate(kResampledMargin, kResampledMargin);
         area = r.intersection(view);
         if (area.width > kMaxResampledSide || area.height > kMaxResampledSide)
-            return paint(cr, s, m, opacity, mode, filter);
+            return paint(cr, s, version, m, opacity, mode, filter);
     }
     // A copy of a part serves while what shows now, moved back by the whole pixels the
     // picture moved since, lies within that part.
@@ -438,7 +483,7 @@ void Compositor::place(cairo_t* cr, Entry& e, cairo_surface_t* s, uint64_t sourc
         e.resampledPart = area == r ? Rectangle{} : Rectangle{e.rx, e.ry, double(x1 - x0), double(y1 - y0)};
         ++stats_.resampled;
     }
-    paint(cr, e.resampled.get(),
+    paint(cr, e.resampled.get(), 0,
           Matrix::translation(e.rx + std::round(m.tx - e.rtx), e.ry + std::round(m.ty - e.rty)), opacity, mode,
           CAIRO_FILTER_NEAREST);
 }
@@ -447,16 +492,46 @@ cairo_surface_t* Compositor::picture(Entry& e, const DisplayObject& o, const Mat
     double shown = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
     if (!(shown > 1e-6) || !std::isfinite(shown)) return nullptr;
     uint64_t version = o.contentVersion();
-    bool fresh = e.picture && e.version == version && e.antialias == antialias && shown <= e.scale * kGrowLimit &&
-                 shown >= e.scale * kShrinkLimit;
-    if (!fresh) {
+    bool same = e.picture && e.version == version && e.antialias == antialias && shown <= e.scale * kGrowLimit &&
+                shown >= e.scale * kShrinkLimit;
+    // The part of the object's picture at `scale` that the view shows, in the picture's
+    // pixels from the object's origin.
+    auto inView = [&](double scale) {
+        Rectangle r = Matrix::scaling(1 / scale, 1 / scale).concat(m).inverted().applyRect(view_);
+        return Rectangle{std::floor(r.x), std::floor(r.y), std::ceil(r.right()) - std::floor(r.x),
+                         std::ceil(r.bottom()) - std::floor(r.y)};
+    };
+    // A picture of a part still covers what shows now.
+    if (same && !e.picturePart.isEmpty()) {
+        Rectangle needed = inView(e.scale).intersection(e.pictureWhole);
+        same = needed.isEmpty() || e.picturePart.containsRect(needed);
+    }
+    if (!same) {
+        // Drawn again only for the part in view, the scale stays: the pixels are those a
+        // picture of the whole would have there.
+        const bool partMoved = e.picture && e.version == version && e.antialias == antialias &&
+                               shown <= e.scale * kGrowLimit && shown >= e.scale * kShrinkLimit;
         Rectangle b = o.contentBounds();
-        // Scales in steps of a quarter octave, so that a slow zoom rasterises seldom.
-        double scale = std::exp2(std::round(std::log2(shown) * 4) / 4);
-        scale = std::min({scale, (kMaxPictureSide - 4) / b.width, (kMaxPictureSide - 4) / b.height});
+        double scale = e.scale;
+        if (!partMoved) {
+            // Scales in steps of a quarter octave, so that a slow zoom rasterises seldom.
+            scale = std::exp2(std::round(std::log2(shown) * 4) / 4);
+            scale = std::min({scale, (kMaxPictureSide - 4) / b.width, (kMaxPictureSide - 4) / b.height});
+        }
         int x0 = static_cast<int>(std::floor(b.x * scale)) - 1, y0 = static_cast<int>(std::floor(b.y * scale)) - 1;
         int x1 = static_cast<int>(std::ceil(b.right() * scale)) + 1;
         int y1 = static_cast<int>(std::ceil(b.bottom() * scale)) + 1;
+        const Rectangle whole{double(x0), double(y0), double(x1 - x0), double(y1 - y0)};
+        // A picture much larger than the view: only the part in view, with room for moves.
+        Rectangle part;
+        Rectangle view = inView(scale);
+        view.inflate(kResampledMargin, kResampledMargin);
+        if (whole.width * whole.height > kPartFactor * view.width * view.height) {
+            part = whole.intersection(view);
+            if (part.isEmpty()) part = {whole.x, whole.y, 1, 1};
+            x0 = static_cast<int>(part.x), y0 = static_cast<int>(part.y);
+            x1 = static_cast<int>(part.right()), y1 = static_cast<int>(part.bottom());
+        }
         SurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, x1 - x0, y1 - y0));
         if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
         cairo_t* pc = cairo_create(s.get());
@@ -473,6 +548,8 @@ cairo_surface_t* Compositor::picture(Entry& e, const DisplayObject& o, const Mat
         e.ox = x0;
         e.oy = y0;
         e.antialias = antialias;
+        e.pictureWhole = whole;
+        e.picturePart = part;
         ++stats_.rasterised;
     }
     pm = Matrix{1 / e.scale, 0, 0, 1 / e.scale, e.ox / e.scale, e.oy / e.scale}.concat(m);
@@ -538,9 +615,9 @@ void Compositor::drawSurface(cairo_t* cr, cairo_surface_t* surface, const Matrix
                              BlendMode mode, cairo_filter_t filter) {
     ColorTransform colour;
     double opacity;
-    if (!colourPart(ct, colour, opacity)) return paint(cr, surface, m, opacity, mode, filter);
+    if (!colourPart(ct, colour, opacity)) return paint(cr, surface, kUnkept, m, opacity, mode, filter);
     SurfacePtr copy = tintedCopy(surface, colour);
-    paint(cr, copy.get(), m, opacity, mode, filter);
+    paint(cr, copy.get(), kUnkept, m, opacity, mode, filter);
 }
 
 cairo_filter_t Compositor::filterFor(const Matrix& m, bool smooth) {
@@ -551,12 +628,12 @@ cairo_filter_t Compositor::filterFor(const Matrix& m, bool smooth) {
     return det < 0.25 ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR;
 }
 
-void Compositor::paint(cairo_t* cr, cairo_surface_t* surface, const Matrix& m, double opacity, BlendMode mode,
-                       cairo_filter_t filter) {
+void Compositor::paint(cairo_t* cr, cairo_surface_t* surface, uint64_t version, const Matrix& m, double opacity,
+                       BlendMode mode, cairo_filter_t filter) {
     if (!(opacity > 0) || !usable(m)) return;
     if (mode == BlendMode::Subtract) return subtract(cr, surface, m, opacity, filter);
     bool over = mode == BlendMode::Normal || mode == BlendMode::Layer;
-    if ((over || mode == BlendMode::Add) && overlayAtWholePixels(cr, surface, m, opacity, !over)) return;
+    if ((over || mode == BlendMode::Add) && overlayAtWholePixels(cr, surface, version, m, opacity, !over)) return;
     cairo_save(cr);
     cairo_matrix_t cm = toCairo(m);
     cairo_set_matrix(cr, &cm);
@@ -702,7 +779,7 @@ void Compositor::group(cairo_t* cr, const DisplayObject& o, const Matrix& shown,
     uint64_t tintId = 0;
     if (colourPart(ct, colour, opacity)) s = tinted(s, nullptr, e->groupId, colour, tintId);
     BlendMode composite = mode == BlendMode::Layer ? BlendMode::Normal : mode;
-    paint(cr, s, Matrix::translation(e->gx + dtx, e->gy + dty), opacity, composite, CAIRO_FILTER_NEAREST);
+    paint(cr, s, 0, Matrix::translation(e->gx + dtx, e->gy + dty), opacity, composite, CAIRO_FILTER_NEAREST);
 }
 
 }  // namespace rt

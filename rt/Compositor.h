@@ -1,11 +1,13 @@
 #pragma once
-// Draws display trees with cairo. Vector content is rasterised into a picture per object,
-// kept while its content version and the scale it is shown at stay about the same; each
+// Draws display trees with cairo. Vector content is rasterised into a picture per object
+// (of a drawing far larger than the view, the part in view with room for moves), kept
+// while its content version and the scale it is shown at stay about the same; each
 // draw composites those pictures with their transforms, colour transforms (on a cached
 // tinted copy, shared by objects showing the same source) and blend modes. A picture
 // shown turned or scaled the same way for more than a frame is kept resampled in device
 // space (a large one: the part in view) and then only copied to whole pixels; pictures at
-// whole pixels are blended by PixelView's own loop. Objects with filters, blended containers and
+// whole pixels are blended by PixelView's own loop (a picture drawn again skips its clear
+// parts and copies its opaque ones). Objects with filters, blended containers and
 // cached layers are drawn into an offscreen group first, kept while nothing in it changes.
 // Content wholly outside the drawn area is skipped.
 // Internal to the platform layer: the stage's renderer and pixel buffers use it.
@@ -57,6 +59,9 @@ public:
     void endFrame();
     const RenderStats& stats() const { return stats_; }
 
+    // The version of a picture drawn once, whose pixels are not worth measuring.
+    static constexpr uint64_t kUnkept = ~uint64_t{0};
+
     // Draws a picture through `m` (picture pixels to user space) with a colour transform
     // and a blend mode.
     static void drawSurface(cairo_t* cr, cairo_surface_t* surface, const Matrix& m, const ColorTransform& ct,
@@ -87,18 +92,21 @@ private:
     // at `id`, its version) or a picture of this compositor (`id` alone). Sets `tintId`.
     cairo_surface_t* tinted(cairo_surface_t* surface, const BitmapData* buffer, uint64_t id,
                             const ColorTransform& colour, uint64_t& tintId);
-    // Draws a picture (known by `sourceId`) through `m`. One shown turned or scaled the same
-    // way as in the frame before is kept resampled in device space and then only copied.
-    void place(cairo_t* cr, Entry& e, cairo_surface_t* surface, uint64_t sourceId, const Matrix& m, double opacity,
-               BlendMode mode, cairo_filter_t filter);
+    // Draws a picture (known by `sourceId`; `version` as for paint) through `m`. One shown
+    // turned or scaled the same way as in the frame before is kept resampled in device
+    // space and then only copied.
+    void place(cairo_t* cr, Entry& e, cairo_surface_t* surface, uint64_t version, uint64_t sourceId, const Matrix& m,
+               double opacity, BlendMode mode, cairo_filter_t filter);
     uint64_t signature(const DisplayObject& o) const;
 
     // Splits a colour transform into the part applied to the picture's pixels (false when
     // there is none) and the opacity it is then drawn with.
     static bool colourPart(const ColorTransform& ct, ColorTransform& colour, double& opacity);
     static SurfacePtr tintedCopy(cairo_surface_t* surface, const ColorTransform& colour);
-    static void paint(cairo_t* cr, cairo_surface_t* surface, const Matrix& m, double opacity, BlendMode mode,
-                      cairo_filter_t filter);
+    // `version` names the pixels of a buffer's own surface (they change in place), 0 is a
+    // picture of the compositor's own (it never changes), kUnkept one drawn once.
+    static void paint(cairo_t* cr, cairo_surface_t* surface, uint64_t version, const Matrix& m, double opacity,
+                      BlendMode mode, cairo_filter_t filter);
 
     // The device area being drawn (the target's clip); content wholly outside it is skipped.
     Rectangle view_;

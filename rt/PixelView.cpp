@@ -136,20 +136,115 @@ __attribute__((target("avx2"))) void overlayRowWide(uint32_t* d, const uint32_t*
     }
     overlayRow(d + i, s + i, n - i, opacity, add);
 }
+
+// For each whole step of eight pixels of a row: 0 when every channel of the eight is 0,
+// 1 when all eight are opaque, 2 otherwise.
+__attribute__((target("avx2"))) void classifyRowWide(const uint32_t* p, int steps, uint8_t* kinds) {
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    for (int i = 0; i < steps; ++i) {
+        __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 8 * i));
+        if (_mm256_testz_si256(v, v)) {
+            kinds[i] = 0;
+            continue;
+        }
+        __m256i a = _mm256_and_si256(v, alphaMask);
+        kinds[i] = _mm256_movemask_epi8(_mm256_cmpeq_epi32(a, alphaMask)) == -1 ? 1 : 2;
+    }
+}
 #endif
+
+void classifyRow(const uint32_t* p, int steps, uint8_t* kinds) {
+#if defined(__x86_64__)
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide) return classifyRowWide(p, steps, kinds);
+#endif
+    for (int i = 0; i < steps; ++i) {
+        uint32_t any = 0, all = 0xFFFFFFFFu;
+        for (int k = 0; k < 8; ++k) any |= p[8 * i + k], all &= p[8 * i + k];
+        kinds[i] = any == 0 ? 0 : (all >> 24) == 0xFF ? 1 : 2;
+    }
+}
+
+using OverlayRow = void (*)(uint32_t*, const uint32_t*, int, uint32_t, bool);
+
+OverlayRow overlayRowFn() {
+#if defined(__x86_64__)
+    static const bool wide = __builtin_cpu_supports("avx2");
+    return wide ? overlayRowWide : overlayRow;
+#else
+    return overlayRow;
+#endif
+}
 
 }  // namespace
 
 void PixelView::overlay(const PixelView& top, uint32_t opacity, bool add) {
     if (opacity == 0) return;
-#if defined(__x86_64__)
-    static const bool wide = __builtin_cpu_supports("avx2");
-    auto rowFn = wide ? overlayRowWide : overlayRow;
-#else
-    auto rowFn = overlayRow;
-#endif
+    const OverlayRow rowFn = overlayRowFn();
     for (int y = 0; y < height; ++y) rowFn(row(y), top.row(y), width, opacity, add);
 }
+
+PixelView::Coverage PixelView::Coverage::of(const PixelView& picture) {
+    // Clear and opaque stretches shorter than this are blended with the pixels around them:
+    // skipping or copying them would save less than going from run to run costs.
+    constexpr int kShortest = 32;
+    Coverage c;
+    c.rows.reserve(static_cast<size_t>(picture.height) + 1);
+    std::vector<Run> line;
+    const int steps = picture.width / 8;
+    std::vector<uint8_t> kinds(static_cast<size_t>(steps) + 1);
+    for (int y = 0; y < picture.height; ++y) {
+        const uint32_t* p = picture.row(y);
+        line.clear();
+        classifyRow(p, steps, kinds.data());
+        if (picture.width % 8) {
+            uint32_t any = 0, all = 0xFFFFFFFFu;
+            for (int x = 8 * steps; x < picture.width; ++x) any |= p[x], all &= p[x];
+            kinds[static_cast<size_t>(steps)] = any == 0 ? 0 : (all >> 24) == 0xFF ? 1 : 2;
+        }
+        for (int i = 0, x0 = 0; x0 < picture.width; ++i, x0 += 8) {
+            const int x1 = std::min(x0 + 8, picture.width);
+            const auto kind = static_cast<Kind>(kinds[static_cast<size_t>(i)]);
+            if (!line.empty() && line.back().kind == kind)
+                line.back().x1 = x1;
+            else
+                line.push_back({x0, x1, kind});
+        }
+        c.rows.push_back(static_cast<uint32_t>(c.runs.size()));
+        for (Run run : line) {
+            if (run.kind != Mixed && run.x1 - run.x0 < kShortest) run.kind = Mixed;
+            if (c.runs.size() > c.rows.back() && c.runs.back().kind == run.kind)
+                c.runs.back().x1 = run.x1;
+            else
+                c.runs.push_back(run);
+        }
+    }
+    c.rows.push_back(static_cast<uint32_t>(c.runs.size()));
+    return c;
+}
+
+void PixelView::overlay(const PixelView& top, uint32_t opacity, bool add, const Coverage& coverage, int x, int y) {
+    if (opacity == 0) return;
+    const OverlayRow rowFn = overlayRowFn();
+    // Opaque pixels drawn over at full opacity replace what is under them.
+    const bool copySolid = opacity == 255 && !add;
+    for (int r = 0; r < height; ++r) {
+        uint32_t* d = row(r);
+        const uint32_t* s = top.row(r);
+        const size_t row = static_cast<size_t>(y + r);
+        for (uint32_t i = coverage.rows[row]; i < coverage.rows[row + 1]; ++i) {
+            const Coverage::Run& run = coverage.runs[i];
+            const int a = std::max(run.x0 - x, 0), b = std::min(run.x1 - x, width);
+            if (run.x0 - x >= width) break;
+            if (a >= b || run.kind == Coverage::Clear) continue;
+            if (run.kind == Coverage::Solid && copySolid)
+                std::copy_n(s + a, b - a, d + a);
+            else
+                rowFn(d + a, s + a, b - a, opacity, add);
+        }
+    }
+}
+
 
 void PixelView::fill(uint32_t pixel) {
     for (int y = 0; y < height; ++y) std::fill_n(row(y), width, pixel);

@@ -9,6 +9,7 @@
 //   v.boxBlur(2, 2, 2);               // two passes of a 5 × 5 box
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "rt/ColorTransform.h"
 
@@ -58,6 +59,23 @@ struct PixelView {
     // results the cairo renderer gives for a picture painted at whole pixels with that
     // opacity (wide vector steps where the processor has them).
     void overlay(const PixelView& top, uint32_t opacity = 255, bool add = false);
+
+    // Where a picture is wholly clear (every channel 0), wholly opaque or neither, as runs
+    // along each row at steps of eight pixels: what an overlay of it may skip or copy.
+    struct Coverage {
+        enum Kind : uint8_t { Clear, Solid, Mixed };
+        struct Run {
+            int x0, x1;
+            Kind kind;
+        };
+        // The runs of row y are runs[rows[y]] up to runs[rows[y + 1]].
+        std::vector<uint32_t> rows;
+        std::vector<Run> runs;
+        static Coverage of(const PixelView& picture);
+    };
+    // The same overlay, where `top` is the part from (x, y) on of a picture measured as
+    // `coverage`: clear runs are skipped and opaque ones copied where that gives the same.
+    void overlay(const PixelView& top, uint32_t opacity, bool add, const Coverage& coverage, int x, int y);
 
     // Premultiplied `top` over `under`; `p` with every channel times by / 255.
     static uint32_t over(uint32_t top, uint32_t under);

@@ -3,6 +3,7 @@
 // the shallow copy an attack takes, and a table whose library lookups fail.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "rt/MovieClip.h"
 #include "rt/ScriptError.h"
 #include "rt/Sound.h"
+#include "rt/Stage.h"
 
 namespace {
 
@@ -241,6 +243,61 @@ TEST(EffectModelBuild, AFailingLibraryLeavesTheTableEmptyAndTheBuiltTableIsNever
     model->initlize(notLoaded);
     EXPECT_EQ(model->getEffect("jump"), before);
     EXPECT_EQ(qarn::EffectModel::I(), qarn::EffectModel::I());
+}
+
+TEST(EffectModelBuild, APreparedTableDrawsEachRecordOnItsFirstLookupOrAtPreRender) {
+    rt::Runtime runtime;
+    auto space = fixture::loadEffectLibrary(runtime);
+    ASSERT_TRUE(space);
+    auto good = fixture::libraryOf(space);
+    auto made = std::make_shared<std::map<std::string, int>>();
+    const qarn::EffectLibrary counted = [good, made](const std::string& name) {
+        ++(*made)[name];
+        return good(name);
+    };
+    auto total = [made] {
+        int n = 0;
+        for (auto& [name, count] : *made) n += count;
+        return n;
+    };
+
+    // A missing symbol fails the start-up's check as it fails the full build.
+    auto failing = rt::make<qarn::EffectModel>();
+    EXPECT_THROW(failing->prepare([good](const std::string& name) -> rt::ObjectPtr {
+        if (name == "kobg_effect_mc") throw rt::ScriptError("在 assets/effect.movie 中找不到 kobg_effect_mc 的定义!");
+        return good(name);
+    }),
+                 rt::ScriptError);
+    EXPECT_TRUE(failing->effects().empty());
+
+    auto model = rt::make<qarn::EffectModel>();
+    model->prepare(counted);
+    EXPECT_EQ(total(), 52) << "one instance per record to check its symbol, none drawn";
+    // Drawn later at the quality of the start-up (High here), as if drawn then.
+    runtime.stage()->quality = rt::StageQuality::Low;
+    auto jump = model->getEffect("jump");
+    ASSERT_TRUE(jump && jump->bitmapDataCache && jump->frameLabelCache);
+    EXPECT_EQ((*made)["XG_jump"], 2);
+    EXPECT_EQ(model->getEffect("jump"), jump);
+    EXPECT_EQ(total(), 53) << "a record is drawn once";
+
+    model->preRender();
+    EXPECT_EQ(total(), 104);
+    EXPECT_EQ(runtime.stage()->quality, rt::StageQuality::Low) << "the stage keeps its own quality";
+    runtime.stage()->quality = rt::StageQuality::High;
+    auto eager = rt::make<qarn::EffectModel>();
+    eager->initlize(good);
+    for (const auto& [id, vo] : model->effects()) {
+        SCOPED_TRACE(id);
+        const auto& frames = *vo->bitmapDataCache;
+        const auto& expected = *eager->getEffect(id)->bitmapDataCache;
+        ASSERT_EQ(frames.size(), expected.size());
+        for (size_t i = 0; i < frames.size(); ++i) {
+            ASSERT_EQ(bool(frames[i]), bool(expected[i])) << i;
+            if (frames[i]) EXPECT_TRUE(frames[i]->bitmapData->equals(*expected[i]->bitmapData)) << i;
+        }
+    }
+    EXPECT_EQ(total(), 104) << "nothing is drawn again";
 }
 
 TEST_F(EffectTable, ThePortraitPanelWaitsOnFrameOneAndShowsFromFrameTwo) {

@@ -375,33 +375,31 @@ TEST_F(RendererTest, LargePicturesHeldStillKeepACopyOfThePartInView) {
 
 // Pictures drawn at whole pixels, with and without opacity, over or added, blend to the
 // very pixels cairo gives: semi-transparent, opaque and empty pixels over a varied
-// backdrop, cut by the stage's edge, in widths that end between wide steps.
+// backdrop, cut by the stage's edge, in widths that end between wide steps. The picture
+// has clear and opaque stretches that start between wide steps, which a picture drawn
+// again skips and copies, also after its pixels changed.
 TEST_F(RendererTest, PicturesAtWholePixelsBlendAsCairoDoes) {
     uint32_t seed = 7;
     auto next = [&] { return seed = seed * 1103515245 + 12345, seed >> 8; };
-    auto noise = [&](int w, int h) {
+    auto noise = [&](int w, int h, bool stretches) {
         auto b = rt::BitmapData::make(w, h, true, 0);
         rt::PixelView v = b->view();
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
+                const int clearTo = 5 + y % 13, opaqueTo = clearTo + 9 + y % 17;
                 uint32_t pick = next() % 4, a = pick == 0 ? 0 : pick == 1 ? 255 : next() % 256;
+                if (stretches && x < clearTo) a = 0;
+                if (stretches && x >= clearTo && x < opaqueTo) a = 255;
                 v.row(y)[x] = a << 24 | next() % (a + 1) << 16 | next() % (a + 1) << 8 | next() % (a + 1);
             }
         b->touched();
         return b;
     };
-    auto back = noise(100, 60), top = noise(45, 37);
+    auto back = noise(100, 60, false), top = noise(45, 37, true);
     stage.addChild(rt::make<rt::Bitmap>(back));
     auto shown = rt::make<rt::Bitmap>(top);
-    shown->x = 70;
-    shown->y = 3;
     stage.addChild(shown);
-    for (auto [alpha, mode] : {std::pair{1.0, rt::BlendMode::Normal}, {0.5, rt::BlendMode::Normal},
-                               {0.333, rt::BlendMode::Normal}, {0.07, rt::BlendMode::Normal},
-                               {1.0, rt::BlendMode::Add}, {0.29, rt::BlendMode::Add}}) {
-        SCOPED_TRACE(alpha);
-        shown->alpha = alpha;
-        shown->blendMode = mode;
+    auto differing = [&](int x0, int y0, double alpha, rt::BlendMode mode) {
         auto frame = renderer.renderStage();
         cairo_surface_t* want = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 100, 60);
         cairo_t* cr = cairo_create(want);
@@ -409,21 +407,39 @@ TEST_F(RendererTest, PicturesAtWholePixelsBlendAsCairoDoes) {
         cairo_paint(cr);
         cairo_set_source_surface(cr, back->surface(), 0, 0);
         cairo_paint(cr);
-        cairo_set_source_surface(cr, top->surface(), 70, 3);
+        cairo_set_source_surface(cr, top->surface(), x0, y0);
         if (mode == rt::BlendMode::Add) cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
         cairo_paint_with_alpha(cr, alpha);
         cairo_destroy(cr);
         cairo_surface_flush(want);
-        int differing = 0;
+        int n = 0;
         for (int y = 0; y < 60; ++y) {
             auto* got = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(frame.pixels) + y * frame.stride);
             auto* exp = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(want) +
                                                           y * cairo_image_surface_get_stride(want));
-            for (int x = 0; x < 100; ++x) differing += got[x] != exp[x];
+            for (int x = 0; x < 100; ++x) n += got[x] != exp[x];
         }
         cairo_surface_destroy(want);
-        EXPECT_EQ(differing, 0);
+        return n;
+    };
+    for (auto [x, y] : {std::pair{70, 3}, {-11, 30}, {3, -5}}) {
+        shown->x = x;
+        shown->y = y;
+        for (auto [alpha, mode] : {std::pair{1.0, rt::BlendMode::Normal}, {0.5, rt::BlendMode::Normal},
+                                   {0.333, rt::BlendMode::Normal}, {0.07, rt::BlendMode::Normal},
+                                   {1.0, rt::BlendMode::Add}, {0.29, rt::BlendMode::Add}}) {
+            SCOPED_TRACE(testing::Message() << x << "," << y << " at " << alpha);
+            shown->alpha = alpha;
+            shown->blendMode = mode;
+            EXPECT_EQ(differing(x, y, alpha, mode), 0);
+        }
     }
+    shown->alpha = 1;
+    shown->blendMode = rt::BlendMode::Normal;
+    EXPECT_EQ(differing(3, -5, 1, rt::BlendMode::Normal), 0);
+    top->fillRect({0, 0, 20, 37}, 0xFF336699);
+    top->fillRect({30, 0, 15, 37}, 0);
+    EXPECT_EQ(differing(3, -5, 1, rt::BlendMode::Normal), 0) << "the changed pixels are drawn";
 }
 
 TEST_F(RendererTest, BitmapsAreSmoothedOnlyAtHighQuality) {
@@ -449,6 +465,55 @@ TEST_F(RendererTest, BitmapsAreSmoothedOnlyAtHighQuality) {
     bmp->smoothing = false;
     stage.quality = rt::StageQuality::Best;
     EXPECT_EQ(greys(), 0);
+}
+
+// A drawing far larger than the view is rasterised for the part in view only (with room
+// for moves): what shows is what a picture of the whole shows there, within a level of
+// antialiasing, and moves within the room draw nothing again.
+TEST_F(RendererTest, AVectorPictureFarLargerThanTheViewIsDrawnForThePartInView) {
+    auto art = [] {
+        auto s = rt::make<rt::Shape>();
+        for (int i = 0; i < 40; ++i) {
+            s->graphics.lineStyle(1.5 + i % 3, 0x203040 + i * 0x050301, 0.8);
+            s->graphics.moveTo(i * 10.3, 0);
+            s->graphics.lineTo(400 - i * 7.1, 400);
+        }
+        s->graphics.lineStyle();
+        s->graphics.beginFill(0xE06020, 0.6);
+        s->graphics.drawCircle(230.5, 170.25, 120);
+        s->graphics.endFill();
+        return s;
+    };
+    for (double scale : {1.0, 1.5}) {
+        SCOPED_TRACE(scale);
+        // The whole drawn into a picture of its size, and the stage's view of it.
+        auto whole = rt::BitmapData::make(400 * scale, 400 * scale, true, 0);
+        whole->draw(*art(), rt::Matrix::scaling(scale, scale));
+        auto shape = art();
+        shape->scaleX = shape->scaleY = scale;
+        stage.addChild(shape);
+        auto shows = [&](int dx, int dy) {
+            shape->x = -dx;
+            shape->y = -dy;
+            auto frame = renderer.renderStage();
+            int apart = 0;
+            for (int y = 0; y < 60; ++y)
+                for (int x = 0; x < 100; ++x) {
+                    uint32_t got = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(frame.pixels) +
+                                                                      y * frame.stride)[x];
+                    uint32_t want = rt::PixelView::over(whole->view().row(y + dy)[x + dx], 0xFF000000u);
+                    if (!near(got, want, 1)) ++apart;
+                }
+            return apart;
+        };
+        EXPECT_EQ(shows(150, 120), 0);
+        const auto drawn = renderer.stats().rasterised;
+        EXPECT_EQ(shows(210, 160), 0);
+        EXPECT_EQ(renderer.stats().rasterised, drawn) << "within the room around the part";
+        EXPECT_EQ(shows(30, 300), 0);
+        EXPECT_EQ(renderer.stats().rasterised, drawn + 1) << "beyond it";
+        stage.removeChild(shape);
+    }
 }
 
 TEST_F(RendererTest, AFilteredLayerWiderThanTheStageIsReusedWhileItHoldsStill) {

@@ -1,0 +1,184 @@
+// Records what a build draws, to compare two builds pixel by pixel:
+//
+//   qarn_fight_frames fight before.frames      # 120 frames of the benchmarks' busy fight
+//                                              # (BusyFight.h), then 240 of the heaviest
+//   qarn_fight_frames effects before.frames    # every picture of the effect table, by id
+//   qarn_fight_frames compare before.frames after.frames
+//   qarn_fight_frames profile heavy 100        # 100 frames of the heaviest fight (or busy)
+//                                              # after 60 to warm up; under callgrind with
+//                                              # --toggle-collect='*profiledFrames*' 
+//
+// The fight is seeded and its clock moves by whole frames, so one build records the same
+// frames every time. A recording is a run of pictures (width, height, offsets, premultiplied
+// pixels; an empty effect frame has no size). `compare` prints, per picture that differs,
+// how many pixels differ and by how much at most (in one 8-bit channel), then a summary;
+// it exits 1 when any differ.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "BusyFight.h"
+#include "data/EffectModel.h"
+#include "rt/Renderer.h"
+
+namespace {
+
+constexpr int kBusyFrames = 120;
+constexpr int kHeavyFrames = 240;
+
+struct Picture {
+    int32_t width = 0, height = 0;
+    double offsetX = 0, offsetY = 0;
+    std::vector<uint32_t> pixels;
+};
+
+void write(std::ofstream& out, int width, int height, double ox, double oy, const uint32_t* pixels, int strideBytes) {
+    const int32_t size[2] = {width, height};
+    const double offsets[2] = {ox, oy};
+    out.write(reinterpret_cast<const char*>(size), sizeof size);
+    out.write(reinterpret_cast<const char*>(offsets), sizeof offsets);
+    for (int y = 0; y < height; ++y)
+        out.write(reinterpret_cast<const char*>(pixels) + static_cast<size_t>(y) * strideBytes,
+                  static_cast<std::streamsize>(width) * 4);
+}
+
+int recordFight(std::ofstream& out) {
+    auto& fight = bench::busyFight();
+    if (!fight.ready()) return std::fprintf(stderr, "the fight could not be set up\n"), 2;
+    auto& app = testsupport::headlessApp();
+    auto& renderer = app.runtime().service<rt::Renderer>();
+    for (int i = 0; i < kBusyFrames + kHeavyFrames; ++i) {
+        fight.heavy(i >= kBusyFrames);
+        fight.keepBusy();
+        app.step();
+        const auto frame = renderer.renderStage();
+        write(out, frame.width, frame.height, 0, 0, frame.pixels, frame.stride);
+    }
+    std::printf("%d frames written\n", kBusyFrames + kHeavyFrames);
+    return 0;
+}
+
+// The table that the engine's start-up builds.
+int recordEffects(std::ofstream& out) {
+    testsupport::startedGame(testsupport::headlessApp());
+    int pictures = 0;
+    for (const auto& [id, vo] : qarn::EffectModel::I()->effects()) {
+        if (!vo->bitmapDataCache) continue;
+        for (const auto& entry : *vo->bitmapDataCache) {
+            ++pictures;
+            if (!entry) {
+                write(out, 0, 0, 0, 0, nullptr, 0);
+                continue;
+            }
+            const auto view = entry->bitmapData->view();
+            write(out, view.width, view.height, entry->offsetX, entry->offsetY, view.pixels, view.stride * 4);
+        }
+    }
+    std::printf("%zu records, %d pictures written\n", qarn::EffectModel::I()->effects().size(), pictures);
+    return 0;
+}
+
+// The frames a profiler counts (by this function's name).
+__attribute__((noinline)) void profiledFrames(int frames) {
+    auto& fight = bench::busyFight();
+    auto& app = testsupport::headlessApp();
+    auto& renderer = app.runtime().service<rt::Renderer>();
+    for (int i = 0; i < frames; ++i) {
+        fight.keepBusy();
+        app.step();
+        renderer.renderStage();
+    }
+}
+
+int profile(bool heavy, int frames) {
+    auto& fight = bench::busyFight();
+    if (!fight.ready()) return std::fprintf(stderr, "the fight could not be set up\n"), 2;
+    fight.heavy(heavy);
+    auto& app = testsupport::headlessApp();
+    auto& renderer = app.runtime().service<rt::Renderer>();
+    for (int i = 0; i < 60; ++i) {
+        fight.keepBusy();
+        app.step();
+        renderer.renderStage();
+    }
+    profiledFrames(frames);
+    std::printf("%d frames profiled\n", frames);
+    return 0;
+}
+
+bool read(std::ifstream& in, Picture& p) {
+    int32_t size[2];
+    double offsets[2];
+    if (!in.read(reinterpret_cast<char*>(size), sizeof size) || !in.read(reinterpret_cast<char*>(offsets), sizeof offsets))
+        return false;
+    if (size[0] < 0 || size[1] < 0 || size[0] > 8192 || size[1] > 8192) return false;
+    p.width = size[0], p.height = size[1], p.offsetX = offsets[0], p.offsetY = offsets[1];
+    p.pixels.resize(static_cast<size_t>(p.width) * p.height);
+    return static_cast<bool>(in.read(reinterpret_cast<char*>(p.pixels.data()),
+                                     static_cast<std::streamsize>(p.pixels.size() * 4)));
+}
+
+int compare(const char* pathA, const char* pathB) {
+    std::ifstream a(pathA, std::ios::binary), b(pathB, std::ios::binary);
+    if (!a || !b) return std::fprintf(stderr, "cannot read both files\n"), 2;
+    Picture pa, pb;
+    int frames = 0, differing = 0, worst = 0;
+    long pixelsApart = 0;
+    for (;; ++frames) {
+        bool gotA = read(a, pa), gotB = read(b, pb);
+        if (!gotA || !gotB) {
+            if (gotA != gotB) return std::printf("the recordings have different lengths\n"), 1;
+            break;
+        }
+        if (pa.width != pb.width || pa.height != pb.height || pa.offsetX != pb.offsetX || pa.offsetY != pb.offsetY)
+            return std::printf("picture %d: sizes or offsets differ\n", frames), 1;
+        long apart = 0;
+        int most = 0;
+        for (size_t i = 0; i < pa.pixels.size(); ++i) {
+            const uint32_t u = pa.pixels[i], v = pb.pixels[i];
+            if (u == v) continue;
+            ++apart;
+            for (int s = 0; s < 32; s += 8) most = std::max(most, std::abs(int((u >> s) & 0xFF) - int((v >> s) & 0xFF)));
+        }
+        if (apart) {
+            ++differing;
+            pixelsApart += apart;
+            worst = std::max(worst, most);
+            std::printf("picture %d: %ld pixels differ, by at most %d\n", frames, apart, most);
+        }
+    }
+    std::printf("%d pictures compared: %d differ (%ld pixels in all, by at most %d)\n", frames, differing, pixelsApart,
+                worst);
+    return differing ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], "compare") == 0) return compare(argv[2], argv[3]);
+    if (argc == 4 && std::strcmp(argv[1], "profile") == 0) {
+        const int status = profile(std::strcmp(argv[2], "heavy") == 0, std::max(1, std::atoi(argv[3])));
+        std::fflush(stdout);
+        std::_Exit(status);
+    }
+    const bool fight = argc == 3 && std::strcmp(argv[1], "fight") == 0;
+    if (!fight && !(argc == 3 && std::strcmp(argv[1], "effects") == 0)) {
+        std::fprintf(stderr, "usage: qarn_fight_frames fight FILE | effects FILE | compare FILE FILE | profile busy|heavy N\n");
+        return 2;
+    }
+    int status = 2;
+    {
+        std::ofstream out(argv[2], std::ios::binary);
+        if (!out) return std::fprintf(stderr, "cannot write %s\n", argv[2]), 2;
+        status = fight ? recordFight(out) : recordEffects(out);
+        if (!out.flush()) status = 2;
+    }
+    std::fflush(stdout);
+    // The fight is kept to the program's end: leave without tearing the engine down.
+    std::_Exit(status);
+}
