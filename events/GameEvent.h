@@ -21,6 +21,8 @@ public:
 
     static constexpr const char* GAME_START = "GAME_START";
     static constexpr const char* ROUND_START = "ROUND_START";
+    // A round's introduction is over: the fighters may act and the round clock runs.
+    static constexpr const char* FIGHT_BEGIN = "FIGHT_BEGIN";
     static constexpr const char* ROUND_END = "ROUND_END";
     static constexpr const char* GAME_END = "GAME_END";
     static constexpr const char* PAUSE_GAME = "PAUSE_GAME";

@@ -410,6 +410,7 @@ bool GameCtrl::renderStartCtrl() {
     intro->destory();
     actionEnable = true;
     gameRunData->setAllowLoseHP(true);
+    GameEvent::dispatchEvent(GameEvent::FIGHT_BEGIN);
     return true;
 }
 

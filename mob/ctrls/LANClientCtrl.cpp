@@ -161,7 +161,7 @@ void LANClientCtrl::dispose() {
         udp_->removeDataHandler(datagramHandler_);
         udp_.reset();
     }
-    listenRoundStart(false);
+    listenFightBegin(false);
 }
 
 void LANClientCtrl::sendTCP(const rt::Value& o) {
@@ -195,13 +195,13 @@ void LANClientCtrl::lockStep(bool enabled, bool reset) {
     LockFrameLogic::switchLogic(lockFrameLogic.get(), enabled, reset);
 }
 
-void LANClientCtrl::listenRoundStart(bool on) {
-    if (on == listeningRoundStart_) return;
-    listeningRoundStart_ = on;
+void LANClientCtrl::listenFightBegin(bool on) {
+    if (on == listeningFightBegin_) return;
+    listeningFightBegin_ = on;
     if (on)
-        GameEvent::addEventListener(GameEvent::ROUND_START, onRoundStart_);
+        GameEvent::addEventListener(GameEvent::FIGHT_BEGIN, onFightBegin_);
     else
-        GameEvent::removeEventListener(GameEvent::ROUND_START, onRoundStart_);
+        GameEvent::removeEventListener(GameEvent::FIGHT_BEGIN, onFightBegin_);
 }
 
 void LANClientCtrl::gameStart(const HostPtr& room) {
@@ -227,7 +227,7 @@ void LANClientCtrl::gameStart(const HostPtr& room) {
     LoadingState::AUTO_START_GAME = false;
     LANGameCtrl::useLanInput();
     LockFrameLogic::I()->initClient();
-    listenRoundStart(true);
+    listenFightBegin(true);
     LANGameCtrl::I()->gameStart(*room);
 }
 
@@ -277,9 +277,9 @@ void LANClientCtrl::cancelRetries() {
 
 void LANClientCtrl::fightStart() {
     try {
+        lockStep(false, true);
         GameCtrl::I()->doStartGame();
         syncErrors_ = 0;
-        lockStep(true, true);
     } catch (const std::exception& e) {
         rt::Log::trace(std::string("LANClientCtrl : fight start failed: ") + e.what());
         syncError(true);

@@ -9,7 +9,8 @@
 // The match: START_GAME starts the guest's side (socket input P2, the frame driver, the
 // select and lock-step logic, the engine's own fight start, round end and select finish
 // switched off); the host's "SYNC" arrays then start each fight, finish each round with
-// the host's result and finish each fight. A step that fails is retried every
+// the host's result and finish each fight. As on the host, the lock-step runs from each
+// round's FIGHT_BEGIN to the round's end. A step that fails is retried every
 // RETRY_MS; more than MAX_SYNC_ERRORS failures in a row, or the host's connection
 // closing, end the match with an alert on the title screen. A delay meter shows in the
 // stage's corner meanwhile.
@@ -111,7 +112,7 @@ private:
     // Schedules `step` again in RETRY_MS in the retry slot, replacing a pending one.
     void retry(unsigned& slot, std::function<void()> step);
     void cancelRetries();
-    void listenRoundStart(bool on);
+    void listenFightBegin(bool on);
 
     std::shared_ptr<SocketClient> client_;
     std::shared_ptr<UDPSocket> udp_;
@@ -122,8 +123,8 @@ private:
     rt::Listener onTick_ = [this] { broadcastFind(); };
     void lockStep(bool enabled, bool reset);
 
-    bool listeningRoundStart_ = false;
-    rt::Listener onRoundStart_ = [this](rt::Event&) { lockStep(true, false); };
+    bool listeningFightBegin_ = false;
+    rt::Listener onFightBegin_ = [this](rt::Event&) { lockStep(true, true); };
     int syncErrors_ = 0;
     unsigned startRetry_ = 0;
     unsigned roundRetry_ = 0;

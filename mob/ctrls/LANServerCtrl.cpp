@@ -152,7 +152,7 @@ void LANServerCtrl::listenEngine(bool on) {
     const std::pair<const char*, rt::Listener*> events[] = {{GameEvent::ROUND_END, &onRoundEnd_},
                                                            {GameEvent::GAME_START, &onGameStart_},
                                                            {GameEvent::GAME_END, &onGameEnd_},
-                                                           {GameEvent::ROUND_START, &onRoundStart_}};
+                                                           {GameEvent::FIGHT_BEGIN, &onFightBegin_}};
     for (auto& [type, listener] : events) {
         if (on)
             GameEvent::addEventListener(type, *listener);
@@ -178,7 +178,7 @@ void LANServerCtrl::lockStep(bool enabled, bool reset) {
 }
 
 void LANServerCtrl::onEngineGameStart() {
-    lockStep(true, true);
+    lockStep(false, true);
     sendTCP(rt::Value(SocketMsgFactory::createSyncMsg(LanSyncType::GAME_START)));
 }
 

@@ -10,7 +10,10 @@
 //
 // The match: `gameStart` switches the input to socket P1, starts the frame driver, the
 // select and lock-step logic and the room's rules; the engine's own fight start, round end and fight
-// end are told to the guest by "SYNC" arrays. The guest leaving ends the match once, with
+// end are told to the guest by "SYNC" arrays. The lock-step runs from each round's
+// FIGHT_BEGIN to its end, counting from 0 on both devices: the introductions and round
+// ends play by the clock of each device's own display (clips and curtains), so the two
+// devices leave them at different lock-step frames. The guest leaving ends the match once, with
 // the alert "PLAYER EXIT" on the title screen; `gameQuit` leaves it from the exit dialog.
 //
 //   LANServerCtrl::I()->addEventListener(LanEvent::CLIENT_JOIN_SUCCESS, showStart);
@@ -106,7 +109,7 @@ private:
     rt::Listener onPacket_ = [this](rt::Event& e) { onPacket(e); };
     bool listeningEngine_ = false;
     rt::Listener onGameStart_ = [this](rt::Event&) { onEngineGameStart(); };
-    rt::Listener onRoundStart_ = [this](rt::Event&) { lockStep(true, false); };
+    rt::Listener onFightBegin_ = [this](rt::Event&) { lockStep(true, true); };
     rt::Listener onRoundEnd_ = [this](rt::Event&) { onEngineRoundEnd(); };
     rt::Listener onGameEnd_ = [this](rt::Event&) { onEngineGameEnd(); };
 };

@@ -71,6 +71,9 @@ bool LockFrameClientLogic::receiveUpdate(const rt::ByteArrayPtr& body) {
     if (!body) return false;
     auto m = LockFrameMsg::readInputUpdate(*body);
     if (!m) return false;
+    // Off between a round's end and the next fight's start: a late block of the round before
+    // would let the next one run ahead of the host.
+    if (!enabled) return true;
     _serverFrame = m->frame;
     _serverK = m->hostKeys;
     _clientK = m->guestKeys;
@@ -88,6 +91,7 @@ bool LockFrameClientLogic::receiveSyncUpdate(const rt::ByteArrayPtr& body) {
     if (!body) return false;
     auto m = LockFrameMsg::readInputSync(*body);
     if (!m) return false;
+    if (!enabled) return true;
     // Frames already stepped need no keys any more; the blocks still to come are kept.
     std::erase_if(_updateCache, [this](const auto& entry) { return entry.first < _clientFrame; });
     if (!fightersFor(*m)) return true;

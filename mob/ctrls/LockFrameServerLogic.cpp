@@ -64,6 +64,9 @@ bool LockFrameServerLogic::receiveInput(const rt::ByteArrayPtr& body) {
     if (!body) return false;
     auto m = LockFrameMsg::readInputSend(*body);
     if (!m) return false;
+    // Off between a round's end and the next fight's start: what comes then belongs to the
+    // round before and would let the next one run without waiting for the guest.
+    if (!enabled) return true;
     _clientFrame = m->frame;
     _clientK = m->keys;
     return true;

@@ -169,6 +169,8 @@ TEST_F(RoundsTest, SingleBoutRunsToTwoWinsWithDrawsCountingForNeither) {
     EXPECT_EQ(finishIntro(), 1);
     EXPECT_TRUE(ctrl->actionEnable);
     EXPECT_TRUE(p1()->isAllowLoseHP);
+    // The fighters may act from here: LAN play starts its lock-step on it.
+    EXPECT_EQ(bus, (std::vector<std::string>{"ROUND_END", "ROUND_START", "FIGHT_BEGIN"}));
 
     for (int draws = 0; draws < 3; ++draws) {
         ctrl->drawGame();

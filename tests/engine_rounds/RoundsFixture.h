@@ -61,13 +61,15 @@ protected:
         ctrl->addFighter(2, b1.fighter);
         screen->initFight(run->p1FighterGroup, run->p2FighterGroup, stage);
         ctrl->initFighterEvents();
-        for (const char* type : {qarn::GameEvent::ROUND_END, qarn::GameEvent::ROUND_START, qarn::GameEvent::GAME_END})
+        for (const char* type : {qarn::GameEvent::ROUND_END, qarn::GameEvent::ROUND_START, qarn::GameEvent::FIGHT_BEGIN,
+                                 qarn::GameEvent::GAME_END})
             qarn::GameEvent::addEventListener(type, busListener);
     }
     void TearDown() override {
         // A screen the fight's end switched to (continue, stage won) is left first.
         testsupport::startedGame(testsupport::headlessApp())->stageCtrl()->clean();
-        for (const char* type : {qarn::GameEvent::ROUND_END, qarn::GameEvent::ROUND_START, qarn::GameEvent::GAME_END})
+        for (const char* type : {qarn::GameEvent::ROUND_END, qarn::GameEvent::ROUND_START, qarn::GameEvent::FIGHT_BEGIN,
+                                 qarn::GameEvent::GAME_END})
             qarn::GameEvent::removeEventListener(type, busListener);
         ctrl->destoryRoundCtrls();
         for (const auto& group : {run->p1FighterGroup, run->p2FighterGroup}) group->destoryFighters();

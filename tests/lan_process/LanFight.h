@@ -28,28 +28,25 @@ constexpr int KEY_BACK = 65;
 constexpr int FIGHT_FRAMES = 6000;
 constexpr double FIGHT_SECONDS = 260;
 
-// The key files count from the match's start. In a single bout both sides pick the grid's
-// first fighter (the guest's cursor starts on the last, so it steps left first) and tap
-// attack for the rest of their picks; from frame 450, while the fight loads, the host holds
-// attack and the guest lets go, so that its rounds end by knock-outs. In a team bout the
-// host steps right to the grid's second fighter (the plain fighter, a striker), picks it,
-// steps back left to the first and picks it too, and from frame 450 holds forward and
-// attack: its fighter walks up and strikes. Keys that stay as they are through the fight
-// give the same fight however late the link carries them.
+// The key files count from the match's start. The host steps right to the grid's second
+// fighter (the plain fighter, a striker) and picks it; in a team bout it steps back left to
+// the first and picks it too. The guest's cursor starts on the last fighter, the plain one.
+// Both tap attack for the rest of their picks; from frame 450, while the fight loads, the
+// host holds forward and attack: its fighter walks up and strikes, so that rounds end by
+// knock-outs long after their starts. Keys that stay as they are through the fight give the
+// same fight however late the link carries them.
 inline std::filesystem::path writeFightKeys(const std::filesystem::path& dir, bool host, bool teamBout = false) {
     std::filesystem::create_directories(dir);
     const auto path = dir / "keys.txt";
     std::ofstream out(path);
     auto tap = [&](int frame, int key) { out << frame << " down " << key << "\n" << frame + 4 << " up " << key << "\n"; };
+    if (host) tap(30, KEY_FORWARD);
     if (host && teamBout) {
-        tap(30, KEY_FORWARD);
         tap(50, KEY_ATTACK);
         tap(80, KEY_BACK);
     }
-    if (!host && !teamBout) tap(30, KEY_BACK);
     for (int f = 100; f + 4 < 400; f += 12) tap(f, KEY_ATTACK);
-    if (host && teamBout) out << 450 << " down " << KEY_FORWARD << "\n";
-    if (host) out << 450 << " down " << KEY_ATTACK << "\n";
+    if (host) out << 450 << " down " << KEY_FORWARD << "\n" << 450 << " down " << KEY_ATTACK << "\n";
     return path;
 }
 
@@ -169,10 +166,7 @@ inline void expectSameFight(const GameProcess& host, const GameProcess& guest, b
         // A time over has no blow; a guest that had the host's word first ran no fatal frame.
         if (hr.end["timeOver"] == true || (!gr.knockOutFirst && !gr.knockOut.is_null())) continue;
         ASSERT_FALSE(hr.knockOut.is_null() || gr.knockOut.is_null()) << "a side's round saw no knock-out";
-        for (const char* k : {"round", "lockFrame"}) EXPECT_EQ(hr.knockOut[k], gr.knockOut[k]) << k;
-        // After a team's fighter change the guest's clock may be a second apart from the
-        // host's (its ticks are in another phase); the first round's clock is the same.
-        EXPECT_LE(std::abs(hr.knockOut["clock"].get<int>() - gr.knockOut["clock"].get<int>()), i == 0 ? 0 : 1) << "clock";
+        for (const char* k : {"round", "lockFrame", "clock"}) EXPECT_EQ(hr.knockOut[k], gr.knockOut[k]) << k;
         for (const char* k : {"p1", "p2"}) EXPECT_EQ(placed(hr.knockOut[k]), placed(gr.knockOut[k])) << k;
     }
 }

@@ -93,12 +93,18 @@ TEST_F(HostMatch, TheEnginesFightStepsReachTheGuestAndSwitchTheLockStep) {
     EXPECT_EQ(GameData::I()->config->fightTime, 90);
     ASSERT_TRUE(host->lockFrameLogic && host->selectLogic);
 
+    // The lock-step holds from each fight's beginning (the introduction's end) to the
+    // round's end: the introductions play by each device's own display clock.
     GameEvent::dispatchEvent(GameEvent::GAME_START);
+    EXPECT_FALSE(host->lockFrameLogic->enabled);
+    GameEvent::dispatchEvent(GameEvent::FIGHT_BEGIN);
     EXPECT_TRUE(host->lockFrameLogic->enabled);
     GameCtrl::I()->gameRunData->round = 2;
     GameEvent::dispatchEvent(GameEvent::ROUND_END);
     EXPECT_FALSE(host->lockFrameLogic->enabled);
     GameEvent::dispatchEvent(GameEvent::ROUND_START);
+    EXPECT_FALSE(host->lockFrameLogic->enabled);
+    GameEvent::dispatchEvent(GameEvent::FIGHT_BEGIN);
     EXPECT_TRUE(host->lockFrameLogic->enabled);
     GameEvent::dispatchEvent(GameEvent::GAME_END);
     EXPECT_FALSE(host->lockFrameLogic->enabled);

@@ -150,6 +150,15 @@ TEST_F(LockStep, HostWaitsForTheFirstReportThenStepsBlocksAndHoldsAheadOfTheGues
     EXPECT_TRUE(sent.empty());
     EXPECT_FALSE(host->receiveInput(M::writeInputUpdate({0, 0, 0}))) << "only INPUT_SEND is the host's";
     EXPECT_FALSE(host->receiveInput(nullptr));
+
+    // Switched off (a round over), a late report of the round before is taken and dropped:
+    // the next round still waits for the guest's first report of its own.
+    host->enabled = false;
+    EXPECT_TRUE(host->receiveInput(M::writeInputSend({400, 0})));
+    LockFrameLogic::switchLogic(host.get(), true, true);
+    fight.frames(5);
+    EXPECT_EQ(host->renderFrame(), 0);
+    EXPECT_EQ(host->clientK(), -1);
 }
 
 TEST_F(LockStep, HostSendsASnapshotWithTheBlockAfterSyncGapSteps) {
@@ -234,6 +243,16 @@ TEST_F(LockStep, GuestPingsUntilABlockComesThenStepsOnlyThroughBlocksAndReports)
     sent.clear();
     fight.frames(3);
     EXPECT_EQ(sent, (std::vector<Bytes>{{8, 0, 0, 0, 0}}));
+
+    // Switched off (a round over), a late block or snapshot of the round before is dropped:
+    // the next round waits for its own first block instead of running ahead of the host.
+    guest->enabled = false;
+    EXPECT_TRUE(guest->receiveUpdate(M::writeInputUpdate({600, 0, 0})));
+    LockFrameLogic::switchLogic(guest.get(), true, true);
+    fight.frames(3);
+    EXPECT_TRUE(guest->waiting());
+    EXPECT_EQ(guest->clientFrame(), 0);
+    EXPECT_EQ(guest->cached(600), nullptr);
 }
 
 // The host takes a snapshot as it lets frame F - 1 through, after F - 1 frames ran; the guest,
