@@ -1,0 +1,94 @@
+// The passive warden in a fight: she comes in once by herself when the fight starts and
+// plants two blank attack sprites around her fighter in the sprite list; their hooks keep a
+// full gauge out of her fighter's own call and, when it is hurt with a full gauge, call her
+// in for the substitution escape.
+#include <gtest/gtest.h>
+
+#include "AssistFight.h"
+#include "GameSprites.h"
+#include "ctrl/GameLogic.h"
+#include "fighter/FighterActionState.h"
+
+namespace {
+
+using qarn::FighterActionState;
+
+class PassiveEscapeAssistTest : public testsupport::AssistFight {
+protected:
+    void SetUp() override {
+        AssistFight::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_NO_FATAL_FAILURE(meet("passiveEscapeAssist", 300, 700));
+    }
+    qarn::GameSpritePtr front() const { return only("bb_fz_rpskill_fatk"); }
+    qarn::GameSpritePtr back() const { return only("bb_fz_rpskill_batk"); }
+    qarn::GameSpritePtr only(const std::string& name) const {
+        const auto found = attackSprites(name);
+        return found.size() == 1 ? found.front() : nullptr;
+    }
+    // The owner hurt by one hit with the gauge empty (nothing armed yet), the gauge then set.
+    void hurtWithGauge(double gauge) {
+        me()->fzqi = 0;
+        ASSERT_TRUE(hitOnce("k1", 1));
+        ASSERT_EQ(me()->actionState, FighterActionState::HURT_ING);
+        me()->fzqi = gauge;
+    }
+};
+
+TEST_F(PassiveEscapeAssistTest, AFullGaugeReadsFullYetTheAssistKeyNeverCallsHer) {
+    ASSERT_TRUE(front() && back()) << "one blank attacker of each name in the fight";
+    EXPECT_FALSE(inFight()) << "the call at the fight's start ended one tick later";
+    EXPECT_EQ(assistRoot()->currentFrame(), 1);
+    me()->fzqi = qarn::FighterMain::fzqiMax;
+    hold({"special"});
+    for (int i = 0; i < 60; ++i) {
+        frames(1);
+        ASSERT_FALSE(inFight()) << "frame " << i;
+        ASSERT_EQ(me()->fzqi, qarn::FighterMain::fzqiMax) << "the HUD sees 100 between logic ticks";
+    }
+    release();
+    const int owner = kit::sprites::indexOf(me());
+    EXPECT_LT(kit::sprites::indexOf(front()), owner);
+    EXPECT_GT(kit::sprites::indexOf(back()), owner);
+    if (auto targets = opponent()->getTargets())
+        for (const auto& target : *targets) EXPECT_TRUE(target != front() && target != back()) << "the blanks are nobody's target";
+    frames(400);
+    EXPECT_TRUE(front() && back()) << "the blank attackers never end";
+    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+}
+
+TEST_F(PassiveEscapeAssistTest, HurtWithAFullGaugeTheOwnerEscapesAtOnceAndTheGaugeStartsAgain) {
+    hurtWithGauge(qarn::FighterMain::fzqiMax);
+    const int before = effectsShown("fz_ombrin");
+    frames(1);
+    EXPECT_NE(me()->actionState, FighterActionState::HURT_ING) << "the substitution escape in that logic tick";
+    EXPECT_LT(me()->fzqi, 1);
+    EXPECT_FALSE(qarn::GameLogic::getHitsObjByTargetId(me()->id)) << "the hits against the owner are cleared";
+    EXPECT_GT(effectsShown("fz_ombrin"), before) << "her entrance";
+    EXPECT_TRUE(waitFor([&] { return !inFight(); }, 120)) << "and she leaves a tick after her call";
+    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+}
+
+TEST_F(PassiveEscapeAssistTest, AGaugeJustShortOfFullIsLiftedAndTheEscapeFollowsOnTheNextTick) {
+    hurtWithGauge(99.8);
+    frames(1);
+    EXPECT_EQ(me()->actionState, FighterActionState::HURT_ING) << "no escape below 99.9";
+    EXPECT_EQ(me()->fzqi, qarn::FighterMain::fzqiMax) << "the back hook lifted it";
+    frames(1);
+    EXPECT_NE(me()->actionState, FighterActionState::HURT_ING);
+    EXPECT_LT(me()->fzqi, 1);
+}
+
+TEST_F(PassiveEscapeAssistTest, FlyingOrLyingWithAFullGaugeThereIsNoEscape) {
+    for (int state : {FighterActionState::HURT_FLYING, FighterActionState::HURT_DOWN, FighterActionState::HURT_DOWN_TAN}) {
+        me()->fzqi = qarn::FighterMain::fzqiMax;
+        me()->actionState = state;
+        frames(1);
+        EXPECT_FALSE(inFight()) << "state " << state;
+        EXPECT_EQ(me()->fzqi, qarn::FighterMain::fzqiMax) << "state " << state;
+        me()->actionState = 0;
+        frames(1);
+    }
+}
+
+}  // namespace
