@@ -44,8 +44,8 @@ MistHoldRoot::MistHoldRoot()
         drainMarker = 0;
     });
     at(3, [this] {
-        pointX = assister()->x();
-        pointY = assister()->y() + 20;
+        pointX = assister()->getSelf()->x();
+        pointY = assister()->getSelf()->y() + 20;
         backdamage = backdamageSet();
         handler.on(false);
         readMark();
@@ -101,20 +101,20 @@ bool MistHoldRoot::backdamageSet() const { return ctrl.ownerFighter.self.read("b
 // two characters from there.
 void MistHoldRoot::readMark() {
     const auto record = opponent()->data;
-    const auto name = characters(record ? record->name : std::string());
+    const auto chars = characters(record ? record->name : std::string());
     int at = -1;
     std::string part;
-    for (size_t i = 0; i < name.size() && at < 0; ++i)
-        if (name[i] == MARK) at = static_cast<int>(i);
+    for (size_t i = 0; i < chars.size() && at < 0; ++i)
+        if (chars[i] == MARK) at = static_cast<int>(i);
     if (at >= 0)
-        for (size_t i = at; i < name.size() && i < static_cast<size_t>(at) + 2; ++i) part += name[i];
+        for (size_t i = at; i < chars.size() && i < static_cast<size_t>(at) + 2; ++i) part += chars[i];
     set("xiaAt", at);
     set("xiaPart", part);
 }
 
 void MistHoldRoot::hold() {
-    pointX = assister()->x();
-    pointY = assister()->y() + 20;
+    pointX = assister()->getSelf()->x();
+    pointY = assister()->getSelf()->y() + 20;
     auto veil = getChildByName("tatm");
     if (!veil) throw rt::ScriptError("call on none: tatm");
     auto opp = opponent();

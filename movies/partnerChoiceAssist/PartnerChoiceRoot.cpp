@@ -155,7 +155,7 @@ void PartnerChoiceRoot::choose(int which) {
 }
 
 kit::Step PartnerChoiceRoot::pair(const char* flag) const {
-    return when([this] { return ctrl.ownerFighter.self.read("IS_GATE_FIGHTER").toBool(); },
+    return kit::when([this] { return ctrl.ownerFighter.self.read("IS_GATE_FIGHTER").toBool(); },
                 [this, flag] { ctrl.ownerFighter.self.put(flag, 1); });
 }
 

@@ -29,7 +29,7 @@ PinGrabRoot::PinGrabRoot()
     at(21, ctrl.setHitTarget("qc1atm", "get"), ctrl.effect.shake(0, 1));
     at(23, ctrl.gotoAndPlay("end"));
     at(24, [this] { backdamage = ctrl.ownerFighter.self.read("backdamage").toNumber() == 1; caught = 1; });
-    at(26, [this] { pointX = assister()->x(); pointY = assister()->y(); });
+    at(26, [this] { pointX = assister()->getSelf()->x(); pointY = assister()->getSelf()->y(); });
     at(27, pinHandler.start());
     at(120, unless(sd, ctrl.gotoAndPlay("ed")));
     at(150, when([this] { return caught == 0; }, ctrl.gotoAndPlay("ed1")));

@@ -15,7 +15,9 @@ class PartnerChoiceAssistTest : public testsupport::AssistFight {
 protected:
     void meetGate() {
         ASSERT_NO_FATAL_FAILURE(fight("gate_fighter", "partnerChoiceAssist",
-                                      {{"gate_fighter", "assets/test/fighter/gate_fighter.movie", 1}}, "test_fighter"));
+                                      {{"gate_fighter", "assets/test/fighter/gate_fighter.movie", 1},
+                                       {"test_fighter", "assets/test/fighter/test_fighter.movie", 1}},
+                                      "test_fighter"));
         me()->x(300);
         opponent()->x(600);
         frames(2);

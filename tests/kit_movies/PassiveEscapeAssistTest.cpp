@@ -26,10 +26,12 @@ protected:
         const auto found = attackSprites(name);
         return found.size() == 1 ? found.front() : nullptr;
     }
-    // The owner hurt by one hit with the gauge empty (nothing armed yet), the gauge then set.
+    // The owner hurt by one hit with the gauge empty (nothing armed yet), the gauge set once
+    // the hit-stop is over, so that the next stage frame runs a logic tick.
     void hurtWithGauge(double gauge) {
         me()->fzqi = 0;
         ASSERT_TRUE(hitOnce("k1", 1));
+        ASSERT_TRUE(waitFor([&] { return !ctrl()->isPause(); }, 60));
         ASSERT_EQ(me()->actionState, FighterActionState::HURT_ING);
         me()->fzqi = gauge;
     }

@@ -23,8 +23,11 @@ using qarn::FighterActionState;
 class PinningAssistTest : public testsupport::AssistFight {
 protected:
     static int lastFrame(const std::vector<int>& shown) { return shown.size() > 1 ? shown[shown.size() - 2] + 1 : 0; }
+    // How many times the root entered `frame` (each frame shows over two stage frames at 60).
     static int timesShown(const std::vector<int>& shown, int frame) {
-        return static_cast<int>(std::ranges::count(shown, frame));
+        int n = 0;
+        for (size_t i = 0; i < shown.size(); ++i) n += shown[i] == frame && (i == 0 || shown[i - 1] != frame);
+        return n;
     }
     static std::string shownLabel(const qarn::FighterMainPtr& f) {
         auto root = std::dynamic_pointer_cast<rt::MovieClip>(f->mc());
