@@ -69,6 +69,8 @@ TEST_F(PartnerChoiceAssistTest, TheLastHeldDirectionPicksThePartAndTheGateFighte
         {{"left", "down"}, 126, 175, 0, 1},    // "vosari": left beats down
         {{"down"}, 84, 125, 0, 1},             // "tamrik"
         {{"up"}, 76, 83, 0, 0},                // "pimo" sets neither
+        {{"left", "right"}, 176, 204, 1, 0},   // right beats left
+        {{"up", "down"}, 84, 125, 0, 1},       // down beats up
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.part);
@@ -79,7 +81,7 @@ TEST_F(PartnerChoiceAssistTest, TheLastHeldDirectionPicksThePartAndTheGateFighte
         EXPECT_EQ(field("pairA"), c.pairA);
         EXPECT_EQ(field("pairB"), c.pairB);
     }
-    EXPECT_EQ(attackersNamed("sand"), 1);
+    EXPECT_EQ(attackersNamed("sand"), 2);
     EXPECT_EQ(attackersNamed("xuxi"), 1);
     for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
 }

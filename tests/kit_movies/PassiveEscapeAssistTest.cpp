@@ -6,7 +6,9 @@
 
 #include "AssistFight.h"
 #include "GameSprites.h"
+#include "ctrl/GameLoader.h"
 #include "ctrl/GameLogic.h"
+#include "events/GameEvent.h"
 #include "fighter/FighterActionState.h"
 
 namespace {
@@ -91,6 +93,29 @@ TEST_F(PassiveEscapeAssistTest, FlyingOrLyingWithAFullGaugeThereIsNoEscape) {
         me()->actionState = 0;
         frames(1);
     }
+}
+
+TEST_F(PassiveEscapeAssistTest, WithAWardenOnEachSideEachPairServesItsOwnFighter) {
+    qarn::AssisterPtr second;
+    qarn::GameLoader::loadAssister(
+        "passiveEscapeAssist", [&second](const qarn::AssisterPtr& a, const rt::Value&) { second = a; }, [](const std::string&) {});
+    ASSERT_TRUE(waitFor([&] { return second != nullptr; }, 60));
+    ctrl()->gameRunData->p2FighterGroup->fuzhu = second;
+    qarn::GameEvent::dispatchEvent(qarn::GameEvent::GAME_START);  // side 1's warden heard the fight's own start
+    frames(3);
+    const auto fronts = attackSprites("bb_fz_rpskill_fatk");
+    ASSERT_EQ(fronts.size(), 2u);
+    for (const auto& front : fronts) {
+        auto warden = std::dynamic_pointer_cast<qarn::Assister>(front->getOwner());
+        ASSERT_TRUE(warden);
+        EXPECT_LT(kit::sprites::indexOf(front), kit::sprites::indexOf(warden->getOwner())) << "before its own fighter";
+    }
+    me()->fzqi = opponent()->fzqi = qarn::FighterMain::fzqiMax;
+    opponent()->actionState = FighterActionState::HURT_ING;
+    frames(1);
+    EXPECT_LT(opponent()->fzqi, 1) << "side 2's warden freed side 2's fighter";
+    EXPECT_EQ(me()->fzqi, qarn::FighterMain::fzqiMax) << "side 1's gauge stays armed";
+    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
 }
 
 }  // namespace
