@@ -54,8 +54,8 @@ BombRainRoot::BombRainRoot()
     place<ScreenTitle>(2, 80, "title").at(0, -230);
     place<TargetGlowClip>(2, 300, "glow").at(250, 0);
 
-    // She lifts her spyglass, signals with the flag, salutes as the first bombs fall and
-    // then stands at ease to watch, coat and scarf stirring.
+    // She hails the squadron, lifts her spyglass, signals with the flag, salutes as the first
+    // bombs fall and then stands at ease to watch, coat and scarf stirring.
     Pose look{.lean = -4, .head = -18, .armFront = {150, 150}, .armBack = {20, 20}, .legFront = {15, 10}, .legBack = {-15, 10}};
     Pose signal{.lean = 6, .head = -8, .armFront = {160, 10}, .armBack = {-30, 40}, .legFront = {30, 20}, .legBack = {-25, 10},
                 .weapon = 30, .cloak = 30, .face = kit::Expression::Fierce};
@@ -65,7 +65,9 @@ BombRainRoot::BombRainRoot()
                 .weapon = 0, .cloak = 15};
     Pose ease{.lean = 2, .head = 8, .armFront = {-20, 60}, .armBack = {-30, 70}, .legFront = {18, 8}, .legBack = {-18, 8},
               .weapon = 0, .cloak = 10, .face = kit::Expression::Win};
-    kit::PoseTrack track{{2, Pose::stand()}, {8, look}, {20, look}, {26, signal}, {34, sweep}, {40, signal}, {44, salute},
+    Pose hail{.lean = -8, .head = -15, .armFront = {175, 5}, .armBack = {-60, 30}, .legFront = {35, 20}, .legBack = {-35, 15},
+              .weapon = 0, .cloak = 50, .face = kit::Expression::Fierce};
+    kit::PoseTrack track{{2, hail}, {8, look}, {20, look}, {26, signal}, {34, sweep}, {40, signal}, {44, salute},
                          {56, salute}, {62, sweep}, {90, sweep}, {100, signal}, {140, sweep}, {180, signal}, {214, ease}};
     for (int f = 300; f <= 1160; f += 120) track.key(f, ease).key(f + 60, Pose::stand());
     track.key(1179, ease);

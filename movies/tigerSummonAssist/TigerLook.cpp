@@ -11,7 +11,7 @@ using J = kit::Figure::Joint;
 kit::Build TigerLook::build() {
     return {.body = {.height = 104, .bulk = 1.5, .head = 1.15, .legs = 1.0, .shoulders = 1.35, .arms = 1.15, .fours = true},
             .face = {.eyes = kit::Face::Eyes::Sharp, .brows = kit::Face::Brows::Thick, .muzzle = true, .fangs = true},
-            .hair = kit::Build::Hair::Mane,
+            .hair = kit::Build::Hair::None,
             .costume = {.lower = kit::Costume::Lower::Shorts, .sleeves = kit::Costume::Sleeves::Bare, .belt = kit::Costume::Belt::None,
                         .barefoot = true, .stripes = true},
             .ears = kit::Build::Ears::Round,

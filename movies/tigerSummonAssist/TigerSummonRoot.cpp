@@ -23,8 +23,8 @@ TigerSummonRoot::TigerSummonRoot() : AssistRoot(68, {}) {
 
     place<CageClip>(2, 67, "cage").at(50, 0);
 
-    // She sets the cage down, beats the drum at her hip through the super screen and flings
-    // the bars open with her staff.
+    // Kneeling by the cage she has set down, she rises, beats the drum at her hip through the
+    // super screen and flings the bars open with her staff.
     Pose kneel{.lift = 18, .lean = 30, .head = 10, .armFront = {80, 40}, .armBack = {60, 50}, .legFront = {80, 110}, .legBack = {-20, 120}};
     Pose beat{.lean = 5, .head = -10, .armFront = {120, 60}, .armBack = {40, 90}, .legFront = {25, 15}, .legBack = {-25, 10}, .weapon = 40,
               .cloak = 20, .face = kit::Expression::Fierce};
@@ -34,7 +34,7 @@ TigerSummonRoot::TigerSummonRoot() : AssistRoot(68, {}) {
                .glow = 1, .cloak = 50, .open = 1, .face = kit::Expression::Fierce};
     Pose proud{.lean = -5, .head = -10, .armFront = {10, 40}, .armBack = {-20, 40}, .legFront = {15, 8}, .legBack = {-15, 8},
                .weapon = 0, .cloak = 15, .face = kit::Expression::Win};
-    kit::PoseTrack track{{2, Pose::stand()}, {8, kneel}, {14, Pose::stand()}};
+    kit::PoseTrack track{{2, kneel}, {10, kneel}, {14, Pose::stand()}};
     for (int f = 16; f <= 36; f += 6) track.key(f, beat).key(f + 3, beatB);
     track.key(42, beat).key(45, fling).key(50, fling).key(58, proud).key(67, proud);
     art.actor({{.body = kit::Body::brawny(),

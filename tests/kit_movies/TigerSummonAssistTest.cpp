@@ -6,6 +6,7 @@
 #include <string>
 
 #include "AssistFight.h"
+#include "ContactSheet.h"
 #include "data/TeamVO.h"
 #include "fighter/FighterAction.h"
 #include "fighter/ctrler/FighterAICtrl.h"
@@ -90,11 +91,15 @@ TEST_F(TigerSummonAssistTest, TheTigerEntersWhereTheOwnerStoodFightingForItsSide
     ASSERT_TRUE(problems);
     for (const auto& line : problems->items) ADD_FAILURE() << "tiger: " << line.toString();
 
-    // The warden leaves at her frame 66; the tiger stays and goes for the opponent.
+    // The warden leaves at her frame 66; the tiger stays and goes for the opponent (its
+    // figure on the way is written to kit_sheets/tiger.png).
     const double startX = tiger->x();
     ASSERT_TRUE(waitFor([&] { return !inFight(); }, 200));
     EXPECT_EQ(tigers().size(), 1u);
     EXPECT_TRUE(waitFor([&] { return std::abs(tiger->x() - startX) > 20; }, 600)) << "it walks on its own";
+    testsupport::ContactSheet sheet(6, 1, 260, 220);
+    for (int shot = 0; shot < 6; ++shot, frames(20)) sheet.object(shot, *tiger->mc(), 130, 200);
+    sheet.write("tiger.png");
     noScriptErrors();
 }
 
