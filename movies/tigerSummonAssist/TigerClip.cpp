@@ -62,9 +62,11 @@ TigerClip::TigerClip() : CharacterClip(184, TigerLook::figure()) {
 }
 
 void TigerClip::tigerHandler() {
+    // Nothing while the root stands in no player layer, nor once the fight it was in is gone.
     auto root = parent();
     if (!root || !root->parent()) return;
     rt::Ref<qarn::FighterMain> tiger = tigerOf(*this);
+    if (!tiger) return;
     tiger->fzqi = 0;
     auto owner = get("$owner_main").as<qarn::FighterMain>();
     // Marking the summoner out of the fight for one question makes the opponent choose

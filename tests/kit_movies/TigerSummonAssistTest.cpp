@@ -41,14 +41,16 @@ protected:
     static rt::MovieClipPtr clipOf(const qarn::FighterMainPtr& tiger) {
         return std::dynamic_pointer_cast<rt::MovieClip>(tiger->mc())->get("mc").as<rt::MovieClip>();
     }
-    // One hit of `power` from the opponent's side on the tiger's body.
-    bool strike(const qarn::FighterMainPtr& tiger, double power) {
+    // One hit of `power` from the opponent's side on the tiger's body (knocking it down
+    // with `hurtType` 1).
+    bool strike(const qarn::FighterMainPtr& tiger, double power, int hurtType = 0) {
         auto spike = probe(2);
         for (int i = 0; i < 6; ++i) {
             spike->hits.clear();
             if (auto body = tiger->getBodyArea()) {
                 spike->hits.push_back(gamectrl::attack("k1", *body));
                 spike->hits.back()->power = power;
+                spike->hits.back()->hurtType = hurtType;
             }
             const double hp = tiger->hp;
             frames(1);
@@ -166,6 +168,25 @@ TEST_P(TigerBlowTest, ItLeavesOnceItHasLostFiveHundredHp) {
 INSTANTIATE_TEST_SUITE_P(Blows, TigerBlowTest,
                          testing::Values(Blow{"FiveHundred", 500, true}, Blow{"FourHundred", 400, false}),
                          [](const testing::TestParamInfo<Blow>& i) { return std::string(i.param.name); });
+
+// Getting up from a knock-down it clears the hits taken and can be hit again 0.4 s of logic
+// ticks after its frame 85 (24 at 60 frames per second).
+TEST_F(TigerSummonAssistTest, GettingUpItIsHittableAgainPointFourSecondsAfterItsFrame85) {
+    const auto tiger = summon();
+    ASSERT_TRUE(tiger);
+    ASSERT_TRUE(strike(tiger, 100, 1));
+    const auto clip = clipOf(tiger);
+    ASSERT_TRUE(waitFor([&] { return clip->currentFrame() == 85; }, 600)) << clip->currentLabel();
+    tiger->isAllowBeHit = false;
+    int ticks = 0;
+    while (!tiger->isAllowBeHit && ticks < 60) {
+        frames(1);
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 24);
+    EXPECT_FALSE(tigers().empty()) << "100 HP lost: it fights on";
+    noScriptErrors();
+}
 
 // A call while the side's tiger stands in the fight plays the warden's timeline but brings
 // no second tiger; after it has left, a call brings a new one.
