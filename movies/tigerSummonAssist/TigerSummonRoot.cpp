@@ -60,6 +60,7 @@ void TigerSummonRoot::summon() {
     tigerMc->name = tigerId;
     auto fighterTiger = kit::summonFighter(tigerMc, self, {.mainField = ""});
     tigerMc->get("mc").as<rt::Object>()->set("$owner_main", rt::Value(std::dynamic_pointer_cast<rt::Object>(assister()->getOwner())));
+    // The root's record of its last summon.
     set("tigerMc", rt::Value(rt::ObjectPtr(tigerMc)));
     set("fighterTiger", rt::Value(std::dynamic_pointer_cast<rt::Object>(fighterTiger)));
 }

@@ -3,10 +3,12 @@
 // while it lives, and how it leaves once it has lost enough HP.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "AssistFight.h"
 #include "ContactSheet.h"
+#include "ctrl/GameLoader.h"
 #include "data/TeamVO.h"
 #include "fighter/FighterAction.h"
 #include "fighter/ctrler/FighterAICtrl.h"
@@ -24,6 +26,15 @@ protected:
         AssistFight::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_NO_FATAL_FAILURE(meet("tigerSummonAssist", 300, 650));
+    }
+    void TearDown() override {
+        // Two tigers drive at each other and their computer controllers hold each other's
+        // fighter: nothing in the engine disposes of a summoned fighter when the fight ends,
+        // so the test takes them out of the fight and disposes of them itself.
+        if (theirs)
+            for (const auto& t : tigers()) ctrl()->removeGameSprite(t, true);
+        theirs.reset();
+        AssistFight::TearDown();
     }
     // The tigers in the fight now.
     std::vector<qarn::FighterMainPtr> tigers() const {
@@ -44,25 +55,28 @@ protected:
     // One hit of `power` from the opponent's side on the tiger's body (knocking it down
     // with `hurtType` 1).
     bool strike(const qarn::FighterMainPtr& tiger, double power, int hurtType = 0) {
-        auto spike = probe(2);
+        auto blow = probe(2);
         for (int i = 0; i < 6; ++i) {
-            spike->hits.clear();
+            blow->hits.clear();
             if (auto body = tiger->getBodyArea()) {
-                spike->hits.push_back(gamectrl::attack("k1", *body));
-                spike->hits.back()->power = power;
-                spike->hits.back()->hurtType = hurtType;
+                blow->hits.push_back(gamectrl::attack("k1", *body));
+                blow->hits.back()->power = power;
+                blow->hits.back()->hurtType = hurtType;
             }
             const double hp = tiger->hp;
             frames(1);
             if (tiger->hp < hp) break;
         }
-        spike->hits.clear();
-        ctrl()->removeGameSprite(spike);
+        blow->hits.clear();
+        ctrl()->removeGameSprite(blow);
         return tiger->hp < 1000000;
     }
     void noScriptErrors() {
         for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
     }
+
+    // The opponent side's own warden.
+    qarn::AssisterPtr theirs;
 };
 
 TEST_F(TigerSummonAssistTest, TheTigerEntersWhereTheOwnerStoodFightingForItsSideUnderTheComputer) {
@@ -203,6 +217,27 @@ TEST_F(TigerSummonAssistTest, OneTigerASideAtATime) {
     const auto second = summon();
     ASSERT_TRUE(second);
     EXPECT_NE(second, first);
+    noScriptErrors();
+}
+
+// The opponent's side calls a warden of its own: each side has its tiger, named by its team.
+TEST_F(TigerSummonAssistTest, BothSidesCanHaveATigerAtOnce) {
+    const auto ours = summon();
+    ASSERT_TRUE(ours);
+    qarn::GameLoader::loadAssister("tigerSummonAssist", [&](const qarn::AssisterPtr& a, const rt::Value&) { theirs = a; },
+                                   [](const std::string& why) { ADD_FAILURE() << why; });
+    ASSERT_TRUE(waitFor([&] { return theirs != nullptr; }, 60));
+    ctrl()->gameRunData->p2FighterGroup->fuzhu = theirs;
+    qarn::FighterEventDispatcher::dispatchEvent(opponent(), qarn::FighterEvent::ADD_ASSISTER);
+    ASSERT_TRUE(waitFor([&] { return tigers().size() == 2; }, 300));
+    std::set<std::string> names;
+    for (const auto& t : tigers()) names.insert(t->mc()->name);
+    EXPECT_EQ(names, (std::set<std::string>{"tiger" + std::to_string(me()->team()->id),
+                                            "tiger" + std::to_string(opponent()->team()->id)}));
+    const auto other = tigers().back() == ours ? tigers().front() : tigers().back();
+    EXPECT_EQ(other->team(), opponent()->team());
+    frames(2);
+    EXPECT_EQ(opponent()->getCurrentTarget(), ours) << "each side's tiger draws the other side";
     noScriptErrors();
 }
 
