@@ -63,6 +63,14 @@ Step ScreenCalls::backdrop(std::string name, Make make) const {
     };
 }
 
+Step ScreenCalls::overGame(std::string name, Make make) const {
+    return [this, name = std::move(name), make = std::move(make)] {
+        auto root = fightScreen().parent();
+        if (!root) throw rt::ScriptError("overlay: the fight screen is on no root display");
+        made(name, make, [&root](const rt::DisplayObjectPtr& o) { root->addChild(o); });
+    };
+}
+
 Step ScreenCalls::send(std::string name, std::string label) const {
     return [this, name = std::move(name), label = std::move(label)] {
         clip_.get(name).as<rt::MovieClip>()->gotoAndPlay(rt::Value(label));

@@ -8,13 +8,17 @@
 //   at(1961, screen.send("ULT", "end2"));                               // to its end label
 //   at(1032, screen.onHud("heimu", kit::make<Veil69>, 0));               // follows the ticks
 //   at(900, screen.backdrop("hiddenBackground", kit::make<Backdrop>));
+//   at(2, screen.overGame("wy", kit::make<Raid>));                       // over the whole game
 //
 // `cutIn` and `show` put it on top of the fight screen's children (above the HUD); `cutIn`
 // makes the first of the pair when the fight runs at 60 frames per second (GameConfig's
 // FPS_GAME, read as it is made) and the second at any other rate. `onHud` puts it into the
 // HUD's display at a child index, handing it the fighter's clip stepper (`owner_mc`) first
 // and mirroring it when the fighter faces left with `mirrored`. `backdrop` puts it behind
-// everything (the fight screen's child 0). Without a fight screen the step fails.
+// everything (the fight screen's child 0). `overGame` puts it on top of the game's root
+// display (the fight screen's parent): above the fight screen and its HUD, beneath whatever
+// is added there later (the next screen), and it stays there when the fight screen is left.
+// Without a fight screen (or, for `overGame`, a root display holding it) the step fails.
 #include <functional>
 #include <string>
 
@@ -36,6 +40,7 @@ public:
     Step cutIn(std::string name, Make at60, Make at30) const;
     Step onHud(std::string name, Make make, int index, bool mirrored = false) const;
     Step backdrop(std::string name, Make make) const;
+    Step overGame(std::string name, Make make) const;
     // The overlay kept under `name` plays on from `label`.
     Step send(std::string name, std::string label) const;
 

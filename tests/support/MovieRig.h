@@ -6,7 +6,8 @@
 // on the shipped stage map0 against a fixture fighter (or a fighter loaded by id), and the
 // fight is run past its intro. A fixture that overrides `mode()` with a fight mode that is
 // not training (GameMode::SINGLE_VS_CPU) gets a real fight: HP counts, a knock-out ends the
-// round, the rounds and their clock run.
+// round, the rounds and their clock run. The fight screen stands in a game root display
+// (`gameRoot`, off the stage) as the screen controller's root holds it in the game.
 // The fighter is played by player 1's input through the input facade and the player
 // controller, as in the game; training's gauge and HP refills are off, so gauges read
 // plainly.
@@ -147,6 +148,7 @@ protected:
         auto& side = *ctrl()->gameRunData->p1FighterGroup;
         side.fighter1 = side.currentFighter = fighter;
         side.fuzhu = assist;
+        gameRoot->addChild(screen);
         start();
         ASSERT_TRUE(finishIntro([this] {
             for (const auto& f : {fighter, opponent()})
@@ -279,6 +281,9 @@ protected:
 
     qarn::FighterMainPtr fighter;
     qarn::AssisterPtr assist;
+    // The game's root display holding the fight screen (off the stage: nothing on it plays
+    // by itself).
+    rt::SpritePtr gameRoot = rt::make<rt::Sprite>();
     std::shared_ptr<HeldKeys> keys = std::make_shared<HeldKeys>();
     std::shared_ptr<gamectrl::ProbeSprite> spike;
     std::vector<std::string> attackers;

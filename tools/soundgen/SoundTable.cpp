@@ -151,6 +151,8 @@ std::vector<VoiceLine> SoundTable::voices() {
     const Voice warden{.pitch = 165, .vowel1 = 640, .vowel2 = 1040, .breath = 0.3};
     // The tide caller's waves: breathy splashes, each a little higher than the last.
     const auto splash = [](double pitch) { return Voice{.pitch = pitch, .vowel1 = 900, .vowel2 = 2400, .breath = 0.9}; };
+    // The summoned tiger: a low, rough growl.
+    const Voice tiger{.pitch = 70, .vowel1 = 420, .vowel2 = 800, .breath = 0.7};
     return {
         {"dodgeFighter", "snd_hurt1", Gasp, wisp},
         {"plainFighter", "snd_hurt1", Gasp, warden},
@@ -160,6 +162,7 @@ std::vector<VoiceLine> SoundTable::voices() {
         {"escalatingBarrageAssist", "water2", Gasp, splash(430)},
         {"escalatingBarrageAssist", "water3", Gasp, splash(480)},
         {"escalatingBarrageAssist", "water4", Gasp, splash(540)},
+        {"tigerSummonAssist", "snd_hurt1", Shout, tiger},
     };
 }
 
