@@ -54,12 +54,6 @@ Step Veil::start() {
     };
 }
 
-Step Veil::stop() {
-    return [this] {
-        for (Watch* w : {&starter_, &looks_, &eyes_, &death_, &drain_, &reward_}) w->on(false);
-    };
-}
-
 Step Veil::allow(bool on) const {
     return [this, on] { home_.put("AllowBeVeil", on ? 1 : 0); };
 }

@@ -136,9 +136,9 @@ public:
     Veil(const Veil&) = delete;
     Veil& operator=(const Veil&) = delete;
 
-    // The always-running handlers on (the character clip's frame 1) or off.
+    // The always-running handlers on (the character clip's frame 1); they last as long as
+    // the clip.
     Step start();
-    Step stop();
     // The current frame allows the intangibility (`AllowBeVeil` 1), or not (0).
     Step allow(bool on) const;
     // The clean-up: the cool-down to its end, the hold and the window out, `VeilCD` and
@@ -148,8 +148,6 @@ public:
     Test on() const;
     Test perfect() const;
     Test cooling() const;
-
-    const VeilOptions& options() const { return options_; }
 
     // The root's field, as the handlers and the clips read and write it.
     static bool flag(const EngineRef& root, const char* name);

@@ -11,6 +11,7 @@
 #include "fighter/FighterMain.h"
 #include "fighter/ctrler/FighterCtrler.h"
 #include "fighter/ctrler/FighterMcCtrler.h"
+#include "rt/Array.h"
 #include "support/MovieRig.h"
 
 namespace {
@@ -179,6 +180,9 @@ TEST_P(VeilTest, AnAttackInTheWindowIsAPerfectDodge) {
     me()->useEnergy(0);
     frames(1);
     EXPECT_DOUBLE_EQ(me()->energy, 79.5);
+    ASSERT_TRUE(waitFor([this] { return label() == "站立"; }, 20));
+    frames(1);
+    EXPECT_TRUE(me()->isSuperSteelBody) << "standing after a perfect dodge: super armour";
 }
 
 // An attack that only comes once the window has stopped testing passes through without a
@@ -245,6 +249,58 @@ TEST_P(VeilTest, AKnockOutWhileCoolingDownEndsTheCoolDown) {
     me()->actionState = 0;
     frames(2);
     EXPECT_TRUE(start(100));
+}
+
+// The look: translucent while intangible in neutral, the fighter's own colour back once
+// the cool-down has cleared the request; the window's picture follows the fighter, and
+// only the phasing window moves with it.
+TEST_P(VeilTest, TheLookAndTheWindowFollowTheFighter) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    const double startX = me()->x();
+    ASSERT_TRUE(start());
+    frames(2);
+    const rt::ColorTransform translucent =
+        phasing ? rt::ColorTransform{1, 1, 1, 1, 0, 0, 0, -100} : rt::ColorTransform{1, 1, 1, 0.5, 0, 0, 0, 0.5};
+    EXPECT_EQ(me()->mc()->colorTransform, translucent);
+
+    me()->x(startX + 200);
+    frames(1);
+    auto window = qarn::GameCtrl::I()->getAttacker("CheckVeilMC", me()->team()->id);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->x(), phasing ? me()->x() : startX);
+    EXPECT_EQ(windowClip()->x, me()->x());
+    EXPECT_EQ(windowClip()->y, me()->y() - 25);
+
+    me()->energy = 19;
+    me()->useEnergy(0);
+    ASSERT_TRUE(waitFor([this] { return flag("VeilCD"); }, 40));
+    ASSERT_TRUE(waitFor([this] { return !flag("VeilCD"); }, 2 * 5 * 27 + 10));
+    frames(1);
+    EXPECT_TRUE(me()->mc()->colorTransform.isIdentity());
+}
+
+// An opponent that has picked the phasing hold as its target is made to choose again, so
+// that it never stays locked on it; the intangible form's hold leaves the choice alone.
+TEST_P(VeilTest, OnlyThePhasingHoldTurnsTheOpponentBackToTheFighter) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_TRUE(start());
+    frames(2);
+    auto hold = qarn::GameCtrl::I()->getAttacker("VeilBeHit", me()->team()->id);
+    ASSERT_TRUE(hold);
+    me()->isAlive = false;
+    ASSERT_EQ(opponent()->getCurrentTarget(), qarn::GameSpritePtr(hold)) << "the hold is the living sprite left";
+    me()->isAlive = true;
+    frames(1);
+    EXPECT_EQ(opponent()->getCurrentTarget() == qarn::GameSpritePtr(me()), phasing);
+    EXPECT_TRUE(hold->isAlive);
+}
+
+// The fixture's frame tables pass the kit's check.
+TEST_P(VeilTest, TheFixturesTablesPassTheCheck) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    auto problems = root()->call("kitCheck").as<rt::Array>();
+    ASSERT_TRUE(problems);
+    for (const auto& line : problems->items) ADD_FAILURE() << line.toString();
 }
 
 // The intangible form's window asks the opponent's root for an operation fighter roots do
