@@ -29,9 +29,9 @@ public:
 
 private:
     void follow();
-    // The opponent's first attack meets the box: the dodge run (re)starts; `missed` runs when
-    // it has attacks that all miss.
-    void detect(const std::optional<rt::Rectangle>& box, bool asksOnMiss);
+    // The opponent's first attack meets the box: the dodge run (re)starts; with `asksOnMiss`
+    // a first attack that misses asks the launch-child test.
+    void detect(const std::optional<rt::Rectangle>& area, bool asksOnMiss);
     std::optional<rt::Rectangle> box() const;
     // The test fighter roots cannot answer: ends the calling frame's script.
     void askLaunchChild() const;
