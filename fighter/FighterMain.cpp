@@ -50,6 +50,16 @@ void FighterMain::initlize() {
     method("getBuffCtrl", [this] { return rt::Value(buffCtrler_); });
     method("getCtrler", [this] { return rt::Value(fighterCtrler_); });
     method("getCurrentTarget", [this] { return rt::Value(getCurrentTarget()); });
+    method("useEnergy", [this](double v) { useEnergy(v); });
+    // A temporary tint by its eight numbers: the four multipliers (red, green, blue,
+    // alpha), then the four offsets; a multiplier left out is 1, an offset 0.
+    method("changeColor", [this](std::optional<double> rm, std::optional<double> gm, std::optional<double> bm,
+                                 std::optional<double> am, std::optional<double> ro, std::optional<double> go,
+                                 std::optional<double> bo, std::optional<double> ao) {
+        changeColor({rm.value_or(1), gm.value_or(1), bm.value_or(1), am.value_or(1), ro.value_or(0), go.value_or(0),
+                     bo.value_or(0), ao.value_or(0)});
+    });
+    method("resumeColor", [this] { resumeColor(); });
     root->gotoAndStop(rt::Value(data ? data->startFrame + 1 : 2));
 }
 
@@ -66,6 +76,8 @@ std::vector<lumo::RecordField> FighterMain::recordFields() {
         RecordField("actionState", &actionState),
         RecordField("isSteelBody", &isSteelBody),
         RecordField("isSuperSteelBody", &isSuperSteelBody),
+        RecordField("isAllowBeHit", &isAllowBeHit),
+        RecordField::constant("isInAir", [this] { return rt::Value(isInAir); }),
         RecordField("defenseRate", &defenseRate),
         RecordField::accessor(
             "attackRate", RecordField::Kind::Number, [this] { return rt::Value(attackRate()); },

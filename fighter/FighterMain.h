@@ -43,8 +43,9 @@ class TeamVO;
 
 // Scripts reach the gauges, statistics, state and armour flags by name (`hp`, `hpMax`,
 // `qi`, `fzqi`, `energy`, `speed`, `jumpPower`, `actionState`, `isSteelBody`,
-// `isSuperSteelBody`, `defenseRate`, `attackRate`) and call `getCtrler`, `getBuffCtrl`
-// and `getCurrentTarget`.
+// `isSuperSteelBody`, `defenseRate`, `attackRate`, `isAllowBeHit`, the read-only
+// `isInAir`) and call `getCtrler`, `getBuffCtrl`, `getCurrentTarget`, `useEnergy`,
+// `changeColor` (the tint's eight numbers) and `resumeColor`.
 class FighterMain : public BaseGameSprite, public lumo::IRecord {
 public:
     RT_CLASS("net.korrin.game.qarn.fighter::FighterMain")

@@ -4,6 +4,7 @@
 
 #include "data/GameData.h"
 #include "lumo/utils/LumoRandom.h"
+#include "rt/Array.h"
 #include "rt/ClassSpace.h"
 #include "rt/Log.h"
 #include "rt/Random.h"
@@ -14,7 +15,18 @@ namespace qarn {
 
 RT_REGISTER_CLASS(FighterVoiceCtrler);
 
-FighterVoiceCtrler::FighterVoiceCtrler() { _soundTransform.volume = GameData::I()->config->soundVolume; }
+FighterVoiceCtrler::FighterVoiceCtrler() {
+    _soundTransform.volume = GameData::I()->config->soundVolume;
+    method("playVoice", [this](int id, std::optional<double> rate) { playVoice(id, rate.value_or(1)); });
+    // The bank's sounds as a list of sound classes; anything else in it is left out.
+    method("setVoice", [this](int id, rt::Value list) {
+        std::vector<rt::ClassPtr> sounds;
+        if (auto items = list.as<rt::Array>())
+            for (const auto& item : items->items)
+                if (auto cls = item.as<rt::Class>()) sounds.push_back(std::move(cls));
+        setVoice(id, std::move(sounds));
+    });
+}
 
 void FighterVoiceCtrler::setVoice(int id, std::vector<rt::ClassPtr> sounds) { _voiceObj[id] = std::move(sounds); }
 

@@ -8,6 +8,8 @@
 //   voices->setVoice(FighterVoice::HURT, {hurt1, hurt2});
 //   voices->playVoice(FighterVoice::HURT, 0.5);     // about every other call
 //   voices->playVoice(20);                          // always, unless a voice still plays
+//
+// Movie scripts call `playVoice(id, rate)` and `setVoice(id, [sound classes])` by name.
 #include <cstdint>
 #include <map>
 #include <memory>

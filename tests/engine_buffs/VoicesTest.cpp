@@ -11,6 +11,7 @@
 #include "engine_fighter/FighterMovie.h"
 #include "fighter/ctrler/FighterVoice.h"
 #include "fighter/ctrler/FighterVoiceCtrler.h"
+#include "rt/Array.h"
 #include "rt/Random.h"
 #include "rt/Runtime.h"
 #include "rt/Sound.h"
@@ -187,4 +188,17 @@ TEST_F(Voices, FighterControllerFillsTheEngineBanksAndDestroysThemWithTheFighter
     bound.fighter->destory();
     EXPECT_FALSE(ctrler->getVoiceCtrl());
     EXPECT_FALSE(fighterVoices->isPlaying());
+}
+
+// A movie fills and plays a bank by name: the list's sound classes make the bank (anything
+// else in it is left out), and the rate is optional.
+TEST_F(Voices, AMovieSetsAndPlaysABankByName) {
+    auto list = rt::make<rt::Array>();
+    list->items = {rt::Value(voice("veil")), rt::Value(7)};
+    voices->call("setVoice", {12, list});
+    voices->call("playVoice", {12});
+    EXPECT_EQ(built["veil"], 1);
+    silence();
+    voices->call("playVoice", {12, 0.0});
+    EXPECT_EQ(built["veil"], 1) << "rate 0 never plays";
 }

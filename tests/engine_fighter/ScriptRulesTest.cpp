@@ -108,3 +108,30 @@ TEST_F(ScriptRules, TheFighterAnswersItsGaugesStateAndControllersByName) {
     EXPECT_EQ(f.call("getCtrler").as<qarn::FighterCtrler>().get(), f.getCtrler().get());
     EXPECT_FALSE(f.call("getCurrentTarget").isObject()) << "no enemy team: no target";
 }
+
+// A movie's intangibility works on its fighter by name: hittability (the read-only isInAir
+// beside it), energy use with its regeneration pause, and a temporary tint whose omitted
+// numbers keep the identity, put back by resumeColor.
+TEST_F(ScriptRules, TheFighterTakesHittabilityEnergyUseAndTintsByName) {
+    auto& f = *b.fighter;
+    f.set("isAllowBeHit", false);
+    EXPECT_FALSE(f.isAllowBeHit);
+    EXPECT_FALSE(f.get("isAllowBeHit").toBool());
+    f.isInAir = true;
+    EXPECT_TRUE(f.get("isInAir").toBool());
+    EXPECT_THROW(f.set("isInAir", false), rt::ScriptError);
+
+    f.energy = 50;
+    f.call("useEnergy", {12.5});
+    EXPECT_EQ(f.energy, 37.5);
+    f.renderAnimate();
+    EXPECT_EQ(f.energy, 37.5) << "a use holds the refill back";
+
+    f.call("changeColor", {1, 1, 1, 1, 0, 0, 0, -100});
+    EXPECT_EQ(f.mc()->colorTransform.alphaOffset, -100);
+    EXPECT_EQ(f.mc()->colorTransform.redMultiplier, 1);
+    f.call("changeColor", {rt::Value(0.5)});
+    EXPECT_EQ(f.mc()->colorTransform, (rt::ColorTransform{0.5, 1, 1, 1, 0, 0, 0, 0}));
+    f.call("resumeColor");
+    EXPECT_TRUE(f.mc()->colorTransform.isIdentity());
+}

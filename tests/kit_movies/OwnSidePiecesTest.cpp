@@ -29,7 +29,7 @@
 
 namespace {
 
-class KitPiecesTest : public testsupport::MovieRig {
+class OwnSidePiecesTest : public testsupport::MovieRig {
 protected:
     void enter() { ASSERT_NO_FATAL_FAILURE(fight("kit_pieces", "", {{"kit_pieces", "assets/test/fighter/kit_pieces.movie", 1}})); }
     // Against a fighter movie with every engine label (one that falls and lands).
@@ -66,7 +66,7 @@ protected:
     }
 };
 
-TEST_F(KitPiecesTest, ASummonPutsAComputerFighterOnTheOwnSideAheadOfTheSummoner) {
+TEST_F(OwnSidePiecesTest, ASummonPutsAComputerFighterOnTheOwnSideAheadOfTheSummoner) {
     ASSERT_NO_FATAL_FAILURE(enter());
     me()->direct(-1);
     const double x = me()->x();
@@ -92,7 +92,7 @@ TEST_F(KitPiecesTest, ASummonPutsAComputerFighterOnTheOwnSideAheadOfTheSummoner)
     EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
 }
 
-TEST_F(KitPiecesTest, ASummonWithoutItsRootOrSummonerFailsAsAScriptDoes) {
+TEST_F(OwnSidePiecesTest, ASummonWithoutItsRootOrSummonerFailsAsAScriptDoes) {
     ASSERT_NO_FATAL_FAILURE(enter());
     const auto before = list().size();
     EXPECT_THROW(kit::summonFighter(nullptr, me()), rt::ScriptError);
@@ -100,7 +100,7 @@ TEST_F(KitPiecesTest, ASummonWithoutItsRootOrSummonerFailsAsAScriptDoes) {
     EXPECT_EQ(list().size(), before);
 }
 
-TEST_F(KitPiecesTest, TheSpriteListIsReorderedInPlace) {
+TEST_F(OwnSidePiecesTest, TheSpriteListIsReorderedInPlace) {
     ASSERT_NO_FATAL_FAILURE(enter());
     for (int i = 0; i < 3; ++i) probe(1);
     const std::vector<qarn::GameSpritePtr> start(list().begin(), list().begin() + 4);
@@ -132,7 +132,7 @@ TEST_F(KitPiecesTest, TheSpriteListIsReorderedInPlace) {
     EXPECT_EQ(kit::sprites::own(*root()), me());
 }
 
-TEST_F(KitPiecesTest, HooksRunInsideTheSpritesUpdateWhereItStandsInTheList) {
+TEST_F(OwnSidePiecesTest, HooksRunInsideTheSpritesUpdateWhereItStandsInTheList) {
     ASSERT_NO_FATAL_FAILURE(enter());
     auto helper = probe(1);
     std::vector<std::string> order;
@@ -156,7 +156,7 @@ TEST_F(KitPiecesTest, HooksRunInsideTheSpritesUpdateWhereItStandsInTheList) {
     EXPECT_EQ(order, (std::vector<std::string>{"me", "me"})) << "a cleared hook leaves its chain idle";
 }
 
-TEST_F(KitPiecesTest, TheFixturesHooksCountLogicAndAnimationTicksAndItsDispatcherCallStageFrames) {
+TEST_F(OwnSidePiecesTest, TheFixturesHooksCountLogicAndAnimationTicksAndItsDispatcherCallStageFrames) {
     ASSERT_NO_FATAL_FAILURE(enter());
     ASSERT_TRUE(startAction("招2"));
     ASSERT_TRUE(waitFor([&] { return field("renders") > 0; }, 10));
@@ -181,7 +181,7 @@ TEST_F(KitPiecesTest, TheFixturesHooksCountLogicAndAnimationTicksAndItsDispatche
     EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
 }
 
-TEST_F(KitPiecesTest, TheOwnSidesKeysAreReadRawAndTheActionsOnlyWhileFightersAct) {
+TEST_F(OwnSidePiecesTest, TheOwnSidesKeysAreReadRawAndTheActionsOnlyWhileFightersAct) {
     ASSERT_NO_FATAL_FAILURE(enter());
     struct Case {
         std::set<std::string> held;
@@ -200,7 +200,7 @@ TEST_F(KitPiecesTest, TheOwnSidesKeysAreReadRawAndTheActionsOnlyWhileFightersAct
     release();
 }
 
-TEST_F(KitPiecesTest, TheKeyReaderNamesItsSidesAndAnswersTheEnginesSpellings) {
+TEST_F(OwnSidePiecesTest, TheKeyReaderNamesItsSidesAndAnswersTheEnginesSpellings) {
     ASSERT_NO_FATAL_FAILURE(enter());
     kit::OwnKeys own{[this] { return me(); }};
     EXPECT_EQ(own.inputType(kit::OwnKeys::Side::Self), "P1");
@@ -223,7 +223,7 @@ TEST_F(KitPiecesTest, TheKeyReaderNamesItsSidesAndAnswersTheEnginesSpellings) {
     EXPECT_NO_THROW(offTheFight.key("anyKey")) << "the menu input needs no side";
 }
 
-TEST_F(KitPiecesTest, ABarShowsOverTheOwnHpBarOnceAndLeavesEarlyOrByItself) {
+TEST_F(OwnSidePiecesTest, ABarShowsOverTheOwnHpBarOnceAndLeavesEarlyOrByItself) {
     ASSERT_NO_FATAL_FAILURE(enter());
     auto game = rt::make<qarn::MainGame>();  // the engine object scripts ask for the stage rate
     auto bar1 = hpBar1();
@@ -256,7 +256,7 @@ TEST_F(KitPiecesTest, ABarShowsOverTheOwnHpBarOnceAndLeavesEarlyOrByItself) {
     EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
 }
 
-TEST_F(KitPiecesTest, ABarWithoutAnHpBarIsKeptButNotShownAndAt30FramesItIsTheOtherForm) {
+TEST_F(OwnSidePiecesTest, ABarWithoutAnHpBarIsKeptButNotShownAndAt30FramesItIsTheOtherForm) {
     ASSERT_NO_FATAL_FAILURE(enter());
     auto game = rt::make<qarn::MainGame>();
     ASSERT_NO_FATAL_FAILURE(move("招4"));
@@ -273,7 +273,7 @@ TEST_F(KitPiecesTest, ABarWithoutAnHpBarIsKeptButNotShownAndAt30FramesItIsTheOth
     EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
 }
 
-TEST_F(KitPiecesTest, AGrabHoldsTheOpponentAtItsChildOnEachLogicTickAndLetsGo) {
+TEST_F(OwnSidePiecesTest, AGrabHoldsTheOpponentAtItsChildOnEachLogicTickAndLetsGo) {
     ASSERT_NO_FATAL_FAILURE(enterAgainstAMovie());
     me()->direct(-1);
     ASSERT_TRUE(startAction("招7"));
@@ -297,7 +297,7 @@ TEST_F(KitPiecesTest, AGrabHoldsTheOpponentAtItsChildOnEachLogicTickAndLetsGo) {
     EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
 }
 
-class KitCutSceneTest : public KitPiecesTest {
+class KitCutSceneTest : public OwnSidePiecesTest {
 protected:
     // The cut-scene on the fight screen once "招6" has shown it, or none.
     std::shared_ptr<kit::CutScene> scene() {
