@@ -1,6 +1,6 @@
 // The kit's stand and the controller wrappers in real fights, through a fixture fighter
 // whose stand works in the hero's manner (its form on root frame 2) or in the rival's (frame 3): the stand
-// made and leaving, reporting and facing, the rush through the owner's wrappers, the
+// made and leaving, reporting and facing, the leash and the art that follows it, the rush through the owner's wrappers, the
 // carry, the withdrawal, the clash of two stands, and the wrappers themselves.
 #include <cmath>
 
@@ -147,13 +147,14 @@ TEST_P(StandFacingTest, TheRushCarriesTheOpponentAtItsCarryPoint) {
     }
 }
 
-// The character clip's request sends the stand to its end once (not again from within
-// it); the end resets `walk` only, so the owner keeps the rush's speed.
+// The character clip's request, standing frame after frame (the fighter far from its
+// stand), sends the stand to its end once (not again from within it); the end resets
+// `walk` only, so the owner keeps the rush's speed.
 TEST_F(StandClipTest, RemoveSPWithdrawsTheStandOnce) {
     ASSERT_NO_FATAL_FAILURE(fight());
     ASSERT_TRUE(startAction("招2"));
     ASSERT_TRUE(standOnFrame(16, 60));
-    root()->set("removeSP", true);
+    me()->x(field("SPX") + 400);
     std::vector<int> seen;
     ASSERT_TRUE(waitFor([&] {
         if (auto c = standClip(); c && c->currentLabel() == "end") seen.push_back(c->currentFrame());
@@ -163,7 +164,6 @@ TEST_F(StandClipTest, RemoveSPWithdrawsTheStandOnce) {
     EXPECT_EQ(seen.back(), 8) << "frame 9 ends it";
     for (size_t i = 1; i < seen.size(); ++i) EXPECT_LE(seen[i - 1], seen[i]) << "the end was started again";
     EXPECT_FALSE(root()->get("walk").toBool());
-    EXPECT_FALSE(root()->get("removeSP").toBool());
     EXPECT_EQ(me()->speed, 4);
 }
 
@@ -209,6 +209,55 @@ TEST_P(StandMannerTest, AStandlessOpponentClearsOrLeavesForHit) {
         frames(2);
         EXPECT_EQ(root()->get("forHit").toBool(), rival);
     }
+}
+
+// The leash: a fighter farther from its stand than half the ring's width sends it away;
+// being struck does so with no stand out as well.
+TEST_F(StandClipTest, TheLeashWithdrawsAStrayedStand) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_TRUE(startAction("招1"));
+    ASSERT_TRUE(waitFor([&] { return stand() != nullptr; }, 20));
+    frames(1);
+    const double at = field("SPX");
+    me()->x(at + 300);
+    frames(1);
+    EXPECT_FALSE(root()->get("removeSP").toBool()) << "exactly the reach";
+    ASSERT_TRUE(stand());
+    me()->x(at + 301);
+    frames(2);
+    EXPECT_TRUE(root()->get("removeSP").toBool());
+    EXPECT_EQ(standClip()->currentLabel(), "end");
+    ASSERT_TRUE(waitFor([&] { return !stand(); }, 30));
+    frames(1);
+    EXPECT_FALSE(root()->get("removeSP").toBool()) << "no stand, no distance";
+    play("被打");
+    frames(1);
+    EXPECT_TRUE(root()->get("removeSP").toBool());
+}
+
+// The ring and the stance with the stand show while it is out; the root's walk picks the walk.
+TEST_F(StandClipTest, TheArtFollowsTheStand) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    const auto shows = [this](const char* child) { return clip()->getChildByName(child)->visible; };
+    EXPECT_FALSE(shows("vary"));
+    EXPECT_FALSE(shows("idle2"));
+    EXPECT_TRUE(shows("idle1"));
+    ASSERT_TRUE(startAction("招1"));
+    ASSERT_TRUE(waitFor([&] { return stand() != nullptr; }, 20));
+    frames(1);
+    EXPECT_TRUE(shows("vary"));
+    EXPECT_TRUE(shows("idle2"));
+    EXPECT_FALSE(shows("idle1"));
+    EXPECT_FALSE(shows("walk"));
+    EXPECT_TRUE(shows("run"));
+    root()->set("walk", true);
+    frames(1);
+    EXPECT_TRUE(shows("walk"));
+    EXPECT_FALSE(shows("run"));
+    ASSERT_TRUE(waitFor([&] { return !stand(); }, 30));
+    frames(1);
+    EXPECT_FALSE(shows("vary"));
+    EXPECT_TRUE(shows("idle1"));
 }
 
 // The slot writers store their label (the default when none is given, none for null)

@@ -2,6 +2,7 @@
 
 #include "AttackClip.h"
 #include "FixtureStand.h"
+#include "rt/Sprite.h"
 
 namespace kitStand {
 
@@ -16,6 +17,9 @@ kit::Figure host(bool rival) {
 }  // namespace
 
 StandHostClip::StandHostClip(bool rival) : LabelledClip(50, host(rival)) {
+    at(1, handlers.start());
+    hitBox("vary", 1, 50, {-300, -100, 600, 100});
+    for (const char* pose : {"idle1", "idle2", "walk", "run"}) place(1, 50, pose, [] { return rt::make<rt::Sprite>(); });
     const auto made = [rival] { return rt::make<FixtureStand>(rival); };
     move("招1", 25).at(26, stand.summon()).at(29, machine.idle());
     place(26, 26, "SP", made);
