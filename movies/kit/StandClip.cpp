@@ -110,7 +110,10 @@ void StandClip::ownerSlots(const char* const* names, int count, int n, std::opti
 }
 
 Step StandClip::ownerAttack(std::optional<std::string> label) const {
-    return [this, label] { owner("Attack", label); };
+    return [this, label] {
+        if (options_.beforeOwnerAttack) options_.beforeOwnerAttack(label);
+        owner("Attack", label);
+    };
 }
 
 Step StandClip::ownerZhao(int n, std::optional<std::string> label) const {

@@ -42,6 +42,7 @@
 // `OwnerMove`, `kj1Null`) go through the owner root's wrappers (ControllerWrappers): slot
 // number n of a kind opens that slot, or with `cascades` that slot and those after it.
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -69,6 +70,8 @@ struct Stand {
     // Against an opponent with no stand, `forHit` is cleared (else it is left as it is).
     bool clashClearsWithoutStand = true;
     bool cascades = false;
+    // Runs before each owner attack opening with its label (a movie's own opponent logic).
+    std::function<void(const std::optional<std::string>&)> beforeOwnerAttack{};
     // What kj1Null closes on the owner.
     std::vector<Slot> rushCloses{Slot::attack, Slot::zhao3, Slot::skill2, Slot::bisha, Slot::dash};
     // Sound channels the report stops while the stand shows none of their labels.

@@ -124,6 +124,8 @@ TEST_P(StandMannerTest, TheRushDrivesItsOwnerThroughTheWrappers) {
         EXPECT_EQ(slot(action().zhao3), c.zhao3After);
         EXPECT_EQ(slot(action().bisha), "必杀");
         EXPECT_EQ(slot(action().bishaUP), c.bishaUPAfter);
+        EXPECT_EQ(slot(action().attack), "k6");
+        EXPECT_EQ(root()->get("mark").toString(), c.rival ? "asked k6" : "undefined") << "the rival's own step first";
         EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
     }
 }

@@ -6,12 +6,13 @@ namespace kitStand {
 
 namespace {
 
-kit::Stand options(bool rival) {
+kit::Stand options(FixtureStand& stand, bool rival) {
     if (!rival) return {};
     return {.clashDamping = 1000,
             .clashShake = std::array<double, 2>{3, 3},
             .clashClearsWithoutStand = false,
             .cascades = true,
+            .beforeOwnerAttack = [&stand](const std::optional<std::string>& label) { stand.asked(label.value_or("")); },
             .rushCloses = {kit::Slot::attack, kit::Slot::zhao2, kit::Slot::skill2, kit::Slot::bisha, kit::Slot::dash}};
 }
 
@@ -25,7 +26,7 @@ kit::Figure look(bool rival) {
 
 }  // namespace
 
-FixtureStand::FixtureStand(bool rival) : StandClip(52, options(rival)) {
+FixtureStand::FixtureStand(bool rival) : StandClip(52, options(*this, rival)) {
     labels({{6, "end"}, {10, "rush"}, {36, "touch"}, {46, "hit"}});
     art.actor(look(rival), {{2, kit::Pose::guard()}});
     hitBox("forHit", 1, 52, {-30, -120, 60, 110});
@@ -37,7 +38,7 @@ FixtureStand::FixtureStand(bool rival) : StandClip(52, options(rival)) {
     at(11, recordFacing(), attacker.move(5, 0), ownerMove(), flag("walk", true), ownerSpeed(8, 4));
     during(12, 29, kj1Null());
     hitBox("kj1", 12, 28, {20, -90, 70, 60});
-    at(30, state(12), ownerZhao(2, "招2"), ownerBisha(1, "必杀"), flag("walk", false), ownerSpeed(4, 8));
+    at(30, state(12), ownerAttack("k6"), ownerZhao(2, "招2"), ownerBisha(1, "必杀"), flag("walk", false), ownerSpeed(4, 8));
     at(34, attacker.gotoAndPlay("end"));
     at(36, state(10), attacker.move(20, 0));
     hitBox("pz", 36, 45, {0, -80, 40, 60});
@@ -46,5 +47,7 @@ FixtureStand::FixtureStand(bool rival) : StandClip(52, options(rival)) {
     at(46, state(13), ownerClip("mark", {"touched"}));
     at(50, attacker.gotoAndPlay("end"));
 }
+
+void FixtureStand::asked(const std::string& label) { ownerClip("mark", {"asked " + label})(); }
 
 }  // namespace kitStand

@@ -2,7 +2,7 @@
 // The fixture's stand, in the hero's manner or (`rival`) the rival's: summoned and sent
 // nowhere it leaves by itself on frame 9 ("end" on 6); "rush" walks its owner forward at
 // half speed while it hits with "kj1" and keeps the owner's attack, specials and supers
-// closed, then opens zhao2 and the three supers; "touch" dashes until its checker `pz`
+// closed, then opens the attack "k6", zhao2 and the supers; "touch" dashes until its checker `pz`
 // meets the opponent's body and then marks the owner's clip "touched".
 #include "StandClip.h"
 
@@ -12,6 +12,9 @@ class FixtureStand : public kit::StandClip {
 public:
     RT_CLASS("kitStand::FixtureStand")
     explicit FixtureStand(bool rival = false);
+
+    // The rival's own step before an owner attack: marks the owner's clip with the label.
+    void asked(const std::string& label);
 };
 
 }  // namespace kitStand
