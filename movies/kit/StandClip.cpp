@@ -58,6 +58,7 @@ StandClip::StandClip(int totalFrames, Stand options)
     numbered("OwnerBisha", &StandClip::ownerBisha);
     method("OwnerMove", [this] { ownerMove()(); });
     method("kj1Null", [this] { kj1Null()(); });
+    method("sounding", [this](std::string channel) { return sounding(channel); });
 }
 
 Step StandClip::state(int phase) const {
@@ -178,6 +179,11 @@ Step StandClip::stopSound(std::string channel) {
     return [this, channel = std::move(channel)] {
         if (auto found = channels_.find(channel); found != channels_.end() && found->second) found->second->stop();
     };
+}
+
+bool StandClip::sounding(const std::string& channel) const {
+    auto found = channels_.find(channel);
+    return found != channels_.end() && found->second && found->second->playing();
 }
 
 rt::DisplayObjectPtr StandClip::opposingStand() const {

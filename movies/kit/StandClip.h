@@ -84,6 +84,8 @@ public:
 
     // The opposing stand's clip, or none.
     rt::DisplayObjectPtr opposingStand() const;
+    // A sound plays on the named channel (also by name).
+    bool sounding(const std::string& channel) const;
 
 protected:
     Step state(int phase) const;

@@ -74,21 +74,19 @@ TEST_F(StandClipTest, AStandSentNowhereLeavesByItselfAndNoSecondComesMeanwhile) 
 // The stand takes its owner's facing, moves along it and reports where it is.
 TEST_P(StandFacingTest, TheStandFacesItsOwnerAndReportsItsPlace) {
     const int facing = GetParam();
-    {
-        ASSERT_NO_FATAL_FAILURE(fight());
-        me()->x(450);
-        me()->direct(facing);
-        frames(1);
-        ASSERT_TRUE(startAction("招3"));
-        ASSERT_TRUE(standOnFrame(40, 60)) << "sent to its dash";
-        frames(6);
-        auto s = stand();
-        ASSERT_TRUE(s);
-        EXPECT_EQ(s->direct(), facing);
-        EXPECT_GT((s->x() - 450) * facing, 40) << "it dashed ahead";
-        EXPECT_NEAR(field("SPX"), standClip()->x, 1e-9);
-        EXPECT_NEAR(field("SPY"), standClip()->y, 1e-9);
-    }
+    ASSERT_NO_FATAL_FAILURE(fight());
+    me()->x(450);
+    me()->direct(facing);
+    frames(1);
+    ASSERT_TRUE(startAction("招3"));
+    ASSERT_TRUE(standOnFrame(40, 60)) << "sent to its dash";
+    frames(6);
+    auto s = stand();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->direct(), facing);
+    EXPECT_GT((s->x() - 450) * facing, 40) << "it dashed ahead";
+    EXPECT_NEAR(field("SPX"), standClip()->x, 1e-9);
+    EXPECT_NEAR(field("SPY"), standClip()->y, 1e-9);
 }
 
 // The rush walks its owner at half speed through the root's `Move` wrapper and closes its
@@ -102,51 +100,48 @@ TEST_P(StandMannerTest, TheRushDrivesItsOwnerThroughTheWrappers) {
         std::string zhao3After, bishaUPAfter;
     };
     const Case c = GetParam() ? Case{true, "zhao2", "zhao3", "招2", "必杀"} : Case{false, "zhao3", "zhao2", "(none)", "(none)"};
-    {
-        ASSERT_NO_FATAL_FAILURE(fight(c.rival));
-        ASSERT_TRUE(startAction("招2"));
-        ASSERT_TRUE(standOnFrame(14, 60));
-        EXPECT_TRUE(root()->get("walk").toBool());
-        EXPECT_EQ(me()->speed, 4);
-        EXPECT_EQ(field("moves"), 1) << "the wrapper's own step ran before the walk opened";
-        ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 20));
-        frames(3);
-        const auto& closed = c.rival ? action().zhao2 : action().zhao3;
-        const auto& open = c.rival ? action().zhao3 : action().zhao2;
-        EXPECT_FALSE(action().attack) << slot(action().attack);
-        EXPECT_FALSE(action().bisha);
-        EXPECT_FALSE(closed) << c.closedSpecial;
-        EXPECT_TRUE(open) << c.openSpecial << " is not the rush's to close";
-        ASSERT_TRUE(standOnFrame(31, 40));
-        EXPECT_FALSE(root()->get("walk").toBool());
-        EXPECT_EQ(me()->speed, 8);
-        EXPECT_EQ(slot(action().zhao2), "招2");
-        EXPECT_EQ(slot(action().zhao3), c.zhao3After);
-        EXPECT_EQ(slot(action().bisha), "必杀");
-        EXPECT_EQ(slot(action().bishaUP), c.bishaUPAfter);
-        EXPECT_EQ(slot(action().attack), "k6");
-        EXPECT_EQ(root()->get("mark").toString(), c.rival ? "asked k6" : "undefined") << "the rival's own step first";
-        EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
-    }
+    ASSERT_NO_FATAL_FAILURE(fight(c.rival));
+    ASSERT_TRUE(startAction("招2"));
+    ASSERT_TRUE(standOnFrame(14, 60));
+    EXPECT_TRUE(root()->get("walk").toBool());
+    EXPECT_EQ(me()->speed, 4);
+    EXPECT_EQ(field("moves"), 1) << "the wrapper's own step ran before the walk opened";
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 20));
+    frames(3);
+    const auto& closed = c.rival ? action().zhao2 : action().zhao3;
+    const auto& open = c.rival ? action().zhao3 : action().zhao2;
+    EXPECT_FALSE(action().attack) << slot(action().attack);
+    EXPECT_FALSE(action().bisha);
+    EXPECT_FALSE(closed) << c.closedSpecial;
+    EXPECT_TRUE(open) << c.openSpecial << " is not the rush's to close";
+    ASSERT_TRUE(standOnFrame(31, 40));
+    EXPECT_FALSE(root()->get("walk").toBool());
+    EXPECT_EQ(me()->speed, 8);
+    EXPECT_EQ(slot(action().zhao2), "招2");
+    EXPECT_EQ(slot(action().zhao3), c.zhao3After);
+    EXPECT_EQ(slot(action().bisha), "必杀");
+    EXPECT_EQ(slot(action().bishaUP), c.bishaUPAfter);
+    EXPECT_EQ(slot(action().attack), "k6");
+    if (c.rival) EXPECT_EQ(root()->get("mark").toString(), "asked k6") << "the rival's own step first";
+    else EXPECT_TRUE(root()->get("mark").isUndefined());
+    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
 }
 
 // While the rush's hits hold, the opponent is pinned to the carry point, mirrored by the
 // facing the stand recorded.
 TEST_P(StandFacingTest, TheRushCarriesTheOpponentAtItsCarryPoint) {
     const int facing = GetParam();
-    {
-        ASSERT_NO_FATAL_FAILURE(fight());
-        me()->x(400);
-        opponent()->x(400 + 70 * facing);
-        me()->direct(facing);
-        frames(1);
-        ASSERT_TRUE(startAction("招2"));
-        ASSERT_TRUE(waitFor([&] { return me()->getCtrler()->justHit("kj1", true); }, 80)) << "the rush hits";
-        frames(1);
-        ASSERT_TRUE(stand());
-        EXPECT_NEAR(opponent()->x(), standClip()->x + 60 * facing, 1e-9);
-        EXPECT_NEAR(opponent()->y(), standClip()->y - 20, 1e-9);
-    }
+    ASSERT_NO_FATAL_FAILURE(fight());
+    me()->x(400);
+    opponent()->x(400 + 70 * facing);
+    me()->direct(facing);
+    frames(1);
+    ASSERT_TRUE(startAction("招2"));
+    ASSERT_TRUE(waitFor([&] { return me()->getCtrler()->justHit("kj1", true); }, 80)) << "the rush hits";
+    frames(1);
+    ASSERT_TRUE(stand());
+    EXPECT_NEAR(opponent()->x(), standClip()->x + 60 * facing, 1e-9);
+    EXPECT_NEAR(opponent()->y(), standClip()->y - 20, 1e-9);
 }
 
 // The character clip's request, standing frame after frame (the fighter far from its
@@ -169,6 +164,19 @@ TEST_F(StandClipTest, RemoveSPWithdrawsTheStandOnce) {
     EXPECT_EQ(me()->speed, 4);
 }
 
+// The rush's cry sounds on its channel until the stand leaves the rush.
+TEST_F(StandClipTest, TheRushSoundsUntilTheStandLeavesIt) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_TRUE(startAction("招2"));
+    ASSERT_TRUE(standOnFrame(14, 60));
+    auto rush = standClip();
+    EXPECT_TRUE(rush->call("sounding", {"rush"}).toBool());
+    ASSERT_TRUE(waitFor([&] { return standClip() && standClip()->currentLabel() == "end"; }, 60));
+    frames(1);
+    EXPECT_FALSE(rush->call("sounding", {"rush"}).toBool());
+    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
+}
+
 // The dash's checker meets the opponent's body: the stand jumps to its hit and marks the
 // owner's character clip.
 TEST_F(StandClipTest, TheDashTouchesTheOpponentsBody) {
@@ -184,33 +192,29 @@ TEST_F(StandClipTest, TheDashTouchesTheOpponentsBody) {
 
 // Two stands whose clash boxes meet both raise `forHit`, the rival's against the hero's too.
 TEST_P(StandMannerTest, TwoStandsClash) {
-    {
-        ASSERT_NO_FATAL_FAILURE(fight(GetParam(), "kit_stand"));
-        me()->x(400);
-        opponent()->x(430);
-        me()->direct(1);
-        opponent()->direct(-1);
-        frames(1);
-        ASSERT_TRUE(startAction("招1"));
-        opponentMachine().gotoAndPlay(rt::Value("招1"));
-        ASSERT_TRUE(waitFor([&] { return stand(1) && stand(2); }, 20));
-        frames(2);
-        EXPECT_TRUE(root()->get("forHit").toBool());
-        EXPECT_TRUE(opponentRoot()->get("forHit").toBool());
-    }
+    ASSERT_NO_FATAL_FAILURE(fight(GetParam(), "kit_stand"));
+    me()->x(400);
+    opponent()->x(430);
+    me()->direct(1);
+    opponent()->direct(-1);
+    frames(1);
+    ASSERT_TRUE(startAction("招1"));
+    opponentMachine().gotoAndPlay(rt::Value("招1"));
+    ASSERT_TRUE(waitFor([&] { return stand(1) && stand(2); }, 20));
+    frames(2);
+    EXPECT_TRUE(root()->get("forHit").toBool());
+    EXPECT_TRUE(opponentRoot()->get("forHit").toBool());
 }
 
 // Against a fighter with no stand the hero's manner clears `forHit`, the rival's leaves it.
 TEST_P(StandMannerTest, AStandlessOpponentClearsOrLeavesForHit) {
     const bool rival = GetParam();
-    {
-        ASSERT_NO_FATAL_FAILURE(fight(rival));
-        root()->set("forHit", true);
-        ASSERT_TRUE(startAction("招1"));
-        ASSERT_TRUE(waitFor([&] { return stand() != nullptr; }, 20));
-        frames(2);
-        EXPECT_EQ(root()->get("forHit").toBool(), rival);
-    }
+    ASSERT_NO_FATAL_FAILURE(fight(rival));
+    root()->set("forHit", true);
+    ASSERT_TRUE(startAction("招1"));
+    ASSERT_TRUE(waitFor([&] { return stand() != nullptr; }, 20));
+    frames(2);
+    EXPECT_EQ(root()->get("forHit").toBool(), rival);
 }
 
 // The leash: a fighter farther from its stand than half the ring's width sends it away;

@@ -7,13 +7,15 @@ namespace kitStand {
 namespace {
 
 kit::Stand options(FixtureStand& stand, bool rival) {
-    if (!rival) return {};
+    const std::map<std::string, std::vector<std::string>> sounds{{"rush", {"rush"}}};
+    if (!rival) return {.channelLabels = sounds};
     return {.clashDamping = 1000,
             .clashShake = std::array<double, 2>{3, 3},
             .clashClearsWithoutStand = false,
             .cascades = true,
             .beforeOwnerAttack = [&stand](const std::optional<std::string>& label) { stand.asked(label.value_or("")); },
-            .rushCloses = {kit::Slot::attack, kit::Slot::zhao2, kit::Slot::skill2, kit::Slot::bisha, kit::Slot::dash}};
+            .rushCloses = {kit::Slot::attack, kit::Slot::zhao2, kit::Slot::skill2, kit::Slot::bisha, kit::Slot::dash},
+            .channelLabels = sounds};
 }
 
 // A pale floating figure, its arms forward.
@@ -31,10 +33,10 @@ FixtureStand::FixtureStand(bool rival) : StandClip(52, options(*this, rival)) {
     art.actor(look(rival), {{2, kit::Pose::guard()}});
     hitBox("forHit", 1, 52, {-30, -120, 60, 110});
     place(1, 52, "move_mc", [] { return rt::make<rt::Sprite>(); }).at(60, -20);
-    at(6, attacker.damping(100, 100));
+    at(6, attacker.damping(100, 100), stopSound("rush"));
     at(7, state(-1));
     at(9, end());
-    at(10, state(10));
+    at(10, state(10), play("rush", "kitStand::RushCry"));
     at(11, recordFacing(), attacker.move(5, 0), ownerMove(), flag("walk", true), ownerSpeed(8, 4));
     during(12, 29, kj1Null());
     hitBox("kj1", 12, 28, {20, -90, 70, 60});

@@ -1,10 +1,14 @@
 #include "StandMovie.h"
 
+#include "FixtureStand.h"
 #include "StandHostRoot.h"
 
 namespace kitStand {
 
-StandMovie::StandMovie() { rootClass<StandHostRoot>(); }
+StandMovie::StandMovie() {
+    symbol<RushCry>();
+    rootClass<StandHostRoot>();
+}
 
 }  // namespace kitStand
 
