@@ -37,18 +37,23 @@ ControllerWrappers::ControllerWrappers(rt::MovieClip& holder, const MachineCalls
 }
 
 void ControllerWrappers::slotWriters() {
-    const std::pair<const char*, Slot> writers[] = {
-        {"Attack", Slot::attack},         {"Skill1", Slot::skill1},     {"Skill2", Slot::skill2},
-        {"Zhao1", Slot::zhao1},           {"Zhao2", Slot::zhao2},       {"Zhao3", Slot::zhao3},
-        {"Bisha", Slot::bisha},           {"BishaUP", Slot::bishaUP},   {"BishaSUPER", Slot::bishaSUPER},
-        {"SkillAIR", Slot::skillAIR},     {"BishaAIR", Slot::bishaAIR},
+    struct Writer {
+        const char* name;
+        Slot slot;
+        const char* fallback;
     };
-    for (const auto& [name, slot] : writers) {
-        const char* fallback = qarn::FighterAction::inputSlot(slot).defaultLabel.data();
+    const Writer writers[] = {
+        {"Attack", Slot::attack, "砍1"},         {"Skill1", Slot::skill1, "砍技1"},
+        {"Skill2", Slot::skill2, "砍技2"},       {"Zhao1", Slot::zhao1, "招1"},
+        {"Zhao2", Slot::zhao2, "招2"},           {"Zhao3", Slot::zhao3, "招3"},
+        {"Bisha", Slot::bisha, "必杀"},          {"BishaUP", Slot::bishaUP, "上必杀"},
+        {"BishaSUPER", Slot::bishaSUPER, "超必杀"}, {"SkillAIR", Slot::skillAIR, "跳招"},
+        {"BishaAIR", Slot::bishaAIR, "空中必杀"},
+    };
+    for (const auto& [name, slot, fallback] : writers)
         holder_.method(name, [this, slot, fallback](std::optional<rt::Value> label) {
             machine_.writes(slot, labelOf(label, fallback))();
         });
-    }
     holder_.method("HurtAction", [this](rt::Value label) {
         machine_.action.put("hurtAction", label.isNone() ? rt::Value(nullptr) : rt::Value(label.toString()));
     });

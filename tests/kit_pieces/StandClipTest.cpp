@@ -178,16 +178,22 @@ TEST_F(StandClipTest, TheRushSoundsUntilTheStandLeavesIt) {
 }
 
 // The dash's checker meets the opponent's body: the stand jumps to its hit and marks the
-// owner's character clip.
+// owner's character clip, by the owner root's time-stop flag.
 TEST_F(StandClipTest, TheDashTouchesTheOpponentsBody) {
     ASSERT_NO_FATAL_FAILURE(fight());
-    me()->x(400);
-    opponent()->x(520);
-    me()->direct(1);
-    frames(1);
-    ASSERT_TRUE(startAction("招3"));
-    ASSERT_TRUE(waitFor([&] { return root()->get("mark").toString() == "touched"; }, 60));
-    EXPECT_EQ(field("SPstate"), 13);
+    for (bool halted : {false, true}) {
+        SCOPED_TRACE(halted);
+        ASSERT_TRUE(waitFor([&] { return !stand() && label() == "站立"; }, 60));
+        root()->set("timeHalted", halted);
+        me()->x(400);
+        opponent()->x(520);
+        me()->direct(1);
+        frames(1);
+        ASSERT_TRUE(startAction("招3"));
+        const std::string mark = halted ? "touched in a stop" : "touched";
+        ASSERT_TRUE(waitFor([&] { return root()->get("mark").toString() == mark; }, 60));
+        EXPECT_EQ(field("SPstate"), 13);
+    }
 }
 
 // Two stands whose clash boxes meet both raise `forHit`, the rival's against the hero's too.

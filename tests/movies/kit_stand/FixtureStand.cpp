@@ -46,7 +46,8 @@ FixtureStand::FixtureStand(bool rival) : StandClip(52, options(*this, rival)) {
     hitBox("pz", 36, 45, {0, -80, 40, 60});
     during(37, 44, kit::when(touches("pz"), attacker.gotoAndPlay("hit")));
     at(45, attacker.gotoAndPlay("end"));
-    at(46, state(13), ownerClip("mark", {"touched"}));
+    at(46, state(13),
+       kit::either(attacker.ownerFlag("timeHalted"), ownerClip("mark", {"touched in a stop"}), ownerClip("mark", {"touched"})));
     at(50, attacker.gotoAndPlay("end"));
 }
 
