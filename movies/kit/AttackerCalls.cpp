@@ -19,4 +19,8 @@ Step AttackerCalls::setCrossMap(bool on) const { return call("setCrossMap", {on}
 
 Test AttackerCalls::justHit(const std::string& hitId) const { return ask("justHit", {hitId}); }
 
+Test AttackerCalls::ownerFlag(std::string field) const {
+    return [this, field = std::move(field)] { return !skips() && ownerFighter.self.read(field).toBool(); };
+}
+
 }  // namespace kit

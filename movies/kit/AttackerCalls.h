@@ -29,6 +29,8 @@ public:
     Step setCrossMap(bool on) const;
     // The owner's test of its target's hurt.
     Test justHit(const std::string& hitId) const;
+    // A Boolean field of the owner fighter's root (`timeHalted`); false while unset.
+    Test ownerFlag(std::string field) const;
 
     const EffectCalls effect;
     const FighterCalls ownerFighter;

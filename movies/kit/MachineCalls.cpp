@@ -80,6 +80,12 @@ Step MachineCalls::closes(Slot slot) const {
     return [this, name] { action.put(name, nullptr); };
 }
 
+Step MachineCalls::writes(Slot slot, std::optional<std::string> label) const {
+    if (!label) return closes(slot);
+    const std::string name(qarn::FighterAction::inputSlot(slot).name);
+    return Step([this, name, opened = *label] { action.put(name, opened); }, {{Use::Kind::Slot, *label}});
+}
+
 Step MachineCalls::cost(Slot slot, int qi) const {
     const std::string name = std::string(qarn::FighterAction::inputSlot(slot).name) + "Qi";
     return [this, name, qi] { action.put(name, qi); };

@@ -80,6 +80,9 @@ public:
     Step reopens(Slot slot) const;
     // Closes one slot by writing none into it (a cool-down); sets a super slot's price.
     Step closes(Slot slot) const;
+    // Writes `label` (none: closes it) straight into one slot, with no check that the clip
+    // has the label and the slot's price left as it stands.
+    Step writes(Slot slot, std::optional<std::string> label) const;
     Step cost(Slot slot, int qi) const;
     // Every ground slot, the air slots (with air steering).
     Step setAllAct() const;
