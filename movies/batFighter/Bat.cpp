@@ -54,7 +54,6 @@ Bat::Bat() : AttackClip(LAST_FRAME + 2) {
             {447, "青萤-消失"}});
     for (const char* l : {IDLE, "青萤-招1", "青萤-招31", "青萤-消失"}) jumpsTo(l);
     const Step idle = playIdle();
-    const kit::ScreenCalls screen{*this, attacker.ownerMachine};
 
     // The idle section.
     place<BatPoseClip>(1, 26, "zl");
@@ -175,7 +174,7 @@ Bat::Bat() : AttackClip(LAST_FRAME + 2) {
     at(391, camera(8), setMode(8));
     at(392, placeClaw("sb2", 5, 35));
     at(394, attacker.effect.shine(0xFF0000));
-    at(403, screen.onHud("ycyj", kit::make<BatTickOverlay48>, 0));
+    at(403, screen_.onHud("ycyj", kit::make<BatTickOverlay48>, 0));
     at(406, placeClaw("sb2", 10, 30));
     at(437, [] {
         if (auto* screen = fightScreen()) screen->cameraResume();
@@ -346,25 +345,25 @@ void Bat::pullTo(const qarn::GameSpritePtr& t, double front, std::optional<doubl
     if (up) t->y(self->y() - *up);
 }
 
-Step Bat::launchClaw(const std::string& name) {
-    const bool grab = name == "sb2";
-    names(name);
-    place(grab ? 374 : 74, grab ? 374 : 74, name, [grab] { return std::make_shared<BatClawClip>(grab); });
-    return [this, name, grab] {
-        auto claw = getChildByName(name);
-        if (!claw) return;
-        launchFrom(*this, name);
-        claws_[grab ? 1 : 0] = claw;
+Step Bat::launchClaw(const std::string& claw) {
+    const bool grab = claw == "sb2";
+    names(claw);
+    place(grab ? 374 : 74, grab ? 374 : 74, claw, [grab] { return std::make_shared<BatClawClip>(grab); });
+    return [this, claw, grab] {
+        auto clip = getChildByName(claw);
+        if (!clip) return;
+        launchFrom(*this, claw);
+        claws_[grab ? 1 : 0] = clip;
         (grab ? zhuazi2_ : zhuazi_) = true;
     };
 }
 
-Step Bat::placeClaw(const std::string& name, double front, double up) {
-    const int i = name == "sb2" ? 1 : 0;
+Step Bat::placeClaw(const std::string& claw, double front, double up) {
+    const int i = claw == "sb2" ? 1 : 0;
     return [this, i, front, up] {
         if (!(i ? zhuazi2_ : zhuazi_)) return;
-        auto claw = claws_[i].lock();
-        auto sprite = claw ? std::dynamic_pointer_cast<qarn::BaseGameSprite>(kit::sprites::of(*claw)) : nullptr;
+        auto clip = claws_[i].lock();
+        auto sprite = clip ? std::dynamic_pointer_cast<qarn::BaseGameSprite>(kit::sprites::of(*clip)) : nullptr;
         auto self = me();
         if (!sprite || !self) return;
         sprite->x(self->x() + front * self->direct());
@@ -373,13 +372,13 @@ Step Bat::placeClaw(const std::string& name, double front, double up) {
     };
 }
 
-Step Bat::releaseClaw(const std::string& name) {
-    const int i = name == "sb2" ? 1 : 0;
+Step Bat::releaseClaw(const std::string& claw) {
+    const int i = claw == "sb2" ? 1 : 0;
     return [this, i] {
         bool& out = i ? zhuazi2_ : zhuazi_;
         if (!out) return;
         out = false;
-        if (auto claw = std::dynamic_pointer_cast<rt::MovieClip>(claws_[i].lock())) claw->gotoAndPlay(rt::Value("消失"));
+        if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(claws_[i].lock())) clip->gotoAndPlay(rt::Value("消失"));
     };
 }
 

@@ -19,6 +19,7 @@
 
 #include "AttackClip.h"
 #include "NumberField.h"
+#include "ScreenCalls.h"
 #include "SpriteHooks.h"
 #include "fighter/FighterAttacker.h"
 #include "fighter/FighterMain.h"
@@ -61,9 +62,9 @@ private:
     // and, when given, its foot line `up` above the companion's.
     kit::Step pull(const std::string& hitId, double front, std::optional<double> up = std::nullopt);
     // The claws: launched, placed ahead and above with the companion's facing, released.
-    kit::Step launchClaw(const std::string& name);
-    kit::Step placeClaw(const std::string& name, double front, double up);
-    kit::Step releaseClaw(const std::string& name);
+    kit::Step launchClaw(const std::string& claw);
+    kit::Step placeClaw(const std::string& claw, double front, double up);
+    kit::Step releaseClaw(const std::string& claw);
     // Any claw still out released: the first scripted frame of most moves.
     kit::Step releaseClaws();
     kit::Step camera(double zoom);
@@ -74,6 +75,7 @@ private:
     void pullTo(const qarn::GameSpritePtr& t, double front, std::optional<double> up) const;
     void toLayer(const rt::DisplayObjectPtr& display, int index) const;
 
+    const kit::ScreenCalls screen_{*this, attacker.ownerMachine};
     kit::NumberField mode_{*this, "Num", 0};
     bool firstRun_ = false;
     bool zhuazi_ = false;

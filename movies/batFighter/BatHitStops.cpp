@@ -1,17 +1,17 @@
 #include "BatHitStops.h"
 
+#include "BatClip.h"
 #include "core/GameConfig.h"
-#include "data/EffectModel.h"
 
 namespace batFighter::hitStops {
 
 kit::Step set(int hitType, int ms) {
-    return [hitType, ms] { qarn::EffectModel::I()->getHitEffect(hitType)->freeze = ms; };
+    return [hitType, ms] { BatClip::setHitS(hitType, ms); };
 }
 
 kit::Step reset() {
     return [] {
-        for (int type : {3, 6, 7, 5, 9, 11}) qarn::EffectModel::I()->getHitEffect(type)->freeze = 400;
+        for (int type : {3, 6, 7, 5, 9, 11}) BatClip::setHitS(type, 400);
     };
 }
 

@@ -19,10 +19,10 @@ BatVanishClip::BatVanishClip(const std::string& waitsFor, int bursts) : AttackCl
         if (auto me = std::dynamic_pointer_cast<qarn::BaseGameSprite>(kit::sprites::own(*this))) me->isAlive = false;
     }, when(attacker.justHit(waitsFor), playXs));
     at(21, attacker.removeSelf());
-    const auto burst = [this](const char* name, int frame, double dx) {
-        names(name);
-        place(frame, frame, name, [] { return std::make_shared<BatCrossClip>("", BatCompanionLook::violet, 80); }).at(dx, -60);
-        at(frame, [this, name] { launchFrom(*this, name); });
+    const auto burst = [this](const char* child, int frame, double dx) {
+        names(child);
+        place(frame, frame, child, [] { return std::make_shared<BatCrossClip>("", BatCompanionLook::violet, 80); }).at(dx, -60);
+        at(frame, [this, child] { launchFrom(*this, child); });
     };
     burst("xx1", 23, -30);
     if (bursts == 3) {
