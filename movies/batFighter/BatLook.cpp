@@ -9,6 +9,7 @@ kit::Build BatLook::build() {
     return {.body = {.height = 124, .bulk = 0.8, .head = 0.92, .legs = 1.12, .shoulders = 0.95, .hips = 0.9, .arms = 1.08},
             .face = {.eyes = kit::Face::Eyes::Glow, .brows = kit::Face::Brows::Slanted},
             .hair = kit::Build::Hair::Long,
+            .headgear = kit::Build::Headgear::Cowl,
             .costume = {.lower = kit::Costume::Lower::Coat, .sleeves = kit::Costume::Sleeves::Full,
                         .belt = kit::Costume::Belt::Band, .collar = kit::Costume::Collar::High, .cape = 0.32,
                         .boots = true, .gloves = true},
@@ -18,7 +19,7 @@ kit::Build BatLook::build() {
 
 kit::Figure BatLook::figure() {
     return {build(),
-            {.skin = 0xE6D6D2, .hair = 0xD4D8E6, .main = 0x2B2150, .second = 0x151022, .trim = 0x4FD8C8, .weapon = 0xC8F4F0,
+            {.skin = 0xE6D6D2, .hair = 0xD4D8E6, .main = 0x4A1E52, .second = 0x1A1024, .trim = 0x4FD8C8, .weapon = 0xC8F4F0,
              .eye = 0x4FE8D8, .outline = 0x0E0A16, .glow = glowColor, .metal = 0x7C84A0, .leather = 0x2A1A26}};
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// How the bat fighter looks: a tall, narrow duellist of the night in a long indigo coat
-// with a high collar and a short cape, silver hair worn long, pale skin, cyan-lit eyes,
-// tall boots and a slim straight sword; and the key poses his clip is drawn from. The
+// How the bat fighter looks: a tall, narrow duellist of the night in a long plum coat
+// with a high collar and a short cape, a close cowl with two tall bat's ears over silver
+// hair worn long, pale skin, cyan-lit eyes, tall boots and a slim straight sword; and the key poses his clip is drawn from. The
 // companion-form moves use the same poses (the companion itself is a clip of its own).
 #include <cstdint>
 
