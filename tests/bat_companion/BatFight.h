@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         MovieRig::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_NO_FATAL_FAILURE(fight("batFighter", "", {{"batFighter", "assets/fighter/batFighter.movie", 1}}, "plainFighter"));
+        ASSERT_NO_FATAL_FAILURE(fight("batFighter", "", {}, "plainFighter"));
     }
     void TearDown() override {
         for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
