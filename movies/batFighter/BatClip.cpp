@@ -312,10 +312,11 @@ void BatClip::totalHandler() {
     auto owner = movie();
     if (!owner || !owner->space() || !owner->space()->hasDefinition(COMPANION_SYMBOL))
         throw rt::ScriptError(className() + ".totalHandler: the movie has no symbol " + COMPANION_SYMBOL);
-    batmc = owner->space()->getDefinition(COMPANION_SYMBOL)->newInstanceAs<rt::DisplayObject>();
-    if (!batmc) throw rt::ScriptError(className() + ".totalHandler: " + COMPANION_SYMBOL + " is no display object");
-    batmc->name = COMPANION;
-    addChild(batmc);
+    auto bat = owner->space()->getDefinition(COMPANION_SYMBOL)->newInstanceAs<rt::DisplayObject>();
+    if (!bat) throw rt::ScriptError(className() + ".totalHandler: " + COMPANION_SYMBOL + " is no display object");
+    bat->name = COMPANION;
+    set("batmc", rt::Value(bat));
+    addChild(bat);
     auto options = rt::make<rt::Object>();
     options->set("applyG", false);
     options->set("allowCrossFloor", true);

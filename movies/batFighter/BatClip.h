@@ -49,13 +49,11 @@ public:
     static void setHitS(int type, int ms);
     // `$key`: the own side's held-key reader, made on first use.
     qarn::FighterKeyCtrl& key();
-    // One run of the companion respawn check.
+    // One run of the companion respawn check; the companion it makes is kept in the
+    // clip's field `batmc` (dropped with the movie, which breaks the companion's ties).
     void totalHandler();
     // The companion's controller, or none while it is missing.
     rt::ObjectPtr companion() const;
-
-    // The last companion made.
-    rt::DisplayObjectPtr batmc;
 
 protected:
     // The moves of frames 500 to 3072 (BatLaterMoves.cpp).

@@ -111,6 +111,20 @@ TEST_F(BatFighterTest, TheAirAttackShortensItsFreezeAndShinesOnlyInsideItsHitWin
     EXPECT_EQ(qarn::GameConfig::FPS_SHINE_EFFECT, 15);
 }
 
+TEST_F(BatFighterTest, ADiveThatHitsNothingStillLandsWithItsShockWaveAndFreezePair) {
+    me()->y(me()->y() - 260);
+    frames(1);
+    machine().getAction()->attackAIR = "跳招";  // in the air the attack input plays the air slot
+    ASSERT_TRUE(startAction("跳招"));
+    ASSERT_TRUE(until(167));
+    ASSERT_TRUE(until(174, 200)) << "the landing label opened by the dive loop";
+    EXPECT_EQ(attackersNamed("tzzdatm"), 1);
+    EXPECT_EQ(freezeOf(5), 100);
+    ASSERT_TRUE(until(178));
+    EXPECT_EQ(freezeOf(5), 400);
+    EXPECT_FALSE(me()->isInAir);
+}
+
 TEST_F(BatFighterTest, ADashTurnsTheShinesOffUntilAReactionFrameTurnsThemOn) {
     ASSERT_TRUE(startAction("瞬步"));
     ASSERT_TRUE(waitFor([&] { return label() == "站立"; }));
