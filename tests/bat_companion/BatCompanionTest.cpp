@@ -65,6 +65,29 @@ TEST_F(BatCompanionTest, AKnockOutSendsTheCompanionAwayAndNoneComesBackWhileTheF
     EXPECT_TRUE(machine().getAttacker("batmc")) << "made again once the state is below 21";
 }
 
+TEST_F(BatCompanionTest, TheGrabLaunchesItsClawWhereTheCompanionStandsShowsItsHazeAndReleasesTheClaw) {
+    ASSERT_NO_FATAL_FAILURE(transform());
+    auto bat = companionClip();
+    bat->gotoAndPlay(rt::Value("青萤-抓取"));
+    ASSERT_TRUE(waitFor([&] { return bat->currentFrame() >= 376; }, 60));
+    auto claw = attackerNamed("sb2");
+    ASSERT_TRUE(claw) << "launched at frame 374";
+    auto clawClip = std::dynamic_pointer_cast<rt::MovieClip>(claw->getDisplay());
+    ASSERT_TRUE(clawClip);
+    EXPECT_EQ(claw->direct(), companion()->direct());
+    EXPECT_NEAR(claw->x(), companion()->x() + 10 * companion()->direct(), 1) << "10 in front of the companion";
+    EXPECT_NEAR(claw->y(), companion()->y() - 30, 1) << "30 above it";
+    ASSERT_TRUE(waitFor([&] { return bat->currentFrame() >= 404; }, 80));
+    auto hud = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(qarn::GameUI::I()->getUIDisplay());
+    auto haze = hud->child<rt::MovieClip>("ycyj");
+    ASSERT_TRUE(haze);
+    EXPECT_EQ(hud->getChildIndex(haze), 0);
+    ASSERT_TRUE(waitFor([&] { return bat->currentFrame() >= 442; }, 120));
+    EXPECT_TRUE(clawClip->currentLabel() == "消失" || !machine().getAttacker("sb2")) << "released at frame 441";
+    ASSERT_TRUE(waitFor([&] { return companionLabel() == "青萤-站立"; }, 40));
+    EXPECT_EQ(attackersNamed("penxue"), 1);
+}
+
 TEST_F(BatCompanionTest, TheHeldRushRunsAPassARoundWhileItsKeysAreHeldAndANewPressLeavesIt) {
     // The player's keys as the game reads them: buttons newly pressed (and buffered).
     auto player = rt::make<qarn::FighterKeyCtrl>();

@@ -16,22 +16,23 @@ protected:
     void SetUp() override {
         MovieRig::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_NO_FATAL_FAILURE(fight("batFighter", "", {{"batFighter", "assets/fighter/batFighter.movie", 1}}, "plainFighter"));
+        ASSERT_NO_FATAL_FAILURE(fight("batFighter", "", {}, "plainFighter"));
     }
     void TearDown() override {
         for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
         MovieRig::TearDown();
     }
 
-    // The companion's sprite ("batmc" of the fighter's team), or none.
-    std::shared_ptr<qarn::FighterAttacker> companion() const {
-        auto ctrler = machine().getAttacker("batmc");
+    // The fighter's attack sprite of that name in the fight, or none.
+    std::shared_ptr<qarn::FighterAttacker> attackerNamed(const std::string& name) const {
+        auto ctrler = machine().getAttacker(name);
         if (!ctrler) return nullptr;
-        auto* screen = ctrl()->gameState.get();
-        for (const auto& sp : screen->getGameSprites())
+        for (const auto& sp : ctrl()->gameState->getGameSprites())
             if (auto a = std::dynamic_pointer_cast<qarn::FighterAttacker>(sp); a && a->getCtrler() == ctrler) return a;
         return nullptr;
     }
+    // The companion's sprite ("batmc" of the fighter's team), or none.
+    std::shared_ptr<qarn::FighterAttacker> companion() const { return attackerNamed("batmc"); }
     rt::MovieClipPtr companionClip() const {
         auto bat = companion();
         return bat ? std::dynamic_pointer_cast<rt::MovieClip>(bat->getDisplay()) : nullptr;

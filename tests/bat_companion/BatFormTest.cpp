@@ -84,4 +84,28 @@ TEST_F(BatFormTest, TheTransformationCurtainFollowsTheFightersTicksOnTheHud) {
     EXPECT_EQ(veil->currentFrame(), 69);
 }
 
+TEST_F(BatFormTest, TheUltimatesCutInIsMirroredAboutTheScreensMiddleWhenTheFighterFacesLeft) {
+    ASSERT_NO_FATAL_FAILURE(transform());
+    me()->direct(-1);
+    ultimateInput();
+    ASSERT_TRUE(until(1717)) << label() << " " << frame();
+    auto hud = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(qarn::GameUI::I()->getUIDisplay());
+    auto cutIn = hud->child<rt::MovieClip>("zjbs");
+    ASSERT_TRUE(cutIn);
+    EXPECT_EQ(cutIn->scaleX, -1);
+    EXPECT_EQ(cutIn->x, 800);
+    EXPECT_EQ(hud->getChildIndex(cutIn), 0);
+}
+
+TEST_F(BatFormTest, AWinAfterTheUltimateShowsTheSecondPoseOnceWithoutAVoice) {
+    clip()->set("companionGone1", 1);
+    play("胜利");
+    ASSERT_TRUE(waitFor([&] { return frame() >= 2940; }, 40)) << label() << " " << frame();
+    EXPECT_EQ(label(), "胜利2");
+    EXPECT_EQ(clip()->get("companionGone1").toNumber(), 0) << "cleared by the second pose";
+    play("胜利");
+    ASSERT_TRUE(waitFor([&] { return frame() == 2939; }, 200)) << label() << " " << frame();
+    EXPECT_EQ(label(), "胜利") << "the next win is the first pose again";
+}
+
 }  // namespace

@@ -85,8 +85,10 @@ TEST_P(RosterMoves, EveryLabelPlaysToNeutralWithNoScriptFailure) {
     ASSERT_NO_FATAL_FAILURE(fight(GetParam(), "", {{roster::ENDLESS_OPPONENT, roster::OPPONENT_MOVIE, 2}}, roster::ENDLESS_OPPONENT));
     // The dodge fighter's intro leaves its opening attack pending: the opponent stands plainly.
     if (auto rival = std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc())) rival->set("yidongzhong", 0);
-    // No round clock: a roster whose moves are long would otherwise run out of time midway.
+    // No round clock and no HP lost: a long list of moves never ends the round by time, nor
+    // by a hit that no dodge can take (one that clears the opponent's actions first).
     ctrl()->gameRunData->gameTimeMax = -1;
+    ctrl()->gameRunData->setAllowLoseHP(false);
     ASSERT_TRUE(clip()) << "no character clip";
     const auto held = heldLabels();
     size_t errorsBefore = scriptErrors().size();
