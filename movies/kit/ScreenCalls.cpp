@@ -51,7 +51,11 @@ Step ScreenCalls::onHud(std::string name, Make make, int index, bool mirrored) c
         if (!hud) throw rt::ScriptError("overlay: the HUD holds no display");
         made(name, make, [&](const rt::DisplayObjectPtr& o) {
             o->set("owner_mc", rt::ObjectPtr(machine->getFighterMc()));
-            if (mirrored && clip_.parent() && clip_.parent()->scaleX < 0) o->scaleX = -1;
+            // Mirrored about the screen's middle: a full-screen picture stays on screen.
+            if (mirrored && clip_.parent() && clip_.parent()->scaleX < 0) {
+                o->scaleX = -1;
+                o->x = qarn::GameConfig::GAME_SIZE.x;
+            }
             hud->addChildAt(o, std::min(index, hud->numChildren()));
         });
     };

@@ -14,11 +14,12 @@
 // makes the first of the pair when the fight runs at 60 frames per second (GameConfig's
 // FPS_GAME, read as it is made) and the second at any other rate. `onHud` puts it into the
 // HUD's display at a child index, handing it the fighter's clip stepper (`owner_mc`) first
-// and mirroring it when the fighter faces left with `mirrored`. `backdrop` puts it behind
-// everything (the fight screen's child 0). `overGame` puts it on top of the game's root
-// display (the fight screen's parent): above the fight screen and its HUD, beneath whatever
-// is added there later (the next screen), and it stays there when the fight screen is left.
-// Without a fight screen (or, for `overGame`, a root display holding it) the step fails.
+// and mirroring it when the fighter faces left with `mirrored` (about the screen's middle:
+// its x becomes 800). `backdrop` puts it behind everything (the fight screen's child 0).
+// `overGame` puts it on top of the game's root display (the fight screen's parent): above
+// the fight screen and its HUD, beneath whatever is added there later (the next screen),
+// and it stays there when the fight screen is left. Without a fight screen (or, for
+// `overGame`, a root display holding it) the step fails.
 #include <functional>
 #include <string>
 

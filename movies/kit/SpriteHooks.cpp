@@ -27,8 +27,8 @@ void chain(const std::weak_ptr<qarn::BaseGameSprite>& sprite, const std::weak_pt
 
 }  // namespace
 
-SpriteHooks::SpriteHooks(qarn::GameSpritePtr sprite) : sprite_(std::move(sprite)), hooks_(std::make_shared<Hooks>()) {
-    auto base = std::dynamic_pointer_cast<qarn::BaseGameSprite>(sprite_);
+SpriteHooks::SpriteHooks(qarn::GameSpritePtr sprite) : sprite_(sprite), hooks_(std::make_shared<Hooks>()) {
+    auto base = std::dynamic_pointer_cast<qarn::BaseGameSprite>(sprite);
     if (!base) return;
     chain<Hooks>(base, hooks_, &qarn::BaseGameSprite::delayCall, &Hooks::tick);
     chain<Hooks>(base, hooks_, &qarn::BaseGameSprite::setAnimateFrameOut, &Hooks::animate);
@@ -36,7 +36,7 @@ SpriteHooks::SpriteHooks(qarn::GameSpritePtr sprite) : sprite_(std::move(sprite)
 
 SpriteHooks::~SpriteHooks() = default;
 
-bool SpriteHooks::hooked() const { return std::dynamic_pointer_cast<qarn::BaseGameSprite>(sprite_) != nullptr; }
+bool SpriteHooks::hooked() const { return std::dynamic_pointer_cast<qarn::BaseGameSprite>(sprite_.lock()) != nullptr; }
 
 void SpriteHooks::onTick(std::function<void()> hook) { hooks_->tick = std::move(hook); }
 void SpriteHooks::onAnimate(std::function<void()> hook) { hooks_->animate = std::move(hook); }

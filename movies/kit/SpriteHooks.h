@@ -11,6 +11,8 @@
 //   front.onTick({});                     // cleared: the chain runs on, idle
 //
 // The chains end with the hooks object (or the sprite); clearing a hook keeps them idle.
+// The hooks hold their sprite weakly: a clip that keeps hooks on its own sprite (whose
+// display it is) makes no cycle with it.
 #include <functional>
 #include <memory>
 
@@ -27,7 +29,8 @@ public:
 
     // Whether the sprite takes hooks (a BaseGameSprite).
     bool hooked() const;
-    const qarn::GameSpritePtr& sprite() const { return sprite_; }
+    // The sprite, or none once it is gone.
+    qarn::GameSpritePtr sprite() const { return sprite_.lock(); }
     // The hook of each logic tick and of each animation tick; none clears it.
     void onTick(std::function<void()> hook);
     void onAnimate(std::function<void()> hook);
@@ -38,7 +41,7 @@ private:
         std::function<void()> animate;
     };
 
-    qarn::GameSpritePtr sprite_;
+    std::weak_ptr<qarn::IGameSprite> sprite_;
     std::shared_ptr<Hooks> hooks_;
 };
 

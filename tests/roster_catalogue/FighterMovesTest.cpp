@@ -2,9 +2,9 @@
 // endless-stock entry, standing plainly): every label of its character clip, started
 // through the action machine's own action start, plays back to neutral (or comes to rest
 // on a stop, or loops, as a walk does) with no script failure logged; the labels the
-// engine or the clip shows stopped are shown so for a moment. The fight is training's, so
-// that no knock-out ends it while the moves run (the whole fights of WholeFightTest end
-// by knock-outs and time); HP is kept full.
+// engine or the clip shows stopped are shown so for a moment. HP is kept full and the
+// round clock stands still, so that neither a knock-out nor the time ends the fight while
+// the moves run (the whole fights of WholeFightTest end by knock-outs and time).
 #include <algorithm>
 #include <set>
 #include <string>
@@ -85,6 +85,10 @@ TEST_P(RosterMoves, EveryLabelPlaysToNeutralWithNoScriptFailure) {
     ASSERT_NO_FATAL_FAILURE(fight(GetParam(), "", {{roster::ENDLESS_OPPONENT, roster::OPPONENT_MOVIE, 2}}, roster::ENDLESS_OPPONENT));
     // The dodge fighter's intro leaves its opening attack pending: the opponent stands plainly.
     if (auto rival = std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc())) rival->set("yidongzhong", 0);
+    // No round clock and no HP lost: a long list of moves never ends the round by time, nor
+    // by a hit that no dodge can take (one that clears the opponent's actions first).
+    ctrl()->gameRunData->gameTimeMax = -1;
+    ctrl()->gameRunData->setAllowLoseHP(false);
     ASSERT_TRUE(clip()) << "no character clip";
     const auto held = heldLabels();
     size_t errorsBefore = scriptErrors().size();

@@ -1,0 +1,42 @@
+#include "BatAirGrabClip.h"
+
+#include "BatCompanionLook.h"
+#include "GameSprites.h"
+#include "fighter/ctrler/FighterAttackerCtrler.h"
+#include "fighter/ctrler/FighterCtrler.h"
+
+namespace batFighter {
+
+using kit::Mark;
+
+BatAirGrabClip::BatAirGrabClip() : AttackClip(40), drag_(*this, [this] { drag(); }) {
+    at(1, attacker.setCrossMap(true), [this] {
+        if (!get("$attacker_ctrler").toObject()) return;
+        drag_.on(true);
+    });
+    at(2, attacker.effect.startShake(1, 1));
+    at(22, attacker.effect.startShake(0, 0), drag_.stop());
+    at(36, attacker.endAct());
+    art.underMark({.kind = Mark::Kind::Shadow, .from = 2, .to = 34, .x = 0, .y = 20, .size = 140, .color = BatCompanionLook::night});
+    art.mark({.kind = Mark::Kind::Aura, .from = 2, .to = 22, .x = 0, .y = -40, .size = 70, .color = BatCompanionLook::violet});
+    art.mark({.kind = Mark::Kind::Blast, .from = 22, .to = 34, .x = 0, .y = -40, .size = 110, .color = BatCompanionLook::blood});
+    hitBox("kzbs2atm", 4, 20, {-50, -100, 100, 100});
+    hitBox("kzbs3atm", 23, 30, {-70, -120, 140, 130});
+}
+
+void BatAirGrabClip::drag() {
+    auto ctrl = std::dynamic_pointer_cast<qarn::FighterAttackerCtrler>(get("$attacker_ctrler").toObject());
+    auto fighter = ctrl ? ctrl->owner_fighter_ctrler() : nullptr;
+    // Ends when the clip has left the fight.
+    if (!fighter || !kit::sprites::own(*this)) return drag_.on(false);
+    if (auto target = fighter->getTargetSP()) {
+        target->x(x);
+        target->y(y);
+    }
+    if (auto display = fighter->target()) {
+        display->x = x;
+        display->y = y + 20;
+    }
+}
+
+}  // namespace batFighter
