@@ -149,6 +149,8 @@ std::vector<VoiceLine> SoundTable::voices() {
     const Voice wisp{};
     // The plain fighter: a young man's voice, lower and rounder.
     const Voice warden{.pitch = 165, .vowel1 = 640, .vowel2 = 1040, .breath = 0.3};
+    // The wall-crash fighter: a lean man's clipped, breathy voice.
+    const Voice storm{.pitch = 140, .vowel1 = 560, .vowel2 = 980, .breath = 0.45};
     // The tide caller's waves: breathy splashes, each a little higher than the last.
     const auto splash = [](double pitch) { return Voice{.pitch = pitch, .vowel1 = 900, .vowel2 = 2400, .breath = 0.9}; };
     return {
@@ -156,6 +158,7 @@ std::vector<VoiceLine> SoundTable::voices() {
         {"plainFighter", "snd_hurt1", Gasp, warden},
         {"plainFighter", "snd_hurt2", Shout, warden},
         {"plainFighter", "snd_die", Wail, warden},
+        {"wallCrashFighter", "snd_hurt1", Gasp, storm},
         {"escalatingBarrageAssist", "water1", Gasp, splash(380)},
         {"escalatingBarrageAssist", "water2", Gasp, splash(430)},
         {"escalatingBarrageAssist", "water3", Gasp, splash(480)},
