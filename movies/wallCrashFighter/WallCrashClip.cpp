@@ -119,11 +119,11 @@ WallCrashClip::WallCrashClip() : TemplateClip(3410, L::figure()) {
     const kit::Step forward = kit::seq(machine.movePercent(1, 0), machine.dampingPercent(0.1, 0));
     const kit::Step glide = kit::seq(machine.movePercent(1.1, 0), machine.dampingPercent(0.1, 0));
     // The follow points the carries hold the opponent at.
-    const auto point = [this](const char* name, int from, int to, double x, double y) {
-        place(from, to, name, [] { return rt::make<rt::Sprite>(); }).at(x, y);
+    const auto point = [this](const char* child, int from, int to, double px, double py) {
+        place(from, to, child, [] { return rt::make<rt::Sprite>(); }).at(px, py);
     };
     for (auto [from, to] : {std::pair{758, 769}, {857, 868}, {900, 911}, {1130, 1158}, {1312, 1417}, {2734, 3289}})
-        point("HG", from, to, 80, -20);
+        point("HG", from, to, 80, 0);
     point("XOXO", 1332, 1417, 110, -90);
     point("吸", 3079, 3289, 50, -60);
 
@@ -136,11 +136,14 @@ WallCrashClip::WallCrashClip() : TemplateClip(3410, L::figure()) {
         .at(24, speed(9), run.set(0))
         .at({29, 41}, effect.walk())
         .at(45, machine.loop("走"));
-    move("运行开始", 46, M::run()).enters("跑", 54)
+    // The run is the engine's walking mode: it lasts only while a direction is held, so the
+    // rigs that play every label show it stopped.
+    move("运行开始", 46, M::run()).held()
         .at(46, walking(), run.set(0), speed(20))
         .at(47, speed(20), run.set(0))
         .at(48, speed(20), run.set(0), effect.shake(1.5, 1.5), add(DD), add(DD2), addTwice(TT), fighter.setCross(true))
-        .at(49, speed(20))
+        .at(49, speed(20));
+    move("跑", 54, M::run()).held()
         .at(54, walking(), speed(10), run.set(0))
         .at(55, speed(10), fighter.setCross(false), add(TT2))  // its ask for a clip `rya` it does not hold brings none
         .at({56, 57}, speed(10))

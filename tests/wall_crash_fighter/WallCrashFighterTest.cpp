@@ -66,7 +66,9 @@ TEST_F(WallCrashFighterTest, TwoQuickTapsStartTheRunAndALongWalkDoesNot) {
         }
         release();
         frames(4);
-        if (ran) EXPECT_TRUE(frame() <= 20 || label() == "站立2") << what << ": letting go ends the run";
+        if (ran) {
+            EXPECT_TRUE(frame() <= 20 || label() == "站立2") << what << ": letting go ends the run";
+        }
         ASSERT_NO_FATAL_FAILURE(toNeutral());
         EXPECT_EQ(me()->getCtrler()->speed(), 9) << what;
     }
@@ -163,7 +165,8 @@ TEST_P(WallCrashStanceTest, AHitAfterTheStanceArmsStartsTheReboundAndAnEarlierOn
     for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, WallCrashStanceTest, testing::Values(StanceHit{1420, "被打"}, StanceHit{1430, "Rebound_Ember"}));
+INSTANTIATE_TEST_SUITE_P(Frames, WallCrashStanceTest, testing::Values(StanceHit{1420, "被打"}, StanceHit{1430, "Rebound_Ember"}),
+                         [](const auto& p) { return "HitOnFrame" + std::to_string(p.param.hitOn); });
 
 TEST_F(WallCrashFighterTest, TheDefenceBuffRaisesTheRateAndOpensEveryGroundSlot) {
     ASSERT_NO_FATAL_FAILURE(fight());

@@ -32,11 +32,12 @@ struct Super {
     int endsOn;
     // The branch the far opponent leads to: the whiff, or the catch of a clip launched at it.
     const char* branch;
+    const char* name;
 };
 class WallCrashCutInTest : public WallCrashSuperTest, public testing::WithParamInterface<Super> {};
 
 TEST_P(WallCrashCutInTest, TheCutInShowsOverTheFightUntilItsEndLabelAndTheWhiffReturnsToNeutral) {
-    const auto [super, cutIn, shownOn, sentOn, endsOn, branch] = GetParam();
+    const auto [super, cutIn, shownOn, sentOn, endsOn, branch, name] = GetParam();
     const int endFrame = std::string(cutIn) == "ULT" ? 160 : 161;
     ASSERT_NO_FATAL_FAILURE(fight());
     me()->qi = 300;
@@ -64,8 +65,10 @@ TEST_P(WallCrashCutInTest, TheCutInShowsOverTheFightUntilItsEndLabelAndTheWhiffR
 }
 
 INSTANTIATE_TEST_SUITE_P(Supers, WallCrashCutInTest,
-                         testing::Values(Super{"必杀", "ULT2", 1209, 1277, 1308, "MISS2"}, Super{"上必杀", "ULT", 1844, 1961, 1977, "neutral"},
-                                         Super{"超必杀", "ULT", 2571, 2696, 2730, "Twins"}));
+                         testing::Values(Super{"必杀", "ULT2", 1209, 1277, 1308, "MISS2", "First"},
+                                         Super{"上必杀", "ULT", 1844, 1961, 1977, "neutral", "Second"},
+                                         Super{"超必杀", "ULT", 2571, 2696, 2730, "Twins", "Third"}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(WallCrashSuperTest, TheFirstSuperCatchesTheOpponentStandingCloseAndHoldsItThroughTheVolleys) {
     ASSERT_NO_FATAL_FAILURE(fight());
