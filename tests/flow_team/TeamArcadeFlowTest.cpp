@@ -17,6 +17,7 @@
 #include "state/MenuState.h"
 #include "state/SelectFighterStage.h"
 #include "state/WinnerState.h"
+#include "support/ShippedCatalogue.h"
 #include "support/ShippedWalk.h"
 
 namespace {
@@ -59,14 +60,19 @@ TEST_F(TeamArcadeFlowTest, TeamArcadeIsPlayedToItsEndOnTheShippedRoster) {
     EXPECT_EQ(qarn::GameMode::currentMode, qarn::GameMode::TEAM_ACRADE);
     wait(1);
 
-    // Two fighters on the grid make a team of two: the first pick hops the cursor to the
-    // other fighter, and the step ends on the second pick.
+    // A team is three fighters (fewer when the grid holds fewer): each pick hops the cursor
+    // on to the next fighter of the row, so the picks are the row's first ones, each once.
     ASSERT_TRUE(selectUntil([&] { return select->selectState() == qarn::SelectFighterStage::SELECT_STATE_ASSIST; }))
         << "the fighter step never ended";
+    const auto row = testsupport::shippedFighterRow();
+    ASSERT_GE(row.size(), 2u);
     const auto& picks = *qarn::GameData::I()->p1Select;
-    EXPECT_EQ(picks.fighter1, "dodgeFighter");
-    EXPECT_EQ(picks.fighter2, "plainFighter") << "a side picked one fighter twice";
-    EXPECT_FALSE(picks.fighter3);
+    EXPECT_EQ(picks.fighter1, row[0]);
+    EXPECT_EQ(picks.fighter2, row[1]) << "a side picked one fighter twice";
+    if (row.size() >= 3)
+        EXPECT_EQ(picks.fighter3, row[2]);
+    else
+        EXPECT_FALSE(picks.fighter3);
     wait(1);
     press(keys::J);
 

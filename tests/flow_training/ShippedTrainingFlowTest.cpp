@@ -64,12 +64,11 @@ TEST_F(ShippedTrainingFlowTest, TitleToATrainingFightThatNothingEndsAndOutThroug
     EXPECT_EQ(qarn::GameMode::currentMode, qarn::GameMode::TRAINING);
     wait(1);
     shot("1_select_fighter");
-    // Player 1 picks its fighter, then player 2's (whose cursor starts on the row's last
-    // fighter and is moved back to the dodge fighter), both assists, and the stage.
+    // Player 1 picks its fighter, then player 2's (whose cursor starts elsewhere in the row
+    // and is moved back to the dodge fighter), both assists, and the stage.
     press(keys::J);
     wait(1.5);
-    press(keys::A);
-    wait(0.5);
+    ASSERT_TRUE(moveCursorTo(select->p2Cursor(), "dodgeFighter", keys::A)) << "player 2's cursor never reached it";
     pickFirstCells();
     auto loading = waitFor<qarn::LoadingState>(120);
     ASSERT_TRUE(loading) << "five picks lead to the fight loading";

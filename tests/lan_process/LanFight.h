@@ -6,6 +6,7 @@
 // results.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "GameProcess.h"
+#include "support/ShippedCatalogue.h"
 
 namespace lanprocess {
 
@@ -28,10 +30,11 @@ constexpr int KEY_BACK = 65;
 constexpr int FIGHT_FRAMES = 6000;
 constexpr double FIGHT_SECONDS = 260;
 
-// The key files count from the match's start. The host steps right to the grid's second
-// fighter (the plain fighter, a striker) and picks it; in a team bout it steps back left to
-// the first and picks it too. The guest's cursor starts on the last fighter, the plain one.
-// Both tap attack for the rest of their picks; from frame 450, while the fight loads, the
+// The key files count from the match's start. Both step right along the grid's first row
+// to the plain fighter (a striker), the host from the row's first cell and the guest from
+// where its cursor starts (column 9, wrapping in a shorter row), and pick it; in a team
+// bout the host then steps back left to the row's first fighter and picks it too. Both tap
+// attack for the rest of their picks; from frame 450, while the fight loads, the
 // host holds forward and attack: its fighter walks up and strikes, so that rounds end by
 // knock-outs long after their starts. Keys that stay as they are through the fight give the
 // same fight however late the link carries them.
@@ -40,12 +43,18 @@ inline std::filesystem::path writeFightKeys(const std::filesystem::path& dir, bo
     const auto path = dir / "keys.txt";
     std::ofstream out(path);
     auto tap = [&](int frame, int key) { out << frame << " down " << key << "\n" << frame + 4 << " up " << key << "\n"; };
-    if (host) tap(30, KEY_FORWARD);
+    const auto row = testsupport::shippedFighterRow();
+    const int n = static_cast<int>(row.size());
+    const int plain = static_cast<int>(std::find(row.begin(), row.end(), "plainFighter") - row.begin());
+    const int start = host || n == 0 ? 0 : 9 % n;
+    const int steps = n > 0 ? ((plain - start) % n + n) % n : 0;
+    for (int step = 0; step < steps; ++step) tap(30 + 8 * step, KEY_FORWARD);
+    const int picked = 30 + 8 * steps;
     if (host && teamBout) {
-        tap(50, KEY_ATTACK);
-        tap(80, KEY_BACK);
+        tap(picked + 12, KEY_ATTACK);
+        tap(picked + 42, KEY_BACK);
     }
-    for (int f = 100; f + 4 < 400; f += 12) tap(f, KEY_ATTACK);
+    for (int f = picked + 62; f + 4 < 400; f += 12) tap(f, KEY_ATTACK);
     if (host) out << 450 << " down " << KEY_FORWARD << "\n" << 450 << " down " << KEY_ATTACK << "\n";
     return path;
 }

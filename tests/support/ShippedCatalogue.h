@@ -1,9 +1,11 @@
 #pragma once
 // Reads the shipped fighter and assist lists (assets/config/fighter.xml, assist.xml of the
-// application folder) into the engine's catalogue, as start-up does.
+// application folder) into the engine's catalogue, as start-up does, and the shipped
+// fighter grid's first row.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -22,6 +24,17 @@ inline void readShippedCatalogue() {
     };
     read("fighter.xml", [](const pugi::xml_node& x) { qarn::FighterModel::I()->initByXML(x); });
     read("assist.xml", [](const pugi::xml_node& x) { qarn::AssisterModel::I()->initByXML(x); });
+}
+
+// The fighter ids of the shipped select grid's first row (assets/config/select.xml), left
+// to right, holes left out: where the cursors start and team picks hop along.
+inline std::vector<std::string> shippedFighterRow() {
+    std::vector<std::string> ids;
+    pugi::xml_document doc;
+    if (!doc.load_file(QARN_APP_DIR "/assets/config/select.xml")) return ids;
+    for (const auto& cell : doc.document_element().child("char_list").child("row").children("item"))
+        if (*cell.text().get()) ids.emplace_back(cell.text().get());
+    return ids;
 }
 
 }  // namespace testsupport

@@ -13,6 +13,7 @@
 #include "rt/Random.h"
 #include "state/MenuState.h"
 #include "state/SelectFighterStage.h"
+#include "ui/SelecterItemUI.h"
 #include "support/ScreenWalk.h"
 #include "ui_screens/ScreensTestSupport.h"
 
@@ -60,6 +61,17 @@ struct ShippedWalk : ScreensTest {
             press(keys::J);
             wait(1.5);
         }
+    }
+    // Moves a cursor of the select screen along its row with `key` (one press a step, as a
+    // player does) until it stands on the fighter `id`; false when a whole row of presses
+    // never reaches it. The walks pick by cell this way, wherever the grid's rows put it.
+    bool moveCursorTo(const qarn::SelecterItemUIPtr& cursor, const std::string& id, unsigned key) {
+        for (int i = 0; i <= 10; ++i) {
+            if (cursor && cursor->currentFighter && cursor->currentFighter->id == id) return true;
+            press(key);
+            wait(0.3);
+        }
+        return false;
     }
     // Chooses the main-menu entry by its labels with the menu keys.
     bool chooseMenu(qarn::MenuState& title, const std::vector<std::string>& path) {

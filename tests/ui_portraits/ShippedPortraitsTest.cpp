@@ -101,7 +101,13 @@ TEST_F(ShippedPortraitsTest, EveryScreenFromTheGridToTheStripShowsTheGeneratedPi
         EXPECT_FALSE(std::dynamic_pointer_cast<rt::TextField>(child)) << "the name stand-in is left out with a face";
     expectPicture(cardFace(select->p1Cursor()->group->current()), dodge->faceBigUrl, AssetManager::FACE_BIG_SIZE,
                   "P1 preview");
-    // Player 2's cursor starts on the row's last fighter.
+    // Player 2's cursor is moved along its row onto the plain fighter, so that the two
+    // sides show different pictures wherever the grid puts its start.
+    for (int i = 0; i < 10 && select->p2Cursor()->currentFighter != plain; ++i) {
+        press(*p2, {"left"});
+        app().step(5);
+    }
+    ASSERT_EQ(select->p2Cursor()->currentFighter, plain);
     expectPicture(cardFace(select->p2Cursor()->group->current()), plain->faceBigUrl, AssetManager::FACE_BIG_SIZE,
                   "P2 preview");
     // Behind each side's preview the fighter stands large, its whole figure turned to the
