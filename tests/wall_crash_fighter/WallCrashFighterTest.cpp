@@ -127,6 +127,28 @@ TEST_F(WallCrashFighterTest, TheFourthBlowDrivesTheOpponentIntoTheWallWhereItCra
     for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
 }
 
+TEST_F(WallCrashFighterTest, HeldAwayFromTheSidesTheOpponentFloatsSeventyOneFramesThenFallsSlowed) {
+    ASSERT_NO_FATAL_FAILURE(fight("plainFighter"));
+    opponent()->x(500);
+    me()->x(430);
+    frames(2);
+    ASSERT_TRUE(startAction("砍4"));
+    ASSERT_TRUE(until(699));
+    ASSERT_EQ(opponent()->hurtHit ? opponent()->hurtHit->id : "", "AF");
+    // Kept mid-stage, so that it never reaches a side, from before the watch starts.
+    int floating = 0;
+    for (int i = 0; i < 120; ++i) {
+        opponent()->x(500);
+        opponent()->setVelocity(0, 0);
+        frames(1);
+        if (!opponent()->isApplyG) ++floating;
+    }
+    EXPECT_NEAR(floating, 71, 1) << "the countdown of 70, and one frame more";
+    EXPECT_TRUE(opponent()->isApplyG) << "it falls again";
+    EXPECT_EQ(attackersNamed("wall"), 0) << "no crash";
+    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+}
+
 TEST_F(WallCrashFighterTest, TheCoolDownKeepsSpecialOneClosedPastNeutralUntilTheNextNeutral) {
     ASSERT_NO_FATAL_FAILURE(fight());
     ASSERT_TRUE(startAction("招1"));
