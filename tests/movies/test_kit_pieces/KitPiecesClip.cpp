@@ -19,7 +19,7 @@ kit::Figure figure() { return {kit::Build{}, kit::Palette{}}; }
 
 }  // namespace
 
-KitPiecesClip::KitPiecesClip() : TemplateClip(120, figure()) {
+KitPiecesClip::KitPiecesClip() : TemplateClip(126, figure()) {
     move("站立", 1).at(1, neutralReset()).held();
     move("走", 2).at(3, machine.loop("走"));
     int f = 4;
@@ -71,6 +71,10 @@ KitPiecesClip::KitPiecesClip() : TemplateClip(120, figure()) {
     move("时停2", 117)
         .at(118, machine.addAttacker(kit::child<ClockStop>("clockstop"), {.gravity = false}))
         .at(120, machine.idle());
+    move("镜头", 121)
+        .at(122, view.focusTarget(2.5, 7.5), view.targetShown(), view.thirdChildShown())
+        .at(124, view.focusSelf(3))
+        .at(126, machine.idle());
 }
 
 }  // namespace kitpieces

@@ -1,4 +1,5 @@
 #pragma once
+#include "FightScreenCalls.h"
 #include "ScreenCalls.h"
 #include "TemplateClip.h"
 
@@ -10,6 +11,7 @@ struct KitPiecesClip : kit::TemplateClip {
     KitPiecesClip();
 
     const kit::ScreenCalls screen{*this, machine};
+    const kit::FightScreenCalls view{*this, fighter};
 };
 
 }  // namespace kitpieces
