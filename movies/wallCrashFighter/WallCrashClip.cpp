@@ -244,7 +244,7 @@ WallCrashClip::WallCrashClip() : TemplateClip(3410, L::figure()) {
         .at(775, forward)
         .at(783, machine.endAct())
         .at(788, machine.idle());
-    move("砍技2", 794, M::blow(22, {foot("b11atm", 3, 8)}, L::stomp(), L::stoneColor))
+    move("砍技2", 794, M::blow(22, {foot("b11atm", 3, 8, 120, 90)}, L::kick(), L::stoneColor))
         .at(794, machine.addQi(10))
         .at(803, when(fighter.justHit("b11"), machine.opens(Slot::skill2, "砍技21")))
         .at(810, machine.idle());
@@ -307,7 +307,7 @@ WallCrashClip::WallCrashClip() : TemplateClip(3410, L::figure()) {
         .at(1093, machine.opens(Slot::zhao2, "Grim_Energy"))
         .at(1094, effect.endShake())
         .at(1100, machine.idle());
-    move("招3", 1103, M::blow(9, {foot("kj2atm", 3, 7)}, L::stomp(), L::stoneColor))
+    move("招3", 1103, M::blow(9, {foot("kj2atm", 3, 7, 120, 90)}, L::kick(), L::stoneColor))
         .at(1103, machine.addQi(10))
         .at(1111, either(fighter.justHit("kj2"), machine.gotoAndPlay("Blue_Stomp"), machine.gotoAndPlay("MISS")));
     move("MISS", 1112, M::sequence({{0, L::stomp()}, {6, L::stance()}})).at(1118, machine.idle());

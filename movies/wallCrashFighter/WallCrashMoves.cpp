@@ -13,7 +13,8 @@ using J = kit::Figure::Joint;
 using L = WallCrashLook;
 
 kit::Strike WallCrashMoves::blade(const char* id, int from, int to, double w, double h) {
-    return {.id = id, .from = from, .to = to, .w = w, .h = h, .joint = J::WeaponTip, .dx = -20};
+    // The greatsword's sweep: from the fist out along the blade, and as tall as the arc.
+    return {.id = id, .from = from, .to = to, .w = w + 60, .h = h + 50, .joint = J::HandFront, .dx = w / 2 - 10};
 }
 kit::Strike WallCrashMoves::fist(const char* id, int from, int to, double w, double h) {
     return {.id = id, .from = from, .to = to, .w = w, .h = h};

@@ -10,7 +10,7 @@
 namespace wallCrashFighter {
 
 struct WallCrashMoves {
-    // Hit boxes on the blade's tip, the front fist and the front foot.
+    // Hit boxes of the blade's sweep (out from the fist), the front fist and the front foot.
     static kit::Strike blade(const char* id, int from, int to, double w = 96, double h = 70);
     static kit::Strike fist(const char* id, int from, int to, double w = 60, double h = 50);
     static kit::Strike foot(const char* id, int from, int to, double w = 64, double h = 56);

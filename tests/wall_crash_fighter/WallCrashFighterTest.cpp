@@ -149,6 +149,36 @@ TEST_F(WallCrashFighterTest, HeldAwayFromTheSidesTheOpponentFloatsSeventyOneFram
     for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
 }
 
+TEST_F(WallCrashFighterTest, TheChargeGivesElevenAndAHalfQiAndOpensItsFollowUpWithoutAHit) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    me()->qi = 0;
+    ASSERT_TRUE(startAction("招2"));
+    ASSERT_TRUE(until(1094));
+    EXPECT_DOUBLE_EQ(me()->qi, 11.5);
+    EXPECT_EQ(action().zhao2, "Grim_Energy");
+    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+}
+
+TEST_F(WallCrashFighterTest, TheStompBranchesOnItsKickOnlyWhenItLands) {
+    struct Case {
+        double gap;
+        const char* then;
+    };
+    ASSERT_NO_FATAL_FAILURE(fight("plainFighter"));
+    for (auto [gap, then] : {Case{600, "MISS"}, Case{60, "Blue_Stomp"}}) {
+        me()->x(150);
+        opponent()->x(150 + gap);
+        frames(2);
+        ASSERT_TRUE(startAction("招3")) << then;
+        ASSERT_TRUE(waitFor([this] { return frame() > 1111; }, 60)) << then;
+        EXPECT_EQ(label(), then);
+        ASSERT_TRUE(backInNeutral()) << then;
+        ASSERT_NO_FATAL_FAILURE(toNeutral());
+        frames(40);
+    }
+    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+}
+
 TEST_F(WallCrashFighterTest, TheCoolDownKeepsSpecialOneClosedPastNeutralUntilTheNextNeutral) {
     ASSERT_NO_FATAL_FAILURE(fight());
     ASSERT_TRUE(startAction("招1"));
