@@ -64,6 +64,32 @@ Step TemplateClip::settrue() const {
     };
 }
 
+int TemplateClip::rememberedFace() const {
+    const double face = home.read("face").toNumber();
+    return face == 1 || face == -1 ? static_cast<int>(face) : 0;
+}
+
+Test TemplateClip::turnedFromFace() const {
+    return [this] {
+        const int face = rememberedFace();
+        return face != 0 && ownSprite()->direct() != face;
+    };
+}
+
+Step TemplateClip::faceBack() const {
+    return [this] {
+        if (const int face = rememberedFace()) ownSprite()->direct(face);
+    };
+}
+
+Step TemplateClip::ownBuff(std::string buff, double value, double seconds) const {
+    return [this, buff = std::move(buff), value, seconds] {
+        auto own = std::dynamic_pointer_cast<qarn::FighterMain>(ownSprite());
+        if (!own) throw rt::ScriptError(className() + ": the own sprite is no fighter");
+        own->getBuffCtrl()->call(buff, {value, seconds});
+    };
+}
+
 Step TemplateClip::neutralReset(NeutralReset options) {
     return [this, options = std::move(options)] {
         stepback.on(true);

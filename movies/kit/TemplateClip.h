@@ -27,6 +27,9 @@
 //   listener on, and the blurred map picture drawn afresh. Before the fighter stands on
 //   a fight screen (the engine sets it up in neutral) the reset stops where it first
 //   needs the fight screen, with nothing logged; the next return to neutral runs it whole.
+// - `turnedFromFace()` / `faceBack()`: the own facing against the remembered `face`, and
+//   back to it (the back-step of a dash the other way); `ownBuff(name, value, seconds)` a
+//   buff of the own sprite.
 // - `drawBitmap(transparent, fill)`: the stage's map layer at half resolution, shown at
 //   full size (none before a reset has found the map layer); `getBlurBitmap(bx, by)` that
 //   picture blurred, cached by its blur until the next reset.
@@ -69,6 +72,13 @@ protected:
     Step gone() const;
     Step settrue() const;
     Step neutralReset(NeutralReset options = {});
+    // The own sprite no longer faces the way the root's `face` remembers (a dash that
+    // turned it toward a held direction), and the step that turns it back.
+    Test turnedFromFace() const;
+    Step faceBack() const;
+    // A buff of the fighter's own sprite by its buff controller's operation of that name
+    // ("defenseUp", "attackUp", "speedUp" ...): `value` for `seconds`.
+    Step ownBuff(std::string buff, double value, double seconds) const;
 
     const WallCrash wallCrash{*this, fighter, machine};
     Watch stepback;
@@ -80,6 +90,8 @@ private:
     rt::DisplayObjectContainer* fightScreen() const;
     // The fighter's own sprite (its opponent's current target); raises without one.
     std::shared_ptr<qarn::BaseGameSprite> ownSprite() const;
+    // The root's `face`, 1 or -1; 0 before the stepback listener wrote it.
+    int rememberedFace() const;
     // The rest of the reset, from showing the stage on.
     void resetOnScreen(const NeutralReset& options);
 

@@ -15,7 +15,8 @@ WallChaser::WallChaser(Chase o)
     labels({{39, "hit"}});
     jumpsTo("hit");
     at(1, attacker.setCrossMap(false), when([this] { return attacker.ref().resolve() != nullptr; }, wallWatch_.start()));
-    at(38, attacker.removeSelf());
+    // Leaving without a crash ends the watch too: it must not outlive its controller.
+    at(38, wallWatch_.stop(), attacker.removeSelf());
     at(40, o.impact.on(attacker.effect));
     art.mark({.kind = Mark::Kind::Aura, .from = 2, .to = 37, .x = 0, .y = -60, .size = 70, .color = o.color});
     art.mark({.kind = Mark::Kind::Blast, .from = 40, .to = o.frames, .x = 0, .y = -60, .size = 120, .color = o.color});

@@ -5,7 +5,7 @@
 // and starts the wall watch (a clip standing on the character clip without having been
 // launched has no controller and does nothing). The watch, on every stage frame: once the
 // opponent touches a side, the watch ends, the follow stops and the clip plays "hit".
-// Frame 38 removes the clip (no side was reached); "hit" stands on frame 39 and frame 40
+// Frame 38 ends the watch and removes the clip (no side was reached); "hit" stands on frame 39 and frame 40
 // plays the impact through the controller's `effect`, then the clip plays to its engine
 // end with its hit box striking.
 //

@@ -350,4 +350,24 @@ TEST_F(KitPiecesTest, AHudOverlayFollowsTheFightersTicksAndABackdropStandsBehind
     EXPECT_EQ(veil->currentFrame(), 12);
 }
 
+// The camera steps: on the opponent alone at a fixed zoom with the tween held whole, the
+// hidden opponent shown again, then on the fighter; the end of a super screen gives the
+// camera back to both.
+TEST_F(KitPiecesTest, TheCameraStepsFocusOneFighterAtAZoomAndShowTheOpponentAgain) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponent()->getDisplay()->visible = false;
+    ASSERT_TRUE(startAction("镜头"));
+    ASSERT_TRUE(waitFor([this] { return frame() >= 122; }, 10));
+    auto& camera = *ctrl()->gameState->camera;
+    EXPECT_DOUBLE_EQ(camera.getZoom(), 2.5);
+    EXPECT_EQ(camera.tweenSpd, 7) << "7.5 held as a whole number";
+    EXPECT_TRUE(opponent()->getDisplay()->visible);
+    ASSERT_TRUE(waitFor([this] { return frame() >= 124; }, 10));
+    EXPECT_DOUBLE_EQ(camera.getZoom(), 3);
+    ASSERT_TRUE(waitFor([this] { return label() == "站立"; }, 20));
+    frames(2);
+    EXPECT_NE(camera.getZoom(), 3) << "the neutral reset's end of the dark screen gives the camera back";
+    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+}
+
 }  // namespace

@@ -23,6 +23,12 @@ protected:
 
     void keepAlive() {
         for (const auto& f : {me(), opponent()}) f->hp = f->hpMax;
+        // The one-HP opponent loses none either: a carry holds it in reach while it dodges,
+        // and a second hit before it re-arms would knock it out.
+        opponent()->isAllowLoseHP = false;
+        // Nor does the round's clock run out while a long clip plays all its moves.
+        auto& run = *ctrl()->gameRunData;
+        if (run.gameTimeMax > 0) run.gameTime = run.gameTimeMax;
     }
     std::string opponentLabel() const {
         auto root = std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc());

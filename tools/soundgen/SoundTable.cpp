@@ -151,6 +151,8 @@ std::vector<VoiceLine> SoundTable::voices() {
     const Voice warden{.pitch = 165, .vowel1 = 640, .vowel2 = 1040, .breath = 0.3};
     // The bat fighter: a low, cool voice with breath in it.
     const Voice duskblade{.pitch = 118, .vowel1 = 560, .vowel2 = 980, .breath = 0.45};
+    // The wall-crash fighter: a lean man's clipped, breathy voice.
+    const Voice storm{.pitch = 140, .vowel1 = 560, .vowel2 = 980, .breath = 0.45};
     // The tide caller's waves: breathy splashes, each a little higher than the last.
     const auto splash = [](double pitch) { return Voice{.pitch = pitch, .vowel1 = 900, .vowel2 = 2400, .breath = 0.9}; };
     // The summoned tiger: a low, rough growl.
@@ -169,6 +171,7 @@ std::vector<VoiceLine> SoundTable::voices() {
         {"batFighter", "victory21", Shout, {.pitch = 140, .vowel1 = 620, .vowel2 = 1100, .breath = 0.35}},
         {"batFighter", "victory22", Gasp, {.pitch = 150, .vowel1 = 640, .vowel2 = 1150, .breath = 0.35}},
         {"batFighter", "victory23", Shout, {.pitch = 126, .vowel1 = 580, .vowel2 = 1000, .breath = 0.5}},
+        {"wallCrashFighter", "snd_hurt1", Gasp, storm},
         {"escalatingBarrageAssist", "water1", Gasp, splash(380)},
         {"escalatingBarrageAssist", "water2", Gasp, splash(430)},
         {"escalatingBarrageAssist", "water3", Gasp, splash(480)},

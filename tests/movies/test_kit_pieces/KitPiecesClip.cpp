@@ -19,7 +19,7 @@ kit::Figure figure() { return {kit::Build{}, kit::Palette{}}; }
 
 }  // namespace
 
-KitPiecesClip::KitPiecesClip() : EngineLabels(120, figure()) {
+KitPiecesClip::KitPiecesClip() : EngineLabels(126, figure()) {
     engineLabels().at(1, neutralReset()).held();
     move("瞬步", 25)
         .at(26, machine.dash(3))
@@ -61,6 +61,10 @@ KitPiecesClip::KitPiecesClip() : EngineLabels(120, figure()) {
     move("时停2", 117)
         .at(118, machine.addAttacker(kit::child<ClockStop>("clockstop"), {.gravity = false}))
         .at(120, machine.idle());
+    move("镜头", 121)
+        .at(122, view.focusTarget(2.5, 7.5), view.targetShown(), view.thirdChildShown())
+        .at(124, view.focusSelf(3))
+        .at(126, machine.idle());
 }
 
 }  // namespace kitpieces

@@ -1,5 +1,6 @@
 #pragma once
 #include "EngineLabels.h"
+#include "FightScreenCalls.h"
 #include "ScreenCalls.h"
 #include "TemplateClip.h"
 
@@ -11,6 +12,7 @@ struct KitPiecesClip : fixtures::EngineLabels<kit::TemplateClip> {
     KitPiecesClip();
 
     const kit::ScreenCalls screen{*this, machine};
+    const kit::FightScreenCalls view{*this, fighter};
 };
 
 }  // namespace kitpieces

@@ -1,0 +1,58 @@
+#include "FightScreenCalls.h"
+
+#include "map/MapMain.h"
+#include "rt/ScriptError.h"
+#include "state/GameCamera.h"
+#include "state/GameState.h"
+#include "ui/GameUI.h"
+#include "ui/IGameUI.h"
+
+namespace kit {
+
+qarn::GameState& FightScreenCalls::screen() const {
+    const rt::DisplayObject* up = &clip_;
+    for (int i = 0; i < 4 && up; ++i) up = up->parent().get();
+    auto* fight = dynamic_cast<qarn::GameState*>(const_cast<rt::DisplayObject*>(up));
+    if (!fight) throw rt::ScriptError(clip_.className() + ": not on a fight screen");
+    return *fight;
+}
+
+Step FightScreenCalls::focus(const EngineRef& on, double zoom, std::optional<double> tween) const {
+    return [this, &on, zoom, tween] {
+        auto& fight = screen();
+        auto shown = std::dynamic_pointer_cast<rt::DisplayObject>(on.resolve());
+        if (!shown) return;
+        fight.camera->focus({shown});
+        fight.camera->setZoom(zoom);
+        if (tween) fight.camera->tweenSpd = static_cast<int>(*tween);
+    };
+}
+
+Step FightScreenCalls::focusSelf(double zoom, std::optional<double> tween) const { return focus(fighter_.self, zoom, tween); }
+
+Step FightScreenCalls::focusTarget(double zoom, std::optional<double> tween) const {
+    return focus(fighter_.target, zoom, tween);
+}
+
+Step FightScreenCalls::stageShown() const {
+    return [this] { screen().getMap()->setVisible(true); };
+}
+
+Step FightScreenCalls::hudShown() const {
+    return [this] { screen().gameUI->getUI()->getUI()->visible = true; };
+}
+
+Step FightScreenCalls::thirdChildShown() const {
+    return [this] {
+        auto& fight = screen();
+        if (fight.numChildren() >= 3) fight.getChildAt(2)->visible = true;
+    };
+}
+
+Step FightScreenCalls::targetShown() const {
+    return [this] {
+        if (auto shown = std::dynamic_pointer_cast<rt::DisplayObject>(fighter_.target.resolve())) shown->visible = true;
+    };
+}
+
+}  // namespace kit

@@ -1,0 +1,55 @@
+#pragma once
+// A character clip's steps on the fight screen it stands on (four display parents up):
+// the camera, and showing the stage, the HUD and the fighters again after a cinematic.
+//
+//   kit::FightScreenCalls screen{*this, fighter};
+//   at(1206, effect.bisha(false), screen.stageShown(), screen.focusSelf(3));
+//   at(1841, screen.focusSelf(3, 10));                    // with a tween speed of 10
+//   at(2423, screen.focusTarget(2, 10), screen.targetShown());
+//   at(1278, effect.endBisha(), screen.thirdChildShown());
+//
+// `focusSelf` and `focusTarget` put the camera on the fighter's own root display, or on
+// the opponent's, alone, at a fixed zoom and, when given, a tween speed (held as a whole
+// number: 7.5 is 7); they hold until the next camera call or the end of a super screen,
+// which gives the camera back to both fighters. Without an opponent `focusTarget` leaves
+// the camera as it is. `thirdChildShown` shows the fight screen's third child (the HUD on
+// a stage with a background layer) and does nothing when there is none. Off a fight screen
+// each step fails, ending the frame's script.
+#include <optional>
+
+#include "FighterCalls.h"
+#include "Step.h"
+#include "rt/MovieClip.h"
+
+namespace qarn {
+class GameState;
+}
+
+namespace kit {
+
+class FightScreenCalls {
+public:
+    FightScreenCalls(rt::MovieClip& clip, const FighterCalls& fighter) : clip_(clip), fighter_(fighter) {}
+    FightScreenCalls(const FightScreenCalls&) = delete;
+    FightScreenCalls& operator=(const FightScreenCalls&) = delete;
+
+    Step focusSelf(double zoom, std::optional<double> tween = std::nullopt) const;
+    Step focusTarget(double zoom, std::optional<double> tween = std::nullopt) const;
+    // The stage's layers shown (`getMap().setVisible(true)`).
+    Step stageShown() const;
+    // The HUD's display shown.
+    Step hudShown() const;
+    Step thirdChildShown() const;
+    // The opponent's root display shown.
+    Step targetShown() const;
+
+private:
+    // The fight screen four display parents up; raises rt::ScriptError off one.
+    qarn::GameState& screen() const;
+    Step focus(const EngineRef& on, double zoom, std::optional<double> tween) const;
+
+    rt::MovieClip& clip_;
+    const FighterCalls& fighter_;
+};
+
+}  // namespace kit

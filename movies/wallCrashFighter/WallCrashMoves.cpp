@@ -1,0 +1,110 @@
+#include "WallCrashMoves.h"
+
+#include <algorithm>
+
+#include "WallCrashLook.h"
+
+namespace wallCrashFighter {
+
+using kit::Mark;
+using kit::MoveArt;
+using kit::Pose;
+using J = kit::Figure::Joint;
+using L = WallCrashLook;
+
+kit::Strike WallCrashMoves::blade(const char* id, int from, int to, double w, double h) {
+    // The greatsword's sweep: from the fist out along the blade, and as tall as the arc.
+    return {.id = id, .from = from, .to = to, .w = w + 60, .h = h + 50, .joint = J::HandFront, .dx = w / 2 - 10};
+}
+kit::Strike WallCrashMoves::fist(const char* id, int from, int to, double w, double h) {
+    return {.id = id, .from = from, .to = to, .w = w, .h = h};
+}
+kit::Strike WallCrashMoves::foot(const char* id, int from, int to, double w, double h) {
+    return {.id = id, .from = from, .to = to, .w = w, .h = h, .joint = J::FootFront};
+}
+
+namespace {
+
+Mark arc(int from, int to, double angle, uint32_t color, double size = 70) {
+    return {.kind = Mark::Kind::Slash, .from = from, .to = to, .x = 60, .y = -70, .size = size, .angle = angle, .color = color};
+}
+
+}  // namespace
+
+MoveArt WallCrashMoves::stand() { return {.poses = {{0, L::stance()}, {10, L::ease()}, {19, L::stance()}}}; }
+
+MoveArt WallCrashMoves::ease() { return {.poses = {{0, L::ease()}, {40, L::stance()}, {79, L::ease()}}}; }
+
+MoveArt WallCrashMoves::walk() { return {.poses = {{0, L::stride(true)}, {12, L::stride(false)}, {24, L::stride(true)}}}; }
+
+MoveArt WallCrashMoves::run() {
+    return {.poses = {{0, L::sprint()}, {4, L::stride(true)}, {8, L::sprint()}, {13, L::stride(false)}, {20, L::sprint()}},
+            .underMarks = {{.kind = Mark::Kind::Wind, .from = 2, .to = 26, .x = -50, .y = -50, .size = 70, .color = L::stormColor}}};
+}
+
+MoveArt WallCrashMoves::dash() {
+    return {.poses = {{0, L::stance()}, {1, L::sprint()}, {10, L::sprint()}, {15, L::stance()}},
+            .marks = {{.kind = Mark::Kind::Ring, .from = 1, .to = 8, .x = -30, .y = -10, .size = 60, .color = L::stormColor}}};
+}
+
+MoveArt WallCrashMoves::backStep() {
+    Pose back = L::sprint();
+    back.lean = -20;
+    return {.poses = {{0, L::stance()}, {2, back}, {10, back}, {12, L::stance()}},
+            .marks = {{.kind = Mark::Kind::Smoke, .from = 2, .to = 10, .x = 30, .y = -10, .size = 50, .color = L::stoneColor}}};
+}
+
+MoveArt WallCrashMoves::held(const Pose& pose) { return {.poses = {{0, pose}}}; }
+
+MoveArt WallCrashMoves::blow(int length, std::vector<kit::Strike> strikes, const Pose& hit, uint32_t color) {
+    const uint32_t tint = color ? color : L::stormColor;
+    MoveArt art{.poses = {{0, L::stance()}}};
+    for (size_t i = 0; i < strikes.size(); ++i) {
+        const auto& s = strikes[i];
+        art.poses.emplace_back(std::max(1, s.from - 2), L::windUp());
+        art.poses.emplace_back(s.from, hit);
+        art.poses.emplace_back(s.to, hit);
+        art.marks.push_back(arc(s.from, s.to + 1, i % 2 ? 30 : -30, tint));
+    }
+    std::sort(art.poses.begin(), art.poses.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    art.poses.erase(std::unique(art.poses.begin(), art.poses.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+                    art.poses.end());
+    if (art.poses.back().first < length - 1) art.poses.emplace_back(length - 1, L::stance());
+    art.strikes = std::move(strikes);
+    return art;
+}
+
+MoveArt WallCrashMoves::airBlow(int length, std::vector<kit::Strike> strikes, const Pose& hit) {
+    MoveArt art = blow(length, std::move(strikes), hit);
+    art.poses.front().second = L::airSlash();
+    art.poses.back().second = L::airSlash();
+    return art;
+}
+
+MoveArt WallCrashMoves::charge(int length, uint32_t color) {
+    const uint32_t tint = color ? color : L::stormColor;
+    return {.poses = {{0, L::stance()}, {4, L::gather()}, {length - 4, L::gather()}, {length - 1, L::stance()}},
+            .underMarks = {{.kind = Mark::Kind::Aura, .from = 4, .to = length - 2, .x = 0, .y = -70, .size = 70, .color = tint}}};
+}
+
+MoveArt WallCrashMoves::sequence(std::vector<std::pair<int, Pose>> keys, std::vector<kit::Strike> strikes, std::vector<Mark> marks) {
+    return {.poses = std::move(keys), .strikes = std::move(strikes), .marks = std::move(marks)};
+}
+
+MoveArt WallCrashMoves::guard() { return held(L::stock().guard()); }
+MoveArt WallCrashMoves::hurt() { return held(L::stock().hurt()); }
+MoveArt WallCrashMoves::knocked() { return held(L::stock().hurt()); }
+MoveArt WallCrashMoves::lying() { return held(L::stock().lying()); }
+MoveArt WallCrashMoves::rise() { return {.poses = {{0, L::stock().crouch()}, {6, L::stance()}}}; }
+MoveArt WallCrashMoves::land() { return {.poses = {{0, L::stock().crouch()}, {6, L::stance()}}}; }
+MoveArt WallCrashMoves::jump() { return held(L::airSlash()); }
+
+MoveArt WallCrashMoves::intro() {
+    return {.poses = {{0, L::ease()}, {20, L::overhead()}, {40, L::stance()}},
+            .underMarks = {{.kind = Mark::Kind::Wind, .from = 10, .to = 40, .x = 0, .y = -60, .size = 90, .color = L::stormColor}}};
+}
+
+MoveArt WallCrashMoves::win() { return {.poses = {{0, L::stance()}, {20, L::raise()}}}; }
+MoveArt WallCrashMoves::lose() { return {.poses = {{0, L::stock().hurt()}, {15, L::slump()}}}; }
+
+}  // namespace wallCrashFighter
