@@ -4,13 +4,17 @@
 // bounded in time, and killed when the test lets go of it.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -130,10 +134,33 @@ private:
     std::optional<int> status_;
 };
 
-// Ports of one test: distinct per test process and per use, so suites can run side by side.
+// Whether nothing on the machine holds the UDP ports base and base + 1 or the TCP port
+// base + 2 at this moment.
+inline bool portsFree(int base) {
+    for (int i = 0; i < 3; ++i) {
+        const int fd = socket(AF_INET, i < 2 ? SOCK_DGRAM : SOCK_STREAM, 0);
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_addr.s_addr = htonl(INADDR_ANY);
+        at.sin_port = htons(static_cast<uint16_t>(base + i));
+        const bool bound = fd >= 0 && bind(fd, reinterpret_cast<const sockaddr*>(&at), sizeof at) == 0;
+        if (fd >= 0) close(fd);
+        if (!bound) return false;
+    }
+    return true;
+}
+
+// Ports of one test: distinct per test process and per use, so suites can run side by side;
+// below the system's ephemeral range, where the copies' own sending sockets take theirs; and
+// free when chosen (a taken one moves the test on to the next process slot).
 inline int freshPortBase() {
     static int next = 0;
-    return 20000 + static_cast<int>(getpid() % 1500) * 20 + (next++ % 5) * 4;
+    const int use = next++ % 5;
+    for (int slot = 0; slot < 600; ++slot) {
+        const int base = 20000 + static_cast<int>((getpid() + slot) % 600) * 20 + use * 4;
+        if (portsFree(base)) return base;
+    }
+    return 20000 + static_cast<int>(getpid() % 600) * 20 + use * 4;
 }
 
 // The LAN options of both copies for one test.

@@ -132,10 +132,11 @@ rt::BitmapDataPtr FaceGenerator::drawKeyArt(const std::vector<std::string>& cast
 
 rt::BitmapDataPtr FaceGenerator::drawCast(const std::vector<std::string>& cast) {
     using qarn::uimovies::CastArt;
-    // Ranks of up to eight from the front, each farther one higher up the floor, smaller,
-    // darker and half a place aside, so that its figures stand between those in front.
-    constexpr size_t perRank = 8;
-    const size_t ranks = std::max<size_t>(1, (cast.size() + perRank - 1) / perRank);
+    // Ranks of eight from the front (more a rank once five ranks are full: a farther rank
+    // would shrink to nothing), each farther one higher up the floor, smaller, darker and
+    // half a place aside, so that its figures stand between those in front.
+    constexpr size_t perRank = 8, maxRanks = 5;
+    const size_t ranks = std::clamp<size_t>((cast.size() + perRank - 1) / perRank, 1, maxRanks);
     const size_t across = (cast.size() + ranks - 1) / ranks;
     std::vector<Slot> slots;
     for (size_t i = 0; i < cast.size(); ++i) {
