@@ -205,7 +205,8 @@ Test StandClip::clashing() const {
     return [this] { return meet(getChildByName(kClashBox), childOf(opposingStand(), kClashBox)); };
 }
 
-Test StandClip::touches(std::string checker) const {
+Test StandClip::touches(std::string checker) {
+    names(checker);
     return [this, checker = std::move(checker)] {
         auto clip = std::dynamic_pointer_cast<rt::DisplayObject>(attacker.ownerFighter.targetClip.resolve());
         return meet(getChildByName(checker), childOf(clip, kBodyBox));
@@ -217,6 +218,18 @@ Test StandClip::targetMarked(std::string marker) const {
         auto clip = attacker.ownerFighter.targetClip.resolve();
         return clip && clip->get(marker).toBool();
     };
+}
+
+std::vector<std::string> StandClip::timelineProblems() const {
+    std::vector<std::string> out = AttackClip::timelineProblems();
+    const auto placed = [this](const char* child) {
+        for (int f = 1; f <= totalFrames(); ++f)
+            if (stands(child, f)) return true;
+        return false;
+    };
+    if (!placed(kClashBox)) out.push_back("the stand has no clash box forHit");
+    if (!options_.carries.empty() && !placed(kCarryPoint)) out.push_back("the stand carries with no carry point move_mc");
+    return out;
 }
 
 bool StandClip::inFight() {

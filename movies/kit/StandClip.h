@@ -35,6 +35,7 @@
 //   opponent's live attack sprite "SP", or the child "SP" of its character clip), the stand
 //   stops (`clashDamping`), the owner's screen shakes if asked, and `forHit` is true;
 //   false otherwise.
+// The stand's checker tests (`touches`) are noted for the check like the steps' children.
 // `end()` (also by name, `END`) resets the root's fields, stops the handlers and removes
 // the stand; the handlers also stop once the stand has left the fight by other means.
 //
@@ -82,6 +83,10 @@ class StandClip : public AttackClip {
 public:
     StandClip(int totalFrames, Stand options);
 
+    // Besides the table's own faults: a stand with no clash box `forHit` on any frame, or
+    // with carries and no carry point `move_mc`.
+    std::vector<std::string> timelineProblems() const override;
+
     // The opposing stand's clip, or none.
     rt::DisplayObjectPtr opposingStand() const;
     // A sound plays on the named channel (also by name).
@@ -117,7 +122,7 @@ protected:
     // The clash boxes meet; the child `checker` meets the opponent's body box; the
     // opponent's character clip carries the marker.
     Test clashing() const;
-    Test touches(std::string checker) const;
+    Test touches(std::string checker);
     Test targetMarked(std::string marker) const;
 
 private:

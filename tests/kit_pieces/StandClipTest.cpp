@@ -1,7 +1,8 @@
 // The kit's stand and the controller wrappers in real fights, through a fixture fighter
-// whose stand works in the hero's manner (its form on root frame 2) or in the rival's (frame 3): the stand
-// made and leaving, reporting and facing, the leash and the art that follows it, the rush through the owner's wrappers, the
-// carry, the withdrawal, the clash of two stands, and the wrappers themselves.
+// whose stand works in the hero's manner (its form on root frame 2) or in the rival's
+// (frame 3): the stand made and leaving, reporting and facing, the leash and the art that
+// follows it, the rush through the owner's wrappers and its sound, the carry, the
+// withdrawal, the dash's touch, the clash of two stands, and the wrappers themselves.
 #include <cmath>
 
 #include "fighter/FighterAttacker.h"

@@ -1,9 +1,9 @@
 #pragma once
 // The fixture's stand, in the hero's manner or (`rival`) the rival's: summoned and sent
 // nowhere it leaves by itself on frame 9 ("end" on 6); "rush" walks its owner forward at
-// half speed with its cry sounding while it hits with "kj1" and keeps the owner's attack, specials and supers
-// closed, then opens the attack "k6", zhao2 and the supers; "touch" dashes until its checker `pz`
-// meets the opponent's body and then marks the owner's clip "touched" (or, while the
+// half speed with its cry sounding while it hits with "kj1" and keeps the owner's attack,
+// specials and supers closed, then opens the attack "k6", zhao2 and the supers; "touch"
+// dashes until its checker `pz` meets the opponent's body and then marks the owner's clip "touched" (or, while the
 // owner's root stands in `timeHalted`, "touched in a stop").
 #include "FileSound.h"
 #include "StandClip.h"

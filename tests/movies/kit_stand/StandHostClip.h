@@ -2,8 +2,9 @@
 // The fixture fighter's character clip: "招1" summons the stand and sends it nowhere, "招2"
 // sends it to its rush, "招3" to its dash, "招4" stands with two launchable clips, "glint"
 // and "shine". Frame 1 starts the stand handlers over the ring `vary` (600 wide), the
-// stances `idle1`/`idle2` and the walks `walk`/`run`. The rival's form also carries the wrappers on the clip itself, with the
-// launch flash and the dash written into its slot. `mark(text)` writes the root's `mark`.
+// stances `idle1`/`idle2` and the walks `walk`/`run`. The rival's form also carries the
+// wrappers on the clip itself, with the launch flash and the dash written into its slot.
+// `mark(text)` writes the root's `mark`.
 #include <memory>
 
 #include "ControllerWrappers.h"
