@@ -22,6 +22,14 @@ protected:
         if (HasFatalFailure()) return;
         ASSERT_NO_FATAL_FAILURE(meet("passiveEscapeAssist", 300, 700));
     }
+    // A second warden, loaded into the running fight and heard no start yet.
+    qarn::AssisterPtr loadWarden() {
+        qarn::AssisterPtr loaded;
+        qarn::GameLoader::loadAssister(
+            "passiveEscapeAssist", [&loaded](const qarn::AssisterPtr& a, const rt::Value&) { loaded = a; }, [](const std::string&) {});
+        waitFor([&] { return loaded != nullptr; }, 60);
+        return loaded;
+    }
     qarn::GameSpritePtr front() const { return only("bb_fz_rpskill_fatk"); }
     qarn::GameSpritePtr back() const { return only("bb_fz_rpskill_batk"); }
     qarn::GameSpritePtr only(const std::string& name) const {
@@ -95,11 +103,22 @@ TEST_F(PassiveEscapeAssistTest, FlyingOrLyingWithAFullGaugeThereIsNoEscape) {
     }
 }
 
+TEST_F(PassiveEscapeAssistTest, AWardenNoSideHasDoesNothingAtTheStartAndListensOnlyOnce) {
+    const auto stray = loadWarden();
+    ASSERT_TRUE(stray);
+    qarn::GameEvent::dispatchEvent(qarn::GameEvent::GAME_START);
+    frames(3);
+    EXPECT_EQ(attackSprites("bb_fz_rpskill_fatk").size(), 1u) << "only side 1's warden planted hers";
+    ctrl()->gameRunData->p2FighterGroup->fuzhu = stray;
+    qarn::GameEvent::dispatchEvent(qarn::GameEvent::GAME_START);
+    frames(3);
+    EXPECT_EQ(attackSprites("bb_fz_rpskill_fatk").size(), 1u) << "her handler was gone after its first run";
+    EXPECT_EQ(std::ranges::find(screen->getGameSprites(), qarn::GameSpritePtr(stray)), screen->getGameSprites().end());
+}
+
 TEST_F(PassiveEscapeAssistTest, WithAWardenOnEachSideEachPairServesItsOwnFighter) {
-    qarn::AssisterPtr second;
-    qarn::GameLoader::loadAssister(
-        "passiveEscapeAssist", [&second](const qarn::AssisterPtr& a, const rt::Value&) { second = a; }, [](const std::string&) {});
-    ASSERT_TRUE(waitFor([&] { return second != nullptr; }, 60));
+    const auto second = loadWarden();
+    ASSERT_TRUE(second);
     ctrl()->gameRunData->p2FighterGroup->fuzhu = second;
     qarn::GameEvent::dispatchEvent(qarn::GameEvent::GAME_START);  // side 1's warden heard the fight's own start
     frames(3);
