@@ -1,11 +1,13 @@
 // The symbols of the companion `Bat`, the movie's scripted attack clips and its screen
 // overlays. The character clip makes the companion by its symbol name "Bat"
-// (BatClip::COMPANION_SYMBOL); the wall chaser `batWallChaserCzh3bs20` is the kit's one
-// symbol that later movies carry under names of their own.
+// (BatClip::COMPANION_SYMBOL); the wall chaser `batWallChaserCzh3bs20` and the wall
+// impacts `cloneWall`, `wall1`, `wall2` and `wall3` are the kit's pieces that later movies
+// carry under names of their own.
 #include "Bat.h"
 #include "BatAirGrabClip.h"
 #include "BatBackEffectClip.h"
 #include "BatClawClip.h"
+#include "BatCloneWall.h"
 #include "BatClip.h"
 #include "BatCrossClip.h"
 #include "BatFighterMovie.h"
@@ -20,7 +22,9 @@
 #include "BatTickOverlay48.h"
 #include "BatTickOverlay69.h"
 #include "BatVanishClip.h"
+#include "BatWall2.h"
 #include "WallChaser.h"
+#include "WallClip.h"
 
 namespace batFighter {
 
@@ -31,6 +35,10 @@ void batSymbols(BatFighterMovie& movie) {
     movie.add<BatBackEffectClip>();
     movie.add<BatVanishClip>();
     movie.add<kit::WallChaser>("batWallChaserCzh3bs20");
+    movie.add<BatCloneWall>("cloneWall");
+    movie.add<kit::WallClip>("wall1");
+    movie.add<BatWall2>("wall2");
+    movie.add<kit::WallClip>("wall3");
     movie.add<BatAirGrabClip>();
     movie.add<BatOverheadDisplayClip>();
     movie.add<BatShoutAttackClip>();

@@ -3,7 +3,10 @@
 // opponent into the side, the heal of both forms and the companion form's curse, which
 // needs no hit test.
 #include "BatFight.h"
+#include "core/GameConfig.h"
 #include "ctrl/EffectCtrl.h"
+#include "rt/ClassSpace.h"
+#include "rt/Movie.h"
 #include "fighter/ctrler/FighterCtrler.h"
 #include "rt/Random.h"
 
@@ -104,6 +107,28 @@ TEST_F(BatSuperTest, TheCurseStrikesTheOpponentInRangeWithoutAHitTestAndBreaksIt
         EXPECT_EQ(opponent()->hp < hp, struck) << "gap " << gap << (armoured ? " armoured" : "");
         opponent()->isSuperSteelBody = false;
         opponent()->hp = opponent()->hpMax;
+    }
+}
+
+TEST_F(BatSuperTest, TheWallImpactsShakeFlashAndSlowTheFightLaunchedByClassOrRegisteringThemselves) {
+    for (const char* symbol : {"wall1", "wall2", "wall3", "cloneWall"}) {
+        qarn::EffectCtrl::I()->slowDownResume();
+        qarn::GameConfig::FPS_SHINE_EFFECT = 15;
+        const int shines = shinesShown();
+        const std::string name = std::string("crash_") + symbol;
+        {
+            // As a launching script makes it: its first frame runs once it is handed over.
+            rt::MovieClip::DeferFirstFrames handOver;
+            auto wall = root()->movie()->space()->getDefinition(symbol)->newInstanceAs<rt::DisplayObject>();
+            ASSERT_TRUE(wall) << symbol;
+            wall->name = name;
+            clip()->addChild(wall);
+            if (std::string(symbol) != "cloneWall") machine().addAttacker(name, rt::Value());
+        }
+        frames(2);
+        EXPECT_EQ(attackersNamed(name), 1) << symbol;
+        EXPECT_NEAR(qarn::EffectCtrl::I()->slowDownFrame(), 0.5 * qarn::GameConfig::FPS_GAME, 2) << symbol;
+        EXPECT_EQ(shinesShown(), shines + 1) << symbol;
     }
 }
 
