@@ -23,12 +23,6 @@ protected:
 
     void keepAlive() {
         for (const auto& f : {me(), opponent()}) f->hp = f->hpMax;
-        // The one-HP opponent loses none either: a carry holds it in reach while it dodges,
-        // and a second hit before it re-arms would knock it out.
-        opponent()->isAllowLoseHP = false;
-        // Nor does the round's clock run out while a long clip plays all its moves.
-        auto& run = *ctrl()->gameRunData;
-        if (run.gameTimeMax > 0) run.gameTime = run.gameTimeMax;
     }
     std::string opponentLabel() const {
         auto root = std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc());
@@ -92,7 +86,8 @@ TEST_P(RosterMoves, EveryLabelPlaysToNeutralWithNoScriptFailure) {
     // The dodge fighter's intro leaves its opening attack pending: the opponent stands plainly.
     if (auto rival = std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc())) rival->set("yidongzhong", 0);
     // No round clock and no HP lost: a long list of moves never ends the round by time, nor
-    // by a hit that no dodge can take (one that clears the opponent's actions first).
+    // by a hit that no dodge can take (one that clears the opponent's actions first, or a
+    // second hit of a carry before the opponent's dodge re-arms).
     ctrl()->gameRunData->gameTimeMax = -1;
     ctrl()->gameRunData->setAllowLoseHP(false);
     ASSERT_TRUE(clip()) << "no character clip";
