@@ -6,7 +6,6 @@
 #include <string>
 
 #include "ctrl/game_ctrls/GameCtrl.h"
-#include "ctrl/game_ctrls/GameMainLogicCtrler.h"
 #include "data/GameData.h"
 #include "data/GameMode.h"
 #include "fighter/ctrler/FighterCtrler.h"
@@ -31,21 +30,16 @@ TEST(BatWholeFight, TheBatFighterAndTheDodgeFighterFightToTheEnd) {
             << (fight.fails.empty() ? "" : fight.fails.front());
         ASSERT_EQ(fight.start(), "");
         auto* ctrl = testsupport::WholeFight::ctrl();
-        int frames = 0;
-        for (; frames < 40000 && !ctrl->fightFinished; ++frames) {
-            fight.computerPlaysSide1();
-            if (auto bat = fight.p1(); bat && frames % 600 == 0) bat->qi = 300;
-            fight.frames(1);
-        }
+        int tick = 0;
+        const int frames = fight.playOut(40000, [&] {
+            if (auto bat = fight.p1(); bat && tick++ % 600 == 0) bat->qi = 300;
+        });
         EXPECT_TRUE(ctrl->fightFinished) << "still fighting after " << frames << " frames";
         auto& run = *ctrl->gameRunData;
         EXPECT_TRUE(run.p1Wins == 2 || run.p2Wins == 2) << run.p1Wins << ":" << run.p2Wins;
     }
     config.fightTime = fightTime;
-    for (const auto& line : trace.lines)
-        EXPECT_FALSE(line.starts_with(qarn::GameMainLogicCtrler::RENDER_ERROR) || line.starts_with("Error in frame script") ||
-                     line.starts_with("Error in listener"))
-            << line;
+    for (const auto& line : trace.scriptFailures()) ADD_FAILURE() << line;
 }
 
 }  // namespace

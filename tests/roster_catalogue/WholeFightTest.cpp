@@ -6,7 +6,6 @@
 #include <string>
 
 #include "RosterCatalogue.h"
-#include "ctrl/game_ctrls/GameMainLogicCtrler.h"
 #include "data/GameData.h"
 #include "data/GameMode.h"
 #include "rt/Random.h"
@@ -31,20 +30,13 @@ TEST_P(RosterFight, AWholeFightAgainstTheDodgeFighterRunsToItsEnd) {
             << (fight.fails.empty() ? "" : fight.fails.front());
         ASSERT_EQ(fight.start(), "");
         auto* ctrl = testsupport::WholeFight::ctrl();
-        int frames = 0;
-        for (; frames < 20000 && !ctrl->fightFinished; ++frames) {
-            fight.computerPlaysSide1();
-            fight.frames(1);
-        }
+        const int frames = fight.playOut(20000);
         EXPECT_TRUE(ctrl->fightFinished) << "still fighting after " << frames << " frames";
         auto& run = *ctrl->gameRunData;
         EXPECT_TRUE(run.p1Wins == 2 || run.p2Wins == 2) << run.p1Wins << ":" << run.p2Wins;
     }
     config.fightTime = fightTime;
-    for (const auto& line : trace.lines)
-        if (line.starts_with(qarn::GameMainLogicCtrler::RENDER_ERROR) || line.starts_with("Error in frame script") ||
-            line.starts_with("Error in listener"))
-            ADD_FAILURE() << line;
+    for (const auto& line : trace.scriptFailures()) ADD_FAILURE() << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, RosterFight, testing::ValuesIn(roster::idsOf("fighter.xml")),
