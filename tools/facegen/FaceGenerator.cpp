@@ -132,9 +132,11 @@ rt::BitmapDataPtr FaceGenerator::drawKeyArt(const std::vector<std::string>& cast
 
 rt::BitmapDataPtr FaceGenerator::drawCast(const std::vector<std::string>& cast) {
     using qarn::uimovies::CastArt;
-    // Ranks of up to eight from the front, each farther one higher up the floor, smaller,
-    // darker and half a place aside, so that its figures stand between those in front.
-    constexpr size_t perRank = 8;
+    // At most four ranks from the front (eight a rank, more once the roster outgrows
+    // that), each farther one higher up the floor, smaller, darker and half a place aside,
+    // so that its figures stand between those in front; a fifth rank would shrink to nothing.
+    constexpr size_t maxRanks = 4;
+    const size_t perRank = std::max<size_t>(8, (cast.size() + maxRanks - 1) / maxRanks);
     const size_t ranks = std::max<size_t>(1, (cast.size() + perRank - 1) / perRank);
     const size_t across = (cast.size() + ranks - 1) / ranks;
     std::vector<Slot> slots;
