@@ -10,9 +10,8 @@ using L = KnockoutLook;
 
 GripClip::GripClip() : AttackClip(73) {
     at(2, attacker.ownerMachine.closes(Slot::bisha));
-    at(19, holderMachine_.move(0.5, 0));
-    at(42, holderMachine_.stopMove());
-    at(57, holderMachine_.move(0, -1));
+    // Frames 19 (a drift of 0.5), 42 (a stop) and 57 (a rise of 1) address the parent's
+    // action machine, which the player layer does not have: no effect.
     at(71, attacker.endAct());
     art.underMark({.kind = Mark::Kind::Aura, .from = 2, .to = 71, .x = 0, .y = -60, .size = 60, .color = L::emberColor});
     art.mark({.kind = Mark::Kind::Ring, .from = 2, .to = 71, .x = 0, .y = -60, .size = 90, .color = L::tideColor});

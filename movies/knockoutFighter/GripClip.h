@@ -1,23 +1,16 @@
 #pragma once
 // The finisher's grip ("aabb"): a teal ring of force the fighter throws 100 px short of
 // the opponent, holding whoever it catches for five seconds ("ybs7"). On frame 2 it closes
-// its owner's super slot. Frames 19, 42 and 57 steer through its display parent's
-// `$mc_ctrler`; in the fight that parent is the player layer, which has none, so each of
-// those frames fails and moves nothing. Frame 71 ends its attack.
+// its owner's super slot; frame 71 ends its attack. Frames 19, 42 and 57 would steer the
+// action machine of its display parent, which in the fight is the player layer and has
+// none: they move nothing.
 #include "AttackClip.h"
-#include "EngineRef.h"
-#include "MachineCalls.h"
 
 namespace knockoutFighter {
 
-class GripClip : public kit::AttackClip {
-public:
+struct GripClip : kit::AttackClip {
     RT_CLASS("knockoutFighter::GripClip")
     GripClip();
-
-private:
-    const kit::EngineRef holder_{[this] { return rt::ObjectPtr(parent()); }, "the grip's parent"};
-    const kit::MachineCalls holderMachine_{kit::EngineRef(holder_, "$mc_ctrler")};
 };
 
 }  // namespace knockoutFighter

@@ -15,7 +15,10 @@ namespace {
 
 class KnockoutFighterTest : public testsupport::MovieRig {
 protected:
-    void fight() { ASSERT_NO_FATAL_FAILURE(MovieRig::fight("knockoutFighter")); }
+    // Against the fixture fighter, or a shipped one (whose stand hurts nobody it touches).
+    void fight(const std::string& opponentId = "") {
+        ASSERT_NO_FATAL_FAILURE(MovieRig::fight("knockoutFighter", "", {}, opponentId));
+    }
     qarn::FighterAction& action() const { return *machine().getAction(); }
     void noScriptErrors() const {
         for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
@@ -143,16 +146,45 @@ TEST_F(KnockoutFighterTest, TheDeathOpenerAddsHalfTheCostOfTheKnockoutBlowItOpen
 }
 
 TEST_F(KnockoutFighterTest, TheBlinkHangsThirtyAboveAndBeyondTheOpponentUntilItsIdle) {
-    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_NO_FATAL_FAILURE(fight("dodgeFighter"));
     opponent()->x(400);
     const double ground = opponent()->y();
     ASSERT_TRUE(startAction("招25"));
-    ASSERT_TRUE(until(576));
+    ASSERT_TRUE(until(575)) << label() << " " << frame();
     EXPECT_NEAR(me()->x(), 430, 1);
     EXPECT_NEAR(me()->y(), ground - 30, 1);
     ASSERT_TRUE(until(597));
     EXPECT_NEAR(me()->y(), ground - 30, 1) << "gravity off until the move ends";
     ASSERT_TRUE(waitFor([&] { return me()->y() >= ground; }, 120)) << "the fall takes over";
+    noScriptErrors();
+}
+
+TEST_F(KnockoutFighterTest, AScreenAskingForAnUnregisteredFaceRunsWithoutAPortrait) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    me()->qi = 300;
+    opponent()->x(me()->x() + 500);
+    ASSERT_TRUE(startAction("上必杀"));
+    ASSERT_TRUE(until(848));
+    EXPECT_TRUE(superScreenOpen());
+    EXPECT_FALSE(faceShown()) << "榆1 is not registered";
+    ASSERT_TRUE(until(912, 400));
+    EXPECT_FALSE(superScreenOpen());
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 300)) << "the move runs on to neutral";
+    ASSERT_TRUE(startAction("必杀"));
+    ASSERT_TRUE(until(779));
+    EXPECT_TRUE(faceShown()) << "榆尘1 is";
+}
+
+TEST_F(KnockoutFighterTest, TheLungesEntryMovesOnlyTheClipsPlayhead) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponent()->x(me()->x() + 500);
+    ASSERT_TRUE(startAction("砍41"));
+    ASSERT_TRUE(waitFor([&] { return label() == "招22"; }, 60)) << frame();
+    EXPECT_EQ(machine().getCurAction(), "砍41") << "the action machine's move stays";
+    ASSERT_TRUE(until(622));
+    EXPECT_EQ(action().attack, "砍41");
+    EXPECT_EQ(action().skill2, "砍技23");
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 100));
     noScriptErrors();
 }
 
