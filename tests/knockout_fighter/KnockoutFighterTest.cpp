@@ -227,8 +227,8 @@ TEST_F(KnockoutFighterTest, TheCounterStanceAnswersAHitWithoutLosingHpAndLaterHi
     noScriptErrors();
 }
 
-TEST_F(KnockoutFighterTest, TheFinishersGripLandsAHundredShortOfTheOpponentEvenAtTheEdge) {
-    ASSERT_NO_FATAL_FAILURE(fight());
+TEST_F(KnockoutFighterTest, TheFinishersGripLandsAHundredShortOfTheOpponentEvenAtTheEdgeAndTheSlamFollows) {
+    ASSERT_NO_FATAL_FAILURE(fight("dodgeFighter"));
     me()->qi = 300;
     const double edge = ctrl()->gameState->getMap()->right;
     opponent()->x(edge - 10);
@@ -240,7 +240,13 @@ TEST_F(KnockoutFighterTest, TheFinishersGripLandsAHundredShortOfTheOpponentEvenA
     auto grip = std::ranges::find_if(sprites, [](const auto& s) { return s->getDisplay() && s->getDisplay()->name == "aabb"; });
     ASSERT_NE(grip, sprites.end());
     EXPECT_NEAR((*grip)->x(), opponent()->x() - 100, 1);
+    frames(4);
     EXPECT_FALSE(action().bisha) << "the grip closes its owner's super slot";
+    ASSERT_TRUE(until(3140, 600));
+    EXPECT_EQ(attackersNamed("aa"), 1);
+    EXPECT_EQ(action().bishaSUPER, "联合");
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 100));
+    noScriptErrors();
 }
 
 }  // namespace
