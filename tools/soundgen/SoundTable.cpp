@@ -153,6 +153,8 @@ std::vector<VoiceLine> SoundTable::voices() {
     const Voice duskblade{.pitch = 118, .vowel1 = 560, .vowel2 = 980, .breath = 0.45};
     // The wall-crash fighter: a lean man's clipped, breathy voice.
     const Voice storm{.pitch = 140, .vowel1 = 560, .vowel2 = 980, .breath = 0.45};
+    // The knockout-blow fighter: a big man's deep, rough grunt.
+    const Voice brute{.pitch = 96, .vowel1 = 480, .vowel2 = 860, .breath = 0.55};
     // The tide caller's waves: breathy splashes, each a little higher than the last.
     const auto splash = [](double pitch) { return Voice{.pitch = pitch, .vowel1 = 900, .vowel2 = 2400, .breath = 0.9}; };
     // The summoned tiger: a low, rough growl.
@@ -172,6 +174,7 @@ std::vector<VoiceLine> SoundTable::voices() {
         {"batFighter", "victory22", Gasp, {.pitch = 150, .vowel1 = 640, .vowel2 = 1150, .breath = 0.35}},
         {"batFighter", "victory23", Shout, {.pitch = 126, .vowel1 = 580, .vowel2 = 1000, .breath = 0.5}},
         {"wallCrashFighter", "snd_hurt1", Gasp, storm},
+        {"knockoutFighter", "snd_hurt2", Shout, brute},
         {"escalatingBarrageAssist", "water1", Gasp, splash(380)},
         {"escalatingBarrageAssist", "water2", Gasp, splash(430)},
         {"escalatingBarrageAssist", "water3", Gasp, splash(480)},
