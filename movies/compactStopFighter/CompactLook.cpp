@@ -16,7 +16,7 @@ kit::Build CompactLook::build() {
 
 kit::Figure CompactLook::figure() {
     return {build(),
-            {.skin = 0xF0D2B4, .hair = 0xE8E4DA, .main = 0x1F6F72, .second = 0x2B2F3A, .trim = brass, .weapon = 0xC8C0B0,
+            {.skin = 0xF0D2B4, .hair = 0x2A2030, .main = 0xB5652A, .second = 0x23283A, .trim = brass, .weapon = 0xC8C0B0,
              .eye = 0x3A6CD8, .outline = 0x101418, .glow = stillBlue, .metal = brass, .leather = 0x5A3A24}};
 }
 

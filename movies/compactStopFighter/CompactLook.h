@@ -1,6 +1,6 @@
 #pragma once
 // How the compact time-stop fighter looks: a small, wiry clockmaker with a large head and
-// two braided buns, a high-collared teal coat with brass trim whose tails swing, a long
+// two dark buns, a high-collared copper coat with brass trim whose tails swing, a long
 // scarf, gloves and tall boots; and the key poses his clip is drawn from (guard, crouch,
 // hurt and lying are the stock ones of his build).
 #include <cstdint>
