@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 #include <pixman.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <atomic>
@@ -80,16 +81,67 @@ BitmapData::BitmapData(Adopt, cairo_surface_t* surface, bool transparent)
       transparent_(transparent),
       version_(freshVersion()) {}
 
+BitmapData::BitmapData(Encoded, std::vector<uint8_t> png, int width, int height, bool transparent, std::string name)
+    : png_(std::make_unique<std::vector<uint8_t>>(std::move(png))),
+      pngName_(std::move(name)),
+      width_(width),
+      height_(height),
+      transparent_(transparent),
+      version_(freshVersion()) {}
+
 BitmapData::~BitmapData() { dispose(); }
 
 void BitmapData::dispose() {
     if (surface_) cairo_surface_destroy(surface_);
     surface_ = nullptr;
+    png_.reset();
     version_ = freshVersion();
 }
 
 void BitmapData::live() const {
+    if (png_) decode();
     if (!surface_) throw ScriptError("BitmapData: the buffer was disposed");
+}
+
+void BitmapData::decode() const {
+    struct Reader {
+        const std::vector<uint8_t>& bytes;
+        size_t at = 0;
+        static cairo_status_t read(void* self, unsigned char* to, unsigned int length) {
+            auto& r = *static_cast<Reader*>(self);
+            if (length > r.bytes.size() - r.at) return CAIRO_STATUS_READ_ERROR;
+            std::memcpy(to, r.bytes.data() + r.at, length);
+            r.at += length;
+            return CAIRO_STATUS_SUCCESS;
+        }
+    } reader{*png_};
+    cairo_surface_t* decoded = cairo_image_surface_create_from_png_stream(&Reader::read, &reader);
+    png_.reset();
+    const bool read = cairo_surface_status(decoded) == CAIRO_STATUS_SUCCESS;
+    if (read && cairo_image_surface_get_format(decoded) == CAIRO_FORMAT_ARGB32 &&
+        cairo_image_surface_get_width(decoded) == width_ && cairo_image_surface_get_height(decoded) == height_) {
+        surface_ = decoded;
+        return;
+    }
+    surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
+    if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(decoded);
+        cairo_surface_destroy(surface_);
+        surface_ = nullptr;
+        throw ScriptError("BitmapData: out of memory");
+    }
+    if (!read) {
+        // The file's chunks were whole, yet its pixels do not decode: shown transparent.
+        Log::trace("BitmapData.loadPng: cannot read " + pngName_ + ": " + cairo_status_to_string(cairo_surface_status(decoded)));
+    } else {
+        // Grey, palette or opaque pictures arrive in other formats: repaint them as ARGB32.
+        cairo_t* cr = cairo_create(surface_);
+        cairo_set_source_surface(cr, decoded, 0, 0);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+    }
+    cairo_surface_destroy(decoded);
 }
 
 cairo_surface_t* BitmapData::surface() const {
@@ -142,36 +194,27 @@ std::shared_ptr<BitmapData> BitmapData::loadPng(std::string_view relative) {
                    std::to_string(h) + " pixels, more than a picture may have");
         return nullptr;
     }
-    struct Reader {
-        const std::vector<uint8_t>& bytes;
-        size_t at = 0;
-        static cairo_status_t read(void* self, unsigned char* to, unsigned int length) {
-            auto& r = *static_cast<Reader*>(self);
-            if (length > r.bytes.size() - r.at) return CAIRO_STATUS_READ_ERROR;
-            std::memcpy(to, r.bytes.data() + r.at, length);
-            r.at += length;
-            return CAIRO_STATUS_SUCCESS;
+    // Every chunk whole and its check sum right, through IEND: a cut or damaged file is
+    // refused now, while its pixels wait until they are first used.
+    const std::string name(relative);
+    bool alpha = png[25] == 4 || png[25] == 6;  // grey or colour with an alpha channel
+    for (size_t at = 8;;) {
+        if (png.size() - at < 12 || word(at) > png.size() - at - 12) {
+            Log::trace("BitmapData.loadPng: cannot read " + name + ": the file is cut short");
+            return nullptr;
         }
-    } reader{png};
-    cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(&Reader::read, &reader);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        Log::trace("BitmapData.loadPng: cannot read " + std::string(relative) + ": " +
-                   cairo_status_to_string(cairo_surface_status(surface)));
-        cairo_surface_destroy(surface);
-        return nullptr;
+        const uint32_t length = word(at);
+        const uint8_t* type = png.data() + at + 4;
+        const uLong sum = crc32(crc32(0L, Z_NULL, 0), type, length + 4);
+        if (sum != word(at + 8 + length)) {
+            Log::trace("BitmapData.loadPng: cannot read " + name + ": a damaged " + std::string(type, type + 4) + " chunk");
+            return nullptr;
+        }
+        if (std::memcmp(type, "tRNS", 4) == 0) alpha = true;
+        if (std::memcmp(type, "IEND", 4) == 0) break;
+        at += 12 + length;
     }
-    cairo_format_t format = cairo_image_surface_get_format(surface);
-    if (format == CAIRO_FORMAT_ARGB32) return std::make_shared<BitmapData>(Adopt{}, surface, true);
-    // Grey, palette or opaque pictures arrive in other formats: repaint them as ARGB32.
-    cairo_surface_t* argb = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(surface),
-                                                       cairo_image_surface_get_height(surface));
-    cairo_t* cr = cairo_create(argb);
-    cairo_set_source_surface(cr, surface, 0, 0);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
-    return std::make_shared<BitmapData>(Adopt{}, argb, format != CAIRO_FORMAT_RGB24);
+    return std::make_shared<BitmapData>(Encoded{}, std::vector<uint8_t>(png), int(w), int(h), alpha, name);
 }
 
 bool BitmapData::writePng(const std::string& path) const {

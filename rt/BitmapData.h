@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "rt/BlendMode.h"
 #include "rt/ColorTransform.h"
@@ -46,8 +47,11 @@ public:
     }
 
     // A PNG picture by a path relative to the application folder, read through File (a
-    // regular file only); none (with a trace line) when it cannot be read or its header
-    // gives more than the limits above.
+    // regular file only); none (with a trace line) when it cannot be read, is no whole PNG
+    // file (every chunk checked, through IEND) or its header gives more than the limits
+    // above. Its pixels are decoded when they are first used, so pictures loaded and never
+    // shown cost only their file; a picture that fails to decode then shows transparent,
+    // with a trace line.
     static std::shared_ptr<BitmapData> loadPng(std::string_view relative);
     // Writes the pixels as a PNG file at a file-system path; false when that fails.
     bool writePng(const std::string& path) const;
@@ -58,7 +62,7 @@ public:
     Rectangle rect() const { return {0, 0, double(width_), double(height_)}; }
     // Frees the pixels; the buffer is unusable afterwards.
     void dispose();
-    bool disposed() const { return surface_ == nullptr; }
+    bool disposed() const { return surface_ == nullptr && !png_; }
 
     // Pixels outside the buffer read as 0 and ignore writes.
     uint32_t getPixel(int x, int y) const { return getPixel32(x, y) & 0xFFFFFF; }
@@ -111,10 +115,13 @@ public:
 
 private:
     struct Adopt {};
+    struct Encoded {};
 
 public:
     // Takes over an ARGB32 image surface (internal).
     BitmapData(Adopt, cairo_surface_t* surface, bool transparent);
+    // A checked PNG file of that size, decoded on first use (internal).
+    BitmapData(Encoded, std::vector<uint8_t> png, int width, int height, bool transparent, std::string name);
 
 private:
     // The part of a rectangle inside the buffer, in whole pixels.
@@ -124,8 +131,12 @@ private:
     };
     Span clip(const Rectangle& r) const;
     void live() const;
+    void decode() const;
 
-    cairo_surface_t* surface_ = nullptr;
+    mutable cairo_surface_t* surface_ = nullptr;
+    // The PNG file not decoded yet, and its path for the trace.
+    mutable std::unique_ptr<std::vector<uint8_t>> png_;
+    std::string pngName_;
     int width_ = 0;
     int height_ = 0;
     bool transparent_ = true;

@@ -15,14 +15,18 @@ LoadQueue::~LoadQueue() { runtime_.removeWork(work_); }
 void LoadQueue::post(std::function<void()> job) { jobs_.push_back(std::move(job)); }
 
 void LoadQueue::run() {
-    // Jobs posted while these run wait for the next frame.
-    auto jobs = std::move(jobs_);
-    jobs_.clear();
-    for (auto& job : jobs) {
-        try {
-            job();
-        } catch (const std::exception& e) {
-            Log::trace(std::string("Error in load: ") + e.what());
+    // A chain of loads (each started by the last one's end) takes a few links a frame, so
+    // a loading screen of many small files is not a frame a file; jobs posted in the last
+    // round wait for the next frame.
+    for (int round = 0; round < kRoundsPerFrame && !jobs_.empty(); ++round) {
+        auto jobs = std::move(jobs_);
+        jobs_.clear();
+        for (auto& job : jobs) {
+            try {
+                job();
+            } catch (const std::exception& e) {
+                Log::trace(std::string("Error in load: ") + e.what());
+            }
         }
     }
 }

@@ -56,6 +56,11 @@ void Art::paint(rt::Graphics& g, int f) const {
     // again) is not drawn again, so its picture is not rasterised again.
     if (painted_ && painted_->graphics == &g && painted_->version == g.version() && sameDrawing(painted_->frame, f)) return;
     g.clear();
+    if (backdrop_) {
+        g.beginFill(backdrop_->color, backdrop_->alpha);
+        g.drawRect(backdrop_->area.x, backdrop_->area.y, backdrop_->area.width, backdrop_->area.height);
+        g.endFill();
+    }
     for (const auto& m : under_) m.paint(g, f);
     for (const auto& a : actors_)
         if (a.shows(f)) a.figure.paint(g, a.track.at(f), a.place);

@@ -13,6 +13,7 @@
 #include "PoseTrack.h"
 #include "rt/Graphics.h"
 #include "rt/Point.h"
+#include "rt/Rectangle.h"
 
 namespace kit {
 
@@ -43,6 +44,12 @@ public:
         painted_.reset();
     }
 
+    // A flat colour filling `area` under everything, on every frame (an overlay's veil).
+    void backdrop(uint32_t color, double alpha, rt::Rectangle area) {
+        backdrop_ = Backdrop{color, alpha, area};
+        painted_.reset();
+    }
+
     // Clears g and paints frame f (unless g already shows that picture).
     void paint(rt::Graphics& g, int f) const;
     rt::Point jointAt(int actorIndex, double f, Figure::Joint joint) const;
@@ -68,7 +75,14 @@ private:
     size_t index(int actorIndex) const;
     const Actor& at(int actorIndex) const;
 
+    struct Backdrop {
+        uint32_t color;
+        double alpha;
+        rt::Rectangle area;
+    };
+
     std::vector<Actor> actors_;
+    std::optional<Backdrop> backdrop_;
     std::vector<Mark> under_;
     std::vector<Mark> marks_;
     mutable std::optional<Painted> painted_;  // what the last paint drew, and into what

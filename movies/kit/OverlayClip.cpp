@@ -6,6 +6,7 @@
 namespace kit {
 
 OverlayClip::OverlayClip(Overlay o) : DrawnClip(o.frames), options_(o) {
+    if (o.veil) art.backdrop(*o.veil, o.veilAlpha, {0, 0, 800, 600});
     if (o.loopAt > 0) {
         jumpsTo("loop");
         at(o.loopAt, Step([this] { gotoAndPlay(rt::Value("loop")); }, {{Use::Kind::Label, "loop"}}));
@@ -20,15 +21,7 @@ Step OverlayClip::leave() {
     };
 }
 
-void OverlayClip::paintFrame(int frameNumber) {
-    graphics.clear();
-    if (options_.veil) {
-        graphics.beginFill(*options_.veil, options_.veilAlpha);
-        graphics.drawRect(0, 0, 800, 600);
-        graphics.endFill();
-    }
-    art.paint(graphics, frameNumber);
-}
+void OverlayClip::paintFrame(int frameNumber) { art.paint(graphics, frameNumber); }
 
 TickOverlayClip::TickOverlayClip(Overlay o)
     : OverlayClip({.frames = o.frames, .removes = false, .veil = o.veil, .veilAlpha = o.veilAlpha}),

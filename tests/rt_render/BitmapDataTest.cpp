@@ -185,6 +185,24 @@ TEST(BitmapData, PngRoundTrip) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->compare(b), 0);
     EXPECT_TRUE(back->transparent());
+    // A picture without alpha loads opaque; its pixels, decoded when first read, are whole.
+    cairo_surface_t* rgb = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 2, 2);
+    cairo_t* cr = cairo_create(rgb);
+    cairo_set_source_rgb(cr, 0, 0, 1);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    ASSERT_EQ(cairo_surface_write_to_png(rgb, (dir / "assets/rgb.png").c_str()), CAIRO_STATUS_SUCCESS);
+    cairo_surface_destroy(rgb);
+    auto opaque = BitmapData::loadPng("assets/rgb.png");
+    ASSERT_TRUE(opaque);
+    EXPECT_FALSE(opaque->transparent());
+    EXPECT_EQ(opaque->width(), 2);
+    EXPECT_EQ(opaque->getPixel32(1, 1), 0xFF0000FFu);
+    // Disposed before it was ever decoded, it is gone all the same.
+    auto unused = BitmapData::loadPng("assets/pic.png");
+    unused->dispose();
+    EXPECT_TRUE(unused->disposed());
+    EXPECT_THROW(unused->getPixel32(0, 0), rt::ScriptError);
     EXPECT_EQ(BitmapData::loadPng("assets/missing.png"), nullptr);
     EXPECT_EQ(BitmapData::loadPng("../outside.png"), nullptr);
     EXPECT_FALSE(b.writePng((dir / "no/such/folder/x.png").string()));
@@ -208,6 +226,22 @@ TEST(BitmapData, PicturesComeOnlyFromRegularFilesWithinTheBufferLimits) {
     std::FILE* junk = std::fopen((dir / "assets/junk.png").c_str(), "wb");
     std::fputs("\x89PNG\r\n", junk);
     std::fclose(junk);
+    // A whole picture, then cut short, and with one byte of its pixel data changed.
+    BitmapData whole(16, 16, true, 0xFF3366CC);
+    ASSERT_TRUE(whole.writePng((dir / "assets/whole.png").string()));
+    const auto size = fs::file_size(dir / "assets/whole.png");
+    fs::copy_file(dir / "assets/whole.png", dir / "assets/cut.png");
+    fs::resize_file(dir / "assets/cut.png", size - 20);
+    fs::copy_file(dir / "assets/whole.png", dir / "assets/damaged.png");
+    {
+        std::FILE* f = std::fopen((dir / "assets/damaged.png").c_str(), "r+b");
+        std::fseek(f, long(size) - 20, SEEK_SET);  // inside the pixel data, before IEND
+        const int c = std::fgetc(f);
+        std::fseek(f, long(size) - 20, SEEK_SET);
+        std::fputc(c ^ 0x5A, f);
+        std::fclose(f);
+    }
+    EXPECT_TRUE(BitmapData::loadPng("assets/whole.png"));
 
     struct Case {
         const char* path;
@@ -215,7 +249,9 @@ TEST(BitmapData, PicturesComeOnlyFromRegularFilesWithinTheBufferLimits) {
     } cases[] = {{"assets/fifo.png", "not a regular file"},
                  {"assets/folder.png", "not a regular file"},
                  {"assets/bomb.png", "4097 x 4097 pixels, more than a picture may have"},
-                 {"assets/junk.png", "not a PNG picture"}};
+                 {"assets/junk.png", "not a PNG picture"},
+                 {"assets/cut.png", "the file is cut short"},
+                 {"assets/damaged.png", "a damaged IDAT chunk"}};
     for (const auto& c : cases) {
         testsupport::TraceCapture trace;
         EXPECT_EQ(BitmapData::loadPng(c.path), nullptr) << c.path;
