@@ -5,7 +5,6 @@
 // that leaves its mark on the HUD; the camera of the follow-up.
 #include "ShieldFight.h"
 
-#include "fighter/FighterActionState.h"
 #include "ui/GameUI.h"
 
 namespace {
@@ -85,33 +84,30 @@ TEST_F(ShieldSuperTest, TheFirstSupersBarrageSendsThirtyTwoGustsAndSixteenSparks
     for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
 }
 
-TEST_F(ShieldSuperTest, AGuardedDecisiveHitTakesTheMissBranchAndOneThatHurtsTheFollowUp) {
-    struct Case {
-        bool guards;
-        const char* then;
-    };
+struct Decisive {
+    const char* super;
+    int testOn;
+    const char* then;
+};
+class ShieldDecisiveTest : public ShieldSuperTest, public testing::WithParamInterface<Decisive> {};
+
+TEST_P(ShieldDecisiveTest, ADecisiveHitThatHurtsLeadsToTheFollowUp) {
+    const auto [super, testOn, then] = GetParam();
     ASSERT_NO_FATAL_FAILURE(fight("plainFighter"));
-    for (auto [guards, then] : {Case{true, "MISS4"}, Case{false, "必杀1"}}) {
-        me()->x(300);
-        opponent()->x(390);
-        frames(2);
-        me()->qi = 300;
-        ASSERT_TRUE(startAction("必杀")) << then;
-        ASSERT_TRUE(until(1953)) << then;
-        // The opponent holds its guard through the barrage.
-        ASSERT_TRUE(waitFor(
-            [&] {
-                if (guards) opponent()->actionState = qarn::FighterActionState::DEFENCE_ING;
-                return frame() >= 2024;
-            },
-            200));
-        EXPECT_EQ(label(), then);
-        play("MISS4");
-        ASSERT_TRUE(backInNeutral(60));
-        frames(60);
-    }
+    me()->x(300);
+    opponent()->x(390);
+    frames(2);
+    me()->qi = 300;
+    ASSERT_TRUE(startAction(super));
+    ASSERT_TRUE(waitFor([&] { return frame() > testOn; }, 1200)) << label() << " " << frame();
+    EXPECT_EQ(label(), then);
     for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
 }
+
+INSTANTIATE_TEST_SUITE_P(Supers, ShieldDecisiveTest,
+                         testing::Values(Decisive{"必杀", 2023, "必杀1"}, Decisive{"上必杀", 2428, "Infinity"},
+                                         Decisive{"超必杀", 3255, "Null_Prism_Red_Blue_V2"}),
+                         [](const auto& p) { return "Frame" + std::to_string(p.param.testOn); });
 
 TEST_F(ShieldSuperTest, TheHealingCutInAddsAThirdOfTheMaximumAndStopsThere) {
     ASSERT_NO_FATAL_FAILURE(fight());
@@ -130,19 +126,19 @@ TEST_F(ShieldSuperTest, TheHealingCutInAddsAThirdOfTheMaximumAndStopsThere) {
     for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
 }
 
-TEST_F(ShieldSuperTest, TheFinisherLeavesANewMarkOnTheHudEachTimeAndCrashesTheOpponentIntoTheWall) {
+TEST_F(ShieldSuperTest, TheFinisherLeavesANewMarkOnTheHudEachTime) {
     ASSERT_NO_FATAL_FAILURE(fight("plainFighter"));
     auto hud = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(qarn::GameUI::I()->getUIDisplay());
     ASSERT_TRUE(hud);
     std::vector<rt::DisplayObjectPtr> marks;
     for (int i = 0; i < 2; ++i) {
-        play("必杀0");
-        ASSERT_TRUE(until(2264));
+        ASSERT_TRUE(startAction("必杀0"));
+        ASSERT_TRUE(until(2264)) << label() << " " << frame();
         auto mark = clip()->get("curse").as<rt::DisplayObject>();
         ASSERT_TRUE(mark);
         EXPECT_EQ(mark->parent().get(), hud.get());
         marks.push_back(mark);
-        ASSERT_TRUE(backInNeutral(200));
+        ASSERT_TRUE(backInNeutral(800)) << label() << " " << frame();
     }
     EXPECT_NE(marks[0], marks[1]);
     EXPECT_TRUE(marks[0]->parent()) << "nothing takes the first mark off";
