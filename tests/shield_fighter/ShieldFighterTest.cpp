@@ -215,3 +215,28 @@ TEST_F(ShieldFighterTest, TheTurningStrikeTurnsTheOpponentsClipOnItsSideAndBack)
 }
 
 }  // namespace
+
+namespace {
+
+class ShieldMorvakTest : public testsupport::MovieRig {};
+
+TEST_F(ShieldMorvakTest, AgainstAClipMarkedMorvakEveryReturnToNeutralPlaysItsIntroAndStillResets) {
+    ASSERT_NO_FATAL_FAILURE(
+        fight("shieldFighter", "", {{"morvak_fighter", "assets/test/fighter/morvak_fighter.movie", 1}}, "morvak_fighter"));
+    int intros = 0;
+    for (const char* move : {"MISS2", "MISS4"}) {
+        play(move);
+        ASSERT_TRUE(waitFor([this] { return label() == "Intro_Vs_Morvak"; }, 60)) << move << ": " << label();
+        ++intros;
+        EXPECT_EQ(me()->getCtrler()->speed(), 8) << "the reset goes on after the jump";
+        EXPECT_EQ(machine().getAction()->bishaQi, 5);
+        // Its end returns to neutral, which plays it again from its start.
+        ASSERT_TRUE(waitFor([this] { return frame() > 3690; }, 80));
+        ASSERT_TRUE(waitFor([this] { return frame() < 3680; }, 40)) << label() << " " << frame();
+        EXPECT_EQ(label(), "Intro_Vs_Morvak");
+    }
+    EXPECT_EQ(intros, 2);
+    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+}
+
+}  // namespace
