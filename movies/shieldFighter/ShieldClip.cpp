@@ -148,7 +148,10 @@ ShieldClip::ShieldClip()
                       auto own = std::dynamic_pointer_cast<qarn::FighterMcCtrler>(machine.ref().resolve());
                       if (own && own->getAttacker("IMMORTAL")) own->setHurtAction("Boundless");
                   }),
-      speedWatch(*this, [this] { fighter.speed(8)(); }) {
+      speedWatch(*this,
+                 [this] {
+                     if (fighter.ref().resolve()) fighter.speed(8)();
+                 }) {
     rangeBoxes({{"kanmian", {0, -140, 140, 140}},  {"kj1mian", {0, -140, 150, 140}}, {"kj2mian", {0, -130, 130, 130}},
                 {"zh1mian", {0, -140, 240, 140}},  {"zh2mian", {0, -140, 200, 140}}, {"zh3mian", {0, -140, 130, 140}},
                 {"tkanmian", {0, -170, 130, 170}}, {"bsmian", {0, -150, 240, 150}},  {"sbsmian", {0, -160, 220, 160}}});

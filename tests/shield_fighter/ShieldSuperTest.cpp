@@ -5,6 +5,7 @@
 // that leaves its mark on the HUD; the camera of the follow-up.
 #include "ShieldFight.h"
 
+#include "fighter/FighterActionState.h"
 #include "ui/GameUI.h"
 
 namespace {
@@ -142,6 +143,26 @@ TEST_F(ShieldSuperTest, TheFinisherLeavesANewMarkOnTheHudEachTime) {
     }
     EXPECT_NE(marks[0], marks[1]);
     EXPECT_TRUE(marks[0]->parent()) << "nothing takes the first mark off";
+    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+}
+
+TEST_F(ShieldSuperTest, TheFinalFinisherHidesTheHurtOpponentShowsItAgainAndEndsInNeutralAfterItsCutIn) {
+    ASSERT_NO_FATAL_FAILURE(fight("plainFighter"));
+    ASSERT_TRUE(startAction("Null_Prism_Red_Blue_V2"));
+    ASSERT_TRUE(waitFor([this] {
+        opponent()->actionState = qarn::FighterActionState::HURT_ING;
+        return frame() == 3271;
+    }));
+    EXPECT_FALSE(opponent()->mc()->visible) << "hidden while it is hurt";
+    ASSERT_TRUE(until(3373));
+    EXPECT_TRUE(opponent()->mc()->visible);
+    ASSERT_TRUE(until(3486));
+    ASSERT_TRUE(overlay("ULT3"));
+    EXPECT_TRUE(superScreenOpen());
+    ASSERT_TRUE(until(3552));
+    EXPECT_FALSE(superScreenOpen());
+    EXPECT_EQ(attackersNamed("Purple"), 1);
+    EXPECT_TRUE(backInNeutral(600)) << label() << " " << frame();
     for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
 }
 
