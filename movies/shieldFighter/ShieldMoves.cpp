@@ -1,7 +1,6 @@
 #include "ShieldMoves.h"
 
-#include <algorithm>
-
+#include "BlowArt.h"
 #include "ShieldLook.h"
 
 namespace shieldFighter {
@@ -47,21 +46,15 @@ MoveArt ShieldMoves::held(const Pose& pose) { return {.poses = {{0, pose}}}; }
 
 MoveArt ShieldMoves::blow(int length, std::vector<kit::Strike> strikes, const Pose& hit, uint32_t color) {
     const uint32_t tint = color ? color : L::crimsonColor;
-    MoveArt art{.poses = {{0, L::stance()}}};
-    for (size_t i = 0; i < strikes.size(); ++i) {
-        const auto& s = strikes[i];
-        art.poses.emplace_back(std::max(1, s.from - 2), L::windUp());
-        art.poses.emplace_back(s.from, hit);
-        art.poses.emplace_back(s.to, hit);
-        art.marks.push_back({.kind = Mark::Kind::Spark, .from = s.from, .to = s.to + 1, .x = 70, .y = -70, .size = 60,
-                             .angle = i % 2 ? 20.0 : -20.0, .color = tint});
-    }
-    std::sort(art.poses.begin(), art.poses.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    art.poses.erase(std::unique(art.poses.begin(), art.poses.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
-                    art.poses.end());
-    if (art.poses.back().first < length - 1) art.poses.emplace_back(length - 1, L::stance());
-    art.strikes = std::move(strikes);
-    return art;
+    return kit::blowArt({.length = length,
+                         .strikes = std::move(strikes),
+                         .stance = L::stance(),
+                         .windUp = L::windUp(),
+                         .hit = hit,
+                         .mark = [tint](const kit::Strike& s, size_t i) {
+                             return Mark{.kind = Mark::Kind::Spark, .from = s.from, .to = s.to + 1, .x = 70, .y = -70, .size = 60,
+                                         .angle = i % 2 ? 20.0 : -20.0, .color = tint};
+                         }});
 }
 
 MoveArt ShieldMoves::airBlow(int length, std::vector<kit::Strike> strikes, const Pose& hit) {
