@@ -75,6 +75,15 @@ INSTANTIATE_TEST_SUITE_P(Supers, ShieldCutInTest,
                                          Super{"超必杀", "ULT3", 3178, 3240, "MISS7"}),
                          [](const auto& p) { return "Frame" + std::to_string(p.param.shownOn); });
 
+TEST_F(ShieldSuperTest, TheSuperStartsWithTenQiSinceItCostsFive) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    me()->qi = 10;
+    press({"superSkill"}, 2);
+    ASSERT_TRUE(waitFor([this] { return label() == "必杀"; }, 10)) << label();
+    EXPECT_NEAR(me()->qi, 5, 1e-9);
+    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+}
+
 TEST_F(ShieldSuperTest, TheFirstSupersBarrageSendsThirtyTwoGustsAndSixteenSparks) {
     ASSERT_NO_FATAL_FAILURE(fight());
     me()->qi = 300;
@@ -106,7 +115,7 @@ TEST_P(ShieldDecisiveTest, ADecisiveHitThatHurtsLeadsToTheFollowUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Supers, ShieldDecisiveTest,
-                         testing::Values(Decisive{"必杀", 2023, "必杀1"}, Decisive{"上必杀", 2428, "Infinity"},
+                         testing::Values(Decisive{"必杀", 2023, "必杀1"}, Decisive{"必杀1", 2186, "必杀0"}, Decisive{"上必杀", 2428, "Infinity"},
                                          Decisive{"超必杀", 3255, "Null_Prism_Red_Blue_V2"}),
                          [](const auto& p) { return "Frame" + std::to_string(p.param.testOn); });
 
