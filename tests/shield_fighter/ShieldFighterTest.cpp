@@ -78,6 +78,24 @@ TEST_F(ShieldFighterTest, TwoQuickTapsStartTheRunAndALongWalkDoesNot) {
     for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
 }
 
+TEST_F(ShieldFighterTest, TheRunSlowsToFourteenAndSendsItsGustsFromFrame53OnNotOnFrame50) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    me()->x(100);
+    press({"right"}, 3);
+    frames(4);
+    hold({"right"});
+    ASSERT_TRUE(waitFor([this] { return label() == "跑"; }, 30)) << label();
+    ASSERT_TRUE(until(51));
+    EXPECT_EQ(attackersNamed("TT"), 2) << "only the run start's two";
+    EXPECT_EQ(attackersNamed("TT2"), 0);
+    ASSERT_TRUE(until(66));
+    release();
+    EXPECT_EQ(attackersNamed("TT"), 12);
+    EXPECT_EQ(attackersNamed("TT2"), 5);
+    EXPECT_EQ(me()->getCtrler()->speed(), 14);
+    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+}
+
 TEST_F(ShieldFighterTest, ADashAwayFromTheFacingBecomesTheBackStepThatEndsFurtherBackFacingAsBefore) {
     ASSERT_NO_FATAL_FAILURE(fight());
     ASSERT_EQ(me()->direct(), 1);
