@@ -6,6 +6,7 @@
 #include "ShieldFight.h"
 
 #include "fighter/ctrler/FighterCtrler.h"
+#include "rt/Random.h"
 
 namespace {
 
@@ -93,6 +94,27 @@ TEST_F(ShieldFighterTest, TheRunSlowsToFourteenAndSendsItsGustsFromFrame53OnNotO
     EXPECT_EQ(attackersNamed("TT"), 12);
     EXPECT_EQ(attackersNamed("TT2"), 5);
     EXPECT_EQ(me()->getCtrler()->speed(), 14);
+    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+}
+
+TEST_F(ShieldFighterTest, TheIntroAndTheWinPlayTheirAlternativeAboutHalfTheTime) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    struct Draw {
+        const char* label;
+        const char* alternative;
+    };
+    for (auto [shown, alternative] : {Draw{"开场", "Intro2"}, Draw{"胜利", "Win2"}}) {
+        rt::seedRandom(5);
+        int alternatives = 0;
+        for (int i = 0; i < 20; ++i) {
+            play(shown);
+            frames(8);
+            if (label() == alternative) ++alternatives;
+            ASSERT_NO_FATAL_FAILURE(toNeutral());
+        }
+        EXPECT_GT(alternatives, 3) << alternative;
+        EXPECT_LT(alternatives, 17) << alternative;
+    }
     for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
 }
 
