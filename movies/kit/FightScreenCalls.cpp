@@ -34,6 +34,14 @@ Step FightScreenCalls::focusTarget(double zoom, std::optional<double> tween) con
     return focus(fighter_.target, zoom, tween);
 }
 
+Step FightScreenCalls::zoom(double zoom, std::optional<double> tween) const {
+    return [this, zoom, tween] {
+        auto& fight = screen();
+        fight.camera->setZoom(zoom);
+        if (tween) fight.camera->tweenSpd = static_cast<int>(*tween);
+    };
+}
+
 Step FightScreenCalls::stageShown() const {
     return [this] { screen().getMap()->setVisible(true); };
 }

@@ -11,7 +11,9 @@
 // `focusSelf` and `focusTarget` put the camera on the fighter's own root display, or on
 // the opponent's, alone, at a fixed zoom and, when given, a tween speed (held as a whole
 // number: 7.5 is 7); they hold until the next camera call or the end of a super screen,
-// which gives the camera back to both fighters. Without an opponent `focusTarget` leaves
+// which gives the camera back to both fighters; `zoom` sets the zoom (and the tween) and
+// leaves the focus as it is, so while the camera follows both fighters its own zoom
+// overrides it on the next update. Without an opponent `focusTarget` leaves
 // the camera as it is. `thirdChildShown` shows the fight screen's third child (the HUD on
 // a stage with a background layer) and does nothing when there is none. Off a fight screen
 // each step fails, ending the frame's script.
@@ -35,6 +37,7 @@ public:
 
     Step focusSelf(double zoom, std::optional<double> tween = std::nullopt) const;
     Step focusTarget(double zoom, std::optional<double> tween = std::nullopt) const;
+    Step zoom(double zoom, std::optional<double> tween = std::nullopt) const;
     // The stage's layers shown (`getMap().setVisible(true)`).
     Step stageShown() const;
     // The HUD's display shown.

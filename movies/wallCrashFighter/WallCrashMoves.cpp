@@ -1,7 +1,6 @@
 #include "WallCrashMoves.h"
 
-#include <algorithm>
-
+#include "BlowArt.h"
 #include "WallCrashLook.h"
 
 namespace wallCrashFighter {
@@ -58,20 +57,12 @@ MoveArt WallCrashMoves::held(const Pose& pose) { return {.poses = {{0, pose}}}; 
 
 MoveArt WallCrashMoves::blow(int length, std::vector<kit::Strike> strikes, const Pose& hit, uint32_t color) {
     const uint32_t tint = color ? color : L::stormColor;
-    MoveArt art{.poses = {{0, L::stance()}}};
-    for (size_t i = 0; i < strikes.size(); ++i) {
-        const auto& s = strikes[i];
-        art.poses.emplace_back(std::max(1, s.from - 2), L::windUp());
-        art.poses.emplace_back(s.from, hit);
-        art.poses.emplace_back(s.to, hit);
-        art.marks.push_back(arc(s.from, s.to + 1, i % 2 ? 30 : -30, tint));
-    }
-    std::sort(art.poses.begin(), art.poses.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    art.poses.erase(std::unique(art.poses.begin(), art.poses.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
-                    art.poses.end());
-    if (art.poses.back().first < length - 1) art.poses.emplace_back(length - 1, L::stance());
-    art.strikes = std::move(strikes);
-    return art;
+    return kit::blowArt({.length = length,
+                         .strikes = std::move(strikes),
+                         .stance = L::stance(),
+                         .windUp = L::windUp(),
+                         .hit = hit,
+                         .mark = [tint](const kit::Strike& s, size_t i) { return arc(s.from, s.to + 1, i % 2 ? 30 : -30, tint); }});
 }
 
 MoveArt WallCrashMoves::airBlow(int length, std::vector<kit::Strike> strikes, const Pose& hit) {

@@ -174,6 +174,7 @@ std::vector<VoiceLine> SoundTable::voices() {
         {"batFighter", "victory22", Gasp, {.pitch = 150, .vowel1 = 640, .vowel2 = 1150, .breath = 0.35}},
         {"batFighter", "victory23", Shout, {.pitch = 126, .vowel1 = 580, .vowel2 = 1000, .breath = 0.5}},
         {"wallCrashFighter", "snd_hurt1", Gasp, storm},
+        {"shieldFighter", "snd_hurt1", Shout, {.pitch = 96, .vowel1 = 520, .vowel2 = 880, .breath = 0.3}},
         {"knockoutFighter", "snd_hurt2", Shout, brute},
         {"escalatingBarrageAssist", "water1", Gasp, splash(380)},
         {"escalatingBarrageAssist", "water2", Gasp, splash(430)},

@@ -1,0 +1,24 @@
+#include "BlowArt.h"
+
+#include <algorithm>
+
+namespace kit {
+
+MoveArt blowArt(Blow b) {
+    MoveArt art{.poses = {{0, b.stance}}};
+    for (size_t i = 0; i < b.strikes.size(); ++i) {
+        const auto& s = b.strikes[i];
+        art.poses.emplace_back(std::max(1, s.from - 2), b.windUp);
+        art.poses.emplace_back(s.from, b.hit);
+        art.poses.emplace_back(s.to, b.hit);
+        if (b.mark) art.marks.push_back(b.mark(s, i));
+    }
+    std::stable_sort(art.poses.begin(), art.poses.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    art.poses.erase(std::unique(art.poses.begin(), art.poses.end(), [](const auto& x, const auto& y) { return x.first == y.first; }),
+                    art.poses.end());
+    if (art.poses.back().first < b.length - 1) art.poses.emplace_back(b.length - 1, b.stance);
+    art.strikes = std::move(b.strikes);
+    return art;
+}
+
+}  // namespace kit

@@ -1,0 +1,92 @@
+#include "ShieldMoves.h"
+
+#include "BlowArt.h"
+#include "ShieldLook.h"
+
+namespace shieldFighter {
+
+using kit::Mark;
+using kit::MoveArt;
+using kit::Pose;
+using J = kit::Figure::Joint;
+using L = ShieldLook;
+
+kit::Strike ShieldMoves::spear(const char* id, int from, int to, double w, double h) {
+    return {.id = id, .from = from, .to = to, .w = w, .h = h, .joint = J::WeaponTip, .dx = -w / 4};
+}
+kit::Strike ShieldMoves::shield(const char* id, int from, int to, double w, double h) {
+    return {.id = id, .from = from, .to = to, .w = w, .h = h, .joint = J::HandBack, .dx = w / 4};
+}
+kit::Strike ShieldMoves::foot(const char* id, int from, int to, double w, double h) {
+    return {.id = id, .from = from, .to = to, .w = w, .h = h, .joint = J::FootFront};
+}
+
+MoveArt ShieldMoves::stand() { return {.poses = {{0, L::stance()}, {8, L::ease()}, {15, L::stance()}}}; }
+
+MoveArt ShieldMoves::walk() { return {.poses = {{0, L::stride(true)}, {12, L::stride(false)}, {24, L::stride(true)}}}; }
+
+MoveArt ShieldMoves::run() {
+    return {.poses = {{0, L::sprint()}, {4, L::stride(true)}, {8, L::sprint()}, {13, L::stride(false)}, {20, L::sprint()}},
+            .underMarks = {{.kind = Mark::Kind::Smoke, .from = 2, .to = 22, .x = -50, .y = -20, .size = 60, .color = L::earthColor}}};
+}
+
+MoveArt ShieldMoves::dash() {
+    return {.poses = {{0, L::stance()}, {1, L::sprint()}, {10, L::sprint()}, {15, L::stance()}},
+            .marks = {{.kind = Mark::Kind::Ring, .from = 1, .to = 8, .x = -30, .y = -10, .size = 60, .color = L::bronzeColor}}};
+}
+
+MoveArt ShieldMoves::backStep() {
+    Pose back = L::brace();
+    back.lean = -16;
+    return {.poses = {{0, L::stance()}, {2, back}, {14, back}, {16, L::stance()}},
+            .marks = {{.kind = Mark::Kind::Smoke, .from = 2, .to = 14, .x = 30, .y = -10, .size = 50, .color = L::earthColor}}};
+}
+
+MoveArt ShieldMoves::held(const Pose& pose) { return {.poses = {{0, pose}}}; }
+
+MoveArt ShieldMoves::blow(int length, std::vector<kit::Strike> strikes, const Pose& hit, uint32_t color) {
+    const uint32_t tint = color ? color : L::crimsonColor;
+    return kit::blowArt({.length = length,
+                         .strikes = std::move(strikes),
+                         .stance = L::stance(),
+                         .windUp = L::windUp(),
+                         .hit = hit,
+                         .mark = [tint](const kit::Strike& s, size_t i) {
+                             return Mark{.kind = Mark::Kind::Spark, .from = s.from, .to = s.to + 1, .x = 70, .y = -70, .size = 60,
+                                         .angle = i % 2 ? 20.0 : -20.0, .color = tint};
+                         }});
+}
+
+MoveArt ShieldMoves::airBlow(int length, std::vector<kit::Strike> strikes, const Pose& hit) {
+    MoveArt art = blow(length, std::move(strikes), hit);
+    art.poses.front().second = L::airStrike();
+    art.poses.back().second = L::airStrike();
+    return art;
+}
+
+MoveArt ShieldMoves::charge(int length, std::vector<kit::Strike> strikes, uint32_t color) {
+    const uint32_t tint = color ? color : L::bronzeColor;
+    return {.poses = {{0, L::stance()}, {4, L::gather()}, {length - 4, L::gather()}, {length - 1, L::stance()}},
+            .strikes = std::move(strikes),
+            .underMarks = {{.kind = Mark::Kind::Aura, .from = 4, .to = length - 2, .x = 0, .y = -70, .size = 80, .color = tint}}};
+}
+
+MoveArt ShieldMoves::sequence(std::vector<std::pair<int, Pose>> keys, std::vector<kit::Strike> strikes, std::vector<Mark> marks) {
+    return {.poses = std::move(keys), .strikes = std::move(strikes), .marks = std::move(marks)};
+}
+
+MoveArt ShieldMoves::guard() { return held(L::stock().guard()); }
+MoveArt ShieldMoves::hurt() { return held(L::stock().hurt()); }
+MoveArt ShieldMoves::lying() { return held(L::stock().lying()); }
+MoveArt ShieldMoves::rise() { return {.poses = {{0, L::stock().crouch()}, {6, L::stance()}}}; }
+MoveArt ShieldMoves::jump() { return held(L::airStrike()); }
+
+MoveArt ShieldMoves::intro() {
+    return {.poses = {{0, L::ease()}, {20, L::brace()}, {40, L::stance()}},
+            .underMarks = {{.kind = Mark::Kind::Ring, .from = 10, .to = 40, .x = 0, .y = -60, .size = 90, .color = L::bronzeColor}}};
+}
+
+MoveArt ShieldMoves::win() { return {.poses = {{0, L::stance()}, {20, L::raise()}}}; }
+MoveArt ShieldMoves::lose() { return {.poses = {{0, L::stock().hurt()}, {15, L::slump()}}}; }
+
+}  // namespace shieldFighter

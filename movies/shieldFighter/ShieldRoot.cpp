@@ -1,0 +1,98 @@
+#include "ShieldRoot.h"
+
+#include "ShieldClip.h"
+#include "ShieldLook.h"
+
+namespace shieldFighter {
+
+using L = ShieldLook;
+
+ShieldRoot::ShieldRoot() : FighterRoot(2) {
+    offerFace(L::figure(), {{"ready", L::stance()}, {"win", L::raise()}, {"lose", L::slump()}});
+    form<ShieldClip>(2, {.attacks =
+                             {
+                                 // id, power, hitType, hitx, hity, hurtTime, hurtType, isBreakDef
+                                 {"tk", 65, 3, 3, 6, 0, 1, false},
+                                 {"tz", 87, 10, 2, -5, 0, 1, false},
+                                 {"kk", 24, 2, 4, -2, 300, 0, false},
+                                 {"kk2", 27, 3, 3, -1, 300, 0, false},
+                                 {"kk3", 7, 2, 1, 0, 250, 0, false},
+                                 {"kk4", 9, 4, 0, 0, 600, 0, false},
+                                 {"kk5", 9.5, 4, 0, 0, 600, 0, false},
+                                 {"kk6", 10.2, 2, 0, -1, 400, 0, false},
+                                 {"k11", 24, 2, 3, 0, 250, 0, false},
+                                 {"k12", 29, 2, 3, 0, 250, 0, false},
+                                 {"k13", 35, 3, 3, 0, 250, 0, false},
+                                 {"k14", 39, 3, 3, 0, 250, 0, false},
+                                 {"k15", 11, 11, 0, 0, 3500, 0, true},
+                                 {"c11", 23, 2, 3, 0, 250, 0, false},
+                                 {"c12", 8, 2, 0.5, 0, 300, 0, false},
+                                 {"c13", 27, 3, 8, 0, 800, 0, false},
+                                 {"zh10", 11, 2, 2, 0, 300, 0, false},
+                                 {"j2", 22, 10, 1, 0, 1500, 0, false},
+                                 {"f11", 26, 11, 0, 0, 2500, 0, true},
+                                 {"f12", 10.5, 4, 0, 0, 250, 0, false},
+                                 {"nm", 10.8, 2, 2, 0, 250, 0, false},
+                                 {"nm2", 10.9, 2, -2, 0, 250, 0, false},
+                                 {"kong", 27, 3, 3, 0, 280, 0, false},
+                                 {"bang0", 4, 2, 0.1, 0, 2500, 0, false},
+                                 {"xk", 10, 4, 3, 0, 10000, 0, false},
+                                 {"zh11", 10.5, 4, 0, 0, 300, 0, false},
+                                 {"zh12", 32, 7, -6, 0, 15000, 0, false},
+                                 {"zh13", 39, 3, 0, 0, 2000, 0, false},
+                                 {"mau", 4.5, 10, 0, 0, 2000, 0, false},
+                                 {"hz120", 168, 3, 55, 0, 800, 1, false},
+                                 {"KY", 48, 4, 5, 0, 0, 1, false},
+                                 {"AG1", 79, 3, 4, 0, 0, 1, false},
+                                 {"Sr1", 85, 10, 3, -5, 0, 1, false},
+                                 {"Az", 70, 10, 0, 0, 0, 1, false},
+                                 {"AS2", 42, 3, 2, -3, 0, 1, false},
+                                 {"C110", 59, 3, -5, -5, 600, 1, true},
+                                 {"B120", 68, 10, 45, -10, 800, 1, true},
+                                 {"k1", 19, 2, 7, 0, 300, 0, true},
+                                 {"k2", 82, 3, 4, -5, 600, 1, true},
+                                 {"k3", 94, 3, 1, -3, 0, 1, false},
+                                 {"k4", 98, 4, 3, 0, 0, 1, true},
+                                 {"kj1", 0, 0, 0, 0, 500, 0, true},
+                                 {"kj2", 19, 3, 0, 0, 3500, 0, false},
+                                 {"kj22", 75, 10, 65, 0, 800, 0, false},
+                                 {"kj23", 8, 2, 12, 0, 300, 0, false},
+                                 {"kj24", 33, 3, 5, -3, 0, 1, true},
+                                 {"kj25", 40, 3, 4, -7, 400, 0, false},
+                                 {"zh1", 20, 1, 3, 0, 300, 0, false},
+                                 {"zh2", 20, 1, 5, 0, 300, 0, false},
+                                 {"zh3", 9, 6, 0, 0, 18000, 0, false},
+                                 {"zh32", 140, 10, 0, 0, 9000, 0, false},
+                                 {"sh1", 0, 11, 0, 0, 1000, 0, true},
+                                 {"sh12", 75, 3, 5, 0, 1000, 0, false},
+                                 {"bn1", 9, 2, 0, 0, 300, 0, false},
+                                 {"zh31", 12, 10, -1, 0, 300, 0, false},
+                                 {"zh11", 9.5, 2, 0, 0, 300, 0, false},
+                                 {"zh120", 33, 10, 5, -3, 0, 1, true},
+                                 {"cyx", 46, 3, 5, 0, 35000, 0, true},
+                                 {"rx12", 4, 2, 0, 0, 35000, 0, false},
+                                 {"xbm", 5, 2, 0, 0, 35000, 0, false},
+                                 {"xbm2", 10.2, 2, 14, 0, 35000, 0, false},
+                                 {"BTY18", 35, 3, 3, 6, 0, 1, false},
+                                 {"", 110, 3, 5, 0, 1000, 0, false},
+                                 {"sh2", 25, 5, -5, 0, 0, 1, true},
+                                 {"sh21", 6, 2, 0, 0, 1000, 0, false},
+                                 {"sh211", 12, 3, 2, 0, 1000, 0, false},
+                                 {"sh212", 14, 3, 2, 0, 1000, 0, false},
+                                 {"sh22", 30, 3, 5, 0, 1000, 1, false},
+                                 {"bs1", 5, 2, 0, 0, 1000, 0, false},
+                                 {"bs3", 310, 10, 0, 0, 800, 1, true},
+                                 {"bs", 55, 10, 10, -5, 0, 1, true},
+                                 {"sbs", 30, 2, 0, 2, 800, 0, false, false},
+                                 {"sbs2", 30, 1, 10, 0, 0, 1, false, false},
+                                 {"cbs1", 2, 10, 0, 0, 500, 0, false},
+                                 {"cbs2", 150, 9, 6, -10, 0, 1, false},
+                                 {"cbs3", 30, 4, 0, 10, 1000, 0, true},
+                                 {"cbs", 200, 5, 20, 0, 0, 1, false},
+                             },
+                         .faces = {{"岚生1", "bsface1"}, {"岚生2", "bsface2"}, {"岚生3", "bsface3"}, {"岚生4", "bsface4"}},
+                         .voices = {.hurt = {"snd_hurt1"}, .hurtFly = {"snd_hurt1"}, .die = {"snd_hurt1"}},
+                         .stats = {.speed = 10, .jumpPower = 15, .heavy = 3, .defenseType = 1}});
+}
+
+}  // namespace shieldFighter

@@ -1,0 +1,7 @@
+#include "SpecialBanClip.h"
+
+namespace shieldFighter {
+
+SpecialBanClip::SpecialBanClip() : CoolDownClip({.slots = {kit::Slot::zhao1}, .until = 897}) {}
+
+}  // namespace shieldFighter
