@@ -34,8 +34,16 @@ Step FightScreenCalls::focusTarget(double zoom, std::optional<double> tween) con
     return focus(fighter_.target, zoom, tween);
 }
 
+Step FightScreenCalls::zoom(double zoom) const {
+    return [this, zoom] { screen().camera->setZoom(zoom); };
+}
+
 Step FightScreenCalls::stageShown() const {
     return [this] { screen().getMap()->setVisible(true); };
+}
+
+Step FightScreenCalls::stageHidden() const {
+    return [this] { screen().getMap()->setVisible(false); };
 }
 
 Step FightScreenCalls::hudShown() const {

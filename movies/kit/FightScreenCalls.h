@@ -35,8 +35,11 @@ public:
 
     Step focusSelf(double zoom, std::optional<double> tween = std::nullopt) const;
     Step focusTarget(double zoom, std::optional<double> tween = std::nullopt) const;
-    // The stage's layers shown (`getMap().setVisible(true)`).
+    // The camera's zoom alone (`camera.setZoom`), on whatever it is focused on.
+    Step zoom(double zoom) const;
+    // The stage's layers shown (`getMap().setVisible(true)`), or hidden.
     Step stageShown() const;
+    Step stageHidden() const;
     // The HUD's display shown.
     Step hudShown() const;
     Step thirdChildShown() const;
