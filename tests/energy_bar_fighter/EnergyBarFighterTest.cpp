@@ -1,5 +1,5 @@
 // The energy-bar fighter through the engine, from its roster entry, against the dodge
-// fighter: its table and flags,
+// fighter (or the fixture fighter where a hit must land): its table and flags,
 // the hurt-type rewrite by the pin flag (and how long it holds), the three-stage grab with
 // its stage counter and cool-downs, the pin's two clips, the energy bars of the ultimate's
 // extension in the HUD at both stage rates, and turning by the held keys.
@@ -27,8 +27,9 @@ const std::vector<std::pair<std::string, int>> rewritten{
 
 class EnergyBarFighterTest : public testsupport::MovieRig {
 protected:
-    void fight() {
-        ASSERT_NO_FATAL_FAILURE(MovieRig::fight("energyBarFighter", "", {}, "dodgeFighter"));
+    // Against the dodge fighter, or the rig's fixture fighter (which never dodges).
+    void fight(const std::string& opponentId = "dodgeFighter") {
+        ASSERT_NO_FATAL_FAILURE(MovieRig::fight("energyBarFighter", "", {}, opponentId));
         frames(2);
     }
     bool flag(const char* name) const { return root()->get(name).toBool(); }
@@ -261,6 +262,23 @@ TEST_F(EnergyBarFighterTest, AtHalfHpTheUltimateTurnsIntoTheGravityCore) {
     ASSERT_TRUE(waitFor([this] { return label() == "聚岩天核"; }, 4)) << label();
     frames(4);
     EXPECT_EQ(attackersNamed("gravityPull"), 1);
+    noFailures();
+}
+
+// The rod flies until it meets the opponent; after a confirmed "zh10" special 1 stays
+// closed for a while, even in neutral, and opens again when the fighter stands.
+TEST_F(EnergyBarFighterTest, ARodThatLandsKeepsSpecialOneClosedForAWhile) {
+    ASSERT_NO_FATAL_FAILURE(fight(""));
+    opponent()->x(me()->x() + 260);
+    ASSERT_TRUE(startAction("招1"));
+    ASSERT_TRUE(waitFor([this] { return attackersNamed("铁棒") == 1; }, 40));
+    ASSERT_TRUE(waitFor([this] { return opponent()->hurtHit && opponent()->hurtHit->id == "zh10"; }, 120));
+    ASSERT_TRUE(waitFor([this] { return standing(); }, 120));
+    ASSERT_TRUE(waitFor([this] { return !action().zhao1; }, 120)) << "closed after the confirmed hit";
+    machine().idle();
+    frames(1);
+    EXPECT_FALSE(action().zhao1) << "closed again after a return to neutral";
+    EXPECT_TRUE(waitFor([this] { return bool(action().zhao1); }, 200)) << "open again at the guard's end";
     noFailures();
 }
 
