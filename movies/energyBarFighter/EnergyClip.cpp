@@ -285,8 +285,8 @@ EnergyClip::EnergyClip()
         .at(163, machine.endAct())
         .at(168, machine.idle());
     // Effect clips that hand themselves to the fight on the frame they stand on.
-    const auto effectOn = [this](int frame, const char* name, std::function<rt::DisplayObjectPtr()> make, double px, double py) {
-        place(frame, frame, name, std::move(make)).at(px, py);
+    const auto effectOn = [this](int frame, const char* child, std::function<rt::DisplayObjectPtr()> make, double px, double py) {
+        place(frame, frame, child, std::move(make)).at(px, py);
     };
     effectOn(181, "earth", [] { return rt::make<EarthClip>(); }, 60, 0);
     effectOn(209, "sand5", [] { return rt::make<SandClip>(70); }, 20, 0);

@@ -41,10 +41,10 @@ public:
 
     // The shared hit freeze of a hit type, in milliseconds.
     static kit::Step setHitS(int type, int ms);
-    // The attacks `zhuaqu` rewrites: id, hurt type while pinned is 2, the other value.
-    static const std::vector<std::pair<std::string, int>>& rewritten();
 
 private:
+    // The attacks `zhuaqu` rewrites, each with its hurt type outside the pin (2 within).
+    static const std::vector<std::pair<std::string, int>>& rewritten();
     // The thirteen hurt types set by the pin flag, once.
     void rewriteHurtTypes();
     kit::Step rewriteK1() const;

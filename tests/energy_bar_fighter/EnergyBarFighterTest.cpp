@@ -12,7 +12,9 @@
 #include "fighter/ctrler/FighterCtrler.h"
 #include "fighter/ctrler/FighterMcCtrler.h"
 #include "fighter/models/FighterHitModel.h"
+#include "map/MapMain.h"
 #include "rt/Sprite.h"
+#include "state/GameCamera.h"
 #include "state/GameState.h"
 #include "support/MovieRig.h"
 #include "ui/GameUI.h"
@@ -237,17 +239,22 @@ TEST_P(EnergyBarHudTest, HoldingRightShowsTheBarOfTheStageRateAndTheExtensionTak
 INSTANTIATE_TEST_SUITE_P(Rates, EnergyBarHudTest, testing::Values(BarCase{60, 67}, BarCase{30, 35}),
                          [](const testing::TestParamInfo<BarCase>& i) { return "fps" + std::to_string(int(i.param.fps)); });
 
-// Without right held on frame 1561 the ultimate ends plainly: no bar, 150 qi back.
+// Without right held on frame 1561 the ultimate ends plainly: no bar, 150 qi back, and the
+// stage it hid (with the camera stepping its zoom meanwhile) shown again.
 TEST_F(EnergyBarFighterTest, WithoutRightTheUltimateEndsPlainlyAndGivesQiBack) {
     ASSERT_NO_FATAL_FAILURE(fight());
     auto game = rt::make<qarn::MainGame>();
     game->setFPS(60);
     auto bar1 = hpBar1();
     ASSERT_TRUE(startAction("超必杀"));
+    ASSERT_TRUE(until(1481, 1500));
+    EXPECT_DOUBLE_EQ(ctrl()->gameState->camera->getZoom(), 2.8) << "the zoom step of frame 1481";
+    EXPECT_FALSE(ctrl()->gameState->getMap()->mapLayer->visible);
     ASSERT_TRUE(until(1590, 1500));
     me()->qi = 0;
     ASSERT_TRUE(until(1592, 10));
     EXPECT_EQ(me()->qi, 150) << "half the price back";
+    EXPECT_TRUE(ctrl()->gameState->getMap()->mapLayer->visible);
     EXPECT_EQ(bar1->numChildren(), 0);
     EXPECT_FALSE(flag("cxztz"));
     ASSERT_TRUE(waitFor([this] { return label() == "超必杀结束"; }, 60));
