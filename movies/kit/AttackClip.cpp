@@ -15,7 +15,9 @@ AttackClip::AttackClip(int totalFrames)
 
 Step AttackClip::registerSelf(const Launch& launch) const {
     // New options for each run: the engine writes the clip into the options it is given.
-    return [this, launch] { holder_.call("addAttacker", {name, launch.options()}); };
+    return [this, launch] {
+        if (parent() && !get("$attacker_ctrler").toObject()) holder_.call("addAttacker", {name, launch.options()});
+    };
 }
 
 }  // namespace kit

@@ -18,7 +18,9 @@
 // A clip the art places on the character clip may hand itself to the fight instead:
 // `registerSelf()` asks the action machine of the root two display parents up to add it
 // under its own instance name (gravity off unless the launch says otherwise); the engine
-// then moves it into the fight's player layer and hands it its controller.
+// then moves it into the fight's player layer and hands it its controller. A clip made on
+// no parent (as the check builds each placed child), or one a move frame has already
+// handed to the fight, asks nothing.
 #include "AttackerCalls.h"
 #include "DrawnClip.h"
 #include "Launch.h"

@@ -46,6 +46,10 @@ Step FightScreenCalls::stageShown() const {
     return [this] { screen().getMap()->setVisible(true); };
 }
 
+Step FightScreenCalls::stageHidden() const {
+    return [this] { screen().getMap()->setVisible(false); };
+}
+
 Step FightScreenCalls::hudShown() const {
     return [this] { screen().gameUI->getUI()->getUI()->visible = true; };
 }

@@ -37,9 +37,11 @@ public:
 
     Step focusSelf(double zoom, std::optional<double> tween = std::nullopt) const;
     Step focusTarget(double zoom, std::optional<double> tween = std::nullopt) const;
+    // The camera's zoom alone (`camera.setZoom`), on whatever it is focused on.
     Step zoom(double zoom, std::optional<double> tween = std::nullopt) const;
-    // The stage's layers shown (`getMap().setVisible(true)`).
+    // The stage's layers shown (`getMap().setVisible(true)`), or hidden.
     Step stageShown() const;
+    Step stageHidden() const;
     // The HUD's display shown.
     Step hudShown() const;
     Step thirdChildShown() const;

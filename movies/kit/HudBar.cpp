@@ -1,6 +1,7 @@
 #include "HudBar.h"
 
 #include "GameSprites.h"
+#include "core/GameConfig.h"
 #include "core/MainGame.h"
 #include "ctrl/game_ctrls/GameCtrl.h"
 #include "data/TeamVO.h"
@@ -72,7 +73,10 @@ void HudBar::takeOff() const {
 }
 
 Test stageRateAtLeast(double fps) {
-    return [fps] { return qarn::MainGame::I()->getFPS() >= fps; };
+    return [fps] {
+        auto game = qarn::MainGame::I();
+        return (game ? game->getFPS() : qarn::GameConfig::FPS_GAME) >= fps;
+    };
 }
 
 }  // namespace kit

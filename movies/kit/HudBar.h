@@ -69,7 +69,7 @@ private:
 };
 
 // The stage's frame rate is at least `fps` as the step runs (a movie's 60 and 30 frames
-// per second forms of one clip).
+// per second forms of one clip); with no game object to ask, the fight's rate `FPS_GAME`.
 Test stageRateAtLeast(double fps);
 
 }  // namespace kit

@@ -157,6 +157,8 @@ std::vector<VoiceLine> SoundTable::voices() {
     const Voice brute{.pitch = 96, .vowel1 = 480, .vowel2 = 860, .breath = 0.55};
     // The tide caller's waves: breathy splashes, each a little higher than the last.
     const auto splash = [](double pitch) { return Voice{.pitch = pitch, .vowel1 = 900, .vowel2 = 2400, .breath = 0.9}; };
+    // The energy-bar fighter: a massive man's low, grinding groan.
+    const Voice boulder{.pitch = 84, .vowel1 = 440, .vowel2 = 780, .breath = 0.5};
     // The summoned tiger: a low, rough growl.
     const Voice tiger{.pitch = 70, .vowel1 = 420, .vowel2 = 800, .breath = 0.7};
     return {
@@ -176,6 +178,7 @@ std::vector<VoiceLine> SoundTable::voices() {
         {"wallCrashFighter", "snd_hurt1", Gasp, storm},
         {"shieldFighter", "snd_hurt1", Shout, {.pitch = 96, .vowel1 = 520, .vowel2 = 880, .breath = 0.3}},
         {"knockoutFighter", "snd_hurt2", Shout, brute},
+        {"energyBarFighter", "snd_hurt1", Gasp, boulder},
         {"escalatingBarrageAssist", "water1", Gasp, splash(380)},
         {"escalatingBarrageAssist", "water2", Gasp, splash(430)},
         {"escalatingBarrageAssist", "water3", Gasp, splash(480)},

@@ -1,0 +1,18 @@
+#include "WallStrikeClip.h"
+
+#include "EnergyClip.h"
+#include "EnergyLook.h"
+#include "interfaces/BaseGameSprite.h"
+
+namespace energyBarFighter {
+
+WallStrikeClip::WallStrikeClip() : WallClip({.hitBox = "wallatm", .color = EnergyLook::violet}) {
+    at(1, [this] {
+        auto target = std::dynamic_pointer_cast<qarn::BaseGameSprite>(attacker.ownerFighter.targetSprite.resolve());
+        if (target) target->hp -= 30;
+    }, attacker.ownerMachine.addQi(20));
+    at(5, EnergyClip::setHitS(3, 200));
+    at(8, EnergyClip::setHitS(3, 400));
+}
+
+}  // namespace energyBarFighter
