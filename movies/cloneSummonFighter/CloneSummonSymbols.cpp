@@ -1,0 +1,7 @@
+#include "CloneSummonFighterMovie.h"
+
+namespace cloneSummonFighter {
+
+void cloneSummonSymbols(CloneSummonFighterMovie&) {}
+
+}  // namespace cloneSummonFighter
