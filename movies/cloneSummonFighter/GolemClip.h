@@ -19,6 +19,7 @@ public:
     // Energy spent on every stage frame, and the level at which the form ends.
     static constexpr double DRAIN = 0.12;
     static constexpr double END_AT = 5;
+    static constexpr int FIRST_FORM = 2;
 
 private:
     void time();

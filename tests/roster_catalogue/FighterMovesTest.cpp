@@ -93,7 +93,9 @@ TEST_P(RosterMoves, EveryLabelPlaysToNeutralWithNoScriptFailure) {
     ASSERT_TRUE(clip()) << "no character clip";
     const auto held = heldLabels();
     size_t errorsBefore = scriptErrors().size();
-    for (const auto& l : clip()->labels()) {
+    // A copy: a move that changes form hands the fighter a new clip, and the old one goes.
+    const auto labels = clip()->labels();
+    for (const auto& l : labels) {
         ASSERT_TRUE(settle(900))
             << "not back in neutral before " << l.name << " (state " << me()->actionState << ", label " << label()
             << ", running " << machine().getCurAction().value_or("none") << ", in the air " << me()->isInAir
