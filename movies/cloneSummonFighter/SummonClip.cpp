@@ -61,8 +61,10 @@ SummonClip::SummonClip() : CharacterClip(FRAMES, SummonLook::figure()) {
     };
 
     // Frames | Script (one line a row of the table)
+    // The first neutral comes with the set-up, before the fighter has an opponent: only the
+    // opponent's turn waits for one, the hit-stops and listeners start then.
     move("站立", 1, M::stand())
-        .at(1, targetUpright(), [] { setHit(5, 175), setHit(6, 200), setHit(7, 400), setHit(11, 50), setHit(3, 100); },
+        .at(1, when([this] { return fighter.target.resolve() != nullptr; }, targetUpright()), [] { setHit(5, 175), setHit(6, 200), setHit(7, 400), setHit(11, 50), setHit(3, 100); },
             jidaoWatch.start(), qiTrickle.start());
     move("防御", 2, M::guard());
     move("防御恢复", 4, M::guard());
