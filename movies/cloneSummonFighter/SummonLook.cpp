@@ -8,11 +8,11 @@ using kit::Pose;
 kit::Build SummonLook::build() {
     return {.body = {.height = 124, .bulk = 0.8, .head = 0.95, .legs = 1.1, .shoulders = 0.92, .hips = 0.95, .arms = 1.1},
             .face = {.eyes = kit::Face::Eyes::Narrow, .brows = kit::Face::Brows::Slanted, .beard = kit::Face::Beard::Long},
-            .hair = kit::Build::Hair::Braid,
-            .headgear = kit::Build::Headgear::Hat,
+            .hair = kit::Build::Hair::Long,
             .costume = {.lower = kit::Costume::Lower::Robe, .sleeves = kit::Costume::Sleeves::Wide,
                         .belt = kit::Costume::Belt::Rope, .collar = kit::Costume::Collar::High},
             .ears = kit::Build::Ears::Pointed,
+            .horns = kit::Build::Horns::Long,
             .weapon = kit::Build::Weapon::Fan,
             .weaponLength = 34};
 }

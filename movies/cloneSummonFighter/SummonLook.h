@@ -1,7 +1,7 @@
 #pragma once
 // How the summoning fighter looks: a tall, slender puppet-master of the woods in a long
-// moss-green robe with wide sleeves and a rope belt, a high collar, a wide conical hat
-// over a long grey braid, pointed ears and a long beard, a fan of bark in hand; his golem
+// moss-green robe with wide sleeves and a rope belt, a high collar, long grey hair and
+// beard, pointed ears and two tall antler-like horns, a fan of bark in hand; his golem
 // form is a horned giant of grey stone in plate with glowing eyes, and his summoned clone
 // a jointed wooden puppet of his own shape, bald, with lit eyes. The key poses of all three
 // clips come from here.
