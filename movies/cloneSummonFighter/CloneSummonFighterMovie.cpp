@@ -2,6 +2,7 @@
 
 #include "CloneClip.h"
 #include "CloneSummonRoot.h"
+#include "EffectClip.h"
 #include "GolemClip.h"
 #include "SummonClip.h"
 #include "SummonLook.h"
@@ -17,10 +18,14 @@ CloneSummonFighterMovie::CloneSummonFighterMovie() {
                           "k32", "k33", "wu1", "wu2"})
         voice(v);
     cloneSummonSymbols(*this);
+    // The small effect clips no other piece scripts; a clip registered above keeps its name.
+    for (auto& [instance, look] : EffectClip::looks())
+        linked(instance, [look = look] { return rt::DisplayObjectPtr(rt::make<EffectClip>(look)); });
     rootClass<CloneSummonRoot>();
 }
 
 void CloneSummonFighterMovie::linked(const std::string& instance, std::function<rt::DisplayObjectPtr()> make) {
+    if (!linkedNames_.insert(instance).second) return;
     symbol(std::make_shared<rt::Class>(
         linkage(instance), [make = std::move(make)] { return rt::ObjectPtr(make()); },
         [](const rt::Object&) { return false; }));

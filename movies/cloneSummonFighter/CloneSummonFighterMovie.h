@@ -15,6 +15,7 @@
 // "keng2", "hc", "hc2", "gold", "shou" and "back"; the clone clip's bar "bar". The wall-push
 // clip "wj", the dimming-end clip and the clone's exit marker are this movie's own.
 #include <functional>
+#include <set>
 #include <string>
 
 #include "ContentMovie.h"
@@ -29,7 +30,8 @@ public:
     // The symbol name of the clip placed as `instance` ("dovrenik", "dyg1", "cbsvideo2").
     static std::string linkage(const std::string& instance) { return "cloneSummonFighter::" + instance; }
 
-    // Registers the clip the character clips place as `instance`, made by `make`.
+    // Registers the clip the character clips place as `instance`, made by `make`; a name
+    // already registered keeps its first clip.
     void linked(const std::string& instance, std::function<rt::DisplayObjectPtr()> make);
     template <class T>
     void linked(const std::string& instance) {
@@ -40,6 +42,9 @@ public:
     void own() {
         symbol<T>();
     }
+
+private:
+    std::set<std::string> linkedNames_;
 };
 
 // Registers the movie's attack, effect, cut-in and clone-root clips (`linked`, `own`).
