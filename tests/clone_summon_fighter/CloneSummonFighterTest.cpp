@@ -156,4 +156,26 @@ TEST_F(CloneSummonFighterTest, ADashWithTheOpponentBehindStepsBack) {
     ASSERT_TRUE(waitFor([this] { return label() == "后撤步"; }, 6)) << label();
 }
 
+TEST_F(CloneSummonFighterTest, TheDropAttackJumpsOverANearOpponentAndForwardOtherwise) {
+    struct Case {
+        double opponentAhead;
+        double dx;  // where the fighter is after frame 713, from where it stood
+    };
+    for (auto c : {Case{300, 300 - 5}, Case{600, 150}}) {
+        SCOPED_TRACE(c.opponentAhead);
+        ASSERT_NO_FATAL_FAILURE(fightSummoner());
+        me()->direct(1);
+        opponent()->x(me()->x() + c.opponentAhead);
+        ASSERT_TRUE(startAction("砍技2"));
+        ASSERT_TRUE(until(712));
+        const double x = me()->x(), y = me()->y();
+        ASSERT_TRUE(until(713));
+        frames(1);
+        EXPECT_NEAR(me()->x() - x, c.dx, 12);
+        EXPECT_LT(me()->y(), y - 60) << "90 px up, then the drop";
+        TearDown();
+        SetUp();
+    }
+}
+
 }  // namespace
