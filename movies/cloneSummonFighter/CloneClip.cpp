@@ -104,8 +104,9 @@ void CloneClip::dis() {
         machine.stopMove()();
         disWatch.on(false);
     }
+    // Without an opponent the ties to the fighters wait; hurts alone lower the counter.
     auto opponent = fighter.targetSprite.resolve();
-    if (!opponent) throw rt::ScriptError("clone: no opponent");
+    if (!opponent) return;
     auto rival = std::dynamic_pointer_cast<qarn::FighterMain>(opponent);
     auto summoner = rival ? std::dynamic_pointer_cast<qarn::FighterMain>(std::shared_ptr<qarn::IGameSprite>(rival->getCurrentTarget())) : nullptr;
     const bool opponentDown = !opponent->get("isAlive").toBool();
