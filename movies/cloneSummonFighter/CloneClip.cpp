@@ -6,6 +6,7 @@
 #include "LinkedChild.h"
 #include "SummonLook.h"
 #include "fighter/FighterMain.h"
+#include "interfaces/BaseGameSprite.h"
 #include "fighter/ctrler/FighterCtrler.h"
 #include "fighter/ctrler/FighterMcCtrler.h"
 #include "fighter/models/HitVO.h"
@@ -109,7 +110,8 @@ void CloneClip::dis() {
     if (!opponent) return;
     auto rival = std::dynamic_pointer_cast<qarn::FighterMain>(opponent);
     auto summoner = rival ? std::dynamic_pointer_cast<qarn::FighterMain>(std::shared_ptr<qarn::IGameSprite>(rival->getCurrentTarget())) : nullptr;
-    const bool opponentDown = !opponent->get("isAlive").toBool();
+    auto opponentBase = std::dynamic_pointer_cast<qarn::BaseGameSprite>(opponent);
+    const bool opponentDown = opponentBase && !opponentBase->isAlive;
     if (opponentDown || (summoner && (!summoner->isAlive || summoner->qi <= 0))) home.put("hp", 0);
 }
 
