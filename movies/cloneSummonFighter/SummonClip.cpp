@@ -470,6 +470,15 @@ kit::Step SummonClip::presentCutIn() {
         auto clip = std::dynamic_pointer_cast<rt::MovieClip>(opponent);
         if (!clip) throw rt::ScriptError("summon: the opponent shows no character clip");
         kit::presentCutScene(cutIn, *clip, {.index = 4, .scale = 3, .mirror = true, .rotation = -5});
+        // The copy is a picture of the opponent held hurt: its own scripts, which look for
+        // a fighter root it does not stand on, are not the fight's business.
+        if (auto copy = std::dynamic_pointer_cast<rt::MovieClip>(cutIn->getChildByName(kit::CutScene::COPY))) {
+            rt::MovieClip::PropagateScriptErrors quiet(copy);
+            try {
+                copy->gotoAndStop(rt::Value(HURT_POSE));
+            } catch (const rt::ScriptError&) {
+            }
+        }
     };
 }
 

@@ -35,6 +35,8 @@ public:
     static const std::vector<std::string>& heldDown();
     // The opponent's HP at which the ultimate starts a finisher.
     static constexpr double FINISH_AT = 5;
+    // The pose the cut-in holds its copy of the opponent in.
+    static constexpr const char* HURT_POSE = "被打";
 
     // The hit-stop of hit type `type` in milliseconds, for every fighter of the run.
     static void setHit(int type, double ms);

@@ -156,6 +156,27 @@ TEST_F(CloneSummonFighterTest, ADashWithTheOpponentBehindStepsBack) {
     ASSERT_TRUE(waitFor([this] { return label() == "后撤步"; }, 6)) << label();
 }
 
+TEST_F(CloneSummonFighterTest, TheUltimateStartsItsFinisherOnceTheOpponentIsDownToFiveHp) {
+    ASSERT_NO_FATAL_FAILURE(fightSummoner());
+    const auto finishers = [this] {
+        int n = 0;
+        for (int i = 0; i < gameRoot->numChildren(); ++i)
+            if (gameRoot->getChildAt(i)->className() == "cloneSummonFighter::Aoyi") ++n;
+        return n;
+    };
+    ASSERT_TRUE(startAction("超必杀"));
+    ASSERT_TRUE(until(960));
+    for (const char* id : {"k5", "zh13", "bs3", "bz"}) EXPECT_EQ(attack(id).hurtType, 0) << id << " only staggers now";
+    opponent()->hp = 6;
+    frames(4);
+    EXPECT_EQ(finishers(), 0) << "6 HP is not low enough";
+    opponent()->hp = 5;
+    frames(2);
+    EXPECT_EQ(finishers(), 1);
+    frames(6);
+    EXPECT_EQ(finishers(), 1) << "one finisher an ultimate";
+}
+
 TEST_F(CloneSummonFighterTest, TheDropAttackJumpsOverANearOpponentAndForwardOtherwise) {
     struct Case {
         double opponentAhead;
