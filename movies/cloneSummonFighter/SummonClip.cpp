@@ -15,6 +15,8 @@
 #include "data/EffectModel.h"
 #include "fighter/FighterMain.h"
 #include "fighter/FighterAction.h"
+#include "fighter/FighterAttacker.h"
+#include "fighter/ctrler/FighterAttackerCtrler.h"
 #include "fighter/ctrler/FighterMcCtrler.h"
 #include "fighter/models/FighterHitModel.h"
 #include "fighter/models/HitVO.h"
@@ -46,7 +48,8 @@ SummonClip::SummonClip() : CharacterClip(FRAMES, SummonLook::figure()) {
     place(206, 236, "move_mc", [] { return std::make_shared<rt::Sprite>(); }).at(70, -40);
     place(926, 1252, "move_mc", [] { return std::make_shared<rt::Sprite>(); }).at(160, -20);
     place(340, 364, "dovrenik", [this] { return makeLinked(*this, "dovrenik"); }).at(30, 0);
-    place(926, 953, "cbsvideo2", [this] { return makeLinked(*this, "cbsvideo2"); });
+    // Made on the frame that shows it, so that it has its stepper before its first frame.
+    place(953, 953, "cbsvideo2", [this] { return makeLinked(*this, "cbsvideo2"); });
     place(650, 701, "dim", [] { return std::make_shared<DimEndClip>(); });
     const auto own = [this](const std::string& instance, bool gravity = false) { return launch(instance, gravity); };
     const kit::Test inAir = [this] {
@@ -148,8 +151,17 @@ SummonClip::SummonClip() : CharacterClip(FRAMES, SummonLook::figure()) {
         .at(252, machine.opens(Slot::bisha), machine.opens(Slot::zhao1), machine.opens(Slot::zhao3), machine.opens(Slot::bishaUP))
         .at(265, machine.endAct())
         .at(267, effect.shake(5, 5), effect.shine(), [this] {
-            auto k4st = machine.ref().call("getAttacker", {std::string("k4st")});
-            if (!k4st.isNone()) k4st.as<rt::Object>()->call("gotoAndPlay", {std::string("fly")});
+            // The fourth cut's effect flies off, while it is still in the fight.
+            auto ctrl = std::dynamic_pointer_cast<qarn::FighterMcCtrler>(machine.ref().resolve());
+            auto k4st = ctrl ? ctrl->getAttacker("k4st") : nullptr;
+            if (!k4st || !kit::sprites::list()) return;
+            for (const auto& sp : *kit::sprites::list()) {
+                auto attacker = std::dynamic_pointer_cast<qarn::FighterAttacker>(sp);
+                if (!attacker || attacker->getCtrler() != k4st) continue;
+                auto clip = std::dynamic_pointer_cast<rt::MovieClip>(attacker->getDisplay());
+                if (clip && clip->hasLabel("fly")) clip->gotoAndPlay(rt::Value("fly"));
+                return;
+            }
         })
         .at(269, targetUpright(), targetMachine.isApplyG(true))
         .at(287, machine.idle());

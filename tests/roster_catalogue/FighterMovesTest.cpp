@@ -60,7 +60,14 @@ protected:
     }
     // Plays one move from neutral; what went wrong, or nothing.
     std::string playMove(const std::string& label) {
-        if (!startAction(label))
+        // A fighter's own allies (summoned clones) strike by themselves: the hit-stop of
+        // one of their hits can swallow the start's one frame of input, so it is tried again.
+        bool started = startAction(label);
+        for (int retry = 0; retry < 3 && !started; ++retry) {
+            settle(120);
+            started = startAction(label);
+        }
+        if (!started)
             return label + ": the action machine did not start it (state " + std::to_string(me()->actionState) + ", label " +
                    this->label() + ", running " + machine().getCurAction().value_or("none") + ", hurt by " +
                    (me()->hurtHit ? me()->hurtHit->id : std::string("nothing")) + ", opponent " +
