@@ -10,6 +10,7 @@ MarkClip::MarkClip(MarkClipOptions o) : AttackClip(o.frames) {
     if (o.toBack) at(1, toBack());
     if (o.shakes) at(1, attacker.effect.shake(3, 3));
     if (o.leavesOn) at(*o.leavesOn, attacker.removeSelf());
+    for (const auto& [f, text] : o.labels) label(f, text);
     for (const auto& m : o.marks) art.mark(m);
 }
 
@@ -31,9 +32,10 @@ MarkClipOptions MarkClip::fourthCutGround() {
 }
 
 MarkClipOptions MarkClip::fourthCutEffect() {
-    return {.frames = 36, .leavesOn = 34,
+    return {.frames = 36, .leavesOn = 34, .labels = {{24, "fly"}},
             .marks = {{.kind = Mark::Kind::Blast, .from = 2, .to = 14, .x = 70, .y = -60, .size = 150, .color = colours::jade},
-                      {.kind = Mark::Kind::Shards, .from = 4, .to = 20, .x = 70, .y = -60, .size = 120, .color = colours::leaf}}};
+                      {.kind = Mark::Kind::Shards, .from = 4, .to = 20, .x = 70, .y = -60, .size = 120, .color = colours::leaf},
+                      {.kind = Mark::Kind::Wind, .from = 24, .to = 34, .x = 90, .y = -120, .size = 160, .angle = -60, .color = colours::leaf}}};
 }
 
 MarkClipOptions MarkClip::footprint() {

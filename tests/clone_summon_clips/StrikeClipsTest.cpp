@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "fighter/FighterAction.h"
+#include "fighter/models/FighterHitModel.h"
+#include "fighter/models/HitVO.h"
 #include "SummonClipRig.h"
 
 namespace {
@@ -130,6 +132,30 @@ TEST_F(StrikeClipsTest, EachHitSparkIsPutAtTheOpponentOfItsOwnFrame) {
         ASSERT_TRUE(spark);
         EXPECT_EQ(spark->x(), x - 20) << "20 px along the spark's facing, the owner's";
         EXPECT_EQ(spark->y(), opponent()->y() - 30);
+    }
+    noScriptErrors();
+}
+
+// The wooden clone sends its owner on to "砍技22" only when the catch "kj24" is still the
+// opponent's hurt on its frame 47.
+TEST_F(StrikeClipsTest, TheWoodenCloneFollowsUpOnlyOnAStandingCatch) {
+    ASSERT_NO_FATAL_FAILURE(enter());
+    struct Case {
+        const char* hurtBy;  // the opponent's current hurt at frame 47, or none
+        bool followsUp;
+    };
+    for (const Case& c : {Case{"kj24", true}, Case{"kj2", false}, Case{nullptr, false}}) {
+        SCOPED_TRACE(c.hurtBy ? c.hurtBy : "none");
+        ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 120));
+        auto clone = launch("fs", options(false), 40, 0);
+        ASSERT_TRUE(untilClipFrame(clone, 46));
+        opponent()->hurtHit = c.hurtBy ? me()->getCtrler()->hitModel->getHitVO(c.hurtBy) : nullptr;
+        ASSERT_TRUE(waitFor([&] { return !inFight(clone) || clipOf(clone)->currentFrame() >= 47; }, 10));
+        frames(1);
+        EXPECT_EQ(label() == "砍技22", c.followsUp) << label();
+        opponent()->hurtHit = nullptr;
+        machine().idle();
+        ASSERT_TRUE(waitFor([&] { return !inFight(clone); }, 60));
     }
     noScriptErrors();
 }
