@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "core/MainGame.h"
+#include "ctrl/EffectCtrl.h"
 #include "ctrl/SoundCtrl.h"
 #include "ctrl/game_ctrls/GameCtrl.h"
 #include "data/GameRunDataVO.h"
 #include "data/GameRunFighterGroup.h"
+#include "fighter/FighterMC.h"
 #include "fighter/FighterMain.h"
 #include "fighter/ctrler/FighterCtrler.h"
 #include "fighter/ctrler/FighterEffectCtrl.h"
@@ -76,6 +78,28 @@ Step CutScene::follow() {
     return seq(follower_.start(), [this] { placeCopy(); });
 }
 
+Step CutScene::followTicks() {
+    return [this] {
+        frameCount_ = ownerTicks();
+        stop();
+        ticker_.on(true);
+    };
+}
+
+Step CutScene::shine() const {
+    return [] { screenShaker().shine(); };
+}
+
+Step CutScene::slowDown(double rate, int ms) const {
+    return [rate, ms] { qarn::EffectCtrl::I()->slowDown(rate, ms); };
+}
+
+int CutScene::ownerTicks() const {
+    auto owner = std::dynamic_pointer_cast<qarn::FighterMC>(get("owner_mc").toObject());
+    if (!owner) throw rt::ScriptError(className() + ": no owner_mc to follow");
+    return owner->getCurrentFrameCount();
+}
+
 Step CutScene::scaleCopy(double sx, double sy) const {
     return [this, sx, sy] {
         if (auto c = copy()) {
@@ -94,6 +118,7 @@ Step CutScene::showCopy(bool shown) const {
 Step CutScene::end() {
     return [this] {
         follower_.on(false);
+        ticker_.on(false);
         stop();
         if (auto up = parent()) up->removeChild(std::static_pointer_cast<rt::DisplayObject>(shared_from_this()));
     };

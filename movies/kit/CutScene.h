@@ -30,7 +30,14 @@
 //   the pause that something else ended); `releaseFight()` resumes it without the menu.
 // - The shakes go through the effect controller of side 1's current fighter, whichever
 //   side owns the scene: the shake moves the whole screen.
-// - `end()` ends the placement, stops and takes the scene off the screen.
+// - `followTicks()` holds the scene where it stands and from then on steps it one frame on
+//   every stage frame on which its owner's animation tick count (the fighter's clip
+//   stepper in the field `owner_mc`, set by whoever shows it) has changed: a cut-in that
+//   holds through a hit-stop and slows with the fighter. Without `owner_mc` the step fails
+//   before the hold, so the scene plays on by itself.
+// - `shine()` flashes the screen white through side 1's current fighter; `slowDown`
+//   slows the fight through the effect controller.
+// - `end()` ends the placement and the stepping, stops and takes the scene off the screen.
 // The copy is the first child named "mc"; without one the copy steps do nothing.
 #include <optional>
 #include <string>
@@ -68,16 +75,26 @@ protected:
     Step startShake(double powX, double powY) const;
     Step endShake() const;
     Step follow();
+    Step followTicks();
+    Step shine() const;
+    Step slowDown(double rate, int ms) const;
     Step scaleCopy(double sx, double sy) const;
     Step showCopy(bool shown) const;
     Step end();
 
 private:
     void placeCopy() const;
+    int ownerTicks() const;
 
     CutSceneCopy copy_;
     NumberField lowered_{*this, "FPS", 0};
     Watch follower_{*this, [this] { placeCopy(); }};
+    NumberField frameCount_{*this, "frameCount", 0};
+    Watch ticker_{*this, [this] {
+        const int ticks = ownerTicks();
+        if (ticks != frameCount_) nextFrame();
+        frameCount_ = ticks;
+    }};
 };
 
 // How the launching clip puts the copy in: at child `index` of the scene, its scale the

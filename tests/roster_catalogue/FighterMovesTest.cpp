@@ -60,7 +60,14 @@ protected:
     }
     // Plays one move from neutral; what went wrong, or nothing.
     std::string playMove(const std::string& label) {
-        if (!startAction(label))
+        // A fighter's own allies (summoned clones) strike by themselves: the hit-stop of
+        // one of their hits can swallow the start's one frame of input, so it is tried again.
+        bool started = startAction(label);
+        for (int retry = 0; retry < 3 && !started; ++retry) {
+            settle(120);
+            started = startAction(label);
+        }
+        if (!started)
             return label + ": the action machine did not start it (state " + std::to_string(me()->actionState) + ", label " +
                    this->label() + ", running " + machine().getCurAction().value_or("none") + ", hurt by " +
                    (me()->hurtHit ? me()->hurtHit->id : std::string("nothing")) + ", opponent " +
@@ -93,7 +100,9 @@ TEST_P(RosterMoves, EveryLabelPlaysToNeutralWithNoScriptFailure) {
     ASSERT_TRUE(clip()) << "no character clip";
     const auto held = heldLabels();
     size_t errorsBefore = scriptErrors().size();
-    for (const auto& l : clip()->labels()) {
+    // A copy: a move that changes form hands the fighter a new clip, and the old one goes.
+    const auto labels = clip()->labels();
+    for (const auto& l : labels) {
         ASSERT_TRUE(settle(900))
             << "not back in neutral before " << l.name << " (state " << me()->actionState << ", label " << label()
             << ", running " << machine().getCurAction().value_or("none") << ", in the air " << me()->isInAir

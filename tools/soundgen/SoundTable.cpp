@@ -159,6 +159,9 @@ std::vector<VoiceLine> SoundTable::voices() {
     const auto splash = [](double pitch) { return Voice{.pitch = pitch, .vowel1 = 900, .vowel2 = 2400, .breath = 0.9}; };
     // The energy-bar fighter: a massive man's low, grinding groan.
     const Voice boulder{.pitch = 84, .vowel1 = 440, .vowel2 = 780, .breath = 0.5};
+    // The puppet sage: an old man's dry, reedy voice.
+    const Voice sage{.pitch = 128, .vowel1 = 520, .vowel2 = 1500, .breath = 0.6};
+    const auto sageAt = [sage](double pitch) { return Voice{.pitch = pitch, .vowel1 = sage.vowel1, .vowel2 = sage.vowel2, .breath = sage.breath}; };
     // The summoned tiger: a low, rough growl.
     const Voice tiger{.pitch = 70, .vowel1 = 420, .vowel2 = 800, .breath = 0.7};
     return {
@@ -184,6 +187,22 @@ std::vector<VoiceLine> SoundTable::voices() {
         {"escalatingBarrageAssist", "water3", Gasp, splash(480)},
         {"escalatingBarrageAssist", "water4", Gasp, splash(540)},
         {"tigerSummonAssist", "snd_hurt1", Shout, tiger},
+        {"cloneSummonFighter", "snd_hurt", Gasp, sage},
+        {"cloneSummonFighter", "snd_fly", Shout, sage},
+        {"cloneSummonFighter", "snd_die", Wail, sage},
+        {"cloneSummonFighter", "k11", Gasp, sageAt(132)},
+        {"cloneSummonFighter", "k12", Gasp, sageAt(138)},
+        {"cloneSummonFighter", "k13", Shout, sageAt(126)},
+        {"cloneSummonFighter", "k14", Gasp, sageAt(144)},
+        {"cloneSummonFighter", "k21", Shout, sageAt(134)},
+        {"cloneSummonFighter", "k22", Gasp, sageAt(140)},
+        {"cloneSummonFighter", "k23", Shout, sageAt(122)},
+        {"cloneSummonFighter", "k24", Gasp, sageAt(148)},
+        {"cloneSummonFighter", "k31", Shout, sageAt(118)},
+        {"cloneSummonFighter", "k32", Shout, sageAt(124)},
+        {"cloneSummonFighter", "k33", Shout, sageAt(130)},
+        {"cloneSummonFighter", "wu1", Wail, sageAt(110)},
+        {"cloneSummonFighter", "wu2", Wail, sageAt(116)},
     };
 }
 
