@@ -18,7 +18,7 @@ void LoadQueue::run() {
     // A chain of loads (each started by the last one's end) takes a few links a frame, so
     // a loading screen of many small files is not a frame a file; jobs posted in the last
     // round wait for the next frame.
-    for (int round = 0; round < kRoundsPerFrame && !jobs_.empty(); ++round) {
+    for (int round = 0; round < roundsPerFrame_ && !jobs_.empty(); ++round) {
         auto jobs = std::move(jobs_);
         jobs_.clear();
         for (auto& job : jobs) {

@@ -324,14 +324,14 @@ TEST_P(CutInTest, ThePairsVersionOfTheRateLoopsUntilItsEndAndLeaves) {
         return frame() >= 110;
     }, 200));
     EXPECT_TRUE(shown.contains(GetParam() == 60 ? 19 : 9)) << "it plays";
-    // Drawn, it shows its veil over the whole screen under its slash.
+    EXPECT_FALSE(shown.contains(cutIn->totalFrames())) << "looping before its end";
+    ASSERT_TRUE(waitFor([&] { return cutIn->parent() == nullptr; }, 100)) << "it leaves after its end";
+    // Drawn, each frame shows its veil over the whole screen under its slash.
     cutIn->gotoAndStop(5);
     const auto& paths = cutIn->graphics.paths();
     ASSERT_GT(paths.size(), 1u);
     EXPECT_EQ(paths.front().fill.color, 0x181020u) << "the veil first";
     EXPECT_EQ(cutIn->graphics.bounds().width, 800);
-    EXPECT_FALSE(shown.contains(cutIn->totalFrames())) << "looping before its end";
-    ASSERT_TRUE(waitFor([&] { return cutIn->parent() == nullptr; }, 100)) << "it leaves after its end";
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, CutInTest, testing::Values(60, 30));

@@ -7,6 +7,7 @@
 
 #include "LoadingSupport.h"
 #include "data/EffectModel.h"
+#include "rt/LoadQueue.h"
 #include "state/GameLoadingState.h"
 #include "support/TraceCapture.h"
 
@@ -35,6 +36,11 @@ std::string status(const GameLoadingState& s) { return s.statusText()->text(); }
 // kinds in order, and one success after which the effect table can be built.
 TEST(GameLoading, ShippedStartUpReachesSuccessWithItsStatusLinesInOrder) {
     loadUIMovies();
+    // A link of the load chain a frame, so that every line the screen shows is sampled.
+    app().runtime().service<rt::LoadQueue>().setRoundsPerFrame(1);
+    struct Back {
+        ~Back() { app().runtime().service<rt::LoadQueue>().setRoundsPerFrame(8); }
+    } back;
     testsupport::TraceCapture log;
     auto screen = builtScreen();
     Outcome out;
