@@ -1,0 +1,17 @@
+#pragma once
+// The launch clips of the throws, rushes and slams, one family: "dcmc" plays in place,
+// "dm" and "dmm" put themselves behind every sprite of their layer and remove themselves at
+// frame 33; each shakes the screen at frame 2. "dmm" carries the hit "zh3bs1atm".
+#include "AttackClip.h"
+
+namespace intangibleFighter {
+
+enum class LaunchKind { InPlace, Behind, BehindWithHit };
+
+struct LaunchClip : kit::AttackClip {
+    RT_CLASS("intangibleFighter::LaunchClip")
+    LaunchClip() : LaunchClip(LaunchKind::InPlace) {}
+    explicit LaunchClip(LaunchKind kind);
+};
+
+}  // namespace intangibleFighter
