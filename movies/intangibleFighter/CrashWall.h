@@ -21,4 +21,10 @@ private:
     kit::Step crashMark(int value) const;
 };
 
+// One side as a symbol class of its own (`wall1`, `wall2`).
+template <WallSide S>
+struct CrashWallOf : CrashWall {
+    CrashWallOf() : CrashWall(S) {}
+};
+
 }  // namespace intangibleFighter

@@ -14,4 +14,10 @@ struct LaunchClip : kit::AttackClip {
     explicit LaunchClip(LaunchKind kind);
 };
 
+// One kind as a symbol class of its own ("dcmc", "dm", "dmm").
+template <LaunchKind K>
+struct LaunchClipOf : LaunchClip {
+    LaunchClipOf() : LaunchClip(K) {}
+};
+
 }  // namespace intangibleFighter
