@@ -1,6 +1,7 @@
 #include "DivingShurikenClip.h"
 
 #include "IntangibleInk.h"
+#include "IntangibleLook.h"
 
 namespace intangibleFighter {
 
@@ -16,7 +17,7 @@ DivingShurikenClip::DivingShurikenClip() : AttackClip(30) {
 
     hitBox("k31atm", 2, 15, {-18, -18, 36, 36});
     art.mark({.kind = Mark::Kind::Ring, .from = 2, .to = 15, .x = 0, .y = 0, .size = 20, .color = Ink::steel});
-    art.mark({.kind = Mark::Kind::Wind, .from = 2, .to = 15, .x = -20, .y = -20, .size = 40, .angle = 45, .color = Ink::mist});
+    art.mark({.kind = Mark::Kind::Wind, .from = 2, .to = 15, .x = -20, .y = -20, .size = 40, .angle = 45, .color = IntangibleLook::warpColor});
     art.underMark({.kind = Mark::Kind::Crack, .from = 16, .to = 28, .x = 0, .y = 0, .size = 40, .color = Ink::steel});
 }
 

@@ -1,6 +1,7 @@
 #include "HammerClip.h"
 
 #include "IntangibleInk.h"
+#include "IntangibleLook.h"
 
 namespace intangibleFighter {
 
@@ -17,7 +18,7 @@ HammerClip::HammerClip(HammerThrow how) : AttackClip(40) {
     hitBox("sbsatm", 2, 14, {-35, -35, 70, 70});
     hitBox("sbs2atm", 15, 22, {-40, -40, 80, 80});
     art.mark({.kind = Mark::Kind::Rock, .from = 2, .to = 22, .x = 0, .y = 0, .size = 44, .color = Ink::steel});
-    art.mark({.kind = Mark::Kind::Flame, .from = 15, .to = 22, .x = 0, .y = 0, .size = 60, .color = Ink::flame});
+    art.mark({.kind = Mark::Kind::Flame, .from = 15, .to = 22, .x = 0, .y = 0, .size = 60, .color = IntangibleLook::fireColor});
     art.underMark({.kind = Mark::Kind::Crack, .from = 23, .to = 38, .x = 0, .y = 0, .size = 90, .color = Ink::steel});
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "IntangibleInk.h"
+#include "IntangibleLook.h"
 #include "rt/Random.h"
 
 namespace intangibleFighter {
@@ -23,7 +24,7 @@ LobbedShurikenClip::LobbedShurikenClip() : AttackClip(49) {
     hitBox("zh3atm", 45, 47, {-18, -18, 36, 36});
     hitBox("zh31atm", 45, 47, {-14, -14, 28, 28});
     art.mark({.kind = Mark::Kind::Ring, .from = 2, .to = 16, .x = 0, .y = 0, .size = 22, .color = Ink::steel});
-    art.mark({.kind = Mark::Kind::Spark, .from = 45, .to = 47, .x = 0, .y = 0, .size = 30, .color = Ink::veil});
+    art.mark({.kind = Mark::Kind::Spark, .from = 45, .to = 47, .x = 0, .y = 0, .size = 30, .color = IntangibleLook::veilColor});
     art.underMark({.kind = Mark::Kind::Crack, .from = 17, .to = 40, .x = 0, .y = 0, .size = 40, .color = Ink::steel});
 }
 

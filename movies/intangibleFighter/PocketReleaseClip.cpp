@@ -1,6 +1,6 @@
 #include "PocketReleaseClip.h"
 
-#include "IntangibleInk.h"
+#include "IntangibleLook.h"
 #include "rt/DisplayObject.h"
 
 namespace intangibleFighter {
@@ -16,9 +16,9 @@ PocketReleaseClip::PocketReleaseClip() : OwnedClip(80) {
 
     hitBox("tk1atm", 61, 63, {-60, -140, 120, 140});
     hitBox("sw1atm", 75, 77, {-60, -140, 120, 140});
-    art.mark({.kind = Mark::Kind::Shadow, .from = 2, .to = 60, .x = 0, .y = 0, .size = 90, .color = Ink::veil});
-    art.mark({.kind = Mark::Kind::Blast, .from = 61, .to = 70, .x = 0, .y = -60, .size = 110, .color = Ink::veil});
-    art.mark({.kind = Mark::Kind::Blast, .from = 75, .to = 79, .x = 0, .y = -60, .size = 110, .color = Ink::veil});
+    art.mark({.kind = Mark::Kind::Shadow, .from = 2, .to = 60, .x = 0, .y = 0, .size = 90, .color = IntangibleLook::veilColor});
+    art.mark({.kind = Mark::Kind::Blast, .from = 61, .to = 70, .x = 0, .y = -60, .size = 110, .color = IntangibleLook::veilColor});
+    art.mark({.kind = Mark::Kind::Blast, .from = 75, .to = 79, .x = 0, .y = -60, .size = 110, .color = IntangibleLook::veilColor});
 }
 
 kit::Step PocketReleaseClip::letOut() const {

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "IntangibleInk.h"
+#include "IntangibleLook.h"
 #include "rt/Sprite.h"
 
 namespace intangibleFighter {
@@ -38,12 +39,12 @@ SummonScene::SummonScene() : CutScene(283, {.pose = "击飞_落", .marker = "XY"
     }
     // The pocket space's rift over the whole screen.
     art.underMark({.kind = Mark::Kind::Shadow, .from = 1, .to = 283, .x = 400, .y = 420, .size = 700, .color = Ink::ink});
-    art.underMark({.kind = Mark::Kind::Aura, .from = 7, .to = 240, .x = 400, .y = 300, .size = 320, .color = Ink::veil});
+    art.underMark({.kind = Mark::Kind::Aura, .from = 7, .to = 240, .x = 400, .y = 300, .size = 320, .color = IntangibleLook::veilColor});
     for (int from = 20; from < 220; from += 40)
         art.mark({.kind = Mark::Kind::Wind, .from = from, .to = from + 39, .x = 400, .y = 300, .size = 360, .angle = from * 3.0,
-                  .color = Ink::mist});
-    art.mark({.kind = Mark::Kind::Ring, .from = 150, .to = 216, .x = 400, .y = 300, .size = 200, .color = Ink::veil});
-    art.mark({.kind = Mark::Kind::Blast, .from = 212, .to = 240, .x = 400, .y = 300, .size = 260, .color = Ink::mist});
+                  .color = IntangibleLook::warpColor});
+    art.mark({.kind = Mark::Kind::Ring, .from = 150, .to = 216, .x = 400, .y = 300, .size = 200, .color = IntangibleLook::veilColor});
+    art.mark({.kind = Mark::Kind::Blast, .from = 212, .to = 240, .x = 400, .y = 300, .size = 260, .color = IntangibleLook::warpColor});
 }
 
 }  // namespace intangibleFighter

@@ -1,6 +1,7 @@
 #include "WoodHoldClip.h"
 
 #include "IntangibleInk.h"
+#include "IntangibleLook.h"
 #include "interfaces/BaseGameSprite.h"
 #include "rt/Sprite.h"
 
@@ -37,13 +38,13 @@ WoodHoldClip::WoodHoldClip() : OwnedClip(170) {
     hitBox("zhmzbsatm", 3, 5, {-50, -130, 100, 130});
     hitBox("zhmz1atm", 76, 78, {-50, -130, 100, 130});
     hitBox("zhmz11atm", 154, 156, {-50, -130, 100, 130});
-    art.mark({.kind = Mark::Kind::Rock, .from = 2, .to = 74, .x = 0, .y = -40, .size = 80, .color = Ink::wood});
-    art.mark({.kind = Mark::Kind::Petals, .from = 2, .to = 74, .x = 0, .y = -90, .size = 70, .color = Ink::leaf});
-    art.mark({.kind = Mark::Kind::Rock, .from = 92, .to = 152, .x = 0, .y = -40, .size = 80, .color = Ink::wood});
+    art.mark({.kind = Mark::Kind::Rock, .from = 2, .to = 74, .x = 0, .y = -40, .size = 80, .color = Ink::bark});
+    art.mark({.kind = Mark::Kind::Petals, .from = 2, .to = 74, .x = 0, .y = -90, .size = 70, .color = IntangibleLook::woodColor});
+    art.mark({.kind = Mark::Kind::Rock, .from = 92, .to = 152, .x = 0, .y = -40, .size = 80, .color = Ink::bark});
     for (int from = 96; from < 153; from += 14)
-        art.mark({.kind = Mark::Kind::Flame, .from = from, .to = from + 13, .x = 0, .y = -60, .size = 90, .color = Ink::flame});
+        art.mark({.kind = Mark::Kind::Flame, .from = from, .to = from + 13, .x = 0, .y = -60, .size = 90, .color = IntangibleLook::fireColor});
     for (int from : {75, 84, 153, 161})
-        art.mark({.kind = Mark::Kind::Shards, .from = from, .to = from + 6, .x = 0, .y = -60, .size = 90, .color = Ink::wood});
+        art.mark({.kind = Mark::Kind::Shards, .from = from, .to = from + 6, .x = 0, .y = -60, .size = 90, .color = Ink::bark});
 }
 
 kit::Step WoodHoldClip::grip(bool pose) {
