@@ -31,10 +31,11 @@ Mark rift(int from, int to, double size = 90) {
 }  // namespace
 
 MoveArt LaterMoveArt::seize() {
-    return {.poses = {{0, L::thrust()}, {6, L::summon()}, {21, L::summon()}, {22, L::fanCut()}, {27, L::stance()},
+    // The cut comes after frame 666 (24), where the attack key takes the swallow instead.
+    return {.poses = {{0, L::thrust()}, {6, L::summon()}, {24, L::summon()}, {25, L::fanCut()}, {30, L::stance()},
                       {34, L::thrust()}, {38, L::thrust()}, {46, L::stance()}},
-            .strikes = {fan("zh21bsatm", 22, 26), palm("zh22atm", 35, 37, 110, 90)},
-            .marks = {slash(22, 26, 30), {.kind = Mark::Kind::Blast, .from = 35, .to = 39, .x = 70, .y = -60, .size = 80, .color = 0x202030}},
+            .strikes = {fan("zh21bsatm", 25, 29), palm("zh22atm", 35, 37, 110, 90)},
+            .marks = {slash(25, 29, 30), {.kind = Mark::Kind::Blast, .from = 35, .to = 39, .x = 70, .y = -60, .size = 80, .color = 0x202030}},
             .underMarks = {{.kind = Mark::Kind::Aura, .from = 0, .to = 22, .x = 0, .y = -65, .size = 60, .color = L::veilColor}}};
 }
 

@@ -165,4 +165,85 @@ TEST_F(IntangibleMovesTest, TheSummonSceneRunsWithoutACopyOfAnOpponentWithNoClip
     noScriptErrors();
 }
 
+// Without a fresh down and skill at frame 624 the chain rush turns into the plain rush,
+// which seizes an opponent it reaches: tilted, held, the camera on the fighter, 5 qi; the
+// camera and the tilt are given back at the end.
+TEST_F(IntangibleMovesTest, ThePlainRushSeizesTheOpponentItReaches) {
+    ASSERT_NO_FATAL_FAILURE(fightIntangible());
+    opponentAt(160);
+    me()->qi = 0;
+    const double qi = me()->qi;
+    ASSERT_TRUE(startAction("招21"));
+    ASSERT_TRUE(waitFor([&] { return label() != "招21"; }, 20));
+    EXPECT_EQ(frame(), 602) << "no key: the plain rush";
+    EXPECT_EQ(field("zhao2times"), 1);
+    ASSERT_TRUE(waitFor([&] { return label() == "招22"; }, 40)) << "the rush reaches the opponent";
+    frames(1);
+    EXPECT_EQ(opponentClip()->rotation, 45);
+    EXPECT_GE(me()->qi, qi + 5);
+    ASSERT_TRUE(until(646));
+    EXPECT_EQ(field("zooom"), 1);
+    EXPECT_DOUBLE_EQ(ctrl()->gameState->camera->getZoom(), 3.5);
+    ASSERT_TRUE(until(679));
+    EXPECT_EQ(opponentClip()->rotation, 0);
+    EXPECT_EQ(field("zooom"), 0);
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 60));
+    noScriptErrors();
+}
+
+// The attack key held on frame 666 of the seize swallows the opponent into the pocket
+// space: hidden and carried for 60 animation ticks, then let out by the release clip.
+TEST_F(IntangibleMovesTest, TheSeizeSwallowsTheOpponentIntoThePocketSpace) {
+    ASSERT_NO_FATAL_FAILURE(fightIntangible());
+    opponentAt(160);
+    ASSERT_TRUE(startAction("招21"));
+    ASSERT_TRUE(waitFor([&] { return label() == "招22"; }, 60));
+    ASSERT_TRUE(until(665));
+    hold({"attack"});
+    ASSERT_TRUE(waitFor([&] { return label() != "招22"; }, 4));
+    release();
+    EXPECT_EQ(label(), "虚隙");
+    ASSERT_TRUE(waitFor([&] { return field("swx") == 1; }, 10)) << "the capture lands";
+    EXPECT_FALSE(opponentRoot()->visible);
+    EXPECT_TRUE(attackClip("pp"));
+    const double x = opponent()->x();
+    ASSERT_TRUE(waitFor([&] { return field("swx") == 0; }, 200));
+    EXPECT_TRUE(opponentRoot()->visible) << "let out after two seconds";
+    EXPECT_NEAR(opponent()->x(), x, 120) << "carried with the fighter, not thrown";
+    noScriptErrors();
+}
+
+// Holding attack only after frame 666 does not leave the seize.
+TEST_F(IntangibleMovesTest, AttackHeldAfterFrame666KeepsTheSeize) {
+    ASSERT_NO_FATAL_FAILURE(fightIntangible());
+    opponentAt(160);
+    ASSERT_TRUE(startAction("招21"));
+    ASSERT_TRUE(waitFor([&] { return label() == "招22"; }, 60));
+    ASSERT_TRUE(until(667));
+    hold({"attack"});
+    frames(6);
+    release();
+    EXPECT_EQ(label(), "招22");
+    noScriptErrors();
+}
+
+// The seize opens the pocket-space supers after a perfect dodge, the plain ones otherwise.
+class SeizeSupersTest : public IntangibleMovesTest, public testing::WithParamInterface<bool> {};
+INSTANTIATE_TEST_SUITE_P(DodgeState, SeizeSupersTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& i) { return i.param ? "AfterAPerfectDodge" : "Plain"; });
+
+TEST_P(SeizeSupersTest, TheSeizeOpensTheSupersOfTheDodgeState) {
+    const bool perfect = GetParam();
+    ASSERT_NO_FATAL_FAILURE(fightIntangible());
+    root()->set("VeilPro", perfect);
+    opponentAt(160);
+    ASSERT_TRUE(startAction("招21"));
+    ASSERT_TRUE(waitFor([&] { return label() == "招22"; }, 60));
+    ASSERT_TRUE(until(667));
+    const auto& action = *machine().getAction();
+    EXPECT_EQ(action.bisha, perfect ? "虚隙空间暴风乱舞" : "必杀1");
+    EXPECT_EQ(action.bishaUP, perfect ? "虚隙空间小手一拍" : "上必杀");
+    noScriptErrors();
+}
+
 }  // namespace
