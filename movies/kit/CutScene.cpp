@@ -127,6 +127,11 @@ void presentCutScene(const rt::MovieClipPtr& scene, const rt::MovieClip& opponen
     copy->scaleY = opponentClip.scaleY * how.scale;
     copy->rotation = how.rotation;
     scene->addChildAt(copy, std::clamp(how.index, 0, scene->numChildren()));
+    presentCutScene(scene);
+}
+
+void presentCutScene(const rt::MovieClipPtr& scene) {
+    if (!scene) throw rt::ScriptError("cut-scene: no scene to show");
     qarn::GameCtrl::I()->gameState->addChild(scene);
 }
 
@@ -135,8 +140,9 @@ Step presentCutScene(rt::DisplayObjectContainer& clip, std::string sceneName, co
         [&clip, sceneName, &opponent, how] {
             auto scene = std::dynamic_pointer_cast<rt::MovieClip>(clip.getChildByName(sceneName));
             auto other = std::dynamic_pointer_cast<rt::MovieClip>(opponent.resolve());
-            if (!other) throw rt::ScriptError("cut-scene: no opponent clip to copy");
-            presentCutScene(scene, *other, how);
+            if (other) return presentCutScene(scene, *other, how);
+            if (how.copyRequired) throw rt::ScriptError("cut-scene: no opponent clip to copy");
+            presentCutScene(scene);
         },
         {{Use::Kind::Child, sceneName}});
 }

@@ -49,10 +49,26 @@ Step FightScreenCalls::thirdChildShown() const {
     };
 }
 
-Step FightScreenCalls::targetShown() const {
-    return [this] {
-        if (auto shown = std::dynamic_pointer_cast<rt::DisplayObject>(fighter_.target.resolve())) shown->visible = true;
+Step FightScreenCalls::targetShown() const { return targetVisible(true); }
+
+Step FightScreenCalls::targetHidden() const { return targetVisible(false); }
+
+Step FightScreenCalls::targetVisible(bool on) const {
+    return [this, on] {
+        if (auto shown = std::dynamic_pointer_cast<rt::DisplayObject>(fighter_.target.resolve())) shown->visible = on;
     };
+}
+
+Step FightScreenCalls::zoom(double z) const {
+    return [this, z] { screen().camera->setZoom(z); };
+}
+
+Step FightScreenCalls::stageHidden() const {
+    return [this] { screen().getMap()->setVisible(false); };
+}
+
+Step FightScreenCalls::hudAlpha(double alpha) const {
+    return [this, alpha] { screen().gameUI->getUIDisplay()->alpha = alpha; };
 }
 
 }  // namespace kit
