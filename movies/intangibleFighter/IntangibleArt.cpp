@@ -82,6 +82,14 @@ MoveArt IntangibleArt::sweep(const std::string& box, int from, int to) {
             .marks = {{.kind = Mark::Kind::Wind, .from = from, .to = to + 2, .x = 40, .y = -55, .size = 70, .color = L::veilColor}}};
 }
 
+MoveArt IntangibleArt::rushThrough() {
+    return {.poses = {{0, L::stance()}, {3, L::dash()}, {11, L::dash()}, {15, L::spin()}, {21, L::backCut()}, {24, L::fanCut()},
+                      {30, L::fanCut()}, {46, L::stance()}},
+            .strikes = {fan("kkbsatm", 15, 21, 110, 70), fan("k6atm", 23, 26)},
+            .marks = {{.kind = Mark::Kind::Wind, .from = 15, .to = 22, .x = 40, .y = -55, .size = 70, .color = L::veilColor},
+                      arc(23, 27, 20, L::warpColor, 80)}};
+}
+
 MoveArt IntangibleArt::summon(int length, uint32_t color) {
     return {.poses = {{0, L::stance()}, {4, L::summon()}, {length - 6, L::summon()}, {length, L::stance()}},
             .underMarks = {{.kind = Mark::Kind::Aura, .from = 4, .to = length - 6, .x = 0, .y = -65, .size = 55, .color = color}}};

@@ -22,6 +22,8 @@ struct IntangibleArt {
     static kit::MoveArt backLeap(const std::string& box, int from, int to);
     static kit::MoveArt dive(const std::string& box, int from, int to);
     static kit::MoveArt thrust(const std::string& box, int from, int to, uint32_t color);
+    // "砍6": the stone sweep "kkbsatm" and the carrying final cut "k6atm".
+    static kit::MoveArt rushThrough();
     static kit::MoveArt sweep(const std::string& box, int from, int to);
     static kit::MoveArt summon(int length, uint32_t color);
     static kit::MoveArt rise();

@@ -160,18 +160,22 @@ void IntangibleClip::greyUntilLeft() {
 
 void IntangibleClip::woodRequest() {
     if (rootFlag("woodhit")) {
-        auto owner = movie();
-        if (!owner || !owner->space()) throw rt::ScriptError(className() + ": no movie to make the wood hold from");
-        auto wood = std::dynamic_pointer_cast<rt::DisplayObject>(owner->space()->getDefinition("WoodHit")->newInstance());
-        if (!wood) throw rt::ScriptError(className() + ": the symbol WoodHit is no clip");
-        wood->name = "WoodHit";
-        addChild(wood);
-        set("woodHit", rt::Value(rt::ObjectPtr(wood)));
-        machine.ref().call("addAttacker",
-                           {std::string("WoodHit"), kit::Launch{.x = kit::atTarget(0), .y = kit::atTarget(0), .gravity = false}.options()});
+        makeWoodHold(0);
         home.put("woodhit", false);
     }
     if (currentLabel() != "砍技2") WoodWJhit.on(false);
+}
+
+void IntangibleClip::makeWoodHold(double dy) {
+    auto owner = movie();
+    if (!owner || !owner->space()) throw rt::ScriptError(className() + ": no movie to make the wood hold from");
+    auto wood = std::dynamic_pointer_cast<rt::DisplayObject>(owner->space()->getDefinition("WoodHit")->newInstance());
+    if (!wood) throw rt::ScriptError(className() + ": the symbol WoodHit is no clip");
+    wood->name = "WoodHit";
+    addChild(wood);
+    set("woodHit", rt::Value(rt::ObjectPtr(wood)));
+    machine.ref().call("addAttacker",
+                       {std::string("WoodHit"), kit::Launch{.x = kit::atTarget(0), .y = kit::atTarget(dy), .gravity = false}.options()});
 }
 
 void IntangibleClip::tiltTarget(double degrees) const {

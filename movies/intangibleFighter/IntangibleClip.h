@@ -1,9 +1,9 @@
 #pragma once
 // The intangible fighter's character clip (`mc` of its root): every pose and move on one
 // timeline of 1960 frames, which the engine's action machine jumps between labels and
-// steps one frame per animation tick. Frames 1 to 599 (the set-up, movement, the attack
+// steps one frame per animation tick. Frames 1 to 601 (the set-up, movement, the attack
 // chain, the wood skill and the warp slam) are written in IntangibleFirstMoves.cpp; frames
-// 600 on (rush and seize, the pocket-space follow-ups, skills, supers, the ultimate, the
+// 602 on (rush and seize, the pocket-space follow-ups, skills, supers, the ultimate, the
 // summon and the round frames) by `laterMoves`, in IntangibleLaterMoves.cpp.
 //
 // What the frames share lives here. Frame 1 builds the grey colour matrix `colorMat`, sets
@@ -48,10 +48,10 @@ public:
 
     static constexpr int TOTAL_FRAMES = 1960;
     // The voice symbols of the hurts, the intangibility's bank 12 and the moves of frames
-    // 1 to 599.
+    // 1 to 601.
     static constexpr std::array VOICES{"hurt1", "hurt2", "hurt3", "hurt4", "hurt5", "die",  "die1", "xuhua1", "xuhua2",
                                        "xuhua3", "xuhua4", "xuhua5", "k6",   "k61",   "k62", "k63",  "k64",    "zh3",
-                                       "zh31"};
+                                       "zh31",  "zh2",   "zh21",   "zh22"};
 
     // `$self_main` and `main`: the fighter's own game sprite, or none outside the fight.
     qarn::GameSpritePtr selfMain() const;
@@ -61,7 +61,7 @@ public:
     kit::Veil veil{*this};
 
 protected:
-    // The moves of frames 600 to 1960 (IntangibleLaterMoves.cpp).
+    // The moves of frames 602 to 1960 (IntangibleLaterMoves.cpp).
     void laterMoves();
 
     // Steps of the frame tables.
@@ -103,6 +103,8 @@ protected:
     kit::NumberField isOnWood{home, "isOnWood"};
     kit::NumberField zhao2times{home, "zhao2times"};
     kit::NumberField WoodHuo{home, "WoodHuo"};
+    // The slam's choice: 1 the quick slam, 0 the seizing slam.
+    kit::NumberField xuorshi{*this, "xuorshi", 0};
 
     kit::Watch tishi{*this, [this] { pocketWatch(); }};
     kit::Watch toshi{*this, [this] { pocketHold(); }};
@@ -119,8 +121,15 @@ protected:
     std::shared_ptr<rt::ColorMatrixFilter> colorMat;
 
 private:
-    // Frames 1 to 599 (IntangibleFirstMoves.cpp).
+    // Frames 1 to 601 (IntangibleFirstMoves.cpp): movement, the chain, the wood skill and
+    // the warp slam.
     void firstMoves();
+    void chainMoves();
+    void woodMoves();
+    void slamMoves();
+    // A new wood hold "WoodHit" on the opponent, `dy` px below its feet (negative: above),
+    // kept in `woodHit`.
+    void makeWoodHold(double dy);
     // Frame 1's set-up.
     kit::Step setUp();
 

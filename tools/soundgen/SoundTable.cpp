@@ -155,6 +155,8 @@ std::vector<VoiceLine> SoundTable::voices() {
     const Voice storm{.pitch = 140, .vowel1 = 560, .vowel2 = 980, .breath = 0.45};
     // The knockout-blow fighter: a big man's deep, rough grunt.
     const Voice brute{.pitch = 96, .vowel1 = 480, .vowel2 = 860, .breath = 0.55};
+    // The intangible fighter: a light, airy voice, breath over the tone.
+    const Voice elm{.pitch = 150, .vowel1 = 700, .vowel2 = 1250, .breath = 0.6};
     // The tide caller's waves: breathy splashes, each a little higher than the last.
     const auto splash = [](double pitch) { return Voice{.pitch = pitch, .vowel1 = 900, .vowel2 = 2400, .breath = 0.9}; };
     // The summoned tiger: a low, rough growl.
@@ -175,6 +177,28 @@ std::vector<VoiceLine> SoundTable::voices() {
         {"batFighter", "victory23", Shout, {.pitch = 126, .vowel1 = 580, .vowel2 = 1000, .breath = 0.5}},
         {"wallCrashFighter", "snd_hurt1", Gasp, storm},
         {"knockoutFighter", "snd_hurt2", Shout, brute},
+        {"intangibleFighter", "hurt1", Gasp, elm},
+        {"intangibleFighter", "hurt2", Gasp, elm},
+        {"intangibleFighter", "hurt3", Shout, elm},
+        {"intangibleFighter", "hurt4", Shout, elm},
+        {"intangibleFighter", "hurt5", Shout, elm},
+        {"intangibleFighter", "die", Wail, elm},
+        {"intangibleFighter", "die1", Wail, elm},
+        {"intangibleFighter", "xuhua1", Gasp, elm},
+        {"intangibleFighter", "xuhua2", Gasp, elm},
+        {"intangibleFighter", "xuhua3", Gasp, elm},
+        {"intangibleFighter", "xuhua4", Gasp, elm},
+        {"intangibleFighter", "xuhua5", Gasp, elm},
+        {"intangibleFighter", "k6", Shout, elm},
+        {"intangibleFighter", "k61", Shout, elm},
+        {"intangibleFighter", "k62", Shout, elm},
+        {"intangibleFighter", "k63", Shout, elm},
+        {"intangibleFighter", "k64", Shout, elm},
+        {"intangibleFighter", "zh3", Shout, elm},
+        {"intangibleFighter", "zh31", Gasp, elm},
+        {"intangibleFighter", "zh2", Shout, elm},
+        {"intangibleFighter", "zh21", Shout, elm},
+        {"intangibleFighter", "zh22", Gasp, elm},
         {"escalatingBarrageAssist", "water1", Gasp, splash(380)},
         {"escalatingBarrageAssist", "water2", Gasp, splash(430)},
         {"escalatingBarrageAssist", "water3", Gasp, splash(480)},
