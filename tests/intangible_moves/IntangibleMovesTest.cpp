@@ -246,4 +246,89 @@ TEST_P(SeizeSupersTest, TheSeizeOpensTheSupersOfTheDodgeState) {
     noScriptErrors();
 }
 
+// The rush of the super that reaches the opponent turns into the flurry, whose loop runs
+// exactly twice; while intangible the rush is the passing one with its own super screen.
+TEST_F(IntangibleMovesTest, TheRushingSuperTurnsIntoAFlurryThatLoopsTwice) {
+    ASSERT_NO_FATAL_FAILURE(fightIntangible());
+    opponentAt(200);
+    ASSERT_TRUE(startAction("必杀"));
+    ASSERT_TRUE(waitFor([&] { return label() == "必杀1"; }, 120)) << "the rush reaches the opponent";
+    int loops = 0;
+    for (int i = 0; i < 400 && label() != "站立"; ++i) {
+        const int before = frame();
+        frames(1);
+        if (frame() == 1350 && before != 1350) ++loops;
+    }
+    EXPECT_EQ(loops, 2);
+    EXPECT_EQ(label(), "站立");
+    noScriptErrors();
+}
+
+TEST_F(IntangibleMovesTest, TheRushingSuperWhileIntangiblePassesThrough) {
+    ASSERT_NO_FATAL_FAILURE(fightIntangible());
+    root()->set("Veil", true);
+    ASSERT_TRUE(startAction("必杀"));
+    ASSERT_TRUE(waitFor([&] { return frame() >= 1297; }, 20));
+    EXPECT_EQ(label(), "必杀0");
+    noScriptErrors();
+}
+
+// The up super throws three hammers and puts the fighter past the opponent and above it,
+// to its right when the opponent stands near the stage's left edge.
+TEST_F(IntangibleMovesTest, TheUpSuperThrowsThreeHammersFromPastTheOpponent) {
+    ASSERT_NO_FATAL_FAILURE(fightIntangible());
+    me()->direct(-1);
+    me()->x(400);
+    opponent()->x(ctrl()->gameState->getMap()->left + 100);
+    frames(1);
+    ASSERT_TRUE(startAction("上必杀"));
+    ASSERT_TRUE(until(1439));
+    EXPECT_NEAR(me()->x(), opponent()->x() + 135, 1);
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 120));
+    EXPECT_EQ(attackersNamed("tz"), 3);
+    noScriptErrors();
+}
+
+// The hand clap: with the choice never set it takes its own ending at 818, whose final
+// blow gets 250 or, on a quarter of the draws, 375.
+TEST_F(IntangibleMovesTest, TheHandClapTakesItsOwnEndingAndSetsItsFinalBlow) {
+    ASSERT_NO_FATAL_FAILURE(fightIntangible());
+    opponentAt(120);
+    ASSERT_TRUE(startAction("虚隙空间小手一拍"));
+    ASSERT_TRUE(waitFor([&] { return frame() > 818; }, 200));
+    EXPECT_EQ(label(), "虚隙空间小手一拍show");
+    ASSERT_TRUE(until(954, 400));
+    const double draw = clip()->get("randomNum").toNumber();
+    EXPECT_EQ(attack("swbsarm1").power, draw < 0.25 ? 375 : 250);
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 200));
+    EXPECT_EQ(ctrl()->gameState->gameUI->getUIDisplay()->alpha, 1) << "the HUD is back";
+    EXPECT_TRUE(opponentRoot()->visible);
+    noScriptErrors();
+}
+
+// The storm hides the stage and the HUD and gives both back; cut short before frame 820
+// it leaves its choice standing, so that the next hand clap plays the storm.
+TEST_F(IntangibleMovesTest, TheStormGivesBackStageAndHudAndACutShortStormTurnsTheNextClap) {
+    ASSERT_NO_FATAL_FAILURE(fightIntangible());
+    opponentAt(120);
+    ASSERT_TRUE(startAction("虚隙空间暴风乱舞"));
+    ASSERT_TRUE(until(819, 200));
+    EXPECT_FALSE(ctrl()->gameState->getMap()->mapLayer->visible);
+    ASSERT_TRUE(until(821, 20));
+    EXPECT_EQ(ctrl()->gameState->gameUI->getUIDisplay()->alpha, 0);
+    EXPECT_EQ(field("VeilBS_Choose"), 0);
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 300));
+    EXPECT_TRUE(ctrl()->gameState->getMap()->mapLayer->visible);
+    EXPECT_EQ(ctrl()->gameState->gameUI->getUIDisplay()->alpha, 1);
+
+    ASSERT_TRUE(startAction("虚隙空间暴风乱舞"));
+    ASSERT_TRUE(until(760, 40));
+    machine().idle();
+    frames(2);
+    ASSERT_TRUE(startAction("虚隙空间小手一拍"));
+    ASSERT_TRUE(waitFor([&] { return frame() >= 819; }, 200));
+    EXPECT_EQ(label(), "虚隙空间") << "the clap plays the storm";
+    noScriptErrors();
+}
+
 }  // namespace
