@@ -25,8 +25,8 @@ WoodHoldClip::WoodHoldClip() : OwnedClip(170) {
     at(82, attacker.removeSelf());
     at(84, letGo());
     at(91, attacker.removeSelf());
-    at(96, attacker.ownerFighter.loseHp(5), onWood(2));
-    at({103, 110, 118, 127, 134, 143, 150}, attacker.ownerFighter.loseHp(5));
+    at(96, burn(), onWood(2));
+    at({103, 110, 118, 127, 134, 143, 150}, burn());
     at(153, letGo());
     at(160, attacker.removeSelf());
     at(161, letGo());
@@ -63,6 +63,14 @@ kit::Step WoodHoldClip::letGo() {
 }
 
 kit::Step WoodHoldClip::onWood(int state) const { return setOwnerField("isOnWood", state); }
+
+kit::Step WoodHoldClip::burn() const {
+    return [this] {
+        if (!launched()) return;
+        if (auto target = std::dynamic_pointer_cast<qarn::BaseGameSprite>(attacker.ownerFighter.targetSprite.resolve()))
+            target->loseHp(5);
+    };
+}
 
 void WoodHoldClip::forcePose() const {
     if (qczq_ > 0) kit::EngineRef(attacker.ownerFighter.target, "$mc_ctrler").call("gotoAndStop", {"被打"});

@@ -22,6 +22,8 @@ private:
     kit::Step grip(bool pose);
     kit::Step letGo();
     kit::Step onWood(int state) const;
+    // The opponent loses 5 HP, its defence applied.
+    kit::Step burn() const;
     void forcePose() const;
 
     kit::NumberField qczq_{*this, "qczq", 0};

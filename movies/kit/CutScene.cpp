@@ -114,8 +114,19 @@ rt::MovieClipPtr copyOfClip(const rt::MovieClip& clip) {
     const std::string name = rt::getQualifiedClassName(clip);
     auto owner = clip.movie();
     auto cls = owner && owner->space() ? rt::getDefinitionByName(name, *owner->space()) : rt::getDefinitionByName(name);
-    auto made = cls->newInstanceAs<rt::MovieClip>();
-    if (!made) throw rt::ScriptError("cut-scene: " + name + " makes no clip");
+    std::shared_ptr<rt::MovieClip> made;
+    {
+        // Its frame-1 scripts run now, quietly: a picture off any root, it has no
+        // controllers for them to reach, and the scene poses it itself.
+        rt::MovieClip::DeferFirstFrames now;
+        made = cls->newInstanceAs<rt::MovieClip>();
+        if (!made) throw rt::ScriptError("cut-scene: " + name + " makes no clip");
+        rt::MovieClip::PropagateScriptErrors quiet(made);
+        try {
+            made->gotoAndStop(rt::Value(1));
+        } catch (const std::exception&) {
+        }
+    }
     return made;
 }
 

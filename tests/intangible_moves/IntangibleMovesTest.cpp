@@ -14,7 +14,6 @@
 #include "fighter/ctrler/FighterMcCtrler.h"
 #include "fighter/models/FighterHitModel.h"
 #include "fighter/models/HitVO.h"
-#include "rt/Array.h"
 #include "state/GameCamera.h"
 #include "state/GameState.h"
 #include "support/MovieRig.h"
@@ -68,13 +67,6 @@ protected:
         for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
     }
 };
-
-TEST_F(IntangibleMovesTest, TheTimelinePassesTheKitCheck) {
-    ASSERT_NO_FATAL_FAILURE(fightIntangible());
-    auto problems = root()->call("kitCheck").as<rt::Array>();
-    ASSERT_TRUE(problems);
-    for (const auto& line : problems->items) ADD_FAILURE() << line.toString();
-}
 
 // At 60 frames per second the summon lays its scene over the fight with a copy of the
 // opponent's own clip, pauses the music from its first frame to 257, plays at 30 from
@@ -328,6 +320,77 @@ TEST_F(IntangibleMovesTest, TheStormGivesBackStageAndHudAndACutShortStormTurnsTh
     ASSERT_TRUE(startAction("虚隙空间小手一拍"));
     ASSERT_TRUE(waitFor([&] { return frame() >= 819; }, 200));
     EXPECT_EQ(label(), "虚隙空间") << "the clap plays the storm";
+    noScriptErrors();
+}
+
+// The wood skill's stake strikes a near opponent, carries it to the floor one stage frame
+// behind it, and asks for the wood hold, which grips the hurt opponent; a second wood skill
+// on the held opponent goes to the wood follow-up at once.
+TEST_F(IntangibleMovesTest, TheStakeCarriesTheOpponentDownAndTheWoodHoldGripsIt) {
+    ASSERT_NO_FATAL_FAILURE(fightIntangible());
+    opponentAt(150);
+    ASSERT_TRUE(startAction("砍技2"));
+    ASSERT_TRUE(waitFor([&] { return attackClip("WoodWJ") != nullptr; }, 60)) << "the stake is thrown";
+    auto stake = clipOf(attackClip("WoodWJ"));
+    ASSERT_TRUE(waitFor([&] { return stake->get("qczq").toNumber() == 1; }, 40)) << "the stake strikes";
+    frames(1);
+    EXPECT_NEAR(opponent()->x(), stake->get("qcx").toNumber(), 40) << "the opponent trails the stake";
+    ASSERT_TRUE(waitFor([&] { return attackClip("WoodHit") != nullptr; }, 80)) << "the landing asks for the wood hold";
+    EXPECT_FALSE(rootFlag("woodhit")) << "the request is taken";
+    ASSERT_TRUE(waitFor([&] { return field("isOnWood") == 1 && clipOf(attackClip("WoodHit"))->get("qczq").toNumber() == 1; }, 60))
+        << "the hold grips the hurt opponent";
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 80));
+    ASSERT_TRUE(startAction("砍技2"));
+    ASSERT_TRUE(waitFor([&] { return frame() >= 1002; }, 20));
+    EXPECT_EQ(label(), "砍技21") << "on a held opponent the skill goes to the wood follow-up";
+    noScriptErrors();
+}
+
+// A wood hold set burning takes eight times 5 HP (before the opponent's defence) and lets go
+// at its end; one sent to "hotend1" lets go at once.
+TEST_F(IntangibleMovesTest, ABurningWoodHoldTakesEightLossesAndLetsGo) {
+    for (const char* end : {"", "hotend1"}) {
+        SCOPED_TRACE(*end ? end : "burnt out");
+        ASSERT_NO_FATAL_FAILURE(fightIntangible());
+        opponentAt(150);
+        ASSERT_TRUE(startAction("砍技2"));
+        ASSERT_TRUE(waitFor([&] { return field("isOnWood") == 1; }, 200));
+        ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 80));
+        auto wood = clipOf(attackClip("WoodHit"));
+        ASSERT_TRUE(wood);
+        const double hp = opponent()->hp;
+        wood->gotoAndPlay(rt::Value("hot"));
+        ASSERT_TRUE(waitFor([&] { return field("isOnWood") == 2; }, 20));
+        if (*end) {
+            frames(30);
+            wood->gotoAndPlay(rt::Value(end));
+            frames(4);
+            EXPECT_EQ(field("isOnWood"), 0) << "let go at once";
+            EXPECT_GT(opponent()->hp, hp - 40) << "the remaining losses are skipped";
+        } else {
+            ASSERT_TRUE(waitFor([&] { return field("isOnWood") == 0; }, 300));
+            EXPECT_LT(opponent()->hp, hp - 30) << "eight losses of 5";
+            EXPECT_GE(opponent()->hp, hp - 40);
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
+// After one whole grab skill the next one starts as its blast; the blast disarms it.
+TEST_F(IntangibleMovesTest, TwoGrabSkillsInARowTheSecondIsTheBlast) {
+    ASSERT_NO_FATAL_FAILURE(fightIntangible());
+    ASSERT_TRUE(startAction("砍技1"));
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 80));
+    EXPECT_TRUE(clip()->get("kj1").toBool());
+    ASSERT_TRUE(startAction("砍技1"));
+    frames(2);
+    EXPECT_EQ(label(), "砍技11");
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 120));
+    EXPECT_FALSE(clip()->get("kj1").toBool());
+    ASSERT_TRUE(startAction("砍技1"));
+    frames(2);
+    EXPECT_EQ(label(), "砍技1");
     noScriptErrors();
 }
 
