@@ -394,4 +394,68 @@ TEST_F(IntangibleMovesTest, TwoGrabSkillsInARowTheSecondIsTheBlast) {
     noScriptErrors();
 }
 
+// The neutral special lobs three shuriken on three frames, each on an arc of its own draw;
+// while intangible it is the warp slam instead.
+TEST_F(IntangibleMovesTest, TheNeutralSpecialLobsThreeShurikenOrWarpsWhileIntangible) {
+    ASSERT_NO_FATAL_FAILURE(fightIntangible());
+    ASSERT_TRUE(startAction("招1"));
+    ASSERT_TRUE(until(1092));
+    EXPECT_EQ(attackersNamed("WUslj"), 3);
+    for (const auto& sp : ctrl()->gameState->getGameSprites()) {
+        auto a = std::dynamic_pointer_cast<qarn::FighterAttacker>(sp);
+        if (!a || a->getDisplay()->name != "WUslj") continue;
+        auto c = clipOf(a);
+        EXPECT_GE(c->get("A").toNumber(), 16);
+        EXPECT_LE(c->get("A").toNumber(), 24);
+        EXPECT_GE(c->get("B").toNumber(), 26);
+        EXPECT_LE(c->get("B").toNumber(), 34);
+    }
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 120));
+    root()->set("Veil", true);
+    ASSERT_TRUE(startAction("招1"));
+    ASSERT_TRUE(waitFor([&] { return label() != "招1"; }, 20));
+    EXPECT_EQ(label(), "招30");
+    noScriptErrors();
+}
+
+// The ultimate's grab hides the opponent it catches and turns into the summon; a missed
+// grab shows the opponent again and ends in neutral.
+TEST_F(IntangibleMovesTest, TheUltimatesGrabTurnsIntoTheSummonOnlyWhenItCatches) {
+    ASSERT_NO_FATAL_FAILURE(fightIntangible());
+    auto game = rt::make<qarn::MainGame>();
+    game->setFPS(30);
+    opponentAt(150);
+    ASSERT_TRUE(startAction("超必杀"));
+    ASSERT_TRUE(waitFor([&] { return frame() >= 1587 || label() != "超必杀"; }, 400));
+    ASSERT_TRUE(waitFor([&] { return label() != "超必杀"; }, 10));
+    EXPECT_EQ(label(), "超必杀1");
+    EXPECT_FALSE(opponentRoot()->visible) << "hidden from the catch";
+    ASSERT_TRUE(waitFor([&] { return scene() != nullptr; }, 60));
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 900));
+    EXPECT_TRUE(opponentRoot()->visible);
+
+    opponent()->x(me()->x() + 700);
+    frames(1);
+    ASSERT_TRUE(startAction("超必杀"));
+    ASSERT_TRUE(waitFor([&] { return label() != "超必杀"; }, 400));
+    EXPECT_EQ(label(), "站立") << "a miss ends in neutral";
+    EXPECT_TRUE(opponentRoot()->visible);
+    noScriptErrors();
+}
+
+// A won round clears the intangibility's cool-down and colour request; a summon that left
+// the opponent at 1 HP or less picks the win line of bank 151 and clears the mark.
+TEST_F(IntangibleMovesTest, TheWinClearsTheCoolDownAndTakesTheSummonsLine) {
+    ASSERT_NO_FATAL_FAILURE(fightIntangible());
+    root()->set("VeilCD", true);
+    root()->set("clearVeil", true);
+    root()->set("isDie", true);
+    play("胜利");
+    ASSERT_TRUE(until(1869));
+    EXPECT_FALSE(rootFlag("VeilCD"));
+    EXPECT_FALSE(rootFlag("clearVeil"));
+    EXPECT_FALSE(rootFlag("isDie")) << "the special line clears the mark";
+    noScriptErrors();
+}
+
 }  // namespace
