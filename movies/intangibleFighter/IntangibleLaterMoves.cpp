@@ -1,7 +1,10 @@
 // The intangible fighter's moves from frame 600 on: the rush and the seize, the
 // pocket-space follow-ups and supers, the skills and the neutral special, the supers, the
 // ultimate with its summon cut-scene, and the round frames.
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "BurnClip.h"
 #include "CutScene.h"
@@ -18,7 +21,7 @@
 #include "StakeClip.h"
 #include "SummonScene.h"
 #include "WarpClip.h"
-#include "ctrl/game_ctrls/GameCtrl.h"
+#include "Watch.h"
 #include "data/EffectModel.h"
 #include "fighter/models/FighterHitModel.h"
 #include "fighter/models/HitVO.h"
@@ -91,6 +94,18 @@ void IntangibleClip::laterMoves() {
     };
     const auto ownFlag = [this](std::string name) -> Test {
         return [this, name = std::move(name)] { return get(name).toBool(); };
+    };
+
+    // A run cut short before its own restoring frames gives back what it took: a watch,
+    // armed by the run, that restores once the clip shows none of the run's labels.
+    const auto restoreOnLeaving = [this](std::vector<std::string> run, Step restore) -> Step {
+        auto watch = std::make_shared<std::unique_ptr<kit::Watch>>();
+        *watch = std::make_unique<kit::Watch>(*this, [this, run = std::move(run), restore = std::move(restore), w = watch.get()] {
+            if (std::ranges::find(run, currentLabel()) != run.end()) return;
+            (*w)->on(false);
+            restore();
+        });
+        return [watch] { (*watch)->on(true); };
     };
 
     // The points the opponent is carried to and held at.
@@ -173,6 +188,10 @@ void IntangibleClip::laterMoves() {
     const Step hideInSpace = seq(tilt(0), Bugreduce.stop());
     const Step entering = seq(hideInSpace, [this] { if (home.read("VeilBS_Choose").toNumber() != 1) home.put("VeilBS_Choose", 0); },
                               effect.endBisha());
+    // Knocked out of a pocket-space super, the fighter still gives back the HUD and the stage.
+    const Step giveBackView = restoreOnLeaving({"虚隙空间暴风乱舞", "虚隙空间小手一拍", "虚隙空间暴风乱舞1", "虚隙空间小手一拍1", "虚隙空间",
+                                                "虚隙空间小手一拍show"},
+                                               seq(view.hudAlpha(1), view.stageShown()));
     const Step plunge = seq(effect.slowDown(0.2), effect.shake(9, 6), effect.shine(0xFF0000), view.targetHidden());
     move("虚隙空间暴风乱舞", 751, M::storm()).enters("虚隙空间小手一拍", 752).enters("虚隙空间暴风乱舞1", 786)
         .enters("虚隙空间小手一拍1", 787).enters("虚隙空间", 789)
@@ -183,7 +202,7 @@ void IntangibleClip::laterMoves() {
         .at(786, rootSet("VeilBS_Choose", 1))
         .at(787, entering)
         .at(788, plunge)
-        .at(817, view.stageHidden())
+        .at(817, view.stageHidden(), giveBackView)
         .at(818, unless([this] { return home.read("VeilBS_Choose").toNumber() == 1; }, machine.gotoAndPlay("虚隙空间小手一拍show")))
         .at(819, view.focusTarget(3.5))
         .at(820, rootSet("VeilBS_Choose", 0), holdAtPoint, view.targetHidden(), view.hudAlpha(0), machine.addAttacker(space, still))
@@ -198,7 +217,7 @@ void IntangibleClip::laterMoves() {
         .at(897, neutral);
     move("虚隙空间小手一拍show", 899, M::clap())
         .at(899, holdAtPoint, machine.addAttacker(space, still))
-        .at(900, view.focusTarget(5.5), view.hudAlpha(0))
+        .at(900, view.focusTarget(5.5), view.hudAlpha(0), giveBackView)
         .at(905, view.targetShown())
         .at(936, view.targetHidden())
         .at(941, view.zoom(3))
@@ -253,7 +272,8 @@ void IntangibleClip::laterMoves() {
         .at(1040, when(both(fighter.justHit("kj21", true), woodHeld), sendAttacker("WoodHit", "hot")), effect.shake(3, 4))
         .at(1047, when(both(fighter.justHit("kj21", true), woodHeld), sendAttacker("WoodHit", "hot")))
         .at(1051, machine.dampingPercent(0.05, 0.05))
-        .at(1052, [this, woodBurning] { attackOf(fighter, "kj22").hurtType = woodBurning() ? 0 : 1; }, burningEffect(false))
+        .at(1052, [this, woodBurning] { attackOf(fighter, "kj22").hurtType = woodBurning() ? 0 : 1; }, burningEffect(false),
+            restoreOnLeaving({"砍技21", "砍技22", "砍技222", "砍技22touch"}, burningEffect(true)))
         .at(1053, machine.movePercent(-0.3, -0.05), machine.dampingPercent(0, 0.03), machine.isApplyG(true))
         .at(1057, machine.setTouchFloor("砍技22touch", true), burningEffect(true))
         .at(1075, machine.endAct())

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/MainGame.h"
+#include "data/EffectModel.h"
+#include "data/EffectVO.h"
 #include "ctrl/SoundCtrl.h"
 #include "ctrl/game_ctrls/GameCtrl.h"
 #include "data/TeamVO.h"
@@ -455,6 +457,33 @@ TEST_F(IntangibleMovesTest, TheWinClearsTheCoolDownAndTakesTheSummonsLine) {
     EXPECT_FALSE(rootFlag("VeilCD"));
     EXPECT_FALSE(rootFlag("clearVeil"));
     EXPECT_FALSE(rootFlag("isDie")) << "the special line clears the mark";
+    noScriptErrors();
+}
+
+// Runs cut short before their restoring frames still give back what they took: the HUD
+// and the stage of a pocket-space super, the burning effect of fire hits of the wood
+// follow-up.
+TEST_F(IntangibleMovesTest, ACutShortStormGivesBackTheHudAndTheStage) {
+    ASSERT_NO_FATAL_FAILURE(fightIntangible());
+    opponentAt(120);
+    ASSERT_TRUE(startAction("虚隙空间暴风乱舞"));
+    ASSERT_TRUE(until(830, 200));
+    ASSERT_EQ(ctrl()->gameState->gameUI->getUIDisplay()->alpha, 0);
+    machine().idle();
+    frames(2);
+    EXPECT_EQ(ctrl()->gameState->gameUI->getUIDisplay()->alpha, 1);
+    EXPECT_TRUE(ctrl()->gameState->getMap()->mapLayer->visible);
+    noScriptErrors();
+}
+
+TEST_F(IntangibleMovesTest, ACutShortWoodFollowUpGivesBackTheBurningEffect) {
+    ASSERT_NO_FATAL_FAILURE(fightIntangible());
+    ASSERT_TRUE(startAction("砍技22"));
+    ASSERT_TRUE(until(1054, 200));
+    ASSERT_FALSE(qarn::EffectModel::I()->getHitEffect(7)->specialEffectId.has_value());
+    machine().idle();
+    frames(2);
+    EXPECT_EQ(qarn::EffectModel::I()->getHitEffect(7)->specialEffectId.value_or(""), "fire_ing");
     noScriptErrors();
 }
 
