@@ -24,10 +24,12 @@ using L = IntangibleLook;
 
 namespace {
 
-// The intangibility's ring at the feet ("xuhua_yes"); its twin "xuhua_no" shows nothing.
+// The intangibility's ring at the feet ("xuhua_yes", clear until the look shows it); its
+// twin "xuhua_no" shows nothing.
 rt::DisplayObjectPtr veilRing(bool shown) {
     auto clip = rt::make<rt::MovieClip>();
     if (shown) {
+        clip->alpha = 0;
         clip->graphics.lineStyle(2, L::veilColor, 0.8);
         clip->graphics.beginFill(L::veilColor, 0.25);
         clip->graphics.drawEllipse(-46, -8, 92, 16);
