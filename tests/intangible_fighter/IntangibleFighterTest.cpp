@@ -244,3 +244,32 @@ TEST_F(IntangibleFighterTest, TheHurtFreezeCancelLiftsLogicPausesButNotThePauseM
 }
 
 }  // namespace
+
+namespace {
+
+// "k11" (the dash-through's cut, thrown 45 ahead) arms the wall crash: the opponent, still
+// hurt, slides into the side of the stage ahead and one wall clip comes, turned -90 facing
+// right and 90 facing left (90 times minus the root's horizontal scale).
+class WallCrashTest : public IntangibleFighterTest, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(Facing, WallCrashTest, testing::Values(1, -1),
+                         [](const auto& i) { return i.param > 0 ? "Right" : "Left"; });
+
+TEST_P(WallCrashTest, AK11HitArmsOneWallWhereTheHurtOpponentMeetsTheSide) {
+    const int facing = GetParam();
+    ASSERT_NO_FATAL_FAILURE(fight());
+    me()->x(facing > 0 ? 1200 : 400);
+    me()->direct(facing);
+    opponent()->x(me()->x() + 90 * facing);
+    opponent()->direct(-facing);
+    frames(1);
+    ASSERT_TRUE(startAction("穿身"));
+    ASSERT_TRUE(waitFor([this] { return attackersNamed("mc") > 0; }, 90)) << "hwall " << field("hwall");
+    auto wall = qarn::GameCtrl::I()->getAttacker("mc", me()->team()->id);
+    ASSERT_TRUE(wall);
+    EXPECT_EQ(wall->mc()->rotation, -90 * facing);
+    frames(30);
+    EXPECT_EQ(attackersNamed("mc"), 1) << "one arming, one wall";
+    noScriptErrors();
+}
+
+}  // namespace
