@@ -24,10 +24,12 @@ using L = IntangibleLook;
 
 namespace {
 
-// The intangibility's ring at the feet ("xuhua_yes"); its twin "xuhua_no" shows nothing.
+// The intangibility's ring at the feet ("xuhua_yes", clear until the look shows it); its
+// twin "xuhua_no" shows nothing.
 rt::DisplayObjectPtr veilRing(bool shown) {
     auto clip = rt::make<rt::MovieClip>();
     if (shown) {
+        clip->alpha = 0;
         clip->graphics.lineStyle(2, L::veilColor, 0.8);
         clip->graphics.beginFill(L::veilColor, 0.25);
         clip->graphics.drawEllipse(-46, -8, 92, 16);
@@ -114,6 +116,8 @@ void IntangibleClip::chainMoves() {
     const kit::Child sw = symbolChild("sw");
     const Step neutral = machine.idle(), open = window(true), closed = window(false);
     const Step addSw = machine.addAttacker(sw, still);
+    // The zhao3 slot reopens under its default "招3", a label this clip does not carry: the
+    // engine leaves the slot as it was.
 
     move("跳招", 116, A::leap())
         .at(116, machine.addAttacker(symbolChild("slj"), still))
@@ -138,7 +142,7 @@ void IntangibleClip::chainMoves() {
         .at(169, confirmHold("k2"), machine.dampingPercent(0.5, 0), effect.endShadow())
         .at(171, open)
         .at(172, machine.release())
-        .at(174, machine.opens(Slot::skill2), machine.opens(Slot::zhao2), machine.opens(Slot::zhao3), machine.opens(Slot::attack, "砍3"),
+        .at(174, machine.opens(Slot::skill2), machine.opens(Slot::zhao2), machine.reopens(Slot::zhao3), machine.opens(Slot::attack, "砍3"),
             machine.opens(Slot::bisha, "必杀", 100), machine.opens(Slot::dash))
         // 178 opens the attack slot on "jump", a label this clip does not carry: the slot keeps "砍3".
         .at(180, machine.endAct())
@@ -182,7 +186,7 @@ void IntangibleClip::chainMoves() {
         .at(275, hurtglowOn.set(1))
         .at(277, open)
         .at(279, hurtglowOn.set(0))
-        .at(284, machine.opens(Slot::bishaUP), machine.opens(Slot::zhao3), machine.opens(Slot::skill1), machine.opens(Slot::zhao1),
+        .at(284, machine.opens(Slot::bishaUP), machine.reopens(Slot::zhao3), machine.opens(Slot::skill1), machine.opens(Slot::zhao1),
             machine.opens(Slot::jump), machine.opens(Slot::attack, "砍6"))
         .at(296, machine.endAct())
         .at(299, neutral);
