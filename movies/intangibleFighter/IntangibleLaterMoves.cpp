@@ -27,7 +27,6 @@
 #include "fighter/models/HitVO.h"
 #include "interfaces/BaseGameSprite.h"
 #include "rt/Random.h"
-#include "rt/Sprite.h"
 
 namespace intangibleFighter {
 
@@ -107,10 +106,6 @@ void IntangibleClip::laterMoves() {
         });
         return [watch] { (*watch)->on(true); };
     };
-
-    // The points the opponent is carried to and held at.
-    place(600, TOTAL_FRAMES, "move_mc", [] { return rt::make<rt::Sprite>(); }).at(70, 0);
-    place(600, TOTAL_FRAMES, "xxx", [] { return rt::make<rt::Sprite>(); }).at(55, -20);
 
     // The rush's follow-ups, while the chain count allows them (5 in the strong form, else 2).
     const Step chainSlots = seq(machine.opens(Slot::zhao1, "招21"), machine.opens(Slot::zhao2, "招21"), machine.opens(Slot::zhao3, "招30"));
