@@ -139,8 +139,19 @@ rt::MovieClipPtr copyOfClip(const rt::MovieClip& clip) {
     const std::string name = rt::getQualifiedClassName(clip);
     auto owner = clip.movie();
     auto cls = owner && owner->space() ? rt::getDefinitionByName(name, *owner->space()) : rt::getDefinitionByName(name);
-    auto made = cls->newInstanceAs<rt::MovieClip>();
-    if (!made) throw rt::ScriptError("cut-scene: " + name + " makes no clip");
+    std::shared_ptr<rt::MovieClip> made;
+    {
+        // Its frame-1 scripts run now, quietly: a picture off any root, it has no
+        // controllers for them to reach, and the scene poses it itself.
+        rt::MovieClip::DeferFirstFrames now;
+        made = cls->newInstanceAs<rt::MovieClip>();
+        if (!made) throw rt::ScriptError("cut-scene: " + name + " makes no clip");
+        rt::MovieClip::PropagateScriptErrors quiet(made);
+        try {
+            made->gotoAndStop(rt::Value(1));
+        } catch (const std::exception&) {
+        }
+    }
     return made;
 }
 
@@ -152,6 +163,11 @@ void presentCutScene(const rt::MovieClipPtr& scene, const rt::MovieClip& opponen
     copy->scaleY = opponentClip.scaleY * how.scale;
     copy->rotation = how.rotation;
     scene->addChildAt(copy, std::clamp(how.index, 0, scene->numChildren()));
+    presentCutScene(scene);
+}
+
+void presentCutScene(const rt::MovieClipPtr& scene) {
+    if (!scene) throw rt::ScriptError("cut-scene: no scene to show");
     qarn::GameCtrl::I()->gameState->addChild(scene);
 }
 
@@ -160,8 +176,9 @@ Step presentCutScene(rt::DisplayObjectContainer& clip, std::string sceneName, co
         [&clip, sceneName, &opponent, how] {
             auto scene = std::dynamic_pointer_cast<rt::MovieClip>(clip.getChildByName(sceneName));
             auto other = std::dynamic_pointer_cast<rt::MovieClip>(opponent.resolve());
-            if (!other) throw rt::ScriptError("cut-scene: no opponent clip to copy");
-            presentCutScene(scene, *other, how);
+            if (other) return presentCutScene(scene, *other, how);
+            if (how.copyRequired) throw rt::ScriptError("cut-scene: no opponent clip to copy");
+            presentCutScene(scene);
         },
         {{Use::Kind::Child, sceneName}});
 }

@@ -99,20 +99,25 @@ private:
 
 // How the launching clip puts the copy in: at child `index` of the scene, its scale the
 // opponent clip's times `scale` (the horizontal one mirrored with `mirror`), turned by
-// `rotation` degrees.
+// `rotation` degrees. Without `copyRequired` an opponent with no character clip gets a
+// scene shown without a copy (else the step fails).
 struct OpponentCopy {
     int index = 10;
     double scale = 1;
     bool mirror = true;
     double rotation = -5;
+    bool copyRequired = true;
 };
 
 // A new instance of the class of `clip` (a character clip), made in the space of the
-// movie it belongs to.
+// movie it belongs to, held on frame 1; its own frame-1 scripts run without a trace (off
+// its root they find none of its controllers).
 rt::MovieClipPtr copyOfClip(const rt::MovieClip& clip);
 // Puts a copy of `opponentClip` named "mc" into `scene` as `how` says and lays the scene
 // on top of the fight screen.
 void presentCutScene(const rt::MovieClipPtr& scene, const rt::MovieClip& opponentClip, const OpponentCopy& how = {});
+// Lays the scene on top of the fight screen as it is.
+void presentCutScene(const rt::MovieClipPtr& scene);
 // The step: the child `sceneName` of `clip` presented with a copy of the clip `opponent`
 // finds.
 Step presentCutScene(rt::DisplayObjectContainer& clip, std::string sceneName, const EngineRef& opponent,

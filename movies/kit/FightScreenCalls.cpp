@@ -61,10 +61,18 @@ Step FightScreenCalls::thirdChildShown() const {
     };
 }
 
-Step FightScreenCalls::targetShown() const {
-    return [this] {
-        if (auto shown = std::dynamic_pointer_cast<rt::DisplayObject>(fighter_.target.resolve())) shown->visible = true;
+Step FightScreenCalls::targetShown() const { return targetVisible(true); }
+
+Step FightScreenCalls::targetHidden() const { return targetVisible(false); }
+
+Step FightScreenCalls::targetVisible(bool on) const {
+    return [this, on] {
+        if (auto shown = std::dynamic_pointer_cast<rt::DisplayObject>(fighter_.target.resolve())) shown->visible = on;
     };
+}
+
+Step FightScreenCalls::hudAlpha(double alpha) const {
+    return [this, alpha] { screen().gameUI->getUIDisplay()->alpha = alpha; };
 }
 
 }  // namespace kit

@@ -45,13 +45,18 @@ public:
     // The HUD's display shown.
     Step hudShown() const;
     Step thirdChildShown() const;
-    // The opponent's root display shown.
+    // The opponent's root display shown, or hidden.
     Step targetShown() const;
+    Step targetHidden() const;
+    // The whole HUD's alpha (`gameUI.getUIDisplay().alpha`): 0 hides it; nothing in the
+    // fight puts it back.
+    Step hudAlpha(double alpha) const;
 
 private:
     // The fight screen four display parents up; raises rt::ScriptError off one.
     qarn::GameState& screen() const;
     Step focus(const EngineRef& on, double zoom, std::optional<double> tween) const;
+    Step targetVisible(bool on) const;
 
     rt::MovieClip& clip_;
     const FighterCalls& fighter_;

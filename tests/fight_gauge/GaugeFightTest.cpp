@@ -51,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Fighters, GaugeFight,
                          testing::Values(GaugeBout{"batFighter", 5}, GaugeBout{"wallCrashFighter", 5},
                                          GaugeBout{"knockoutFighter", 5}, GaugeBout{"staffFighter", 7},
                                          GaugeBout{"compactStopFighter", 7}, GaugeBout{"shieldFighter", 5},
-                                         GaugeBout{"energyBarFighter", 5}, GaugeBout{"cloneSummonFighter", 5}),
+                                         GaugeBout{"energyBarFighter", 5}, GaugeBout{"cloneSummonFighter", 5},
+                                         GaugeBout{"intangibleFighter", 7}),
                          [](const testing::TestParamInfo<GaugeBout>& i) { return i.param.fighter; });
 
 }  // namespace

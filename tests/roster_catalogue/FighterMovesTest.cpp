@@ -36,10 +36,11 @@ protected:
                !machine().getCurAction() && !me()->isInAir;
     }
     // Neutral for a few frames running: a landing or a get-up the engine starts by itself
-    // has had its chance to come.
+    // has had its chance to come, and the fight logic runs (no hit-stop of an attack clip
+    // that outlived its move holds it).
     bool settle(int limit) {
         int calm = 0;
-        return run([&] { return (calm = neutral() ? calm + 1 : 0) > 6; }, limit);
+        return run([&] { return (calm = neutral() && !ctrl()->isPause() ? calm + 1 : 0) > 6; }, limit);
     }
     // Runs frames (both fighters kept alive) until `done`, at most `limit`.
     bool run(const std::function<bool()>& done, int limit) {

@@ -155,6 +155,8 @@ std::vector<VoiceLine> SoundTable::voices() {
     const Voice storm{.pitch = 140, .vowel1 = 560, .vowel2 = 980, .breath = 0.45};
     // The knockout-blow fighter: a big man's deep, rough grunt.
     const Voice brute{.pitch = 96, .vowel1 = 480, .vowel2 = 860, .breath = 0.55};
+    // The intangible fighter: a light, airy voice, breath over the tone.
+    const Voice elm{.pitch = 150, .vowel1 = 700, .vowel2 = 1250, .breath = 0.6};
     // The tide caller's waves: breathy splashes, each a little higher than the last.
     const auto splash = [](double pitch) { return Voice{.pitch = pitch, .vowel1 = 900, .vowel2 = 2400, .breath = 0.9}; };
     // The energy-bar fighter: a massive man's low, grinding groan.
@@ -182,6 +184,36 @@ std::vector<VoiceLine> SoundTable::voices() {
         {"shieldFighter", "snd_hurt1", Shout, {.pitch = 96, .vowel1 = 520, .vowel2 = 880, .breath = 0.3}},
         {"knockoutFighter", "snd_hurt2", Shout, brute},
         {"energyBarFighter", "snd_hurt1", Gasp, boulder},
+        {"intangibleFighter", "hurt1", Gasp, elm},
+        {"intangibleFighter", "hurt2", Gasp, elm},
+        {"intangibleFighter", "hurt3", Shout, elm},
+        {"intangibleFighter", "hurt4", Shout, elm},
+        {"intangibleFighter", "hurt5", Shout, elm},
+        {"intangibleFighter", "die", Wail, elm},
+        {"intangibleFighter", "die1", Wail, elm},
+        {"intangibleFighter", "xuhua1", Gasp, elm},
+        {"intangibleFighter", "xuhua2", Gasp, elm},
+        {"intangibleFighter", "xuhua3", Gasp, elm},
+        {"intangibleFighter", "xuhua4", Gasp, elm},
+        {"intangibleFighter", "xuhua5", Gasp, elm},
+        {"intangibleFighter", "k6", Shout, elm},
+        {"intangibleFighter", "k61", Shout, elm},
+        {"intangibleFighter", "k62", Shout, elm},
+        {"intangibleFighter", "k63", Shout, elm},
+        {"intangibleFighter", "k64", Shout, elm},
+        {"intangibleFighter", "zh3", Shout, elm},
+        {"intangibleFighter", "zh31", Gasp, elm},
+        {"intangibleFighter", "zh2", Shout, elm},
+        {"intangibleFighter", "zh21", Shout, elm},
+        {"intangibleFighter", "zh22", Gasp, elm},
+        {"intangibleFighter", "ku1", Shout, elm},
+        {"intangibleFighter", "ku2", Shout, elm},
+        {"intangibleFighter", "ku3", Gasp, elm},
+        {"intangibleFighter", "cbs1", Shout, elm},
+        {"intangibleFighter", "cbs2", Wail, elm},
+        {"intangibleFighter", "win1", Shout, elm},
+        {"intangibleFighter", "win3", Wail, elm},
+        {"intangibleFighter", "win4", Shout, elm},
         {"escalatingBarrageAssist", "water1", Gasp, splash(380)},
         {"escalatingBarrageAssist", "water2", Gasp, splash(430)},
         {"escalatingBarrageAssist", "water3", Gasp, splash(480)},

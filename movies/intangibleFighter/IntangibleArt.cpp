@@ -1,0 +1,120 @@
+#include "IntangibleArt.h"
+
+#include "IntangibleLook.h"
+
+namespace intangibleFighter {
+
+using kit::Mark;
+using kit::MoveArt;
+using kit::Pose;
+using J = kit::Figure::Joint;
+using L = IntangibleLook;
+
+namespace {
+
+kit::Strike fan(const std::string& id, int from, int to, double w = 70, double h = 56) {
+    return {.id = id, .from = from, .to = to, .w = w, .h = h, .joint = J::WeaponTip};
+}
+Mark arc(int from, int to, double angle, uint32_t color = L::veilColor, double size = 60) {
+    return {.kind = Mark::Kind::Slash, .from = from, .to = to, .x = 50, .y = -70, .size = size, .angle = angle, .color = color};
+}
+Mark ring(int from, int to, uint32_t color = L::warpColor, double size = 60) {
+    return {.kind = Mark::Kind::Ring, .from = from, .to = to, .x = 0, .y = -60, .size = size, .color = color};
+}
+
+}  // namespace
+
+MoveArt IntangibleArt::stand() { return {.poses = {{0, L::stance()}}}; }
+
+MoveArt IntangibleArt::walk() { return {.poses = {{0, L::stride(true)}, {6, L::stride(false)}, {11, L::stride(true)}}}; }
+
+MoveArt IntangibleArt::dash() {
+    return {.poses = {{0, L::stance()}, {1, L::dash()}, {6, L::dash()}, {9, L::stance()}},
+            .underMarks = {{.kind = Mark::Kind::Shadow, .from = 1, .to = 6, .x = -30, .y = -60, .size = 60, .color = L::veilColor}}};
+}
+
+MoveArt IntangibleArt::warp() {
+    return {.poses = {{0, L::tuck()}, {5, L::spin()}, {9, L::tuck()}}, .marks = {ring(1, 5), ring(6, 9)}};
+}
+
+MoveArt IntangibleArt::held(Pose pose) { return {.poses = {{0, pose}}}; }
+
+MoveArt IntangibleArt::landing() { return {.poses = {{0, L::crouch()}, {5, L::stance()}}}; }
+
+MoveArt IntangibleArt::airAttack() {
+    return {.poses = {{0, L::tuck()}, {2, L::fanCut()}, {8, L::tuck()}, {15, L::backCut()}, {22, L::tuck()}},
+            .strikes = {fan("tk1atm", 2, 4), fan("tk0atm", 15, 17)},
+            .marks = {arc(2, 5, 20), arc(15, 18, -30)}};
+}
+
+MoveArt IntangibleArt::leap() {
+    return {.poses = {{0, L::crouch()}, {4, L::tuck()}, {20, L::dive()}, {26, L::stance()}}};
+}
+
+MoveArt IntangibleArt::cut(const std::string& box, int from, int to, bool back) {
+    const Pose hit = back ? L::backCut() : L::fanCut();
+    return {.poses = {{0, L::stance()}, {from, hit}, {to + 2, hit}, {to + 8, L::stance()}},
+            .strikes = {fan(box, from, to)},
+            .marks = {arc(from, to + 2, back ? -40 : 30)}};
+}
+
+MoveArt IntangibleArt::backLeap(const std::string& box, int from, int to) {
+    return {.poses = {{0, L::stance()}, {from, L::fanCut()}, {to + 2, L::tuck()}, {20, L::tuck()}, {30, L::stance()}},
+            .strikes = {fan(box, from, to)},
+            .marks = {arc(from, to + 2, 60)}};
+}
+
+MoveArt IntangibleArt::dive(const std::string& box, int from, int to) {
+    return {.poses = {{0, L::crouch()}, {8, L::tuck()}, {from, L::dive()}, {to, L::dive()}, {to + 6, L::crouch()}, {40, L::stance()}},
+            .strikes = {{.id = box, .from = from, .to = to, .w = 80, .h = 70, .joint = J::HandFront}},
+            .marks = {ring(from, to, L::warpColor, 70)}};
+}
+
+MoveArt IntangibleArt::thrust(const std::string& box, int from, int to, uint32_t color) {
+    return {.poses = {{0, L::stance()}, {from, L::thrust()}, {to + 3, L::thrust()}, {to + 10, L::stance()}},
+            .strikes = {{.id = box, .from = from, .to = to, .w = 90, .h = 70, .joint = J::HandFront, .dx = 20}},
+            .marks = {{.kind = Mark::Kind::Blast, .from = from, .to = to + 3, .x = 80, .y = -70, .size = 40, .color = color}}};
+}
+
+MoveArt IntangibleArt::sweep(const std::string& box, int from, int to) {
+    return {.poses = {{0, L::stance()}, {from, L::spin()}, {to, L::backCut()}, {to + 8, L::stance()}},
+            .strikes = {fan(box, from, to, 110, 70)},
+            .marks = {{.kind = Mark::Kind::Wind, .from = from, .to = to + 2, .x = 40, .y = -55, .size = 70, .color = L::veilColor}}};
+}
+
+MoveArt IntangibleArt::rushThrough() {
+    return {.poses = {{0, L::stance()}, {3, L::dash()}, {11, L::dash()}, {15, L::spin()}, {21, L::backCut()}, {24, L::fanCut()},
+                      {30, L::fanCut()}, {46, L::stance()}},
+            .strikes = {fan("kkbsatm", 15, 21, 110, 70), fan("k6atm", 23, 26)},
+            .marks = {{.kind = Mark::Kind::Wind, .from = 15, .to = 22, .x = 40, .y = -55, .size = 70, .color = L::veilColor},
+                      arc(23, 27, 20, L::warpColor, 80)}};
+}
+
+MoveArt IntangibleArt::summon(int length, uint32_t color) {
+    return {.poses = {{0, L::stance()}, {4, L::summon()}, {length - 6, L::summon()}, {length, L::stance()}},
+            .underMarks = {{.kind = Mark::Kind::Aura, .from = 4, .to = length - 6, .x = 0, .y = -65, .size = 55, .color = color}}};
+}
+
+MoveArt IntangibleArt::rise() {
+    return {.poses = {{0, L::crouch()}, {2, L::rise()}, {8, L::tuck()}}, .marks = {ring(0, 3), ring(6, 9, L::veilColor)}};
+}
+
+MoveArt IntangibleArt::fall(const std::string& box, int from, int to) {
+    return {.poses = {{0, L::dive()}},
+            .strikes = {{.id = box, .from = from, .to = to, .w = 90, .h = 80, .joint = J::FootFront}},
+            .marks = {{.kind = Mark::Kind::Wind, .from = from, .to = to, .x = 0, .y = -20, .size = 50, .angle = 90, .color = L::warpColor}}};
+}
+
+MoveArt IntangibleArt::slam(const std::string& box, int from, int to) {
+    return {.poses = {{0, L::crouch()}, {3, L::crouch()}, {10, L::stance()}},
+            .strikes = {{.id = box, .from = from, .to = to, .w = 140, .h = 60, .joint = J::FootFront}},
+            .marks = {{.kind = Mark::Kind::Crack, .from = 0, .to = 6, .x = 20, .y = 0, .size = 80, .color = L::warpColor}}};
+}
+
+MoveArt IntangibleArt::seize() {
+    return {.poses = {{0, L::summon()}, {20, L::summon()}, {25, L::thrust()}, {30, L::thrust()}, {45, L::stance()}},
+            .marks = {{.kind = Mark::Kind::Blast, .from = 25, .to = 30, .x = 60, .y = -60, .size = 70, .color = 0x202030}},
+            .underMarks = {{.kind = Mark::Kind::Aura, .from = 0, .to = 25, .x = 0, .y = -65, .size = 60, .color = L::veilColor}}};
+}
+
+}  // namespace intangibleFighter

@@ -1,0 +1,296 @@
+#include "IntangibleClip.h"
+
+#include <utility>
+
+#include "GameSprites.h"
+#include "IntangibleLook.h"
+#include "IntangibleRoot.h"
+#include "ctrl/game_ctrls/GameCtrl.h"
+#include "fighter/FighterMain.h"
+#include "interfaces/BaseGameSprite.h"
+#include "fighter/ctrler/FighterAttackerCtrler.h"
+#include "fighter/ctrler/FighterCtrler.h"
+#include "fighter/ctrler/FighterMcCtrler.h"
+#include "fighter/ctrler/FighterVoiceCtrler.h"
+#include "rt/ClassSpace.h"
+#include "rt/Function.h"
+#include "rt/Movie.h"
+#include "rt/ScriptError.h"
+#include "state/GameCamera.h"
+#include "state/GameState.h"
+
+namespace intangibleFighter {
+
+using kit::Step;
+using kit::Test;
+
+namespace {
+
+// Every colour channel becomes 0.5 red + 0.5 green + 0.082 blue: a grey picture.
+constexpr std::array<double, 20> GREY{0.5, 0.5, 0.082, 0, 0, 0.5, 0.5, 0.082, 0, 0,
+                                      0.5, 0.5, 0.082, 0, 0, 0,   0,   0,     1, 0};
+
+constexpr int HURT = 21;
+constexpr int NEUTRAL = 0;
+
+std::shared_ptr<qarn::FighterMain> fighterOf(const qarn::GameSpritePtr& sprite) {
+    return std::dynamic_pointer_cast<qarn::FighterMain>(sprite);
+}
+
+}  // namespace
+
+IntangibleClip::IntangibleClip() : CharacterClip(TOTAL_FRAMES, IntangibleLook::figure()) {
+    method("addAttacker", std::make_shared<rt::Function>(
+                              [this](const rt::Args& a) {
+                                  if (a.empty()) throw rt::ScriptError(className() + ".addAttacker: no symbol");
+                                  addAttacker(a[0].toString(), a.size() > 1 ? a[1].toNumber() : 0);
+                                  return rt::Value();
+                              },
+                              1, 2));
+    rangeBoxes({
+        {"tkanmian", {0, -150, 120, 150}}, {"tzmian", {0, -60, 130, 140}},   {"kanmian", {0, -140, 130, 140}},
+        {"kj1mian", {0, -140, 160, 140}},  {"kj2mian", {0, -140, 220, 140}}, {"zh1mian", {0, -150, 200, 150}},
+        {"zh2mian", {0, -140, 200, 140}},  {"zh3mian", {0, -250, 260, 250}}, {"bsmian", {0, -160, 260, 160}},
+        {"kbsmian", {0, -200, 300, 200}},  {"sbsmian", {0, -220, 200, 220}}, {"cbsmian", {0, -160, 320, 160}}});
+    firstMoves();
+    laterMoves();
+}
+
+qarn::GameSpritePtr IntangibleClip::selfMain() const {
+    auto root = parent();
+    return root ? kit::sprites::of(*root) : nullptr;
+}
+
+Step IntangibleClip::setUp() {
+    return [this] {
+        colorMat = std::make_shared<rt::ColorMatrixFilter>(std::span<const double>(GREY));
+        tishi.on(true);
+        veil.allow(true)();
+        voices(12, {"xuhua1", "xuhua2", "xuhua3", "xuhua4", "xuhua5"}, false)();
+        FlameE.on(true);
+        veil.start()();
+        zoombug.on(true);
+        hitthewall.on(true);
+        hurtglowOn = 0;
+        hurtglow.on(true);
+    };
+}
+
+qarn::GameSpritePtr IntangibleClip::opponent() const {
+    auto self = fighterOf(selfMain());
+    auto target = self ? self->getCurrentTarget() : rt::Ref<qarn::IGameSprite>();
+    if (!target.get()) throw rt::ScriptError(className() + ": no opponent");
+    return qarn::GameSpritePtr(target);
+}
+
+qarn::GameSpritePtr IntangibleClip::ownAsTarget() const {
+    auto target = fighterOf(opponent());
+    auto self = target ? qarn::GameSpritePtr(target->getCurrentTarget()) : nullptr;
+    if (!self) throw rt::ScriptError(className() + ": the opponent targets no sprite");
+    return self;
+}
+
+bool IntangibleClip::rootFlag(const char* name) const { return kit::Veil::flag(home, name); }
+
+void IntangibleClip::pocketWatch() {
+    if (swx.toInt() == 1) toshi.on(true);
+}
+
+void IntangibleClip::pocketHold() {
+    machine.moveTarget({.followmc = "move_mc", .speed = 0})();
+    fighter.setCross(true)();
+    if (swx.toInt() == 0) {
+        machine.release()();
+        toshi.on(false);
+    }
+}
+
+void IntangibleClip::burn() {
+    if (!rootFlag("flameHit")) return;
+    fighter.target.read("$fighter_ctrler").toObject()->call("addHp", {-0.75});
+}
+
+void IntangibleClip::cameraBack() {
+    auto self = fighterOf(selfMain());
+    if (!self) return;
+    const int state = self->actionState;
+    if ((state == NEUTRAL || state == HURT) && zooom.toInt() == 1) {
+        tiltTarget(0);
+        effect.endBisha()();
+        zooom = 0;
+    }
+}
+
+void IntangibleClip::wallCrash() {
+    auto ctrl = std::dynamic_pointer_cast<qarn::FighterCtrler>(fighter.ref().resolve());
+    if (!ctrl) return;
+    if (ctrl->getTargetState() != HURT) {
+        hwall = 0;
+    } else if (opponent()->getIsTouchSide()) {
+        auto root = parent();
+        const double facing = root ? root->scaleX : 1;
+        if (hwall.toInt() == 1) addAttacker("wall1", 90 * -facing);
+        else if (hwall.toInt() == 2) addAttacker("wall2", 270 * -facing);
+    }
+    if (hwall.toInt() == 0) {
+        if (ctrl->justHit("k11", false)) hwall = 1;
+        else if (ctrl->justHit("k10", false)) hwall = 2;
+    }
+}
+
+void IntangibleClip::hurtFreezeCancel() {
+    if (hurtglowOn.toInt() != 1) return;
+    auto target = fighterOf(opponent());
+    auto* game = qarn::GameCtrl::I();
+    // A plain resume would also set the fight going under an open pause menu.
+    if (target && target->hurtHit.get() && game && !game->isPauseGame()) game->resume();
+}
+
+void IntangibleClip::untilLeft(const char* label, kit::Watch& self) {
+    if (currentLabel() == label) return;
+    tiltTarget(0);
+    self.on(false);
+}
+
+void IntangibleClip::greyUntilLeft() {
+    if (currentLabel() == "招21") return;
+    grey(false);
+    blackbug.on(false);
+}
+
+void IntangibleClip::woodRequest() {
+    if (rootFlag("woodhit")) {
+        makeWoodHold(0);
+        home.put("woodhit", false);
+    }
+    if (currentLabel() != "砍技2") WoodWJhit.on(false);
+}
+
+void IntangibleClip::makeWoodHold(double dy) {
+    auto owner = movie();
+    if (!owner || !owner->space()) throw rt::ScriptError(className() + ": no movie to make the wood hold from");
+    auto wood = std::dynamic_pointer_cast<rt::DisplayObject>(owner->space()->getDefinition("WoodHit")->newInstance());
+    if (!wood) throw rt::ScriptError(className() + ": the symbol WoodHit is no clip");
+    wood->name = "WoodHit";
+    addChild(wood);
+    set("woodHit", rt::Value(rt::ObjectPtr(wood)));
+    machine.ref().call("addAttacker",
+                       {std::string("WoodHit"), kit::Launch{.x = kit::atTarget(0), .y = kit::atTarget(dy), .gravity = false}.options()});
+}
+
+void IntangibleClip::tiltTarget(double degrees) const {
+    auto root = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(fighter.target.resolve());
+    if (!root) throw rt::ScriptError(className() + ": no opponent to tilt");
+    if (auto mc = root->getChildByName("mc").get()) mc->rotation = degrees;
+}
+
+void IntangibleClip::grey(bool on) const {
+    auto layer = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(rt::DisplayObjectPtr(parent()->parent()->parent()));
+    if (!layer) throw rt::ScriptError(className() + ": no game layer to grey");
+    std::vector<rt::FilterPtr> filters;
+    if (on && colorMat) filters.push_back(colorMat);
+    for (int index : {0, 2})
+        if (index < layer->numChildren()) layer->getChildAt(index)->filters = filters;
+}
+
+void IntangibleClip::addAttacker(const std::string& symbol, double rotation) {
+    auto self = fighterOf(selfMain());
+    auto target = self ? fighterOf(qarn::GameSpritePtr(self->getCurrentTarget())) : nullptr;
+    const bool alive = (target && target->hp > 0) || (self && self->hp > 0);
+    if (!alive) return;
+    auto owner = movie();
+    if (!owner || !owner->space()) throw rt::ScriptError(className() + ": no movie to make " + symbol + " from");
+    auto made = std::dynamic_pointer_cast<rt::DisplayObject>(owner->space()->getDefinition(symbol)->newInstance());
+    if (!made) throw rt::ScriptError(className() + ": the symbol " + symbol + " is no clip");
+    made->name = "mc";
+    made->rotation = rotation;
+    addChild(made);
+    machine.ref().call("addAttacker", {std::string("mc"), kit::Launch{.gravity = false}.options()});
+    if (contains(made.get())) removeChild(made);
+}
+
+kit::Child IntangibleClip::symbolChild(const std::string& symbol) const {
+    return {symbol, [this, symbol](int) {
+                auto owner = movie();
+                if (!owner || !owner->space()) throw rt::ScriptError(className() + ": no movie to make " + symbol + " from");
+                auto made = std::dynamic_pointer_cast<rt::DisplayObject>(owner->space()->getDefinition(symbol)->newInstance());
+                if (!made) throw rt::ScriptError(className() + ": the symbol " + symbol + " is no clip");
+                return made;
+            }};
+}
+
+Step IntangibleClip::make(const std::string& symbol, double rotation) {
+    return [this, symbol, rotation] { addAttacker(symbol, rotation); };
+}
+
+Step IntangibleClip::window(bool open) const { return veil.allow(open); }
+
+Step IntangibleClip::heldTurn() const {
+    return [this] {
+        auto self = ownAsTarget();
+        if (keys_.key("right", 0)) self->direct(1);
+        if (keys_.key("left", 0)) self->direct(-1);
+    };
+}
+
+Step IntangibleClip::releasePocket() const {
+    return when([this] { return swx.toInt() == 1; }, sendAttacker("pp", "end"));
+}
+
+Step IntangibleClip::confirmHold(const std::string& hitId, const std::string& point, bool includeDefense) const {
+    return when(fighter.justHit(hitId, includeDefense), machine.moveTarget({.followmc = point, .speed = 0}));
+}
+
+Step IntangibleClip::greying(bool on) const {
+    return [this, on] { grey(on); };
+}
+
+Step IntangibleClip::seizeCamera(double zoom) const {
+    return kit::seq(view.focusTarget(zoom), zooom.set(1));
+}
+
+Step IntangibleClip::seizeCameraOff() const { return kit::seq(effect.endBisha(), zooom.set(0)); }
+
+Step IntangibleClip::tilt(double degrees) const {
+    return [this, degrees] { tiltTarget(degrees); };
+}
+
+Step IntangibleClip::voices(int bank, std::vector<std::string> sounds, bool play) const {
+    return [this, bank, sounds = std::move(sounds), play] {
+        auto voice = std::dynamic_pointer_cast<qarn::FighterVoiceCtrler>(fighter.ref().call("getVoiceCtrl").toObject());
+        auto owner = movie();
+        if (!voice || !owner || !owner->space()) throw rt::ScriptError(className() + ": no voice controller");
+        std::vector<rt::ClassPtr> classes;
+        for (const auto& s : sounds) classes.push_back(owner->space()->getDefinition(s));
+        voice->setVoice(bank, std::move(classes));
+        if (play) voice->playVoice(bank, 1);
+    };
+}
+
+Step IntangibleClip::sendAttacker(const std::string& name, const std::string& label) const {
+    return [this, name, label] {
+        auto mc = std::dynamic_pointer_cast<qarn::FighterMcCtrler>(machine.ref().resolve());
+        if (!mc) throw rt::ScriptError(className() + ": no action machine");
+        if (auto attacker = mc->getAttacker(name).get()) attacker->gotoAndPlay(rt::Value(label));
+    };
+}
+
+Test IntangibleClip::attackerAlive(const std::string& name) const {
+    return [this, name] {
+        auto mc = std::dynamic_pointer_cast<qarn::FighterMcCtrler>(machine.ref().resolve());
+        return mc && mc->getAttacker(name).get() != nullptr;
+    };
+}
+
+Test IntangibleClip::inAir() const {
+    return [this] {
+        auto self = std::dynamic_pointer_cast<qarn::BaseGameSprite>(ownAsTarget());
+        return self && self->isInAir;
+    };
+}
+
+Test IntangibleClip::checkKey(std::string name, bool combo, int mode) const {
+    return [this, name = std::move(name), combo, mode] { return root<IntangibleRoot>().checkKey(name, "self", combo, mode); };
+}
+
+}  // namespace intangibleFighter

@@ -1,0 +1,19 @@
+#include "IntangibleFighterMovie.h"
+
+#include "IntangibleClip.h"
+#include "IntangibleLook.h"
+#include "IntangibleRoot.h"
+
+namespace intangibleFighter {
+
+IntangibleFighterMovie::IntangibleFighterMovie() {
+    symbol<IntangibleClip>();
+    for (const char* face : {"bsface1", "bsface2"}) this->face(face, IntangibleLook::figure);
+    for (const char* voice : IntangibleClip::VOICES) this->voice(voice);
+    intangibleSymbols(*this);
+    rootClass<IntangibleRoot>();
+}
+
+}  // namespace intangibleFighter
+
+RT_MOVIE(intangibleFighter::IntangibleFighterMovie)
