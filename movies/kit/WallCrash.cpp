@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Launch.h"
+#include "fighter/FighterMain.h"
 #include "interfaces/BaseGameSprite.h"
 #include "rt/Event.h"
 #include "rt/ScriptError.h"
@@ -35,6 +36,7 @@ struct WallCrash::Run {
     }
     void onWatch() {
         if (ended) return;
+        if (options.contact) return onContact();
         --times;
         auto& sprite = target();
         sprite.isApplyG = false;
@@ -50,8 +52,21 @@ struct WallCrash::Run {
         const Launch onTarget{.x = Axis{.moveToTarget = true}, .y = Axis{.moveToTarget = true}, .gravity = false};
         crash->machine_.ref().call("addAttacker", {"wall", onTarget.options()});
     }
+    // The contact watch: any hurt while touching crashes, and the hurt is cleared.
+    void onContact() {
+        auto fighter = std::dynamic_pointer_cast<qarn::FighterMain>(crash->fighter_.targetSprite.resolve());
+        if (!fighter || !fighter->hurtHit) return;
+        if (!(options.floor ? fighter->isTouchBottom : fighter->getIsTouchSide())) return;
+        end();
+        fighter->hurtHit = nullptr;
+        // The crash clip's frame 1 (its registration) runs once it stands on the clip.
+        rt::MovieClip::DeferFirstFrames handOver;
+        auto wall = options.crash();
+        if (wall->name.empty()) wall->name = "wall";
+        crash->clip_.addChild(wall);
+    }
     void onGiveUp() {
-        if (ended || times >= 0) return;
+        if (ended || options.contact || times >= 0) return;
         if (timer) timer->stop();
         target().isApplyG = true;
         crash->targetMachine_.call("damping", {1, 1});
@@ -69,6 +84,7 @@ Step WallCrash::hitTheWall(HitTheWall options) const {
 void WallCrash::start(const HitTheWall& options) const {
     if (!options.crash) throw rt::ScriptError("HitTheWall: no crash clip given");
     if (!fighter_.justHit(options.hit)()) return;
+    if (options.contact && options.sparks <= 0) return;
     std::erase_if(runs_, [](const auto& r) { return r->ended; });
     auto run = runs_.emplace_back(std::make_shared<Run>());
     run->crash = this;
@@ -83,14 +99,21 @@ void WallCrash::start(const HitTheWall& options) const {
     };
     clip_.addEventListener(rt::Event::ENTER_FRAME, run->watch);
     clip_.addEventListener(rt::Event::ENTER_FRAME, run->giveUp);
-    if (options.spark && options.sparks > 0) {
-        run->timer = std::make_shared<rt::Timer>(20, options.sparks);
-        run->spark = [this, make = options.spark] {
-            // The spark's frame 1 (its registration) runs once it stands on the clip.
-            rt::MovieClip::DeferFirstFrames handOver;
-            auto spark = make();
-            if (spark->name.empty()) spark->name = "xiao";
-            clip_.addChild(spark);
+    if (options.contact || (options.spark && options.sparks > 0)) {
+        run->timer = std::make_shared<rt::Timer>(options.contact ? 0 : options.sparkDelay, options.sparks);
+        run->spark = [this, weak, make = options.spark] {
+            auto r = weak.lock();
+            if (!r || r->ended) return;
+            if (r->options.contact) r->timer->setDelay(r->options.sparkDelay);
+            if (make) {
+                // The spark's frame 1 (its registration) runs once it stands on the clip.
+                rt::MovieClip::DeferFirstFrames handOver;
+                auto spark = make();
+                if (spark->name.empty()) spark->name = "xiao";
+                clip_.addChild(spark);
+            }
+            // The contact watch lasts as long as its sparks.
+            if (r->options.contact && r->timer->currentCount() >= r->options.sparks) r->end();
         };
         run->timer->addEventListener(rt::TimerEvent::TIMER, run->spark);
         run->timer->start();

@@ -20,7 +20,14 @@
 //   at(520, wallCrash.hitTheWall({.crash = kit::make<Zui>, .hit = "kj23", .sparks = 3, .floor = true}));
 //
 // The variants of the movies are options: no sparks (`spark` left out), the number of
-// spark ticks, the floor instead of the sides.
+// spark ticks, the floor instead of the sides, and the contact watch (`contact`): the
+// opponent keeps its gravity; the first spark comes at once and the next ones
+// `sparkDelay` ms apart; the watch lasts as long as the spark ticks and crashes on any
+// hurt the opponent has while it touches, clearing that hurt; the crash clip is only added
+// to the character clip, where it hands itself to the fight.
+//
+//   at(884, wallCrash.hitTheWall({.crash = kit::make<Wall>, .hit = "z21", .spark = kit::make<Xiao>,
+//                                 .sparks = 20, .contact = true, .sparkDelay = 60}));
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,6 +59,10 @@ struct HitTheWall {
     int sparks = 6;
     // Crash on the floor (touching the stage's bottom) instead of the sides.
     bool floor = false;
+    // The contact watch (see the top).
+    bool contact = false;
+    // Milliseconds between spark ticks (the contact watch's first tick comes at once).
+    double sparkDelay = 20;
 };
 
 class WallCrash {
