@@ -55,4 +55,10 @@ Step FightScreenCalls::targetShown() const {
     };
 }
 
+Step FightScreenCalls::targetHidden() const {
+    return [this] {
+        if (auto hidden = std::dynamic_pointer_cast<rt::DisplayObject>(fighter_.target.resolve())) hidden->visible = false;
+    };
+}
+
 }  // namespace kit

@@ -42,6 +42,8 @@ public:
     Step thirdChildShown() const;
     // The opponent's root display shown.
     Step targetShown() const;
+    // The opponent's root display hidden (it shows itself again at its next neutral).
+    Step targetHidden() const;
 
 private:
     // The fight screen four display parents up; raises rt::ScriptError off one.

@@ -64,7 +64,7 @@ Step FighterCalls::loseHp(double v) const { return call("loseHp", {v}); }
 
 Step FighterCalls::loseHpPercent(double v) const { return call("loseHpPercent", {v}); }
 
-Step FighterCalls::doWanKai(int frame) const { return call("doWanKai", {frame}); }
+Step FighterCalls::doWanKai(int frame) const { return call("doWanKai", {frame}, {}, true); }
 
 Test FighterCalls::justHit(const std::string& hitId, bool includeDefense) const {
     return ask("justHit", {hitId, includeDefense});

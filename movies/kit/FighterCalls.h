@@ -47,7 +47,8 @@ public:
     // once (no gap after a hit), so rush hits follow each other; a step for a watch. Nothing
     // without a fighter controller or an opponent.
     Step hitsUpHandler() const;
-    // The transformation: the root to its next frame (0) or to `frame`.
+    // The transformation: the root to its next frame (0) or to `frame`. The form's clip
+    // leaves the display, so the step ends the clip's run.
     Step doWanKai(int frame = 0) const;
 
     // The opponent's current hurt comes from `hitId` (a guarded hit only with

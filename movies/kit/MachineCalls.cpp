@@ -144,4 +144,10 @@ Step MachineCalls::moveTarget(const Carry& carry) const {
 
 Step MachineCalls::release() const { return call("moveTarget", {nullptr}); }
 
+Step MachineCalls::removeAttacker(const std::string& name) const {
+    return [this, name] {
+        if (auto sprite = ref().call("getAttacker", {name}).toObject()) sprite->call("removeSelf");
+    };
+}
+
 }  // namespace kit

@@ -157,6 +157,8 @@ std::vector<VoiceLine> SoundTable::voices() {
     const Voice brute{.pitch = 96, .vowel1 = 480, .vowel2 = 860, .breath = 0.55};
     // The tide caller's waves: breathy splashes, each a little higher than the last.
     const auto splash = [](double pitch) { return Voice{.pitch = pitch, .vowel1 = 900, .vowel2 = 2400, .breath = 0.9}; };
+    // The three-form fighter: a sharp, clear young voice.
+    const Voice lansheng{.pitch = 150, .vowel1 = 600, .vowel2 = 1080, .breath = 0.35};
     // The summoned tiger: a low, rough growl.
     const Voice tiger{.pitch = 70, .vowel1 = 420, .vowel2 = 800, .breath = 0.7};
     return {
@@ -175,6 +177,7 @@ std::vector<VoiceLine> SoundTable::voices() {
         {"batFighter", "victory23", Shout, {.pitch = 126, .vowel1 = 580, .vowel2 = 1000, .breath = 0.5}},
         {"wallCrashFighter", "snd_hurt1", Gasp, storm},
         {"knockoutFighter", "snd_hurt2", Shout, brute},
+        {"threeFormFighter", "snd_hurt1", Gasp, lansheng},
         {"escalatingBarrageAssist", "water1", Gasp, splash(380)},
         {"escalatingBarrageAssist", "water2", Gasp, splash(430)},
         {"escalatingBarrageAssist", "water3", Gasp, splash(480)},

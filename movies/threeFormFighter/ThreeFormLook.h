@@ -1,0 +1,39 @@
+#pragma once
+// How the three-form fighter looks in each form, and the key poses its three character
+// clips are drawn from. The first form is a lean swordsman in a storm-grey coat with a
+// long silver ponytail and a curved blade; the second a broad armoured brawler with a red
+// mane, short horns and claws, in crimson plate; the third a slight ink-black shade in a
+// hood and mask with a trailing scarf and a pair of daggers, its eyes lit violet.
+#include <cstdint>
+
+#include "Figure.h"
+#include "Pose.h"
+#include "PoseSet.h"
+
+namespace threeFormFighter {
+
+// One form's figure and the poses its moves are laid out from.
+struct FormLook {
+    kit::Figure figure;
+    kit::Pose stance;
+    kit::Pose windup;
+    kit::Pose strike;
+    kit::Pose thrust;
+    kit::Pose raise;
+    kit::Pose air;
+    kit::PoseSet stock;
+};
+
+struct ThreeFormLook {
+    static FormLook first();
+    static FormLook second();
+    static FormLook third();
+
+    static constexpr uint32_t stormColor = 0x7FB8D8;
+    static constexpr uint32_t emberColor = 0xE0402A;
+    static constexpr uint32_t voidColor = 0x9A5CE0;
+    static constexpr uint32_t inkColor = 0x141020;
+    static constexpr uint32_t silverColor = 0xE8ECF2;
+};
+
+}  // namespace threeFormFighter
