@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "fighter/ctrler/FighterCtrler.h"
+#include "fighter/models/FighterHitModel.h"
 #include "interfaces/BaseGameSprite.h"
 #include "rt/Array.h"
 #include "rt/MovieClip.h"
@@ -63,6 +65,14 @@ Step FighterCalls::addHpPercent(double v) const { return call("addHpPercent", {v
 Step FighterCalls::loseHp(double v) const { return call("loseHp", {v}); }
 
 Step FighterCalls::loseHpPercent(double v) const { return call("loseHpPercent", {v}); }
+
+Step FighterCalls::strikeTarget(const std::string& id) const {
+    return [this, id] {
+        auto ctrler = std::dynamic_pointer_cast<qarn::FighterCtrler>(ref().resolve());
+        if (!ctrler) throw rt::ScriptError("strikeTarget: no fighter controller");
+        ctrler->getTargetSP()->beHit(ctrler->hitModel->getHitVO(id));
+    };
+}
 
 Step FighterCalls::doWanKai(int frame) const { return call("doWanKai", {frame}, {}, true); }
 

@@ -6,9 +6,6 @@
 #include "FormStrikeClip.h"
 #include "HitFreezes.h"
 #include "ThreeFormLook.h"
-#include "fighter/ctrler/FighterCtrler.h"
-#include "fighter/models/FighterHitModel.h"
-#include "rt/ScriptError.h"
 
 namespace threeFormFighter {
 
@@ -197,7 +194,7 @@ SecondFormClip::SecondFormClip() : FormClip(1121, L::second().figure) {
     move("铠灵", 840, M.gather(112, {FormMoves::body("xzxz", 20, 28), FormMoves::body("xzxz1", 30, 38), FormMoves::body("xzxz2", 44, 50),
                                     FormMoves::body("xzxz3", 51, 60), FormMoves::body("xzxz4", 73, 80),
                                     FormMoves::body("xzxz5", 97, 100, 200, 180)}))
-        .at(840, strikeTarget("zn"))
+        .at(840, fighter.strikeTarget("zn"))
         .at(853, machine.moveTarget({.followmc = "jz", .speed = 0}), view.targetShown(), opponentGravity(false))
         .at(855, view.focusSelf(1.5), opponentGravity(false))
         .at(856, fighter.moveToTarget(-20, 120, true), machine.isApplyG(false))
@@ -223,13 +220,5 @@ SecondFormClip::SecondFormClip() : FormClip(1121, L::second().figure) {
 }
 
 kit::Step SecondFormClip::armour() const { return kit::seq(machine.setSteelBody(true), effect.endGlow()); }
-
-kit::Step SecondFormClip::strikeTarget(const std::string& id) const {
-    return [this, id] {
-        auto ctrler = std::dynamic_pointer_cast<qarn::FighterCtrler>(fighter.ref().resolve());
-        if (!ctrler) throw rt::ScriptError("the character clip is not on its root");
-        ctrler->getTargetSP()->beHit(ctrler->hitModel->getHitVO(id));
-    };
-}
 
 }  // namespace threeFormFighter

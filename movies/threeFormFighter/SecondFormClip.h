@@ -17,8 +17,6 @@ public:
 private:
     // Armour on without the glow that turning it on starts.
     kit::Step armour() const;
-    // The opponent hit at once with this fighter's attack `id`, with no hit rectangle.
-    kit::Step strikeTarget(const std::string& id) const;
 };
 
 }  // namespace threeFormFighter

@@ -9,12 +9,13 @@ namespace {
 
 kit::Build swordsman() {
     return {.body = kit::Body::athletic(),
-            .face = {.eyes = kit::Face::Eyes::Sharp, .brows = kit::Face::Brows::Slanted},
-            .hair = kit::Build::Hair::Ponytail,
-            .costume = {.lower = kit::Costume::Lower::Coat, .sleeves = kit::Costume::Sleeves::Full,
-                        .belt = kit::Costume::Belt::Sash, .collar = kit::Costume::Collar::High, .boots = true},
+            .face = {.eyes = kit::Face::Eyes::Sharp, .brows = kit::Face::Brows::Slanted, .scar = true},
+            .hair = kit::Build::Hair::Spiky,
+            .headgear = kit::Build::Headgear::Band,
+            .costume = {.lower = kit::Costume::Lower::Hakama, .sleeves = kit::Costume::Sleeves::Short,
+                        .armour = kit::Costume::Armour::Light, .belt = kit::Costume::Belt::Sash, .scarf = true},
             .weapon = kit::Build::Weapon::Blade,
-            .weaponLength = 70};
+            .weaponLength = 80};
 }
 
 kit::Build brawler() {
@@ -44,8 +45,8 @@ kit::Build shade() {
 FormLook ThreeFormLook::first() {
     const kit::Build b = swordsman();
     return {.figure = {b,
-                       {.skin = 0xEBC6A2, .hair = silverColor, .main = 0x5A6878, .second = 0x2A3340, .trim = stormColor,
-                        .weapon = 0xD8E4EE, .eye = 0x203040, .outline = 0x12161C, .glow = stormColor, .metal = 0xA8B4C0,
+                       {.skin = 0xE2B48C, .hair = 0x18343C, .main = 0x2E7A70, .second = 0x16262A, .trim = 0xE0B040,
+                        .weapon = 0xD8E4EE, .eye = 0x203040, .outline = 0x0E1616, .glow = stormColor, .metal = 0xC09A50,
                         .leather = 0x4A3A2E}},
             .stance = {.lean = 6, .armFront = {50, 60}, .armBack = {-20, 40}, .legFront = {22, 14}, .legBack = {-20, 10},
                        .weapon = -40, .cloak = 8},

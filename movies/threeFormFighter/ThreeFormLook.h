@@ -1,9 +1,10 @@
 #pragma once
 // How the three-form fighter looks in each form, and the key poses its three character
-// clips are drawn from. The first form is a lean swordsman in a storm-grey coat with a
-// long silver ponytail and a curved blade; the second a broad armoured brawler with a red
-// mane, short horns and claws, in crimson plate; the third a slight ink-black shade in a
-// hood and mask with a trailing scarf and a pair of daggers, its eyes lit violet.
+// clips are drawn from. The first form is a scarred swordsman with spiky dark hair under a
+// headband, in teal hakama with gold trim, shoulder plates and a trailing scarf; the
+// second a broad armoured brawler with a red mane, short horns and claws, in crimson
+// plate; the third a slight ink-black shade in a hood and mask with a trailing scarf and a
+// pair of daggers, its eyes lit violet.
 #include <cstdint>
 
 #include "Figure.h"
