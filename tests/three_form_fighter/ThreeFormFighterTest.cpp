@@ -188,6 +188,44 @@ TEST_F(ThreeFormFighterTest, ThePocketSpaceFlagCarriesAcrossFormsAndPicksTheVari
     noScriptErrors();
 }
 
+// The third form's grab drops the running timer and starts its own: one timer stays, and
+// the form lasts a full run of it from the grab.
+TEST_F(ThreeFormFighterTest, TheThirdFormsGrabRestartsTheReturnTimer) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    me()->qi = 300;
+    ASSERT_TRUE(startAction("招3"));
+    ASSERT_TRUE(waitFor([&] { return form() == 4 && label() == "站立"; }, 300));
+    frames(60);
+    ASSERT_TRUE(startAction("砍1"));
+    ASSERT_TRUE(until(80, 20));
+    EXPECT_EQ(attackersNamed("bian"), 2) << "two timers were launched in all";
+    const auto timers = [&] {
+        int n = 0;
+        for (const auto& sp : ctrl()->gameState->getGameSprites())
+            if (sp->getDisplay() && sp->getDisplay()->name == "bian") ++n;
+        return n;
+    };
+    EXPECT_EQ(timers(), 1) << "the first was dropped";
+    int frames = 0;
+    ASSERT_TRUE(waitFor([&] { ++frames; return form() == 2; }, 600));
+    EXPECT_GT(frames, 100 * qarn::GameConfig::FPS_GAME / 30) << "the fresh timer ran from the grab";
+    noScriptErrors();
+}
+
+// The first form's super shows the stage flash on the game layer, the container the camera
+// moves, not over the fight screen and its HUD.
+TEST_F(ThreeFormFighterTest, TheSupersFlashLiesOnTheGameLayer) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    me()->qi = 300;
+    ASSERT_TRUE(startAction("超必杀"));
+    ASSERT_TRUE(until(1033, 400));
+    auto flash = clip()->get("pmtx3").as<rt::DisplayObject>();
+    ASSERT_TRUE(flash);
+    auto players = ctrl()->gameState->playerLayer();
+    EXPECT_EQ(flash->parent().get(), players->parent().get());
+    noScriptErrors();
+}
+
 // The stance: skill 2 in it charges 5 points and returns to the stance; a hit taken in it
 // costs no HP and plays the counter. Its cool-down closes skill 1.
 TEST_F(ThreeFormFighterTest, TheStanceChargesAndCountersAHitWithoutLosingHp) {
