@@ -1,7 +1,7 @@
 #include "FirstFormClip.h"
 
 #include "FormCoolDown.h"
-#include "FormMoves.h"
+#include "MoveSketch.h"
 #include "FormStrikeClip.h"
 #include "HitFreezes.h"
 #include "PillarClip.h"
@@ -20,7 +20,7 @@ using L = ThreeFormLook;
 
 namespace {
 
-const FormMoves M{L::first(), L::stormColor};
+const kit::MoveSketch M{L::first(), L::stormColor};
 const kit::Launch still{.gravity = false};
 
 Mark wave(int from, int to, double size) {
@@ -85,32 +85,32 @@ FirstFormClip::FirstFormClip() : FormClip(1810, L::first().figure) {
         .at(59, machine.idle());
     move("落地", 60, M.crouch())
         .at(87, machine.idle());
-    move("跳砍", 88, M.leap(19, {FormMoves::tip("tkatm", 6, 11)}))
+    move("跳砍", 88, M.leap(19, {kit::MoveSketch::tip("tkatm", 6, 11)}))
         .at(93, machine.setAirMove(true), machine.isApplyG(false), trail())
         .at(100, machine.opens(Slot::skillAIR, "跳招"))
         .at(106, machine.idle());
-    move("跳招", 107, M.leap(24, {FormMoves::tip("tzatm", 12, 17, 90, 80)}))
+    move("跳招", 107, M.leap(24, {kit::MoveSketch::tip("tzatm", 12, 17, 90, 80)}))
         .at(109, machine.isApplyG(false))
         .at(113, fighter.moveToTarget(30, -50, true))
         .at(119, machine.movePercent(0.5, 1), trail())
         .at(124, machine.stopMove(), effect.endShadow())
         .at(130, machine.idle());
-    move("摔1", 131, M.thrust(31, {FormMoves::hand("sh1atm", 2, 6)}))
+    move("摔1", 131, M.thrust(31, {kit::MoveSketch::hand("sh1atm", 2, 6)}))
         .at(137, machine.moveTarget({.followmc = "jz", .speed = 15}), effect.shake(5, 5), shine())
         .at(150, machine.addAttacker(bang, still))
         .at(161, machine.idle());
-    move("砍1", 162, M.blow(14, {FormMoves::tip("k1atm", 4, 7)}))
+    move("砍1", 162, M.blow(14, {kit::MoveSketch::tip("k1atm", 4, 7)}))
         .at(165, machine.movePercent(0.6, 0))
         .at(167, effect.shake(1, 1))
         .at(169, machine.opens(Slot::attack, "砍2"), machine.opens(Slot::zhao1), machine.opens(Slot::bisha), machine.stopMove())
         .at(175, machine.idle());
-    move("砍2", 176, M.blow(24, {FormMoves::tip("k2atm", 8, 12)}))
+    move("砍2", 176, M.blow(24, {kit::MoveSketch::tip("k2atm", 8, 12)}))
         .at(183, machine.movePercent(1.05, 0))
         .at(185, effect.shake(1, 1))
         .at(191, machine.opens(Slot::attack, "砍3"), machine.opens(Slot::zhao1), machine.opens(Slot::bisha),
             machine.opens(Slot::skill2), machine.stopMove())
         .at(199, machine.idle());
-    move("砍3", 200, M.thrust(29, {FormMoves::tip("k3atm", 5, 10, 100, 60)}))
+    move("砍3", 200, M.thrust(29, {kit::MoveSketch::tip("k3atm", 5, 10, 100, 60)}))
         .at(201, trail())
         .at(205, machine.movePercent(2, 0), machine.dampingPercent(0.1, 0))
         .at(206, shine())
@@ -118,7 +118,7 @@ FirstFormClip::FirstFormClip() : FormClip(1810, L::first().figure) {
             machine.opens(Slot::attack, "砍4"), effect.endShadow())
         .at(221, machine.endAct())
         .at(228, machine.idle());
-    move("砍4", 229, M.blow(25, {FormMoves::tip("k4atm", 3, 10, 100, 70)}))
+    move("砍4", 229, M.blow(25, {kit::MoveSketch::tip("k4atm", 3, 10, 100, 70)}))
         .at(230, trail())
         .at(232, machine.movePercent(1.1, 0), shine())
         .at(238, shine(), effect.shake(3, 3))
@@ -127,26 +127,26 @@ FirstFormClip::FirstFormClip() : FormClip(1810, L::first().figure) {
             machine.opens(Slot::attack, "砍5"), machine.opens(Slot::bisha), effect.endShadow())
         .at(248, machine.endAct())
         .at(253, machine.idle());
-    move("砍5", 254, M.gather(29, {FormMoves::tip("k5atm", 5, 8, 100, 80), FormMoves::tip("k6atm", 8, 12, 110, 90)}))
+    move("砍5", 254, M.gather(29, {kit::MoveSketch::tip("k5atm", 5, 8, 100, 80), kit::MoveSketch::tip("k6atm", 8, 12, 110, 90)}))
         .at(259, effect.shake(3, 3))
         .at(262, shine(), effect.shake(3, 3))
         .at(282, machine.idle());
     move("万解", 283, M.gather(12))
         .at(283, cutIntros())
         .at(294, fighter.doWanKai(3));
-    move("招1", 295, M.blow(43, {FormMoves::tip("th", 13, 18, 100, 80), FormMoves::tip("th1", 21, 26, 120, 90)}))
+    move("招1", 295, M.blow(43, {kit::MoveSketch::tip("th", 13, 18, 100, 80), kit::MoveSketch::tip("th1", 21, 26, 120, 90)}))
         .at(303, machine.addQi(10))
         .at(308, shine())
         .at(312, effect.shake(1, 1))
         .at(316, shine(), effect.shake(3, 3))
         .at(323, machine.opens(Slot::attack, "砍3"), machine.opens(Slot::bisha), machine.opens(Slot::bishaUP))
         .at(337, machine.idle());
-    move("砍技22", 338, M.blow(32, {FormMoves::hand("bianatm", 4, 8)}))
+    move("砍技22", 338, M.blow(32, {kit::MoveSketch::hand("bianatm", 4, 8)}))
         .at(339, machine.dampingPercent(0.2, 0), effect.endShadow())
         .at(347, machine.addAttacker(sjjl1, still), shine(), effect.shake(3, 3))
         .at(361, machine.opens(Slot::attack, "砍3"))
         .at(369, machine.idle());
-    move("砍技2", 370, M.blow(30, {FormMoves::tip("kj2atm", 3, 8)}))
+    move("砍技2", 370, M.blow(30, {kit::MoveSketch::tip("kj2atm", 3, 8)}))
         .at(371, spaceCheck("砍技2空"))
         .at(373, machine.addAttacker(sjjl, still), effect.shake(2, 2))
         .at(376, machine.addAttacker(sjjl0, still), shine())
@@ -163,7 +163,7 @@ FirstFormClip::FirstFormClip() : FormClip(1810, L::first().figure) {
         .at(435, machine.setHurtAction("砍技12"), machine.opens(Slot::skill2, "砍技10"), machine.opens(Slot::zhao3, "乱"))
         .at(467, machine.endAct())
         .at(480, machine.idle());
-    move("砍技12", 481, M.thrust(39, {FormMoves::tip("kj1atm", 2, 8, 100, 70)}))
+    move("砍技12", 481, M.thrust(39, {kit::MoveSketch::tip("kj1atm", 2, 8, 100, 70)}))
         .at(485, machine.addAttacker(zhuzi, {.x = kit::atTarget(-50), .y = kit::atTarget(-500), .gravity = false}))
         .at(500, machine.endAct())
         .at(504, machine.addAttacker(skjz, still))
@@ -179,26 +179,26 @@ FirstFormClip::FirstFormClip() : FormClip(1810, L::first().figure) {
         .at(564, machine.addQi(-50), cutIntros(), shine(), effect.shake(3, 3), machine.addAttacker(sw, still))
         .at(574, machine.addAttacker(bian, still))
         .at(575, fighter.doWanKai(4));
-    move("招2", 576, M.thrust(38, {FormMoves::body("wx", 21, 28)}))
+    move("招2", 576, M.thrust(38, {kit::MoveSketch::body("wx", 21, 28)}))
         .at(594, machine.addQi(10))
         .at(597, machine.move(15, 0), machine.damping(1, 0))
         .at(602, effect.shake(1, 1))
         .at(613, machine.idle());
-    move("招3空", 614, M.leap(29, {FormMoves::tip("za", 21, 27, 100, 90)}))
+    move("招3空", 614, M.leap(29, {kit::MoveSketch::tip("za", 21, 27, 100, 90)}))
         .at(624, machine.addQi(20))
         .at(626, machine.isApplyG(false))
         .at(634, fighter.moveToTarget(20, 0, true))
         .at(642, machine.idle());
-    move("乱", 643, M.blow(36, {FormMoves::tip("luanatm", 6, 12, 110, 80)}))
+    move("乱", 643, M.blow(36, {kit::MoveSketch::tip("luanatm", 6, 12, 110, 80)}))
         .at(643, spaceCheck("乱1"), effect.shake(5, 5))
         .at(650, effect.shake(5, 5), shine())
         .at(678, machine.idle());
-    move("乱1", 679, M.gather(41, {FormMoves::tip("luan1atm", 12, 18, 120, 100)}))
+    move("乱1", 679, M.gather(41, {kit::MoveSketch::tip("luan1atm", 12, 18, 120, 100)}))
         .at(685, effect.shake(5, 5), shine())
         .at(689, effect.shake(3, 3))
         .at(693, effect.shake(10, 5), shine())
         .at(719, machine.idle());
-    move("火", 720, M.gather(91, {FormMoves::tip("bs1atm", 16, 24, 120, 90), FormMoves::body("bs11atm", 37, 60, 180, 140)}))
+    move("火", 720, M.gather(91, {kit::MoveSketch::tip("bs1atm", 16, 24, 120, 90), kit::MoveSketch::body("bs11atm", 37, 60, 180, 140)}))
         .at(734, spaceCheck("跳火"))
         .at(736, effect.shake(4, 4), shine())
         .at(744, effect.shake(4, 4))
@@ -207,12 +207,12 @@ FirstFormClip::FirstFormClip() : FormClip(1810, L::first().figure) {
         .at(761, effect.startShake(3, 3))
         .at(776, effect.shake(8, 8), shine(), effect.endShake())
         .at(810, machine.idle());
-    move("跳火", 811, M.leap(35, {FormMoves::body("bs12atm", 3, 20, 160, 120), FormMoves::tip("bs13atm", 25, 30)}))
+    move("跳火", 811, M.leap(35, {kit::MoveSketch::body("bs12atm", 3, 20, 160, 120), kit::MoveSketch::tip("bs13atm", 25, 30)}))
         .at(814, effect.startShake(3, 3))
         .at(831, effect.endShake())
         .at(836, effect.shake(10, 10), shine())
         .at(845, machine.idle());
-    move("必杀", 846, M.leap(54, {FormMoves::tip("bs14atm", 21, 36, 110, 110)}))
+    move("必杀", 846, M.leap(54, {kit::MoveSketch::tip("bs14atm", 21, 36, 110, 110)}))
         .at(855, fighter.moveToTarget(200, -80, true))
         .at(856, machine.isApplyG(false))
         .at(859, machine.move(-10, -10), machine.damping(2, 2), machine.isApplyG(false))
@@ -225,7 +225,7 @@ FirstFormClip::FirstFormClip() : FormClip(1810, L::first().figure) {
         .at(899, machine.idle());
     move("时空", 900, M.gather(31))
         .at(930, machine.idle());
-    move("超必杀", 931, M.gather(112, {FormMoves::body("bs2atm", 20, 34, 200, 160), FormMoves::body("bs21atm", 75, 90, 240, 180)}))
+    move("超必杀", 931, M.gather(112, {kit::MoveSketch::body("bs2atm", 20, 34, 200, 160), kit::MoveSketch::body("bs21atm", 75, 90, 240, 180)}))
         .at(945, spaceCheck("时空"))
         .at(948, effect.bisha(true, ""))
         .at(950, effect.startShake(3, 2), shine())
@@ -236,7 +236,7 @@ FirstFormClip::FirstFormClip() : FormClip(1810, L::first().figure) {
         .at(1032, screen.inGameLayer("pmtx3", [] { return rt::make<SpaceFlash>(); }), effect.endShake())
         .at(1039, effect.endBisha())
         .at(1042, machine.idle());
-    move("上必杀", 1043, M.gather(111, {FormMoves::tip("cbs1", 20, 30, 120, 100)})).enters("xi", 1100).enters("放出", 1104)
+    move("上必杀", 1043, M.gather(111, {kit::MoveSketch::tip("cbs1", 20, 30, 120, 100)})).enters("xi", 1100).enters("放出", 1104)
         .at(1044, spaceCheck("上必杀1"))
         .at(1060, machine.addAttacker(sf, {.x = kit::atTarget(-200), .y = kit::atTarget(-50), .gravity = false}))
         .at(1099, when(fighter.justHit("swf"), machine.gotoAndPlay("xi")))
@@ -244,13 +244,13 @@ FirstFormClip::FirstFormClip() : FormClip(1810, L::first().figure) {
         .at(1105, view.targetHidden(), machine.opens(Slot::zhao2, "入"))
         .at(1150, view.targetShown())
         .at(1153, machine.idle());
-    move("入", 1154, M.thrust(40, {FormMoves::tip("cbs2", 20, 26, 120, 100)}))
+    move("入", 1154, M.thrust(40, {kit::MoveSketch::tip("cbs2", 20, 26, 120, 100)}))
         .at(1179, machine.addAttacker(space, still))
         .at(1181, machine.moveTarget({.followmc = "jz", .speed = 0}), machine.removeAttacker("sf"), view.targetShown(),
             machine.addAttacker(cha, still))
         .at(1193, machine.idle());
-    move("上必杀1", 1194, M.gather(318, {FormMoves::tip("cbs3", 40, 60, 140, 120), FormMoves::body("skjzz", 250, 290, 260, 200),
-                                        FormMoves::tip("cbs4", 295, 305, 160, 140)}))
+    move("上必杀1", 1194, M.gather(318, {kit::MoveSketch::tip("cbs3", 40, 60, 140, 120), kit::MoveSketch::body("skjzz", 250, 290, 260, 200),
+                                        kit::MoveSketch::tip("cbs4", 295, 305, 160, 140)}))
         .enters("第一", 1228).enters("第二", 1261).enters("第三", 1307).enters("第四", 1353).enters("第五", 1399)
         .at(1198, effect.jump())
         .at(1204, view.focusSelf(1, 20))

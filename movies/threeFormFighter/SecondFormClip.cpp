@@ -2,7 +2,7 @@
 
 #include "BulletClip.h"
 #include "FormCoolDown.h"
-#include "FormMoves.h"
+#include "MoveSketch.h"
 #include "FormStrikeClip.h"
 #include "HitFreezes.h"
 #include "ThreeFormLook.h"
@@ -15,7 +15,7 @@ using L = ThreeFormLook;
 
 namespace {
 
-const FormMoves M{L::second(), L::emberColor};
+const kit::MoveSketch M{L::second(), L::emberColor};
 const kit::Launch still{.gravity = false};
 
 Mark flame(int from, int to, double size) {
@@ -76,81 +76,81 @@ SecondFormClip::SecondFormClip() : FormClip(1121, L::second().figure) {
             effect.shadow(255, 0, 0), effect.dash())
         .at(49, machine.dashStop())
         .at(53, machine.idle());
-    move("砍技11", 58, M.thrust(27, {FormMoves::hand("kj1", 6, 12, 90, 80)}))
+    move("砍技11", 58, M.thrust(27, {kit::MoveSketch::hand("kj1", 6, 12, 90, 80)}))
         .at(58, armour())
         .at(84, machine.idle());
-    move("跳砍", 93, M.leap(13, {FormMoves::hand("tkatm", 3, 8)}))
+    move("跳砍", 93, M.leap(13, {kit::MoveSketch::hand("tkatm", 3, 8)}))
         .at(93, armour(), machine.setAirMove(true))
         .at(96, effect.shake(3, 3), shine())
         .at(103, machine.opens(Slot::skillAIR, "跳招"))
         .at(105, machine.idle());
-    move("跳招", 111, M.leap(22, {FormMoves::hand("tzatm", 4, 8), FormMoves::body("tz1atm", 14, 18)}))
+    move("跳招", 111, M.leap(22, {kit::MoveSketch::hand("tzatm", 4, 8), kit::MoveSketch::body("tz1atm", 14, 18)}))
         .at(111, machine.isApplyG(false))
         .at(115, machine.move(-20, -10), machine.damping(-1, -0.5), shine())
         .at(118, shine())
         .at(119, machine.stopMove())
         .at(125, shine(), effect.shake(3, 3))
         .at(132, machine.idle());
-    move("砍1", 149, M.blow(16, {FormMoves::hand("k1atm", 0, 4)}))
+    move("砍1", 149, M.blow(16, {kit::MoveSketch::hand("k1atm", 0, 4)}))
         .at(149, shine(), effect.shake(3, 3))
         .at(156, machine.opens(Slot::attack, "砍2"), machine.opens(Slot::bisha), machine.opens(Slot::bishaSUPER),
             machine.opens(Slot::zhao2), machine.opens(Slot::skill2))
         .at(164, machine.idle());
-    move("砍2", 169, M.blow(24, {FormMoves::hand("k2atm", 3, 7)}))
+    move("砍2", 169, M.blow(24, {kit::MoveSketch::hand("k2atm", 3, 7)}))
         .at(169, machine.movePercent(0.5, 0), machine.dampingPercent(0.05, 0))
         .at(172, shine(), effect.shake(3, 3))
         .at(181, machine.opens(Slot::attack, "砍3"), machine.opens(Slot::bisha), machine.opens(Slot::bishaUP),
             machine.opens(Slot::zhao3), machine.opens(Slot::skill2), machine.opens(Slot::skill1))
         .at(190, machine.endAct())
         .at(192, machine.idle());
-    move("砍3", 197, M.thrust(25, {FormMoves::hand("k3atm", 3, 8, 90, 80)}))
+    move("砍3", 197, M.thrust(25, {kit::MoveSketch::hand("k3atm", 3, 8, 90, 80)}))
         .at(197, effect.shake(3, 3))
         .at(200, shine(), effect.shake(5, 5))
         .at(212, machine.opens(Slot::bishaSUPER), machine.opens(Slot::skill1), machine.opens(Slot::skill2), machine.opens(Slot::zhao2))
         .at(219, machine.endAct())
         .at(221, machine.idle());
-    move("招1", 225, M.thrust(19, {FormMoves::body("th", 2, 8), FormMoves::hand("th1", 9, 13)}))
+    move("招1", 225, M.thrust(19, {kit::MoveSketch::body("th", 2, 8), kit::MoveSketch::hand("th1", 9, 13)}))
         .at(225, machine.movePercent(1, 0), machine.dampingPercent(0.05, 0))
         .at(233, machine.opens(Slot::bishaUP), machine.opens(Slot::zhao3), machine.opens(Slot::dash))
         .at(243, machine.idle());
-    move("砍技1", 252, M.gather(23, {FormMoves::hand("zhaatm", 2, 8, 100, 90)}))
+    move("砍技1", 252, M.gather(23, {kit::MoveSketch::hand("zhaatm", 2, 8, 100, 90)}))
         .at(252, effect.shake(10, 10), shine())
         .at(262, machine.justHitToPlay("zha", "砍技11"))
         .at(274, machine.idle());
-    move("招3", 279, M.thrust(32, {FormMoves::hand("zh3atm", 1, 5)}))
+    move("招3", 279, M.thrust(32, {kit::MoveSketch::hand("zh3atm", 1, 5)}))
         .at(279, machine.fire(shot(279), triple), effect.shake(5, 5), shine())
         .at(283, machine.fire(shot(283), triple))
         .at(287, machine.fire(shot(287), triple))
         .at(290, machine.opens(Slot::zhao3, "招30"), machine.opens(Slot::zhao1), machine.opens(Slot::zhao2),
             machine.opens(Slot::skill2, "砍技21"))
         .at(310, machine.idle());
-    move("招30", 313, M.thrust(19, {FormMoves::hand("sh22atm", 1, 6)}))
+    move("招30", 313, M.thrust(19, {kit::MoveSketch::hand("sh22atm", 1, 6)}))
         .at(313, machine.moveTarget({.followmc = "jz", .speed = 10}))
         .at(326, machine.addAttacker(mu, {.x = kit::atTarget(-50), .gravity = false}))
         .at(331, machine.idle());
-    move("砍技2", 347, M.blow(33, {FormMoves::hand("kj2atm", 2, 8)}))
+    move("砍技2", 347, M.blow(33, {kit::MoveSketch::hand("kj2atm", 2, 8)}))
         .at(347, spaceCheck("砍技20"))
         .at(348, machine.addQi(10))
         .at(349, machine.addAttacker(sjjl1, still), shine(), effect.shake(3, 3))
         .at(362, machine.opens(Slot::skill2, "砍技21"))
         .at(374, machine.endAct())
         .at(379, machine.idle());
-    move("砍技21", 380, M.blow(42, {FormMoves::hand("kj21atm", 2, 8)}))
+    move("砍技21", 380, M.blow(42, {kit::MoveSketch::hand("kj21atm", 2, 8)}))
         .at(380, shine(), machine.addAttacker(bang, still))
         .at(404, machine.opens(Slot::skill2, "砍技21"), machine.opens(Slot::attack, "砍2"), machine.opens(Slot::bisha))
         .at(418, machine.endAct())
         .at(421, machine.idle());
-    move("砍技20", 422, M.gather(56, {FormMoves::body("kj20atm", 20, 30)}))
+    move("砍技20", 422, M.gather(56, {kit::MoveSketch::body("kj20atm", 20, 30)}))
         .at(477, machine.idle());
     move("万解", 478, M.gather(15))
         .at(488, machine.endAct())
         .at(492, fighter.doWanKai(2));
-    move("招2", 496, M.thrust(21, {FormMoves::hand("sh", 1, 4)}))
+    move("招2", 496, M.thrust(21, {kit::MoveSketch::hand("sh", 1, 4)}))
         .at(496, spaceCheck("招20"))
         .at(500, machine.addAttacker(mulong, {.x = kit::atTarget(-200), .gravity = false}))
         .at(510, machine.endAct())
         .at(516, machine.idle());
-    move("招20", 519, M.gather(29, {FormMoves::hand("sh1", 10, 16)}))
+    move("招20", 519, M.gather(29, {kit::MoveSketch::hand("sh1", 10, 16)}))
         .at(519, machine.addAttacker(hyz, still))
         .at(534, machine.addQi(5))
         .at(547, machine.idle());
@@ -165,14 +165,14 @@ SecondFormClip::SecondFormClip() : FormClip(1121, L::second().figure) {
         .at(584, machine.idle());
     move("击飞_起", 585, M.getUp())
         .at(613, machine.idle());
-    move("必杀", 627, M.gather(34, {FormMoves::body("xzz", 8, 14, 180, 140)}))
+    move("必杀", 627, M.gather(34, {kit::MoveSketch::body("xzz", 8, 14, 180, 140)}))
         .at(627, effect.shake(5, 5), shine())
         .at(636, effect.shake(20, 20), shine())
         .at(660, machine.idle());
     move("落地", 661, M.crouch())
         .at(663, machine.endAct())
         .at(666, machine.idle());
-    move("上必杀", 671, M.leap(53, {FormMoves::body("xzz1", 6, 20, 180, 160), FormMoves::body("xzz2", 37, 40, 220, 200)}))
+    move("上必杀", 671, M.leap(53, {kit::MoveSketch::body("xzz1", 6, 20, 180, 160), kit::MoveSketch::body("xzz2", 37, 40, 220, 200)}))
         .at(671, machine.move(-30, -15), machine.damping(2, 1), effect.jump())
         .at(676, effect.startShake(5, 5), shine(), machine.stopMove(), machine.isApplyG(false))
         .at(677, machine.move(-2, -1))
@@ -180,7 +180,7 @@ SecondFormClip::SecondFormClip() : FormClip(1121, L::second().figure) {
         .at(707, effect.endShake())
         .at(708, effect.shake(10, 10), shine())
         .at(723, machine.idle());
-    move("超必杀", 724, M.gather(113, {FormMoves::body("bs2", 22, 40, 220, 180), FormMoves::body("bs21", 64, 80, 200, 160)}))
+    move("超必杀", 724, M.gather(113, {kit::MoveSketch::body("bs2", 22, 40, 220, 180), kit::MoveSketch::body("bs21", 64, 80, 200, 160)}))
         .at(724, spaceCheck("铠灵"))
         .at(727, effect.bisha(true, ""))
         .at(733, shine())
@@ -191,9 +191,9 @@ SecondFormClip::SecondFormClip() : FormClip(1121, L::second().figure) {
         .at(805, machine.endAct())
         .at(823, effect.endBisha())
         .at(836, machine.idle());
-    move("铠灵", 840, M.gather(112, {FormMoves::body("xzxz", 20, 28), FormMoves::body("xzxz1", 30, 38), FormMoves::body("xzxz2", 44, 50),
-                                    FormMoves::body("xzxz3", 51, 60), FormMoves::body("xzxz4", 73, 80),
-                                    FormMoves::body("xzxz5", 97, 100, 200, 180)}))
+    move("铠灵", 840, M.gather(112, {kit::MoveSketch::body("xzxz", 20, 28), kit::MoveSketch::body("xzxz1", 30, 38), kit::MoveSketch::body("xzxz2", 44, 50),
+                                    kit::MoveSketch::body("xzxz3", 51, 60), kit::MoveSketch::body("xzxz4", 73, 80),
+                                    kit::MoveSketch::body("xzxz5", 97, 100, 200, 180)}))
         .at(840, fighter.strikeTarget("zn"))
         .at(853, machine.moveTarget({.followmc = "jz", .speed = 0}), view.targetShown(), opponentGravity(false))
         .at(855, view.focusSelf(1.5), opponentGravity(false))

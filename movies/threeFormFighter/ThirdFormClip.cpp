@@ -1,7 +1,7 @@
 #include "ThirdFormClip.h"
 
 #include "BulletClip.h"
-#include "FormMoves.h"
+#include "MoveSketch.h"
 #include "FormStrikeClip.h"
 #include "ReturnTimer.h"
 #include "ShurikenClip.h"
@@ -17,7 +17,7 @@ using L = ThreeFormLook;
 
 namespace {
 
-const FormMoves M{L::third(), L::voidColor};
+const kit::MoveSketch M{L::third(), L::voidColor};
 const kit::Launch still{.gravity = false};
 
 const kit::Child bian = kit::child<ReturnTimer>("bian");
@@ -59,18 +59,18 @@ ThirdFormClip::ThirdFormClip() : FormClip(597, L::third().figure) {
     move("跳", 67, M.air());
     move("跳中", 69, M.air());
     move("落", 71, M.air());
-    move("砍1", 74, M.thrust(24, {FormMoves::hand("sw", 2, 20, 90, 70), FormMoves::tip("bianatm", 8, 14)}))
+    move("砍1", 74, M.thrust(24, {kit::MoveSketch::hand("sw", 2, 20, 90, 70), kit::MoveSketch::tip("bianatm", 8, 14)}))
         .at(74, dropTimer(), effect.endShadow())
         .at(76, startTimer(), fighter.setCross(true))
         .every(77, 95, 2, when(fighter.justHit("sw"), machine.gotoAndPlay("砍2")))
         .during(77, 96, carry(20))
         .at(97, machine.idle(), carry(20));
-    move("砍2", 98, M.blow(15, {FormMoves::tip("bian1atm", 3, 7)}))
+    move("砍2", 98, M.blow(15, {kit::MoveSketch::tip("bian1atm", 3, 7)}))
         .at({98, 99}, carry(20))
         .at(102, dropTimer())
         .at(104, view.targetHidden())
         .at(112, machine.gotoAndPlay("吸入"));
-    move("砍技1", 113, M.gather(59, {FormMoves::body("huoatm", 10, 20), FormMoves::body("huo1atm", 25, 35)}))
+    move("砍技1", 113, M.gather(59, {kit::MoveSketch::body("huoatm", 10, 20), kit::MoveSketch::body("huo1atm", 25, 35)}))
         .at(114, dropTimer(), effect.endShadow())
         .at(116, machine.addQi(10), startTimer())
         .at(121, effect.shake(0, 3))
@@ -84,7 +84,7 @@ ThirdFormClip::ThirdFormClip() : FormClip(597, L::third().figure) {
         .every(190, 220, 2, when(fighter.justHit("swslj"), machine.gotoAndPlay("吸入")))
         .at({221, 223, 225, 227, 229, 231}, when(fighter.justHit("swslj"), machine.gotoAndPlay("吸入")))
         .at(233, machine.idle());
-    move("吸入", 234, M.gather(60, {FormMoves::body("swatm", 4, 40)}))
+    move("吸入", 234, M.gather(60, {kit::MoveSketch::body("swatm", 4, 40)}))
         .at(236, view.targetHidden(), dropTimer(), effect.endShadow())
         .at(237, carry(0), dropTimer())
         .at(238, startTimer())
@@ -93,7 +93,7 @@ ThirdFormClip::ThirdFormClip() : FormClip(597, L::third().figure) {
         .at(277, view.targetShown())
         .at(292, dropTimer())
         .at(293, fighter.doWanKai(2));
-    move("砍技2", 294, M.leap(38, {FormMoves::body("sw1atm", 6, 14)}))
+    move("砍技2", 294, M.leap(38, {kit::MoveSketch::body("sw1atm", 6, 14)}))
         .at(295, machine.addQi(10))
         .at(296, dropTimer(), effect.endShadow())
         .at(297, machine.addQi(10), machine.isApplyG(false))
@@ -103,7 +103,7 @@ ThirdFormClip::ThirdFormClip() : FormClip(597, L::third().figure) {
         .at(328, machine.endAct())
         .at(330, dropTimer())
         .at(331, fighter.doWanKai(2));
-    move("招2", 332, M.blow(48, {FormMoves::tip("shaatm", 11, 15), FormMoves::tip("sha1atm", 18, 22)}))
+    move("招2", 332, M.blow(48, {kit::MoveSketch::tip("shaatm", 11, 15), kit::MoveSketch::tip("sha1atm", 18, 22)}))
         .at(333, dropTimer(), effect.endShadow())
         .at(335, startTimer())
         .at(336, view.targetShown())
@@ -116,7 +116,7 @@ ThirdFormClip::ThirdFormClip() : FormClip(597, L::third().figure) {
         .at(366, machine.opens(Slot::zhao2))
         .at(377, dropTimer())
         .at(379, fighter.doWanKai(2));
-    move("必杀", 380, M.gather(59, {FormMoves::body("sha2atm", 20, 30), FormMoves::body("sha3atm", 35, 40, 180, 140)}))
+    move("必杀", 380, M.gather(59, {kit::MoveSketch::body("sha2atm", 20, 30), kit::MoveSketch::body("sha3atm", 35, 40, 180, 140)}))
         .at(380, dropTimer())
         .at(382, startTimer())
         .at(421, view.targetShown())

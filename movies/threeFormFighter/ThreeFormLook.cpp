@@ -42,7 +42,7 @@ kit::Build shade() {
 
 }  // namespace
 
-FormLook ThreeFormLook::first() {
+kit::SketchLook ThreeFormLook::first() {
     const kit::Build b = swordsman();
     return {.figure = {b,
                        {.skin = 0xE2B48C, .hair = 0x18343C, .main = 0x2E7A70, .second = 0x16262A, .trim = 0xE0B040,
@@ -63,7 +63,7 @@ FormLook ThreeFormLook::first() {
             .stock = kit::PoseSet(b)};
 }
 
-FormLook ThreeFormLook::second() {
+kit::SketchLook ThreeFormLook::second() {
     const kit::Build b = brawler();
     return {.figure = {b,
                        {.skin = 0xC88A68, .hair = 0xC8281E, .main = 0x8A1C18, .second = 0x3A1410, .trim = 0xF0B040,
@@ -84,7 +84,7 @@ FormLook ThreeFormLook::second() {
             .stock = kit::PoseSet(b)};
 }
 
-FormLook ThreeFormLook::third() {
+kit::SketchLook ThreeFormLook::third() {
     const kit::Build b = shade();
     return {.figure = {b,
                        {.skin = 0x8A7A9A, .hair = inkColor, .main = 0x1E1830, .second = 0x0E0A16, .trim = voidColor,

@@ -7,28 +7,14 @@
 // pair of daggers, its eyes lit violet.
 #include <cstdint>
 
-#include "Figure.h"
-#include "Pose.h"
-#include "PoseSet.h"
+#include "MoveSketch.h"
 
 namespace threeFormFighter {
 
-// One form's figure and the poses its moves are laid out from.
-struct FormLook {
-    kit::Figure figure;
-    kit::Pose stance;
-    kit::Pose windup;
-    kit::Pose strike;
-    kit::Pose thrust;
-    kit::Pose raise;
-    kit::Pose air;
-    kit::PoseSet stock;
-};
-
 struct ThreeFormLook {
-    static FormLook first();
-    static FormLook second();
-    static FormLook third();
+    static kit::SketchLook first();
+    static kit::SketchLook second();
+    static kit::SketchLook third();
 
     static constexpr uint32_t stormColor = 0x7FB8D8;
     static constexpr uint32_t emberColor = 0xE0402A;

@@ -15,7 +15,7 @@ const kit::Voices voices{.hurt = {"snd_hurt1"}, .hurtFly = {"snd_hurt1"}, .die =
 }  // namespace
 
 ThreeFormRoot::ThreeFormRoot() : FighterRoot(4) {
-    const FormLook first = ThreeFormLook::first();
+    const kit::SketchLook first = ThreeFormLook::first();
     offerFace(first.figure, {{"ready", first.stance}, {"win", first.raise}, {"lose", first.stock.lose()}});
     // id, power, hitType, hitx, hity, hurtTime, hurtType, isBreakDef
     form<FirstFormClip>(2, {.attacks =
