@@ -70,7 +70,8 @@ Step FighterCalls::strikeTarget(const std::string& id) const {
     return [this, id] {
         auto ctrler = std::dynamic_pointer_cast<qarn::FighterCtrler>(ref().resolve());
         if (!ctrler) throw rt::ScriptError("strikeTarget: no fighter controller");
-        ctrler->getTargetSP()->beHit(ctrler->hitModel->getHitVO(id));
+        // No opponent (between rounds, after a knock-out): nothing to hit.
+        if (auto target = ctrler->getTargetSP()) target->beHit(ctrler->hitModel->getHitVO(id));
     };
 }
 

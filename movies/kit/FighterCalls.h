@@ -49,6 +49,7 @@ public:
     Step hitsUpHandler() const;
     // The opponent hit at once with the fighter's own attack `id` (its sprite's `beHit`,
     // with no hit rectangle, so no spark); the engine's rules decide what the hit does.
+    // Nothing without an opponent.
     Step strikeTarget(const std::string& id) const;
     // The transformation: the root to its next frame (0) or to `frame`. The form's clip
     // leaves the display, so the step ends the clip's run.
