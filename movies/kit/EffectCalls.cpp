@@ -10,6 +10,8 @@ rt::Args colour(std::optional<uint32_t> c) { return c ? rt::Args{*c} : rt::Args{
 
 Step EffectCalls::bisha(bool isSuper, std::optional<std::string> face) const {
     if (!face) return call("bisha", {isSuper});
+    // An empty face shows no portrait, so it needs no registration.
+    if (face->empty()) return call("bisha", {isSuper, *face});
     return call("bisha", {isSuper, *face}, {{Use::Kind::Face, *face}});
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "fighter/ctrler/FighterCtrler.h"
+#include "fighter/models/FighterHitModel.h"
 #include "interfaces/BaseGameSprite.h"
 #include "rt/Array.h"
 #include "rt/MovieClip.h"
@@ -64,7 +66,16 @@ Step FighterCalls::loseHp(double v) const { return call("loseHp", {v}); }
 
 Step FighterCalls::loseHpPercent(double v) const { return call("loseHpPercent", {v}); }
 
-Step FighterCalls::doWanKai(int frame) const { return call("doWanKai", {frame}); }
+Step FighterCalls::strikeTarget(const std::string& id) const {
+    return [this, id] {
+        auto ctrler = std::dynamic_pointer_cast<qarn::FighterCtrler>(ref().resolve());
+        if (!ctrler) throw rt::ScriptError("strikeTarget: no fighter controller");
+        // No opponent (between rounds, after a knock-out): nothing to hit.
+        if (auto target = ctrler->getTargetSP()) target->beHit(ctrler->hitModel->getHitVO(id));
+    };
+}
+
+Step FighterCalls::doWanKai(int frame) const { return call("doWanKai", {frame}, {}, true); }
 
 Test FighterCalls::justHit(const std::string& hitId, bool includeDefense) const {
     return ask("justHit", {hitId, includeDefense});

@@ -47,7 +47,12 @@ public:
     // once (no gap after a hit), so rush hits follow each other; a step for a watch. Nothing
     // without a fighter controller or an opponent.
     Step hitsUpHandler() const;
-    // The transformation: the root to its next frame (0) or to `frame`.
+    // The opponent hit at once with the fighter's own attack `id` (its sprite's `beHit`,
+    // with no hit rectangle, so no spark); the engine's rules decide what the hit does.
+    // Nothing without an opponent.
+    Step strikeTarget(const std::string& id) const;
+    // The transformation: the root to its next frame (0) or to `frame`. The form's clip
+    // leaves the display, so the step ends the clip's run.
     Step doWanKai(int frame = 0) const;
 
     // The opponent's current hurt comes from `hitId` (a guarded hit only with

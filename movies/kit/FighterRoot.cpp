@@ -85,11 +85,15 @@ void FighterRoot::offerFace(Figure figure, FigurePicture::Poses poses) {
 std::vector<std::string> FighterRoot::timelineProblems() const {
     std::vector<std::string> out = KitClip::timelineProblems();
     auto owner = movie();
+    // The hit model keeps every form's attacks once registered, so on a root of several
+    // forms a hit box may name an attack another form registers.
+    std::vector<Attack> everyForm;
+    for (const auto& [frameNumber, f] : forms_) everyForm.insert(everyForm.end(), f.attacks.begin(), f.attacks.end());
     for (const auto& [frameNumber, f] : forms_) {
         const std::string where = "form on frame " + std::to_string(frameNumber) + ": ";
         for (const auto& [childName, clip] : kitChildren(frameNumber)) {
             for (const auto& box : clip->hitBoxNames())
-                if (!namesAttack(box, f.attacks)) out.push_back(where + "hit box " + box + " names no attack");
+                if (!namesAttack(box, everyForm)) out.push_back(where + "hit box " + box + " names no attack");
             for (const auto& face : clip->facesShown())
                 if (std::none_of(f.faces.begin(), f.faces.end(), [&](const SuperFace& registered) { return registered.id == face; }))
                     out.push_back(where + "face " + face + " is not registered");

@@ -23,7 +23,8 @@
 //   };
 //
 // The check adds, for each form: every hit box of its clip (and of the clip's attack
-// clips) names an attack of the form's table, every face its clip shows is registered,
+// clips) names an attack of one of the root's forms (the hit model keeps them all once
+// registered), every face its clip shows is registered,
 // and every face and voice symbol it names is in the movie.
 #include <functional>
 #include <map>

@@ -144,4 +144,16 @@ Step MachineCalls::moveTarget(const Carry& carry) const {
 
 Step MachineCalls::release() const { return call("moveTarget", {nullptr}); }
 
+Step MachineCalls::sendAttacker(const std::string& name, const std::string& label) const {
+    return [this, name, label] {
+        if (auto sprite = ref().call("getAttacker", {name}).toObject()) sprite->call("gotoAndPlay", {label});
+    };
+}
+
+Step MachineCalls::removeAttacker(const std::string& name) const {
+    return [this, name] {
+        if (auto sprite = ref().call("getAttacker", {name}).toObject()) sprite->call("removeSelf");
+    };
+}
+
 }  // namespace kit

@@ -108,6 +108,11 @@ public:
     // Carries the opponent; `release` ends the carry and gives it its gravity back.
     Step moveTarget(const Carry& carry) const;
     Step release() const;
+    // Takes the first attack sprite of the fighter's side named `name` out of the fight
+    // (`getAttacker`, then its `removeSelf`); nothing when the side has none.
+    Step removeAttacker(const std::string& name) const;
+    // Sends that attack sprite's clip to `label`, playing on; nothing when the side has none.
+    Step sendAttacker(const std::string& name, const std::string& label) const;
 
     // The fighter's action record (slots, costs, counters), by name.
     const EngineRef action;

@@ -36,6 +36,15 @@ Step ScreenCalls::show(std::string name, Make make) const {
     };
 }
 
+Step ScreenCalls::inGameLayer(std::string name, Make make) const {
+    return [this, name = std::move(name), make = std::move(make)] {
+        auto players = fightScreen().playerLayer();
+        if (!players) throw rt::ScriptError("overlay: no game layer");
+        auto layer = players->parent();
+        made(name, make, [&layer](const rt::DisplayObjectPtr& o) { layer->addChild(o); });
+    };
+}
+
 Step ScreenCalls::cutIn(std::string name, Make at60, Make at30) const {
     return [this, name = std::move(name), at60 = std::move(at60), at30 = std::move(at30)] {
         made(name, qarn::GameConfig::FPS_GAME == 60 ? at60 : at30,

@@ -9,6 +9,7 @@
 //   at(1032, screen.onHud("heimu", kit::make<Veil69>, 0));               // follows the ticks
 //   at(900, screen.backdrop("hiddenBackground", kit::make<Backdrop>));
 //   at(2, screen.overGame("wy", kit::make<Raid>));                       // over the whole game
+//   at(1032, screen.inGameLayer("pmtx3", kit::make<Flash>));             // moves with the camera
 //
 // `cutIn` and `show` put it on top of the fight screen's children (above the HUD); `cutIn`
 // makes the first of the pair when the fight runs at 60 frames per second (GameConfig's
@@ -18,7 +19,9 @@
 // its x becomes 800). `backdrop` puts it behind everything (the fight screen's child 0).
 // `overGame` puts it on top of the game's root display (the fight screen's parent): above
 // the fight screen and its HUD, beneath whatever is added there later (the next screen),
-// and it stays there when the fight screen is left. Without a fight screen (or, for
+// and it stays there when the fight screen is left. `inGameLayer` puts it on top of the
+// fight's game layer (the container the camera scrolls and scales: the stage layers and
+// the player layer), so it moves with the camera. Without a fight screen (or, for
 // `overGame`, a root display holding it) the step fails.
 #include <functional>
 #include <string>
@@ -42,6 +45,7 @@ public:
     Step onHud(std::string name, Make make, int index, bool mirrored = false) const;
     Step backdrop(std::string name, Make make) const;
     Step overGame(std::string name, Make make) const;
+    Step inGameLayer(std::string name, Make make) const;
     // The overlay kept under `name` plays on from `label`.
     Step send(std::string name, std::string label) const;
 

@@ -52,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Fighters, GaugeFight,
                                          GaugeBout{"knockoutFighter", 5}, GaugeBout{"staffFighter", 7},
                                          GaugeBout{"compactStopFighter", 7}, GaugeBout{"shieldFighter", 5},
                                          GaugeBout{"energyBarFighter", 5}, GaugeBout{"cloneSummonFighter", 5},
-                                         GaugeBout{"intangibleFighter", 7}, GaugeBout{"moverFighter", 7}),
+                                         GaugeBout{"intangibleFighter", 7}, GaugeBout{"moverFighter", 7},
+                                         GaugeBout{"threeFormFighter", 7}, GaugeBout{"coolDownFighter", 7}),
                          [](const testing::TestParamInfo<GaugeBout>& i) { return i.param.fighter; });
 
 }  // namespace

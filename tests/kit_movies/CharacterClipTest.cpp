@@ -188,6 +188,33 @@ TEST(CharacterClipTest, TheRootsCheckMatchesItsFormsHitBoxesAndFacesToItsTables)
                                         "form on frame 2: face face2 is not registered"}));
 }
 
+// A root of two forms: the first form's clip strikes an id only the second registers (the
+// hit model keeps both once shown), ends a move with the switch to the second form and
+// dims the screen with an empty face; the second form's clip strikes an id neither has.
+struct TwoFormRoot : kit::FighterRoot {
+    RT_CLASS("kit.test::TwoFormRoot")
+    TwoFormRoot() : FighterRoot(3) {
+        form(2, {.attacks = {{"k1", 20, 2, 2, 0, 300, 0, false}}}, [] {
+            return std::make_shared<Bench>([](Bench& c) {
+                c.move("万解", 25).at(26, c.effect.bisha(true, "")).at(28, c.fighter.doWanKai(3));
+                c.place(26, 28, "bianatm", [] { return std::make_shared<kit::HitBox>(10, 10); });
+            });
+        });
+        form(3, {.attacks = {{"bian", 20, 3, 4, 2, 1000, 0, false}}}, [] {
+            return std::make_shared<Bench>([](Bench& c) {
+                c.move("砍1", 25).at(28, c.machine.idle());
+                c.place(26, 28, "k9atm", [] { return std::make_shared<kit::HitBox>(10, 10); });
+            });
+        });
+    }
+};
+
+TEST(CharacterClipTest, OnARootOfSeveralFormsAHitBoxMayNameAnyFormsAttackAndASwitchEndsAMove) {
+    kitRuntime();
+    EXPECT_EQ(rt::make<TwoFormRoot>()->timelineProblems(),
+              std::vector<std::string>{"form on frame 3: hit box k9atm names no attack"});
+}
+
 struct Assist : kit::AssistRoot {
     RT_CLASS("kit.test::Assist")
     Assist() : AssistRoot(20, {{"atm1", 5, 2, 3, 0, 500, 0, true}}) {

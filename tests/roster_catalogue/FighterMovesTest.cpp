@@ -35,9 +35,9 @@ protected:
         return (s == qarn::FighterActionState::NORNAL || s == qarn::FighterActionState::HURT_ACT_ING) &&
                !machine().getCurAction() && !me()->isInAir;
     }
-    // Neutral for a few frames running: a landing or a get-up the engine starts by itself
-    // has had its chance to come, and the fight logic runs (no hit-stop of an attack clip
-    // that outlived its move holds it).
+    // Neutral for a few frames running, with the fight's logic running (not held by the
+    // hit-stop of an attack clip still hitting): a landing or a get-up the engine starts by
+    // itself has had its chance to come, and the next action can start.
     bool settle(int limit) {
         int calm = 0;
         return run([&] { return (calm = neutral() && !ctrl()->isPause() ? calm + 1 : 0) > 6; }, limit);
@@ -73,7 +73,7 @@ protected:
                    this->label() + ", running " + machine().getCurAction().value_or("none") + ", hurt by " +
                    (me()->hurtHit ? me()->hurtHit->id : std::string("nothing")) + ", opponent " +
                    std::to_string(opponent()->actionState) + " " + opponentLabel() + ", fighters act " +
-                   std::to_string(ctrl()->actionEnable) + ")";
+                   std::to_string(ctrl()->actionEnable) + ", logic paused " + std::to_string(ctrl()->isPause()) + ")";
         std::set<int> shown;
         int still = 0, last = frame();
         for (int i = 0; i < 6000; ++i) {
@@ -100,10 +100,17 @@ TEST_P(RosterMoves, EveryLabelPlaysToNeutralWithNoScriptFailure) {
     ctrl()->gameRunData->setAllowLoseHP(false);
     ASSERT_TRUE(clip()) << "no character clip";
     const auto held = heldLabels();
-    size_t errorsBefore = scriptErrors().size();
     // A copy: a move that changes form hands the fighter a new clip, and the old one goes.
     const auto labels = clip()->labels();
+    // A move that changes the fighter's form (a frame of its root) is followed by a change
+    // back, so that every label plays on the clip it belongs to.
+    const int form = root()->currentFrame();
+    size_t errorsBefore = scriptErrors().size();
     for (const auto& l : labels) {
+        if (root()->currentFrame() != form) {
+            me()->getCtrler()->doWanKai(form);
+            frames(1);
+        }
         ASSERT_TRUE(settle(900))
             << "not back in neutral before " << l.name << " (state " << me()->actionState << ", label " << label()
             << ", running " << machine().getCurAction().value_or("none") << ", in the air " << me()->isInAir

@@ -164,6 +164,8 @@ std::vector<VoiceLine> SoundTable::voices() {
     // The puppet sage: an old man's dry, reedy voice.
     const Voice sage{.pitch = 128, .vowel1 = 520, .vowel2 = 1500, .breath = 0.6};
     const auto sageAt = [sage](double pitch) { return Voice{.pitch = pitch, .vowel1 = sage.vowel1, .vowel2 = sage.vowel2, .breath = sage.breath}; };
+    // The three-form fighter: a sharp, clear young voice.
+    const Voice lansheng{.pitch = 150, .vowel1 = 600, .vowel2 = 1080, .breath = 0.35};
     // The summoned tiger: a low, rough growl.
     const Voice tiger{.pitch = 70, .vowel1 = 420, .vowel2 = 800, .breath = 0.7};
     return {
@@ -214,6 +216,7 @@ std::vector<VoiceLine> SoundTable::voices() {
         {"intangibleFighter", "win1", Shout, elm},
         {"intangibleFighter", "win3", Wail, elm},
         {"intangibleFighter", "win4", Shout, elm},
+        {"threeFormFighter", "snd_hurt1", Gasp, lansheng},
         {"escalatingBarrageAssist", "water1", Gasp, splash(380)},
         {"escalatingBarrageAssist", "water2", Gasp, splash(430)},
         {"escalatingBarrageAssist", "water3", Gasp, splash(480)},

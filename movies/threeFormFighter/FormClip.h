@@ -1,0 +1,31 @@
+#pragma once
+// What the three-form fighter's character clips share: the root's pocket-space flag `xr`
+// (absent until the space clip writes it; only 1 counts), the camera and the opponent's
+// display (`view`), the carry point `jz` on every frame, the computer's range boxes, and
+// the steps the form sheets name: a pocket-space check that plays a move's variant, the
+// opponent's gravity switched through its own action machine, and the stage flash.
+#include <string>
+
+#include "CharacterClip.h"
+#include "FightScreenCalls.h"
+#include "NumberField.h"
+#include "ScreenCalls.h"
+
+namespace threeFormFighter {
+
+class FormClip : public kit::CharacterClip {
+public:
+    FormClip(int totalFrames, kit::Figure figure);
+
+protected:
+    // When the fighter is in its pocket space (`xr` is 1), plays `label`; else the move goes on.
+    kit::Step spaceCheck(const std::string& label) const;
+    // The opponent's own gravity (through its root's `$mc_ctrler`); fails without one.
+    kit::Step opponentGravity(bool on) const;
+
+    kit::NumberField xr;
+    const kit::FightScreenCalls view;
+    const kit::ScreenCalls screen;
+};
+
+}  // namespace threeFormFighter
