@@ -38,6 +38,14 @@ Step FightScreenCalls::stageShown() const {
     return [this] { screen().getMap()->setVisible(true); };
 }
 
+Step FightScreenCalls::stageHidden() const {
+    return [this] { screen().getMap()->setVisible(false); };
+}
+
+Step FightScreenCalls::hudHidden() const {
+    return [this] { screen().gameUI->getUI()->getUI()->visible = false; };
+}
+
 Step FightScreenCalls::hudShown() const {
     return [this] { screen().gameUI->getUI()->getUI()->visible = true; };
 }

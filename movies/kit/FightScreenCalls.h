@@ -37,8 +37,11 @@ public:
     Step focusTarget(double zoom, std::optional<double> tween = std::nullopt) const;
     // The stage's layers shown (`getMap().setVisible(true)`).
     Step stageShown() const;
+    // The stage's layers hidden.
+    Step stageHidden() const;
     // The HUD's display shown.
     Step hudShown() const;
+    Step hudHidden() const;
     Step thirdChildShown() const;
     // The opponent's root display shown.
     Step targetShown() const;

@@ -61,9 +61,12 @@ Step ScreenCalls::onHud(std::string name, Make make, int index, bool mirrored) c
     };
 }
 
-Step ScreenCalls::backdrop(std::string name, Make make) const {
-    return [this, name = std::move(name), make = std::move(make)] {
-        made(name, make, [](const rt::DisplayObjectPtr& o) { fightScreen().addChildAt(o, 0); });
+Step ScreenCalls::backdrop(std::string name, Make make, int index) const {
+    return [this, name = std::move(name), make = std::move(make), index] {
+        made(name, make, [index](const rt::DisplayObjectPtr& o) {
+            auto& screen = fightScreen();
+            screen.addChildAt(o, std::min(index, screen.numChildren()));
+        });
     };
 }
 
@@ -78,6 +81,22 @@ Step ScreenCalls::overGame(std::string name, Make make) const {
 Step ScreenCalls::send(std::string name, std::string label) const {
     return [this, name = std::move(name), label = std::move(label)] {
         clip_.get(name).as<rt::MovieClip>()->gotoAndPlay(rt::Value(label));
+    };
+}
+
+Step ScreenCalls::lift(std::string name) const {
+    return [this, name = std::move(name)] {
+        auto child = clip_.getChildByName(name);
+        if (!child) throw rt::ScriptError("overlay: the clip holds no " + name);
+        fightScreen().addChild(child);
+        clip_.set(name, rt::ObjectPtr(child));
+    };
+}
+
+Step ScreenCalls::remove(std::string name) const {
+    return [this, name = std::move(name)] {
+        auto overlay = clip_.get(name).as<rt::DisplayObject>();
+        if (auto holder = overlay->parent()) holder->removeChild(overlay);
     };
 }
 

@@ -15,7 +15,8 @@
 // FPS_GAME, read as it is made) and the second at any other rate. `onHud` puts it into the
 // HUD's display at a child index, handing it the fighter's clip stepper (`owner_mc`) first
 // and mirroring it when the fighter faces left with `mirrored` (about the screen's middle:
-// its x becomes 800). `backdrop` puts it behind everything (the fight screen's child 0).
+// its x becomes 800). `backdrop` puts it behind everything (the fight screen's child 0, or
+// the child index given).
 // `overGame` puts it on top of the game's root display (the fight screen's parent): above
 // the fight screen and its HUD, beneath whatever is added there later (the next screen),
 // and it stays there when the fight screen is left. Without a fight screen (or, for
@@ -40,10 +41,14 @@ public:
     Step show(std::string name, Make make) const;
     Step cutIn(std::string name, Make at60, Make at30) const;
     Step onHud(std::string name, Make make, int index, bool mirrored = false) const;
-    Step backdrop(std::string name, Make make) const;
+    Step backdrop(std::string name, Make make, int index = 0) const;
     Step overGame(std::string name, Make make) const;
     // The overlay kept under `name` plays on from `label`.
     Step send(std::string name, std::string label) const;
+    // The clip's child `name` moved onto the top of the fight screen and kept under that name.
+    Step lift(std::string name) const;
+    // The overlay kept under `name` taken off whatever holds it (nothing when it stands nowhere).
+    Step remove(std::string name) const;
 
 private:
     // A new overlay from `make`, named and kept; its first frame runs once it is placed.

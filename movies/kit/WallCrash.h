@@ -20,7 +20,8 @@
 //   at(520, wallCrash.hitTheWall({.crash = kit::make<Zui>, .hit = "kj23", .sparks = 3, .floor = true}));
 //
 // The variants of the movies are options: no sparks (`spark` left out), the number of
-// spark ticks, the floor instead of the sides.
+// spark ticks, the floor instead of the sides, the crash clip's name, the opponent's clip
+// held on a label while the watch waits.
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,6 +53,11 @@ struct HitTheWall {
     int sparks = 6;
     // Crash on the floor (touching the stage's bottom) instead of the sides.
     bool floor = false;
+    // The name the crash clip is added under.
+    std::string name = "wall";
+    // A label the opponent's clip is put on and stopped at on every watched frame (none:
+    // left alone).
+    std::string holdLabel{};
 };
 
 class WallCrash {

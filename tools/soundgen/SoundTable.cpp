@@ -153,6 +153,9 @@ std::vector<VoiceLine> SoundTable::voices() {
     const Voice duskblade{.pitch = 118, .vowel1 = 560, .vowel2 = 980, .breath = 0.45};
     // The wall-crash fighter: a lean man's clipped, breathy voice.
     const Voice storm{.pitch = 140, .vowel1 = 560, .vowel2 = 980, .breath = 0.45};
+    // The trio: the quick courier's light voice (the mage speaks with it too), the brawler's deep one.
+    const Voice courier{.pitch = 190, .vowel1 = 700, .vowel2 = 1250, .breath = 0.3};
+    const Voice brawler{.pitch = 100, .vowel1 = 520, .vowel2 = 900, .breath = 0.5};
     // The tide caller's waves: breathy splashes, each a little higher than the last.
     const auto splash = [](double pitch) { return Voice{.pitch = pitch, .vowel1 = 900, .vowel2 = 2400, .breath = 0.9}; };
     // The summoned tiger: a low, rough growl.
@@ -172,6 +175,12 @@ std::vector<VoiceLine> SoundTable::voices() {
         {"batFighter", "victory22", Gasp, {.pitch = 150, .vowel1 = 640, .vowel2 = 1150, .breath = 0.35}},
         {"batFighter", "victory23", Shout, {.pitch = 126, .vowel1 = 580, .vowel2 = 1000, .breath = 0.5}},
         {"wallCrashFighter", "snd_hurt1", Gasp, storm},
+        {"trioFighter", "kaxodau1", Gasp, courier},
+        {"trioFighter", "kaxodau2", Shout, courier},
+        {"trioFighter", "kaxodau3", Wail, courier},
+        {"trioFighter", "roqidau1", Shout, brawler},
+        {"trioFighter", "roqidau2", Gasp, brawler},
+        {"trioFighter", "roqidau3", Wail, brawler},
         {"escalatingBarrageAssist", "water1", Gasp, splash(380)},
         {"escalatingBarrageAssist", "water2", Gasp, splash(430)},
         {"escalatingBarrageAssist", "water3", Gasp, splash(480)},
