@@ -33,6 +33,8 @@ public:
     FightScreenCalls(const FightScreenCalls&) = delete;
     FightScreenCalls& operator=(const FightScreenCalls&) = delete;
 
+    // The clip stands on a fight screen (four display parents up).
+    Test onScreen() const;
     Step focusSelf(double zoom, std::optional<double> tween = std::nullopt) const;
     Step focusTarget(double zoom, std::optional<double> tween = std::nullopt) const;
     // The stage's layers shown (`getMap().setVisible(true)`).

@@ -43,7 +43,7 @@ ThirdClip::ThirdClip() : TrioClip(956, L::third()) {
     place(871, 956, "tuoigi", [] { return rt::make<TrioOverlay>(); });
 
     // Frames | Script (one line a row of the table)
-    move("站立", 1, M::stand()).at(1, cameraReset());
+    move("站立", 1, M::stand()).held().at(1, cameraReset());
     move("防御", 2, M::held(L::guard())).held();
     move("防御恢复", 3, M::held(L::guard())).held();
     move("起跳", 4, M::held(L::tuck())).held();

@@ -21,7 +21,9 @@ kit::Step TrioClip::stopSounds() {
 
 kit::Step TrioClip::dims(bool isSuper) const { return kit::seq(effect.bisha(isSuper), view.stageShown()); }
 
-kit::Step TrioClip::cameraReset() const { return view.focusSelf(1); }
+// Before the fighter stands on a fight screen (the engine sets it up in neutral) there is
+// no camera to reset.
+kit::Step TrioClip::cameraReset() const { return kit::when(view.onScreen(), view.focusSelf(1)); }
 
 kit::Step TrioClip::powerUp(double attack, double defence, double speed, double seconds, double heal) const {
     return kit::seq(ownBuff("attackUp", attack, seconds), ownBuff("defenseUp", defence, seconds), ownBuff("speedUp", speed, seconds),

@@ -93,7 +93,11 @@ TEST_P(RosterMoves, EveryLabelPlaysToNeutralWithNoScriptFailure) {
     ASSERT_TRUE(clip()) << "no character clip";
     const auto held = heldLabels();
     size_t errorsBefore = scriptErrors().size();
-    for (const auto& l : clip()->labels()) {
+    // A copy: a move that switches the fighter to another form frame of its root replaces
+    // the clip, and the walk puts the first form back before the next label.
+    const int formFrame = root()->currentFrame();
+    const auto labels = clip()->labels();
+    for (const auto& l : labels) {
         ASSERT_TRUE(settle(900))
             << "not back in neutral before " << l.name << " (state " << me()->actionState << ", label " << label()
             << ", running " << machine().getCurAction().value_or("none") << ", in the air " << me()->isInAir
@@ -106,6 +110,10 @@ TEST_P(RosterMoves, EveryLabelPlaysToNeutralWithNoScriptFailure) {
             const std::string why = playMove(l.name);
             EXPECT_EQ(why, "") << l.name;
             if (!neutral()) machine().idle();
+        }
+        if (root()->currentFrame() != formFrame) {
+            root()->gotoAndStop(rt::Value(formFrame));
+            run([] { return false; }, 2);
         }
         const auto errors = scriptErrors();
         for (size_t i = errorsBefore; i < errors.size(); ++i) ADD_FAILURE() << l.name << ": " << errors[i];

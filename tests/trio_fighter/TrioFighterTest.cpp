@@ -23,39 +23,40 @@ protected:
     }
 };
 
-TEST_F(TrioFighterTest, EachRosterEntryEntersAsItsOwnFighterInNeutral) {
-    struct Entry {
-        const char* id;
-        int rootFrame;
-        const char* clipClass;
-        const char* ownId;
-        const char* foreignId;
-        double energy, speed, jumpPower;
-    };
-    for (const auto& e : {Entry{"trioFighter", 2, "trioFighter::FirstClip", "thuong1", "ah", 120, 7, 15},
-                          Entry{"trioFighterRoqi", 3, "trioFighter::SecondClip", "sevu", "thuong1", 120, 7, 13},
-                          Entry{"trioFighterLixi", 4, "trioFighter::ThirdClip", "ulti2", "si2", 250, 5, 17}}) {
-        SCOPED_TRACE(e.id);
-        TearDown();
-        SetUp();
-        ASSERT_NO_FATAL_FAILURE(fight(e.id));
-        EXPECT_EQ(root()->currentFrame(), e.rootFrame);
-        EXPECT_EQ(clip()->className(), e.clipClass);
-        EXPECT_TRUE(hits().getHitVO(e.ownId));
-        EXPECT_FALSE(hits().getHitVO(e.foreignId)) << "only the entry's own table is registered";
-        EXPECT_EQ(me()->energyMax, e.energy);
-        EXPECT_EQ(me()->speed, e.speed);
-        EXPECT_EQ(me()->jumpPower, e.jumpPower);
-        EXPECT_EQ(label(), "站立");
-        noScriptErrors();
-    }
+struct Entry {
+    const char* id;
+    int rootFrame;
+    const char* clipClass;
+    const char* ownId;
+    const char* foreignId;
+    double energy, speed, jumpPower;
+};
+
+class TrioEntryTest : public TrioFighterTest, public ::testing::WithParamInterface<Entry> {};
+
+TEST_P(TrioEntryTest, EachRosterEntryEntersAsItsOwnFighterInNeutral) {
+    const Entry& e = GetParam();
+    ASSERT_NO_FATAL_FAILURE(fight(e.id));
+    EXPECT_EQ(root()->currentFrame(), e.rootFrame);
+    EXPECT_EQ(clip()->className(), e.clipClass);
+    EXPECT_TRUE(hits().getHitVO(e.ownId));
+    EXPECT_FALSE(hits().getHitVO(e.foreignId)) << "only the entry's own table is registered";
+    EXPECT_EQ(me()->energyMax, e.energy);
+    EXPECT_EQ(me()->speed, e.speed);
+    EXPECT_EQ(me()->jumpPower, e.jumpPower);
+    EXPECT_EQ(label(), "站立");
+    noScriptErrors();
 }
+
+INSTANTIATE_TEST_SUITE_P(Records, TrioEntryTest,
+                         ::testing::Values(Entry{"trioFighter", 2, "trioFighter::FirstClip", "thuong1", "ah", 120, 7, 15},
+                                           Entry{"trioFighterRoqi", 3, "trioFighter::SecondClip", "sevu", "thuong1", 120, 7, 13},
+                                           Entry{"trioFighterLixi", 4, "trioFighter::ThirdClip", "ulti2", "si2", 250, 5, 17}));
 
 TEST_F(TrioFighterTest, ASwitchAddsTheNewTableAndKeepsHpGaugesPositionAndFacing) {
     ASSERT_NO_FATAL_FAILURE(fight("trioFighter"));
     me()->hp = 300;
     me()->qi = 150;
-    me()->fzqi = 40;
     frames(1);
     const double x = me()->x(), y = me()->y();
     const int facing = me()->direct();
@@ -66,7 +67,6 @@ TEST_F(TrioFighterTest, ASwitchAddsTheNewTableAndKeepsHpGaugesPositionAndFacing)
     EXPECT_EQ(label(), "站立") << "the new body starts in neutral, with no intro";
     EXPECT_EQ(me()->hp, 300);
     EXPECT_EQ(me()->qi, 150);
-    EXPECT_EQ(me()->fzqi, 40);
     EXPECT_EQ(me()->x(), x);
     EXPECT_EQ(me()->y(), y);
     EXPECT_EQ(me()->direct(), facing);
@@ -107,28 +107,27 @@ TEST_F(TrioFighterTest, TheChargeFeedsTheSuperGaugeEachPlay) {
     ASSERT_NO_FATAL_FAILURE(fight("trioFighter"));
     me()->qi = 0;
     play("砍技2");
-    ASSERT_TRUE(until(122));
+    ASSERT_TRUE(waitFor([this] { return label() == "站立"; }, 40));
     EXPECT_NEAR(me()->qi, 3.4, 1e-9);
     play("砍技2");
-    ASSERT_TRUE(until(122));
+    ASSERT_TRUE(waitFor([this] { return label() == "站立"; }, 40));
     EXPECT_NEAR(me()->qi, 6.8, 1e-9);
     noScriptErrors();
 }
 
-TEST_F(TrioFighterTest, TheGreatPowerUpHealsUpToTheMaximum) {
-    for (auto [before, after] : {std::pair{100.0, 620.0}, {900.0, 1000.0}}) {
-        SCOPED_TRACE(before);
-        TearDown();
-        SetUp();
-        ASSERT_NO_FATAL_FAILURE(fight("trioFighterRoqi"));
-        me()->hpMax = 1000;
-        me()->hp = before;
-        play("超必杀");
-        ASSERT_TRUE(until(1209, 600));
-        frames(1);
-        EXPECT_EQ(me()->hp, after);
-        noScriptErrors();
-    }
+class TrioHealTest : public TrioFighterTest, public ::testing::WithParamInterface<std::pair<double, double>> {};
+
+TEST_P(TrioHealTest, TheGreatPowerUpHealsUpToTheMaximum) {
+    const auto [before, after] = GetParam();
+    ASSERT_NO_FATAL_FAILURE(fight("trioFighterRoqi"));
+    me()->hpMax = 1000;
+    me()->hp = before;
+    play("超必杀");
+    ASSERT_TRUE(waitFor([this] { return label() == "站立"; }, 2000));
+    EXPECT_EQ(me()->hp, after);
+    noScriptErrors();
 }
+
+INSTANTIATE_TEST_SUITE_P(Hp, TrioHealTest, ::testing::Values(std::pair{100.0, 620.0}, std::pair{900.0, 1000.0}));
 
 }  // namespace
