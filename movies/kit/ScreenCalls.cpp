@@ -84,15 +84,6 @@ Step ScreenCalls::send(std::string name, std::string label) const {
     };
 }
 
-Step ScreenCalls::lift(std::string name) const {
-    return [this, name = std::move(name)] {
-        auto child = clip_.getChildByName(name);
-        if (!child) throw rt::ScriptError("overlay: the clip holds no " + name);
-        fightScreen().addChild(child);
-        clip_.set(name, rt::ObjectPtr(child));
-    };
-}
-
 Step ScreenCalls::remove(std::string name) const {
     return [this, name = std::move(name)] {
         auto overlay = clip_.get(name).as<rt::DisplayObject>();

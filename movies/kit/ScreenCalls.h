@@ -45,8 +45,6 @@ public:
     Step overGame(std::string name, Make make) const;
     // The overlay kept under `name` plays on from `label`.
     Step send(std::string name, std::string label) const;
-    // The clip's child `name` moved onto the top of the fight screen and kept under that name.
-    Step lift(std::string name) const;
     // The overlay kept under `name` taken off whatever holds it (nothing when it stands nowhere).
     Step remove(std::string name) const;
 

@@ -39,8 +39,6 @@ ThirdClip::ThirdClip() : TrioClip(956, L::third()) {
     const auto duoi = M::bullet("duoiatm", 36, 0xE070C0);
     const auto duoi1 = M::bullet("duoi1atm", 44, 0xE070C0);
     const kit::Test targetDown = [this] { return fighter.target.read("hp").toNumber() <= 0; };
-    // The finisher's overlay, moved onto the fight screen by its stretch.
-    place(871, 956, "tuoigi", [] { return rt::make<TrioOverlay>(); });
 
     // Frames | Script (one line a row of the table)
     move("站立", 1, M::stand()).held().at(1, cameraReset());
@@ -123,7 +121,7 @@ ThirdClip::ThirdClip() : TrioClip(956, L::third()) {
     move("失败", 849, M::held(L::slump()))
         .at(870, machine.loop("失败"));
     move("tuoiloz", 871, M::charge(86, L::orbColor))
-        .at(871, screen.lift("tuoigi"), effect.bisha(false))
+        .at(871, screen.show("tuoigi", kit::make<TrioOverlay>), effect.bisha(false))
         .at(956, screen.remove("tuoigi"), effect.endBisha(), machine.idle());
 }
 
