@@ -190,7 +190,9 @@ TEST_F(CatalogueTest, ShippedConfigurationIsReadable) {
     EXPECT_TRUE(o.fails.empty());
     for (const auto& [id, record] : FighterModel::I()->getAllFighters()) {
         EXPECT_FALSE(record->fileUrl.empty()) << id;
-        EXPECT_EQ(record->startFrame, 1) << id << " is an ordinary fighter";
+        // 1 for a movie of one fighter; a movie holding several gives each record its own.
+        if (record->fileUrl != "assets/fighter/trioFighter.movie") EXPECT_EQ(record->startFrame, 1) << id << " is an ordinary fighter";
+        EXPECT_GE(record->startFrame, 1) << id;
     }
     auto dodge = FighterModel::I()->getFighter("dodgeFighter");
     ASSERT_TRUE(dodge);
