@@ -34,8 +34,6 @@ int EffectCtrl::defaultTickGap(double rate) {
 }
 
 void EffectCtrl::initlize(const GameStatePtr& gameStage, const rt::SpritePtr& effectLayer) {
-    // Every effect's frames ready before the fight: none is drawn during it.
-    EffectModel::I()->preRender();
     manager_ = rt::make<EffectManager>();
     gameStage_ = gameStage;
     effectLayer_ = effectLayer;

@@ -1,5 +1,7 @@
 #include "ctrl/SoundCtrl.h"
 
+#include <algorithm>
+
 #include "ctrl/AssetManager.h"
 #include "lumo/utils/LumoRandom.h"
 #include "rt/ClassSpace.h"
@@ -75,8 +77,23 @@ rt::SoundChannelPtr SoundCtrl::playAssetSoundRandom(const std::vector<std::strin
 
 rt::SoundChannelPtr SoundCtrl::playEffectSound(const std::string& name, double vol) {
     if (name.empty()) return nullptr;
+    auto kept = std::find_if(effectSounds_.begin(), effectSounds_.end(), [&](const auto& e) { return e.first == name; });
+    if (kept != effectSounds_.end()) {
+        std::rotate(kept, kept + 1, effectSounds_.end());
+        return playOnce(effectSounds_.back().second, vol);
+    }
     auto sound = std::dynamic_pointer_cast<rt::Sound>(AssetManager::I()->getEffect(name));
-    if (!sound) rt::Log::trace("SoundCtrl.playEffectSound :: " + name + " is no sound");
+    if (!sound) {
+        rt::Log::trace("SoundCtrl.playEffectSound :: " + name + " is no sound");
+        return nullptr;
+    }
+    effectSounds_.emplace_back(name, sound);
+    double keptMs = 0;
+    for (const auto& e : effectSounds_) keptMs += e.second->length();
+    while (effectSounds_.size() > 1 && keptMs > kEffectSoundsKeptMs) {
+        keptMs -= effectSounds_.front().second->length();
+        effectSounds_.erase(effectSounds_.begin());
+    }
     return playOnce(sound, vol);
 }
 

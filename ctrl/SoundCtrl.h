@@ -55,8 +55,10 @@ public:
     // its channel, none when nothing plays.
     rt::SoundChannelPtr playAssetSound(const std::string& name, double vol = 1);
     rt::SoundChannelPtr playAssetSoundRandom(const std::vector<std::string>& names);
-    // An effect-library sound; its lookup errors reach the caller.
+    // An effect-library sound; its lookup errors reach the caller. The sounds played last,
+    // up to kEffectSoundsKeptMs of them in all, are kept, so each is read and decoded once.
     rt::SoundChannelPtr playEffectSound(const std::string& name, double vol = 1);
+    static constexpr double kEffectSoundsKeptMs = 8000;
     // A new instance of a sound class of the application's space, at the effect volume.
     rt::SoundChannelPtr playSwcSound(const rt::ClassPtr& sc);
     // The sound class of that name of the application's space (the UI movies' sounds);
@@ -93,6 +95,8 @@ private:
     rt::SoundTransform soundTransform_;
     std::optional<std::map<std::string, BGMEntry>> fightBgm_;
     lumo::LumoSoundLoaderPtr fightBgmSounds_;
+    // Effect sounds by name, the most recently played last.
+    std::vector<std::pair<std::string, rt::SoundPtr>> effectSounds_;
 };
 
 }  // namespace qarn

@@ -1,8 +1,8 @@
 #pragma once
 // One pre-rendered frame of an effect symbol: the picture and where its top-left corner
 // lies relative to the symbol's origin. One entry may stand at several places of a
-// record's frame list (equal neighbouring frames share it); the pixels are shared by every
-// view of the record and are never changed.
+// record's frame list (equal frames share it) and in the lists of every record of its
+// symbol; the pixels are shared by every view of those records and are never changed.
 //
 //   for (auto& f : *vo->bitmapDataCache)
 //       if (f) draw(f->bitmapData, origin.x + f->offsetX, origin.y + f->offsetY);

@@ -204,7 +204,7 @@ void EffectModel::initlize(const EffectLibrary& library) {
     if (!effects_.empty()) return;
     TableBuilder table;
     table.build();
-    for (auto& [id, vo] : table.records) vo->cacheBitmapData(library);
+    for (auto& [id, vo] : table.records) draw(*vo, library);
     for (auto& [id, vo] : table.records) effects_.emplace(id, vo);
 }
 
@@ -225,21 +225,84 @@ void EffectModel::preRender() const {
     if (pending_.empty()) return;
     QualityFor drawnAs(quality_);
     while (!pending_.empty()) {
-        pending_.front()->cacheBitmapData(library_);
+        draw(*pending_.front(), library_);
         pending_.erase(pending_.begin());
     }
-    library_ = nullptr;
+}
+
+namespace {
+
+// The bytes of the distinct pictures of a frame list.
+size_t bytesOf(const BitmapDataCacheList& frames) {
+    std::vector<const BitmapDataCacheVO*> seen;
+    size_t bytes = 0;
+    for (const auto& e : frames) {
+        if (!e || std::find(seen.begin(), seen.end(), e.get()) != seen.end()) continue;
+        seen.push_back(e.get());
+        bytes += static_cast<size_t>(e->bitmapData->width()) * static_cast<size_t>(e->bitmapData->height()) * 4;
+    }
+    return bytes;
+}
+
+}  // namespace
+
+void EffectModel::drawForLookup(std::vector<EffectVOPtr>::iterator at) const {
+    const EffectVOPtr vo = *at;
+    {
+        QualityFor drawnAs(quality_);
+        draw(*vo, library_);
+    }
+    pending_.erase(at);
+    const size_t bytes = vo->bitmapDataCache ? bytesOf(*vo->bitmapDataCache) : 0;
+    drawn_.emplace_back(vo, bytes);
+    drawnBytes_ += bytes;
+    // Frames that a view or a copy of the record still holds stay; the record just drawn too.
+    for (auto it = drawn_.begin(); drawnBytes_ > kKeptBytes && it + 1 < drawn_.end();) {
+        auto& record = *it->first;
+        if (record.bitmapDataCache.use_count() != 1) {
+            ++it;
+            continue;
+        }
+        record.bitmapDataCache.reset();
+        record.frameLabelCache.reset();
+        pending_.push_back(it->first);
+        drawnBytes_ -= it->second;
+        it = drawn_.erase(it);
+    }
+}
+
+void EffectModel::touch(const EffectVOPtr& vo) const {
+    auto it = std::find_if(drawn_.begin(), drawn_.end(), [&](const auto& d) { return d.first == vo; });
+    if (it != drawn_.end()) std::rotate(it, it + 1, drawn_.end());
+}
+
+void EffectModel::ready(const EffectVO& vo) const {
+    auto at = std::find_if(pending_.begin(), pending_.end(), [&](const EffectVOPtr& p) { return p.get() == &vo; });
+    if (at != pending_.end()) drawForLookup(at);
 }
 
 rt::Ref<EffectVO> EffectModel::getEffect(const std::string& id) const {
     auto it = effects_.find(id);
     if (it == effects_.end()) return nullptr;
-    if (auto at = std::find(pending_.begin(), pending_.end(), it->second); at != pending_.end()) {
-        QualityFor drawnAs(quality_);
-        (*at)->cacheBitmapData(library_);
-        pending_.erase(at);
-    }
+    if (auto at = std::find(pending_.begin(), pending_.end(), it->second); at != pending_.end())
+        drawForLookup(at);
+    else
+        touch(it->second);
     return it->second;
+}
+
+void EffectModel::draw(EffectVO& vo, const EffectLibrary& library) const {
+    auto& drawn = drawnSymbols_[vo.symbolClassName];
+    auto frames = drawn.frames.lock();
+    auto labels = drawn.labels.lock();
+    if (frames && labels) {
+        // A record of a symbol drawn before: lists of its own holding the same pictures.
+        vo.bitmapDataCache = std::make_shared<const BitmapDataCacheList>(*frames);
+        vo.frameLabelCache = std::make_shared<const FrameLabelMap>(*labels);
+        return;
+    }
+    vo.cacheBitmapData(library);
+    drawn = {vo.bitmapDataCache, vo.frameLabelCache};
 }
 
 rt::Ref<EffectVO> EffectModel::getHitEffect(int type) const { return getEffect("hit_" + std::to_string(type)); }

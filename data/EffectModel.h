@@ -7,13 +7,14 @@
 // steel-hit records and blend modes, and nothing restores them).
 //
 // The start-up builds the records and checks their symbols (prepare) but leaves drawing
-// their frames, about three quarters of the start-up's work and 58 MB, to the first fight
-// (preRender, from the effect controller's start) or to the first lookup of a record
-// before that: no record is handed out undrawn, and no symbol is drawn during a fight.
-// They are drawn at the stage quality of the start-up, as if drawn then.
+// their frames, about three quarters of the start-up's work, to the first lookup of each
+// record (or to preRender, which draws them all): no record is handed out undrawn. The
+// frames of records looked up least lately are let go while the pictures kept exceed
+// kKeptBytes, unless a view or a copy of the record still holds them; such a record is
+// drawn again at its next lookup or view start (ready). They are drawn at the stage
+// quality of the start-up, as if drawn then. Records of one symbol share their pictures.
 //
 //   EffectModel::I()->prepare([](const std::string& n) { return AssetManager::I()->getEffect(n); });
-//   EffectModel::I()->preRender();                     // at a fight's start
 //   EffectModel::I()->getHitEffect(HitType::FIRE)->freeze = 300;
 //   EffectModel::I()->getDefenseEffect(10);            // no record: "defense_5"
 #include <map>
@@ -44,9 +45,14 @@ public:
     // clip, as initlize does, but keeps `library` to draw the frames later (preRender, or
     // a lookup). Once the table is built, later calls do nothing.
     void prepare(const EffectLibrary& library);
-    // Draws the frames of every record not drawn yet, in the table's order. A lookup error
-    // of the library propagates; the records drawn before it stay drawn.
+    // Draws the frames of every record not drawn yet, in the table's order, whatever the
+    // bound. A lookup error of the library propagates; the records drawn before it stay drawn.
     void preRender() const;
+    // Draws the record's frames when it is a record of this table not drawn now.
+    void ready(const EffectVO& vo) const;
+
+    // The pictures kept of records that nothing else holds.
+    static constexpr size_t kKeptBytes = size_t{24} << 20;
 
     // The record of that id (its frames drawn), or none.
     rt::Ref<EffectVO> getEffect(const std::string& id) const;
@@ -67,7 +73,24 @@ private:
     // filled on demand, so the const lookups fill it.
     mutable std::vector<EffectVOPtr> pending_;
     mutable EffectLibrary library_;
+    // Records drawn by lookups, the least lately looked up first, with their pictures' size.
+    mutable std::vector<std::pair<EffectVOPtr, size_t>> drawn_;
+    mutable size_t drawnBytes_ = 0;
     std::optional<rt::StageQuality> quality_;
+    // The lists first drawn for each symbol: the records of one symbol (a hit and its
+    // steel hit) share their pictures, each in lists of its own.
+    struct Drawn {
+        std::weak_ptr<const BitmapDataCacheList> frames;
+        std::weak_ptr<const FrameLabelMap> labels;
+    };
+    mutable std::map<std::string, Drawn> drawnSymbols_;
+
+    // Draws the record's frames, or shares those of its symbol when drawn already.
+    void draw(EffectVO& vo, const EffectLibrary& library) const;
+    // Draws a pending record for a lookup, then lets go of the frames of the records looked
+    // up least lately while the pictures exceed the bound.
+    void drawForLookup(std::vector<EffectVOPtr>::iterator at) const;
+    void touch(const EffectVOPtr& vo) const;
 };
 
 }  // namespace qarn

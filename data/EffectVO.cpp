@@ -1,5 +1,6 @@
 #include "data/EffectVO.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "lumo/utils/LumoUtils.h"
@@ -42,7 +43,11 @@ void EffectVO::cacheBitmapData(const EffectLibrary& library) {
     auto mc = symbolClip(library, symbolClassName);
     mc->gotoAndStop(1);
 
-    BitmapDataCachePtr last;
+    // The distinct pictures drawn so far: a frame equal to any of them shares its entry.
+    std::vector<BitmapDataCachePtr> distinct;
+    auto same = [](const BitmapDataCacheVO& e, const rt::BitmapData& picture, const rt::Rectangle& at) {
+        return e.offsetX == at.x && e.offsetY == at.y && e.bitmapData->equals(picture);
+    };
     while (mc->currentFrame() < mc->totalFrames()) {
         const int number = mc->currentFrame();
         if (auto l = mc->currentFrameLabel(); !l.empty()) (*labels)[number] = l;
@@ -52,9 +57,14 @@ void EffectVO::cacheBitmapData(const EffectLibrary& library) {
             const rt::Rectangle bounds = mc->getBounds(mc.get());
             auto picture = rt::BitmapData::make(std::trunc(mc->width()), std::trunc(mc->height()), true, 0);
             picture->draw(*mc, rt::Matrix::translation(-bounds.x, -bounds.y));
-            if (!(last && last->offsetX == bounds.x && last->offsetY == bounds.y && last->bitmapData->equals(*picture)))
-                last = rt::make<BitmapDataCacheVO>(std::move(picture), bounds.x, bounds.y);
-            frames->push_back(last);
+            auto it = std::find_if(distinct.rbegin(), distinct.rend(),
+                                   [&](const BitmapDataCachePtr& e) { return same(*e, *picture, bounds); });
+            if (it == distinct.rend()) {
+                distinct.push_back(rt::make<BitmapDataCacheVO>(std::move(picture), bounds.x, bounds.y));
+                frames->push_back(distinct.back());
+            } else {
+                frames->push_back(*it);
+            }
         }
         mc->nextFrame();
         // A frame script that jumps back would step the symbol for ever.

@@ -70,7 +70,7 @@ public:
     EffectVOPtr clone() const;
 
     // Draws every frame of the symbol but its last into the frame list, stepping a new
-    // instance off the display list; equal neighbouring frames share one entry and frames
+    // instance off the display list; equal frames share one entry and frames
     // smaller than a pixel are empty entries. The library's lookup error, or a symbol that
     // is not a timeline clip, raises rt::ScriptError.
     void cacheBitmapData(const EffectLibrary& library);

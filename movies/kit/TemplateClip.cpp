@@ -26,6 +26,9 @@ TemplateClip::TemplateClip(int totalFrames, Figure figure)
                [this] {
                    const std::string shown = currentLabel();
                    if (shown == "瞬步" || shown == "走") return;
+                   // While the fighter's target is no fighter (between rounds, or an assist
+                   // or summoned sprite it aims at) there is no facing to remember.
+                   if (!std::dynamic_pointer_cast<qarn::FighterMain>(fighter.targetSprite.resolve())) return;
                    home.put("face", ownSprite()->direct());
                }),
       qi(*this, machine.cost(Slot::bisha, 5)),

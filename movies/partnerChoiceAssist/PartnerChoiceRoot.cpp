@@ -132,7 +132,9 @@ PartnerChoiceRoot::PartnerChoiceRoot()
 }
 
 qarn::GameSpritePtr PartnerChoiceRoot::ownSide() const {
-    auto fighter = assister()->owner_fighter_ctrler();
+    // Before a call has handed the assist its controller there is no side to read for.
+    auto assist = std::dynamic_pointer_cast<qarn::AssisiterCtrler>(ctrl.ref().resolve());
+    auto fighter = assist ? assist->owner_fighter_ctrler() : nullptr;
     auto opponent = fighter ? std::dynamic_pointer_cast<qarn::FighterMain>(fighter->getTargetSP()) : nullptr;
     return opponent ? opponent->getCurrentTarget() : nullptr;
 }

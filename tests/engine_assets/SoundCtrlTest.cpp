@@ -139,6 +139,23 @@ TEST_F(SoundCtrlTest, VolumesTakeEffectAtOnceAndScaleOneShotSounds) {
     EXPECT_DOUBLE_EQ(ctrl->soundVolume(), 0.2);
 }
 
+TEST_F(SoundCtrlTest, AKeptEffectSoundPlaysAgainWhileItsFirstPlayGoesOn) {
+    basicAssets();
+    auto first = ctrl->playEffectSound("snd_bs");
+    auto second = ctrl->playEffectSound("snd_bs", 0.5);
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(first->playing());
+    EXPECT_TRUE(second->playing());
+    EXPECT_DOUBLE_EQ(second->soundTransform().volume, 0.5);
+    advance(5000);
+    EXPECT_FALSE(first->playing());
+    auto again = ctrl->playEffectSound("snd_bs");
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->playing()) << "a kept sound starts from its beginning";
+    EXPECT_DOUBLE_EQ(again->position(), 0);
+}
+
 TEST_F(SoundCtrlTest, ApplicationSoundClassesPlayAtTheEffectVolume) {
     ctrl->setSoundVolumn(0.5);
     EXPECT_FALSE(ctrl->sndConfrim()) << "no menu sound class: nothing plays";

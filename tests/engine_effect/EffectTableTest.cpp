@@ -57,11 +57,14 @@ TEST_F(EffectTable, EveryRecordIsPreRenderedFromItsSymbolAndItsSoundIsInTheLibra
     }
 }
 
-TEST_F(EffectTable, RecordsOfOneSymbolKeepTheirOwnFramesAndHeldFramesShareAnEntry) {
+TEST_F(EffectTable, RecordsOfOneSymbolKeepTheirOwnListsOfSharedPicturesAndHeldFramesShareAnEntry) {
     auto hit = table->getHitEffect(qarn::HitType::DA), steel = table->getEffect("steel_hit_qdj");
     ASSERT_TRUE(hit && steel);
     EXPECT_EQ(hit->symbolClassName, steel->symbolClassName);
     EXPECT_NE(hit->bitmapDataCache, steel->bitmapDataCache);
+    EXPECT_NE(hit->frameLabelCache, steel->frameLabelCache);
+    EXPECT_EQ(*hit->bitmapDataCache, *steel->bitmapDataCache) << "the same pictures, drawn once";
+    EXPECT_EQ(*hit->frameLabelCache, *steel->frameLabelCache);
     EXPECT_EQ((*hit->bitmapDataCache)[2], (*hit->bitmapDataCache)[3]);
 
     // The knock-out background holds each of its pictures for two frames.
@@ -282,7 +285,7 @@ TEST(EffectModelBuild, APreparedTableDrawsEachRecordOnItsFirstLookupOrAtPreRende
     EXPECT_EQ(total(), 53) << "a record is drawn once";
 
     model->preRender();
-    EXPECT_EQ(total(), 104);
+    EXPECT_EQ(total(), 100) << "records of one symbol (the steel hits, the guard break) share its pictures";
     EXPECT_EQ(runtime.stage()->quality, rt::StageQuality::Low) << "the stage keeps its own quality";
     runtime.stage()->quality = rt::StageQuality::High;
     auto eager = rt::make<qarn::EffectModel>();
@@ -297,7 +300,7 @@ TEST(EffectModelBuild, APreparedTableDrawsEachRecordOnItsFirstLookupOrAtPreRende
             if (frames[i]) EXPECT_TRUE(frames[i]->bitmapData->equals(*expected[i]->bitmapData)) << i;
         }
     }
-    EXPECT_EQ(total(), 104) << "nothing is drawn again";
+    EXPECT_EQ(total(), 100) << "nothing is drawn again";
 }
 
 TEST_F(EffectTable, ThePortraitPanelWaitsOnFrameOneAndShowsFromFrameTwo) {
@@ -313,4 +316,39 @@ TEST_F(EffectTable, ThePortraitPanelWaitsOnFrameOneAndShowsFromFrameTwo) {
     EXPECT_EQ(panel->currentFrame(), panel->totalFrames()) << "the show ends on its last frame";
     EXPECT_FALSE(panel->isPlaying());
     EXPECT_EQ(panel->width(), 800);
+}
+
+TEST(EffectModelBuild, FramesLookedUpLeastLatelyAreLetGoPastTheBoundUnlessHeldAndDrawnAgainWhenNeeded) {
+    rt::Runtime runtime;
+    auto space = fixture::loadEffectLibrary(runtime);
+    ASSERT_TRUE(space);
+    auto good = fixture::libraryOf(space);
+    auto made = std::make_shared<std::map<std::string, int>>();
+    const qarn::EffectLibrary counted = [good, made](const std::string& name) {
+        ++(*made)[name];
+        return good(name);
+    };
+    auto model = rt::make<qarn::EffectModel>();
+    model->prepare(counted);
+
+    // A view showing the super flash holds its frames.
+    auto flash = model->getEffect("bisha_super");
+    ASSERT_TRUE(flash && flash->bitmapDataCache);
+    const auto shown = flash->bitmapDataCache;
+    auto ko = model->getEffect("kobg");
+    ASSERT_TRUE(ko->bitmapDataCache);
+    for (const char* id : {"bisha", "hit_end", "hit_3", "hit_5", "hit_6", "hit_7", "hit_8", "hit_9", "explodeSp",
+                           "explodeSp2", "defense_3", "defense_5", "defense_6", "hit_floor_heavy", "hit_floor_yan"})
+        ASSERT_TRUE(model->getEffect(id)->bitmapDataCache) << id;
+
+    EXPECT_FALSE(ko->bitmapDataCache) << "the knock-out background, looked up least lately, was let go";
+    EXPECT_FALSE(ko->frameLabelCache);
+    EXPECT_EQ(flash->bitmapDataCache, shown) << "frames a view holds stay";
+    EXPECT_EQ((*made)["kobg_effect_mc"], 2);
+    model->ready(*ko);
+    ASSERT_TRUE(ko->bitmapDataCache) << "a view's start draws it again";
+    EXPECT_EQ((*made)["kobg_effect_mc"], 3);
+    EXPECT_EQ(model->getEffect("kobg"), ko);
+    EXPECT_EQ((*made)["kobg_effect_mc"], 3) << "drawn once again, not at every lookup";
+    EXPECT_EQ(ko->bitmapDataCache->size(), 8u);
 }

@@ -81,12 +81,13 @@ TEST(PreRender, EntriesHoldTheFrameAtItsBoundsCornerCutToWholePixels) {
     EXPECT_EQ(e->bitmapData->getPixel32(15, 6), 0xFF00FF00u);
 }
 
-TEST(PreRender, EqualNeighboursShareOneEntryAcrossEmptyFramesButNotAcrossOffsets) {
+TEST(PreRender, EqualFramesShareOneEntryAcrossOtherFramesButNotAcrossOffsets) {
     const Box shifted{kBox.x + 5, kBox.y, kBox.w, kBox.h};
     const Box tiny{0, 0, 0.5, 30};
-    auto vo = render({kBox, kBox, kNothing, tiny, kBox, shifted, {shifted.x, shifted.y, 20, 10, 0x0000FF}, kNothing});
+    const Box blue{shifted.x, shifted.y, 20, 10, 0x0000FF};
+    auto vo = render({kBox, kBox, kNothing, tiny, kBox, shifted, blue, kBox, shifted, kNothing});
     auto& f = *vo->bitmapDataCache;
-    ASSERT_EQ(f.size(), 7u);
+    ASSERT_EQ(f.size(), 9u);
     EXPECT_EQ(f[0], f[1]);
     EXPECT_FALSE(f[2]) << "nothing visible";
     EXPECT_FALSE(f[3]) << "less than a pixel wide";
@@ -96,6 +97,8 @@ TEST(PreRender, EqualNeighboursShareOneEntryAcrossEmptyFramesButNotAcrossOffsets
     EXPECT_TRUE(f[5]->bitmapData->equals(*f[4]->bitmapData));
     ASSERT_TRUE(f[6]);
     EXPECT_NE(f[6], f[5]) << "same size and offset, other pixels";
+    EXPECT_EQ(f[7], f[0]) << "a picture met again after others";
+    EXPECT_EQ(f[8], f[5]);
 }
 
 TEST(PreRender, LabelsAreKeptByFrameNumberExceptOnTheLastFrame) {

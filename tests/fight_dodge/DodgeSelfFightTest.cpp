@@ -30,13 +30,10 @@ TEST(DodgeSelfFight, TwoDodgeFightersWithAssistsFightToTheEnd) {
         ASSERT_EQ(fight.start(), "");
         auto* ctrl = testsupport::WholeFight::ctrl();
         double fewestBones = 7;
-        int frames = 0;
-        for (; frames < 40000 && !ctrl->fightFinished; ++frames) {
-            fight.computerPlaysSide1();
+        const int frames = fight.playOut(40000, [&] {
             for (const auto& f : {fight.p1(), fight.p2()})
                 if (auto root = f ? f->mc() : nullptr) fewestBones = std::min(fewestBones, root->get("gutou").toNumber());
-            fight.frames(1);
-        }
+        });
         EXPECT_TRUE(ctrl->fightFinished) << "still fighting after " << frames << " frames";
         auto& run = *ctrl->gameRunData;
         EXPECT_TRUE(run.p1Wins == 2 || run.p2Wins == 2) << run.p1Wins << ":" << run.p2Wins;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "ctrl/game_ctrls/GameCtrl.h"
 #include "data/GameData.h"
@@ -46,6 +47,14 @@ struct ShippedArcadeFlowTest : testsupport::ShippedWalk {
 }  // namespace
 
 TEST_F(ShippedArcadeFlowTest, TitleThroughTheFirstStageToTheScreenItsResultLeadsTo) {
+    // Short rounds: the idle player's fight ends well inside the walk's frames, by
+    // knock-outs or the clock, however the computer's draws fall.
+    auto& config = *qarn::GameData::I()->config;
+    struct Restore {
+        int& value;
+        int old;
+        ~Restore() { value = old; }
+    } restore{config.fightTime, std::exchange(config.fightTime, 20)};
     game->goMenu();
     auto title = screen<qarn::MenuState>();
     ASSERT_TRUE(title);

@@ -17,6 +17,7 @@
 #include "fighter/events/FighterEvent.h"
 #include "fighter/events/FighterEventDispatcher.h"
 #include "rt/Array.h"
+#include "rt/Random.h"
 
 namespace {
 
@@ -25,6 +26,9 @@ protected:
     void SetUp() override {
         AssistFight::SetUp();
         if (HasFatalFailure()) return;
+        // The tiger fights on the computer, whose draws (a guard taken or not) decide how
+        // much of a test's blow lands: every run draws alike.
+        rt::seedRandom(1);
         ASSERT_NO_FATAL_FAILURE(meet("tigerSummonAssist", 300, 650));
     }
     void TearDown() override {

@@ -1,12 +1,13 @@
-// Every shipped fighter in a whole fight against the dodge fighter, as the game plays one:
-// the shipped catalogue, map0, both sides on the computer, short rounds, played headless
-// through its rounds to the end of the fight, with no script failure logged.
+// Every shipped fighter in whole fights against the dodge fighter and another fighter of
+// the roster, as the game plays one: the shipped catalogue, map0, both sides on the
+// computer, short rounds, played headless through its rounds to the end of the fight,
+// with no script failure logged.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "RosterCatalogue.h"
-#include "ctrl/game_ctrls/GameMainLogicCtrler.h"
 #include "data/GameData.h"
 #include "data/GameMode.h"
 #include "rt/Random.h"
@@ -16,9 +17,30 @@
 
 namespace {
 
-class RosterFight : public testing::TestWithParam<std::string> {};
+// A fighter of the catalogue and its opponent in a whole fight.
+struct Bout {
+    std::string fighter;
+    std::string opponent;
+};
 
-TEST_P(RosterFight, AWholeFightAgainstTheDodgeFighterRunsToItsEnd) {
+// Every fighter against the dodge fighter, and against the next fighter of the catalogue
+// (the last against the first after the dodge fighter), so that each meets another
+// fighter of the roster as well.
+std::vector<Bout> bouts() {
+    const auto ids = roster::idsOf("fighter.xml");
+    std::vector<Bout> out;
+    for (const auto& id : ids) out.push_back({id, roster::OPPONENT});
+    std::vector<std::string> others;
+    for (const auto& id : ids)
+        if (id != roster::OPPONENT) others.push_back(id);
+    for (size_t i = 0; others.size() > 1 && i < others.size(); ++i)
+        out.push_back({others[i], others[(i + 1) % others.size()]});
+    return out;
+}
+
+class RosterFight : public testing::TestWithParam<Bout> {};
+
+TEST_P(RosterFight, AWholeFightRunsToItsEnd) {
     auto& config = *qarn::GameData::I()->config;
     const int fightTime = config.fightTime;
     config.fightTime = 10;
@@ -27,27 +49,21 @@ TEST_P(RosterFight, AWholeFightAgainstTheDodgeFighterRunsToItsEnd) {
     {
         testsupport::WholeFight fight;
         ASSERT_NO_FATAL_FAILURE(testsupport::readShippedCatalogue());
-        ASSERT_TRUE(fight.load(qarn::GameMode::SINGLE_VS_CPU, {GetParam()}, {roster::OPPONENT}, ""))
+        ASSERT_TRUE(fight.load(qarn::GameMode::SINGLE_VS_CPU, {GetParam().fighter}, {GetParam().opponent}, ""))
             << (fight.fails.empty() ? "" : fight.fails.front());
         ASSERT_EQ(fight.start(), "");
         auto* ctrl = testsupport::WholeFight::ctrl();
-        int frames = 0;
-        for (; frames < 20000 && !ctrl->fightFinished; ++frames) {
-            fight.computerPlaysSide1();
-            fight.frames(1);
-        }
+        const int frames = fight.playOut(20000);
         EXPECT_TRUE(ctrl->fightFinished) << "still fighting after " << frames << " frames";
         auto& run = *ctrl->gameRunData;
         EXPECT_TRUE(run.p1Wins == 2 || run.p2Wins == 2) << run.p1Wins << ":" << run.p2Wins;
     }
     config.fightTime = fightTime;
-    for (const auto& line : trace.lines)
-        if (line.starts_with(qarn::GameMainLogicCtrler::RENDER_ERROR) || line.starts_with("Error in frame script") ||
-            line.starts_with("Error in listener"))
-            ADD_FAILURE() << line;
+    for (const auto& line : trace.scriptFailures()) ADD_FAILURE() << line;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, RosterFight, testing::ValuesIn(roster::idsOf("fighter.xml")),
-                         [](const testing::TestParamInfo<std::string>& i) { return i.param; });
+INSTANTIATE_TEST_SUITE_P(Shipped, RosterFight, testing::ValuesIn(bouts()), [](const testing::TestParamInfo<Bout>& i) {
+    return i.param.fighter + "_vs_" + i.param.opponent;
+});
 
 }  // namespace

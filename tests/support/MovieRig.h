@@ -269,15 +269,7 @@ protected:
     }
     // The logged failures of scripts (frame scripts, in the fight's update or on their own,
     // listeners, timeline children built) and of effect-library lookups.
-    std::vector<std::string> scriptErrors() const {
-        std::vector<std::string> out;
-        for (const auto& line : trace.lines)
-            if (line.starts_with(qarn::GameMainLogicCtrler::RENDER_ERROR) || line.find("未加载") != line.npos ||
-                line.starts_with("Error in frame script") || line.starts_with("Error in listener") ||
-                line.starts_with("Error building timeline child"))
-                out.push_back(line);
-        return out;
-    }
+    std::vector<std::string> scriptErrors() const { return trace.scriptFailures(true); }
 
     qarn::FighterMainPtr fighter;
     qarn::AssisterPtr assist;

@@ -139,6 +139,17 @@ public:
 
     // Runs n stage frames.
     void frames(int n) { app.step(n); }
+    // Plays the fight to its end with both sides on the computer, at most `limit` frames,
+    // calling `each` before every frame; the frames played.
+    int playOut(int limit, const std::function<void()>& each = {}) {
+        int played = 0;
+        for (; played < limit && !ctrl()->fightFinished; ++played) {
+            computerPlaysSide1();
+            if (each) each();
+            app.step();
+        }
+        return played;
+    }
     // Runs frames until done() holds, at most limit; whether it held.
     bool until(const std::function<bool()>& done, int limit) {
         for (int i = 0; i < limit; ++i) {

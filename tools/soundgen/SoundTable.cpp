@@ -153,6 +153,8 @@ std::vector<VoiceLine> SoundTable::voices() {
     const Voice duskblade{.pitch = 118, .vowel1 = 560, .vowel2 = 980, .breath = 0.45};
     // The wall-crash fighter: a lean man's clipped, breathy voice.
     const Voice storm{.pitch = 140, .vowel1 = 560, .vowel2 = 980, .breath = 0.45};
+    // The knockout-blow fighter: a big man's deep, rough grunt.
+    const Voice brute{.pitch = 96, .vowel1 = 480, .vowel2 = 860, .breath = 0.55};
     // The trio: the quick courier's light voice (the mage speaks with it too), the brawler's deep one.
     const Voice courier{.pitch = 190, .vowel1 = 700, .vowel2 = 1250, .breath = 0.3};
     const Voice brawler{.pitch = 100, .vowel1 = 520, .vowel2 = 900, .breath = 0.5};
@@ -175,6 +177,7 @@ std::vector<VoiceLine> SoundTable::voices() {
         {"batFighter", "victory22", Gasp, {.pitch = 150, .vowel1 = 640, .vowel2 = 1150, .breath = 0.35}},
         {"batFighter", "victory23", Shout, {.pitch = 126, .vowel1 = 580, .vowel2 = 1000, .breath = 0.5}},
         {"wallCrashFighter", "snd_hurt1", Gasp, storm},
+        {"knockoutFighter", "snd_hurt2", Shout, brute},
         {"trioFighter", "kaxodau1", Gasp, courier},
         {"trioFighter", "kaxodau2", Shout, courier},
         {"trioFighter", "kaxodau3", Wail, courier},

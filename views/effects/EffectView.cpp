@@ -6,6 +6,7 @@
 
 #include "ctrl/EffectCtrl.h"
 #include "ctrl/SoundCtrl.h"
+#include "data/EffectModel.h"
 #include "rt/DisplayObjectContainer.h"
 #include "rt/BlendMode.h"
 #include "rt/Random.h"
@@ -19,6 +20,10 @@ EffectView::EffectView(EffectVOPtr record)
 }
 
 void EffectView::start(double x, double y, int direct) {
+    // The record's frames drawn (when the table had let them go) and held while it shows.
+    EffectModel::I()->ready(*data);
+    frames_ = data->bitmapDataCache;
+    labels_ = data->frameLabelCache;
     originX_ = x;
     originY_ = y;
     cursor_ = 0;
@@ -43,7 +48,7 @@ void EffectView::setPos(double x, double y) {
 
 void EffectView::renderAnimate() {
     if (destroyed_) return;
-    const int n = data->bitmapDataCache ? static_cast<int>(data->bitmapDataCache->size()) : 0;
+    const int n = frames_ ? static_cast<int>(frames_->size()) : 0;
     if (loopPlay) {
         if (cursor_ >= n - 1) cursor_ = 0;
     } else {
@@ -60,17 +65,17 @@ void EffectView::renderAnimate() {
             return;
         }
     }
-    if (data->frameLabelCache) {
-        auto label = data->frameLabelCache->find(cursor_);
-        if (label != data->frameLabelCache->end() && label->second == "loop") cursor_ = 1;
+    if (labels_) {
+        auto label = labels_->find(cursor_);
+        if (label != labels_->end() && label->second == "loop") cursor_ = 1;
     }
     drawFrame(cursor_);
     ++cursor_;
 }
 
 void EffectView::playFrom(std::string_view label) {
-    if (!data->frameLabelCache) return;
-    for (const auto& [frame, name] : *data->frameLabelCache)
+    if (!labels_) return;
+    for (const auto& [frame, name] : *labels_)
         if (name == label) {
             cursor_ = frame;
             return;
@@ -88,6 +93,8 @@ void EffectView::remove() {
     removeBacks_.clear();
     for (auto& back : backs) (*back)(*this);
     if (auto parent = display->parent()) parent->removeChild(display);
+    frames_.reset();
+    labels_.reset();
 }
 
 void EffectView::destory() {
@@ -97,7 +104,7 @@ void EffectView::destory() {
 }
 
 void EffectView::drawFrame(int index) {
-    const auto& frames = data->bitmapDataCache;
+    const auto& frames = frames_;
     if (!frames || index < 0 || index >= static_cast<int>(frames->size()) || !(*frames)[index]) {
         // An empty frame shows nothing (a pooled view still holds its last picture).
         display->bitmapData.reset();

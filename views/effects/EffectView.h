@@ -71,6 +71,9 @@ private:
     int cursor_ = 0;
     int rotation_ = 0;
     int direction_ = 1;
+    // The record's frames and labels from the start to the end of the view.
+    std::shared_ptr<const BitmapDataCacheList> frames_;
+    std::shared_ptr<const FrameLabelMap> labels_;
 };
 
 using EffectViewPtr = std::shared_ptr<EffectView>;

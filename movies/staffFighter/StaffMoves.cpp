@@ -1,0 +1,247 @@
+#include "StaffMoves.h"
+
+#include "StaffLook.h"
+
+namespace staffFighter {
+
+using kit::Mark;
+using kit::MoveArt;
+using J = kit::Figure::Joint;
+using L = StaffLook;
+
+namespace {
+
+// A blow of the staff: the box on its tip; a grip or a palm: on the front hand.
+kit::Strike tip(const char* id, int from, int to, double w = 70, double h = 50) {
+    return {.id = id, .from = from, .to = to, .w = w, .h = h, .joint = J::WeaponTip};
+}
+kit::Strike hand(const char* id, int from, int to, double w = 56, double h = 50) {
+    return {.id = id, .from = from, .to = to, .w = w, .h = h};
+}
+kit::Strike around(const char* id, int from, int to, double w, double h, double dy = 0) {
+    return {.id = id, .from = from, .to = to, .w = w, .h = h, .joint = J::Hip, .dy = dy};
+}
+
+Mark arc(int from, int to, double angle, double size = 70, uint32_t color = L::jadeColor) {
+    return {.kind = Mark::Kind::Slash, .from = from, .to = to, .x = 55, .y = -70, .size = size, .angle = angle, .color = color};
+}
+Mark burst(int from, double x, double y, double size, uint32_t color = L::goldColor) {
+    return {.kind = Mark::Kind::Blast, .from = from, .to = from + 6, .x = x, .y = y, .size = size, .color = color};
+}
+Mark ink(int from, int to, double size = 60) {
+    return {.kind = Mark::Kind::Smoke, .from = from, .to = to, .x = 0, .y = -40, .size = size, .color = L::inkColor};
+}
+Mark aura(int from, int to, uint32_t color = L::goldColor) {
+    return {.kind = Mark::Kind::Aura, .from = from, .to = to, .x = 0, .y = -70, .size = 55, .color = color};
+}
+
+}  // namespace
+
+MoveArt StaffMoves::stand() { return {.poses = {{0, L::stance()}}}; }
+
+MoveArt StaffMoves::guard() { return {.poses = {{0, L::brace()}}}; }
+
+MoveArt StaffMoves::walk() {
+    return {.poses = {{0, L::stride(true)}, {11, L::stride(false)}, {22, L::stride(true)}}};
+}
+
+MoveArt StaffMoves::dash() {
+    return {.poses = {{0, L::stance()}, {7, L::dash()}, {10, L::dash()}, {14, L::stance()}},
+            .underMarks = {ink(7, 11, 70)}};
+}
+
+MoveArt StaffMoves::jumpStart() { return {.poses = {{0, L::stock().crouch()}}}; }
+
+MoveArt StaffMoves::jump() { return {.poses = {{0, L::tuck()}}}; }
+
+MoveArt StaffMoves::landing() { return {.poses = {{0, L::stock().crouch()}, {12, L::stock().crouch()}, {23, L::stance()}}}; }
+
+MoveArt StaffMoves::airSwing() {
+    return {.poses = {{0, L::tuck()}, {5, L::overhead()}, {9, L::sweep()}, {16, L::sweep()}, {23, L::tuck()}},
+            .strikes = {tip("tkatm", 7, 13)},
+            .marks = {arc(7, 12, 60)}};
+}
+
+MoveArt StaffMoves::airSkill() {
+    return {.poses = {{0, L::tuck()}, {2, L::overhead()}, {6, L::sweep()}, {8, L::vault()}, {11, L::vault()}},
+            .strikes = {tip("tz3atm", 2, 6), tip("tz2atm", 8, 11, 70, 70)},
+            .marks = {arc(2, 6, 30, 60, L::goldColor)}};
+}
+
+MoveArt StaffMoves::airSkillLanding() {
+    return {.poses = {{0, L::overhead()}, {3, L::thrust()}, {12, L::stock().crouch()}, {21, L::stance()}},
+            .strikes = {tip("tzatm", 1, 6, 110, 60)},
+            .marks = {burst(3, 60, -10, 70)},
+            .underMarks = {{.kind = Mark::Kind::Crack, .from = 3, .to = 18, .x = 50, .y = 0, .size = 90, .color = L::inkColor}}};
+}
+
+MoveArt StaffMoves::airFollowUp() {
+    return {.poses = {{0, L::tuck()}, {5, L::spin()}, {12, L::sweep()}, {20, L::tuck()}, {26, L::tuck()}},
+            .strikes = {tip("tz4atm", 5, 12, 90, 70)},
+            .marks = {{.kind = Mark::Kind::Flame, .from = 5, .to = 13, .x = 70, .y = -70, .size = 60, .color = 0xFF7A3A}}};
+}
+
+MoveArt StaffMoves::firstCut() {
+    return {.poses = {{0, L::stance()}, {2, L::thrust()}, {8, L::thrust()}, {15, L::stance()}},
+            .strikes = {tip("k1atm", 2, 7)},
+            .marks = {arc(2, 6, 0, 60)}};
+}
+
+MoveArt StaffMoves::secondCut() {
+    return {.poses = {{0, L::thrust()}, {3, L::overhead()}, {7, L::sweep()}, {14, L::sweep()}, {20, L::stance()}},
+            .strikes = {tip("k2atm", 5, 10)},
+            .marks = {arc(5, 9, 70)}};
+}
+
+MoveArt StaffMoves::launcher() {
+    return {.poses = {{0, L::brace()}, {4, L::sweep()}, {6, L::overhead()}, {14, L::vault()}, {27, L::tuck()}},
+            .strikes = {tip("k3atm", 5, 12, 70, 90)},
+            .marks = {arc(5, 11, -70, 90, L::goldColor)}};
+}
+
+MoveArt StaffMoves::rush() {
+    return {.poses = {{0, L::stance()}, {1, L::dash()}, {5, L::thrust()}, {9, L::thrust()}, {12, L::spin()},
+                      {22, L::sweep()}, {34, L::stance()}},
+            .strikes = {tip("k4atm", 2, 5), tip("k41atm", 7, 20, 110, 80)},
+            .marks = {arc(12, 20, 90, 110)},
+            .underMarks = {ink(1, 6)}};
+}
+
+MoveArt StaffMoves::counterStance() {
+    return {.poses = {{0, L::stance()}, {8, L::brace()}, {28, L::brace()}, {31, L::stance()}},
+            .marks = {aura(10, 31, L::jadeColor)}};
+}
+
+MoveArt StaffMoves::counterStrike() {
+    return {.poses = {{0, L::brace()}, {4, L::spin()}, {9, L::sweep()}, {16, L::thrust()}, {30, L::stance()}},
+            .strikes = {tip("kj1atm", 4, 14, 110, 90)},
+            .marks = {arc(4, 12, 100, 110, L::goldColor), burst(9, 70, -60, 60)}};
+}
+
+MoveArt StaffMoves::cloneRush() {
+    return {.poses = {{0, L::stance()}, {3, L::dash()}, {24, L::dash()}, {33, L::thrust()}, {40, L::sweep()},
+                      {56, L::stance()}},
+            .strikes = {tip("kj2atm", 33, 40, 90, 60)},
+            .marks = {arc(33, 39, 120, 90)},
+            .underMarks = {ink(1, 24, 80)}};
+}
+
+MoveArt StaffMoves::hopBack() {
+    return {.poses = {{0, L::stance()}, {8, L::gather()}, {11, L::thrust()}, {18, L::thrust()}, {31, L::stance()}},
+            .strikes = {tip("zh1atm", 11, 17, 120, 50)},
+            .marks = {{.kind = Mark::Kind::Wind, .from = 11, .to = 18, .x = 90, .y = -70, .size = 80, .color = L::jadeColor}}};
+}
+
+MoveArt StaffMoves::risingSwing() {
+    return {.poses = {{0, L::stance()}, {3, L::sweep()}, {7, L::overhead()}, {23, L::tuck()}},
+            .strikes = {tip("zh12atm", 3, 9, 80, 90)},
+            .marks = {arc(3, 8, -80, 80, L::goldColor)}};
+}
+
+MoveArt StaffMoves::groundSlam() {
+    return {.poses = {{0, L::overhead()}, {3, L::thrust()}, {14, L::stock().crouch()}, {23, L::stance()}},
+            .strikes = {tip("zh13atm", 2, 9, 120, 60)},
+            .marks = {burst(3, 70, -10, 80)},
+            .underMarks = {{.kind = Mark::Kind::Crack, .from = 3, .to = 20, .x = 60, .y = 0, .size = 100, .color = L::inkColor}}};
+}
+
+MoveArt StaffMoves::airDive() {
+    return {.poses = {{0, L::tuck()}, {10, L::overhead()}, {16, L::vault()}, {32, L::vault()}},
+            .marks = {{.kind = Mark::Kind::Wind, .from = 16, .to = 32, .x = 0, .y = -60, .size = 60, .angle = 90,
+                       .color = L::jadeColor}}};
+}
+
+MoveArt StaffMoves::staffStrike() {
+    return {.poses = {{0, L::stance()}, {3, L::gather()}, {6, L::raise()}, {20, L::raise()}, {37, L::stance()}},
+            .marks = {aura(3, 16, L::jadeColor)}};
+}
+
+MoveArt StaffMoves::risingSkill() {
+    return {.poses = {{0, L::stance()}, {5, L::brace()}, {8, L::spin()}, {12, L::vault()}, {33, L::tuck()}},
+            .strikes = {tip("zh3atm", 6, 16, 100, 110)},
+            .marks = {arc(8, 16, -90, 110, L::jadeColor)}};
+}
+
+MoveArt StaffMoves::firstThrow() {
+    return {.poses = {{0, L::grab()}, {6, L::heave()}, {14, L::thrust()}, {28, L::stance()}},
+            .strikes = {hand("sh1atm", 0, 2), tip("sh12atm", 12, 16, 100, 60)},
+            .marks = {burst(13, 80, -40, 60)}};
+}
+
+MoveArt StaffMoves::secondThrow() {
+    return {.poses = {{0, L::grab()}, {5, L::heave()}, {16, L::spin()}, {22, L::overhead()}, {25, L::thrust()},
+                      {40, L::stance()}},
+            .strikes = {hand("sh2atm", 0, 2), tip("sh22atm", 20, 26, 120, 80)},
+            .marks = {arc(16, 22, 180, 110), burst(21, 70, -20, 90)}};
+}
+
+MoveArt StaffMoves::super() {
+    return {.poses = {{0, L::stance()}, {25, L::gather()}, {58, L::gather()}, {60, L::thrust()}, {90, L::sweep()},
+                      {105, L::stance()}},
+            .marks = {aura(25, 60)},
+            .underMarks = {ink(26, 60, 90)}};
+}
+
+MoveArt StaffMoves::airSuper() {
+    return {.poses = {{0, L::tuck()}, {7, L::gather()}, {29, L::gather()}, {41, L::overhead()}, {45, L::vault()}},
+            .marks = {aura(7, 41)}};
+}
+
+MoveArt StaffMoves::airSuperLanding() {
+    return {.poses = {{0, L::thrust()}, {14, L::stock().crouch()}, {36, L::stance()}},
+            .strikes = {tip("bsatm", 0, 6, 160, 90)},
+            .marks = {burst(0, 60, -20, 120), burst(4, 20, -60, 90, L::jadeColor)},
+            .underMarks = {{.kind = Mark::Kind::Crack, .from = 0, .to = 28, .x = 50, .y = 0, .size = 150, .color = L::inkColor}}};
+}
+
+MoveArt StaffMoves::upSuper() {
+    return {.poses = {{0, L::gather()}, {9, L::raise()}, {37, L::raise()}, {38, L::overhead()}, {54, L::stance()}},
+            .marks = {aura(0, 38)}};
+}
+
+MoveArt StaffMoves::hiddenUltimate() {
+    return {.poses = {{0, L::gather()}, {39, L::spin()}, {67, L::spin()}, {93, L::sweep()}, {112, L::gather()},
+                      {137, L::dash()}, {140, L::thrust()}, {169, L::stance()}},
+            .strikes = {around("ycatm", 40, 66, 160, 120, -60), tip("yc1atm", 93, 100, 120, 90),
+                        tip("yc2atm", 137, 142, 160, 100), around("yc3atm", 145, 155, 220, 140, -60)},
+            .marks = {aura(0, 40), arc(40, 66, 0, 140, L::goldColor), burst(93, 80, -60, 90), burst(138, 100, -60, 140)},
+            .underMarks = {ink(3, 60, 120)}};
+}
+
+MoveArt StaffMoves::ultimate() {
+    return {.poses = {{0, L::stance()}, {20, L::gather()}, {34, L::vault()}, {64, L::gather()}, {100, L::spin()},
+                      {147, L::spin()}, {150, L::sweep()}, {174, L::overhead()}, {196, L::vault()}, {222, L::vault()}},
+            .strikes = {around("cbs3atm", 100, 140, 150, 130, -50), tip("cbs4atm", 174, 190, 130, 100)},
+            .marks = {aura(20, 64), aura(64, 147, L::jadeColor), arc(100, 146, 45, 130, L::goldColor)},
+            .underMarks = {ink(34, 100, 120)}};
+}
+
+MoveArt StaffMoves::ultimateLanding() {
+    return {.poses = {{0, L::thrust()}, {16, L::stock().crouch()}, {60, L::stock().crouch()}, {77, L::stance()}},
+            .strikes = {tip("cbsatm", 13, 22, 220, 140)},
+            .marks = {burst(14, 40, -40, 180), burst(18, 0, -80, 140, L::jadeColor)},
+            .underMarks = {{.kind = Mark::Kind::Crack, .from = 14, .to = 60, .x = 40, .y = 0, .size = 200, .color = L::inkColor}}};
+}
+
+MoveArt StaffMoves::beHit() { return {.poses = {{0, L::hurt()}}}; }
+
+MoveArt StaffMoves::knockFlight() { return {.poses = {{0, L::hurt()}}}; }
+
+MoveArt StaffMoves::knockLie() { return {.poses = {{0, L::lying()}}}; }
+
+MoveArt StaffMoves::wakeUp() {
+    return {.poses = {{0, L::lying()}, {12, L::stock().crouch()}, {26, L::stance()}, {42, L::stance()}}};
+}
+
+MoveArt StaffMoves::getUp() { return {.poses = {{0, L::lying()}, {9, L::stock().crouch()}, {17, L::stance()}}}; }
+
+MoveArt StaffMoves::intro() {
+    return {.poses = {{0, L::brace()}, {15, L::spin()}, {30, L::sweep()}, {45, L::stance()}},
+            .marks = {arc(15, 30, 180, 100), ink(0, 15)}};
+}
+
+MoveArt StaffMoves::win() { return {.poses = {{0, L::stance()}, {20, L::spin()}, {40, L::raise()}}}; }
+
+MoveArt StaffMoves::lose() { return {.poses = {{0, L::slump()}}}; }
+
+}  // namespace staffFighter

@@ -1,0 +1,56 @@
+// Fighters whose supers and forms need the gauge, each against the dodge fighter, both on
+// the computer, in a whole fight on map0 from the shipped catalogue, played headless to
+// its end: the fighter's gauge is filled every 600 frames so that they come into play.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ctrl/game_ctrls/GameCtrl.h"
+#include "data/GameData.h"
+#include "data/GameMode.h"
+#include "rt/Random.h"
+#include "support/ShippedCatalogue.h"
+#include "support/TraceCapture.h"
+#include "support/WholeFight.h"
+
+namespace {
+
+struct GaugeBout {
+    std::string fighter;
+    unsigned seed;
+};
+
+class GaugeFight : public testing::TestWithParam<GaugeBout> {};
+
+TEST_P(GaugeFight, AWholeFightWithAFullGaugeNowAndThenRunsToItsEnd) {
+    auto& config = *qarn::GameData::I()->config;
+    const int fightTime = config.fightTime;
+    config.fightTime = 20;
+    rt::seedRandom(GetParam().seed);
+    testsupport::TraceCapture trace;
+    {
+        testsupport::WholeFight fight;
+        ASSERT_NO_FATAL_FAILURE(testsupport::readShippedCatalogue());
+        ASSERT_TRUE(fight.load(qarn::GameMode::SINGLE_VS_CPU, {GetParam().fighter}, {"dodgeFighter"}, "pincerSlamAssist"))
+            << (fight.fails.empty() ? "" : fight.fails.front());
+        ASSERT_EQ(fight.start(), "");
+        auto* ctrl = testsupport::WholeFight::ctrl();
+        int tick = 0;
+        const int frames = fight.playOut(40000, [&] {
+            if (auto me = fight.p1(); me && tick++ % 600 == 0) me->qi = 300;
+        });
+        EXPECT_TRUE(ctrl->fightFinished) << "still fighting after " << frames << " frames";
+        auto& run = *ctrl->gameRunData;
+        EXPECT_TRUE(run.p1Wins == 2 || run.p2Wins == 2) << run.p1Wins << ":" << run.p2Wins;
+    }
+    config.fightTime = fightTime;
+    for (const auto& line : trace.scriptFailures()) ADD_FAILURE() << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fighters, GaugeFight,
+                         testing::Values(GaugeBout{"batFighter", 5}, GaugeBout{"wallCrashFighter", 5},
+                                         GaugeBout{"knockoutFighter", 5}, GaugeBout{"staffFighter", 7},
+                                         GaugeBout{"compactStopFighter", 7}),
+                         [](const testing::TestParamInfo<GaugeBout>& i) { return i.param.fighter; });
+
+}  // namespace
