@@ -10,7 +10,9 @@ namespace trioFighter {
 using L = TrioLook;
 
 TrioRoot::TrioRoot() : FighterRoot(4) {
-    offerFace(L::first(), {{"ready", L::stance()}, {"win", L::raise()}, {"lose", L::slump()}});
+    // Each roster record draws the fighter of the frame it starts on.
+    offerFaces({{2, L::first()}, {3, L::second()}, {4, L::third()}},
+               {{"ready", L::stance()}, {"win", L::raise()}, {"lose", L::slump()}});
     const kit::Voices kaxo{.hurt = {"kaxodau1"}, .hurtFly = {"kaxodau2"}, .die = {"kaxodau3"}};
     form<FirstClip>(2, {.attacks =
                             {
