@@ -42,6 +42,10 @@ Step FightScreenCalls::focusTarget(double zoom, std::optional<double> tween) con
     return focus(fighter_.target, zoom, tween);
 }
 
+Step FightScreenCalls::zoom(double zoom) const {
+    return [this, zoom] { screen().camera->setZoom(zoom); };
+}
+
 Step FightScreenCalls::stageShown() const {
     return [this] { screen().getMap()->setVisible(true); };
 }
@@ -68,6 +72,12 @@ Step FightScreenCalls::thirdChildShown() const {
 Step FightScreenCalls::targetShown() const {
     return [this] {
         if (auto shown = std::dynamic_pointer_cast<rt::DisplayObject>(fighter_.target.resolve())) shown->visible = true;
+    };
+}
+
+Step FightScreenCalls::targetHidden() const {
+    return [this] {
+        if (auto shown = std::dynamic_pointer_cast<rt::DisplayObject>(fighter_.target.resolve())) shown->visible = false;
     };
 }
 

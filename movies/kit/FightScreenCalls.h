@@ -37,6 +37,8 @@ public:
     Test onScreen() const;
     Step focusSelf(double zoom, std::optional<double> tween = std::nullopt) const;
     Step focusTarget(double zoom, std::optional<double> tween = std::nullopt) const;
+    // The camera's zoom alone, its focus left as it is.
+    Step zoom(double zoom) const;
     // The stage's layers shown (`getMap().setVisible(true)`).
     Step stageShown() const;
     // The stage's layers hidden.
@@ -45,8 +47,9 @@ public:
     Step hudShown() const;
     Step hudHidden() const;
     Step thirdChildShown() const;
-    // The opponent's root display shown.
+    // The opponent's root display shown, or hidden (nothing without an opponent).
     Step targetShown() const;
+    Step targetHidden() const;
 
 private:
     // The fight screen four display parents up; raises rt::ScriptError off one.

@@ -1,5 +1,7 @@
 #include "ScreenCalls.h"
 
+#include <algorithm>
+
 #include "core/GameConfig.h"
 #include "ctrl/game_ctrls/GameCtrl.h"
 #include "fighter/ctrler/FighterMcCtrler.h"
@@ -36,10 +38,13 @@ Step ScreenCalls::show(std::string name, Make make) const {
     };
 }
 
-Step ScreenCalls::cutIn(std::string name, Make at60, Make at30) const {
-    return [this, name = std::move(name), at60 = std::move(at60), at30 = std::move(at30)] {
-        made(name, qarn::GameConfig::FPS_GAME == 60 ? at60 : at30,
-             [](const rt::DisplayObjectPtr& o) { fightScreen().addChild(o); });
+Step ScreenCalls::cutIn(std::string name, Make at60, Make at30, std::optional<int> index) const {
+    return [this, name = std::move(name), at60 = std::move(at60), at30 = std::move(at30), index] {
+        made(name, qarn::GameConfig::FPS_GAME == 60 ? at60 : at30, [index](const rt::DisplayObjectPtr& o) {
+            auto& screen = fightScreen();
+            if (index) screen.addChildAt(o, std::min(*index, screen.numChildren()));
+            else screen.addChild(o);
+        });
     };
 }
 

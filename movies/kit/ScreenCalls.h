@@ -10,9 +10,10 @@
 //   at(900, screen.backdrop("hiddenBackground", kit::make<Backdrop>));
 //   at(2, screen.overGame("wy", kit::make<Raid>));                       // over the whole game
 //
-// `cutIn` and `show` put it on top of the fight screen's children (above the HUD); `cutIn`
-// makes the first of the pair when the fight runs at 60 frames per second (GameConfig's
-// FPS_GAME, read as it is made) and the second at any other rate. `onHud` puts it into the
+// `cutIn` and `show` put it on top of the fight screen's children (above the HUD), or
+// `cutIn` at the child index given; `cutIn` makes the first of the pair when the fight runs
+// at 60 frames per second (GameConfig's FPS_GAME, read as it is made) and the second at any
+// other rate. `onHud` puts it into the
 // HUD's display at a child index, handing it the fighter's clip stepper (`owner_mc`) first
 // and mirroring it when the fighter faces left with `mirrored` (about the screen's middle:
 // its x becomes 800). `backdrop` puts it behind everything (the fight screen's child 0, or
@@ -22,6 +23,7 @@
 // and it stays there when the fight screen is left. Without a fight screen (or, for
 // `overGame`, a root display holding it) the step fails.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "MachineCalls.h"
@@ -39,7 +41,7 @@ public:
     ScreenCalls& operator=(const ScreenCalls&) = delete;
 
     Step show(std::string name, Make make) const;
-    Step cutIn(std::string name, Make at60, Make at30) const;
+    Step cutIn(std::string name, Make at60, Make at30, std::optional<int> index = std::nullopt) const;
     Step onHud(std::string name, Make make, int index, bool mirrored = false) const;
     Step backdrop(std::string name, Make make, int index = 0) const;
     Step overGame(std::string name, Make make) const;

@@ -50,7 +50,7 @@ TEST_P(GaugeFight, AWholeFightWithAFullGaugeNowAndThenRunsToItsEnd) {
 INSTANTIATE_TEST_SUITE_P(Fighters, GaugeFight,
                          testing::Values(GaugeBout{"batFighter", 5}, GaugeBout{"wallCrashFighter", 5},
                                          GaugeBout{"knockoutFighter", 5}, GaugeBout{"staffFighter", 7},
-                                         GaugeBout{"compactStopFighter", 7}, GaugeBout{"trioFighter", 5}),
+                                         GaugeBout{"compactStopFighter", 7}, GaugeBout{"trioFighter", 5}, GaugeBout{"frameRateFighter", 5}),
                          [](const testing::TestParamInfo<GaugeBout>& i) { return i.param.fighter; });
 
 }  // namespace
