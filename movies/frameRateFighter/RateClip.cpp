@@ -1,5 +1,7 @@
 #include "RateClip.h"
 
+#include <algorithm>
+
 #include "ChoinoClip.h"
 #include "CutIn.h"
 #include "MautungtoeClip.h"
@@ -63,8 +65,7 @@ CutInLook lookOf(const std::string& field) {
 
 RateClip::RateClip()
     : TemplateClip(4218, L::first()),
-      nechieu(*this, kit::when(ownAttacker("mis"), machine.setHurtAction("nea"), [this] { nechieu2.on(false); })),
-      nechieu2(*this, kit::when(ownAttacker("mis"), machine.setHurtAction("跳招"), [this] { nechieu.on(false); })),
+      counterWatch(*this, [this] { runCounters(); }),
       den(*this, view.stageHidden()),
       dungngay(*this, kit::when([this] { return fighter.target.resolve() != nullptr; },
                                 kit::seq(targetMachine.gotoAndStop("被打"), targetEffect.endWanKai(), targetMachine.dashStop(),
@@ -105,8 +106,8 @@ RateClip::RateClip()
         .at(43, machine.stopMove(), effect.endShadow())
         .at(44, machine.idle());
     move("摔2", 45, M::still(L::guard()))
-        .at({45, 50, 55, 60}, nechieu2.start())
-        .at(65, nechieu.start())
+        .at({45, 50, 55, 60}, counter(1, true))
+        .at(65, counter(0, true))
         .at(74, machine.idle());
     move("摔1", 75, M::swing(22, {M::heel("sut", 7, 11)}, L::kick(), fanRed))
         .at(75, machine.isApplyG(false))
@@ -311,7 +312,26 @@ RateClip::RateClip()
 }
 
 kit::Step RateClip::neutralReset() {
-    return kit::seq(machine.isApplyG(true), effect.endShadow(), hitsUp(false), effect.endBisha(), effect.endShake(), nechieu.start());
+    return kit::seq(machine.isApplyG(true), effect.endShadow(), hitsUp(false), effect.endBisha(), effect.endShake(), counter(0, true));
+}
+
+kit::Step RateClip::counter(int which, bool on) {
+    return [this, which, on] {
+        const auto at = std::ranges::find(counters_, which);
+        if (on && at == counters_.end()) counters_.push_back(which);
+        if (!on && at != counters_.end()) counters_.erase(at);
+        counterWatch.on(!counters_.empty());
+    };
+}
+
+void RateClip::runCounters() {
+    static const char* const hurtActions[] = {"nea", "跳招"};
+    const std::vector<int> on = counters_;
+    for (int which : on) {
+        if (!ownAttacker("mis")()) continue;
+        machine.setHurtAction(hurtActions[which])();
+        counter(1 - which, false)();
+    }
 }
 
 kit::Step RateClip::teleport(double d) const { return fighter.moveToTarget(d, 0, true); }
