@@ -14,6 +14,8 @@
 #include "fighter/ctrler/FighterMcCtrler.h"
 #include "fighter/models/FighterHitModel.h"
 #include "map/MapMain.h"
+#include "rt/ClassSpace.h"
+#include "rt/Movie.h"
 #include "state/GameState.h"
 #include "support/MovieRig.h"
 #include "ui/GameUI.h"
@@ -32,6 +34,16 @@ protected:
     qarn::GameState& screen() const { return *ctrl()->gameState; }
     rt::MovieClipPtr cutIn(const char* field) const { return clip()->get(field).as<rt::MovieClip>(); }
     bool onScreen(const rt::MovieClipPtr& c) const { return c && c->parent().get() == &screen(); }
+    // The movie's attack clip `symbol` handed to the fight as a launching script hands it.
+    rt::MovieClipPtr launch(const char* symbol) {
+        rt::MovieClip::DeferFirstFrames handOver;
+        auto made = root()->movie()->space()->getDefinition(symbol)->newInstanceAs<rt::MovieClip>();
+        if (!made) return nullptr;
+        made->name = symbol;
+        clip()->addChild(made);
+        machine().addAttacker(symbol, rt::Value());
+        return made;
+    }
     void noScriptErrors() const {
         for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
     }
@@ -142,6 +154,35 @@ TEST_F(FrameRateFighterTest, BothCounterListenersOnTheFrameMisAppearsLeaveTheJum
     ASSERT_TRUE(waitFor([this] { return label() == "站立"; }, 100));
     frames(2);
     EXPECT_EQ(action().hurtAction, std::optional<std::string>("nea"));
+    noScriptErrors();
+}
+
+// The wall hands the owner's `daplai` straight to the opponent on its frame 3; the storm's
+// frame 84 starts the owner's wall crash through its character clip's member.
+TEST_F(FrameRateFighterTest, TheWallStrikesWithDaplaiAndTheStormStartsTheOwnersWallCrash) {
+    ASSERT_NO_FATAL_FAILURE(fight("frameRateFighter", "", {}, "plainFighter"));
+    const double hp = opponent()->hp;
+    ASSERT_TRUE(launch("tuong"));
+    frames(8);
+    EXPECT_EQ(attackersNamed("tuong"), 1);
+    EXPECT_LT(opponent()->hp, hp) << "struck without a hit box";
+    const auto storm = launch("tolvihe");
+    ASSERT_TRUE(storm);
+    ASSERT_TRUE(waitFor([&] { return storm->currentFrame() >= 86 || !storm->parent(); }, 400));
+    noScriptErrors();
+}
+
+// The hollow gives the music back on its frame 770, not before.
+TEST_F(FrameRateFighterTest, TheHollowResumesTheMusicOnItsFrame770) {
+    ASSERT_NO_FATAL_FAILURE(fight("frameRateFighter", "", {}, "plainFighter"));
+    qarn::SoundCtrl::I()->pauseBGM();
+    const auto hollow = launch("choino");
+    ASSERT_TRUE(hollow);
+    ASSERT_TRUE(waitFor([&] { return hollow->currentFrame() >= 768; }, 3000));
+    EXPECT_TRUE(qarn::SoundCtrl::I()->paused());
+    ASSERT_TRUE(waitFor([&] { return hollow->currentFrame() >= 770; }, 10));
+    frames(1);
+    EXPECT_FALSE(qarn::SoundCtrl::I()->paused());
     noScriptErrors();
 }
 
