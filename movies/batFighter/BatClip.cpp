@@ -42,6 +42,7 @@ const Child risingGust = burst("ywatm", {.kind = kit::Mark::Kind::Wind, .color =
 }  // namespace
 
 BatClip::BatClip() : CharacterClip(TOTAL_FRAMES, BatLook::figure()) {
+    dress(BatLook::companionFormFigure(), BatLook::companionFormMove);
     method("getControl", [this](const std::string& k, int mode) { return getControl(k, mode); });
     method("setMove", [this] { setMove(); });
     method("setHitS", [](int type, int ms) { setHitS(type, ms); });

@@ -23,6 +23,17 @@ kit::Figure BatLook::figure() {
              .eye = 0x4FE8D8, .outline = 0x0E0A16, .glow = glowColor, .metal = 0x7C84A0, .leather = 0x2A1A26}};
 }
 
+kit::Figure BatLook::companionFormFigure() {
+    kit::Build b = build();
+    b.wings = kit::Build::Wings::Bat;
+    b.costume.cape = 0;  // the wings take the cape's place
+    return {b,
+            {.skin = 0xE0CCD0, .hair = 0xE4E6F0, .main = 0x8A1430, .second = 0x14060E, .trim = 0xA868F0, .weapon = 0xF0C8D8,
+             .eye = 0xFF4A5A, .outline = 0x0E0A16, .glow = 0xB070FF, .metal = 0x8C7CA8, .leather = 0x2A0E1A}};
+}
+
+bool BatLook::companionFormMove(const std::string& label) { return label.starts_with("超") && label != "超必杀"; }
+
 kit::PoseSet BatLook::stock() { return kit::PoseSet(build()); }
 
 Pose BatLook::stance() {

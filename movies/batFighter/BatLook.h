@@ -4,6 +4,7 @@
 // hair worn long, pale skin, cyan-lit eyes, tall boots and a slim straight sword; and the key poses his clip is drawn from. The
 // companion-form moves use the same poses (the companion itself is a clip of its own).
 #include <cstdint>
+#include <string>
 
 #include "Figure.h"
 #include "Pose.h"
@@ -14,6 +15,9 @@ namespace batFighter {
 struct BatLook {
     static kit::Build build();
     static kit::Figure figure();
+    static kit::Figure companionFormFigure();
+    // The labels of the companion form's moves ("超..." but the transformation "超必杀").
+    static bool companionFormMove(const std::string& label);
     static kit::PoseSet stock();
     // The firefly light of his sword and his companion, the blood-red of his heavy cuts and
     // the dark of his trail.

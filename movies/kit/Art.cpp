@@ -12,6 +12,18 @@ int Art::actor(Figure figure, PoseTrack track, int from, int to, Place place) {
     return static_cast<int>(actors_.size()) - 1;
 }
 
+bool Art::Actor::shows(int f) const {
+    if (f < from || f > to) return false;
+    for (const auto& [a, b] : gaps)
+        if (f >= a && f <= b) return false;
+    return true;
+}
+
+void Art::hide(int actorIndex, int from, int to) {
+    actors_[index(actorIndex)].gaps.emplace_back(from, to);
+    painted_.reset();
+}
+
 size_t Art::index(int actorIndex) const {
     if (actorIndex < 0 || actorIndex >= static_cast<int>(actors_.size()))
         throw rt::ScriptError("the art has no actor " + std::to_string(actorIndex));
@@ -33,7 +45,7 @@ bool Art::sameDrawing(int a, int b) const {
         for (const auto& m : *marks)
             if (shown(m, a) || shown(m, b)) return false;
     for (const auto& actor : actors_) {
-        const bool inA = a >= actor.from && a <= actor.to, inB = b >= actor.from && b <= actor.to;
+        const bool inA = actor.shows(a), inB = actor.shows(b);
         if (inA != inB || (inA && !(actor.track.at(a) == actor.track.at(b)))) return false;
     }
     return true;
@@ -46,7 +58,7 @@ void Art::paint(rt::Graphics& g, int f) const {
     g.clear();
     for (const auto& m : under_) m.paint(g, f);
     for (const auto& a : actors_)
-        if (f >= a.from && f <= a.to) a.figure.paint(g, a.track.at(f), a.place);
+        if (a.shows(f)) a.figure.paint(g, a.track.at(f), a.place);
     for (const auto& m : marks_) m.paint(g, f);
     painted_ = Painted{&g, g.version(), f};
 }

@@ -5,6 +5,7 @@
 // (`jointAt`), so they sit where the pose strikes.
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "Figure.h"
@@ -23,10 +24,15 @@ public:
         int from = 2;
         int to = 1 << 30;
         Place place{};
+        std::vector<std::pair<int, int>> gaps{};  // stretches of from..to it is not shown on
+
+        bool shows(int f) const;
     };
 
     // Adds a figure; its index names it for `jointAt`.
     int actor(Figure figure, PoseTrack track, int from = 2, int to = 1 << 30, Place place = {});
+    // Leaves the actor out of frames from..to (another figure is shown there in its place).
+    void hide(int actorIndex, int from, int to);
     void mark(const Mark& m) {
         marks_.push_back(m);
         painted_.reset();

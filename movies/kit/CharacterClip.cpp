@@ -69,6 +69,10 @@ CharacterClip::Move& CharacterClip::move(std::string label, int from, MoveArt dr
     return m;
 }
 
+void CharacterClip::dress(Figure look, std::function<bool(const std::string&)> isFormLabel) {
+    dresses_.emplace_back(std::move(look), std::move(isFormLabel));
+}
+
 void CharacterClip::rangeBoxes(std::vector<std::pair<std::string, rt::Rectangle>> ranges) {
     place(1, totalFrames(), MovieContract::AI_MAIN, [ranges = std::move(ranges)] { return std::make_shared<RangeBoxes>(ranges); });
 }
@@ -94,7 +98,17 @@ void CharacterClip::layOut() {
             art.underMark(mark);
         }
     }
-    art.actor(figure_, std::move(track), 1);
+    const int own = art.actor(figure_, track, 1);
+    // A dressed move shows its form's figure, in the same poses, in place of the clip's.
+    for (size_t i = 0; i < moves_.size(); ++i) {
+        const Move& m = moves_[i];
+        for (const auto& [look, isFormLabel] : dresses_) {
+            if (!isFormLabel(m.label_)) continue;
+            art.actor(look, track, m.from_, endOf(i));
+            art.hide(own, m.from_, endOf(i));
+            break;
+        }
+    }
 }
 
 void CharacterClip::paintFrame(int frameNumber) {

@@ -23,6 +23,10 @@
 // the clip is off its root fails like any call on none), and the root itself as `home`
 // or typed with `root<T>()`.
 //
+// A fighter whose form changes its looks draws the moves of that form in a figure of their
+// own: `dress(look, isFormLabel)` draws every move whose label passes in `look`, posed by
+// the same art (the hit boxes and the body box keep following the poses).
+//
 // The by-name member "kitHeld" lists the labels the clip shows stopped (its held moves and
 // the engine's), for the rigs that play every label.
 //
@@ -30,6 +34,7 @@
 // (or an entry) that runs on into the next move with no return to neutral, loop, jump or
 // stop before it, a row outside its move, and a frame without a body box.
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -133,6 +138,10 @@ protected:
         return *r;
     }
 
+    // Draws the moves whose labels pass `isFormLabel` in `look` instead of the clip's figure
+    // (given in the constructor, with the frame table).
+    void dress(Figure look, std::function<bool(const std::string&)> isFormLabel);
+
     // The computer opponent's range boxes (RangeBoxes), the child "AImain" on every frame.
     void rangeBoxes(std::vector<std::pair<std::string, rt::Rectangle>> ranges);
 
@@ -150,6 +159,7 @@ private:
     void layOut();
 
     Figure figure_;
+    std::vector<std::pair<Figure, std::function<bool(const std::string&)>>> dresses_;
     std::deque<Move> moves_;
     bool laidOut_ = false;
 };

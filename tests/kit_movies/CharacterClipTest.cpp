@@ -42,8 +42,10 @@ struct Bench : kit::CharacterClip {
         if (withLose) move("失败", 23).at(24, machine.stop());
         rest(*this);
     }
+    using CharacterClip::dress;
     using CharacterClip::effect;
     using CharacterClip::fighter;
+    using CharacterClip::paintFrame;
     using CharacterClip::machine;
     using CharacterClip::move;
     using KitClip::at;
@@ -123,6 +125,43 @@ TEST(CharacterClipTest, ALaunchedChildStandsOnTheFramesThatLaunchItAndTheBodyBox
         if (burst) EXPECT_EQ(burst->x, 30);
         EXPECT_TRUE(clip->getChildByName("bdmn")) << f;
     }
+}
+
+// The fills and lines a frame of the clip draws, written out.
+std::string drawingOf(Bench& clip, int f) {
+    clip.paintFrame(f);
+    std::string out;
+    for (const auto& path : clip.graphics.paths())
+        out += std::to_string(path.fill.color) + ":" +
+               std::to_string(path.fill.gradient.colors.empty() ? 0 : path.fill.gradient.colors[0]) + ":" +
+               std::to_string(path.line.color) + ";";
+    return out;
+}
+
+TEST(CharacterClipTest, ADressedFormsMovesAreDrawnInItsOwnFigureInTheSamePoses) {
+    kitRuntime();
+    const auto moves = [](Bench& c) {
+        c.move("砍1", 25, {.poses = {{0, kit::Pose{.lean = 30}}}}).at(27, c.machine.idle());
+        c.move("超砍1", 28, {.poses = {{0, kit::Pose{.lean = 30}}}}).at(30, c.machine.idle());
+        c.move("超砍2", 31, {.poses = {{0, kit::Pose{.lean = 30}}}}).at(33, c.machine.idle());
+    };
+    auto plain = rt::make<Bench>(moves);
+    auto dressed = rt::make<Bench>([&](Bench& c) {
+        c.dress({kit::Build{.wings = kit::Build::Wings::Bat}, kit::Palette{.main = 0x8A1020, .second = 0x200810}},
+                [](const std::string& label) { return label.starts_with("超"); });
+        moves(c);
+    });
+    EXPECT_TRUE(dressed->timelineProblems().empty());
+    for (int f : {1, 25, 27}) EXPECT_EQ(drawingOf(*dressed, f), drawingOf(*plain, f)) << "frame " << f;
+    for (int f : {28, 30, 31, 33}) EXPECT_NE(drawingOf(*dressed, f), drawingOf(*plain, f)) << "frame " << f;
+    // The hit boxes and the body follow the same poses in either figure.
+    for (auto* clip : {dressed.get(), plain.get()}) {
+        clip->gotoAndStop(29);
+        clip->paintFrame(29);
+    }
+    const auto body = [](Bench& c) { return c.getChildByName("bdmn")->getBounds(&c); };
+    EXPECT_EQ(body(*dressed).width, body(*plain).width);
+    EXPECT_EQ(body(*dressed).height, body(*plain).height);
 }
 
 // A fighter root whose form clip strikes an id its table lacks and shows a face it never
