@@ -17,6 +17,14 @@ qarn::GameState& FightScreenCalls::screen() const {
     return *fight;
 }
 
+Test FightScreenCalls::onScreen() const {
+    return [this] {
+        const rt::DisplayObject* up = &clip_;
+        for (int i = 0; i < 4 && up; ++i) up = up->parent().get();
+        return dynamic_cast<const qarn::GameState*>(up) != nullptr;
+    };
+}
+
 Step FightScreenCalls::focus(const EngineRef& on, double zoom, std::optional<double> tween) const {
     return [this, &on, zoom, tween] {
         auto& fight = screen();
@@ -48,6 +56,10 @@ Step FightScreenCalls::stageShown() const {
 
 Step FightScreenCalls::stageHidden() const {
     return [this] { screen().getMap()->setVisible(false); };
+}
+
+Step FightScreenCalls::hudHidden() const {
+    return [this] { screen().gameUI->getUI()->getUI()->visible = false; };
 }
 
 Step FightScreenCalls::hudShown() const {

@@ -35,6 +35,8 @@ public:
     FightScreenCalls(const FightScreenCalls&) = delete;
     FightScreenCalls& operator=(const FightScreenCalls&) = delete;
 
+    // The clip stands on a fight screen (four display parents up).
+    Test onScreen() const;
     Step focusSelf(double zoom, std::optional<double> tween = std::nullopt) const;
     Step focusTarget(double zoom, std::optional<double> tween = std::nullopt) const;
     // The camera's zoom alone (`camera.setZoom`), on whatever it is focused on.
@@ -44,6 +46,7 @@ public:
     Step stageHidden() const;
     // The HUD's display shown.
     Step hudShown() const;
+    Step hudHidden() const;
     Step thirdChildShown() const;
     // The opponent's root display shown, or hidden.
     Step targetShown() const;

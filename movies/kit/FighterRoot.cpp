@@ -1,6 +1,7 @@
 #include "FighterRoot.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "FacePicture.h"
@@ -80,6 +81,17 @@ void FighterRoot::defineAttacks(const std::vector<Attack>& table) const {
 
 void FighterRoot::offerFace(Figure figure, FigurePicture::Poses poses) {
     FacePicture::offer(*this, [figure] { return figure; }, std::move(poses));
+}
+
+void FighterRoot::offerFaces(std::map<int, Figure> byFrame, FigurePicture::Poses poses) {
+    if (byFrame.empty()) throw std::invalid_argument(className() + ": no figure to offer");
+    FacePicture::offer(
+        *this,
+        [this, byFrame = std::move(byFrame)] {
+            auto shown = byFrame.find(currentFrame());
+            return shown != byFrame.end() ? shown->second : byFrame.begin()->second;
+        },
+        std::move(poses));
 }
 
 std::vector<std::string> FighterRoot::timelineProblems() const {

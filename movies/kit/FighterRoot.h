@@ -94,6 +94,10 @@ protected:
     // Offers the fighter's portrait and its figure pictures in its own named poses, drawn
     // from its figure (FacePicture::offer).
     void offerFace(Figure figure, FigurePicture::Poses poses = {});
+    // The same for a movie of several fighters whose roster records start on different
+    // form frames: the figure of the form frame the root shows (the engine shows a
+    // record's start frame + 1), the first one's on any other frame.
+    void offerFaces(std::map<int, Figure> byFrame, FigurePicture::Poses poses = {});
 
     const FighterCalls fighter{EngineRef(*this, "$fighter_ctrler")};
     const MachineCalls machine{EngineRef(*this, "$mc_ctrler")};

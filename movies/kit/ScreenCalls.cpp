@@ -1,5 +1,7 @@
 #include "ScreenCalls.h"
 
+#include <algorithm>
+
 #include "core/GameConfig.h"
 #include "ctrl/game_ctrls/GameCtrl.h"
 #include "fighter/ctrler/FighterMcCtrler.h"
@@ -45,10 +47,13 @@ Step ScreenCalls::inGameLayer(std::string name, Make make) const {
     };
 }
 
-Step ScreenCalls::cutIn(std::string name, Make at60, Make at30) const {
-    return [this, name = std::move(name), at60 = std::move(at60), at30 = std::move(at30)] {
-        made(name, qarn::GameConfig::FPS_GAME == 60 ? at60 : at30,
-             [](const rt::DisplayObjectPtr& o) { fightScreen().addChild(o); });
+Step ScreenCalls::cutIn(std::string name, Make at60, Make at30, std::optional<int> index) const {
+    return [this, name = std::move(name), at60 = std::move(at60), at30 = std::move(at30), index] {
+        made(name, qarn::GameConfig::FPS_GAME == 60 ? at60 : at30, [index](const rt::DisplayObjectPtr& o) {
+            auto& screen = fightScreen();
+            if (index) screen.addChildAt(o, std::min(*index, screen.numChildren()));
+            else screen.addChild(o);
+        });
     };
 }
 
@@ -70,9 +75,12 @@ Step ScreenCalls::onHud(std::string name, Make make, int index, bool mirrored) c
     };
 }
 
-Step ScreenCalls::backdrop(std::string name, Make make) const {
-    return [this, name = std::move(name), make = std::move(make)] {
-        made(name, make, [](const rt::DisplayObjectPtr& o) { fightScreen().addChildAt(o, 0); });
+Step ScreenCalls::backdrop(std::string name, Make make, int index) const {
+    return [this, name = std::move(name), make = std::move(make), index] {
+        made(name, make, [index](const rt::DisplayObjectPtr& o) {
+            auto& screen = fightScreen();
+            screen.addChildAt(o, std::min(index, screen.numChildren()));
+        });
     };
 }
 
@@ -87,6 +95,13 @@ Step ScreenCalls::overGame(std::string name, Make make) const {
 Step ScreenCalls::send(std::string name, std::string label) const {
     return [this, name = std::move(name), label = std::move(label)] {
         clip_.get(name).as<rt::MovieClip>()->gotoAndPlay(rt::Value(label));
+    };
+}
+
+Step ScreenCalls::remove(std::string name) const {
+    return [this, name = std::move(name)] {
+        auto overlay = clip_.get(name).as<rt::DisplayObject>();
+        if (auto holder = overlay->parent()) holder->removeChild(overlay);
     };
 }
 

@@ -40,6 +40,7 @@ struct WallCrash::Run {
         --times;
         auto& sprite = target();
         sprite.isApplyG = false;
+        if (!options.holdLabel.empty()) crash->targetMachine_.call("gotoAndStop", {options.holdLabel});
         const bool touches = options.floor ? sprite.isTouchBottom : sprite.getIsTouchSide();
         if (!touches || !crash->fighter_.targetStateBetween(21, 24)()) return;
         end();
@@ -47,10 +48,10 @@ struct WallCrash::Run {
         // The crash clip's frame 1 (its impact) runs once it is handed to the fight.
         rt::MovieClip::DeferFirstFrames handOver;
         auto wall = options.crash();
-        wall->name = "wall";
+        wall->name = options.name;
         crash->clip_.addChild(wall);
         const Launch onTarget{.x = Axis{.moveToTarget = true}, .y = Axis{.moveToTarget = true}, .gravity = false};
-        crash->machine_.ref().call("addAttacker", {"wall", onTarget.options()});
+        crash->machine_.ref().call("addAttacker", {options.name, onTarget.options()});
     }
     // The contact watch: any hurt while touching crashes, and the hurt is cleared.
     void onContact() {
@@ -62,7 +63,7 @@ struct WallCrash::Run {
         // The crash clip's frame 1 (its registration) runs once it stands on the clip.
         rt::MovieClip::DeferFirstFrames handOver;
         auto wall = options.crash();
-        if (wall->name.empty()) wall->name = "wall";
+        if (wall->name.empty()) wall->name = options.name;
         crash->clip_.addChild(wall);
     }
     void onGiveUp() {

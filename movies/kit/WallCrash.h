@@ -20,7 +20,8 @@
 //   at(520, wallCrash.hitTheWall({.crash = kit::make<Zui>, .hit = "kj23", .sparks = 3, .floor = true}));
 //
 // The variants of the movies are options: no sparks (`spark` left out), the number of
-// spark ticks, the floor instead of the sides, and the contact watch (`contact`): the
+// spark ticks, the floor instead of the sides, the crash clip's name, the opponent's clip
+// held on a label while the watch waits, and the contact watch (`contact`): the
 // opponent keeps its gravity; the first spark comes at once and the next ones
 // `sparkDelay` ms apart; the watch lasts as long as the spark ticks and crashes on any
 // hurt the opponent has while it touches, clearing that hurt; the crash clip is only added
@@ -63,6 +64,11 @@ struct HitTheWall {
     bool contact = false;
     // Milliseconds between spark ticks (the contact watch's first tick comes at once).
     double sparkDelay = 20;
+    // The name the crash clip is added under.
+    std::string name = "wall";
+    // A label the opponent's clip is put on and stopped at on every watched frame (none:
+    // left alone).
+    std::string holdLabel{};
 };
 
 class WallCrash {

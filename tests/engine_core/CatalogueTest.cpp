@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -188,9 +190,12 @@ TEST_F(CatalogueTest, ShippedConfigurationIsReadable) {
     auto o = load();
     EXPECT_EQ(o.backs, 1);
     EXPECT_TRUE(o.fails.empty());
+    // 1 for a movie of one fighter; a movie holding several gives each record its own.
+    std::set<std::pair<std::string, int>> records;
     for (const auto& [id, record] : FighterModel::I()->getAllFighters()) {
         EXPECT_FALSE(record->fileUrl.empty()) << id;
-        EXPECT_EQ(record->startFrame, 1) << id << " is an ordinary fighter";
+        EXPECT_GE(record->startFrame, 1) << id;
+        EXPECT_TRUE(records.emplace(record->fileUrl, record->startFrame).second) << id << " starts where another record does";
     }
     auto dodge = FighterModel::I()->getFighter("dodgeFighter");
     ASSERT_TRUE(dodge);

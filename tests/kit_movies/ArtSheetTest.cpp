@@ -93,8 +93,10 @@ std::vector<Character> shippedCharacters() {
                 ADD_FAILURE() << c.id << " does not load: " << c.loader->error();
                 continue;
             }
-            // A fighter's character clip stands on its root from the set-up frame on.
-            if (c.root->totalFrames() >= 2 && !c.root->hasMethod("setAssistCtrler")) c.root->gotoAndStop(2);
+            // A fighter's character clip stands on its root from the set-up frame on: the
+            // frame after its entry's start frame (one movie may hold several fighters).
+            const int setUp = entry.child("file").attribute("startFrame").as_int(1) + 1;
+            if (c.root->totalFrames() >= setUp && !c.root->hasMethod("setAssistCtrler")) c.root->gotoAndStop(setUp);
             if (auto mc = std::dynamic_pointer_cast<rt::MovieClip>(c.root->getChildByName("mc"))) {
                 // A fighter: the character clip's labels of the engine.
                 c.clip = mc;

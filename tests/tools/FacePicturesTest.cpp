@@ -158,7 +158,7 @@ TEST(FacePictures, WinPicturesAndTheKeyArtAreWholeFiguresStandingOnTheirBottomEd
 
     const auto cast = PictureList::keyArtCast(5);
     ASSERT_EQ(cast.size(), 5u);
-    EXPECT_EQ(cast[0], "assets/fighter/dodgeFighter.movie") << "the fighters lead, then the assists";
+    EXPECT_EQ(cast[0], (facegen::Character{"assets/fighter/dodgeFighter.movie", 1})) << "the fighters lead, then the assists";
     auto art = generator.drawKeyArt(cast);
     ASSERT_EQ(art->width(), TitleKeyArt::WIDTH);
     const int third = art->width() / 3;
@@ -169,6 +169,37 @@ TEST(FacePictures, WinPicturesAndTheKeyArtAreWholeFiguresStandingOnTheirBottomEd
     EXPECT_LT(lead.top, right.top);
     auto alone = generator.drawKeyArt({cast[0]});
     EXPECT_LT(extent(*alone, 0, third).bottom, 0) << "one character stands alone in the middle";
+}
+
+// One movie holding several fighters: each record draws the fighter of the frame after its
+// start frame, whatever was drawn before, and a start frame the movie has no frame for is
+// an error.
+TEST(FacePictures, EachRecordOfAMovieOfSeveralFightersDrawsItsOwnFighter) {
+    auto& app = testsupport::headlessApp();
+    FaceGenerator generator(app);
+    const std::string trio = "assets/fighter/trioFighter.movie";
+    auto drawn = [&](int startFrame, const char* kind) {
+        return generator.draw({"p.png", trio, AssetManager::FACE_WIN_SIZE, false, kind, startFrame});
+    };
+    for (const char* kind : {"face", "win"}) {
+        SCOPED_TRACE(kind);
+        const auto first = drawn(1, kind), second = drawn(2, kind), third = drawn(3, kind);
+        EXPECT_FALSE(first->equals(*second));
+        EXPECT_FALSE(second->equals(*third));
+        EXPECT_FALSE(first->equals(*third));
+        EXPECT_TRUE(drawn(1, kind)->equals(*first)) << "the root is put back after each drawing";
+        EXPECT_TRUE(drawn(0, kind)->equals(*first)) << "no start frame: the root as it loads, the first fighter";
+    }
+    EXPECT_FALSE(generator.drawCast({{trio, 3}, {trio, 2}})->equals(*generator.drawCast({{trio, 3}, {trio, 3}})))
+        << "a record a figure";
+    try {
+        generator.draw({"assets/face/x.png", trio, AssetManager::FACE_SIZE, false, "face", 9});
+        ADD_FAILURE() << "drawn";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("assets/face/x.png from " + trio + ": has no frame 10 for the start frame 9"),
+                  std::string::npos)
+            << e.what();
+    }
 }
 
 TEST(FacePictures, APictureThatCannotBeDrawnIsAnErrorNamingIt) {

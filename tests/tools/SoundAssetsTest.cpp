@@ -193,9 +193,10 @@ TEST(SoundAssets, RejectsRecipesThatCannotSound) {
     }
 }
 
-// Every voice a shipped fighter's movie registers for its hurt, knocked-flying and die
-// voices is a sound of its own the table synthesises for that movie: the sound the
-// movie's voice symbol makes is as long as the file of its line, which is no other sound.
+// Every voice a shipped fighter's record registers for its hurt, knocked-flying and die
+// voices (on the frame after the record's start frame, where its fighter is) is a sound of
+// its own the table synthesises for the record's movie: the sound the movie's voice symbol
+// makes is as long as the file of its line, which is no other sound.
 TEST(SoundAssets, EveryShippedFightersVoicesAreTheCriesTheTableSingsForIt) {
     auto& app = testsupport::headlessApp();
     ASSERT_TRUE(testsupport::FighterRig::readCatalogue());
@@ -204,15 +205,16 @@ TEST(SoundAssets, EveryShippedFightersVoicesAreTheCriesTheTableSingsForIt) {
     };
     int voices = 0;
     for (const auto& [id, record] : qarn::FighterModel::I()->getAllFighters()) {
-        testsupport::FighterRig rig(app.runtime(), id);
+        testsupport::FighterRig rig(app.runtime(), id, record->startFrame + 1);
+        const std::string movie = VoicePreset::movieOf(record->fileUrl);
         for (const auto& call : rig.calls) {
             if (!call.name.ends_with("Sound")) continue;
             for (const auto& arg : call.args) {
                 auto cls = arg.as<rt::Class>();
                 ASSERT_TRUE(cls) << id << " " << call.name;
-                const std::string path = "sounds/voice/" + id + "/" + cls->name() + ".wav";
+                const std::string path = VoicePreset::pathOf(movie, cls->name());
                 const auto lines = SoundTable::voices();
-                EXPECT_TRUE(std::ranges::any_of(lines, [&](const VoiceLine& l) { return l.movie == id && l.name == cls->name(); }))
+                EXPECT_TRUE(std::ranges::any_of(lines, [&](const VoiceLine& l) { return l.movie == movie && l.name == cls->name(); }))
                     << path << " has no line in the table";
                 auto voice = std::dynamic_pointer_cast<rt::Sound>(cls->newInstance());
                 ASSERT_TRUE(voice) << path;
@@ -236,4 +238,8 @@ TEST(SoundAssets, EverySoundsNoiseSeedComesFromItsPath) {
     EXPECT_EQ(seeds.size(), SoundTable::effects().size()) << "no two share a seed";
     const VoiceLine line{"someFighter", "snd_hurt1", Cry::Gasp, {}};
     EXPECT_EQ(VoicePreset::cry(line).seed, VoicePreset::seedOf("sounds/voice/someFighter/snd_hurt1.wav"));
+    // Every record of a movie finds its voices in the movie's folder, whatever its start frame.
+    EXPECT_EQ(VoicePreset::movieOf("assets/fighter/someFighter.movie"), "someFighter");
+    EXPECT_EQ(VoicePreset::pathOf(VoicePreset::movieOf("assets/fighter/someFighter.movie"), "snd_hurt1"),
+              VoicePreset::cry(line).path);
 }

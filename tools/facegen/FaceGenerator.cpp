@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -13,6 +14,8 @@
 #include "rt/ColorTransform.h"
 #include "rt/Event.h"
 #include "rt/Matrix.h"
+#include "rt/MovieClip.h"
+#include "rt/Value.h"
 #include "ui/movies/CastArt.h"
 #include "ui/movies/GuideArt.h"
 #include "ui/movies/TitleKeyArt.h"
@@ -40,6 +43,25 @@ std::shared_ptr<rt::DisplayObjectContainer> FaceGenerator::root(const std::strin
     if (!content)
         throw std::runtime_error(movie + " does not load" + (loader->error().empty() ? "" : ": " + loader->error()));
     return content;
+}
+
+rt::BitmapDataPtr FaceGenerator::onRecordFrame(
+    const Character& character, const std::function<rt::BitmapDataPtr(rt::DisplayObjectContainer&)>& draw) {
+    auto content = root(character.movie);
+    auto clip = std::dynamic_pointer_cast<rt::MovieClip>(content);
+    if (!clip || character.startFrame <= 0) return draw(*content);
+    const int frame = character.startFrame + 1;
+    if (frame > clip->totalFrames())
+        throw std::runtime_error("has no frame " + std::to_string(frame) + " for the start frame " +
+                                 std::to_string(character.startFrame));
+    // Put back however the drawing ends, so that no record's frame lingers for the next.
+    struct Back {
+        rt::MovieClip& clip;
+        int frame;
+        ~Back() { clip.gotoAndStop(rt::Value(frame)); }
+    } back{*clip, clip->currentFrame()};
+    clip->gotoAndStop(rt::Value(frame));
+    return draw(*content);
 }
 
 rt::BitmapDataPtr FaceGenerator::drawFace(rt::DisplayObjectContainer& root, const Picture& picture) {
@@ -87,14 +109,15 @@ rt::BitmapDataPtr FaceGenerator::drawStage(rt::DisplayObjectContainer& root, con
 
 rt::BitmapDataPtr FaceGenerator::draw(const Picture& picture) {
     try {
-        auto content = root(picture.movie);
-        return picture.stage ? drawStage(*content, picture) : drawFace(*content, picture);
+        return onRecordFrame({picture.movie, picture.startFrame}, [&](rt::DisplayObjectContainer& content) {
+            return picture.stage ? drawStage(content, picture) : drawFace(content, picture);
+        });
     } catch (const std::exception& e) {
         throw std::runtime_error(picture.url + " from " + picture.movie + ": " + e.what());
     }
 }
 
-rt::BitmapDataPtr FaceGenerator::drawGroup(std::string_view path, rt::Point size, const std::vector<std::string>& cast,
+rt::BitmapDataPtr FaceGenerator::drawGroup(std::string_view path, rt::Point size, const std::vector<Character>& cast,
                                            const std::vector<Slot>& slots) {
     const double w = size.x, h = size.y;
     auto art = rt::BitmapData::make(w, h, true, 0);
@@ -105,9 +128,11 @@ rt::BitmapDataPtr FaceGenerator::drawGroup(std::string_view path, rt::Point size
         const double fw = w * s.width, fh = h * s.height, left = w * s.x - fw / 2, top = h * (1 - s.lift) - fh;
         rt::BitmapDataPtr figure;
         try {
-            figure = drawFigure(*root(cast[i]), {fw, fh}, s.pose);
+            figure = onRecordFrame(cast[i], [&](rt::DisplayObjectContainer& content) {
+                return drawFigure(content, {fw, fh}, s.pose);
+            });
         } catch (const std::exception& e) {
-            throw std::runtime_error(std::string(path) + " from " + cast[i] + ": " + e.what());
+            throw std::runtime_error(std::string(path) + " from " + cast[i].movie + ": " + e.what());
         }
         const rt::Matrix place =
             s.mirrored ? rt::Matrix{-1, 0, 0, 1, left + fw, top} : rt::Matrix::translation(left, top);
@@ -118,7 +143,7 @@ rt::BitmapDataPtr FaceGenerator::drawGroup(std::string_view path, rt::Point size
     return art;
 }
 
-rt::BitmapDataPtr FaceGenerator::drawKeyArt(const std::vector<std::string>& cast) {
+rt::BitmapDataPtr FaceGenerator::drawKeyArt(const std::vector<Character>& cast) {
     using qarn::uimovies::TitleKeyArt;
     // Places from the front: the lead in the middle, the near pair, the far pair. Those
     // right of the middle turn to face it; the farther, the smaller and the darker.
@@ -130,7 +155,7 @@ rt::BitmapDataPtr FaceGenerator::drawKeyArt(const std::vector<std::string>& cast
     return drawGroup(TitleKeyArt::PATH, {TitleKeyArt::WIDTH, TitleKeyArt::HEIGHT}, cast, slots);
 }
 
-rt::BitmapDataPtr FaceGenerator::drawCast(const std::vector<std::string>& cast) {
+rt::BitmapDataPtr FaceGenerator::drawCast(const std::vector<Character>& cast) {
     using qarn::uimovies::CastArt;
     // Ranks of eight from the front (more a rank once five ranks are full: a farther rank
     // would shrink to nothing), each farther one higher up the floor, smaller, darker and
@@ -148,7 +173,7 @@ rt::BitmapDataPtr FaceGenerator::drawCast(const std::vector<std::string>& cast) 
     return drawGroup(CastArt::PATH, {CastArt::WIDTH, CastArt::HEIGHT}, cast, slots);
 }
 
-rt::BitmapDataPtr FaceGenerator::drawGuide(const std::string& lead) {
+rt::BitmapDataPtr FaceGenerator::drawGuide(const Character& lead) {
     using qarn::uimovies::GuideArt;
     return drawGroup(GuideArt::PATH, {GuideArt::WIDTH, GuideArt::HEIGHT}, {lead}, {{0.5, 1, 1, 0, 1, "ready", true}});
 }

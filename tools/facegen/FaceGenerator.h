@@ -1,7 +1,9 @@
 #pragma once
 // Draws the catalogue's face and stage pictures from the content movies themselves, so
 // that a portrait always matches its character: each movie is loaded through the movie
-// loader on a headless runtime; a character's root draws its portrait through the
+// loader on a headless runtime, once; a character's root, shown on the frame the engine
+// shows its record on (the frame after the record's start frame, so that each fighter of a
+// movie of several draws its own pictures; put back after the drawing), draws its portrait through the
 // content kit's hook `facePicture(width, height, kind)` (the kind the catalogue names:
 // "face", "big" or "bar"), a character's win picture is its whole figure in its victory pose
 // through `figurePicture(width, height, pose)`, and a stage's picture is its layers ("bg",
@@ -15,6 +17,7 @@
 //   rt::HeadlessBackend backend({});
 //   facegen::FaceGenerator(backend).writeAll(app);
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -33,7 +36,7 @@ public:
     explicit FaceGenerator(rt::HeadlessBackend& backend) : backend_(backend) {}
 
     // The picture's pixels at its size. Throws std::runtime_error naming the picture when
-    // its movie does not load or does not draw it.
+    // its movie does not load, has no frame for the record's start frame, or does not draw it.
     rt::BitmapDataPtr draw(const Picture& picture);
     // A place in a group picture: the figure's middle at `x` of the width, in a frame of
     // `width` × `height` of the picture's, its feet `lift` of the height above the bottom
@@ -43,18 +46,18 @@ public:
         const char* pose;
         bool mirrored;
     };
-    // The characters of the movies in the slots, the first in the first slot (the front),
-    // drawn from the last; throws std::runtime_error naming `path` and the movie when a
-    // figure cannot be drawn.
-    rt::BitmapDataPtr drawGroup(std::string_view path, rt::Point size, const std::vector<std::string>& cast,
+    // The characters in the slots, the first in the first slot (the front), drawn from the
+    // last; throws std::runtime_error naming `path` and the movie when a figure cannot be
+    // drawn.
+    rt::BitmapDataPtr drawGroup(std::string_view path, rt::Point size, const std::vector<Character>& cast,
                                 const std::vector<Slot>& slots);
-    // The title's key art: the characters of the movies, posed, at most five, the first in
-    // the middle and in front.
-    rt::BitmapDataPtr drawKeyArt(const std::vector<std::string>& cast);
-    // The credits' line-up of every character of the movies, in ranks, the first in front.
-    rt::BitmapDataPtr drawCast(const std::vector<std::string>& cast);
+    // The title's key art: the characters, posed, at most five, the first in the middle
+    // and in front.
+    rt::BitmapDataPtr drawKeyArt(const std::vector<Character>& cast);
+    // The credits' line-up of every character, in ranks, the first in front.
+    rt::BitmapDataPtr drawCast(const std::vector<Character>& cast);
     // The lead fighter alone in its fighting stance, facing left.
-    rt::BitmapDataPtr drawGuide(const std::string& lead);
+    rt::BitmapDataPtr drawGuide(const Character& lead);
     // Draws every picture the catalogue names and writes it as PNG below `appDir`, under
     // the catalogue's path, then the key art, the cast line-up and the lead's picture
     // under their paths; gives the paths written, in that order.
@@ -63,6 +66,9 @@ public:
 private:
     // The root of a movie, loaded once per generator.
     std::shared_ptr<rt::DisplayObjectContainer> root(const std::string& movie);
+    // What `draw` makes of the character's root shown on its record's frame.
+    rt::BitmapDataPtr onRecordFrame(const Character& character,
+                                    const std::function<rt::BitmapDataPtr(rt::DisplayObjectContainer&)>& draw);
     rt::BitmapDataPtr drawFace(rt::DisplayObjectContainer& root, const Picture& picture);
     rt::BitmapDataPtr drawFigure(rt::DisplayObjectContainer& root, rt::Point size, const std::string& pose);
     rt::BitmapDataPtr drawStage(rt::DisplayObjectContainer& root, const Picture& picture);

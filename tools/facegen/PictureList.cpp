@@ -27,10 +27,10 @@ pugi::xml_document readConfig(const std::string& path) {
 class Collector {
 public:
     void add(const std::string& url, const std::string& movie, rt::Point size, bool stage, const std::string& id,
-             const std::string& kind = {}) {
+             const std::string& kind = {}, int startFrame = 0) {
         if (url.empty() || !seen_.insert(url).second) return;
         if (movie.empty()) throw std::runtime_error(id + " names the picture " + url + " but no movie to draw it from");
-        pictures_.push_back({url, movie, size, stage, kind});
+        pictures_.push_back({url, movie, size, stage, kind, startFrame});
     }
     std::vector<Picture> take() { return std::move(pictures_); }
 
@@ -54,10 +54,12 @@ std::vector<Picture> PictureList::fromCatalogue() {
         for (auto node : doc.document_element().children("fighter")) {
             qarn::FighterVO fv;
             fv.initByXML(node);
-            pictures.add(fv.faceUrl, fv.fileUrl, AssetManager::FACE_SIZE, false, fv.id, "face");
-            pictures.add(fv.faceBigUrl, fv.fileUrl, AssetManager::FACE_BIG_SIZE, false, fv.id, "big");
-            if (roster.strip) pictures.add(fv.faceBarUrl, fv.fileUrl, AssetManager::FACE_BAR_SIZE, false, fv.id, "bar");
-            pictures.add(fv.faceWinUrl, fv.fileUrl, AssetManager::FACE_WIN_SIZE, false, fv.id, "win");
+            const int start = fv.startFrame;
+            pictures.add(fv.faceUrl, fv.fileUrl, AssetManager::FACE_SIZE, false, fv.id, "face", start);
+            pictures.add(fv.faceBigUrl, fv.fileUrl, AssetManager::FACE_BIG_SIZE, false, fv.id, "big", start);
+            if (roster.strip)
+                pictures.add(fv.faceBarUrl, fv.fileUrl, AssetManager::FACE_BAR_SIZE, false, fv.id, "bar", start);
+            pictures.add(fv.faceWinUrl, fv.fileUrl, AssetManager::FACE_WIN_SIZE, false, fv.id, "win", start);
         }
     }
     auto maps = readConfig("assets/config/map.xml");
@@ -69,14 +71,14 @@ std::vector<Picture> PictureList::fromCatalogue() {
     return pictures.take();
 }
 
-std::vector<std::string> PictureList::keyArtCast(size_t count) {
-    std::vector<std::string> cast;
+std::vector<Character> PictureList::keyArtCast(size_t count) {
+    std::vector<Character> cast;
     for (const char* path : {"assets/config/fighter.xml", "assets/config/assist.xml"}) {
         auto doc = readConfig(path);
         for (auto node : doc.document_element().children("fighter")) {
             qarn::FighterVO fv;
             fv.initByXML(node);
-            if (cast.size() < count && !fv.fileUrl.empty()) cast.push_back(fv.fileUrl);
+            if (cast.size() < count && !fv.fileUrl.empty()) cast.push_back({fv.fileUrl, fv.startFrame});
         }
     }
     return cast;

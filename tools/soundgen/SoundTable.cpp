@@ -157,6 +157,13 @@ std::vector<VoiceLine> SoundTable::voices() {
     const Voice brute{.pitch = 96, .vowel1 = 480, .vowel2 = 860, .breath = 0.55};
     // The intangible fighter: a light, airy voice, breath over the tone.
     const Voice elm{.pitch = 150, .vowel1 = 700, .vowel2 = 1250, .breath = 0.6};
+    // The trio: the quick courier's light voice (the mage speaks with it too), the brawler's deep one.
+    const Voice courier{.pitch = 190, .vowel1 = 700, .vowel2 = 1250, .breath = 0.3};
+    const Voice brawler{.pitch = 100, .vowel1 = 520, .vowel2 = 900, .breath = 0.5};
+    // The frame-rate-aware movie: the fan dancer's bright, sharp voice; the further two
+    // fighters share one hoarse grunt.
+    const Voice dancer{.pitch = 250, .vowel1 = 820, .vowel2 = 1500, .breath = 0.25};
+    const Voice guest{.pitch = 120, .vowel1 = 520, .vowel2 = 940, .breath = 0.6};
     // The tide caller's waves: breathy splashes, each a little higher than the last.
     const auto splash = [](double pitch) { return Voice{.pitch = pitch, .vowel1 = 900, .vowel2 = 2400, .breath = 0.9}; };
     // The energy-bar fighter: a massive man's low, grinding groan.
@@ -217,6 +224,16 @@ std::vector<VoiceLine> SoundTable::voices() {
         {"intangibleFighter", "win3", Wail, elm},
         {"intangibleFighter", "win4", Shout, elm},
         {"threeFormFighter", "snd_hurt1", Gasp, lansheng},
+        {"trioFighter", "kaxodau1", Gasp, courier},
+        {"trioFighter", "kaxodau2", Shout, courier},
+        {"trioFighter", "kaxodau3", Wail, courier},
+        {"trioFighter", "roqidau1", Shout, brawler},
+        {"trioFighter", "roqidau2", Gasp, brawler},
+        {"trioFighter", "roqidau3", Wail, brawler},
+        {"frameRateFighter", "dau1", Gasp, dancer},
+        {"frameRateFighter", "dau2", Shout, dancer},
+        {"frameRateFighter", "dau3", Wail, dancer},
+        {"frameRateFighter", "snd_hurt1", Gasp, guest},
         {"escalatingBarrageAssist", "water1", Gasp, splash(380)},
         {"escalatingBarrageAssist", "water2", Gasp, splash(430)},
         {"escalatingBarrageAssist", "water3", Gasp, splash(480)},

@@ -1,5 +1,7 @@
 #include "tools/soundgen/VoicePreset.h"
 
+#include <filesystem>
+
 namespace soundgen {
 
 namespace {
@@ -35,11 +37,17 @@ std::uint32_t VoicePreset::seedOf(const std::string& path) {
     return h;
 }
 
+std::string VoicePreset::movieOf(const std::string& fileUrl) { return std::filesystem::path(fileUrl).stem().string(); }
+
+std::string VoicePreset::pathOf(const std::string& movie, const std::string& name) {
+    return "sounds/voice/" + movie + "/" + name + ".wav";
+}
+
 SoundRecipe VoicePreset::cry(const VoiceLine& line) {
     using enum Wave;
     const Voice& v = line.voice;
     const double k = v.pitch / 230;  // the register against the presets' own
-    SoundRecipe r{.path = "sounds/voice/" + line.movie + "/" + line.name + ".wav", .peak = 0.7};
+    SoundRecipe r{.path = pathOf(line.movie, line.name), .peak = 0.7};
     switch (line.cry) {
         case Cry::Gasp:
             // A hollow gasp: a falling buzz under two vowel resonances, breath, a low body.

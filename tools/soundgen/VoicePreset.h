@@ -22,9 +22,11 @@ struct Voice {
     double breath = 0.35; // the level of the breath noise
 };
 
-// One voice file of a movie.
+// One voice file of a movie. A movie may hold several fighters, each with a roster record
+// of its own (the movie file and a start frame); they share the movie's folder, each
+// registering the lines of its own.
 struct VoiceLine {
-    std::string movie;
+    std::string movie;  // the movie file's name without folder and extension
     std::string name;
     Cry cry = Cry::Gasp;
     Voice voice{};
@@ -33,6 +35,12 @@ struct VoiceLine {
 class VoicePreset {
 public:
     static SoundRecipe cry(const VoiceLine& line);
+    // The movie a roster record's voices belong to: its movie file's name without folder
+    // and extension ("assets/fighter/trioFighter.movie" gives "trioFighter"), whichever of
+    // the movie's fighters the record starts on.
+    static std::string movieOf(const std::string& fileUrl);
+    // A voice file's path below the assets folder.
+    static std::string pathOf(const std::string& movie, const std::string& name);
     // The noise seed of a sound, from its path.
     static std::uint32_t seedOf(const std::string& path);
 };
