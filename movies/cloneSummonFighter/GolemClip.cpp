@@ -138,11 +138,22 @@ GolemClip::GolemClip() : CharacterClip(FRAMES, SummonLook::golem()) {
 }
 
 void GolemClip::steelOn() {
+    if (leftItsRoot()) return;
     machine.setSteelBody(true, true)();
     effect.endGlow()();
 }
 
+bool GolemClip::leftItsRoot() {
+    // A form change that did not come through the golem's own end (the root moved to
+    // another form frame) leaves this clip behind: its listeners stop with it.
+    if (parent()) return false;
+    steel.on(false);
+    timeWatch.on(false);
+    return true;
+}
+
 void GolemClip::time() {
+    if (leftItsRoot()) return;
     auto self = std::dynamic_pointer_cast<qarn::FighterMain>(kit::sprites::own(*this));
     if (!self) throw rt::ScriptError("golem: the fighter is not in the fight");
     self->useEnergy(DRAIN);

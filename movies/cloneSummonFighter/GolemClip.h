@@ -24,6 +24,7 @@ public:
 private:
     void time();
     void steelOn();
+    bool leftItsRoot();
 
     kit::Watch steel{*this, [this] { steelOn(); }};
     kit::Watch timeWatch{*this, [this] { time(); }};

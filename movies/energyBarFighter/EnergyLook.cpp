@@ -6,13 +6,15 @@ using kit::Expression;
 using kit::Pose;
 
 kit::Build EnergyLook::build() {
-    return {.body = {.height = 124, .bulk = 1.45, .head = 0.92, .legs = 0.86, .shoulders = 1.38, .hips = 1.05, .arms = 1.1},
+    return {.body = {.height = 138, .bulk = 1.45, .head = 0.92, .legs = 0.86, .shoulders = 1.38, .hips = 1.05, .arms = 1.1},
             .face = {.eyes = kit::Face::Eyes::Glow, .brows = kit::Face::Brows::Thick, .beard = kit::Face::Beard::Short},
             .hair = kit::Build::Hair::Mane,
             .costume = {.lower = kit::Costume::Lower::Hakama, .sleeves = kit::Costume::Sleeves::Bare,
                         .armour = kit::Costume::Armour::Light, .belt = kit::Costume::Belt::Rope,
                         .collar = kit::Costume::Collar::Fur, .gloves = true, .barefoot = true},
-            .horns = kit::Build::Horns::Short};
+            .horns = kit::Build::Horns::Short,
+            .weapon = kit::Build::Weapon::Hammer,
+            .weaponLength = 74};
 }
 
 kit::Figure EnergyLook::figure() {

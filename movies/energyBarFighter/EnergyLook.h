@@ -1,7 +1,8 @@
 #pragma once
-// How the energy-bar fighter looks: a massive stone-warden, broad and short-legged, with
-// short stone horns through a shaggy mane, a fur collar over light slate armour, wide
-// dark hakama and heavy gauntlets; his rods and his gravity are violet. The character
+// How the energy-bar fighter looks: a massive, towering stone-warden, broad and
+// short-legged, with short stone horns through a shaggy mane, a fur collar over light slate
+// armour, wide dark hakama, heavy gauntlets and a stone maul; his rods and his gravity are
+// violet. The character
 // clip, its attack clips and the face pictures draw this one figure and its colours.
 #include <cstdint>
 
