@@ -13,24 +13,19 @@
 #include "fighter/ctrler/FighterCtrler.h"
 #include "fighter/ctrler/FighterMcCtrler.h"
 #include "rt/Random.h"
-#include "support/ShippedCatalogue.h"
+#include "support/ShippedFight.h"
 #include "support/TraceCapture.h"
 #include "support/WholeFight.h"
 
 namespace {
 
 TEST(CloneWholeFight, AFightWithClonesStandingToItsEndRunsOut) {
-    auto& config = *qarn::GameData::I()->config;
-    const int fightTime = config.fightTime;
-    config.fightTime = 20;
+    const testsupport::RoundTime clock(20);
     rt::seedRandom(11);
     testsupport::TraceCapture trace;
     {
         testsupport::WholeFight fight;
-        ASSERT_NO_FATAL_FAILURE(testsupport::readShippedCatalogue());
-        ASSERT_TRUE(fight.load(qarn::GameMode::SINGLE_VS_CPU, {"cloneSummonFighter"}, {"dodgeFighter"}, "pincerSlamAssist"))
-            << (fight.fails.empty() ? "" : fight.fails.front());
-        ASSERT_EQ(fight.start(), "");
+        ASSERT_EQ(testsupport::startShipped(fight, "cloneSummonFighter", "dodgeFighter", "pincerSlamAssist"), "");
         auto* ctrl = testsupport::WholeFight::ctrl();
         int tick = 0;
         size_t mostFighters = 0;
@@ -46,7 +41,6 @@ TEST(CloneWholeFight, AFightWithClonesStandingToItsEndRunsOut) {
         EXPECT_GT(mostFighters, 2u) << "no clone was ever in the fight";
         EXPECT_TRUE(ctrl->fightFinished) << "still fighting after " << frames << " frames";
     }
-    config.fightTime = fightTime;
     for (const auto& line : trace.scriptFailures()) ADD_FAILURE() << line;
 }
 

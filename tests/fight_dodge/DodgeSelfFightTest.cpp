@@ -10,24 +10,19 @@
 #include "data/GameData.h"
 #include "data/GameMode.h"
 #include "rt/Random.h"
-#include "support/ShippedCatalogue.h"
+#include "support/ShippedFight.h"
 #include "support/TraceCapture.h"
 #include "support/WholeFight.h"
 
 namespace {
 
 TEST(DodgeSelfFight, TwoDodgeFightersWithAssistsFightToTheEnd) {
-    auto& config = *qarn::GameData::I()->config;
-    const int fightTime = config.fightTime;
-    config.fightTime = 20;
+    const testsupport::RoundTime clock(20);
     rt::seedRandom(11);
     testsupport::TraceCapture trace;
     {
         testsupport::WholeFight fight;
-        ASSERT_NO_FATAL_FAILURE(testsupport::readShippedCatalogue());
-        ASSERT_TRUE(fight.load(qarn::GameMode::SINGLE_VS_CPU, {"dodgeFighter"}, {"dodgeFighter"}, "pincerSlamAssist"))
-            << (fight.fails.empty() ? "" : fight.fails.front());
-        ASSERT_EQ(fight.start(), "");
+        ASSERT_EQ(testsupport::startShipped(fight, "dodgeFighter", "dodgeFighter", "pincerSlamAssist"), "");
         auto* ctrl = testsupport::WholeFight::ctrl();
         double fewestBones = 7;
         const int frames = fight.playOut(40000, [&] {
@@ -39,7 +34,6 @@ TEST(DodgeSelfFight, TwoDodgeFightersWithAssistsFightToTheEnd) {
         EXPECT_TRUE(run.p1Wins == 2 || run.p2Wins == 2) << run.p1Wins << ":" << run.p2Wins;
         EXPECT_LT(fewestBones, 7) << "the fighters dodged";
     }
-    config.fightTime = fightTime;
     for (const auto& line : trace.lines)
         EXPECT_FALSE(line.starts_with(qarn::GameMainLogicCtrler::RENDER_ERROR)) << line;
 }

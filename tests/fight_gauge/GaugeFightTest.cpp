@@ -9,7 +9,7 @@
 #include "data/GameData.h"
 #include "data/GameMode.h"
 #include "rt/Random.h"
-#include "support/ShippedCatalogue.h"
+#include "support/ShippedFight.h"
 #include "support/TraceCapture.h"
 #include "support/WholeFight.h"
 
@@ -23,17 +23,12 @@ struct GaugeBout {
 class GaugeFight : public testing::TestWithParam<GaugeBout> {};
 
 TEST_P(GaugeFight, AWholeFightWithAFullGaugeNowAndThenRunsToItsEnd) {
-    auto& config = *qarn::GameData::I()->config;
-    const int fightTime = config.fightTime;
-    config.fightTime = 20;
+    const testsupport::RoundTime clock(20);
     rt::seedRandom(GetParam().seed);
     testsupport::TraceCapture trace;
     {
         testsupport::WholeFight fight;
-        ASSERT_NO_FATAL_FAILURE(testsupport::readShippedCatalogue());
-        ASSERT_TRUE(fight.load(qarn::GameMode::SINGLE_VS_CPU, {GetParam().fighter}, {"dodgeFighter"}, "pincerSlamAssist"))
-            << (fight.fails.empty() ? "" : fight.fails.front());
-        ASSERT_EQ(fight.start(), "");
+        ASSERT_EQ(testsupport::startShipped(fight, GetParam().fighter, "dodgeFighter", "pincerSlamAssist"), "");
         auto* ctrl = testsupport::WholeFight::ctrl();
         int tick = 0;
         const int frames = fight.playOut(40000, [&] {
@@ -43,7 +38,6 @@ TEST_P(GaugeFight, AWholeFightWithAFullGaugeNowAndThenRunsToItsEnd) {
         auto& run = *ctrl->gameRunData;
         EXPECT_TRUE(run.p1Wins == 2 || run.p2Wins == 2) << run.p1Wins << ":" << run.p2Wins;
     }
-    config.fightTime = fightTime;
     for (const auto& line : trace.scriptFailures()) ADD_FAILURE() << line;
 }
 

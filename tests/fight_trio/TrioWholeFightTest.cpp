@@ -12,24 +12,19 @@
 #include "fighter/ctrler/FighterCtrler.h"
 #include "fighter/ctrler/FighterMcCtrler.h"
 #include "rt/Random.h"
-#include "support/ShippedCatalogue.h"
+#include "support/ShippedFight.h"
 #include "support/TraceCapture.h"
 #include "support/WholeFight.h"
 
 namespace {
 
 TEST(TrioWholeFight, TheTrioAndTheDodgeFighterFightToTheEnd) {
-    auto& config = *qarn::GameData::I()->config;
-    const int fightTime = config.fightTime;
-    config.fightTime = 20;
+    const testsupport::RoundTime clock(20);
     rt::seedRandom(5);
     testsupport::TraceCapture trace;
     {
         testsupport::WholeFight fight;
-        ASSERT_NO_FATAL_FAILURE(testsupport::readShippedCatalogue());
-        ASSERT_TRUE(fight.load(qarn::GameMode::SINGLE_VS_CPU, {"trioFighter"}, {"dodgeFighter"}, "pincerSlamAssist"))
-            << (fight.fails.empty() ? "" : fight.fails.front());
-        ASSERT_EQ(fight.start(), "");
+        ASSERT_EQ(testsupport::startShipped(fight, "trioFighter", "dodgeFighter", "pincerSlamAssist"), "");
         auto* ctrl = testsupport::WholeFight::ctrl();
         int frames = 0;
         for (; frames < 40000 && !ctrl->fightFinished; ++frames) {
@@ -41,7 +36,6 @@ TEST(TrioWholeFight, TheTrioAndTheDodgeFighterFightToTheEnd) {
         auto& run = *ctrl->gameRunData;
         EXPECT_TRUE(run.p1Wins == 2 || run.p2Wins == 2) << run.p1Wins << ":" << run.p2Wins;
     }
-    config.fightTime = fightTime;
     for (const auto& line : trace.lines)
         EXPECT_FALSE(line.starts_with(qarn::GameMainLogicCtrler::RENDER_ERROR) || line.starts_with("Error in frame script") ||
                      line.starts_with("Error in listener"))

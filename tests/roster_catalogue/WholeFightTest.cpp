@@ -11,7 +11,7 @@
 #include "data/GameData.h"
 #include "data/GameMode.h"
 #include "rt/Random.h"
-#include "support/ShippedCatalogue.h"
+#include "support/ShippedFight.h"
 #include "support/TraceCapture.h"
 #include "support/WholeFight.h"
 
@@ -41,24 +41,18 @@ std::vector<Bout> bouts() {
 class RosterFight : public testing::TestWithParam<Bout> {};
 
 TEST_P(RosterFight, AWholeFightRunsToItsEnd) {
-    auto& config = *qarn::GameData::I()->config;
-    const int fightTime = config.fightTime;
-    config.fightTime = 10;
+    const testsupport::RoundTime clock(10);
     rt::seedRandom(17);
     testsupport::TraceCapture trace;
     {
         testsupport::WholeFight fight;
-        ASSERT_NO_FATAL_FAILURE(testsupport::readShippedCatalogue());
-        ASSERT_TRUE(fight.load(qarn::GameMode::SINGLE_VS_CPU, {GetParam().fighter}, {GetParam().opponent}, ""))
-            << (fight.fails.empty() ? "" : fight.fails.front());
-        ASSERT_EQ(fight.start(), "");
+        ASSERT_EQ(testsupport::startShipped(fight, GetParam().fighter, GetParam().opponent, ""), "");
         auto* ctrl = testsupport::WholeFight::ctrl();
         const int frames = fight.playOut(20000);
         EXPECT_TRUE(ctrl->fightFinished) << "still fighting after " << frames << " frames";
         auto& run = *ctrl->gameRunData;
         EXPECT_TRUE(run.p1Wins == 2 || run.p2Wins == 2) << run.p1Wins << ":" << run.p2Wins;
     }
-    config.fightTime = fightTime;
     for (const auto& line : trace.scriptFailures()) ADD_FAILURE() << line;
 }
 

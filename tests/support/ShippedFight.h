@@ -1,0 +1,41 @@
+#pragma once
+// A whole fight of shipped characters for the fight suites: the round time set for the
+// fight (the configured one put back when it goes, also when a test stops early), and the
+// fight loaded and started after the shipped catalogue is read.
+//
+//   testsupport::RoundTime clock(20);
+//   testsupport::WholeFight fight;
+//   ASSERT_EQ(testsupport::startShipped(fight, "trioFighter", "dodgeFighter", "pincerSlamAssist"), "");
+#include <string>
+
+#include "data/GameData.h"
+#include "data/GameMode.h"
+#include "support/ShippedCatalogue.h"
+#include "support/WholeFight.h"
+
+namespace testsupport {
+
+class RoundTime {
+public:
+    explicit RoundTime(int seconds) : kept_(qarn::GameData::I()->config->fightTime) {
+        qarn::GameData::I()->config->fightTime = seconds;
+    }
+    ~RoundTime() { qarn::GameData::I()->config->fightTime = kept_; }
+    RoundTime(const RoundTime&) = delete;
+    RoundTime& operator=(const RoundTime&) = delete;
+
+private:
+    int kept_;
+};
+
+// A single fight against the computer, side 1 `p1` and side 2 `p2` with `assist` (none for
+// an empty id); "" when it runs, else what failed.
+inline std::string startShipped(WholeFight& fight, const std::string& p1, const std::string& p2, const std::string& assist) {
+    readShippedCatalogue();
+    if (testing::Test::HasFatalFailure()) return "the shipped catalogue did not read";
+    if (!fight.load(qarn::GameMode::SINGLE_VS_CPU, {p1}, {p2}, assist))
+        return fight.fails.empty() ? "the fight did not load" : fight.fails.front();
+    return fight.start();
+}
+
+}  // namespace testsupport
