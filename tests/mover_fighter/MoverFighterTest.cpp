@@ -1,7 +1,8 @@
 // The opponent-mover through the engine, from its roster entry: its table and the shared
-// hit-stop it lowers, the lift and drop of its skill follow-up, the pushes of its throw,
-// special and ultimate (how far, which way, what the stage's sides do to them, what a
-// guarded hit starts) and the contact watch's impact on the opponent.
+// hit-stop it lowers, the lift and drop of its skill follow-up, the pushes of its special,
+// throw and ultimate (how far, which way, what the stage's sides do to them, what a guarded
+// hit starts) and the contact watch's impact on the opponent, or none when its ticks run
+// out first.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -96,7 +97,9 @@ TEST_P(MoverCarryTest, MovesTheOpponentAsItsMoveSays) {
     EXPECT_LE(opponent()->x(), 1570 + 25);
     for (const char* mark : {"wall", "zui"}) EXPECT_EQ(attackersNamed(mark), c.impact && mark == std::string(c.impact)) << mark;
     EXPECT_EQ(attackersNamed("xiao") > 0, c.impact != nullptr) << "the sparks need a hurt";
-    if (c.impact) EXPECT_FALSE(opponent()->hurtHit) << "the impact clears the hurt";
+    if (c.impact) {
+        EXPECT_FALSE(opponent()->hurtHit) << "the impact clears the hurt";
+    }
     EXPECT_EQ(opponent()->mc()->visible, !c.hidden);
     for (const auto& line : scriptErrors())
         if (line.find("test.fighter::") == std::string::npos) ADD_FAILURE() << line;
@@ -140,6 +143,38 @@ TEST_F(MoverFighterTest, APushWithoutTheHitMovesNothing) {
     frames(10);
     EXPECT_EQ(attackersNamed("xiao"), 0);
     for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+}
+
+// The floor watch of the follow-up lasts its three spark ticks (60 ms apart): an opponent
+// held in the air from the drop on gets the three sparks and no impact, and the landing
+// after the last tick sets none either.
+TEST_F(MoverFighterTest, AContactWatchThatSeesNoContactInItsTicksEndsWithoutAnImpact) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponent()->x(400);
+    frames(1);
+    const double ground = opponent()->y();
+    play("砍技22");
+    ASSERT_TRUE(until(721, 100));
+    const auto heldUp = [this, ground](int n) {
+        for (int i = 0; i < n; ++i) {
+            opponent()->y(ground - 200);
+            opponent()->setVelocity(0, 0);
+            frames(1);
+        }
+    };
+    heldUp(2);
+    ASSERT_EQ(frame(), 722);
+    ASSERT_TRUE(opponent()->hurtHit) << "the direct hit landed";
+    heldUp(20);
+    EXPECT_EQ(attackersNamed("xiao"), 3);
+    EXPECT_EQ(attackersNamed("zui"), 0);
+    opponent()->hurtHit = hit("kj23");
+    opponent()->y(ground);
+    frames(4);
+    EXPECT_TRUE(opponent()->isTouchBottom);
+    EXPECT_EQ(attackersNamed("zui"), 0) << "the watch ended with its ticks";
+    for (const auto& line : scriptErrors())
+        if (line.find("test.fighter::") == std::string::npos) ADD_FAILURE() << line;
 }
 
 }  // namespace
