@@ -1,0 +1,7 @@
+#include "EnglishClip.h"
+
+namespace englishLabelFighter {
+
+void EnglishClip::laterMoves() {}
+
+}  // namespace englishLabelFighter

@@ -1,0 +1,7 @@
+#include "EnglishLabelFighterMovie.h"
+
+namespace englishLabelFighter {
+
+void englishSymbols(EnglishLabelFighterMovie&) {}
+
+}  // namespace englishLabelFighter
