@@ -191,12 +191,12 @@ EnglishClip::EnglishClip()
         .at(1926, when(fighter.justHit("k13"), machine.opens(Slot::attack, "砍4")))
         .at(1928, machine.endAct())
         .at(1932, machine.idle());
-    move("砍4", 1933, M::blow(19, {B("k144atm", 4, 6), B("k14atm", 7, 10, 110, 80)}, L::upper()))
+    move("砍4", 1933, M::blow(19, {B("k14atm", 4, 8, 120, 90)}, L::thrust()))
         .at(1937, lunge())
         .at(1947, machine.endAct())
         .at(1951, either(fighter.justHit("k14"), machine.gotoAndPlay("砍5"), machine.idle()));
     move("砍5", 1952, M::sequence({{0, L::upper()}, {4, L::gather()}, {44, L::windUp()}, {46, L::thrust()}, {56, L::stance()}},
-                                  {B("DHatm", 46, 54, 130, 90)},
+                                  {B("k144atm", 0, 3, 110, 80), B("DHatm", 46, 54, 130, 90)},
                                   {{.kind = K::Aura, .from = 4, .to = 44, .x = 0, .y = -80, .size = 110, .color = L::shadowColor}}))
         .at(1955, view.stageShown(), view.focusSelf(4, 10), add("Screen2"))
         .at(1956, machine.addQi(5))
