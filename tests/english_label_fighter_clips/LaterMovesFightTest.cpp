@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "ctrl/game_ctrls/GameCtrl.h"
 #include "data/TeamVO.h"
@@ -75,11 +76,63 @@ protected:
         frames(1);
         return !opponent()->isApplyG;
     }
+    // A dash step and back to neutral.
+    void stepAndStand() {
+        press({"dash"});
+        ASSERT_TRUE(waitFor([&] { return label() == "瞬步"; }, 10));
+        ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 100));
+    }
     double rightEnd() const { return ctrl()->gameState->getMap()->right; }
     void noScriptErrors() const {
         for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
     }
 };
+
+// Up and attack (skill 2) from each throw's follow-up frame on throws the next at once; after
+// the fifth the skill-2 cool-down keeps the chain from starting again for 56 ticks, and the
+// next return to neutral after them opens it again.
+TEST_F(LaterMovesFightTest, TheSkillTwoChainThrowsOnEachPressInTimeAndTheCoolDownLocksItAfterTheFifth) {
+    ASSERT_NO_FATAL_FAILURE(enter());
+    placeAt(150, 600);
+    press({"up", "attack"});
+    ASSERT_TRUE(waitFor([&] { return label() == "砍技2"; }, 10));
+    const std::pair<int, const char*> links[] = {{2259, "砍技21"}, {2281, "砍技22"}, {2303, "砍技23"}, {2325, "砍技24"}};
+    for (const auto& [followUp, next] : links) {
+        SCOPED_TRACE(next);
+        ASSERT_TRUE(until(followUp + 1, 200));
+        press({"up", "attack"});
+        ASSERT_TRUE(waitFor([&] { return label() == next; }, 6)) << "at once";
+    }
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 200));
+    frames(20);
+    press({"up", "attack"});
+    frames(4);
+    EXPECT_EQ(label(), "站立") << "locked by the cool-down";
+    frames(120);
+    ASSERT_NO_FATAL_FAILURE(stepAndStand());
+    press({"up", "attack"});
+    EXPECT_TRUE(waitFor([&] { return label() == "砍技2"; }, 10));
+    noScriptErrors();
+}
+
+// "招1" (skill) locks itself for 266 ticks once its cool-down is launched; the next return
+// to neutral after them opens it again.
+TEST_F(LaterMovesFightTest, ZhaoOneCannotStartAgainUntilItsCoolDownEnds) {
+    ASSERT_NO_FATAL_FAILURE(enter());
+    placeAt(150, 600);
+    press({"skill"});
+    ASSERT_TRUE(waitFor([&] { return label() == "招1"; }, 10));
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 200));
+    frames(380);
+    press({"skill"});
+    frames(4);
+    EXPECT_EQ(label(), "站立") << "still locked 190 ticks on";
+    frames(200);
+    ASSERT_NO_FATAL_FAILURE(stepAndStand());
+    press({"skill"});
+    EXPECT_TRUE(waitFor([&] { return label() == "招1"; }, 10));
+    noScriptErrors();
+}
 
 TEST_F(LaterMovesFightTest, TheCatchTakesANearOpponentAndStepsToItsFarSide) {
     ASSERT_NO_FATAL_FAILURE(enter());
