@@ -1,0 +1,181 @@
+// The English-label fighter's later moves in real fights against the plain fighter: the
+// catch that takes the opponent and steps to its far side (the near side by a stage
+// edge) or whiffs from afar, the travelling blast's flight and burst, the wall-impact
+// request that holds the opponent only after "k2", and the long "I_AM_ZENITH" that keeps
+// the camera on the fighter until it gives it back.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ctrl/game_ctrls/GameCtrl.h"
+#include "data/TeamVO.h"
+#include "fighter/FighterAttacker.h"
+#include "fighter/FighterMain.h"
+#include "map/MapMain.h"
+#include "rt/ClassSpace.h"
+#include "rt/Movie.h"
+#include "rt/MovieClip.h"
+#include "state/GameCamera.h"
+#include "state/GameState.h"
+#include "support/MovieRig.h"
+
+namespace {
+
+class LaterMovesFightTest : public testsupport::MovieRig {
+protected:
+    void enter() {
+        ASSERT_NO_FATAL_FAILURE(fight("englishLabelFighter", "", {}, "plainFighter"));
+        runtime.stage()->addChild(gameRoot);  // on show, as in the game: what is laid on it plays
+    }
+    // The fighter at `x` facing right, the opponent `gap` ahead facing it.
+    void placeAt(double x, double gap) {
+        me()->x(x);
+        me()->direct(1);
+        opponent()->x(x + gap);
+        opponent()->direct(-1);
+        frames(1);
+    }
+    std::shared_ptr<qarn::FighterAttacker> attackClip(const std::string& name) const {
+        return qarn::GameCtrl::I()->getAttacker(name, me()->team()->id);
+    }
+    static rt::MovieClipPtr clipOf(const std::shared_ptr<qarn::FighterAttacker>& a) {
+        return a ? std::dynamic_pointer_cast<rt::MovieClip>(a->mc()) : nullptr;
+    }
+    // The clip launched as `instance` put on the character clip at (x, 0) and launched as a
+    // frame script launches it, on the opponent when `onTarget`.
+    std::shared_ptr<qarn::FighterAttacker> launch(const std::string& instance, bool onTarget, double x = 0) {
+        rt::MovieClip::DeferFirstFrames asAScriptDoes;
+        auto cls = clip()->movie()->space()->find("englishLabelFighter::linked::" + instance);
+        if (!cls) return nullptr;
+        auto made = cls->newInstanceAs<rt::MovieClip>();
+        made->name = instance;
+        made->x = x;
+        clip()->addChild(made);
+        auto how = rt::make<rt::Object>();
+        how->set("applyG", false);
+        if (onTarget) {
+            for (const char* axis : {"x", "y"}) {
+                auto at = rt::make<rt::Object>();
+                at->set("moveToTarget", true);
+                at->set("offset", 0);
+                how->set(axis, rt::Value(at));
+            }
+        }
+        machine().addAttacker(instance, rt::Value(how));
+        return attackClip(instance);
+    }
+    // Launches the wall-impact request and runs it past its frame 53; whether the opponent
+    // then has no gravity.
+    bool opponentFloatsAfterTheRequest(bool onTarget) {
+        auto request = launch("Spring", onTarget);
+        EXPECT_TRUE(request);
+        if (!request) return false;
+        EXPECT_TRUE(waitFor([&] { return !attackClip("Spring") || clipOf(request)->currentFrame() >= 54; }, 800));
+        EXPECT_TRUE(attackClip("Spring")) << "still in the fight";
+        frames(1);
+        return !opponent()->isApplyG;
+    }
+    double rightEnd() const { return ctrl()->gameState->getMap()->right; }
+    void noScriptErrors() const {
+        for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    }
+};
+
+TEST_F(LaterMovesFightTest, TheCatchTakesANearOpponentAndStepsToItsFarSide) {
+    ASSERT_NO_FATAL_FAILURE(enter());
+    placeAt(300, 70);
+    ASSERT_TRUE(startAction("摔1"));
+    ASSERT_TRUE(waitFor([&] { return label() == "Shadow_Step" || label() == "MISS"; }, 200));
+    EXPECT_EQ(label(), "Shadow_Step");
+    ASSERT_TRUE(until(2407, 400));
+    EXPECT_GT(me()->x(), opponent()->x()) << "beyond it";
+    EXPECT_NEAR(me()->x(), opponent()->x() + 30, 8) << "about 30 px (bodies push apart)";
+    EXPECT_EQ(me()->direct(), -1) << "turned to face it";
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 600));
+    noScriptErrors();
+}
+
+TEST_F(LaterMovesFightTest, ByTheStageEdgeTheCatchStepsToTheNearSide) {
+    ASSERT_NO_FATAL_FAILURE(enter());
+    placeAt(rightEnd() - 90, 70);
+    ASSERT_TRUE(startAction("摔1"));
+    ASSERT_TRUE(waitFor([&] { return label() == "Shadow_Step" || label() == "MISS"; }, 200));
+    ASSERT_EQ(label(), "Shadow_Step");
+    ASSERT_TRUE(until(2407, 400));
+    EXPECT_LT(me()->x(), opponent()->x()) << "no room beyond it";
+    noScriptErrors();
+}
+
+TEST_F(LaterMovesFightTest, ACatchFromAfarWhiffs) {
+    ASSERT_NO_FATAL_FAILURE(enter());
+    placeAt(150, 500);
+    ASSERT_TRUE(startAction("摔1"));
+    ASSERT_TRUE(waitFor([&] { return label() == "Shadow_Step" || label() == "MISS"; }, 200));
+    EXPECT_EQ(label(), "MISS");
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 40));
+    noScriptErrors();
+}
+
+TEST_F(LaterMovesFightTest, TheTravellingBlastLeavesOnFrame25WithoutContact) {
+    ASSERT_NO_FATAL_FAILURE(enter());
+    placeAt(100, 700);
+    opponent()->x(rightEnd() - 20);
+    ASSERT_TRUE(startAction("招1"));
+    ASSERT_TRUE(waitFor([&] { return attackClip("Stellar") != nullptr; }, 30));
+    auto shown = clipOf(attackClip("Stellar"));
+    ASSERT_TRUE(waitFor([&] { return attackClip("Stellar") == nullptr; }, 200));
+    EXPECT_EQ(shown->currentFrame(), 25) << "it left on its frame 25";
+    noScriptErrors();
+}
+
+TEST_F(LaterMovesFightTest, TheTravellingBlastThatMeetsTheOpponentBurstsInPlaceUntilFrame185) {
+    ASSERT_NO_FATAL_FAILURE(enter());
+    placeAt(300, 150);
+    ASSERT_TRUE(startAction("招1"));
+    ASSERT_TRUE(waitFor([&] { return attackClip("Stellar") != nullptr; }, 30));
+    auto blast = attackClip("Stellar");
+    ASSERT_TRUE(waitFor([&] { return clipOf(blast)->currentFrame() >= 30 || !attackClip("Stellar"); }, 120));
+    ASSERT_TRUE(attackClip("Stellar")) << "it met the opponent before frame 25";
+    const double x = blast->x();
+    frames(20);
+    EXPECT_NEAR(blast->x(), x, 2) << "it stands";
+    auto shown = clipOf(blast);
+    ASSERT_TRUE(waitFor([&] { return attackClip("Stellar") == nullptr; }, 800));
+    EXPECT_EQ(shown->currentFrame(), 185);
+    noScriptErrors();
+}
+
+// The wall-impact request on the opponent: its catch and blows end on the pull-back "k2",
+// so frame 53 starts the wall watch (the opponent floats without gravity); launched far
+// from the opponent it hurts nothing and frame 53 does nothing.
+TEST_F(LaterMovesFightTest, TheWallRequestOnTheOpponentStartsTheWallWatch) {
+    ASSERT_NO_FATAL_FAILURE(enter());
+    placeAt(150, 500);
+    ASSERT_TRUE(opponentFloatsAfterTheRequest(true));
+    noScriptErrors();
+}
+
+TEST_F(LaterMovesFightTest, TheWallRequestThatHurtNothingDoesNothing) {
+    ASSERT_NO_FATAL_FAILURE(enter());
+    placeAt(150, 500);
+    ASSERT_FALSE(opponentFloatsAfterTheRequest(false));
+    noScriptErrors();
+}
+
+TEST_F(LaterMovesFightTest, IAmZenithKeepsTheCameraOnTheFighterUntilFrame4856) {
+    ASSERT_NO_FATAL_FAILURE(enter());
+    placeAt(300, 80);
+    ASSERT_TRUE(startAction("Highest"));
+    ASSERT_TRUE(waitFor([&] { return label() == "I_AM_ZENITH" || label() == "MISS4"; }, 80));
+    ASSERT_EQ(label(), "I_AM_ZENITH") << "sh21 landed";
+    ASSERT_TRUE(until(3600, 200));
+    EXPECT_DOUBLE_EQ(ctrl()->gameState->camera->getZoom(), 3);
+    ASSERT_TRUE(until(4850, 4000));
+    EXPECT_DOUBLE_EQ(ctrl()->gameState->camera->getZoom(), 3) << "for the whole scene";
+    ASSERT_TRUE(until(4860, 40));
+    EXPECT_NE(ctrl()->gameState->camera->getZoom(), 3) << "given back to both fighters";
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 60));
+    noScriptErrors();
+}
+
+}  // namespace
