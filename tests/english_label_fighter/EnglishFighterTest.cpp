@@ -248,4 +248,27 @@ TEST_F(EnglishFighterTest, TheChainsOpenTheirFollowUpsUnderTheirLabelsWithTheEng
     }
     for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
 }
+
+// The four moves that test their key hit at a fixed frame play their whiff recovery when it
+// hit nothing, and that recovery ends in neutral.
+TEST_F(EnglishFighterTest, EachMoveThatMissesItsKeyHitPlaysItsWhiffRecoveryToNeutral) {
+    ASSERT_NO_FATAL_FAILURE(fight("plainFighter"));
+    struct Whiff {
+        const char* move;
+        const char* recovery;
+    };
+    for (auto [move, recovery] : {Whiff{"摔1", "MISS"}, Whiff{"招2", "MISS2"}, Whiff{"Gravitational_Stomp", "MISS3"},
+                                  Whiff{"Highest", "MISS4"}}) {
+        me()->x(200);
+        me()->direct(1);
+        opponent()->x(1100);
+        frames(2);
+        ASSERT_TRUE(startAction(move)) << move;
+        ASSERT_TRUE(waitFor([&] { return label() == recovery; }, 600)) << move << " ended in " << label();
+        EXPECT_EQ(hurtBy(), "");
+        ASSERT_TRUE(backInNeutral(60)) << recovery << " " << label();
+        frames(4);
+    }
+    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+}
 }  // namespace
