@@ -43,13 +43,6 @@ kit::Test EnglishClip::drewOne() const {
 
 kit::Step EnglishClip::pin(bool on) { return on ? speedWatch.start() : speedWatch.stop(); }
 
-void EnglishClip::opensLater(int frameNumber, const char* hit, std::vector<std::pair<Slot, std::string>> openings) {
-    std::vector<kit::Step> opens;
-    for (const auto& [slot, label] : openings)
-        if (hasLabel(label)) opens.push_back(machine.opens(slot, label));
-    if (!opens.empty()) at(frameNumber, when(fighter.justHit(hit), kit::seq(std::move(opens))));
-}
-
 kit::Step EnglishClip::fightersShown() const {
     return [this] {
         if (auto own = std::dynamic_pointer_cast<rt::DisplayObject>(parent())) own->visible = true;
@@ -188,7 +181,8 @@ EnglishClip::EnglishClip()
         .at(1913, machine.idle());
     move("砍3", 1914, M::blow(19, {F("k13atm", 4, 8)}, L::stomp()))
         .at(1918, lunge())
-        .at(1926, when(fighter.justHit("k13"), machine.opens(Slot::attack, "砍4")))
+        .at(1926, when(fighter.justHit("k13"), machine.opens(Slot::skill2, "Shadow_Dash"), machine.opens(Slot::attack, "砍4"),
+                       machine.opens(Slot::zhao2, "Gravitational_Stomp")))
         .at(1928, machine.endAct())
         .at(1932, machine.idle());
     move("砍4", 1933, M::blow(19, {B("k14atm", 4, 8, 120, 90)}, L::thrust()))
@@ -210,7 +204,8 @@ EnglishClip::EnglishClip()
         .at(2016, machine.addQi(10))
         .at(2018, effect.startShake(1, 1))
         .at(2074, effect.endShake())
-        .at(2075, when(fighter.justHit("k15"), machine.opens(Slot::skill1, "砍7")))
+        .at(2075, when(fighter.justHit("k15"), machine.opens(Slot::zhao3, "Pause_Walker"), machine.opens(Slot::skill1, "砍7"),
+                       machine.opens(Slot::bisha, "Shadow_Slash")))
         .at(2078, machine.idle());
     move("砍7", 2079, M::blow(19, {F("CYatm", 5, 9, 110, 60)}, L::stomp(), L::shadowColor))
         .at(2083, lunge())
@@ -230,7 +225,8 @@ EnglishClip::EnglishClip()
         .at(2121, machine.addQi(10))
         .at(2123, effect.startShake(1, 1))
         .at(2168, effect.endShake())
-        .at(2169, when(fighter.justHit("k17"), machine.opens(Slot::skill1, "砍技12")))
+        .at(2169, when(fighter.justHit("k17"), machine.opens(Slot::skill1, "砍技12"), machine.opens(Slot::zhao1, "Fate"),
+                       machine.opens(Slot::bisha, "Highest")))
         .at(2172, machine.endAct())
         .at(2175, machine.idle());
     // The descent repeats until the fighter lands, which plays "Land".
@@ -250,11 +246,6 @@ EnglishClip::EnglishClip()
         .at(2243, machine.idle());
 
     laterMoves();
-    // The chains' follow-ups into the later moves, on the same frames, once those moves are
-    // on the timeline (the engine would leave a slot of a missing label closed).
-    opensLater(1926, "k13", {{Slot::skill2, "Shadow_Dash"}, {Slot::zhao2, "Gravitational_Stomp"}});
-    opensLater(2075, "k15", {{Slot::zhao3, "Pause_Walker"}, {Slot::bisha, "Shadow_Slash"}});
-    opensLater(2169, "k17", {{Slot::zhao1, "Fate"}, {Slot::bisha, "Highest"}});
 }
 
 }  // namespace englishLabelFighter

@@ -14,8 +14,6 @@
 // template's hits-up. It keeps the walk counter `run` on the root: unset until a walk sets
 // it, and while unset, adding to it leaves it unset and comparing it fails.
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "FightScreenCalls.h"
 #include "LinkedMovie.h"
@@ -61,9 +59,6 @@ private:
     kit::Step runAdd(double v) const;
     kit::Step runSet(double v) const;
     kit::Test runAtLeast(double v) const;
-    // On `frameNumber`, when the hit `hit` landed, each slot opened on its label, for the
-    // labels the timeline has.
-    void opensLater(int frameNumber, const char* hit, std::vector<std::pair<kit::Slot, std::string>> openings);
 
     int stand_ = 0;
 };

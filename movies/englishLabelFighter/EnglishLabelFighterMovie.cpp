@@ -9,7 +9,6 @@
 #include "HaltClip.h"
 #include "SkillTwoCoolDown.h"
 #include "SparkClip.h"
-#include "WallChaser.h"
 #include "WallClip.h"
 #include "ZhaoOneCoolDown.h"
 
@@ -62,7 +61,6 @@ EnglishLabelFighterMovie::EnglishLabelFighterMovie() : LinkedMovie("englishLabel
     linked<HaltClip>("U");
     linked<SkillTwoCoolDown>("cd2");
     linked<ZhaoOneCoolDown>("cd");
-    for (const char* chaser : {"aaa", "Screen4"}) linked<kit::WallChaser>(chaser);
     for (const char* wall : {"wall", "wall1"}) symbol<kit::WallClip>(std::string("englishLabelFighter::") + wall);
     symbol<kit::SparkClip>("xiao");
     englishSymbols(*this);

@@ -32,8 +32,10 @@ protected:
     std::string hurtBy() const { return opponent()->hurtHit ? opponent()->hurtHit->id : ""; }
 
     // The clip the movie registers as `instance`, placed on the character clip under that
-    // name and handed to the fight as the moves launch it (gravity off).
+    // name and handed to the fight as the moves launch it (gravity off), its frame 1 run
+    // after the hand-over as in a frame script.
     void launch(const std::string& instance) {
+        rt::MovieClip::DeferFirstFrames handOver;
         auto cls = root()->movie()->space()->find("englishLabelFighter::linked::" + instance);
         ASSERT_TRUE(cls) << instance << " is not registered";
         auto child = cls->newInstanceAs<rt::DisplayObject>();

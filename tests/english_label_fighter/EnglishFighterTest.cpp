@@ -5,6 +5,9 @@
 // action states the engine gives its moves.
 #include "EnglishFight.h"
 
+#include <set>
+#include <string>
+
 #include "fighter/models/HitVO.h"
 #include "fighter/FighterActionState.h"
 #include "fighter/ctrler/FighterCtrler.h"
@@ -17,9 +20,11 @@ using qarn::FighterActionState;
 
 class EnglishFighterTest : public EnglishFight {
 protected:
-    // The opponent just ahead of the fighter, in reach of its blows.
+    // The opponent, whole again, just ahead of the fighter, in reach of its blows.
     void closeIn() {
+        opponent()->hp = opponent()->hpMax;
         me()->x(400);
+        me()->direct(1);
         opponent()->x(470);
         frames(2);
     }
@@ -201,6 +206,68 @@ TEST_F(EnglishFighterTest, TheSkillGrabCarriesOnlyAnOpponentItsHitsHurt) {
         EXPECT_FALSE(me()->isApplyG && frame() < 2230);
         ASSERT_TRUE(backInNeutral(80));
         frames(40);
+    }
+    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+}
+
+// Each follow-up the chains open starts by its input under its English or engine label, as
+// the engine names the action and sets its state.
+TEST_F(EnglishFighterTest, TheChainsOpenTheirFollowUpsUnderTheirLabelsWithTheEngineStates) {
+    ASSERT_NO_FATAL_FAILURE(fight("plainFighter"));
+    struct FollowUp {
+        const char* from;
+        const char* hit;
+        int testFrame;
+        std::set<std::string> keys;
+        const char* next;
+        int state;
+    };
+    const int skill = FighterActionState::SKILL_ING, super = FighterActionState::BISHA_ING;
+    for (const auto& [from, hit, testFrame, keys, next, state] :
+         {FollowUp{"砍2", "k12", 1907, {"down", "attack"}, "砍6", skill},
+          FollowUp{"砍3", "k13", 1926, {"up", "attack"}, "Shadow_Dash", skill},
+          FollowUp{"砍3", "k13", 1926, {"down", "skill"}, "Gravitational_Stomp", skill},
+          FollowUp{"砍6", "k15", 2075, {"up", "skill"}, "Pause_Walker", skill},
+          FollowUp{"砍6", "k15", 2075, {"superSkill"}, "Shadow_Slash", super},
+          FollowUp{"砍技1", "k16", 2110, {"down", "attack"}, "砍技11", skill},
+          FollowUp{"砍技11", "k17", 2169, {"skill"}, "Fate", skill},
+          FollowUp{"砍技11", "k17", 2169, {"superSkill"}, "Highest", super}}) {
+        ASSERT_TRUE(waitFor([this] { return opponent()->actionState == 0 && !opponent()->isInAir; }, 2000)) << from;
+        closeIn();
+        me()->qi = 300;
+        ASSERT_TRUE(startAction(from)) << from;
+        ASSERT_TRUE(until(testFrame, 300)) << from;
+        EXPECT_EQ(hurtBy(), hit) << from;
+        press(keys, 1);
+        frames(1);
+        EXPECT_EQ(label(), next) << from;
+        EXPECT_EQ(machine().getCurAction().value_or(""), next) << from;
+        EXPECT_EQ(me()->actionState, state) << next;
+        ASSERT_TRUE(backInNeutral(4000)) << next << " " << label();
+
+    }
+    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+}
+
+// The four moves that test their key hit at a fixed frame play their whiff recovery when it
+// hit nothing, and that recovery ends in neutral.
+TEST_F(EnglishFighterTest, EachMoveThatMissesItsKeyHitPlaysItsWhiffRecoveryToNeutral) {
+    ASSERT_NO_FATAL_FAILURE(fight("plainFighter"));
+    struct Whiff {
+        const char* move;
+        const char* recovery;
+    };
+    for (auto [move, recovery] : {Whiff{"摔1", "MISS"}, Whiff{"招2", "MISS2"}, Whiff{"Gravitational_Stomp", "MISS3"},
+                                  Whiff{"Highest", "MISS4"}}) {
+        me()->x(200);
+        me()->direct(1);
+        opponent()->x(1100);
+        frames(2);
+        ASSERT_TRUE(startAction(move)) << move;
+        ASSERT_TRUE(waitFor([&] { return label() == recovery; }, 600)) << move << " ended in " << label();
+        EXPECT_EQ(hurtBy(), "");
+        ASSERT_TRUE(backInNeutral(60)) << recovery << " " << label();
+        frames(4);
     }
     for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
 }
