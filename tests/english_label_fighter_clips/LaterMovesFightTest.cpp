@@ -2,13 +2,15 @@
 // catch that takes the opponent and steps to its far side (the near side by a stage
 // edge) or whiffs from afar, the travelling blast's flight and burst, the wall-impact
 // request that holds the opponent only after "k2", and the long "I_AM_ZENITH" that keeps
-// the camera on the fighter until it gives it back.
+// the camera on the fighter until it gives it back while the round clock runs.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 
 #include "ctrl/game_ctrls/GameCtrl.h"
+#include "data/GameMode.h"
+#include "data/GameRunDataVO.h"
 #include "data/TeamVO.h"
 #include "fighter/FighterAttacker.h"
 #include "fighter/FighterMain.h"
@@ -228,6 +230,24 @@ TEST_F(LaterMovesFightTest, IAmZenithKeepsTheCameraOnTheFighterUntilFrame4856) {
     ASSERT_TRUE(until(4860, 40));
     EXPECT_NE(ctrl()->gameState->camera->getZoom(), 3) << "given back to both fighters";
     ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 60));
+    noScriptErrors();
+}
+
+// In a fight with a round clock (the opponent a second player who does nothing).
+class ZenithClockTest : public LaterMovesFightTest {
+protected:
+    int mode() const override { return qarn::GameMode::SINGLE_VS_PEOPLE; }
+};
+
+TEST_F(ZenithClockTest, TheRoundClockRunsThroughIAmZenith) {
+    ASSERT_NO_FATAL_FAILURE(enter());
+    placeAt(300, 80);
+    ASSERT_TRUE(startAction("Highest"));
+    ASSERT_TRUE(waitFor([&] { return label() == "I_AM_ZENITH" || label() == "MISS4"; }, 80));
+    ASSERT_EQ(label(), "I_AM_ZENITH");
+    const int before = ctrl()->gameRunData->gameTime;
+    ASSERT_TRUE(until(4850, 4000));
+    EXPECT_LE(ctrl()->gameRunData->gameTime, before - 40) << "about 43 seconds of the scene";
     noScriptErrors();
 }
 
