@@ -116,7 +116,7 @@ void EnglishClip::laterMoves() {
                                  {{.kind = K::Petals, .from = 5, .to = 86, .x = 40, .y = -70, .size = 90, .color = L::petalColor}}))
         .at(2491, machine.addQi(12))
         .at(2492, effect.shake(0, 2), add("fer"))
-        .at(2494, addOnTarget("Screen4"), machine.movePercent(0.33, 0))
+        .at(2494, add("Screen4"), machine.movePercent(0.33, 0))
         .every(2497, 2569, 4, when(ifHit("cc2"), plays("Cherry_Blossom")))
         .at(2573, machine.stopMove())
         .at(2574, either(ifHit("cc2"), plays("Cherry_Blossom"), plays("MISS2")));
@@ -124,7 +124,7 @@ void EnglishClip::laterMoves() {
     move("Cherry_Blossom", 2583, M::sequence({{0, L::stance()}, {3, L::gather()}, {7, L::dive()}, {46, L::slash()}, {68, L::stance()}},
                                              {M::blade("sh12atm", 46, 50, 130, 90)},
                                              {{.kind = K::Petals, .from = 3, .to = 70, .x = 0, .y = -70, .size = 150, .color = L::petalColor}}))
-        .at(2585, machine.stopMove(), addOnTarget("Spring"), addOnTarget("Screen4"))
+        .at(2585, machine.stopMove(), addOnTarget("Spring"), add("Screen4"))
         .at(2586, add("fer"))
         .at(2589, fighter.moveOnce(250, 0))
         .at(2590, add("fer"))

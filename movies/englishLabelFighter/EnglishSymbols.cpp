@@ -15,12 +15,6 @@ namespace englishLabelFighter {
 
 namespace {
 
-// The clip the catch launches: a drawing carrying the box of the catch "cc" in front of
-// the fighter.
-struct CatchBox : kit::EffectClip {
-    CatchBox() : EffectClip({.hitBox = "ccatm", .mark = kit::Mark::Kind::Shadow, .size = 90, .frames = 16}, EnglishLook::shadowColor) {}
-};
-
 template <Timed W>
 void timed(EnglishLabelFighterMovie& movie, const std::string& instance) {
     movie.linked<SelfTimedClipOf<W>>(instance);
@@ -53,7 +47,11 @@ void englishSymbols(EnglishLabelFighterMovie& movie) {
     timed<Timed::T1124>(movie, "DTR");
     timed<Timed::Gbgfgf180>(movie, "Screen2");
     timed<Timed::GbgfgfCopy570>(movie, "May");
-    movie.linked<CatchBox>("Screen3");
+    // The catch's clip: a drawing carrying the box of the catch "cc".
+    movie.linked("Screen3", [] {
+        return rt::DisplayObjectPtr(rt::make<kit::EffectClip>(
+            kit::Effect{.hitBox = "ccatm", .mark = kit::Mark::Kind::Shadow, .size = 90, .frames = 16}, EnglishLook::shadowColor));
+    });
     // The wall chasers of the catch and the advance: their crash carries no hit box, since
     // the chaser's own attack is none of this fighter's.
     for (const char* chaser : {"aaa", "Screen4"})

@@ -7,7 +7,7 @@
 // `gbgfgfcopy_570`) is one row of the table, a symbol class of its own through
 // SelfTimedClipOf.
 //
-//   kit::child<SelfTimedClipOf<Timed::T726>>("Wave")      // kj25atm, ends its act on 29
+//   movie.linked<SelfTimedClipOf<Timed::T726>>("Wave");      // kj25atm, ends its act on 29
 #include <string>
 #include <vector>
 
@@ -15,6 +15,8 @@
 
 namespace englishLabelFighter {
 
+// The symbols, by their numbers: T5 is `Timeline_5`, Gbgfgf180 `gbgfgf_180`, GbgfgfCopy570
+// `gbgfgfcopy_570`.
 enum class Timed {
     T5, T50, T137, T182, T215, T235, T299, T724, T726, T739, T849, T859, T927,
     T1051, T1063, T1090, T1124, T1180, T1334, Gbgfgf180, GbgfgfCopy570
@@ -29,8 +31,6 @@ struct ShakeOn {
 };
 
 struct SelfTimed {
-    // The movie's symbol name.
-    std::string symbol;
     // The end of the act, the move to the back and the art.
     kit::Effect effect;
     // The hit boxes, each on its share of frames 2 to the end of the act, in this order.
@@ -45,7 +45,6 @@ public:
     explicit SelfTimedClip(Timed which);
 
     static const SelfTimed& row(Timed which);
-    static const std::vector<Timed>& all();
 };
 
 // One row as a symbol class of its own.
