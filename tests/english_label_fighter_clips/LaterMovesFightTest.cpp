@@ -1,13 +1,17 @@
 // The English-label fighter's later moves in real fights against the plain fighter: the
-// catch that takes the opponent and steps to its far side (the near side by a stage
+// skill-2 chain's throws on each press in time and the cool-downs that lock the chain and
+// "招1", the catch that takes the opponent and steps to its far side (the near side by a stage
 // edge) or whiffs from afar, the travelling blast's flight and burst, the wall-impact
 // request that holds the opponent only after "k2", and the long "I_AM_ZENITH" that keeps
-// the camera on the fighter until it gives it back.
+// the camera on the fighter until it gives it back while the round clock runs.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "ctrl/game_ctrls/GameCtrl.h"
+#include "data/GameMode.h"
+#include "data/GameRunDataVO.h"
 #include "data/TeamVO.h"
 #include "fighter/FighterAttacker.h"
 #include "fighter/FighterMain.h"
@@ -75,11 +79,63 @@ protected:
         frames(1);
         return !opponent()->isApplyG;
     }
+    // A dash step and back to neutral.
+    void stepAndStand() {
+        press({"dash"});
+        ASSERT_TRUE(waitFor([&] { return label() == "瞬步"; }, 10));
+        ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 100));
+    }
     double rightEnd() const { return ctrl()->gameState->getMap()->right; }
     void noScriptErrors() const {
         for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
     }
 };
+
+// Up and attack (skill 2) from each throw's follow-up frame on throws the next at once; after
+// the fifth the skill-2 cool-down keeps the chain from starting again for 56 ticks, and the
+// next return to neutral after them opens it again.
+TEST_F(LaterMovesFightTest, TheSkillTwoChainThrowsOnEachPressInTimeAndTheCoolDownLocksItAfterTheFifth) {
+    ASSERT_NO_FATAL_FAILURE(enter());
+    placeAt(150, 600);
+    press({"up", "attack"});
+    ASSERT_TRUE(waitFor([&] { return label() == "砍技2"; }, 10));
+    const std::pair<int, const char*> links[] = {{2259, "砍技21"}, {2281, "砍技22"}, {2303, "砍技23"}, {2325, "砍技24"}};
+    for (const auto& [followUp, next] : links) {
+        SCOPED_TRACE(next);
+        ASSERT_TRUE(until(followUp + 1, 200));
+        press({"up", "attack"});
+        ASSERT_TRUE(waitFor([&] { return label() == next; }, 6)) << "at once";
+    }
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 200));
+    frames(20);
+    press({"up", "attack"});
+    frames(4);
+    EXPECT_EQ(label(), "站立") << "locked by the cool-down";
+    frames(120);
+    ASSERT_NO_FATAL_FAILURE(stepAndStand());
+    press({"up", "attack"});
+    EXPECT_TRUE(waitFor([&] { return label() == "砍技2"; }, 10));
+    noScriptErrors();
+}
+
+// "招1" (skill) locks itself for 266 ticks once its cool-down is launched; the next return
+// to neutral after them opens it again.
+TEST_F(LaterMovesFightTest, ZhaoOneCannotStartAgainUntilItsCoolDownEnds) {
+    ASSERT_NO_FATAL_FAILURE(enter());
+    placeAt(150, 600);
+    press({"skill"});
+    ASSERT_TRUE(waitFor([&] { return label() == "招1"; }, 10));
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 200));
+    frames(380);
+    press({"skill"});
+    frames(4);
+    EXPECT_EQ(label(), "站立") << "still locked 190 ticks on";
+    frames(200);
+    ASSERT_NO_FATAL_FAILURE(stepAndStand());
+    press({"skill"});
+    EXPECT_TRUE(waitFor([&] { return label() == "招1"; }, 10));
+    noScriptErrors();
+}
 
 TEST_F(LaterMovesFightTest, TheCatchTakesANearOpponentAndStepsToItsFarSide) {
     ASSERT_NO_FATAL_FAILURE(enter());
@@ -175,6 +231,24 @@ TEST_F(LaterMovesFightTest, IAmZenithKeepsTheCameraOnTheFighterUntilFrame4856) {
     ASSERT_TRUE(until(4860, 40));
     EXPECT_NE(ctrl()->gameState->camera->getZoom(), 3) << "given back to both fighters";
     ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 60));
+    noScriptErrors();
+}
+
+// In a fight with a round clock (the opponent a second player who does nothing).
+class ZenithClockTest : public LaterMovesFightTest {
+protected:
+    int mode() const override { return qarn::GameMode::SINGLE_VS_PEOPLE; }
+};
+
+TEST_F(ZenithClockTest, TheRoundClockRunsThroughIAmZenith) {
+    ASSERT_NO_FATAL_FAILURE(enter());
+    placeAt(300, 80);
+    ASSERT_TRUE(startAction("Highest"));
+    ASSERT_TRUE(waitFor([&] { return label() == "I_AM_ZENITH" || label() == "MISS4"; }, 80));
+    ASSERT_EQ(label(), "I_AM_ZENITH");
+    const int before = ctrl()->gameRunData->gameTime;
+    ASSERT_TRUE(until(4850, 4000));
+    EXPECT_LE(ctrl()->gameRunData->gameTime, before - 40) << "about 43 seconds of the scene";
     noScriptErrors();
 }
 
