@@ -109,11 +109,11 @@ EnglishClip::EnglishClip()
     // The run is the engine's walking mode: it lasts only while a direction is held, so the
     // rigs that play every label show it stopped.
     move("运行开始", 81, M::run()).held()
-        .enters("run_animation", 89)
         .at(81, pin(false), moving(), runSet(0), speed(20))
         .at(82, moving(), speed(20), runSet(0))
         .at(83, speed(20), runSet(0), effect.shake(1.5, 1.5), add("DD"), add("TT", 2), add("DD2"), fighter.setCross(true))
-        .at(84, speed(20))
+        .at(84, speed(20));
+    move("run_animation", 89, M::run()).held()
         .at(89, moving(), speed(10), runSet(0))
         .at(90, speed(10), fighter.setCross(false), add("DD2"), add("TT"))
         .at({91, 92}, speed(10))

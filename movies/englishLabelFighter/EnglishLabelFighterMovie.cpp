@@ -56,7 +56,7 @@ const std::vector<std::string>& EnglishLabelFighterMovie::launchedNames() {
     return names;
 }
 
-EnglishLabelFighterMovie::EnglishLabelFighterMovie() : LinkedMovie("englishLabelFighter") {
+EnglishLabelFighterMovie::EnglishLabelFighterMovie() : LinkedMovie("englishLabelFighter::linked::") {
     symbol<EnglishClip>();
     linked<HaltClip>("U");
     linked<SkillTwoCoolDown>("cd2");
