@@ -1,6 +1,6 @@
 // The English-label fighter's later moves in real fights against the plain fighter: the
-// skill-2 chain's throws on each press in time and the cool-downs that lock the chain and
-// "招1", the catch that takes the opponent and steps to its far side (the near side by a stage
+// skill-2 chain's throws on each press in time and the cool-downs that lock the chain (and
+// "Shadow_Dash" with it) and "招1", the catch that takes the opponent and steps to its far side (the near side by a stage
 // edge) or whiffs from afar, the travelling blast's flight and burst, the wall-impact
 // request that holds the opponent only after "k2", and the long "I_AM_ZENITH" that keeps
 // the camera on the fighter until it gives it back while the round clock runs.
@@ -134,6 +134,28 @@ TEST_F(LaterMovesFightTest, ZhaoOneCannotStartAgainUntilItsCoolDownEnds) {
     ASSERT_NO_FATAL_FAILURE(stepAndStand());
     press({"skill"});
     EXPECT_TRUE(waitFor([&] { return label() == "招1"; }, 10));
+    noScriptErrors();
+}
+
+// "砍3" that lands opens "Shadow_Dash" on skill 2, except while the skill-2 cool-down runs.
+TEST_F(LaterMovesFightTest, TheSkillTwoCoolDownKeepsShadowDashClosed) {
+    ASSERT_NO_FATAL_FAILURE(enter());
+    for (const bool coolingDown : {false, true}) {
+        SCOPED_TRACE(coolingDown ? "cooling down" : "free");
+        ASSERT_TRUE(waitFor([this] { return opponent()->actionState == 0 && !opponent()->isInAir; }, 2000));
+        if (coolingDown) {
+            placeAt(300, 600);
+            ASSERT_TRUE(startAction("砍技24"));
+            ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 100));
+        }
+        placeAt(400, 70);
+        ASSERT_TRUE(startAction("砍3"));
+        ASSERT_TRUE(until(1926, 200));
+        press({"up", "attack"}, 1);
+        frames(1);
+        EXPECT_EQ(label() == "Shadow_Dash", !coolingDown) << label();
+        ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 400));
+    }
     noScriptErrors();
 }
 
