@@ -1,9 +1,10 @@
 // The English-label fighter's later moves in real fights against the plain fighter: the
-// skill-2 chain's throws on each press in time and the cool-downs that lock the chain (and
-// "Shadow_Dash" with it) and "招1", the catch that takes the opponent and steps to its far side (the near side by a stage
-// edge) or whiffs from afar, the travelling blast's flight and burst, the wall-impact
-// request that holds the opponent only after "k2", and the long "I_AM_ZENITH" that keeps
-// the camera on the fighter until it gives it back while the round clock runs.
+// skill-2 chain's throws on each press in time, the cool-downs that lock the chain (and
+// "Shadow_Dash" with it) and "招1", the catch that takes the opponent and steps to its far
+// side (the near side by a stage edge) or whiffs from afar, the travelling blast's flight
+// and burst, the wall-impact request that holds the opponent only after "k2", and the long
+// "I_AM_ZENITH" that keeps the camera on the fighter until it gives it back while the round
+// clock runs.
 #include <gtest/gtest.h>
 
 #include <string>
