@@ -101,6 +101,7 @@ Step ScreenCalls::send(std::string name, std::string label) const {
 Step ScreenCalls::remove(std::string name) const {
     return [this, name = std::move(name)] {
         auto overlay = clip_.get(name).as<rt::DisplayObject>();
+        if (!overlay) return;
         if (auto holder = overlay->parent()) holder->removeChild(overlay);
     };
 }

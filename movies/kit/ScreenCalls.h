@@ -51,7 +51,8 @@ public:
     Step inGameLayer(std::string name, Make make) const;
     // The overlay kept under `name` plays on from `label`.
     Step send(std::string name, std::string label) const;
-    // The overlay kept under `name` taken off whatever holds it (nothing when it stands nowhere).
+    // The overlay kept under `name` taken off whatever holds it (nothing when it stands
+    // nowhere or was never shown).
     Step remove(std::string name) const;
 
 private:

@@ -1,0 +1,7 @@
+#include "CinematicFighterMovie.h"
+
+namespace cinematicFighter {
+
+void cinematicSymbolsC(CinematicFighterMovie&) {}
+
+}  // namespace cinematicFighter
