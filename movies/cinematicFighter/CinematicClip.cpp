@@ -121,8 +121,11 @@ CinematicClip::CinematicClip()
                 {"bsmian", {0, -140, 320, 140}}, {"cbsmian", {-60, -180, 380, 180}}});
     basicMoves();
     specialMoves();
+    beamMoves();
+    specialSupers();
     finisherMoves();
     closingMoves();
+    secondFinisherMoves();
 }
 
 kit::Step CinematicClip::standingSetUp() {
@@ -147,12 +150,13 @@ kit::Step CinematicClip::removeEverything(bool clean) {
         effect.endBisha()();
         effect.endShake()();
         effect.endShadow()();
-        screen.remove("speedline2")();
-        screen.remove("speedline3")();
+        screen.removeIfShown("speedline2")();
+        screen.removeIfShown("speedline3")();
         lurkWall(false)();
         blurOff()();
         EnableAction(true)();
         hitsUpWatch.on(false);
+        finisherCutShort()();
     };
 }
 

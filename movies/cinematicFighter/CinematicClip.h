@@ -1,9 +1,10 @@
 #pragma once
 // The cinematic fighter's character clip (`mc` of its root): every move on one timeline
-// of 3610 frames, frame 1 the standing frame. Its moves are written in four files, one
-// for each stretch of the timeline: the basic moves, chains and skills (frames 1 to 653,
-// CinematicBasicMoves.cpp), the specials, throws and supers (`specialMoves`), the beams
-// and ultimates (`finisherMoves`) and the get-up, intro and closing (frames 2060 to 3005,
+// of 3610 frames, frame 1 the standing frame. Its moves are written in several files, each
+// a stretch of the timeline: the basic moves, chains and skills (frames 1 to 653,
+// CinematicBasicMoves.cpp), the specials, throws and supers (`specialMoves`,
+// `specialSupers`), the beams and ultimates (`beamMoves`, `finisherMoves`,
+// `secondFinisherMoves`) and the get-up, intro and closing (frames 2060 to 3005,
 // CinematicClosingMoves.cpp).
 //
 // Each arrival on frame 1 runs the set-up: the listeners `Stepback` (the template's
@@ -115,20 +116,28 @@ public:
     // "display3b" (mirrored) and "cancel".
     static const kit::Child& numberDisplay(const std::string& name);
 
+    // The opponent's and the own sprite (none without an opponent).
+    std::shared_ptr<qarn::FighterMain> opponent() const;
+    std::shared_ptr<qarn::FighterMain> own() const;
+
 private:
-    // The move sheets, in the files named above.
+    // The move sheets, in the files named above (the specials' in CinematicSpecialMoves.cpp
+    // and CinematicSpecialSupers.cpp, the finishers' in CinematicFinisherBeams.cpp,
+    // CinematicFinisherMoves.cpp and CinematicFinisherSecond.cpp).
     void basicMoves();
     void specialMoves();
+    void beamMoves();
+    void specialSupers();
     void finisherMoves();
     void closingMoves();
+    void secondFinisherMoves();
+    // What a finisher cut short left behind, undone by the standing frame's clean-up.
+    kit::Step finisherCutShort();
 
     // The standing frame's set-up.
     kit::Step standingSetUp();
     // A new instance of the movie's sound `name`; rt::ScriptError when it has none.
     std::shared_ptr<rt::Sound> sound(const std::string& name) const;
-    // The opponent's and the own sprite (none without an opponent).
-    std::shared_ptr<qarn::FighterMain> opponent() const;
-    std::shared_ptr<qarn::FighterMain> own() const;
     // Every attack sprite of `side`'s team named like a child of the player layer, out.
     void sweepAttackers(const std::shared_ptr<qarn::FighterMain>& side) const;
     bool onFightScreen() const;

@@ -4,4 +4,6 @@ namespace cinematicFighter {
 
 void CinematicClip::finisherMoves() {}
 
+kit::Step CinematicClip::finisherCutShort() { return {}; }
+
 }  // namespace cinematicFighter

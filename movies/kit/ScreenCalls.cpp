@@ -101,6 +101,13 @@ Step ScreenCalls::send(std::string name, std::string label) const {
 Step ScreenCalls::remove(std::string name) const {
     return [this, name = std::move(name)] {
         auto overlay = clip_.get(name).as<rt::DisplayObject>();
+        if (auto holder = overlay->parent()) holder->removeChild(overlay);
+    };
+}
+
+Step ScreenCalls::removeIfShown(std::string name) const {
+    return [this, name = std::move(name)] {
+        auto overlay = std::dynamic_pointer_cast<rt::DisplayObject>(clip_.get(name).toObject());
         if (!overlay) return;
         if (auto holder = overlay->parent()) holder->removeChild(overlay);
     };
