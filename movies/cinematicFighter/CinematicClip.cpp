@@ -198,7 +198,9 @@ kit::Step CinematicClip::HitTheWall(std::string hitId, bool withSparks, int wind
 
 kit::Step CinematicClip::EnableAction(bool on) {
     return [on] {
-        if (auto* ctrl = qarn::GameCtrl::I()) ctrl->actionEnable = on;
+        auto* ctrl = qarn::GameCtrl::I();
+        // Never on during a round's start or end: the engine's sequence holds the input then.
+        if (ctrl && !(on && ctrl->isRoundSequenceRunning())) ctrl->actionEnable = on;
     };
 }
 

@@ -27,7 +27,8 @@
 //   `HitHard` turned by -69..69 degrees is handed to the fight as "hit".
 // - `HitTheWall(hit, sparks, window)`: the wall-crash watch with the crack `wallCrack`
 //   (the opponent held on "击飞" meanwhile) and up to six sparks `xiao`.
-// - `EnableAction(on)`: the fight's action switch (both players' input and the clock).
+// - `EnableAction(on)`: the fight's action switch (both players' input and the clock);
+//   switching it on does nothing while a round's start or end sequence runs.
 // - `getControl(direction, mode)`: the own side's left or right key (mode 1 new, 2
 //   buffered, else held); false for any other direction or without an opponent.
 // - Watches run on every stage frame: `changeSpeed`, `skillInput` (`selectedDirect`:
