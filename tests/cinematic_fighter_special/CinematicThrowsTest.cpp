@@ -1,0 +1,154 @@
+// The cinematic fighter's throws, reflection and ground super through the engine: the
+// throw's turn of the opponent's clip and its cancel window, what the reflection does to
+// an opponent's projectile, and the ground super's three ends (kicks missed, final blow
+// missed, carry to the stage side) with what it leaves set.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "CinematicSpecialRig.h"
+#include "fighter/Bullet.h"
+#include "support/Shapes.h"
+
+namespace cinematic_special {
+
+namespace {
+
+// An opponent's projectile: a clip whose child "main" is its 30 x 30 hit box.
+struct Orb : rt::MovieClip {
+    RT_CLASS("cinematic_special::Orb")
+    Orb() : MovieClip(30) {
+        label(1, "loop_start");
+        place(1, 30, "main", [] { return testsupport::box(30, 30); }).at(-15, -15);
+    }
+};
+
+}  // namespace
+
+class CinematicThrowsTest : public CinematicSpecialRig {
+protected:
+    rt::MovieClipPtr opponentClip() const {
+        return std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc())->get("mc").as<rt::MovieClip>();
+    }
+    // The opponent fires an orb at `height` above its feet, flying 8 px a step its way.
+    qarn::BulletPtr opponentFires(double height) {
+        auto orb = std::make_shared<Orb>();
+        orb->name = "orb";
+        orb->y = -height;
+        opponentClip()->addChild(orb);
+        auto options = rt::make<rt::Object>();
+        options->set("x", 8);
+        opponentMachine().fire("orb", rt::Value(options));
+        frames(1);
+        for (const auto& s : ctrl()->gameState->getGameSprites())
+            if (auto b = std::dynamic_pointer_cast<qarn::Bullet>(s)) return b;
+        return nullptr;
+    }
+    // Runs frames with the opponent kept unhittable until the clip has passed
+    // `frameNumber` or left the super for standing.
+    bool untilUntouched(int frameNumber) {
+        return waitFor([&] {
+            opponent()->isAllowBeHit = false;
+            return frame() >= frameNumber || frame() < 1284;
+        }, 600);
+    }
+};
+
+// Throw A holds both sides' input until 1195 and shows the opponent's clip turned to 270
+// degrees from 1185 to 1194; from 1196 its follow-ups are open.
+TEST_F(CinematicThrowsTest, ThrowATurnsTheOpponentAndOpensItsCancels) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponentAt(70);
+    play("摔1");
+    ASSERT_TRUE(until(1170, 60));
+    EXPECT_FALSE(actionsOn());
+    ASSERT_TRUE(until(1185, 60));
+    EXPECT_EQ(opponentClip()->rotation, 270);
+    ASSERT_TRUE(until(1194, 60));
+    EXPECT_EQ(opponentClip()->rotation, 270);
+    ASSERT_TRUE(until(1195, 60));
+    EXPECT_EQ(opponentClip()->rotation, 0);
+    EXPECT_TRUE(actionsOn());
+    ASSERT_TRUE(until(1196, 60));
+    for (auto slot : {&qarn::FighterAction::attack, &qarn::FighterAction::skill1, &qarn::FighterAction::bisha})
+        EXPECT_TRUE(action().*slot);
+    ASSERT_TRUE(standing());
+    noScriptErrors();
+}
+
+// The reflection asks for no `defense` clip and ends with the zhao2 cool-down. Its push
+// meets an opponent's orb as any hit of the fighter does: the orb loses the push's power
+// in HP and stays the opponent's, flying on its way; nothing turns it back.
+TEST_F(CinematicThrowsTest, TheReflectionsPushLeavesAProjectileItsOwnerAndWay) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponentAt(300);
+    auto orb = opponentFires(70);
+    ASSERT_NE(orb, nullptr);
+    const int way = orb->direct();
+    EXPECT_EQ(way, opponent()->direct());
+    ASSERT_TRUE(waitFor([&] { return std::abs(orb->x() - me()->x()) < 170; }, 120));
+    play("reflection");
+    ASSERT_TRUE(waitFor([&] { return orb->hp < orb->hpMax || frame() > 1275; }, 60));
+    EXPECT_EQ(orb->hp, orb->hpMax - 1) << "the push's power, 1";
+    EXPECT_EQ(orb->owner(), opponent());
+    EXPECT_EQ(orb->team(), opponent()->team());
+    EXPECT_EQ(orb->direct(), way);
+    EXPECT_GT(orb->speed.x, 0) << "still flying along its own facing";
+    ASSERT_TRUE(standing());
+    EXPECT_EQ(attackersNamed("defense"), 0);
+    EXPECT_EQ(attackersNamed("Coolzhao2"), 1);
+    noScriptErrors();
+}
+
+// Kicks that leave the opponent standing end the super at 1342, before the clones.
+TEST_F(CinematicThrowsTest, TheGroundSuperEndsBeforeTheClonesWhenTheKicksDidNotHurt) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponentAt(200);
+    me()->qi = 300;
+    play("必杀");
+    ASSERT_TRUE(untilUntouched(1342));
+    ASSERT_TRUE(standing(60));
+    EXPECT_EQ(attackersNamed("clone1"), 0);
+    EXPECT_TRUE(actionsOn()) << "the return to standing switches input back on";
+    EXPECT_EQ(camera().offsetY, 0);
+    noScriptErrors();
+}
+
+// Kicks that hurt bring the 22 clones; a final blow that does not hurt ends at 1414
+// without the carry.
+TEST_F(CinematicThrowsTest, TheGroundSuperEndsAfterTheClonesWhenTheFinalBlowMisses) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponentAt(200);
+    play("必杀");
+    ASSERT_TRUE(until(1398));
+    EXPECT_GE(attackersNamed("clone1"), 1);
+    int clones = 0;
+    for (int n = 1; n <= 22; ++n) clones += attackersNamed("clone" + std::to_string(n));
+    EXPECT_EQ(clones, 22);
+    ASSERT_TRUE(untilUntouched(1404));
+    ASSERT_TRUE(standing(60));
+    EXPECT_EQ(attackersNamed("dashShade"), 0);
+    noScriptErrors();
+}
+
+// A final blow that hurts carries the opponent until it touches a stage side; the finish
+// then explodes and bounces it off the wall, and input comes back at 1500.
+TEST_F(CinematicThrowsTest, TheGroundSuperCarriesTheOpponentToTheSide) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponentAt(200);
+    play("必杀");
+    ASSERT_TRUE(waitFor([this] { return label() == "必杀loop"; }, 600));
+    EXPECT_FALSE(actionsOn());
+    ASSERT_TRUE(waitFor([this] { return label() == "必杀end"; }, 600));
+    EXPECT_TRUE(opponent()->getIsTouchSide());
+    EXPECT_GE(attackersNamed("dashShade"), 1);
+    ASSERT_TRUE(until(1489, 60));
+    EXPECT_EQ(spritesNamed("explosion").size(), 1u);
+    ASSERT_TRUE(standing(60));
+    EXPECT_TRUE(actionsOn());
+    EXPECT_EQ(camera().offsetY, 0) << "the super's offset is never put back";
+    noScriptErrors();
+}
+
+}  // namespace cinematic_special
