@@ -56,7 +56,7 @@ MoveArt superOpening(int kick1, int kick2, int strikeAt, const char* strikeId, i
     return {.poses = {{0, l.stance}, {4, l.raise}, {36, l.raise}, {kick1 - 2, l.windup}, {kick1, kicking()}, {kick1 + 4, l.stance},
                       {kick2 - 2, l.windup}, {kick2, l.thrust}, {kick2 + 5, l.air}, {strikeAt - 3, l.windup}, {strikeAt, l.strike},
                       {length - 2, l.stance}},
-            .strikes = {kick("bsatm", kick1, kick1 + 1), kick("bsatm", kick2, kick2 + 1), MoveSketch::tip(strikeId, strikeAt, strikeAt + 1, 90, 80)},
+            .strikes = {kick("bsatm", kick1, kick1 + 1), kick("bsatm", kick2, kick2 + 1), MoveSketch::body(strikeId, strikeAt, strikeAt + 1, 170, 150)},
             .marks = {slash(kick1, kick1 + 2, -20), slash(kick2, kick2 + 2, 10), slash(strikeAt, strikeAt + 3, 40)},
             .underMarks = {aura(2, 26, L::violet)}};
 }
@@ -158,7 +158,7 @@ MoveArt CinematicSpecialArt::tauntCounter() {
     const kit::SketchLook& l = look();
     return {.poses = {{0, l.stock.guard()}, {3, l.raise}, {27, l.windup}, {29, l.thrust}, {34, l.stance}, {44, l.windup},
                       {46, l.strike}, {60, l.stance}},
-            .strikes = {MoveSketch::tip("sbsatm", 29, 31, 100, 80), MoveSketch::tip("sbs2atm", 46, 48, 110, 90)},
+            .strikes = {MoveSketch::body("sbsatm", 29, 31, 160, 140), MoveSketch::body("sbs2atm", 46, 48, 170, 150)},
             .marks = {slash(29, 31, 0), {.kind = Mark::Kind::Blast, .from = 46, .to = 52, .x = 80, .y = -70, .size = 130, .color = L::cyan}},
             .underMarks = {aura(1, 20, L::violet)}};
 }

@@ -17,7 +17,7 @@ protected:
     // One taunt played to frame 1721 (its display and hurt action set).
     void taunt() {
         ASSERT_TRUE(standing());
-        play("上必杀");
+        ASSERT_TRUE(startAction("上必杀"));
         ASSERT_TRUE(until(1721, 60));
     }
 };
@@ -80,7 +80,7 @@ TEST_F(CinematicTauntTest, ATauntAtTheOpponentsXShowsNoDisplay) {
     const std::string before = shownDisplay();
     const int shown = attackersNamed(before);
     ASSERT_TRUE(standing());
-    play("上必杀");
+    ASSERT_TRUE(startAction("上必杀"));
     ASSERT_TRUE(until(1718, 60));
     opponent()->x(me()->x());
     ASSERT_TRUE(until(1721, 60));
@@ -97,7 +97,7 @@ TEST_F(CinematicTauntTest, ATauntAtTheOpponentsXShowsNoDisplay) {
 TEST_F(CinematicTauntTest, TheAirSuperEndsWhenTheKicksLeaveTheOpponentStanding) {
     ASSERT_NO_FATAL_FAILURE(fight());
     opponentAt(200);
-    play("空中必杀");
+    ASSERT_TRUE(startAction("空中必杀"));
     ASSERT_TRUE(until(1505, 60));
     EXPECT_EQ(camera().offsetY, 45);
     ASSERT_TRUE(waitFor([this] {
@@ -116,7 +116,7 @@ TEST_F(CinematicTauntTest, TheAirSuperEndsWhenTheKicksLeaveTheOpponentStanding) 
 TEST_F(CinematicTauntTest, TheAirSuperDivesToTheFloorWhenItsStrikeLands) {
     ASSERT_NO_FATAL_FAILURE(fight());
     opponentAt(200);
-    play("空中必杀");
+    ASSERT_TRUE(startAction("空中必杀"));
     ASSERT_TRUE(waitFor([this] { return label() == "空中必杀loop"; }, 600));
     EXPECT_NE(machine().getMoveTargetParam(), nullptr);
     ASSERT_TRUE(waitFor([this] { return label() == "空中必杀end"; }, 600));

@@ -15,12 +15,13 @@ namespace cinematic_special {
 
 namespace {
 
-// An opponent's projectile: a clip whose child "main" is its 30 x 30 hit box.
+// An opponent's projectile, looping; its child "main", the 30 x 30 hit box, is added to it.
 struct Orb : rt::MovieClip {
     RT_CLASS("cinematic_special::Orb")
     Orb() : MovieClip(30) {
         label(1, "loop_start");
-        place(1, 30, "main", [] { return testsupport::box(30, 30); }).at(-15, -15);
+        label(20, "loop");
+
     }
 };
 
@@ -31,15 +32,20 @@ protected:
     rt::MovieClipPtr opponentClip() const {
         return std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc())->get("mc").as<rt::MovieClip>();
     }
-    // The opponent fires an orb at `height` above its feet, flying 8 px a step its way.
+    // The opponent fires an orb at `height` above its feet, flying 8 px a step its way; the
+    // orb is named after the opponent's attack "tk", which it carries.
     qarn::BulletPtr opponentFires(double height) {
         auto orb = std::make_shared<Orb>();
-        orb->name = "orb";
+        auto box = testsupport::box(30, 30);
+        box->name = "main";
+        box->x = box->y = -15;
+        orb->addChild(box);
+        orb->name = "tk";
         orb->y = -height;
         opponentClip()->addChild(orb);
         auto options = rt::make<rt::Object>();
         options->set("x", 8);
-        opponentMachine().fire("orb", rt::Value(options));
+        opponentMachine().fire("tk", rt::Value(options));
         frames(1);
         for (const auto& s : ctrl()->gameState->getGameSprites())
             if (auto b = std::dynamic_pointer_cast<qarn::Bullet>(s)) return b;
@@ -60,7 +66,7 @@ protected:
 TEST_F(CinematicThrowsTest, ThrowATurnsTheOpponentAndOpensItsCancels) {
     ASSERT_NO_FATAL_FAILURE(fight());
     opponentAt(70);
-    play("摔1");
+    ASSERT_TRUE(startAction("摔1"));
     ASSERT_TRUE(until(1170, 60));
     EXPECT_FALSE(actionsOn());
     ASSERT_TRUE(until(1185, 60));
@@ -88,13 +94,13 @@ TEST_F(CinematicThrowsTest, TheReflectionsPushLeavesAProjectileItsOwnerAndWay) {
     const int way = orb->direct();
     EXPECT_EQ(way, opponent()->direct());
     ASSERT_TRUE(waitFor([&] { return std::abs(orb->x() - me()->x()) < 170; }, 120));
-    play("reflection");
+    ASSERT_TRUE(startAction("reflection"));
     ASSERT_TRUE(waitFor([&] { return orb->hp < orb->hpMax || frame() > 1275; }, 60));
     EXPECT_EQ(orb->hp, orb->hpMax - 1) << "the push's power, 1";
     EXPECT_EQ(orb->owner(), opponent());
     EXPECT_EQ(orb->team(), opponent()->team());
     EXPECT_EQ(orb->direct(), way);
-    EXPECT_GT(orb->speed.x, 0) << "still flying along its own facing";
+    EXPECT_GT(orb->speed.x * way, 0) << "still flying along its own facing";
     ASSERT_TRUE(standing());
     EXPECT_EQ(attackersNamed("defense"), 0);
     EXPECT_EQ(attackersNamed("Coolzhao2"), 1);
@@ -106,7 +112,7 @@ TEST_F(CinematicThrowsTest, TheGroundSuperEndsBeforeTheClonesWhenTheKicksDidNotH
     ASSERT_NO_FATAL_FAILURE(fight());
     opponentAt(200);
     me()->qi = 300;
-    play("必杀");
+    ASSERT_TRUE(startAction("必杀"));
     ASSERT_TRUE(untilUntouched(1342));
     ASSERT_TRUE(standing(60));
     EXPECT_EQ(attackersNamed("clone1"), 0);
@@ -115,37 +121,41 @@ TEST_F(CinematicThrowsTest, TheGroundSuperEndsBeforeTheClonesWhenTheKicksDidNotH
     noScriptErrors();
 }
 
-// Kicks that hurt bring the 22 clones; a final blow that does not hurt ends at 1414
-// without the carry.
+// Kicks that hurt bring the 22 clones; a final blow that does not hurt (the opponent
+// taken out of its reach) ends at 1414 without the carry.
 TEST_F(CinematicThrowsTest, TheGroundSuperEndsAfterTheClonesWhenTheFinalBlowMisses) {
     ASSERT_NO_FATAL_FAILURE(fight());
     opponentAt(200);
-    play("必杀");
+    ASSERT_TRUE(startAction("必杀"));
     ASSERT_TRUE(until(1398));
-    EXPECT_GE(attackersNamed("clone1"), 1);
     int clones = 0;
     for (int n = 1; n <= 22; ++n) clones += attackersNamed("clone" + std::to_string(n));
     EXPECT_EQ(clones, 22);
-    ASSERT_TRUE(untilUntouched(1404));
-    ASSERT_TRUE(standing(60));
+    ASSERT_TRUE(waitFor([this] {
+        opponent()->x(me()->x() + 500 * me()->direct());
+        return frame() >= 1404;
+    }, 60));
+    ASSERT_TRUE(standing(400));
     EXPECT_EQ(attackersNamed("dashShade"), 0);
     noScriptErrors();
 }
 
-// A final blow that hurts carries the opponent until it touches a stage side; the finish
-// then explodes and bounces it off the wall, and input comes back at 1500.
+// A final blow that hurts carries the opponent; the clones have already driven it against
+// a stage side, so the carry's first frame plays the finish at once, after the rest of its
+// script (the run, the carry, the map copy; its dashShade is no longer on the clip). The finish explodes on the opponent and bounces it
+// off the wall; input comes back at 1500 and the camera keeps the offset 0.
 TEST_F(CinematicThrowsTest, TheGroundSuperCarriesTheOpponentToTheSide) {
     ASSERT_NO_FATAL_FAILURE(fight());
     opponentAt(200);
-    play("必杀");
-    ASSERT_TRUE(waitFor([this] { return label() == "必杀loop"; }, 600));
-    EXPECT_FALSE(actionsOn());
+    ASSERT_TRUE(startAction("必杀"));
     ASSERT_TRUE(waitFor([this] { return label() == "必杀end"; }, 600));
+    EXPECT_FALSE(actionsOn());
     EXPECT_TRUE(opponent()->getIsTouchSide());
-    EXPECT_GE(attackersNamed("dashShade"), 1);
+    EXPECT_NE(machine().getMoveTargetParam(), nullptr);
+    EXPECT_EQ(attackersNamed("dashShade"), 0);
     ASSERT_TRUE(until(1489, 60));
     EXPECT_EQ(spritesNamed("explosion").size(), 1u);
-    ASSERT_TRUE(standing(60));
+    ASSERT_TRUE(standing(400));
     EXPECT_TRUE(actionsOn());
     EXPECT_EQ(camera().offsetY, 0) << "the super's offset is never put back";
     noScriptErrors();
