@@ -51,9 +51,11 @@ void CinematicClip::specialSupers() {
     };
     const auto zoomIn = [this, cameraOffset](double z) { return kit::seq(view.zoom(z), cameraOffset(45)); };
     const kit::Test targetNeutral = fighter.targetStateBetween(0, 0);
+    // The carry ends at a stage side; with no opponent left to carry it ends at once
+    // rather than running on with both sides' input held off.
     const kit::Test targetAtSide = [this] {
         auto target = opponent();
-        return target && target->getIsTouchSide();
+        return !target || target->getIsTouchSide();
     };
     // The opponent drifts without gravity, along its own facing, until a hit moves it.
     const kit::Step targetDrifts = [this] {

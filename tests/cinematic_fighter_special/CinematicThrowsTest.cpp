@@ -161,4 +161,20 @@ TEST_F(CinematicThrowsTest, TheGroundSuperCarriesTheOpponentToTheSide) {
     noScriptErrors();
 }
 
+// The carry runs the fighter and the opponent it holds forward at 80 px a step, adding a
+// dashShade every third frame, until the opponent touches a side; input comes back at
+// the finish's end.
+TEST_F(CinematicThrowsTest, TheSuperCarryRunsTheOpponentToTheSide) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    me()->x(300);
+    opponentAt(150);
+    ASSERT_TRUE(startAction("必杀loop"));
+    ASSERT_TRUE(waitFor([this] { return label() == "必杀end"; }, 600));
+    EXPECT_TRUE(opponent()->getIsTouchSide());
+    EXPECT_GE(attackersNamed("dashShade"), 2);
+    ASSERT_TRUE(standing(400));
+    EXPECT_TRUE(actionsOn());
+    noScriptErrors();
+}
+
 }  // namespace cinematic_special
