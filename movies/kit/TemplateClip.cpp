@@ -125,7 +125,7 @@ void TemplateClip::resetOnScreen(const NeutralReset& options) {
 
 std::shared_ptr<rt::Bitmap> TemplateClip::blurredMap(int blurX, int blurY) {
     auto* screen = dynamic_cast<qarn::GameState*>(fightScreen());
-    if (!screen) return nullptr;
+    if (!screen || !screen->getMap() || !screen->getMap()->mapLayer) return nullptr;
     view_ = screen->getMap()->mapLayer;
     blurBitmaps_.clear();
     return getBlurBitmap(blurX, blurY);

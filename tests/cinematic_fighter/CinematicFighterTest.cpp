@@ -164,4 +164,17 @@ TEST_F(CinematicFighterTest, TheNumberDisplaysLeaveTheFightOnTheirOwn) {
     for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
 }
 
+// The clip's direction input answers the own side's held keys, left or right only.
+TEST_F(CinematicFighterTest, GetControlAnswersTheOwnSidesLeftAndRightOnly) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    hold({"left"});
+    frames(2);
+    EXPECT_TRUE(clip()->call("getControl", {std::string("left"), 999}).toBool());
+    EXPECT_FALSE(clip()->call("getControl", {std::string("right"), 999}).toBool());
+    EXPECT_FALSE(clip()->call("getControl", {std::string("up"), 999}).toBool());
+    release();
+    frames(2);
+    EXPECT_FALSE(clip()->call("getControl", {std::string("left"), 999}).toBool());
+}
+
 }  // namespace
