@@ -111,6 +111,23 @@ TEST_F(CinematicTauntTest, TheAirSuperEndsWhenTheKicksLeaveTheOpponentStanding) 
     noScriptErrors();
 }
 
+// After the clones, a strike that does not hurt (the opponent put behind the fighter)
+// ends the air super at 1630, without the dive.
+TEST_F(CinematicTauntTest, TheAirSuperEndsWithoutTheDiveWhenItsStrikeMisses) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponentAt(200);
+    ASSERT_TRUE(startAction("空中必杀"));
+    ASSERT_TRUE(until(1612));
+    ASSERT_TRUE(waitFor([this] {
+        opponent()->x(me()->x() - 400 * me()->direct());
+        return frame() >= 1620;
+    }, 60));
+    ASSERT_TRUE(standing(400));
+    EXPECT_EQ(attackersNamed("dashShade"), 0);
+    EXPECT_TRUE(actionsOn());
+    noScriptErrors();
+}
+
 // A strike "kbs" that hurts dives with the opponent until the fighter touches the floor,
 // where the landing explodes on the opponent and gives input back.
 TEST_F(CinematicTauntTest, TheAirSuperDivesToTheFloorWhenItsStrikeLands) {

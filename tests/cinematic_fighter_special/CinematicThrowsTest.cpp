@@ -122,7 +122,7 @@ TEST_F(CinematicThrowsTest, TheGroundSuperEndsBeforeTheClonesWhenTheKicksDidNotH
 }
 
 // Kicks that hurt bring the 22 clones; a final blow that does not hurt (the opponent
-// taken out of its reach) ends at 1414 without the carry.
+// put behind the fighter) ends at 1414 without the carry.
 TEST_F(CinematicThrowsTest, TheGroundSuperEndsAfterTheClonesWhenTheFinalBlowMisses) {
     ASSERT_NO_FATAL_FAILURE(fight());
     opponentAt(200);
@@ -132,7 +132,7 @@ TEST_F(CinematicThrowsTest, TheGroundSuperEndsAfterTheClonesWhenTheFinalBlowMiss
     for (int n = 1; n <= 22; ++n) clones += attackersNamed("clone" + std::to_string(n));
     EXPECT_EQ(clones, 22);
     ASSERT_TRUE(waitFor([this] {
-        opponent()->x(me()->x() + 500 * me()->direct());
+        opponent()->x(me()->x() - 400 * me()->direct());
         return frame() >= 1404;
     }, 60));
     ASSERT_TRUE(standing(400));
