@@ -61,11 +61,11 @@ void CinematicClip::finisherMoves() {
         .at(1830, screen.show("blackLines", kit::make<BlackLines>))
         .at(1834, playVoice("ustk1", 1, 2))
         .at(1866, view.zoom(5))
-        .at(1867, view.zoom(7), screen.remove("blackLines"))
+        .at(1867, view.zoom(7), screen.removeIfShown("blackLines"))
         .at(1868, either(leftOfTarget, screen.show("ustkScene", kit::make<StrikeCutInOf<SceneSide::Left>>),
                          screen.show("ustkScene", kit::make<StrikeCutInOf<SceneSide::Right>>)))
         .at(1894, playVoiceAgain("ustk2"))
-        .at(1917, screen.remove("ustkScene"))
+        .at(1917, screen.removeIfShown("ustkScene"))
         .at(1918, screen.show("speedline4", [] { return rt::make<SpeedLines>(4); }), effect.endBisha(), view.hudShown(),
             machine.setSteelBody(true, true), effect.endGlow(), view.targetShown())
         .at(1919, machine.movePercent(-2, 0), machine.dampingPercent(0.1, 0), hitsUp(true), effect.startShake(2, 5),
@@ -76,7 +76,7 @@ void CinematicClip::finisherMoves() {
         .at(1989, effect.endShake())
         .at(1990, shines(1))
         .at(1991, shines(2))
-        .at(1992, screen.remove("speedline4"), HitTheWall("cbs"), shines(3))
+        .at(1992, screen.removeIfShown("speedline4"), HitTheWall("cbs"), shines(3))
         .at(1993, screenOf.finishSoundCleared(),
             when(knockedOut, effect.bisha(true),
                  either(leftOfTarget, screen.show("desFin", kit::make<DestructiveFinishOf<SceneSide::Left>>),
@@ -86,7 +86,7 @@ void CinematicClip::finisherMoves() {
         .at(2007, when(alive, screenOf.holding(false), EnableAction(true), machine.idle()))
         .at(2049, shines(1))
         .at(2050, shines(2))
-        .at(2051, effect.endBisha(), screen.remove("desFin"), shines(3))
+        .at(2051, effect.endBisha(), screen.removeIfShown("desFin"), shines(3))
         .at(2052, shines(4))
         .at(2054, screenOf.holding(false), EnableAction(true), machine.idle());
 }
@@ -96,7 +96,7 @@ kit::Step CinematicClip::finisherCutShort() {
     std::vector<Step> giveBack{screenOf.holding(false), view.targetShown(), view.hudShown(), view.stageShown(),
                                screenOf.targetTilt(0), removeAllEnemyAttacker.stop()};
     for (const char* overlay : {"blackLines", "ustkScene", "speedline4", "desFin", "fallScene", "megaScene", "draFin"})
-        giveBack.push_back(screen.remove(overlay));
+        giveBack.push_back(screen.removeIfShown(overlay));
     return when(screenOf.held(), seq(std::move(giveBack)));
 }
 

@@ -81,11 +81,11 @@ void CinematicClip::secondFinisherMoves() {
         .at(3286, effect.shake(0, 6))
         .at(3288, effect.shake(0, 4))
         .at(3290, effect.shake(0, 2))
-        .at(3318, screen.remove("fallScene"))
+        .at(3318, screen.removeIfShown("fallScene"))
         .at(3319, playVoice("megaQuote1", 1, 2), effect.startShake(0, 3))
         .at(3343, either(screenOf.ownLeftOfTarget(), screen.show("megaScene", kit::make<MegaSceneOf<SceneSide::Left>>),
                          screen.show("megaScene", kit::make<MegaSceneOf<SceneSide::Right>>)))
-        .at(3372, screen.remove("megaScene"), playVoiceAgain("megaQuote2"), effect.shake(0, 8))
+        .at(3372, screen.removeIfShown("megaScene"), playVoiceAgain("megaQuote2"), effect.shake(0, 8))
         .at(3391, view.zoom(1.5), view.targetHidden())
         .at(3397, effect.shake(0, 8), shines(3))
         .at(3399, view.focusSelf(1))
@@ -94,7 +94,7 @@ void CinematicClip::secondFinisherMoves() {
         .at(3418, screen.show("draFin", kit::make<DragonFinish>))
         .at(3579, shines(1))
         .at(3580, shines(2))
-        .at(3581, screen.remove("draFin"), shines(4))
+        .at(3581, screen.removeIfShown("draFin"), shines(4))
         .at(3582, screenOf.holding(false), removeAllEnemyAttacker.stop(), screenOf.ownAt(0.3), screenOf.targetTilt(0), view.stageShown(),
             view.targetShown(), effect.endShake(), effect.endBisha(), screenOf.cameraOffsetX(0), view.hudShown())
         .at(3602, EnableAction(true), machine.idle());

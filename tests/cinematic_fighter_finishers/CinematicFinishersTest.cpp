@@ -100,6 +100,26 @@ TEST_F(CinematicFinishersTest, TheFirstFinisherTakesTheScreenAndGivesItBack) {
     noScriptErrors();
 }
 
+// A hit before the super screen cuts the ultimate short: back on its feet the fighter
+// gives back the input and shows the opponent it had hidden.
+TEST_F(CinematicFinishersTest, AFirstFinisherCutShortGivesBackWhatItTook) {
+    ASSERT_NO_FATAL_FAILURE(fightCinematic());
+    opponentAt(120);
+    me()->qi = 300;
+    press({"down", "superSkill"});
+    ASSERT_TRUE(waitFor([&] { return frame() >= 1821; }, 6)) << "the ultimate from its slot";
+    ASSERT_FALSE(opponentShown());
+    ASSERT_TRUE(hitOnce("k1", 10));
+    EXPECT_FALSE(superScreenOpen()) << "hit before the super screen";
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 300));
+    frames(2);
+    EXPECT_TRUE(opponentShown());
+    EXPECT_TRUE(actionsOn());
+    EXPECT_TRUE(hudShown());
+    EXPECT_TRUE(stageShown());
+    noScriptErrors();
+}
+
 // The cut-in is drawn for the side the fighter stands on.
 TEST_F(CinematicFinishersTest, TheCutInFollowsTheFightersSide) {
     ASSERT_NO_FATAL_FAILURE(fightCinematic());
@@ -258,6 +278,26 @@ TEST_F(CinematicFinishersTest, TheLargeBeamEndsOutOfGaugeAtAnExactZero) {
     ASSERT_TRUE(until(937, 60));
     EXPECT_EQ(me()->qi, 0) << "928, 930, 932, 934 and 936 spent one each";
     ASSERT_TRUE(waitFor([&] { return label() == "招vorn2end2"; }, 9)) << "frame 938 ends the charge";
+    noScriptErrors();
+}
+
+// The large beam's growing ray reaching the opponent on its third frame holds it from
+// "spot3", carried in the beam with the input off, until the burst at the opponent; the
+// input comes back at 965 and the counter is 0 at the end.
+TEST_F(CinematicFinishersTest, ABeamThatHitsHoldsTheOpponentUntilItsBurst) {
+    ASSERT_NO_FATAL_FAILURE(fightCinematic());
+    opponentAt(300);
+    me()->qi = 300;
+    ASSERT_TRUE(startAction("招vorn2"));
+    ASSERT_TRUE(waitFor([&] { return label().starts_with("spot"); }, 120)) << "the beam hits";
+    EXPECT_EQ(label(), "spot3");
+    ASSERT_TRUE(until(1030, 60));
+    EXPECT_FALSE(actionsOn()) << "held in the beam";
+    EXPECT_NEAR(opponent()->x(), me()->x() + 220, 30) << "carried at the hold point";
+    ASSERT_TRUE(waitFor([&] { return attackersNamed("expl") > 0; }, 200)) << "the burst";
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 200));
+    EXPECT_TRUE(actionsOn());
+    EXPECT_EQ(clipField("countBeam"), 0);
     noScriptErrors();
 }
 
