@@ -1,0 +1,26 @@
+#pragma once
+// The cinematic fighter's movie: its root, its character clip, the clips the clip makes by
+// class (the hit spark `HitHard`, the wall symbol `Wall`, the backdrop
+// `hiddenBackground`, the wall crash `wallCrack`, the wall impact `wallImpact`, the spark
+// `xiao`), its voices (the hurt voice `hurt2`, the voice families of the moves, the intro
+// lines) and what the special and finisher files register (`cinematicSymbolsB`,
+// `cinematicSymbolsC`).
+#include "ContentMovie.h"
+
+namespace cinematicFighter {
+
+class CinematicFighterMovie : public kit::ContentMovie {
+public:
+    CinematicFighterMovie();
+
+    // For the registering functions of the move files.
+    using rt::Movie::symbol;
+    using kit::ContentMovie::face;
+    using kit::ContentMovie::voice;
+};
+
+// The symbols the special moves' and the finishers' files add, each defined in its file.
+void cinematicSymbolsB(CinematicFighterMovie& movie);
+void cinematicSymbolsC(CinematicFighterMovie& movie);
+
+}  // namespace cinematicFighter

@@ -1,0 +1,7 @@
+#include "CinematicClip.h"
+
+namespace cinematicFighter {
+
+void CinematicClip::specialMoves() {}
+
+}  // namespace cinematicFighter

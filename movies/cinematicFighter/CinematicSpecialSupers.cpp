@@ -1,0 +1,7 @@
+#include "CinematicClip.h"
+
+namespace cinematicFighter {
+
+void CinematicClip::specialSupers() {}
+
+}  // namespace cinematicFighter

@@ -1,0 +1,7 @@
+#include "CinematicFighterMovie.h"
+
+namespace cinematicFighter {
+
+void cinematicSymbolsB(CinematicFighterMovie&) {}
+
+}  // namespace cinematicFighter
