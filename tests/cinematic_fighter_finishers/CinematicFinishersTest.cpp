@@ -22,7 +22,8 @@ namespace {
 class CinematicFinishersTest : public testsupport::MovieRig {
 protected:
     void fightCinematic() {
-        ASSERT_NO_FATAL_FAILURE(fight("cinematicFighter", "", {}, "plainFighter"));
+        ASSERT_NO_FATAL_FAILURE(
+            fight("cinematicFighter", "", {{"cinematicFighter", "assets/fighter/cinematicFighter.movie", 1}}, "plainFighter"));
         runtime.stage()->addChild(screen);  // on show, as in the game: overlays laid on it play
     }
     // The opponent `gap` ahead, facing the fighter.
