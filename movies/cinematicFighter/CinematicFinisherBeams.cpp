@@ -34,10 +34,13 @@ void beam(kit::MoveArt& art, const char* id, Frames span, double reach, double w
         art.strikes.push_back(Strike{id, f, f, r, width, kit::Figure::Joint::HandFront, r / 2, 0});
     }
     const double full = grow > 0 ? reach + grow * (span.second - span.first) : reach;
-    art.marks.push_back(Mark{.kind = Mark::Kind::Bolt, .from = span.first, .to = span.second, .x = 40, .y = -70, .size = width / 2,
-                             .color = CinematicLook::cyan, .toX = 40 + full, .toY = -70});
-    art.marks.push_back(
-        Mark{.kind = Mark::Kind::Orb, .from = span.first, .to = span.second, .x = 40, .y = -70, .size = width, .color = CinematicLook::violet});
+    // Drawn from the front hand of the firing pose.
+    const double handX = 64;
+    const double handY = -88;
+    art.marks.push_back(Mark{.kind = Mark::Kind::Bolt, .from = span.first, .to = span.second, .x = handX, .y = handY,
+                             .size = width / 2, .color = CinematicLook::cyan, .toX = handX + full, .toY = handY});
+    art.marks.push_back(Mark{.kind = Mark::Kind::Orb, .from = span.first, .to = span.second, .x = handX, .y = handY,
+                             .size = width / 2, .color = CinematicLook::violet, .toX = handX + full, .toY = handY});
 }
 
 // Gathering in the raised pose with an aura round the fighter, then firing from `fire` on.

@@ -244,6 +244,21 @@ TEST_F(CinematicFinishersTest, TheSmallBeamWithoutARepressFiresOnce) {
     noScriptErrors();
 }
 
+// An opponent touching the checker near the fighter while the small beam fires gets the
+// burst at once, at the opponent, and the move ends in neutral through its ending.
+TEST_F(CinematicFinishersTest, AnOpponentAtTheFightersSideGetsTheBurstAtOnce) {
+    ASSERT_NO_FATAL_FAILURE(fightCinematic());
+    opponentAt(40);
+    ASSERT_TRUE(startAction("招vorn1"));
+    ASSERT_TRUE(waitFor([&] { return label() == "招vorn1-3"; }, 120));
+    EXPECT_LT(clipField("countBeam"), 2);
+    ASSERT_TRUE(waitFor([&] { return attackersNamed("expl") > 0; }, 12)) << "the burst";
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 120));
+    EXPECT_TRUE(actionsOn());
+    EXPECT_EQ(clipField("countBeam"), 0);
+    noScriptErrors();
+}
+
 // Each re-press of zhao1 in the window 860 to 862 adds a charge step; the fourth step
 // plays the large beam.
 TEST_F(CinematicFinishersTest, ThreeRepressesTurnTheSmallBeamIntoTheLargeOne) {
