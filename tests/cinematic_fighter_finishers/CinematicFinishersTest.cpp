@@ -209,6 +209,32 @@ TEST_F(CinematicFinishersTest, TheSecondFinisherHidesTheFightAndPutsItBack) {
     noScriptErrors();
 }
 
+// A hit that cuts the second finisher short while the stage is hidden: back on its feet
+// the fighter shows the stage, the HUD and the opponent again, turns the opponent's clip
+// upright and takes down its scene.
+TEST_F(CinematicFinishersTest, ASecondFinisherCutShortPutsTheFightBack) {
+    ASSERT_NO_FATAL_FAILURE(fightCinematic());
+    opponentAt(100);
+    me()->qi = 300;
+    clip()->set("countHiddenBisha", 3);
+    press({"down", "superSkill"});
+    ASSERT_TRUE(waitFor([&] { return frame() >= 3007; }, 6));
+    ASSERT_TRUE(until(3283, 900));
+    ASSERT_FALSE(stageShown());
+    ASSERT_TRUE(overlay("fallScene"));
+    ASSERT_TRUE(hitOnce("k1", 10));
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 300));
+    frames(2);
+    EXPECT_TRUE(stageShown());
+    EXPECT_TRUE(hudShown());
+    EXPECT_TRUE(opponentShown());
+    EXPECT_TRUE(actionsOn());
+    EXPECT_EQ(opponentClip()->rotation, 0);
+    EXPECT_FALSE(overlay("fallScene"));
+    EXPECT_FALSE(clip()->get("finisherHold").toBool());
+    noScriptErrors();
+}
+
 // A grab that misses ends the second finisher at 3027 before anything was hidden.
 TEST_F(CinematicFinishersTest, AMissedGrabEndsTheSecondFinisherBeforeAnythingIsHidden) {
     ASSERT_NO_FATAL_FAILURE(fightCinematic());
