@@ -2,17 +2,21 @@
 // the rush's zhao1 window and charged a step a re-press, and the large beam its fourth
 // step turns into, which drains qi while it charges, lets the player side-step or
 // teleport past the opponent and holds a hit opponent in the beam until its burst.
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "CinematicClip.h"
-#include "CinematicLook.h"
 #include "CinematicEffects.h"
+#include "CinematicLook.h"
 #include "fighter/FighterMain.h"
 #include "rt/Sprite.h"
 
 namespace cinematicFighter {
 
 using kit::either;
+using kit::Mark;
 using kit::seq;
 using kit::Slot;
 using kit::Step;
@@ -20,7 +24,6 @@ using kit::Strike;
 using kit::Test;
 using kit::unless;
 using kit::when;
-using kit::Mark;
 
 namespace {
 
@@ -70,7 +73,7 @@ void CinematicClip::beamMoves() {
     const kit::SketchLook look = CinematicLook::look();
     const kit::Launch still{.gravity = false};
     const kit::Launch onTarget{.x = kit::atTarget(), .y = kit::atTarget(), .gravity = false};
-    const auto E = [](const char* name) -> const kit::Child& { return CinematicEffects::clip(name); };
+    const auto E = [](const char* effectName) -> const kit::Child& { return CinematicEffects::clip(effectName); };
     const Test qiGone = [this] {
         auto self = own();
         return self && self->qi == 0;

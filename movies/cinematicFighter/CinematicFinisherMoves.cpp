@@ -3,24 +3,27 @@
 // cut-in with a two-part voice line while only this fighter moves, then a rush in super
 // armour whose last hits can crash the opponent into a wall and, when it has knocked the
 // opponent out, the destructive finish.
+#include <vector>
+
 #include "BlackLines.h"
 #include "CinematicClip.h"
+#include "CinematicEffects.h"
 #include "CinematicLook.h"
 #include "DestructiveFinish.h"
-#include "CinematicEffects.h"
 #include "FinisherScreen.h"
 #include "SpeedLines.h"
 #include "StrikeCutIn.h"
+#include "rt/Sound.h"
 
 namespace cinematicFighter {
 
 using kit::either;
+using kit::Mark;
 using kit::seq;
 using kit::Step;
+using kit::Strike;
 using kit::Test;
 using kit::when;
-using kit::Mark;
-using kit::Strike;
 
 namespace {
 
@@ -42,7 +45,7 @@ kit::MoveArt ultimateArt(const kit::SketchLook& look) {
 }  // namespace
 
 void CinematicClip::finisherMoves() {
-    const auto E = [](const char* name) -> const kit::Child& { return CinematicEffects::clip(name); };
+    const auto E = [](const char* effectName) -> const kit::Child& { return CinematicEffects::clip(effectName); };
     const kit::SketchLook look = CinematicLook::look();
     const kit::Launch still{.gravity = false};
     const FinisherScreen screenOf{*this};
@@ -50,6 +53,13 @@ void CinematicClip::finisherMoves() {
     const Test alive = [knockedOut] { return !knockedOut(); };
     const Test leftOfTarget = screenOf.ownLeftOfTarget();
     const auto shines = [this](int n) { return seq(std::vector<Step>(n, effect.shine())); };
+    // The destructive finish's sound, kept in `finSnd` while it plays.
+    const Step finishSound = [this] {
+        auto played = sound("desFinSnd");
+        set("finSnd", rt::Value(played));
+        played->play();
+    };
+    const Step finishSoundCleared = [this] { set("finSnd", rt::Value()); };
 
     move("超必杀", 1821, ultimateArt(look))
         .at(1821, either(countHiddenBisha.is(3), seq(countHiddenBisha.set(0), machine.gotoAndPlay("超必杀2")),
@@ -77,11 +87,11 @@ void CinematicClip::finisherMoves() {
         .at(1990, shines(1))
         .at(1991, shines(2))
         .at(1992, screen.removeIfShown("speedline4"), HitTheWall("cbs"), shines(3))
-        .at(1993, screenOf.finishSoundCleared(),
+        .at(1993, finishSoundCleared,
             when(knockedOut, effect.bisha(true),
                  either(leftOfTarget, screen.show("desFin", kit::make<DestructiveFinishOf<SceneSide::Left>>),
                         screen.show("desFin", kit::make<DestructiveFinishOf<SceneSide::Right>>)),
-                 screenOf.finishSound()),
+                 finishSound),
             shines(4), when(alive, HitTheWall("cbs1")))
         .at(2007, when(alive, screenOf.holding(false), EnableAction(true), machine.idle()))
         .at(2049, shines(1))

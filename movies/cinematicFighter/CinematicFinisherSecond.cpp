@@ -3,11 +3,13 @@
 // it has connected (guarded or not), hides the stage and the HUD, carries the opponent
 // through a long run of shakes, turns and full-screen scenes with a two-part quote, and
 // puts the stage, the HUD, the opponent and the camera back at its end.
+#include <vector>
+
 #include "CinematicClip.h"
+#include "CinematicEffects.h"
 #include "CinematicLook.h"
 #include "DragonFinish.h"
 #include "FallScene.h"
-#include "CinematicEffects.h"
 #include "FinisherScreen.h"
 #include "HiddenBackground.h"
 #include "MegaScene.h"
@@ -16,9 +18,9 @@
 namespace cinematicFighter {
 
 using kit::either;
+using kit::Mark;
 using kit::seq;
 using kit::Step;
-using kit::Mark;
 using kit::Strike;
 
 namespace {
@@ -39,7 +41,7 @@ kit::MoveArt secondArt(const kit::SketchLook& look) {
 }  // namespace
 
 void CinematicClip::secondFinisherMoves() {
-    const auto E = [](const char* name) -> const kit::Child& { return CinematicEffects::clip(name); };
+    const auto E = [](const char* effectName) -> const kit::Child& { return CinematicEffects::clip(effectName); };
     const kit::SketchLook look = CinematicLook::look();
     const kit::Launch still{.gravity = false};
     const FinisherScreen screenOf{*this};

@@ -1,9 +1,8 @@
 #pragma once
 // The ultimates' steps on what lies beyond the fighter's controllers: the two sprites'
-// places, the opponent's knock-out, its tilt and gravity, the camera's offset, the
-// destructive finish's sound (kept in the clip's field `finSnd`), the side the fighter
-// stood on as the grab began (the clip's field `isLeft`) and the taunt's count display
-// (named in the clip's field `atkerName`), and whether a finisher holds the screen.
+// places, the opponent's knock-out, its tilt and gravity, the camera's offset, the side
+// the fighter stood on as the grab began (the clip's field `isLeft`), the taunt's count
+// display (named in the clip's field `atkerName`) and whether a finisher holds the screen.
 //
 // The own sprite is the opponent's current target; every step and test finds nothing to
 // act on without an opponent and then does nothing (a test answers false). A step that
@@ -11,22 +10,20 @@
 //
 //   const FinisherScreen screenOf{*this};
 //   at(3582, screenOf.ownAt(0.3), screenOf.targetTilt(0), screenOf.cameraOffsetX(0));
-#include <memory>
-
 #include "Step.h"
-#include "rt/MovieClip.h"
 
 namespace qarn {
-class FighterMain;
 class GameState;
 }  // namespace qarn
 
 namespace cinematicFighter {
 
+class CinematicClip;
+
 class FinisherScreen {
 public:
     // `clip`: the character clip, which the steps keep (they outlive this helper).
-    explicit FinisherScreen(rt::MovieClip& clip) : clip_(&clip) {}
+    explicit FinisherScreen(CinematicClip& clip) : clip_(&clip) {}
 
     // The opponent's HP is exactly 0.
     kit::Test targetKnockedOut() const;
@@ -35,9 +32,6 @@ public:
     // `isLeft` noted from where the sprites stand now, and read back.
     kit::Step sideNoted() const;
     kit::Test leftNoted() const;
-    // The sound `desFinSnd` of the movie made, kept in `finSnd` and played; `finSnd` cleared.
-    kit::Step finishSound() const;
-    kit::Step finishSoundCleared() const;
     // The own sprite on the stage's bottom at `share` of its right bound.
     kit::Step ownAt(double share) const;
     // The opponent's character clip (its root's `mc`) turned to `degrees`.
@@ -52,12 +46,11 @@ public:
     kit::Step holding(bool on) const;
     kit::Test held() const;
 
-    static std::shared_ptr<qarn::FighterMain> opponentOf(const rt::MovieClip& clip);
-    static std::shared_ptr<qarn::FighterMain> ownOf(const rt::MovieClip& clip);
-    static qarn::GameState* fightScreenOf(const rt::MovieClip& clip);
-
 private:
-    rt::MovieClip* clip_;
+    // The fight screen four display parents up, or none.
+    static qarn::GameState* fightScreenOf(const CinematicClip& clip);
+
+    CinematicClip* clip_;
 };
 
 }  // namespace cinematicFighter
