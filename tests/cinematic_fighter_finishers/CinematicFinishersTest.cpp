@@ -270,6 +270,26 @@ TEST_F(CinematicFinishersTest, TheSmallBeamWithoutARepressFiresOnce) {
     noScriptErrors();
 }
 
+// The small beam reaching the opponent: its hurt turns the input off at 865, the hold
+// "招vorn1-2" follows at 875 and its burst at 918; the ending gives the input back and
+// the move ends in neutral with the counter at 0.
+TEST_F(CinematicFinishersTest, ASmallBeamThatHitsHoldsTheOpponentAndBursts) {
+    ASSERT_NO_FATAL_FAILURE(fightCinematic());
+    opponentAt(200);
+    const double hp = opponent()->hp;
+    ASSERT_TRUE(startAction("招vorn1"));
+    ASSERT_TRUE(until(866, 120));
+    EXPECT_LT(opponent()->hp, hp) << "the beam hit";
+    EXPECT_FALSE(actionsOn());
+    ASSERT_TRUE(waitFor([&] { return label() == "招vorn1-2"; }, 30));
+    ASSERT_TRUE(waitFor([&] { return label() == "招vorn1-3"; }, 120));
+    ASSERT_TRUE(waitFor([&] { return attackersNamed("expl") > 0; }, 12)) << "the burst at the opponent";
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 120));
+    EXPECT_TRUE(actionsOn());
+    EXPECT_EQ(clipField("countBeam"), 0);
+    noScriptErrors();
+}
+
 // An opponent touching the checker near the fighter while the small beam fires gets the
 // burst at once, at the opponent, and the move ends in neutral through its ending.
 TEST_F(CinematicFinishersTest, AnOpponentAtTheFightersSideGetsTheBurstAtOnce) {
