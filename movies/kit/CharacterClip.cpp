@@ -53,9 +53,10 @@ CharacterClip::Move& CharacterClip::Move::held() {
 CharacterClip::Move& CharacterClip::move(std::string label, int from, MoveArt drawing) {
     if (from < 1 || from > totalFrames())
         throw rt::ScriptError("frame table: move " + label + " starts outside 1.." + std::to_string(totalFrames()));
-    if (!moves_.empty() && from <= moves_.back().from_)
-        throw rt::ScriptError("frame table: move " + label + " on frame " + std::to_string(from) +
-                              " does not follow move " + moves_.back().label_);
+    for (const Move& m : moves_)
+        if (m.from_ == from)
+            throw rt::ScriptError("frame table: move " + label + " on frame " + std::to_string(from) + " starts where move " +
+                                  m.label_ + " does");
     this->label(from, label);
     auto& m = moves_.emplace_back(Move(*this, std::move(label), from, std::move(drawing)));
     // The move's hit boxes, struck from the finished pose when they are first shown.
@@ -77,15 +78,24 @@ void CharacterClip::rangeBoxes(std::vector<std::pair<std::string, rt::Rectangle>
     place(1, totalFrames(), MovieContract::AI_MAIN, [ranges = std::move(ranges)] { return std::make_shared<RangeBoxes>(ranges); });
 }
 
-int CharacterClip::endOf(size_t index) const {
-    return index + 1 < moves_.size() ? moves_[index + 1].from_ - 1 : totalFrames();
+std::vector<const CharacterClip::Move*> CharacterClip::inOrder() const {
+    std::vector<const Move*> out;
+    for (const Move& m : moves_) out.push_back(&m);
+    std::sort(out.begin(), out.end(), [](const Move* a, const Move* b) { return a->from_ < b->from_; });
+    return out;
+}
+
+int CharacterClip::endOf(const std::vector<const Move*>& moves, size_t index) const {
+    return index + 1 < moves.size() ? moves[index + 1]->from_ - 1 : totalFrames();
 }
 
 void CharacterClip::layOut() {
     if (laidOut_) return;
     laidOut_ = true;
     PoseTrack track;
-    for (const auto& m : moves_) {
+    const auto moves = inOrder();
+    for (const Move* each : moves) {
+        const Move& m = *each;
         for (const auto& [f, pose] : m.art_.poses) track.key(m.from_ + f, pose);
         for (Mark mark : m.art_.marks) {
             mark.from += m.from_;
@@ -100,12 +110,12 @@ void CharacterClip::layOut() {
     }
     const int own = art.actor(figure_, track, 1);
     // A dressed move shows its form's figure, in the same poses, in place of the clip's.
-    for (size_t i = 0; i < moves_.size(); ++i) {
-        const Move& m = moves_[i];
+    for (size_t i = 0; i < moves.size(); ++i) {
+        const Move& m = *moves[i];
         for (const auto& [look, isFormLabel] : dresses_) {
             if (!isFormLabel(m.label_)) continue;
-            art.actor(look, track, m.from_, endOf(i));
-            art.hide(own, m.from_, endOf(i));
+            art.actor(look, track, m.from_, endOf(moves, i));
+            art.hide(own, m.from_, endOf(moves, i));
             break;
         }
     }
@@ -122,10 +132,11 @@ std::vector<std::string> CharacterClip::timelineProblems() const {
     std::vector<std::string> out = DrawnClip::timelineProblems();
     for (auto label : MovieContract::characterLabels())
         if (!hasLabel(label)) out.push_back("engine label " + std::string(label) + " is missing");
-    if (moves_.empty() || moves_.front().from_ != 1) out.push_back("frame 1 is in no move");
-    for (size_t i = 0; i < moves_.size(); ++i) {
-        const Move& m = moves_[i];
-        const int end = endOf(i);
+    const auto moves = inOrder();
+    if (moves.empty() || moves.front()->from_ != 1) out.push_back("frame 1 is in no move");
+    for (size_t i = 0; i < moves.size(); ++i) {
+        const Move& m = *moves[i];
+        const int end = endOf(moves, i);
         for (int f : m.rows_)
             if (f < m.from_ || f > end) out.push_back("row " + std::to_string(f) + " lies outside move " + m.label_);
         if (m.held_ || heldByEngine(m.label_)) continue;
@@ -135,7 +146,7 @@ std::vector<std::string> CharacterClip::timelineProblems() const {
             int f = start;
             while (f <= end && !endsOn(f)) ++f;
             if (f <= end) continue;
-            out.push_back(i + 1 < moves_.size() ? label + " runs on into " + moves_[i + 1].label_
+            out.push_back(i + 1 < moves.size() ? label + " runs on into " + moves[i + 1]->label_
                                                 : label + " runs off the end of the timeline");
         }
     }

@@ -127,7 +127,8 @@ public:
     };
 
 protected:
-    // Declares the move `label` from frame `from` (after the previous move's first frame).
+    // Declares the move `label` from frame `from` (no other move may start there; moves may
+    // be declared in any order, so several files can each write a stretch of the timeline).
     Move& move(std::string label, int from, MoveArt drawing = {});
 
     // The root, typed; rt::ScriptError while the clip is not on a root of that class.
@@ -153,8 +154,10 @@ protected:
     const EffectCalls effect;
 
 private:
-    // The last frame of the move at `index`.
-    int endOf(size_t index) const;
+    // The moves by first frame (they may be declared in any order), and the last frame of
+    // the one at `index` of that order.
+    std::vector<const Move*> inOrder() const;
+    int endOf(const std::vector<const Move*>& moves, size_t index) const;
     // Poses the figure from the moves' art, once the table is written (on first use).
     void layOut();
 

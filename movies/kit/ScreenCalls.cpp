@@ -105,4 +105,12 @@ Step ScreenCalls::remove(std::string name) const {
     };
 }
 
+Step ScreenCalls::removeIfShown(std::string name) const {
+    return [this, name = std::move(name)] {
+        auto overlay = std::dynamic_pointer_cast<rt::DisplayObject>(clip_.get(name).toObject());
+        if (!overlay) return;
+        if (auto holder = overlay->parent()) holder->removeChild(overlay);
+    };
+}
+
 }  // namespace kit

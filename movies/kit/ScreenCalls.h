@@ -53,6 +53,9 @@ public:
     Step send(std::string name, std::string label) const;
     // The overlay kept under `name` taken off whatever holds it (nothing when it stands nowhere).
     Step remove(std::string name) const;
+    // The same, and nothing either when no overlay was ever kept under `name` (where
+    // `remove` fails the frame's script).
+    Step removeIfShown(std::string name) const;
 
 private:
     // A new overlay from `make`, named and kept; its first frame runs once it is placed.

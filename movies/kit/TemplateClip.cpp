@@ -123,6 +123,14 @@ void TemplateClip::resetOnScreen(const NeutralReset& options) {
     effect.endBisha()();
 }
 
+std::shared_ptr<rt::Bitmap> TemplateClip::blurredMap(int blurX, int blurY) {
+    auto* screen = dynamic_cast<qarn::GameState*>(fightScreen());
+    if (!screen || !screen->getMap() || !screen->getMap()->mapLayer) return nullptr;
+    view_ = screen->getMap()->mapLayer;
+    blurBitmaps_.clear();
+    return getBlurBitmap(blurX, blurY);
+}
+
 rt::DisplayObjectContainer* TemplateClip::fightScreen() const {
     const rt::DisplayObject* up = this;
     for (int i = 0; i < 4 && up; ++i) up = up->parent().get();

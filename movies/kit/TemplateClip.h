@@ -76,6 +76,10 @@ protected:
     // turned it toward a held direction), and the step that turns it back.
     Test turnedFromFace() const;
     Step faceBack() const;
+    // The stage's map layer found afresh, the cache emptied and the picture blurred by
+    // (blurX, blurY) made; none off a fight screen or without a map layer. For a clip with
+    // a reset of its own.
+    std::shared_ptr<rt::Bitmap> blurredMap(int blurX, int blurY);
     // A buff of the fighter's own sprite by its buff controller's operation of that name
     // ("defenseUp", "attackUp", "speedUp" ...): `value` for `seconds`.
     Step ownBuff(std::string buff, double value, double seconds) const;

@@ -60,6 +60,8 @@ void TimeStopClip::hold() {
     if (!opponent) throw rt::ScriptError("time stop: no opponent");
     if (auto own = std::dynamic_pointer_cast<qarn::BaseGameSprite>(opponent->getCurrentTarget())) own->isAllowBeHit = false;
     auto& machine = *opponent->getCtrler()->getMcCtrl();
+    if (options_.gravityOffInHurt) machine.isApplyG(false);
+    if (options_.guardToNeutral && opponent->actionState == 20) machine.idle();
     auto clip = std::dynamic_pointer_cast<rt::MovieClip>(attacker.ownerFighter.targetClip.resolve());
     if (clip && !hurt_()) {
         machine.gotoAndStop(rt::Value(clip->currentFrame()));

@@ -24,6 +24,7 @@
 //   TimeStopClip({.holdClock = true})                                     // the round clock held
 //   TimeStopClip({.deferDamage = true})                                   // damage taken at the release
 //   TimeStopClip({.crossesMap = false, .endsOpponentSuper = false, .clearsAirSteer = true})
+//   TimeStopClip({.guardToNeutral = true, .gravityOffInHurt = true})     // a guard let go, no gravity while hurt
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,6 +60,10 @@ struct TimeStop {
     bool endsOpponentSuper = true;
     // The held opponent's dashing and air-steering flags are cleared with its freeze.
     bool clearsAirSteer = false;
+    // A guarding opponent (state 20) is first returned to neutral, then held.
+    bool guardToNeutral = false;
+    // Gravity stays off for the opponent in every label, hurt ones too.
+    bool gravityOffInHurt = false;
 };
 
 class TimeStopClip : public AttackClip {

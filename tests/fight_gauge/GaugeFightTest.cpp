@@ -49,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Fighters, GaugeFight,
                                          GaugeBout{"intangibleFighter", 7}, GaugeBout{"moverFighter", 7},
                                          GaugeBout{"threeFormFighter", 7}, GaugeBout{"coolDownFighter", 7},
                                          GaugeBout{"trioFighter", 5}, GaugeBout{"frameRateFighter", 5},
-                                         GaugeBout{"englishLabelFighter", 5}),
+                                         GaugeBout{"englishLabelFighter", 5},
+                                         GaugeBout{"cinematicFighter", 5}),
                          [](const testing::TestParamInfo<GaugeBout>& i) { return i.param.fighter; });
 
 }  // namespace

@@ -171,6 +171,8 @@ std::vector<VoiceLine> SoundTable::voices() {
     // The puppet sage: an old man's dry, reedy voice.
     const Voice sage{.pitch = 128, .vowel1 = 520, .vowel2 = 1500, .breath = 0.6};
     const auto sageAt = [sage](double pitch) { return Voice{.pitch = pitch, .vowel1 = sage.vowel1, .vowel2 = sage.vowel2, .breath = sage.breath}; };
+    // The cinematic fighter: a calm, low voice with a cold edge, each line a shade apart.
+    const auto vesperAt = [](double pitch) { return Voice{.pitch = pitch, .vowel1 = 580, .vowel2 = 1320, .breath = 0.4}; };
     // The three-form fighter: a sharp, clear young voice.
     const Voice lansheng{.pitch = 150, .vowel1 = 600, .vowel2 = 1080, .breath = 0.35};
     // The summoned tiger: a low, rough growl.
@@ -256,6 +258,33 @@ std::vector<VoiceLine> SoundTable::voices() {
         {"cloneSummonFighter", "wu1", Wail, sageAt(110)},
         {"cloneSummonFighter", "wu2", Wail, sageAt(116)},
         {"englishLabelFighter", "snd_hurt1", Gasp, {.pitch = 150, .vowel1 = 640, .vowel2 = 1240, .breath = 0.45}},
+        {"cinematicFighter", "hurt2", Gasp, vesperAt(132)},
+        {"cinematicFighter", "ultImpact1", Shout, vesperAt(120)},
+        {"cinematicFighter", "ultImpact2", Shout, vesperAt(126)},
+        {"cinematicFighter", "ultImpact3", Shout, vesperAt(132)},
+        {"cinematicFighter", "ultImpact4", Shout, vesperAt(138)},
+        {"cinematicFighter", "taunt1", Gasp, vesperAt(145)},
+        {"cinematicFighter", "taunt2", Gasp, vesperAt(150)},
+        {"cinematicFighter", "taunt3", Gasp, vesperAt(155)},
+        {"cinematicFighter", "taunt4", Gasp, vesperAt(160)},
+        {"cinematicFighter", "ustk11", Shout, vesperAt(126)},
+        {"cinematicFighter", "ustk12", Shout, vesperAt(132)},
+        {"cinematicFighter", "ustk21", Wail, vesperAt(118)},
+        {"cinematicFighter", "ustk22", Wail, vesperAt(124)},
+        {"cinematicFighter", "knock1", Gasp, vesperAt(132)},
+        {"cinematicFighter", "knock2", Gasp, vesperAt(136)},
+        {"cinematicFighter", "knock3", Gasp, vesperAt(140)},
+        {"cinematicFighter", "knock4", Gasp, vesperAt(144)},
+        {"cinematicFighter", "knock5", Gasp, vesperAt(148)},
+        {"cinematicFighter", "endQuote1", Wail, vesperAt(116)},
+        {"cinematicFighter", "endQuote2", Wail, vesperAt(122)},
+        {"cinematicFighter", "megaQuote11", Shout, vesperAt(122)},
+        {"cinematicFighter", "megaQuote12", Shout, vesperAt(128)},
+        {"cinematicFighter", "megaQuote21", Wail, vesperAt(114)},
+        {"cinematicFighter", "megaQuote22", Wail, vesperAt(120)},
+        {"cinematicFighter", "introQuote1", Shout, vesperAt(124)},
+        {"cinematicFighter", "introQuote2", Shout, vesperAt(110)},
+        {"cinematicFighter", "desFinSnd", Wail, vesperAt(104)},
     };
 }
 

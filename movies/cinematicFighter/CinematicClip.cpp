@@ -1,0 +1,300 @@
+#include "CinematicClip.h"
+
+#include <cmath>
+#include <map>
+
+#include "CinematicLook.h"
+#include "CinematicCoolDown.h"
+#include "CinematicTimeStop.h"
+#include "GroundCrack.h"
+#include "HitHard.h"
+#include "LateSpark.h"
+#include "NumberDisplay.h"
+#include "WallCrackClip.h"
+#include "WallImpactClip.h"
+#include "ctrl/game_ctrls/GameCtrl.h"
+#include "data/TeamVO.h"
+#include "fighter/FighterMain.h"
+#include "fighter/ctrler/FighterAttackerCtrler.h"
+#include "fighter/ctrler/FighterCtrler.h"
+#include "fighter/ctrler/FighterMcCtrler.h"
+#include "input/GameInputer.h"
+#include "map/MapMain.h"
+#include "rt/Class.h"
+#include "rt/ClassSpace.h"
+#include "rt/Movie.h"
+#include "rt/Random.h"
+#include "rt/ScriptError.h"
+#include "rt/Sound.h"
+#include "state/GameState.h"
+
+namespace cinematicFighter {
+
+using kit::Slot;
+
+namespace {
+
+kit::Child coolDownChild(const char* name, Slot slot, int until) {
+    // Closed from frame 1 to `until`; the clip leaves the fight at `until` + 4.
+    return kit::child<CinematicCoolDown>(name, slot, until);
+}
+
+}  // namespace
+
+const kit::Child& CinematicClip::coolDown(Slot slot) {
+    static const std::map<Slot, kit::Child> clips{
+        {Slot::skill1, coolDownChild("Coolskill1", Slot::skill1, 20)},
+        {Slot::skill2, coolDownChild("Coolskill2", Slot::skill2, 20)},
+        {Slot::zhao1, coolDownChild("Coolzhao1", Slot::zhao1, 20)},
+        {Slot::zhao2, coolDownChild("Coolzhao2", Slot::zhao2, 40)},
+        {Slot::zhao3, coolDownChild("Coolzhao3", Slot::zhao3, 20)},
+        {Slot::bishaUP, coolDownChild("CooldownBishaUP", Slot::bishaUP, 50)},
+    };
+    auto found = clips.find(slot);
+    if (found == clips.end()) throw rt::ScriptError("cinematic fighter: no cool-down for that slot");
+    return found->second;
+}
+
+const kit::Child& CinematicClip::stopEnemy() {
+    static const kit::Child clip = kit::child<CinematicTimeStop>("stopEnemy");
+    return clip;
+}
+
+const kit::Child& CinematicClip::numberDisplay(const std::string& name) {
+    static const std::map<std::string, kit::Child> clips{
+        {"display1", kit::child<NumberDisplay>("display1", 1, false)},  {"display2", kit::child<NumberDisplay>("display2", 2, false)},
+        {"display3", kit::child<NumberDisplay>("display3", 3, false)},  {"display1b", kit::child<NumberDisplay>("display1b", 1, true)},
+        {"display2b", kit::child<NumberDisplay>("display2b", 2, true)}, {"display3b", kit::child<NumberDisplay>("display3b", 3, true)},
+        {"cancel", kit::child<NumberDisplay>("cancel", 0, false)},
+    };
+    auto found = clips.find(name);
+    if (found == clips.end()) throw rt::ScriptError("cinematic fighter: no number display " + name);
+    return found->second;
+}
+
+const kit::Child& CinematicClip::crack() {
+    static const kit::Child clip = kit::child<GroundCrack>("crack");
+    return clip;
+}
+
+CinematicClip::CinematicClip()
+    : TemplateClip(frameCount, CinematicLook::look().figure),
+      changeSpeed(*this,
+                  [this] {
+                      const int f = currentFrame();
+                      if (f >= 10 && f <= 112) return;
+                      fighter.speed(currentLabel() == "走" ? 5 : 8)();
+                  }),
+      skillInput(*this,
+                 [this] {
+                     if (getControl("left", 999)) set("selectedDirect", std::string("left"));
+                     if (getControl("right", 999)) set("selectedDirect", std::string("right"));
+                 }),
+      playDestructiveFinish(*this,
+                            [this] {
+                                auto target = opponent();
+                                if (target && target->hp == 0) machine.gotoAndPlay("ustkEnd")();
+                            }),
+      removeAllAttacker(*this, [this] { sweepAttackers(own()); }),
+      removeAllEnemyAttacker(*this,
+                             [this] {
+                                 auto target = opponent();
+                                 if (!target) return;
+                                 sweepAttackers(target);
+                                 target->getCtrler()->getMcCtrl()->setSteelBody(false);
+                             }),
+      wallHitDuringLurk(*this, [this] {
+          auto target = opponent();
+          if (!target || countWallHitBisha.toInt() != 0 || !target->getIsTouchSide()) return;
+          countWallHitBisha = 1;
+          addChild(std::make_shared<WallImpactClip>());
+          target->getCtrler()->getMcCtrl()->movePercent(-0.2, -0.05);
+      }) {
+    set("IS_CINEMATIC", IS_CINEMATIC);
+    method("playVoice", [this](std::string family, int first, int count) { return voice(family, first, count); });
+    method("getControl", [this](std::string direction, std::optional<int> mode) { return getControl(direction, mode.value_or(1)); });
+    method("EnableAction", [](bool on) { EnableAction(on)(); });
+    method("speedActivate", [this](bool on) { changeSpeed.on(on); });
+    method("hitsUp", [this](std::optional<bool> on) { hitsUpWatch.on(on.value_or(false)); });
+    method("removeEverything", [this](std::optional<bool> clean) { removeEverything(clean.value_or(true))(); });
+    rangeBoxes({{"kanmian", {0, -120, 120, 120}}, {"jizhaomian", {0, -130, 200, 130}}, {"zhaomian", {0, -120, 260, 120}},
+                {"bsmian", {0, -140, 320, 140}}, {"cbsmian", {-60, -180, 380, 180}}});
+    basicMoves();
+    specialMoves();
+    beamMoves();
+    specialSupers();
+    finisherMoves();
+    closingMoves();
+    secondFinisherMoves();
+}
+
+kit::Step CinematicClip::standingSetUp() {
+    return [this] {
+        stepback.on(true);
+        changeSpeed.on(true);
+        countHidden = 0;
+        countBeam = 0;
+        countWallHitBisha = 0;
+        isOnAir = 0;
+        if (!onFightScreen()) return;
+        removeAllAttacker.on(false);
+        removeEverything(true)();
+        blurred_ = blurredMap(8, 0);
+    };
+}
+
+kit::Step CinematicClip::removeEverything(bool clean) {
+    return [this, clean] {
+        if (!clean || currentFrame() >= 10) return;
+        machine.isApplyG(true)();
+        effect.endBisha()();
+        effect.endShake()();
+        effect.endShadow()();
+        screen.removeIfShown("speedline2")();
+        screen.removeIfShown("speedline3")();
+        lurkWall(false)();
+        blurOff()();
+        EnableAction(true)();
+        hitsUpWatch.on(false);
+        finisherCutShort()();
+    };
+}
+
+int CinematicClip::voice(const std::string& family, int first, int count) {
+    const int n = first + static_cast<int>(std::floor(count * rt::random()));
+    sound(family + std::to_string(n))->play();
+    return (family == "ustk1" || family == "megaQuote1") && (n == 1 || n == 2) ? n : 0;
+}
+
+kit::Step CinematicClip::playVoice(std::string family, int first, int count) {
+    return [this, family = std::move(family), first, count] {
+        const int kept = voice(family, first, count);
+        if (family == "ustk1" || family == "megaQuote1") tempSnd = kept;
+    };
+}
+
+kit::Step CinematicClip::playVoiceAgain(std::string family) {
+    return [this, family = std::move(family)] { voice(family, tempSnd.toInt(), 1); };
+}
+
+kit::Step CinematicClip::speedActivate(bool on) { return on ? changeSpeed.start() : changeSpeed.stop(); }
+
+kit::Step CinematicClip::HitEffect(std::string hitId) {
+    return kit::when(fighter.justHit(hitId, false), [this] {
+        auto spark = std::make_shared<HitHard>();
+        spark->name = "hit";
+        const double sign = rt::random() < 0.5 ? -1 : 1;
+        spark->rotation = std::trunc(rt::random() * 70 * sign);
+        addChild(spark);
+        machine.addAttacker("hit", {.gravity = false})();
+    });
+}
+
+kit::Step CinematicClip::HitTheWall(std::string hitId, bool withSparks, int window) {
+    kit::HitTheWall watch{.crash = kit::make<WallCrackClip>, .hit = std::move(hitId), .time = window, .holdLabel = "击飞"};
+    if (withSparks) watch.spark = kit::make<LateSpark>;
+    return wallCrash.hitTheWall(std::move(watch));
+}
+
+kit::Step CinematicClip::EnableAction(bool on) {
+    return [on] {
+        auto* ctrl = qarn::GameCtrl::I();
+        // Never on during a round's start or end: the engine's sequence holds the input then.
+        if (ctrl && !(on && ctrl->isRoundSequenceRunning())) ctrl->actionEnable = on;
+    };
+}
+
+bool CinematicClip::getControl(const std::string& direction, int mode) const {
+    auto self = own();
+    if (!self || !self->team()) return false;
+    const std::string side = self->team()->name;
+    if (direction == "left") return qarn::GameInputer::left(side, mode);
+    if (direction == "right") return qarn::GameInputer::right(side, mode);
+    return false;
+}
+
+kit::Step CinematicClip::blurOn() {
+    return [this] {
+        auto* screen = onFightScreen() ? dynamic_cast<qarn::GameState*>(parent()->parent()->parent()->parent().get()) : nullptr;
+        if (!screen || !blurred_) return;
+        screen->getMap()->mapLayer->addChild(blurred_);
+    };
+}
+
+kit::Step CinematicClip::blurOff() {
+    return [this] {
+        if (blurred_ && blurred_->parent()) blurred_->parent()->removeChild(blurred_);
+    };
+}
+
+kit::Step CinematicClip::closeUp() const { return view.focusSelf(3); }
+
+kit::Step CinematicClip::ownQi(double n) const {
+    return [this, n] {
+        if (auto self = own()) self->useQi(n);
+    };
+}
+
+kit::Step CinematicClip::ownEnergy(double n) const {
+    return [this, n] {
+        if (auto self = own()) self->useEnergy(n);
+    };
+}
+
+kit::Step CinematicClip::lurkWall(bool on) {
+    return [this, on] {
+        countWallHitBisha = 0;
+        wallHitDuringLurk.on(on);
+    };
+}
+
+kit::Step CinematicClip::setText(std::string field, std::optional<std::string> value) {
+    return [this, field = std::move(field), value = std::move(value)] {
+        if (value)
+            set(field, *value);
+        else
+            set(field, rt::Value());
+    };
+}
+
+std::string CinematicClip::text(const std::string& field) const {
+    const rt::Value v = get(field);
+    return v.isString() ? v.toString() : std::string();
+}
+
+std::shared_ptr<rt::Sound> CinematicClip::sound(const std::string& name) const {
+    auto owner = movie();
+    auto cls = owner && owner->space() && owner->space()->hasDefinition(name) ? owner->space()->getDefinition(name) : nullptr;
+    auto made = cls ? cls->newInstanceAs<rt::Sound>() : nullptr;
+    if (!made) throw rt::ScriptError(className() + ": the movie has no sound " + name);
+    return made;
+}
+
+std::shared_ptr<qarn::FighterMain> CinematicClip::opponent() const {
+    return std::dynamic_pointer_cast<qarn::FighterMain>(fighter.targetSprite.resolve());
+}
+
+std::shared_ptr<qarn::FighterMain> CinematicClip::own() const {
+    auto target = opponent();
+    return target ? std::dynamic_pointer_cast<qarn::FighterMain>(target->getCurrentTarget()) : nullptr;
+}
+
+void CinematicClip::sweepAttackers(const std::shared_ptr<qarn::FighterMain>& side) const {
+    if (!side || !onFightScreen()) return;
+    auto layer = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(parent()->parent());
+    if (!layer) return;
+    auto& sideMachine = *side->getCtrler()->getMcCtrl();
+    for (int i = 0; i < layer->numChildren(); ++i) {
+        const std::string name = layer->getChildAt(i)->name;
+        for (int twice = 0; twice < 2; ++twice)
+            if (auto sprite = sideMachine.getAttacker(name)) sprite->removeSelf();
+    }
+}
+
+bool CinematicClip::onFightScreen() const {
+    const rt::DisplayObject* up = this;
+    for (int i = 0; i < 4 && up; ++i) up = up->parent().get();
+    return dynamic_cast<const qarn::GameState*>(up) != nullptr;
+}
+
+}  // namespace cinematicFighter

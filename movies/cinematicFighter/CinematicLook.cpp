@@ -1,0 +1,34 @@
+#include "CinematicLook.h"
+
+namespace cinematicFighter {
+
+using kit::Expression;
+
+kit::SketchLook CinematicLook::look() {
+    const kit::Build b{.body = {.height = 124, .bulk = 0.82, .head = 0.9, .legs = 1.14, .shoulders = 1.02, .hips = 0.9, .arms = 1.06},
+                       .face = {.eyes = kit::Face::Eyes::Sharp, .brows = kit::Face::Brows::Slanted, .cover = kit::Face::Cover::Mask},
+                       .hair = kit::Build::Hair::Mane,
+                       .headgear = kit::Build::Headgear::Band,
+                       .costume = {.lower = kit::Costume::Lower::Hakama, .sleeves = kit::Costume::Sleeves::Short,
+                                   .belt = kit::Costume::Belt::Sash, .scarf = true, .gloves = true},
+                       .weapon = kit::Build::Weapon::Blade,
+                       .weaponLength = 96};
+    return {.figure = {b,
+                       {.skin = 0xE6C2A4, .hair = 0xDCE2F0, .main = 0x5A2E9A, .second = ink, .trim = cyan, .weapon = 0xE8F4FF,
+                        .eye = cyan, .outline = 0x0A0612, .glow = cyan, .metal = 0x8890B0, .leather = 0x241A30}},
+            .stance = {.lean = 6, .armFront = {30, 50}, .armBack = {-20, 40}, .legFront = {20, 10}, .legBack = {-18, 8},
+                       .weapon = 150, .cloak = 15},
+            .windup = {.lean = -8, .head = -4, .armFront = {-40, 60}, .armBack = {-60, 40}, .legFront = {26, 18},
+                       .legBack = {-26, 12}, .weapon = -150, .cloak = 25, .face = Expression::Fierce},
+            .strike = {.lean = 22, .armFront = {95, 5}, .armBack = {-40, 50}, .legFront = {44, 26}, .legBack = {-36, 8},
+                       .weapon = 10, .cloak = 45, .face = Expression::Fierce},
+            .thrust = {.lean = 28, .armFront = {88, 0}, .armBack = {-70, 20}, .legFront = {52, 34}, .legBack = {-46, 4},
+                       .weapon = 0, .cloak = 50, .face = Expression::Fierce},
+            .raise = {.lift = -4, .lean = -6, .head = -10, .armFront = {165, 10}, .armBack = {-30, 30}, .legFront = {12, 6},
+                      .legBack = {-12, 6}, .weapon = -90, .glow = 1, .cloak = 30, .face = Expression::Win},
+            .air = {.lift = -16, .lean = 20, .armFront = {110, 20}, .armBack = {-40, 70}, .legFront = {70, 100},
+                    .legBack = {10, 90}, .weapon = 30, .cloak = 60},
+            .stock = kit::PoseSet(b)};
+}
+
+}  // namespace cinematicFighter

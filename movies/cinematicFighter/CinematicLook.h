@@ -1,0 +1,21 @@
+#pragma once
+// How the cinematic fighter looks: a tall, lean duellist with a swept silver mane and a
+// headband whose tails stream behind him, a half-mask over mouth and nose, a short violet
+// jacket with bare forearms over wide dark hakama, and a long thin blade held low; his
+// effects are violet and a cold cyan (the stopped time); and the key poses his clip is
+// sketched from.
+#include <cstdint>
+
+#include "MoveSketch.h"
+
+namespace cinematicFighter {
+
+struct CinematicLook {
+    static kit::SketchLook look();
+    static constexpr uint32_t violet = 0x8A4CE0;
+    static constexpr uint32_t cyan = 0x6EF0FF;
+    static constexpr uint32_t ember = 0xFF7A30;
+    static constexpr uint32_t ink = 0x140C24;
+};
+
+}  // namespace cinematicFighter

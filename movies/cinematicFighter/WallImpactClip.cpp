@@ -1,0 +1,15 @@
+#include "WallImpactClip.h"
+
+#include "CinematicLook.h"
+
+namespace cinematicFighter {
+
+using kit::Mark;
+
+WallImpactClip::WallImpactClip() : AttackClip(14) {
+    at(2, registerSelf(), attacker.moveToTarget(0, 0));
+    at(11, attacker.removeSelf());
+    art.mark({.kind = Mark::Kind::Blast, .from = 2, .to = 11, .x = 0, .y = -60, .size = 130, .color = CinematicLook::violet});
+}
+
+}  // namespace cinematicFighter

@@ -1,0 +1,75 @@
+#pragma once
+// The cinematic fighter in a training fight against the plain fighter (standing still), for its specials,
+// throws and supers: the opponent placed ahead or behind, made to guard, the attack
+// sprites of a name found in the fight, the camera and the fight's action switch read.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "ctrl/game_ctrls/GameCtrl.h"
+#include "fighter/FighterAction.h"
+#include "fighter/FighterAttacker.h"
+#include "fighter/ctrler/FighterKeyCtrl.h"
+#include "fighter/ctrler/FighterMcCtrler.h"
+#include "input/GameInputType.h"
+#include "input/GameInputer.h"
+#include "state/GameCamera.h"
+#include "state/GameState.h"
+#include "support/HeldKeys.h"
+#include "support/MovieRig.h"
+
+namespace cinematic_special {
+
+class CinematicSpecialRig : public testsupport::MovieRig {
+protected:
+    void TearDown() override {
+        qarn::GameInputer::setInput(qarn::GameInputType::P2, {});
+        MovieRig::TearDown();
+    }
+    void fight() {
+        // Its own entry on the shipped movie, whatever the catalogue lists.
+        ASSERT_NO_FATAL_FAILURE(MovieRig::fight("cinematicSpecials", "", {{"cinematicSpecials", "assets/fighter/cinematicFighter.movie", 1}},
+                                                "plainFighter"));
+        frames(2);
+    }
+    qarn::FighterAction& action() const { return *machine().getAction(); }
+    qarn::FighterMcCtrler& opponentMachine() const { return *opponent()->getCtrler()->getMcCtrl(); }
+    // The opponent `dx` along the fighter's facing from it, on the fighter's floor.
+    void opponentAt(double dx) {
+        opponent()->x(me()->x() + dx * me()->direct());
+        opponent()->y(me()->y());
+        frames(1);
+    }
+    // The opponent holds its guard (player 2's "down" through its own key reader).
+    void opponentGuards() {
+        guardKeys->held = {"down"};
+        qarn::GameInputer::setInput(qarn::GameInputType::P2, {guardKeys});
+        auto reader = rt::make<qarn::FighterKeyCtrl>();
+        reader->inputType = qarn::GameInputType::P2;
+        opponent()->setActionCtrl(reader);
+        frames(2);
+    }
+    // Back to standing, with nothing left of the move.
+    bool standing(int limit = 600) {
+        return waitFor([this] { return label() == "站立" && me()->actionState == 0; }, limit);
+    }
+    // The fighter's attack sprites of that instance name in the fight now.
+    std::vector<qarn::FighterAttackerPtr> spritesNamed(const std::string& name) const {
+        std::vector<qarn::FighterAttackerPtr> found;
+        for (const auto& s : ctrl()->gameState->getGameSprites()) {
+            auto a = std::dynamic_pointer_cast<qarn::FighterAttacker>(s);
+            if (a && a->getOwner() == me() && a->getDisplay() && a->getDisplay()->name == name) found.push_back(a);
+        }
+        return found;
+    }
+    qarn::GameCamera& camera() const { return *ctrl()->gameState->camera; }
+    static bool actionsOn() { return ctrl()->actionEnable; }
+    void noScriptErrors() const {
+        for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    }
+
+    std::shared_ptr<testsupport::HeldKeys> guardKeys = std::make_shared<testsupport::HeldKeys>();
+};
+
+}  // namespace cinematic_special

@@ -1,0 +1,180 @@
+// The cinematic fighter's throws, reflection and ground super through the engine: the
+// throw's turn of the opponent's clip and its cancel window, what the reflection does to
+// an opponent's projectile, and the ground super's three ends (kicks missed, final blow
+// missed, carry to the stage side) with what it leaves set.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "CinematicSpecialRig.h"
+#include "fighter/Bullet.h"
+#include "support/Shapes.h"
+
+namespace cinematic_special {
+
+namespace {
+
+// An opponent's projectile, looping; its child "main", the 30 x 30 hit box, is added to it.
+struct Orb : rt::MovieClip {
+    RT_CLASS("cinematic_special::Orb")
+    Orb() : MovieClip(30) {
+        label(1, "loop_start");
+        label(20, "loop");
+
+    }
+};
+
+}  // namespace
+
+class CinematicThrowsTest : public CinematicSpecialRig {
+protected:
+    rt::MovieClipPtr opponentClip() const {
+        return std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc())->get("mc").as<rt::MovieClip>();
+    }
+    // The opponent fires an orb at `height` above its feet, flying 8 px a step its way; the
+    // orb is named after the opponent's attack "tk", which it carries.
+    qarn::BulletPtr opponentFires(double height) {
+        auto orb = std::make_shared<Orb>();
+        auto box = testsupport::box(30, 30);
+        box->name = "main";
+        box->x = box->y = -15;
+        orb->addChild(box);
+        orb->name = "tk";
+        orb->y = -height;
+        opponentClip()->addChild(orb);
+        auto options = rt::make<rt::Object>();
+        options->set("x", 8);
+        opponentMachine().fire("tk", rt::Value(options));
+        frames(1);
+        for (const auto& s : ctrl()->gameState->getGameSprites())
+            if (auto b = std::dynamic_pointer_cast<qarn::Bullet>(s)) return b;
+        return nullptr;
+    }
+    // Runs frames with the opponent kept unhittable until the clip has passed
+    // `frameNumber` or left the super for standing.
+    bool untilUntouched(int frameNumber) {
+        return waitFor([&] {
+            opponent()->isAllowBeHit = false;
+            return frame() >= frameNumber || frame() < 1284;
+        }, 600);
+    }
+};
+
+// Throw A holds both sides' input until 1195 and shows the opponent's clip turned to 270
+// degrees from 1185 to 1194; from 1196 its follow-ups are open.
+TEST_F(CinematicThrowsTest, ThrowATurnsTheOpponentAndOpensItsCancels) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponentAt(70);
+    ASSERT_TRUE(startAction("摔1"));
+    ASSERT_TRUE(until(1170, 60));
+    EXPECT_FALSE(actionsOn());
+    ASSERT_TRUE(until(1185, 60));
+    EXPECT_EQ(opponentClip()->rotation, 270);
+    ASSERT_TRUE(until(1194, 60));
+    EXPECT_EQ(opponentClip()->rotation, 270);
+    ASSERT_TRUE(until(1195, 60));
+    EXPECT_EQ(opponentClip()->rotation, 0);
+    EXPECT_TRUE(actionsOn());
+    ASSERT_TRUE(until(1196, 60));
+    for (auto slot : {&qarn::FighterAction::attack, &qarn::FighterAction::skill1, &qarn::FighterAction::bisha})
+        EXPECT_TRUE(action().*slot);
+    ASSERT_TRUE(standing());
+    noScriptErrors();
+}
+
+// The reflection asks for no `defense` clip and ends with the zhao2 cool-down. Its push
+// meets an opponent's orb as any hit of the fighter does: the orb loses the push's power
+// in HP and stays the opponent's, flying on its way; nothing turns it back.
+TEST_F(CinematicThrowsTest, TheReflectionsPushLeavesAProjectileItsOwnerAndWay) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponentAt(300);
+    auto orb = opponentFires(70);
+    ASSERT_NE(orb, nullptr);
+    const int way = orb->direct();
+    EXPECT_EQ(way, opponent()->direct());
+    ASSERT_TRUE(waitFor([&] { return std::abs(orb->x() - me()->x()) < 170; }, 120));
+    ASSERT_TRUE(startAction("reflection"));
+    ASSERT_TRUE(waitFor([&] { return orb->hp < orb->hpMax || frame() > 1275; }, 60));
+    EXPECT_EQ(orb->hp, orb->hpMax - 1) << "the push's power, 1";
+    EXPECT_EQ(orb->owner(), opponent());
+    EXPECT_EQ(orb->team(), opponent()->team());
+    EXPECT_EQ(orb->direct(), way);
+    EXPECT_GT(orb->speed.x * way, 0) << "still flying along its own facing";
+    ASSERT_TRUE(standing());
+    EXPECT_EQ(attackersNamed("defense"), 0);
+    EXPECT_EQ(attackersNamed("Coolzhao2"), 1);
+    noScriptErrors();
+}
+
+// Kicks that leave the opponent standing end the super at 1342, before the clones.
+TEST_F(CinematicThrowsTest, TheGroundSuperEndsBeforeTheClonesWhenTheKicksDidNotHurt) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponentAt(200);
+    me()->qi = 300;
+    ASSERT_TRUE(startAction("必杀"));
+    ASSERT_TRUE(untilUntouched(1342));
+    ASSERT_TRUE(standing(60));
+    EXPECT_EQ(attackersNamed("clone1"), 0);
+    EXPECT_TRUE(actionsOn()) << "the return to standing switches input back on";
+    EXPECT_EQ(camera().offsetY, 0);
+    noScriptErrors();
+}
+
+// Kicks that hurt bring the 22 clones; a final blow that does not hurt (the opponent
+// put behind the fighter) ends at 1414 without the carry.
+TEST_F(CinematicThrowsTest, TheGroundSuperEndsAfterTheClonesWhenTheFinalBlowMisses) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponentAt(200);
+    ASSERT_TRUE(startAction("必杀"));
+    ASSERT_TRUE(until(1398));
+    int clones = 0;
+    for (int n = 1; n <= 22; ++n) clones += attackersNamed("clone" + std::to_string(n));
+    EXPECT_EQ(clones, 22);
+    ASSERT_TRUE(waitFor([this] {
+        opponent()->x(me()->x() - 400 * me()->direct());
+        return frame() >= 1404;
+    }, 60));
+    ASSERT_TRUE(standing(400));
+    EXPECT_EQ(attackersNamed("dashShade"), 0);
+    noScriptErrors();
+}
+
+// A final blow that hurts carries the opponent; the clones have already driven it against
+// a stage side, so the carry's first frame plays the finish at once, after the rest of its
+// script (the run, the carry, the map copy; its dashShade is no longer on the clip). The finish explodes on the opponent and bounces it
+// off the wall; input comes back at 1500 and the camera keeps the offset 0.
+TEST_F(CinematicThrowsTest, TheGroundSuperCarriesTheOpponentToTheSide) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponentAt(200);
+    ASSERT_TRUE(startAction("必杀"));
+    ASSERT_TRUE(waitFor([this] { return label() == "必杀end"; }, 600));
+    EXPECT_FALSE(actionsOn());
+    EXPECT_TRUE(opponent()->getIsTouchSide());
+    EXPECT_NE(machine().getMoveTargetParam(), nullptr);
+    EXPECT_EQ(attackersNamed("dashShade"), 0);
+    ASSERT_TRUE(until(1489, 60));
+    EXPECT_EQ(spritesNamed("explosion").size(), 1u);
+    ASSERT_TRUE(standing(400));
+    EXPECT_TRUE(actionsOn());
+    EXPECT_EQ(camera().offsetY, 0) << "the super's offset is never put back";
+    noScriptErrors();
+}
+
+// The carry runs the fighter and the opponent it holds forward at 80 px a step, adding a
+// dashShade every third frame, until the opponent touches a side; input comes back at
+// the finish's end.
+TEST_F(CinematicThrowsTest, TheSuperCarryRunsTheOpponentToTheSide) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    me()->x(300);
+    opponentAt(150);
+    ASSERT_TRUE(startAction("必杀loop"));
+    ASSERT_TRUE(waitFor([this] { return label() == "必杀end"; }, 600));
+    EXPECT_TRUE(opponent()->getIsTouchSide());
+    EXPECT_GE(attackersNamed("dashShade"), 2);
+    ASSERT_TRUE(standing(400));
+    EXPECT_TRUE(actionsOn());
+    noScriptErrors();
+}
+
+}  // namespace cinematic_special
