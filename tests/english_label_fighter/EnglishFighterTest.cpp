@@ -189,6 +189,35 @@ TEST_F(EnglishFighterTest, TheFourthBlowContinuesOnlyWhenItsHitLanded) {
     for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
 }
 
+// "砍5" puts the camera on the fighter alone at zoom 4 and gives it back to both fighters on
+// its frame 2010; a hit that breaks the move off leaves it to the next stand to give back.
+TEST_F(EnglishFighterTest, TheFifthBlowTakesTheCameraAndGivesItBackAlsoWhenBrokenOff) {
+    ASSERT_NO_FATAL_FAILURE(fight("plainFighter"));
+    auto& camera = *screen->camera;
+    for (const bool brokenOff : {false, true}) {
+        SCOPED_TRACE(brokenOff ? "broken off" : "played out");
+        me()->x(400);
+        opponent()->x(700);
+        frames(2);
+        play("砍5");
+        ASSERT_TRUE(until(1960, 20));
+        EXPECT_EQ(camera.getZoom(), 4);
+        if (brokenOff) {
+            ASSERT_TRUE(hitOnce("k1", 10));
+            EXPECT_NE(label(), "砍5");
+            EXPECT_EQ(camera.getZoom(), 4) << "held until the fighter stands";
+        } else {
+            ASSERT_TRUE(until(2009, 200));
+            EXPECT_EQ(camera.getZoom(), 4);
+        }
+        ASSERT_TRUE(backInNeutral(300)) << label();
+        frames(2);
+        EXPECT_NE(camera.getZoom(), 4);
+        frames(30);
+    }
+    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+}
+
 // The rising lunge of the skill-1 chain carries an opponent its hits hurt at `XOXO` down to
 // the landing; out of reach it lunges, descends and lands alone.
 TEST_F(EnglishFighterTest, TheSkillGrabCarriesOnlyAnOpponentItsHitsHurt) {
