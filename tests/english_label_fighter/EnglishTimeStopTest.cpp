@@ -198,6 +198,22 @@ TEST_F(EnglishTimeStopTest, AStopOrACoolDownTakenOutOfTheFightEndsItsWatchWithIt
     for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
 }
 
+// An opponent whose root keeps no character clip under `mc` is not held on a frame, but the
+// release still runs: the flags fall and the own fighter is hittable again.
+TEST_F(EnglishTimeStopTest, WithoutTheOpponentsClipUnderMcTheReleaseStillRuns) {
+    auto opponentRoot = std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc());
+    ASSERT_TRUE(opponentRoot);
+    opponentRoot->set("mc", rt::Value());
+    ASSERT_NO_FATAL_FAILURE(stopTime());
+    EXPECT_TRUE(opponent()->isApplyG) << "not frozen";
+    EXPECT_FALSE(me()->isAllowBeHit);
+    EXPECT_NEAR(untilRelease(), 66, 4);
+    EXPECT_FALSE(flag("fd"));
+    EXPECT_TRUE(me()->isAllowBeHit);
+    EXPECT_TRUE(opponent()->isApplyG);
+    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+}
+
 // Each cool-down closes its slot on every stage frame, undoing any reopening (a return to
 // neutral among them), for its stretch of animation ticks; after that a reopened slot stays.
 TEST_F(EnglishTimeStopTest, EachCoolDownKeepsItsSlotClosedForItsTicks) {
