@@ -58,6 +58,23 @@ TEST_F(EnglishFighterTest, TheTablesPassTheCheckAndTheSetUpKeepsItsValues) {
     for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
 }
 
+// A root moved to its set-up frame before any controller came registers nothing and hands
+// its character clip to no one; the clip stands there unbound, and nothing fails.
+TEST_F(EnglishFighterTest, ARootOnItsSetUpFrameBeforeTheControllersCameSetsNothingUp) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    auto cls = root()->movie()->space()->find("englishLabelFighter::EnglishRoot");
+    ASSERT_TRUE(cls);
+    auto early = cls->newInstanceAs<rt::MovieClip>();
+    early->gotoAndStop(2);
+    frames(3);
+    EXPECT_FALSE(early->get("defineAction").isObject());
+    auto mc = early->get("mc").as<rt::MovieClip>();
+    ASSERT_TRUE(mc) << "the clip is placed";
+    EXPECT_EQ(mc->currentFrame(), 1);
+    EXPECT_FALSE(early->get("$mc_ctrler").isObject());
+    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+}
+
 // A walk held into its frame 43 clears the counter; one let go before that leaves it at 1
 // or 2, and the next walk entry then turns into the run. Before any walk reached frame 43
 // the counter is unset and no walk runs.
