@@ -13,6 +13,10 @@ AttackClip::AttackClip(int totalFrames)
     method("setAttackerCtrler", [this](rt::Value c) { set("$attacker_ctrler", std::move(c)); });
 }
 
+Test AttackClip::inFight() const {
+    return [this] { return parent() && get("$attacker_ctrler").toObject(); };
+}
+
 Step AttackClip::registerSelf(const Launch& launch) const {
     // New options for each run: the engine writes the clip into the options it is given.
     return [this, launch] {

@@ -33,6 +33,10 @@ public:
 
 protected:
     Step registerSelf(const Launch& launch = {.gravity = false}) const;
+    // Handed to the fight and still in it: the engine's controller came and the clip stands
+    // in the fight's layer, which the fight takes it out of when the clip leaves. A clip's
+    // stage-frame listeners outlive that, so a watch that should end with the clip asks this.
+    Test inFight() const;
 
     const AttackerCalls attacker{*this, "$attacker_ctrler", true};
 

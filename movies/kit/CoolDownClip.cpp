@@ -6,8 +6,8 @@ int CoolDownClip::lengthOf(const CoolDown& o) { return o.frames > 0 ? o.frames :
 
 CoolDownClip::CoolDownClip(CoolDown o)
     : AttackClip(lengthOf(o)), closing(*this, [this] {
-          // Taken out of the fight (a sweep of the owner's attack clips): nothing to hold.
-          if (!parent()) return closing.on(false);
+          // A clip taken out of the fight (its owner gone with the round) closes nothing more.
+          if (!inFight()()) return closing.on(false);
           for (Slot s : slots_) attacker.ownerMachine.closes(s)();
       }),
       slots_(o.slots) {

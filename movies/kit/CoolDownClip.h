@@ -6,9 +6,9 @@
 // neutral; on frame `until` the closing stops and, when the owner's character clip then
 // shows one of the `reopenOn` labels, each slot is opened again under its default label
 // (else it stays closed until the owner's next return to neutral). With no `until` the
-// slots stay closed as long as the clip is in the fight; one taken out of the fight early
-// stops closing. A clip whose art places it on the
-// character clip hands itself to the fight on frame 1 (`registersItself`).
+// slots stay closed as long as the clip is in the fight; the closing ends when the clip
+// leaves it. A clip whose art places it on the character clip hands itself to the fight on
+// frame 1 (`registersItself`).
 //
 //   struct Zhao1Ban : kit::CoolDownClip {                  // special 1 closed for 27 frames
 //       RT_CLASS("tmpl::cd")

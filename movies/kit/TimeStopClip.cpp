@@ -56,6 +56,13 @@ Step TimeStopClip::timeHalted(bool on) {
 void TimeStopClip::flag(const std::string& field, bool on) const { attacker.ownerFighter.self.put(field, on); }
 
 void TimeStopClip::hold() {
+    // The hold ends with the clip: a stop taken out of the fight before its release runs no
+    // release step.
+    if (!inFight()()) {
+        holdWatch_.on(false);
+        ban_.on(false);
+        return;
+    }
     auto opponent = std::dynamic_pointer_cast<qarn::FighterMain>(attacker.ownerFighter.targetSprite.resolve());
     if (!opponent) throw rt::ScriptError("time stop: no opponent");
     if (auto own = std::dynamic_pointer_cast<qarn::BaseGameSprite>(opponent->getCurrentTarget())) own->isAllowBeHit = false;

@@ -14,6 +14,8 @@
 // gets gravity back, lands through "落地", and returns to neutral from standing, walking,
 // landing or a guard, or plays its held move on from where it stopped. At `end` the owner's
 // up-super slot opens when its character clip shows "站立".
+// The hold ends with the clip: one taken out of the fight before its release ends it there,
+// runs no release step and leaves the flags as they are.
 //
 //   struct StopCall : kit::TimeStopClip {                        // the compact fighter's
 //       RT_CLASS("compact::stopcall")

@@ -58,6 +58,23 @@ TEST_F(EnglishFighterTest, TheTablesPassTheCheckAndTheSetUpKeepsItsValues) {
     for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
 }
 
+// A root moved to its set-up frame before any controller came registers nothing and hands
+// its character clip to no one; the clip stands there unbound, and nothing fails.
+TEST_F(EnglishFighterTest, ARootOnItsSetUpFrameBeforeTheControllersCameSetsNothingUp) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    auto cls = root()->movie()->space()->find("englishLabelFighter::EnglishRoot");
+    ASSERT_TRUE(cls);
+    auto early = cls->newInstanceAs<rt::MovieClip>();
+    early->gotoAndStop(2);
+    frames(3);
+    EXPECT_FALSE(early->get("defineAction").isObject());
+    auto mc = early->get("mc").as<rt::MovieClip>();
+    ASSERT_TRUE(mc) << "the clip is placed";
+    EXPECT_EQ(mc->currentFrame(), 1);
+    EXPECT_FALSE(early->get("$mc_ctrler").isObject());
+    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+}
+
 // A walk held into its frame 43 clears the counter; one let go before that leaves it at 1
 // or 2, and the next walk entry then turns into the run. Before any walk reached frame 43
 // the counter is unset and no walk runs.
@@ -185,6 +202,35 @@ TEST_F(EnglishFighterTest, TheFourthBlowContinuesOnlyWhenItsHitLanded) {
         }
         ASSERT_TRUE(backInNeutral(200)) << what;
         frames(60);
+    }
+    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+}
+
+// "砍5" puts the camera on the fighter alone at zoom 4 and gives it back to both fighters on
+// its frame 2010; a hit that breaks the move off leaves it to the next stand to give back.
+TEST_F(EnglishFighterTest, TheFifthBlowTakesTheCameraAndGivesItBackAlsoWhenBrokenOff) {
+    ASSERT_NO_FATAL_FAILURE(fight("plainFighter"));
+    auto& camera = *screen->camera;
+    for (const bool brokenOff : {false, true}) {
+        SCOPED_TRACE(brokenOff ? "broken off" : "played out");
+        me()->x(400);
+        opponent()->x(700);
+        frames(2);
+        play("砍5");
+        ASSERT_TRUE(until(1960, 20));
+        EXPECT_EQ(camera.getZoom(), 4);
+        if (brokenOff) {
+            ASSERT_TRUE(hitOnce("k1", 10));
+            EXPECT_NE(label(), "砍5");
+            EXPECT_EQ(camera.getZoom(), 4) << "held until the fighter stands";
+        } else {
+            ASSERT_TRUE(until(2009, 200));
+            EXPECT_EQ(camera.getZoom(), 4);
+        }
+        ASSERT_TRUE(backInNeutral(300)) << label();
+        frames(2);
+        EXPECT_NE(camera.getZoom(), 4);
+        frames(30);
     }
     for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
 }

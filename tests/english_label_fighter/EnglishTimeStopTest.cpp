@@ -3,7 +3,10 @@
 // two cool-downs that keep a slot closed past neutral.
 #include "EnglishFight.h"
 
+#include "ctrl/game_ctrls/GameCtrl.h"
+#include "data/TeamVO.h"
 #include "fighter/FighterActionState.h"
+#include "fighter/FighterAttacker.h"
 #include "fighter/ctrler/FighterCtrler.h"
 
 namespace {
@@ -105,6 +108,109 @@ TEST_F(EnglishTimeStopTest, AHeldBlowGoesOnFromItsFrameAndAHurtOpponentIsLeftToT
     frames(3);
     EXPECT_NE(opponentClip()->currentFrame(), at) << "the hurt reaction plays on";
     EXPECT_EQ(opponent()->actionState, qarn::FighterActionState::BISHA_SUPER_ING);
+    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+}
+
+// At the release a guarding opponent returns to neutral and the owner's ultimate opens; one
+// that a blow of the owner hurt during the stop is left in its hurt reaction, and the
+// ultimate stays shut.
+TEST_F(EnglishTimeStopTest, TheReleaseSendsAGuardingOpponentToNeutralAndLeavesAHurtOneToTheEngine) {
+    for (const bool hurt : {false, true}) {
+        SCOPED_TRACE(hurt ? "hurt during the stop" : "guarding");
+        me()->x(400);
+        me()->direct(1);
+        opponent()->x(470);
+        if (!hurt) opponentMachine().gotoAndPlay(rt::Value("防御"));
+        frames(2);
+        ASSERT_NO_FATAL_FAILURE(stopTime());
+        if (hurt) {
+            ASSERT_TRUE(startAction("砍4"));
+            ASSERT_TRUE(waitFor([this] { return hurtBy() == "k14"; }, 40)) << label();
+        }
+        action().bishaSUPER = {};
+        untilRelease();
+        EXPECT_EQ(static_cast<bool>(action().bishaSUPER), !hurt);
+        EXPECT_TRUE(opponent()->isApplyG);
+        frames(2);
+        EXPECT_EQ(opponentClip()->currentLabel(), hurt ? "被打" : "站立");
+        if (hurt) {
+            EXPECT_EQ(hurtBy(), "k14") << "the engine's stagger goes on";
+        }
+        ASSERT_TRUE(waitFor([this] { return !flag("shiting") && label() == "站立" && opponentClip()->currentLabel() == "站立"; }, 600))
+            << label() << " / " << opponentClip()->currentLabel();
+        frames(10);
+    }
+    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+}
+
+// The release makes the own fighter hittable only in a plain state (below 15, 16 or 20);
+// dashing, hurt or frozen after an end of action it stays out of reach.
+TEST_F(EnglishTimeStopTest, TheReleaseMakesTheOwnFighterHittableOnlyInAPlainState) {
+    using S = qarn::FighterActionState;
+    struct Case {
+        int state;
+        bool hittable;
+    };
+    for (auto [state, hittable] : {Case{S::NORNAL, true}, Case{S::HURT_ACT_ING, true}, Case{S::DEFENCE_ING, true},
+                                   Case{S::DASH_ING, false}, Case{S::HURT_ING, false}, Case{S::FREEZE, false}}) {
+        ASSERT_NO_FATAL_FAILURE(stopTime());
+        int n = 0;
+        for (; flag("timeHalted") && n < 400; ++n) {
+            me()->actionState = state;
+            frames(1);
+        }
+        EXPECT_EQ(me()->isAllowBeHit, hittable) << "state " << state;
+        me()->actionState = S::NORNAL;
+        machine().idle();
+        ASSERT_TRUE(waitFor([this] { return !flag("shiting"); }, 100));
+        frames(10);
+    }
+    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+}
+
+// A stop or a cool-down taken out of the fight early (its round over) ends its watch with
+// it: the stop runs no release step and leaves the owner's flags as they are, the cool-down
+// closes nothing more, and neither fails on the stage frames after.
+TEST_F(EnglishTimeStopTest, AStopOrACoolDownTakenOutOfTheFightEndsItsWatchWithIt) {
+    for (const char* instance : {"U", "cd"}) {
+        SCOPED_TRACE(instance);
+        ASSERT_NO_FATAL_FAILURE(launch(instance));
+        frames(20);
+        auto sprite = qarn::GameCtrl::I()->getAttacker(instance, me()->team()->id);
+        ASSERT_TRUE(sprite);
+        sprite->removeSelf();
+        sprite.reset();
+        frames(2);
+        ASSERT_FALSE(qarn::GameCtrl::I()->getAttacker(instance, me()->team()->id));
+        opponent()->actionState = 0;
+        action().zhao1 = "reopened";
+        frames(3);
+        if (std::string(instance) == "U") {
+            EXPECT_EQ(opponent()->actionState, 0) << "no hold any more";
+            for (const char* name : {"timeHalted", "fd", "shiting"}) EXPECT_TRUE(flag(name)) << name;
+        } else {
+            EXPECT_EQ(action().zhao1, "reopened");
+        }
+        opponentMachine().idle();
+        machine().idle();
+        frames(10);
+    }
+    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+}
+
+// An opponent whose root keeps no character clip under `mc` is not held on a frame, but the
+// release still runs: the flags fall and the own fighter is hittable again.
+TEST_F(EnglishTimeStopTest, WithoutTheOpponentsClipUnderMcTheReleaseStillRuns) {
+    auto opponentRoot = std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc());
+    ASSERT_TRUE(opponentRoot);
+    opponentRoot->set("mc", rt::Value());
+    ASSERT_NO_FATAL_FAILURE(stopTime());
+    EXPECT_TRUE(opponent()->isApplyG) << "not frozen";
+    EXPECT_FALSE(me()->isAllowBeHit);
+    EXPECT_NEAR(untilRelease(), 66, 4);
+    EXPECT_FALSE(flag("fd"));
+    EXPECT_TRUE(me()->isAllowBeHit);
+    EXPECT_TRUE(opponent()->isApplyG);
     for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
 }
 
