@@ -56,30 +56,29 @@ void EnglishClip::laterMoves() {
     const kit::Step crash = wallCrash.hitTheWall({.crash = kit::make<kit::WallClip>, .hit = "zh32", .time = 80, .spark = kit::make<kit::SparkClip>});
     const kit::Step throwDust = kit::seq(add("FT"), add("FA"), effect.shake(2, 2), machine.endAct());
 
-    // The skill-2 chain: a throw every 22 frames while skill 2 is pressed again in time.
-    move("砍技2", 2244, M::blow(22, {}, L::thrust()))
-        .at(2248, machine.addQi(5))
-        .at(2252, throwDust, machine.fire(thrown("zh1atm", 60), throwAt(22)))
+    // The skill-2 chain: a throw every 22 frames while skill 2 is pressed again in time. A
+    // throw's stretch of 22 frames: +5 qi, then the throw (dust, a shake, the end of the act
+    // and the projectile at its start speed).
+    const auto chainThrow = [&](const char* label, int first, const kit::Pose& pose, int qi, int at, const char* bullet, double size,
+                                double speed) -> Move& {
+        return move(label, first, M::blow(22, {}, pose))
+            .at(qi, machine.addQi(5))
+            .at(at, throwDust, machine.fire(thrown(bullet, size), throwAt(speed)));
+    };
+    // Stretch, first frame, look, qi frame, throw frame, projectile, its size and start speed.
+    chainThrow("砍技2", 2244, L::thrust(), 2248, 2252, "zh1atm", 60, 22)
         .at(2259, machine.opens(Slot::skill2, "砍技21"))
         .at(2265, machine.idle());
-    move("砍技21", 2266, M::blow(22, {}, L::slash()))
-        .at(2270, machine.addQi(5))
-        .at(2274, throwDust, machine.fire(thrown("zh11atm", 62), throwAt(24)))
+    chainThrow("砍技21", 2266, L::slash(), 2270, 2274, "zh11atm", 62, 24)
         .at(2281, machine.opens(Slot::skill2, "砍技22"))
         .at(2287, machine.idle());
-    move("砍技22", 2288, M::blow(22, {}, L::thrust()))
-        .at(2292, machine.addQi(5))
-        .at(2296, throwDust, machine.fire(thrown("zh12atm", 64), throwAt(26)))
+    chainThrow("砍技22", 2288, L::thrust(), 2292, 2296, "zh12atm", 64, 26)
         .at(2303, machine.opens(Slot::skill2, "砍技23"))
         .at(2309, machine.idle());
-    move("砍技23", 2310, M::blow(22, {}, L::slash()))
-        .at(2314, machine.addQi(5))
-        .at(2318, throwDust, machine.fire(thrown("zh13atm", 66), throwAt(28)))
+    chainThrow("砍技23", 2310, L::slash(), 2314, 2318, "zh13atm", 66, 28)
         .at(2325, machine.opens(Slot::skill2, "砍技24"))
         .at(2331, machine.idle());
-    move("砍技24", 2332, M::blow(22, {}, L::upper()))
-        .at(2336, machine.addQi(5))
-        .at(2340, throwDust, machine.fire(thrown("zh2atm", 90), throwAt(30)))
+    chainThrow("砍技24", 2332, L::upper(), 2336, 2340, "zh2atm", 90, 30)
         .at(2348, machine.endAct())
         .at(2352, add("cd2"))
         .at(2353, machine.idle());
