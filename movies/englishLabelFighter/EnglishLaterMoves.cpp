@@ -176,9 +176,11 @@ void EnglishClip::laterMoves() {
         .at(2920, machine.endAct())
         .at(2924, machine.idle());
 
-    // The stomp: its own box "kj2" under a long shake, into "Annihilation_FootPrint".
-    move("Gravitational_Stomp", 2925, M::sequence({{0, L::windUp()}, {7, L::stomp()}, {62, L::stomp()}}, {M::foot("kj2atm", 7, 61, 120, 70)},
-                                                  {{.kind = K::Crack, .from = 7, .to = 62, .x = 60, .y = 0, .size = 130, .color = L::shadowColor}}))
+    // The stomp: its own box "kj2", a quake running along the ground ahead under a long
+    // shake, into "Annihilation_FootPrint".
+    const kit::Strike quake{.id = "kj2atm", .from = 7, .to = 61, .w = 300, .h = 70, .joint = kit::Figure::Joint::FootFront, .dx = 120};
+    move("Gravitational_Stomp", 2925, M::sequence({{0, L::windUp()}, {7, L::stomp()}, {62, L::stomp()}}, {quake},
+                                                  {{.kind = K::Crack, .from = 7, .to = 62, .x = 160, .y = 0, .size = 280, .color = L::shadowColor}}))
         .at(2929, machine.addQi(12))
         .at(2932, effect.startShake(3, 3))
         .at(2986, effect.endShake())
@@ -236,8 +238,8 @@ void EnglishClip::laterMoves() {
         .at(3424, add("DDHS"), effect.shake(0, 3), machine.dash(5))
         .at(3432, machine.dashStop())
         .at(3438, either(ifHit("bsk"), plays("BlackFlames"), machine.idle()));
-    move("BlackFlames", 3439, M::sequence({{0, L::stance()}, {6, L::dive()}, {12, L::slash()}, {59, L::upper()}, {79, L::stance()}},
-                                          {M::blade("sh12atm", 14, 40, 130, 100), M::blade("zh32atm", 60, 64, 150, 110)},
+    move("BlackFlames", 3439, M::sequence({{0, L::stance()}, {6, L::dive()}, {12, L::slash()}, {59, L::thrust()}, {66, L::upper()}, {79, L::stance()}},
+                                          {M::blade("bs1atm", 14, 40, 130, 100), M::blade("zh32atm", 60, 64, 150, 110)},
                                           {{.kind = K::Flame, .from = 12, .to = 72, .x = 40, .y = -70, .size = 140, .color = L::shadowColor}}))
         .at(3445, add("fer"))
         .at(3448, fighter.moveToTarget(50, 0, true))

@@ -2,7 +2,7 @@
 // The English-label fighter's attack and effect clips that only time their own end: each
 // ends its act on one frame of its own, some after moving behind every sprite on frame 2,
 // some holding hit boxes of the fighter's attacks (one after another over the clip's
-// attacking frames) and some shaking the screen on fixed frames. They differ only in
+// attacking frames, a closing blow on few) and some shaking the screen on fixed frames. They differ only in
 // these data, so one class serves them all; each of the movie's symbols (`Timeline_5` ...
 // `gbgfgfcopy_570`) is one row of the table, and a clip made from a row carries that
 // symbol's name as its class name.
@@ -22,6 +22,13 @@ enum class Timed {
     T1051, T1063, T1090, T1124, T1180, T1334, Gbgfgf180, GbgfgfCopy570
 };
 
+// A hit box of one of the owner's attacks, standing on frames from..to.
+struct BoxOn {
+    std::string name;
+    int from;
+    int to;
+};
+
 // A one-off screen shake of the owner on every frame from..to.
 struct ShakeOn {
     int from;
@@ -35,8 +42,7 @@ struct SelfTimed {
     const char* symbol;
     // The end of the act, the move to the back and the art.
     kit::Effect effect;
-    // The hit boxes, each on its share of frames 2 to the end of the act, in this order.
-    std::vector<std::string> boxes{};
+    std::vector<BoxOn> boxes{};
     std::vector<ShakeOn> shakes{};
 };
 
