@@ -10,6 +10,7 @@
 // clock runs.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <utility>
 
@@ -151,24 +152,41 @@ TEST_F(LaterMovesFightTest, ZhaoOneCannotStartAgainUntilItsCoolDownEnds) {
     noScriptErrors();
 }
 
-// "砍3" that lands opens "Shadow_Dash" on skill 2, except while the skill-2 cool-down runs.
-TEST_F(LaterMovesFightTest, TheSkillTwoCoolDownKeepsShadowDashClosed) {
+// A follow-up that a landed hit opens starts on its input, except while the cool-down of
+// its slot runs: skill 2's keeps "Shadow_Dash" (after "砍3") and "Shadow_Dash_EX" closed,
+// zhao 1's keeps "Fate" (after "砍技11") closed.
+TEST_F(LaterMovesFightTest, TheCoolDownsKeepTheFollowUpsOfTheirSlotsClosed) {
     ASSERT_NO_FATAL_FAILURE(enter());
-    for (const bool coolingDown : {false, true}) {
-        SCOPED_TRACE(coolingDown ? "cooling down" : "free");
-        ASSERT_TRUE(waitFor([this] { return opponent()->actionState == 0 && !opponent()->isInAir; }, 2000));
-        if (coolingDown) {
-            placeAt(300, 600);
-            ASSERT_TRUE(startAction("砍技24"));
-            ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 100));
+    struct Case {
+        const char* coolDown;  // the move that launches it
+        int ticks;             // how long it closes its slot
+        const char* from;
+        int testFrame;
+        std::set<std::string> keys;
+        const char* next;
+    };
+    for (const auto& [coolDown, ticks, from, testFrame, keys, next] :
+         {Case{"砍技24", 56, "砍3", 1926, {"up", "attack"}, "Shadow_Dash"},
+          Case{"砍技24", 56, "Shadow_Dash", 2675, {"up", "attack"}, "Shadow_Dash_EX"}, Case{"招1", 266, "砍技11", 2169, {"skill"}, "Fate"}}) {
+        for (const bool coolingDown : {false, true}) {
+            SCOPED_TRACE(std::string(next) + (coolingDown ? ", cooling down" : ", free"));
+            ASSERT_NO_FATAL_FAILURE(opponentStands());
+            if (coolingDown) {
+                placeAt(300, 600);
+                ASSERT_TRUE(startAction(coolDown));
+                ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 100));
+            }
+            placeAt(400, 70);
+            ASSERT_TRUE(startAction(from));
+            ASSERT_TRUE(until(testFrame, 200));
+            press(keys, 1);
+            frames(1);
+            EXPECT_EQ(label() == next, !coolingDown) << label();
+            ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 600));
+            if (!coolingDown) continue;
+            frames(2 * ticks);  // the cool-down over, and the next neutral opens its slot
+            ASSERT_NO_FATAL_FAILURE(stepAndStand());
         }
-        placeAt(400, 70);
-        ASSERT_TRUE(startAction("砍3"));
-        ASSERT_TRUE(until(1926, 200));
-        press({"up", "attack"}, 1);
-        frames(1);
-        EXPECT_EQ(label() == "Shadow_Dash", !coolingDown) << label();
-        ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 400));
     }
     noScriptErrors();
 }
@@ -413,6 +431,22 @@ TEST_F(LaterMovesFightTest, IAmZenithKeepsTheCameraOnTheFighterUntilFrame4856) {
     ASSERT_TRUE(until(4860, 40));
     EXPECT_NE(ctrl()->gameState->camera->getZoom(), 3) << "given back to both fighters";
     ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 60));
+    noScriptErrors();
+}
+
+// "I_AM_ZENITH" cut short before it gives the camera back: the next standing frame does.
+TEST_F(LaterMovesFightTest, AnInterruptedIAmZenithGetsTheCameraBackAtTheNextStand) {
+    ASSERT_NO_FATAL_FAILURE(enter());
+    placeAt(300, 80);
+    ASSERT_TRUE(startAction("Highest"));
+    ASSERT_TRUE(waitFor([&] { return label() == "I_AM_ZENITH" || label() == "MISS4"; }, 80));
+    ASSERT_EQ(label(), "I_AM_ZENITH");
+    ASSERT_TRUE(until(3600, 200));
+    ASSERT_DOUBLE_EQ(ctrl()->gameState->camera->getZoom(), 3);
+    machine().idle();
+    frames(2);
+    EXPECT_EQ(label(), "站立");
+    EXPECT_NE(ctrl()->gameState->camera->getZoom(), 3);
     noScriptErrors();
 }
 
