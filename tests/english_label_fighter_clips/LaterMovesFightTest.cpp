@@ -97,6 +97,7 @@ protected:
     }
     double rightEnd() const { return ctrl()->gameState->getMap()->right; }
     bool timeHalted() const { return root()->get("timeHalted").toBool(); }
+    bool hurtByCc2() const { return opponent()->hurtHit && opponent()->hurtHit->id == "cc2"; }
     // Waits until the opponent stands again after what the last move did to it.
     void opponentStands() {
         ASSERT_TRUE(waitFor([this] { return opponent()->actionState == 0 && !opponent()->isInAir; }, 2000));
@@ -266,6 +267,28 @@ TEST_F(GuardedTest, AGuardedKeyHitIsAMissAndTheCatchGoesThroughTheGuard) {
         ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 2000));
         frames(30);
     }
+    noScriptErrors();
+}
+
+// The slow advance reaches the opponent; the first 4-frame test after "cc2" has landed
+// starts "Cherry_Blossom", at most four frames late.
+TEST_F(LaterMovesFightTest, CherryBlossomStartsAtTheFirstTestAfterCc2Lands) {
+    ASSERT_NO_FATAL_FAILURE(enter());
+    placeAt(300, 160);
+    ASSERT_TRUE(startAction("招2"));
+    ASSERT_TRUE(waitFor([&] { return hurtByCc2(); }, 400)) << "the advance reaches it";
+    const int landed = frame();
+    int lastOfTheAdvance = landed;
+    ASSERT_TRUE(waitFor([&] {
+        if (label() == "招2") lastOfTheAdvance = frame();
+        return label() != "招2";
+    }, 40));
+    EXPECT_EQ(label(), "Cherry_Blossom");
+    // The test's jump lands at once, so its own frame is never shown.
+    const int test = lastOfTheAdvance + 1;
+    EXPECT_EQ((test - 2497) % 4, 0) << "jumped on a test frame, " << test;
+    EXPECT_LE(test - landed, 4);
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 600));
     noScriptErrors();
 }
 
