@@ -57,31 +57,24 @@ void EnglishClip::laterMoves() {
     const kit::Step throwDust = kit::seq(add("FT"), add("FA"), effect.shake(2, 2), machine.endAct());
 
     // The skill-2 chain: a throw every 22 frames while skill 2 is pressed again in time. A
-    // throw's stretch of 22 frames: +5 qi, then the throw (dust, a shake, the end of the act
-    // and the projectile at its start speed).
+    // stretch of 22 frames: +5 qi, the throw (dust, a shake, the end of the act and the
+    // projectile at its start speed), the follow-up opened on skill 2, and neutral.
     const auto chainThrow = [&](const char* label, int first, const kit::Pose& pose, int qi, int at, const char* bullet, double size,
-                                double speed) -> Move& {
-        return move(label, first, M::blow(22, {}, pose))
-            .at(qi, machine.addQi(5))
-            .at(at, throwDust, machine.fire(thrown(bullet, size), throwAt(speed)));
+                                double speed, int followUp, const char* next, int last) -> Move& {
+        Move& stretch = move(label, first, M::blow(22, {}, pose))
+                            .at(qi, machine.addQi(5))
+                            .at(at, throwDust, machine.fire(thrown(bullet, size), throwAt(speed)));
+        if (next) stretch.at(followUp, machine.opens(Slot::skill2, next));
+        return stretch.at(last, machine.idle());
     };
-    // Stretch, first frame, look, qi frame, throw frame, projectile, its size and start speed.
-    chainThrow("砍技2", 2244, L::thrust(), 2248, 2252, "zh1atm", 60, 22)
-        .at(2259, machine.opens(Slot::skill2, "砍技21"))
-        .at(2265, machine.idle());
-    chainThrow("砍技21", 2266, L::slash(), 2270, 2274, "zh11atm", 62, 24)
-        .at(2281, machine.opens(Slot::skill2, "砍技22"))
-        .at(2287, machine.idle());
-    chainThrow("砍技22", 2288, L::thrust(), 2292, 2296, "zh12atm", 64, 26)
-        .at(2303, machine.opens(Slot::skill2, "砍技23"))
-        .at(2309, machine.idle());
-    chainThrow("砍技23", 2310, L::slash(), 2314, 2318, "zh13atm", 66, 28)
-        .at(2325, machine.opens(Slot::skill2, "砍技24"))
-        .at(2331, machine.idle());
-    chainThrow("砍技24", 2332, L::upper(), 2336, 2340, "zh2atm", 90, 30)
+    // Stretch, first frame, look; qi, throw, projectile (size, start speed); follow-up; last.
+    chainThrow("砍技2", 2244, L::thrust(), 2248, 2252, "zh1atm", 60, 22, 2259, "砍技21", 2265);
+    chainThrow("砍技21", 2266, L::slash(), 2270, 2274, "zh11atm", 62, 24, 2281, "砍技22", 2287);
+    chainThrow("砍技22", 2288, L::thrust(), 2292, 2296, "zh12atm", 64, 26, 2303, "砍技23", 2309);
+    chainThrow("砍技23", 2310, L::slash(), 2314, 2318, "zh13atm", 66, 28, 2325, "砍技24", 2331);
+    chainThrow("砍技24", 2332, L::upper(), 2336, 2340, "zh2atm", 90, 30, 0, nullptr, 2353)
         .at(2348, machine.endAct())
-        .at(2352, add("cd2"))
-        .at(2353, machine.idle());
+        .at(2352, add("cd2"));
 
     move("招1", 2354, M::charge(19, {}, L::petalColor))
         .at(2358, machine.addQi(5))
