@@ -97,7 +97,7 @@ protected:
     }
     double rightEnd() const { return ctrl()->gameState->getMap()->right; }
     bool timeHalted() const { return root()->get("timeHalted").toBool(); }
-    bool hurtByCc2() const { return opponent()->hurtHit && opponent()->hurtHit->id == "cc2"; }
+    bool hurtBy(const char* id) const { return opponent()->hurtHit && opponent()->hurtHit->id == id; }
     // Waits until the opponent stands again after what the last move did to it.
     void opponentStands() {
         ASSERT_TRUE(waitFor([this] { return opponent()->actionState == 0 && !opponent()->isInAir; }, 2000));
@@ -276,7 +276,7 @@ TEST_F(LaterMovesFightTest, CherryBlossomStartsAtTheFirstTestAfterCc2Lands) {
     ASSERT_NO_FATAL_FAILURE(enter());
     placeAt(300, 160);
     ASSERT_TRUE(startAction("招2"));
-    ASSERT_TRUE(waitFor([&] { return hurtByCc2(); }, 400)) << "the advance reaches it";
+    ASSERT_TRUE(waitFor([&] { return hurtBy("cc2"); }, 400)) << "the advance reaches it";
     const int landed = frame();
     int lastOfTheAdvance = landed;
     ASSERT_TRUE(waitFor([&] {
