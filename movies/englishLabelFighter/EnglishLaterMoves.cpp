@@ -56,33 +56,25 @@ void EnglishClip::laterMoves() {
     const kit::Step crash = wallCrash.hitTheWall({.crash = kit::make<kit::WallClip>, .hit = "zh32", .time = 80, .spark = kit::make<kit::SparkClip>});
     const kit::Step throwDust = kit::seq(add("FT"), add("FA"), effect.shake(2, 2), machine.endAct());
 
-    // The skill-2 chain: a throw every 22 frames while skill 2 is pressed again in time.
-    move("砍技2", 2244, M::blow(22, {}, L::thrust()))
-        .at(2248, machine.addQi(5))
-        .at(2252, throwDust, machine.fire(thrown("zh1atm", 60), throwAt(22)))
-        .at(2259, machine.opens(Slot::skill2, "砍技21"))
-        .at(2265, machine.idle());
-    move("砍技21", 2266, M::blow(22, {}, L::slash()))
-        .at(2270, machine.addQi(5))
-        .at(2274, throwDust, machine.fire(thrown("zh11atm", 62), throwAt(24)))
-        .at(2281, machine.opens(Slot::skill2, "砍技22"))
-        .at(2287, machine.idle());
-    move("砍技22", 2288, M::blow(22, {}, L::thrust()))
-        .at(2292, machine.addQi(5))
-        .at(2296, throwDust, machine.fire(thrown("zh12atm", 64), throwAt(26)))
-        .at(2303, machine.opens(Slot::skill2, "砍技23"))
-        .at(2309, machine.idle());
-    move("砍技23", 2310, M::blow(22, {}, L::slash()))
-        .at(2314, machine.addQi(5))
-        .at(2318, throwDust, machine.fire(thrown("zh13atm", 66), throwAt(28)))
-        .at(2325, machine.opens(Slot::skill2, "砍技24"))
-        .at(2331, machine.idle());
-    move("砍技24", 2332, M::blow(22, {}, L::upper()))
-        .at(2336, machine.addQi(5))
-        .at(2340, throwDust, machine.fire(thrown("zh2atm", 90), throwAt(30)))
+    // The skill-2 chain: a throw every 22 frames while skill 2 is pressed again in time. A
+    // stretch of 22 frames: +5 qi, the throw (dust, a shake, the end of the act and the
+    // projectile at its start speed), the follow-up opened on skill 2, and neutral.
+    const auto chainThrow = [&](const char* label, int first, const kit::Pose& pose, int qi, int at, const char* bullet, double size,
+                                double speed, int followUp, const char* next, int last) -> Move& {
+        Move& stretch = move(label, first, M::blow(22, {}, pose))
+                            .at(qi, machine.addQi(5))
+                            .at(at, throwDust, machine.fire(thrown(bullet, size), throwAt(speed)));
+        if (next) stretch.at(followUp, machine.opens(Slot::skill2, next));
+        return stretch.at(last, machine.idle());
+    };
+    // Stretch, first frame, look; qi, throw, projectile (size, start speed); follow-up; last.
+    chainThrow("砍技2", 2244, L::thrust(), 2248, 2252, "zh1atm", 60, 22, 2259, "砍技21", 2265);
+    chainThrow("砍技21", 2266, L::slash(), 2270, 2274, "zh11atm", 62, 24, 2281, "砍技22", 2287);
+    chainThrow("砍技22", 2288, L::thrust(), 2292, 2296, "zh12atm", 64, 26, 2303, "砍技23", 2309);
+    chainThrow("砍技23", 2310, L::slash(), 2314, 2318, "zh13atm", 66, 28, 2325, "砍技24", 2331);
+    chainThrow("砍技24", 2332, L::upper(), 2336, 2340, "zh2atm", 90, 30, 0, nullptr, 2353)
         .at(2348, machine.endAct())
-        .at(2352, add("cd2"))
-        .at(2353, machine.idle());
+        .at(2352, add("cd2"));
 
     move("招1", 2354, M::charge(19, {}, L::petalColor))
         .at(2358, machine.addQi(5))
@@ -177,9 +169,11 @@ void EnglishClip::laterMoves() {
         .at(2920, machine.endAct())
         .at(2924, machine.idle());
 
-    // The stomp: its own box "kj2" under a long shake, into "Annihilation_FootPrint".
-    move("Gravitational_Stomp", 2925, M::sequence({{0, L::windUp()}, {7, L::stomp()}, {62, L::stomp()}}, {M::foot("kj2atm", 7, 61, 120, 70)},
-                                                  {{.kind = K::Crack, .from = 7, .to = 62, .x = 60, .y = 0, .size = 130, .color = L::shadowColor}}))
+    // The stomp: its own box "kj2", a quake running along the ground ahead under a long
+    // shake, into "Annihilation_FootPrint".
+    const kit::Strike quake{.id = "kj2atm", .from = 7, .to = 61, .w = 300, .h = 70, .joint = kit::Figure::Joint::FootFront, .dx = 120};
+    move("Gravitational_Stomp", 2925, M::sequence({{0, L::windUp()}, {7, L::stomp()}, {62, L::stomp()}}, {quake},
+                                                  {{.kind = K::Crack, .from = 7, .to = 62, .x = 160, .y = 0, .size = 280, .color = L::shadowColor}}))
         .at(2929, machine.addQi(12))
         .at(2932, effect.startShake(3, 3))
         .at(2986, effect.endShake())
@@ -237,8 +231,8 @@ void EnglishClip::laterMoves() {
         .at(3424, add("DDHS"), effect.shake(0, 3), machine.dash(5))
         .at(3432, machine.dashStop())
         .at(3438, either(ifHit("bsk"), plays("BlackFlames"), machine.idle()));
-    move("BlackFlames", 3439, M::sequence({{0, L::stance()}, {6, L::dive()}, {12, L::slash()}, {59, L::upper()}, {79, L::stance()}},
-                                          {M::blade("sh12atm", 14, 40, 130, 100), M::blade("zh32atm", 60, 64, 150, 110)},
+    move("BlackFlames", 3439, M::sequence({{0, L::stance()}, {6, L::dive()}, {12, L::slash()}, {59, L::thrust()}, {66, L::upper()}, {79, L::stance()}},
+                                          {M::blade("bs1atm", 14, 40, 130, 100), M::blade("zh32atm", 60, 64, 150, 110)},
                                           {{.kind = K::Flame, .from = 12, .to = 72, .x = 40, .y = -70, .size = 140, .color = L::shadowColor}}))
         .at(3445, add("fer"))
         .at(3448, fighter.moveToTarget(50, 0, true))

@@ -15,9 +15,8 @@ namespace englishLabelFighter {
 
 namespace {
 
-template <Timed W>
-void timed(EnglishLabelFighterMovie& movie, const std::string& instance) {
-    movie.linked<SelfTimedClipOf<W>>(instance);
+void timed(EnglishLabelFighterMovie& movie, Timed which, const std::string& instance) {
+    movie.linked(instance, [which] { return rt::DisplayObjectPtr(rt::make<SelfTimedClip>(which)); });
 }
 
 }  // namespace
@@ -26,27 +25,27 @@ void englishSymbols(EnglishLabelFighterMovie& movie) {
     movie.linked<TravellingBlastClip>("Stellar");   // Timeline_388
     movie.linked<WallRequestClip>("Spring");        // Timeline_595
     movie.linked<RockClip>("rock");                 // jkhuk
-    timed<Timed::T724>(movie, "slash");
-    timed<Timed::T726>(movie, "Wave");
-    timed<Timed::T739>(movie, "Vortex");
-    timed<Timed::T849>(movie, "Meteor");
-    timed<Timed::T927>(movie, "DDHR");
-    timed<Timed::T1063>(movie, "Maidens");
-    timed<Timed::T1180>(movie, "Purple");
-    timed<Timed::T1334>(movie, "petal_chan");
-    timed<Timed::T137>(movie, "Strings");
-    timed<Timed::T182>(movie, "dug");
-    timed<Timed::T215>(movie, "DDHS");
-    timed<Timed::T235>(movie, "DED");
-    timed<Timed::T299>(movie, "dan");
-    timed<Timed::T5>(movie, "pht");
-    timed<Timed::T50>(movie, "GFY");
-    timed<Timed::T859>(movie, "TRT");
-    timed<Timed::T1051>(movie, "TT2R");
-    timed<Timed::T1090>(movie, "fugr");
-    timed<Timed::T1124>(movie, "DTR");
-    timed<Timed::Gbgfgf180>(movie, "Screen2");
-    timed<Timed::GbgfgfCopy570>(movie, "May");
+    timed(movie, Timed::T724, "slash");
+    timed(movie, Timed::T726, "Wave");
+    timed(movie, Timed::T739, "Vortex");
+    timed(movie, Timed::T849, "Meteor");
+    timed(movie, Timed::T927, "DDHR");
+    timed(movie, Timed::T1063, "Maidens");
+    timed(movie, Timed::T1180, "Purple");
+    timed(movie, Timed::T1334, "petal_chan");
+    timed(movie, Timed::T137, "Strings");
+    timed(movie, Timed::T182, "dug");
+    timed(movie, Timed::T215, "DDHS");
+    timed(movie, Timed::T235, "DED");
+    timed(movie, Timed::T299, "dan");
+    timed(movie, Timed::T5, "pht");
+    timed(movie, Timed::T50, "GFY");
+    timed(movie, Timed::T859, "TRT");
+    timed(movie, Timed::T1051, "TT2R");
+    timed(movie, Timed::T1090, "fugr");
+    timed(movie, Timed::T1124, "DTR");
+    timed(movie, Timed::Gbgfgf180, "Screen2");
+    timed(movie, Timed::GbgfgfCopy570, "May");
     // The catch's clip: a drawing carrying the box of the catch "cc".
     movie.linked("Screen3", [] {
         return rt::DisplayObjectPtr(rt::make<kit::EffectClip>(

@@ -9,7 +9,7 @@ namespace englishLabelFighter {
 
 class RockClip : public kit::DrawnClip {
 public:
-    RT_CLASS("englishLabelFighter::RockClip")
+    RT_CLASS("englishLabelFighter::jkhuk")
     RockClip();
 };
 

@@ -2,12 +2,12 @@
 // The English-label fighter's attack and effect clips that only time their own end: each
 // ends its act on one frame of its own, some after moving behind every sprite on frame 2,
 // some holding hit boxes of the fighter's attacks (one after another over the clip's
-// attacking frames) and some shaking the screen on fixed frames. They differ only in
+// attacking frames, a closing blow on few) and some shaking the screen on fixed frames. They differ only in
 // these data, so one class serves them all; each of the movie's symbols (`Timeline_5` ...
-// `gbgfgfcopy_570`) is one row of the table, a symbol class of its own through
-// SelfTimedClipOf.
+// `gbgfgfcopy_570`) is one row of the table, and a clip made from a row carries that
+// symbol's name as its class name.
 //
-//   movie.linked<SelfTimedClipOf<Timed::T726>>("Wave");      // kj25atm, ends its act on 29
+//   movie.linked("Wave", [] { return rt::DisplayObjectPtr(rt::make<SelfTimedClip>(Timed::T726)); });
 #include <string>
 #include <vector>
 
@@ -22,6 +22,13 @@ enum class Timed {
     T1051, T1063, T1090, T1124, T1180, T1334, Gbgfgf180, GbgfgfCopy570
 };
 
+// A hit box of one of the owner's attacks, standing on frames from..to.
+struct BoxOn {
+    std::string name;
+    int from;
+    int to;
+};
+
 // A one-off screen shake of the owner on every frame from..to.
 struct ShakeOn {
     int from;
@@ -31,26 +38,25 @@ struct ShakeOn {
 };
 
 struct SelfTimed {
+    // The symbol's name, `Timeline_726` for T726.
+    const char* symbol;
     // The end of the act, the move to the back and the art.
     kit::Effect effect;
-    // The hit boxes, each on its share of frames 2 to the end of the act, in this order.
-    std::vector<std::string> boxes{};
+    std::vector<BoxOn> boxes{};
     std::vector<ShakeOn> shakes{};
 };
 
 class SelfTimedClip : public kit::EffectClip {
 public:
-    RT_CLASS("englishLabelFighter::SelfTimedClip")
-    SelfTimedClip() : SelfTimedClip(Timed::T5) {}
     explicit SelfTimedClip(Timed which);
 
-    static const SelfTimed& row(Timed which);
-};
+    // "englishLabelFighter::" and the row's symbol.
+    std::string className() const override;
 
-// One row as a symbol class of its own.
-template <Timed W>
-struct SelfTimedClipOf : SelfTimedClip {
-    SelfTimedClipOf() : SelfTimedClip(W) {}
+    static const SelfTimed& row(Timed which);
+
+private:
+    Timed which_;
 };
 
 }  // namespace englishLabelFighter

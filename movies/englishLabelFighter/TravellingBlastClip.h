@@ -11,7 +11,7 @@ namespace englishLabelFighter {
 
 class TravellingBlastClip : public kit::AttackClip {
 public:
-    RT_CLASS("englishLabelFighter::TravellingBlastClip")
+    RT_CLASS("englishLabelFighter::Timeline_388")
     TravellingBlastClip();
 
     static constexpr int HIT_FRAME = 26;

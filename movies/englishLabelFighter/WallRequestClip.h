@@ -10,7 +10,7 @@ namespace englishLabelFighter {
 
 class WallRequestClip : public kit::AttackClip {
 public:
-    RT_CLASS("englishLabelFighter::WallRequestClip")
+    RT_CLASS("englishLabelFighter::Timeline_595")
     WallRequestClip();
 
     static constexpr int REQUEST_FRAME = 53;

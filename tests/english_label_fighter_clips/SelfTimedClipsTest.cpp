@@ -81,6 +81,7 @@ TEST_F(SelfTimedClipsTest, EachClipEndsItsActOnItsOwnFrameAndReachesIt) {
         ClipBench bench(rig, c.instance);
         ASSERT_TRUE(bench.clip);
         EXPECT_TRUE(bench.hooked) << "takes its controller";
+        EXPECT_EQ(bench.clip->className(), std::string("englishLabelFighter::") + c.symbol);
         auto layer = rt::make<rt::Sprite>();
         layer->addChild(rt::make<rt::Sprite>());
         layer->addChild(bench.clip);
