@@ -157,6 +157,7 @@ kit::Step CinematicClip::removeEverything(bool clean) {
         EnableAction(true)();
         hitsUpWatch.on(false);
         finisherCutShort()();
+        introCutShort()();
     };
 }
 
@@ -215,9 +216,10 @@ bool CinematicClip::getControl(const std::string& direction, int mode) const {
 
 kit::Step CinematicClip::blurOn() {
     return [this] {
-        auto* screen = onFightScreen() ? dynamic_cast<qarn::GameState*>(parent()->parent()->parent()->parent().get()) : nullptr;
-        if (!screen || !blurred_) return;
-        screen->getMap()->mapLayer->addChild(blurred_);
+        auto* fight = onFightScreen() ? dynamic_cast<qarn::GameState*>(parent()->parent()->parent()->parent().get()) : nullptr;
+        auto map = fight ? fight->getMap() : nullptr;
+        if (!map || !map->mapLayer || !blurred_) return;
+        map->mapLayer->addChild(blurred_);
     };
 }
 
@@ -262,11 +264,11 @@ std::string CinematicClip::text(const std::string& field) const {
     return v.isString() ? v.toString() : std::string();
 }
 
-std::shared_ptr<rt::Sound> CinematicClip::sound(const std::string& name) const {
+std::shared_ptr<rt::Sound> CinematicClip::sound(const std::string& symbolName) const {
     auto owner = movie();
-    auto cls = owner && owner->space() && owner->space()->hasDefinition(name) ? owner->space()->getDefinition(name) : nullptr;
+    auto cls = owner && owner->space() && owner->space()->hasDefinition(symbolName) ? owner->space()->getDefinition(symbolName) : nullptr;
     auto made = cls ? cls->newInstanceAs<rt::Sound>() : nullptr;
-    if (!made) throw rt::ScriptError(className() + ": the movie has no sound " + name);
+    if (!made) throw rt::ScriptError(className() + ": the movie has no sound " + symbolName);
     return made;
 }
 
@@ -285,9 +287,9 @@ void CinematicClip::sweepAttackers(const std::shared_ptr<qarn::FighterMain>& sid
     if (!layer) return;
     auto& sideMachine = *side->getCtrler()->getMcCtrl();
     for (int i = 0; i < layer->numChildren(); ++i) {
-        const std::string name = layer->getChildAt(i)->name;
+        const std::string childName = layer->getChildAt(i)->name;
         for (int twice = 0; twice < 2; ++twice)
-            if (auto sprite = sideMachine.getAttacker(name)) sprite->removeSelf();
+            if (auto sprite = sideMachine.getAttacker(childName)) sprite->removeSelf();
     }
 }
 

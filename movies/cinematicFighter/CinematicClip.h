@@ -134,11 +134,14 @@ private:
     void secondFinisherMoves();
     // What a finisher cut short left behind, undone by the standing frame's clean-up.
     kit::Step finisherCutShort();
+    // The intro's cut-ins and speed lines an intro cut short (the engine's skip) left on
+    // the screen, taken away by the same clean-up.
+    kit::Step introCutShort();
 
     // The standing frame's set-up.
     kit::Step standingSetUp();
-    // A new instance of the movie's sound `name`; rt::ScriptError when it has none.
-    std::shared_ptr<rt::Sound> sound(const std::string& name) const;
+    // A new instance of the movie's sound `symbolName`; rt::ScriptError when it has none.
+    std::shared_ptr<rt::Sound> sound(const std::string& symbolName) const;
     // Every attack sprite of `side`'s team named like a child of the player layer, out.
     void sweepAttackers(const std::shared_ptr<qarn::FighterMain>& side) const;
     bool onFightScreen() const;
