@@ -40,6 +40,7 @@
 //   a `wallImpact` on the opponent and the opponent pushed off the wall).
 // - `blurOn`/`blurOff`, `closeUp` (the camera on the fighter alone at zoom 3), `ownQi(n)`
 //   and `ownEnergy(n)` (spent from the own sprite; qi only when n is there).
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -147,6 +148,8 @@ private:
     bool onFightScreen() const;
     // The opponent's character clip carries a true `IS_WALLBOUNCER`.
     bool againstWallBouncer() const;
+    // The options of one wall watch: the crack made by `crack`, sparks `xiao` when asked.
+    static kit::HitTheWall wallWatch(std::function<rt::DisplayObjectPtr()> crack, std::string hitId, bool withSparks, int window);
     // The intro's line: made at its start by the opponent's marker, played later.
     kit::Step pickIntroQuote();
     kit::Step playIntroQuote() const;

@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "fighter/FighterAction.h"
+#include "fighter/FighterMain.h"
+#include "fighter/ctrler/FighterEffectCtrl.h"
 #include "fighter/ctrler/FighterCtrler.h"
 #include "fighter/ctrler/FighterMcCtrler.h"
+#include "fighter/models/HitVO.h"
 #include "rt/Array.h"
 #include "rt/ClassSpace.h"
 #include "rt/Movie.h"
@@ -93,7 +96,9 @@ TEST_F(CinematicFighterTest, TheTimeStopHoldsTheOpponentAndReleasesItAtItsTwenty
     EXPECT_TRUE(flag("shiting")) << "shiting falls a frame later";
     EXPECT_EQ(opponentClip()->currentFrame(), held) << "held on its frame to the release";
     EXPECT_TRUE(opponent()->isApplyG);
-    if (clip()->hasLabel("超必杀")) EXPECT_TRUE(action().bishaSUPER) << "the opponent stood: the ultimate opens";
+    if (clip()->hasLabel("超必杀")) {
+        EXPECT_TRUE(action().bishaSUPER) << "the opponent stood: the ultimate opens";
+    }
     EXPECT_TRUE(me()->isAllowBeHit) << "the owner stands in neutral";
     ASSERT_TRUE(waitFor([this] { return !flag("shiting"); }, 20));
     EXPECT_EQ(opponent()->actionState, 0) << "back to neutral";
@@ -116,6 +121,90 @@ TEST_F(CinematicFighterTest, TheTimeStopLetsAGuardGoAndKeepsAHurtOpponentWithout
     EXPECT_EQ(opponent()->actionState, 13);
     ASSERT_TRUE(waitFor([this] { return !flag("timeHalted"); }, 120));
     EXPECT_TRUE(opponent()->isApplyG);
+    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+}
+
+// The release by the label the opponent shows: standing or guarding opens the owner's
+// ultimate, a label holding "防御" lets it go to neutral, any other plays on in state 13
+// (one held in mid-air falls and lands); the owner is hittable again unless it stands in
+// the freeze after an action (state 40).
+struct ReleaseCase {
+    const char* name;
+    const char* label;
+    bool airborne;
+    int ownerState;
+    bool ultimate;
+    bool neutral;
+    bool ownerHittable;
+};
+
+class CinematicReleaseTest : public CinematicFighterTest, public testing::WithParamInterface<ReleaseCase> {};
+
+TEST_P(CinematicReleaseTest, GoesByTheLabelTheOpponentShows) {
+    const ReleaseCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(fight("dodgeFighter"));
+    action().bishaSUPER.reset();
+    ASSERT_NO_FATAL_FAILURE(launch("stopTime", "stopEnemy"));
+    frames(2);
+    if (c.airborne) opponent()->y(me()->y() - 150);
+    opponentClip()->gotoAndStop(rt::Value(std::string(c.label)));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            if (c.ownerState) me()->actionState = c.ownerState;
+            return !flag("timeHalted");
+        },
+        120));
+    EXPECT_EQ(me()->isAllowBeHit, c.ownerHittable);
+    if (clip()->hasLabel("超必杀")) {
+        EXPECT_EQ(static_cast<bool>(action().bishaSUPER), c.ultimate);
+    }
+    EXPECT_TRUE(opponent()->isApplyG);
+    frames(1);
+    // The dodge fighter's neutral may stand in its dodge stance (state 16).
+    EXPECT_EQ(opponent()->actionState == 13, !c.neutral) << opponentClip()->currentLabel();
+    if (c.neutral) {
+        EXPECT_EQ(opponentClip()->currentLabel(), "站立");
+    }
+    if (c.airborne) {
+        EXPECT_TRUE(opponent()->isInAir) << "held in the air to the release";
+        bool landed = false;
+        ASSERT_TRUE(waitFor(
+            [&] {
+                landed = landed || (!opponent()->isInAir && opponentClip()->currentLabel() == "落地");
+                return landed;
+            },
+            120))
+            << "it falls and lands through 落地";
+    }
+    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Labels, CinematicReleaseTest,
+                         testing::Values(ReleaseCase{"GuardRecovery", "防御恢复", false, 0, false, true, true},
+                                         ReleaseCase{"Guard", "防御", false, 0, true, true, true},
+                                         ReleaseCase{"MidAirJump", "跳", true, 0, false, false, true},
+                                         ReleaseCase{"OwnerAfterItsAction", "站立", false, 40, true, true, false}),
+                         [](const testing::TestParamInfo<ReleaseCase>& i) { return std::string(i.param.name); });
+
+// A wall crash shakes, flashes and slows the fight and hits the opponent directly with
+// "hitWall" on its frame 2; a super-move screen its owner opens from then on is ended on
+// the next stage frame, as long as the crash lasts.
+TEST_F(CinematicFighterTest, AWallCrashHitsTheOpponentAndEndsTheOwnersSuperScreens) {
+    ASSERT_NO_FATAL_FAILURE(fight("plainFighter"));
+    ASSERT_NO_FATAL_FAILURE(launch("wallCrack", "wall"));
+    ASSERT_TRUE(waitFor([this] { return shinesShown() > 0; }, 20));
+    EXPECT_GT(slowFrames(), 0);
+    ASSERT_TRUE(opponent()->hurtHit);
+    EXPECT_EQ(opponent()->hurtHit->id, "hitWall");
+    me()->getCtrler()->getEffectCtrl()->bisha(true);
+    ASSERT_TRUE(superScreenOpen());
+    frames(1);
+    EXPECT_FALSE(superScreenOpen()) << "the crash gives the fight back";
+    ASSERT_TRUE(waitFor([this] { return !inFight("wall"); }, 400));
+    me()->getCtrler()->getEffectCtrl()->bisha(true);
+    frames(2);
+    EXPECT_TRUE(superScreenOpen()) << "a screen after the crash stays";
+    me()->getCtrler()->getEffectCtrl()->endBisha();
     for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
 }
 

@@ -197,6 +197,39 @@ TEST_P(CinematicIntroTest, ClosesInItsSpecialPartOnlyAgainstAWallFighter) {
 
 INSTANTIATE_TEST_SUITE_P(Opponents, CinematicIntroTest, testing::Bool());
 
+// The engine's skip of the intro sends the fighter to neutral: the standing frame's
+// clean-up takes the cut-ins and speed lines away and shows the stage again.
+TEST_F(CinematicMovesTest, AnIntroCutShortLeavesNoCutInBehind) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_TRUE(startAction("开场"));
+    ASSERT_TRUE(until(2280, 200));
+    ASSERT_TRUE(shown("intro2") && shown("speedline1"));
+    ASSERT_FALSE(stageVisible());
+    machine().idle();
+    frames(2);
+    for (const char* overlay : {"intro1", "intro2", "intro3", "intro4", "speedline1"}) EXPECT_FALSE(shown(overlay)) << overlay;
+    EXPECT_TRUE(stageVisible());
+    noScriptErrors();
+}
+
+// Armed by a clone rush, the wall watch hands one wall impact to the fight when the
+// opponent meets a side, however long it stays there.
+TEST_F(CinematicMovesTest, TheClonesWallWatchMakesOneImpactPerArming) {
+    ASSERT_NO_FATAL_FAILURE(fight("dodgeFighter"));
+    const double side = ctrl()->gameState->getMap()->right;
+    opponent()->x(side + 100);
+    play("1348");
+    ASSERT_TRUE(waitFor(
+        [&] {
+            opponent()->x(side + 100);
+            return frame() >= 1360;
+        },
+        60));
+    EXPECT_EQ(attackersNamed("wallImpact"), 1);
+    EXPECT_EQ(clipField("countWallHitBisha"), 1);
+    noScriptErrors();
+}
+
 // The closing pose switches the fight's actions off and holds its last frame.
 TEST_F(CinematicMovesTest, TheClosingPoseSwitchesActionsOffAndHoldsItsLastFrame) {
     ASSERT_NO_FATAL_FAILURE(fight());

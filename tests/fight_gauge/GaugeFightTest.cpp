@@ -1,6 +1,7 @@
-// Fighters whose supers and forms need the gauge, each against the dodge fighter, both on
-// the computer, in a whole fight on map0 from the shipped catalogue, played headless to
-// its end: the fighter's gauge is filled every 600 frames so that they come into play.
+// Fighters whose supers and forms need the gauge, each against the dodge fighter (some also
+// against another fighter of the roster), both on the computer, in a whole fight on map0
+// from the shipped catalogue, played headless to its end: the fighter's gauge is filled
+// every 600 frames so that they come into play.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +19,7 @@ namespace {
 struct GaugeBout {
     std::string fighter;
     unsigned seed;
+    std::string opponent = "dodgeFighter";
 };
 
 class GaugeFight : public testing::TestWithParam<GaugeBout> {};
@@ -28,7 +30,7 @@ TEST_P(GaugeFight, AWholeFightWithAFullGaugeNowAndThenRunsToItsEnd) {
     testsupport::TraceCapture trace;
     {
         testsupport::WholeFight fight;
-        ASSERT_EQ(testsupport::startShipped(fight, GetParam().fighter, "dodgeFighter", "pincerSlamAssist"), "");
+        ASSERT_EQ(testsupport::startShipped(fight, GetParam().fighter, GetParam().opponent, "pincerSlamAssist"), "");
         auto* ctrl = testsupport::WholeFight::ctrl();
         int tick = 0;
         const int frames = fight.playOut(40000, [&] {
@@ -49,7 +51,9 @@ INSTANTIATE_TEST_SUITE_P(Fighters, GaugeFight,
                                          GaugeBout{"intangibleFighter", 7}, GaugeBout{"moverFighter", 7},
                                          GaugeBout{"threeFormFighter", 7}, GaugeBout{"coolDownFighter", 7},
                                          GaugeBout{"trioFighter", 5}, GaugeBout{"frameRateFighter", 5},
-                                         GaugeBout{"cinematicFighter", 5}),
-                         [](const testing::TestParamInfo<GaugeBout>& i) { return i.param.fighter; });
+                                         GaugeBout{"cinematicFighter", 5}, GaugeBout{"cinematicFighter", 5, "intangibleFighter"}),
+                         [](const testing::TestParamInfo<GaugeBout>& i) {
+                             return i.param.opponent == "dodgeFighter" ? i.param.fighter : i.param.fighter + "_vs_" + i.param.opponent;
+                         });
 
 }  // namespace
