@@ -12,6 +12,7 @@
 #include "fighter/ctrler/FighterCtrler.h"
 #include "fighter/ctrler/FighterMcCtrler.h"
 #include "fighter/models/HitVO.h"
+#include "ctrl/game_ctrls/GameCtrl.h"
 #include "rt/Array.h"
 #include "rt/ClassSpace.h"
 #include "rt/Movie.h"
@@ -40,12 +41,15 @@ protected:
         auto made = root()->movie()->space()->getDefinition(symbol)->newInstanceAs<rt::DisplayObject>();
         ASSERT_TRUE(made) << symbol;
         made->name = name;
+        launched = made;
         clip()->addChild(made);
         auto options = rt::make<rt::Object>();
         options->set("applyG", false);
         machine().addAttacker(name, rt::Value(rt::ObjectPtr(options)));
     }
     bool inFight(const std::string& name) const { return static_cast<bool>(machine().getAttacker(name)); }
+    // The clip `launch` made last.
+    rt::DisplayObjectPtr launched;
     // Stage frames until the character clip stands again.
     bool standing(int limit = 200) {
         return waitFor([this] { return label() == "站立" && me()->actionState == 0; }, limit);
@@ -250,6 +254,60 @@ TEST_F(CinematicFighterTest, TheNumberDisplaysLeaveTheFightOnTheirOwn) {
     ASSERT_TRUE(waitFor([this] { return !inFight("cancel"); }, 60));
     EXPECT_TRUE(inFight("display3b")) << "the number stays longer";
     ASSERT_TRUE(waitFor([this] { return !inFight("display3b"); }, 60));
+    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+}
+
+// The ground crack plays its crack when it is launched on the floor, its dust ("end") from
+// frame 2 when it is launched in the air.
+class CinematicCrackTest : public CinematicFighterTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(CinematicCrackTest, ShowsItsCrackOnTheFloorAndItsDustInTheAir) {
+    const bool inAir = GetParam();
+    ASSERT_NO_FATAL_FAILURE(fight());
+    if (inAir) {
+        machine().isApplyG(false);
+        me()->y(me()->y() - 150);
+        frames(1);
+    }
+    ASSERT_NO_FATAL_FAILURE(launch("Crack", "crack"));
+    auto crack = std::dynamic_pointer_cast<rt::MovieClip>(launched);
+    ASSERT_TRUE(crack);
+    frames(4);
+    EXPECT_EQ(crack->currentLabel(), inAir ? "end" : "uah");
+    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, CinematicCrackTest, testing::Bool());
+
+// The voice routine plays a random variant of the family and answers it only for the
+// first line of a pair.
+TEST_F(CinematicFighterTest, PlayVoiceAnswersTheVariantOfAPairsFirstLineOnly) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    std::set<int> firsts;
+    for (int i = 0; i < 20; ++i) {
+        firsts.insert(clip()->call("playVoice", {std::string("ustk1"), 1, 2}).toInt());
+        EXPECT_EQ(clip()->call("playVoice", {std::string("knock"), 1, 5}).toInt(), 0);
+    }
+    EXPECT_EQ(firsts, (std::set<int>{1, 2}));
+    EXPECT_EQ(clip()->call("playVoice", {std::string("megaQuote1"), 2, 1}).toInt(), 2);
+    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+}
+
+// A move that ends early gives back at the standing frame what it took: the fight's
+// actions, the fighter's gravity, the held shake; standing, the speed keeper holds 8.
+TEST_F(CinematicFighterTest, TheStandingFramesCleanUpGivesBackWhatAMoveTook) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_TRUE(startAction("砍1"));
+    frames(2);
+    ctrl()->actionEnable = false;
+    machine().isApplyG(false);
+    me()->getCtrler()->getEffectCtrl()->startShake(0, 3);
+    me()->speed = 3;
+    machine().idle();
+    frames(2);
+    EXPECT_TRUE(ctrl()->actionEnable);
+    EXPECT_TRUE(me()->isApplyG);
+    EXPECT_EQ(me()->speed, 8);
     for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
 }
 
