@@ -6,50 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "fighter/FighterAction.h"
+#include "CinematicRig.h"
+#include "ctrl/game_ctrls/GameCtrl.h"
 #include "fighter/FighterMain.h"
 #include "fighter/ctrler/FighterEffectCtrl.h"
-#include "fighter/ctrler/FighterCtrler.h"
-#include "fighter/ctrler/FighterMcCtrler.h"
 #include "fighter/models/HitVO.h"
-#include "ctrl/game_ctrls/GameCtrl.h"
 #include "rt/Array.h"
-#include "rt/ClassSpace.h"
-#include "rt/Movie.h"
-#include "support/MovieRig.h"
 
 namespace {
 
-class CinematicFighterTest : public testsupport::MovieRig {
+class CinematicFighterTest : public cinematic::CinematicRig {
 protected:
-    void fight(const std::string& opponentId = "") {
-        ASSERT_NO_FATAL_FAILURE(MovieRig::fight("cinematicFighter", "", extra, opponentId));
-        frames(2);
-    }
-    const std::vector<testsupport::ExtraFighter> extra{
-        {"cinematicFighter", "assets/fighter/cinematicFighter.movie", 1},
-        {"wallbouncer_fighter", "assets/test/fighter/wallbouncer_fighter.movie", 1}};
-    qarn::FighterAction& action() const { return *machine().getAction(); }
-    rt::MovieClipPtr opponentClip() const {
-        return std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc())->get("mc").as<rt::MovieClip>();
-    }
-    bool flag(const char* name) const { return root()->get(name).toBool(); }
-    // A clip of the movie's library placed on the character clip as `name` and handed to
-    // the fight without gravity, as a move's launch does.
-    void launch(const std::string& symbol, const std::string& name) {
-        rt::MovieClip::DeferFirstFrames handOver;
-        auto made = root()->movie()->space()->getDefinition(symbol)->newInstanceAs<rt::DisplayObject>();
-        ASSERT_TRUE(made) << symbol;
-        made->name = name;
-        launched = made;
-        clip()->addChild(made);
-        auto options = rt::make<rt::Object>();
-        options->set("applyG", false);
-        machine().addAttacker(name, rt::Value(rt::ObjectPtr(options)));
-    }
-    bool inFight(const std::string& name) const { return static_cast<bool>(machine().getAttacker(name)); }
-    // The clip `launch` made last.
-    rt::DisplayObjectPtr launched;
     // Stage frames until the character clip stands again.
     bool standing(int limit = 200) {
         return waitFor([this] { return label() == "站立" && me()->actionState == 0; }, limit);
@@ -76,7 +43,7 @@ TEST_F(CinematicFighterTest, TheSetUpRegistersTheTableAndTheStatisticsAndPassesT
     EXPECT_TRUE(model.getHitVO("kbs")->isBisha());
     EXPECT_TRUE(model.getHitVO("tk")->checkDirect) << "no row turns the facing test off";
     EXPECT_TRUE(clip()->get("IS_CINEMATIC").toBool());
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 // While time stands the opponent is held on its frame without gravity, in state 13, with
@@ -106,7 +73,7 @@ TEST_F(CinematicFighterTest, TheTimeStopHoldsTheOpponentAndReleasesItAtItsTwenty
     EXPECT_TRUE(me()->isAllowBeHit) << "the owner stands in neutral";
     ASSERT_TRUE(waitFor([this] { return !flag("shiting"); }, 20));
     EXPECT_EQ(opponent()->actionState, 0) << "back to neutral";
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 // A guarding opponent is first let go to neutral, then held; one knocked flying meanwhile
@@ -125,7 +92,7 @@ TEST_F(CinematicFighterTest, TheTimeStopLetsAGuardGoAndKeepsAHurtOpponentWithout
     EXPECT_EQ(opponent()->actionState, 13);
     ASSERT_TRUE(waitFor([this] { return !flag("timeHalted"); }, 120));
     EXPECT_TRUE(opponent()->isApplyG);
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 // The release by the label the opponent shows: standing or guarding opens the owner's
@@ -180,7 +147,7 @@ TEST_P(CinematicReleaseTest, GoesByTheLabelTheOpponentShows) {
             120))
             << "it falls and lands through 落地";
     }
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 INSTANTIATE_TEST_SUITE_P(Labels, CinematicReleaseTest,
@@ -209,7 +176,7 @@ TEST_F(CinematicFighterTest, AWallCrashHitsTheOpponentAndEndsTheOwnersSuperScree
     frames(2);
     EXPECT_TRUE(superScreenOpen()) << "a screen after the crash stays";
     me()->getCtrler()->getEffectCtrl()->endBisha();
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 // A cool-down closes its slot on every stage frame to its end and leaves the fight four
@@ -240,7 +207,7 @@ TEST_F(CinematicFighterTest, TheThirdBlowClosesTheFirstSkillForItsCoolDown) {
     ASSERT_TRUE(standing());
     EXPECT_FALSE(action().skill1) << "still cooling after the return to neutral";
     EXPECT_TRUE(action().skill2);
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 // The counter's displays take themselves out: a number at its frame 29, the cancel at 15.
@@ -254,7 +221,7 @@ TEST_F(CinematicFighterTest, TheNumberDisplaysLeaveTheFightOnTheirOwn) {
     ASSERT_TRUE(waitFor([this] { return !inFight("cancel"); }, 60));
     EXPECT_TRUE(inFight("display3b")) << "the number stays longer";
     ASSERT_TRUE(waitFor([this] { return !inFight("display3b"); }, 60));
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 // The ground crack plays its crack when it is launched on the floor, its dust ("end") from
@@ -274,7 +241,7 @@ TEST_P(CinematicCrackTest, ShowsItsCrackOnTheFloorAndItsDustInTheAir) {
     ASSERT_TRUE(crack);
     frames(4);
     EXPECT_EQ(crack->currentLabel(), inAir ? "end" : "uah");
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, CinematicCrackTest, testing::Bool());
@@ -290,7 +257,7 @@ TEST_F(CinematicFighterTest, PlayVoiceAnswersTheVariantOfAPairsFirstLineOnly) {
     }
     EXPECT_EQ(firsts, (std::set<int>{1, 2}));
     EXPECT_EQ(clip()->call("playVoice", {std::string("megaQuote1"), 2, 1}).toInt(), 2);
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 // A move that ends early gives back at the standing frame what it took: the fight's
@@ -308,7 +275,7 @@ TEST_F(CinematicFighterTest, TheStandingFramesCleanUpGivesBackWhatAMoveTook) {
     EXPECT_TRUE(ctrl()->actionEnable);
     EXPECT_TRUE(me()->isApplyG);
     EXPECT_EQ(me()->speed, 8);
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 // The clip's direction input answers the own side's held keys, left or right only.

@@ -5,37 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "CinematicRig.h"
 #include "ctrl/game_ctrls/GameCtrl.h"
-#include "fighter/FighterAction.h"
-#include "fighter/ctrler/FighterCtrler.h"
-#include "fighter/ctrler/FighterMcCtrler.h"
 #include "map/MapMain.h"
-#include "rt/ClassSpace.h"
-#include "rt/Movie.h"
 #include "state/GameState.h"
-#include "support/MovieRig.h"
 
 namespace {
 
-class CinematicMovesTest : public testsupport::MovieRig {
+class CinematicMovesTest : public cinematic::CinematicRig {
 protected:
-    void fight(const std::string& opponentId = "") {
-        ASSERT_NO_FATAL_FAILURE(MovieRig::fight("cinematicFighter", "", extra, opponentId));
-        frames(2);
-    }
-    const std::vector<testsupport::ExtraFighter> extra{
-        {"cinematicFighter", "assets/fighter/cinematicFighter.movie", 1},
-        {"wallbouncer_fighter", "assets/test/fighter/wallbouncer_fighter.movie", 1}};
-    qarn::FighterAction& action() const { return *machine().getAction(); }
-    double clipField(const char* name) const { return clip()->get(name).toNumber(); }
     bool shown(const char* overlay) const {
         auto o = clip()->get(overlay).as<rt::DisplayObject>();
         return o && o->parent();
     }
     bool stageVisible() const { return ctrl()->gameState->getMap()->mapLayer->visible; }
-    void noScriptErrors() {
-        for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
-    }
 };
 
 // The dash opens both teleport attacks only with more than 50 qi.
@@ -144,13 +127,7 @@ TEST_P(CinematicGetUpTest, GoesOnToTheSecondAtThirtyPercentAndSweepsTheOwnClips)
     const double hp = GetParam();
     ASSERT_NO_FATAL_FAILURE(fight());
     me()->hp = hp;
-    {
-        rt::MovieClip::DeferFirstFrames handOver;
-        auto made = root()->movie()->space()->getDefinition("coolDownBishaUP")->newInstanceAs<rt::DisplayObject>();
-        made->name = "CooldownBishaUP";
-        clip()->addChild(made);
-        machine().addAttacker("CooldownBishaUP", rt::Value());
-    }
+    ASSERT_NO_FATAL_FAILURE(launch("coolDownBishaUP", "CooldownBishaUP"));
     frames(2);
     ASSERT_TRUE(machine().getAttacker("CooldownBishaUP"));
     ASSERT_TRUE(startAction("起身"));
