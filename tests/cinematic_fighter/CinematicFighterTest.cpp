@@ -291,4 +291,22 @@ TEST_F(CinematicFighterTest, GetControlAnswersTheOwnSidesLeftAndRightOnly) {
     EXPECT_FALSE(clip()->call("getControl", {std::string("left"), 999}).toBool());
 }
 
+// The beam's direction watch reads both keys held as right: the charge's side-step goes
+// to the right.
+TEST_F(CinematicFighterTest, BothDirectionsHeldDuringTheChargeChooseRight) {
+    ASSERT_NO_FATAL_FAILURE(fight("plainFighter"));
+    me()->direct(1);
+    opponent()->x(me()->x() + 400);
+    me()->qi = 60;
+    ASSERT_TRUE(startAction("招vorn2"));
+    ASSERT_TRUE(until(929, 15));
+    const double x = me()->x();
+    hold({"left", "right"});
+    ASSERT_TRUE(waitFor([&] { return label() == "movement"; }, 30));
+    release();
+    ASSERT_TRUE(waitFor([&] { return label() == "招vorn2loop"; }, 36));
+    EXPECT_GT(me()->x(), x) << "stepped to the right";
+    noScriptErrors();
+}
+
 }  // namespace
