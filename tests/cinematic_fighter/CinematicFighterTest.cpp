@@ -27,12 +27,7 @@ TEST_F(CinematicFighterTest, TheSetUpRegistersTheTableAndTheStatisticsAndPassesT
     ASSERT_NO_FATAL_FAILURE(fight());
     auto problems = root()->call("kitCheck").as<rt::Array>();
     ASSERT_TRUE(problems);
-    // The specials' and finishers' labels come with their own files.
-    const std::set<std::string> later{"mc: slot label 必杀 is missing",   "mc: slot label 空中必杀 is missing",
-                                      "mc: slot label 超必杀 is missing", "mc: slot label 招1 is missing",
-                                      "mc: slot label 招2 is missing",    "mc: slot label air_wu1 is missing"};
-    for (const auto& line : problems->items)
-        if (!later.contains(line.toString())) ADD_FAILURE() << line.toString();
+    for (const auto& line : problems->items) ADD_FAILURE() << line.toString();
     EXPECT_EQ(me()->hpMax, 2000);
     EXPECT_EQ(me()->energyMax, 500);
     const auto& model = *me()->getCtrler()->hitModel;
