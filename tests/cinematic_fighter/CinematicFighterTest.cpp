@@ -57,6 +57,7 @@ TEST_F(CinematicFighterTest, TheTimeStopHoldsTheOpponentAndReleasesItAtItsTwenty
     me()->isAllowBeHit = true;
     frames(1);
     EXPECT_FALSE(me()->isAllowBeHit) << "made unhittable again on the next stage frame";
+    EXPECT_FALSE(hitOnce()) << "the opponent's side cannot hit the owner";
     ASSERT_TRUE(waitFor([this] { return !flag("timeHalted"); }, 120));
     EXPECT_FALSE(flag("fd")) << "fd falls with the release";
     EXPECT_TRUE(flag("shiting")) << "shiting falls a frame later";
@@ -184,6 +185,11 @@ TEST_F(CinematicFighterTest, ACoolDownKeepsItsSlotClosedAndLeavesItToTheNextNeut
     machine().setSkill2();
     frames(1);
     EXPECT_FALSE(action().skill2) << "closed again within a stage frame";
+    me()->getCtrler()->getEffectCtrl()->bisha(true);
+    machine().setSkill2();
+    frames(1);
+    EXPECT_FALSE(action().skill2) << "closed while a super screen holds the fight too";
+    me()->getCtrler()->getEffectCtrl()->endBisha();
     ASSERT_TRUE(inFight("Coolskill2"));
     ASSERT_TRUE(waitFor([this] { return !inFight("Coolskill2"); }, 200)) << "it leaves the fight";
     EXPECT_FALSE(action().skill2) << "it ended standing: the slot stays closed";
@@ -202,6 +208,21 @@ TEST_F(CinematicFighterTest, TheThirdBlowClosesTheFirstSkillForItsCoolDown) {
     ASSERT_TRUE(standing());
     EXPECT_FALSE(action().skill1) << "still cooling after the return to neutral";
     EXPECT_TRUE(action().skill2);
+    noScriptErrors();
+}
+
+// The hit spark stands on the opponent, 10 px behind it and 30 up, and stops at its frame 8,
+// so the engine never ends it.
+TEST_F(CinematicFighterTest, TheHitSparkStopsOnTheOpponentAndStays) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_NO_FATAL_FAILURE(launch("HitHard", "hit"));
+    frames(40);
+    EXPECT_TRUE(inFight("hit"));
+    auto spark = std::dynamic_pointer_cast<rt::MovieClip>(launched);
+    ASSERT_TRUE(spark);
+    EXPECT_EQ(spark->currentFrame(), 8);
+    EXPECT_NEAR(spark->x, opponent()->x() - 10 * me()->direct(), 1);
+    EXPECT_NEAR(spark->y, opponent()->y() - 30, 1);
     noScriptErrors();
 }
 
