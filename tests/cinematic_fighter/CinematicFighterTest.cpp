@@ -72,6 +72,24 @@ TEST_F(CinematicFighterTest, TheTimeStopHoldsTheOpponentAndReleasesItAtItsTwenty
     noScriptErrors();
 }
 
+// Against an opponent movie that keeps its character clip under another name the stop
+// still releases: the flags fall and the owner is hittable again.
+TEST_F(CinematicFighterTest, TheTimeStopReleasesAnOpponentWithoutACharacterClipNamedMc) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    auto opponentRoot = std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc());
+    opponentClip()->name = "body";
+    opponentRoot->set("mc", rt::Value());
+    ASSERT_FALSE(opponentRoot->get("mc").as<rt::MovieClip>());
+    ASSERT_NO_FATAL_FAILURE(launch("stopTime", "stopEnemy"));
+    frames(2);
+    EXPECT_FALSE(me()->isAllowBeHit);
+    ASSERT_TRUE(waitFor([this] { return !flag("shiting"); }, 120));
+    EXPECT_FALSE(flag("timeHalted"));
+    EXPECT_TRUE(me()->isAllowBeHit);
+    EXPECT_TRUE(opponent()->isApplyG);
+    noScriptErrors();
+}
+
 // A guarding opponent is first let go to neutral, then held; one knocked flying meanwhile
 // keeps no gravity until the release.
 TEST_F(CinematicFighterTest, TheTimeStopLetsAGuardGoAndKeepsAHurtOpponentWithoutGravity) {
