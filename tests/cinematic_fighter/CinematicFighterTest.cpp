@@ -4,7 +4,6 @@
 
 #include <set>
 #include <string>
-#include <vector>
 
 #include "CinematicRig.h"
 #include "ctrl/game_ctrls/GameCtrl.h"

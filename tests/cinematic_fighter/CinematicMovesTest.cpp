@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "CinematicRig.h"
 #include "ctrl/game_ctrls/GameCtrl.h"
