@@ -12,9 +12,9 @@ CinematicTimeStop::CinematicTimeStop()
                     .end = 30,
                     .banned = std::nullopt,
                     .opensAtEnd = std::nullopt,
+                    .endsOpponentSuper = false,
                     .guardToNeutral = true,
-                    .gravityOffInHurt = true,
-                    .endsTargetSuper = false}) {
+                    .gravityOffInHurt = true}) {
     art.mark({.kind = Mark::Kind::Ring, .from = 2, .to = 28, .x = 0, .y = -60, .size = 160, .color = CinematicLook::cyan});
     art.mark({.kind = Mark::Kind::Ring, .from = 20, .to = 30, .x = 0, .y = -60, .size = 90, .color = CinematicLook::violet});
 }

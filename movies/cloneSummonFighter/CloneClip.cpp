@@ -3,7 +3,7 @@
 #include "BulletClip.h"
 #include "CloneExitMarker.h"
 #include "GolemMoves.h"
-#include "LinkedChild.h"
+#include "LinkedMovie.h"
 #include "SummonLook.h"
 #include "fighter/FighterMain.h"
 #include "interfaces/BaseGameSprite.h"
@@ -30,7 +30,7 @@ const kit::Child bolt = kit::child<kit::BulletClip>(
 
 CloneClip::CloneClip() : CharacterClip(FRAMES, SummonLook::puppet()) {
     rangeBoxes({{"kanmian", {0, -120, 110, 120}}, {"tkanmian", {0, -60, 130, 160}}, {"zh1mian", {0, -120, 420, 120}}});
-    place(1, FRAMES, "bar", [this] { return makeLinked(*this, "bar"); }).at(-50, -150);
+    place(1, FRAMES, "bar", [this] { return kit::makeLinked(*this, "bar"); }).at(-50, -150);
     place(366, 418, "exit", [] { return std::make_shared<CloneExitMarker>(); });
 
     // Frames | Script (one line a row of the table)

@@ -1,6 +1,6 @@
 #include "CloneRoot.h"
 
-#include "LinkedChild.h"
+#include "LinkedMovie.h"
 
 namespace cloneSummonFighter {
 
@@ -18,7 +18,7 @@ CloneRoot::CloneRoot() : FighterRoot(2) {
           .stats = {.speed = 11, .jumpPower = 15, .heavy = 4, .defenseType = 1, .hp = 1000000},
           .then = [this] { set("hp", COUNTER); }},
          // No clip while dormant (no fighter controller): nothing of the clone runs before the summon.
-         [this] { return fighter.ref().resolve() ? linkedChild(*this, "cloneMc").build(2) : nullptr; });
+         [this] { return fighter.ref().resolve() ? kit::linkedChild(*this, "cloneMc").build(2) : nullptr; });
 }
 
 }  // namespace cloneSummonFighter

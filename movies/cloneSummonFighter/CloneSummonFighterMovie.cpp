@@ -9,7 +9,7 @@
 
 namespace cloneSummonFighter {
 
-CloneSummonFighterMovie::CloneSummonFighterMovie() {
+CloneSummonFighterMovie::CloneSummonFighterMovie() : LinkedMovie("cloneSummonFighter::") {
     symbol<SummonClip>();
     symbol<GolemClip>();
     symbol<CloneClip>();
@@ -22,13 +22,6 @@ CloneSummonFighterMovie::CloneSummonFighterMovie() {
     for (auto& [instance, look] : EffectClip::looks())
         linked(instance, [look = look] { return rt::DisplayObjectPtr(rt::make<EffectClip>(look)); });
     rootClass<CloneSummonRoot>();
-}
-
-void CloneSummonFighterMovie::linked(const std::string& instance, std::function<rt::DisplayObjectPtr()> make) {
-    if (!linkedNames_.insert(instance).second) return;
-    symbol(std::make_shared<rt::Class>(
-        linkage(instance), [make = std::move(make)] { return rt::ObjectPtr(make()); },
-        [](const rt::Object&) { return false; }));
 }
 
 }  // namespace cloneSummonFighter

@@ -3,8 +3,9 @@
 // the clone's character clip and the movie's small clips, its voices, and the clips the
 // character clips place by instance name (the clone's root, the cut-ins, the attack and
 // effect clips), which `cloneSummonSymbols` registers with `linked`. A character clip
-// places such a child through `LinkedChild`: it is built from the symbol "linkage(name)"
-// of this movie, and is simply absent while no clip is registered under that name.
+// places such a child through kit::linkedChild: it is built from the symbol
+// "cloneSummonFighter::<name>" of this movie, and is simply absent while no clip is
+// registered under that name.
 //
 // Names the clips place or make: the first form's "dovrenik" (the clone's root, whose
 // character clip is "cloneMc", registered here), "cbsvideo2", the attack and effect clips
@@ -14,37 +15,22 @@
 // cut-scenes "Aoyi" and "Caidan" and the overlay "Wankai"; the golem form's "keng",
 // "keng2", "hc", "hc2", "gold", "shou" and "back"; the clone clip's bar "bar". The wall-push
 // clip "wj", the dimming-end clip and the clone's exit marker are this movie's own.
-#include <functional>
-#include <set>
 #include <string>
 
-#include "ContentMovie.h"
+#include "LinkedMovie.h"
 #include "rt/DisplayObject.h"
 
 namespace cloneSummonFighter {
 
-class CloneSummonFighterMovie : public kit::ContentMovie {
+class CloneSummonFighterMovie : public kit::LinkedMovie {
 public:
     CloneSummonFighterMovie();
 
-    // The symbol name of the clip placed as `instance` ("dovrenik", "dyg1", "cbsvideo2").
-    static std::string linkage(const std::string& instance) { return "cloneSummonFighter::" + instance; }
-
-    // Registers the clip the character clips place as `instance`, made by `make`; a name
-    // already registered keeps its first clip.
-    void linked(const std::string& instance, std::function<rt::DisplayObjectPtr()> make);
-    template <class T>
-    void linked(const std::string& instance) {
-        linked(instance, [] { return rt::DisplayObjectPtr(rt::make<T>()); });
-    }
     // Registers a symbol under its own class name (a cut-scene made by code).
     template <class T>
     void own() {
         symbol<T>();
     }
-
-private:
-    std::set<std::string> linkedNames_;
 };
 
 // Registers the movie's attack, effect, cut-in and clone-root clips (`linked`, `own`).

@@ -5,7 +5,7 @@
 #include "BulletClip.h"
 #include "GameSprites.h"
 #include "GolemMoves.h"
-#include "LinkedChild.h"
+#include "LinkedMovie.h"
 #include "SummonLook.h"
 #include "data/EffectModel.h"
 #include "data/EffectVO.h"
@@ -57,7 +57,7 @@ GolemClip::GolemClip() : CharacterClip(FRAMES, SummonLook::golem()) {
     rangeBoxes({{"kanmian", {0, -200, 170, 200}}, {"zh1mian", {0, -200, 500, 200}}, {"kjmian", {0, -200, 400, 200}},
                 {"zh2mian", {0, -200, 260, 200}}});
     const auto own = [this](const std::string& instance, kit::Launch how = {.gravity = false}) {
-        return machine.addAttacker(linkedChild(*this, instance), how);
+        return machine.addAttacker(kit::linkedChild(*this, instance), how);
     };
     const auto shot = [this](const char* source) {
         return seq(machine.movePercent(-1, 0), machine.dampingPercent(0.1, 0), effect.shake(3, 3), effect.shine(),

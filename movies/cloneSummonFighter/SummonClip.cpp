@@ -6,7 +6,7 @@
 #include "CutScene.h"
 #include "DimEndClip.h"
 #include "GameSprites.h"
-#include "LinkedChild.h"
+#include "LinkedMovie.h"
 #include "SummonLook.h"
 #include "SummonMoves.h"
 #include "SummonRanges.h"
@@ -47,9 +47,9 @@ SummonClip::SummonClip() : CharacterClip(FRAMES, SummonLook::figure()) {
     place(1, FRAMES, "AImain", [] { return std::make_shared<SummonRanges>(); });
     place(206, 236, "move_mc", [] { return std::make_shared<rt::Sprite>(); }).at(70, -40);
     place(926, 1252, "move_mc", [] { return std::make_shared<rt::Sprite>(); }).at(160, -20);
-    place(340, 364, "dovrenik", [this] { return makeLinked(*this, "dovrenik"); }).at(30, 0);
+    place(340, 364, "dovrenik", [this] { return kit::makeLinked(*this, "dovrenik"); }).at(30, 0);
     // Made on the frame that shows it, so that it has its stepper before its first frame.
-    place(953, 953, "cbsvideo2", [this] { return makeLinked(*this, "cbsvideo2"); });
+    place(953, 953, "cbsvideo2", [this] { return kit::makeLinked(*this, "cbsvideo2"); });
     place(650, 701, "dim", [] { return std::make_shared<DimEndClip>(); });
     const auto own = [this](const std::string& instance, bool gravity = false) { return launch(instance, gravity); };
     const kit::Test inAir = [this] {
@@ -298,7 +298,7 @@ SummonClip::SummonClip() : CharacterClip(FRAMES, SummonLook::figure()) {
         .at(856, lockTarget())
         .during(858, 865, lockTarget())
         .at(866, effect.endBisha(),
-            machine.addAttacker(linkedChild(*this, "gdwi"), {.x = kit::atTarget(0), .y = kit::atTarget(-5), .gravity = false}))
+            machine.addAttacker(kit::linkedChild(*this, "gdwi"), {.x = kit::atTarget(0), .y = kit::atTarget(-5), .gravity = false}))
         .at(872, machine.opens(Slot::attack, "强化普攻"))
         .at(878, machine.idle());
     move("格挡I", 879, M::counterSuper())
@@ -307,7 +307,7 @@ SummonClip::SummonClip() : CharacterClip(FRAMES, SummonLook::figure()) {
         .at(883, fighter.setDirectToTarget())
         .at(902, effect.endBisha())
         .at(906, own("fs"))
-        .at(914, machine.addAttacker(linkedChild(*this, "gdi"), {.x = kit::atTarget(60), .gravity = false}))
+        .at(914, machine.addAttacker(kit::linkedChild(*this, "gdi"), {.x = kit::atTarget(60), .gravity = false}))
         .at(921, fighter.moveToTarget(0, -90, true))
         .at(922, machine.movePercent(0, 5), machine.setTouchFloor("砸"), machine.setSteelBody(true), machine.isApplyG(true))
         .at(925, machine.gotoAndPlay("fall"));
@@ -335,7 +335,7 @@ SummonClip::SummonClip() : CharacterClip(FRAMES, SummonLook::figure()) {
         .at({1575, 1580}, machine.idle());
     move("万解", 1581, M::transform())
         .at(1602, superScreen(true), effect.startShake(1, 1), [this] {
-            auto wk = makeLinked(*this, "Wankai");
+            auto wk = kit::makeLinked(*this, "Wankai");
             if (!wk) throw rt::ScriptError("summon: the movie has no Wankai overlay");
             auto hud = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(qarn::GameUI::I()->getUIDisplay());
             if (!hud) throw rt::ScriptError("summon: the HUD holds no display");
@@ -372,7 +372,7 @@ void SummonClip::randPlayVoice(const std::vector<std::string>& sounds, bool isCl
 void SummonClip::hitE(const std::string& id, int type) {
     home.put("hitType", type);
     if (type != 1 || !fighter.justHit(id, false)()) return;
-    auto spark = makeLinked(*this, "hitEE");
+    auto spark = kit::makeLinked(*this, "hitEE");
     if (!spark) return;
     spark->name = "hit";
     spark->alpha = 1;
@@ -413,7 +413,7 @@ void SummonClip::aoyijc() {
     if (!target || target->get("hp").toNumber() > FINISH_AT) return;
     const bool marked = fighter.target.read("IS_kessar_risen").toBool();
     aoyijcWatch.on(false);
-    auto scene = makeLinked(*this, marked ? "Caidan" : "Aoyi");
+    auto scene = kit::makeLinked(*this, marked ? "Caidan" : "Aoyi");
     if (!scene) throw rt::ScriptError("summon: the movie has no finisher cut-scene");
     auto screen = qarn::GameCtrl::I()->gameState;
     auto root = screen ? screen->parent() : nullptr;
@@ -456,7 +456,7 @@ kit::Step SummonClip::voice(std::vector<std::string> sounds) {
 }
 
 kit::Step SummonClip::launch(const std::string& instance, bool gravity) {
-    return machine.addAttacker(linkedChild(*this, instance), {.gravity = gravity});
+    return machine.addAttacker(kit::linkedChild(*this, instance), {.gravity = gravity});
 }
 
 kit::Step SummonClip::summon() { return clones.summon("dovrenik"); }

@@ -2,7 +2,7 @@
 // The first form's character clip (`mc` of root frame 2): every pose and move on one
 // timeline of 1672 frames. Besides its moves it holds the clone's root "dovrenik" (made a
 // computer-driven fighter of the own side by the summon), the ultimate's cut-in
-// "cbsvideo2" and the attack clips it launches by instance name (LinkedChild).
+// "cbsvideo2" and the attack clips it launches by instance name (kit::linkedChild).
 //
 // Its own state: the summoned clones (`clones`, the last one kept), the voice last drawn
 // by `randPlayVoice` (its channel and length) and the copy of the opponent's clip the

@@ -28,7 +28,7 @@ TimeStopClip::TimeStopClip(TimeStop o)
                     unbs_ = true;
                     for (const auto& f : options_.heldFlags) flag(f, true);
                     for (const auto& f : options_.endFlags) flag(f, true);
-                }, attacker.setCrossMap(true)));
+                }, t.crossesMap ? attacker.setCrossMap(true) : Step{}));
     at(t.release, when(launched, timeHalted(false), [this] {
                       for (const auto& f : options_.heldFlags) flag(f, false);
                   }));
@@ -68,7 +68,11 @@ void TimeStopClip::hold() {
         machine.isApplyG(false);
         machine.stopMove();
         machine.dashStop();
-        if (options_.endsTargetSuper && (opponent->actionState == 12 || opponent->actionState == 13) && unbs_) {
+        if (options_.clearsAirSteer) {
+            machine.getAction()->isDashing = false;
+            machine.getAction()->airMove = false;
+        }
+        if (options_.endsOpponentSuper && (opponent->actionState == 12 || opponent->actionState == 13) && unbs_) {
             unbs_ = false;
             opponent->getCtrler()->getEffectCtrl()->endBisha();
         }

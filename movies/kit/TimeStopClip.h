@@ -23,6 +23,7 @@
 //   TimeStopClip({.flag = "timehalted", .heldFlags = {}})                 // lower-case flags
 //   TimeStopClip({.holdClock = true})                                     // the round clock held
 //   TimeStopClip({.deferDamage = true})                                   // damage taken at the release
+//   TimeStopClip({.crossesMap = false, .endsOpponentSuper = false, .clearsAirSteer = true})
 //   TimeStopClip({.guardToNeutral = true, .gravityOffInHurt = true})     // a guard let go, no gravity while hurt
 #include <optional>
 #include <string>
@@ -53,12 +54,16 @@ struct TimeStop {
     // The opponent's HP stands still during the stop; the damage it took meanwhile is taken
     // off at the release.
     bool deferDamage = false;
+    // The owner crosses the map's bounds during the stop (from `start`).
+    bool crossesMap = true;
+    // A super-move screen the held opponent runs is ended, once per stop.
+    bool endsOpponentSuper = true;
+    // The held opponent's dashing and air-steering flags are cleared with its freeze.
+    bool clearsAirSteer = false;
     // A guarding opponent (state 20) is first returned to neutral, then held.
     bool guardToNeutral = false;
     // Gravity stays off for the opponent in every label, hurt ones too.
     bool gravityOffInHurt = false;
-    // A super-move screen the held opponent runs is ended, once per stop.
-    bool endsTargetSuper = true;
 };
 
 class TimeStopClip : public AttackClip {

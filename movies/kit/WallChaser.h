@@ -15,7 +15,10 @@
 //   symbol<kit::WallChaser>("Timeline_51");
 // and the bat fighter's other two, with their own hit box and impact:
 //   WallChaser({.hitBox = "czh3bs2atm", .impact = {.shakeX = 5, .shakeY = 0, .slow = 0.3}})
+// and, for a fighter whose table lacks the chaser's attack, one without a box:
+//   WallChaser({.hitBox = std::nullopt})
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "AttackClip.h"
@@ -25,7 +28,8 @@
 namespace kit {
 
 struct Chase {
-    std::string hitBox = "czh3bs20atm";
+    // None: no hit box.
+    std::optional<std::string> hitBox = std::string("czh3bs20atm");
     Impact impact{.shakeX = 10, .shakeY = 0, .flashes = 2, .slow = 0.5};
     int frames = 52;
     uint32_t color = 0xB04CE0;

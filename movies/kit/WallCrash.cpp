@@ -113,8 +113,14 @@ void WallCrash::start(const HitTheWall& options) const {
                 if (spark->name.empty()) spark->name = "xiao";
                 clip_.addChild(spark);
             }
+            if (!r->options.contact) return;
+            // A tick comes before the fight's logic of its stage frame, so the contact watch
+            // also looks then: a touch the position fix made in the tick that started the
+            // watch (a push into a side) is cleared by the next fix when the opponent moves
+            // off the side again, before the frame's own look.
+            r->onContact();
             // The contact watch lasts as long as its sparks.
-            if (r->options.contact && r->timer->currentCount() >= r->options.sparks) r->end();
+            if (!r->ended && r->timer->currentCount() >= r->options.sparks) r->end();
         };
         run->timer->addEventListener(rt::TimerEvent::TIMER, run->spark);
         run->timer->start();

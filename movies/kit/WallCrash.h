@@ -24,8 +24,11 @@
 // held on a label while the watch waits, and the contact watch (`contact`): the
 // opponent keeps its gravity; the first spark comes at once and the next ones
 // `sparkDelay` ms apart; the watch lasts as long as the spark ticks and crashes on any
-// hurt the opponent has while it touches, clearing that hurt; the crash clip is only added
-// to the character clip, where it hands itself to the fight.
+// hurt the opponent has while it touches, clearing that hurt (it looks on every stage frame
+// and on every spark tick, which comes before the fight's logic of its frame: so a touch
+// that only the tick of the call made, a push off a side the opponent flies away from, is
+// seen); the crash clip is only added to the character clip, where it hands itself to the
+// fight.
 //
 //   at(884, wallCrash.hitTheWall({.crash = kit::make<Wall>, .hit = "z21", .spark = kit::make<Xiao>,
 //                                 .sparks = 20, .contact = true, .sparkDelay = 60}));

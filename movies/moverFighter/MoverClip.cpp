@@ -135,7 +135,7 @@ kit::Step MoverClip::carry() const { return machine.moveTarget({.followmc = "mov
 
 kit::Step MoverClip::hitTheWall(const char* hit, int sparks, bool floor) const {
     return wallCrash.hitTheWall({.crash = floor ? zui : wall, .hit = hit, .spark = floor ? kuo : xiao, .sparks = sparks,
-                                 .floor = floor, .contact = true, .sparkDelay = 60});
+                                 .floor = floor, .contact = true, .sparkDelay = 60, .name = floor ? "zui" : "wall"});
 }
 
 MoverClip::MoverClip() : CharacterClip(1587, L::figure()) {

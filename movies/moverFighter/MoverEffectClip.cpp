@@ -9,9 +9,18 @@ namespace moverFighter {
 
 MoverEffectClip::MoverEffectClip(Effect o) : AttackClip(o.frames) {
     for (const auto& [frame, name] : o.labels) label(frame, name);
-    // The stone picture: one of its first ten frames, held.
-    if (o.randomStill) at(1, [this] { gotoAndStop(std::max(1, static_cast<int>(10 * rt::random()))); });
-    at(1, attacker.setCrossMap(true));
+    // The stone picture: a number drawn from 0 to 9, kept in `back`, and that frame held (0
+    // shows frame 1). It has no scripts that reach a controller, so it never lets itself
+    // cross the stage's edges.
+    if (o.randomStill) {
+        at(1, [this] {
+            const int back = static_cast<int>(10 * rt::random());
+            set("back", back);
+            gotoAndStop(std::max(1, back));
+        });
+    } else {
+        at(1, attacker.setCrossMap(true));
+    }
     if (o.endsAct) at(1, attacker.endAct());
     if (o.toBack) at(1, toBack());
     if (o.shine) at(1, attacker.effect.shine(0xFFFFFF));

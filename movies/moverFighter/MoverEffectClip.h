@@ -1,12 +1,12 @@
 #pragma once
 // The opponent-mover's attack and effect clips: one family of attack clips that the
 // character clip adds by instance name (gravity off), each described by its options. On
-// frame 1 every one lets itself cross the stage's edges and, as its options say, ends
-// its act, goes behind the other game sprites, flashes white, starts moving and arms a
-// landing or a contact label; then it shakes the screen on its frames, stops on its
-// damping frames and removes itself on each of its removal frames (one a part of its
-// timeline; the later parts are reached by its labels). A catching clip plays "吸到" on
-// its catch frame when the opponent's hurt comes from its catch hit.
+// frame 1 every one but the still picture lets itself cross the stage's edges and, as its
+// options say, ends its act, goes behind the other game sprites, flashes white, starts
+// moving and arms a landing or a contact label; then it shakes the screen on its frames,
+// stops on its damping frames and removes itself on each of its removal frames (one a part
+// of its timeline; the later parts are reached by its labels). A catching clip plays "吸到"
+// on its catch frame when the opponent's hurt comes from its catch hit.
 //
 //   kit::child<MoverEffectClip>("qb", Effect{.frames = 27, .removes = {26}, .toBack = true})
 //   kit::child<MoverEffectClip>("xi1", Effect{.frames = 96, .removes = {46, 95}, .endsAct = false,
@@ -59,7 +59,7 @@ struct Effect {
     // The catch: "吸到" on `catchOn` when the opponent's hurt comes from `catchHit`.
     std::optional<std::string> catchHit{};
     int catchOn = 0;
-    // Stands still on a frame drawn at random from its first ten.
+    // Stands still on a frame drawn at random from its first ten (and keeps the edges).
     bool randomStill = false;
     kit::Mark::Kind mark = kit::Mark::Kind::Blast;
     uint32_t color = 0;

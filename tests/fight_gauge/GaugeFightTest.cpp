@@ -51,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Fighters, GaugeFight,
                                          GaugeBout{"intangibleFighter", 7}, GaugeBout{"moverFighter", 7},
                                          GaugeBout{"threeFormFighter", 7}, GaugeBout{"coolDownFighter", 7},
                                          GaugeBout{"trioFighter", 5}, GaugeBout{"frameRateFighter", 5},
-                                         GaugeBout{"cinematicFighter", 5}, GaugeBout{"cinematicFighter", 5, "intangibleFighter"}),
+                                         GaugeBout{"englishLabelFighter", 5},
+                                         GaugeBout{"cinematicFighter", 5}, GaugeBout{"cinematicFighter", 5, "englishLabelFighter"}),
                          [](const testing::TestParamInfo<GaugeBout>& i) {
                              return i.param.opponent == "dodgeFighter" ? i.param.fighter : i.param.fighter + "_vs_" + i.param.opponent;
                          });

@@ -4,8 +4,12 @@
 // asked, and with no end-act frame a picture without a script.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "BlowArt.h"
 #include "EffectClip.h"
+#include "WallChaser.h"
 #include "KitRuntime.h"
 
 namespace {
@@ -52,6 +56,15 @@ TEST(EffectClipTest, TheClipOutlastsItsEndActFrameAndMovesBehindOnlyWhenAsked) {
         if (effect.endActOn) EXPECT_EQ(clip.stepCount(effect.endActOn), endSteps);
         EXPECT_TRUE(clip.timelineProblems().empty());
     }
+}
+
+TEST(WallChaserTest, ItsCrashCarriesItsHitBoxOrNone) {
+    kitRuntime();
+    EXPECT_EQ(kit::WallChaser().hitBoxNames(), (std::set<std::string>{"czh3bs20atm"}));
+    EXPECT_EQ(kit::WallChaser(kit::Chase{.hitBox = "b17atm"}).hitBoxNames(), (std::set<std::string>{"b17atm"}));
+    const kit::WallChaser bare(kit::Chase{.hitBox = std::nullopt});
+    EXPECT_TRUE(bare.hitBoxNames().empty());
+    EXPECT_TRUE(bare.timelineProblems().empty());
 }
 
 }  // namespace

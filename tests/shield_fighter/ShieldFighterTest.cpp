@@ -3,16 +3,16 @@
 // quick-tap run, the dash that becomes a back-step, the wall crash with its countdown and
 // give-up, the shield that turns hits into "Boundless", the cool-down of special 1, the
 // energy charge and the defence buff.
-#include "ShieldFight.h"
-
 #include "fighter/ctrler/FighterCtrler.h"
 #include "rt/Random.h"
+#include "support/TemplateFighterRig.h"
 
 namespace {
 
-using shieldtest::ShieldFight;
-
-class ShieldFighterTest : public ShieldFight {};
+class ShieldFighterTest : public testsupport::TemplateFighterRig {
+protected:
+    ShieldFighterTest() : TemplateFighterRig(testsupport::shieldFighter) {}
+};
 
 TEST_F(ShieldFighterTest, TheAttackTableKeepsTheLaterEntryOfAnIdAndTheEmptyId) {
     ASSERT_NO_FATAL_FAILURE(fight());
@@ -31,16 +31,14 @@ TEST_F(ShieldFighterTest, TheAttackTableKeepsTheLaterEntryOfAnIdAndTheEmptyId) {
 TEST_F(ShieldFighterTest, EveryReturnToNeutralPutsBackSpeedEightTheHeavyHitFreezesAndTheFiveQiSuper) {
     ASSERT_NO_FATAL_FAILURE(fight());
     for (int round = 0; round < 2; ++round) {
-        for (int type : {3, 4, 5, 6, 7, 8, 9, 11}) freeze(type, 250);
+        spoilHitFreezes();
         ASSERT_TRUE(startAction("砍1"));
         me()->getCtrler()->speed(20);
         frames(2);
         EXPECT_EQ(action().bishaQi, 5) << "the listener puts 5 back on the frame after the slots were cleared";
         ASSERT_TRUE(backInNeutral()) << label() << " " << frame();
         frames(1);
-        for (int type : {3, 5, 6, 7, 8, 9}) EXPECT_EQ(freeze(type), 100) << "hit type " << type;
-        EXPECT_EQ(freeze(11), 400);
-        EXPECT_EQ(freeze(4), 250) << "the magic hit is left alone";
+        expectHitFreezesPutBack();
         EXPECT_EQ(me()->getCtrler()->speed(), 8);
         EXPECT_EQ(action().bishaQi, 5);
         EXPECT_EQ(action().bishaUPQi, 100) << "the up-super's price is not touched";
@@ -50,20 +48,8 @@ TEST_F(ShieldFighterTest, EveryReturnToNeutralPutsBackSpeedEightTheHeavyHitFreez
 
 TEST_F(ShieldFighterTest, TwoQuickTapsStartTheRunAndALongWalkDoesNot) {
     ASSERT_NO_FATAL_FAILURE(fight());
-    struct Walk {
-        const char* what;
-        int firstHold;
-        bool runs;
-    };
-    for (auto [what, firstHold, runs] : {Walk{"a tap let go before the walk's fourth frame", 3, true},
-                                         Walk{"a walk held past its fourth frame", 40, false}}) {
-        field("run", 0);
-        hold({"right"});
-        frames(firstHold);
-        release();
-        frames(4);
-        hold({"right"});
-        const bool ran = waitFor([this] { return label() == "运行开始" || label() == "跑"; }, 24);
+    for (auto [what, firstHold, runs] : quickTaps) {
+        const bool ran = tapThenHoldForward(firstHold);
         EXPECT_EQ(ran, runs) << what;
         if (ran) {
             ASSERT_TRUE(waitFor([this] { return frame() >= 43 && frame() <= 45; }, 20));
@@ -129,9 +115,7 @@ TEST_F(ShieldFighterTest, ADashAwayFromTheFacingBecomesTheBackStepThatEndsFurthe
         me()->x(400);
         frames(2);
         const double x = me()->x();
-        press(dashKeys, 2);
-        ASSERT_TRUE(waitFor([this] { return label() == "瞬步" || label() == "后撤步"; }, 20)) << shown;
-        frames(4);
+        ASSERT_TRUE(dashBy(dashKeys)) << shown;
         EXPECT_EQ(label(), shown);
         ASSERT_TRUE(backInNeutral()) << shown;
         EXPECT_EQ(me()->direct(), 1) << shown << ": facing as before the dash";
@@ -151,10 +135,8 @@ TEST_F(ShieldFighterTest, TheLastGroundBlowDrivesTheOpponentIntoTheWallWhereItCr
     frames(2);
     ASSERT_TRUE(startAction("砍8"));
     ASSERT_TRUE(until(1060));
-    ASSERT_EQ(opponent()->hurtHit ? opponent()->hurtHit->id : "", "B120");
-    ASSERT_TRUE(waitFor([this] { return attackersNamed("wall") > 0; }, 82)) << "no crash at x " << opponent()->x();
-    EXPECT_GT(slowFrames(), 0) << "the crash slows the fight";
-    EXPECT_TRUE(opponent()->isApplyG) << "gravity back on at the crash";
+    ASSERT_EQ(opponentHurt(), "B120");
+    ASSERT_NO_FATAL_FAILURE(expectWallCrash(82));
     for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
 }
 
@@ -165,14 +147,8 @@ TEST_F(ShieldFighterTest, HeldAwayFromTheSidesTheOpponentFloatsEightyOneFramesTh
     frames(2);
     ASSERT_TRUE(startAction("砍8"));
     ASSERT_TRUE(until(1059));
-    int floating = 0;
-    for (int i = 0; i < 140; ++i) {
-        opponent()->x(520);
-        opponent()->setVelocity(0, 0);
-        frames(1);
-        if (!opponent()->isApplyG) ++floating;
-    }
-    ASSERT_EQ(opponent()->hurtHit ? opponent()->hurtHit->id : "", "B120");
+    const int floating = floatingHeldAt(520, 140);
+    ASSERT_EQ(opponentHurt(), "B120");
     EXPECT_NEAR(floating, 81, 1) << "the countdown of 80, and one frame more";
     EXPECT_TRUE(opponent()->isApplyG) << "it falls again";
     EXPECT_EQ(attackersNamed("wall"), 0) << "no crash";
@@ -202,12 +178,7 @@ TEST_F(ShieldFighterTest, WhileTheShieldLivesAHitPlaysBoundlessAndHurtsNothingAn
 
 TEST_F(ShieldFighterTest, TheCoolDownKeepsSpecialOneClosedPastNeutralForAboutThirtySeconds) {
     ASSERT_NO_FATAL_FAILURE(fight());
-    ASSERT_TRUE(startAction("招1"));
-    ASSERT_TRUE(waitFor([this] { return attackersNamed("cd") > 0; }, 200));
-    ASSERT_TRUE(backInNeutral(20));
-    frames(2);
-    EXPECT_FALSE(action().zhao1) << "closed right after the return to neutral";
-    EXPECT_EQ(action().attack, "砍1") << "the other slots open";
+    ASSERT_NO_FATAL_FAILURE(expectSpecialOneClosedAfterItsMove(200));
     press({"special"}, 2);
     frames(4);
     EXPECT_EQ(label(), "站立") << "special 1 does nothing";
@@ -223,9 +194,7 @@ TEST_F(ShieldFighterTest, TheCoolDownKeepsSpecialOneClosedPastNeutralForAboutThi
 
 TEST_F(ShieldFighterTest, TheEnergyChargeGivesSeventeenQiAndOpensItsFollowUp) {
     ASSERT_NO_FATAL_FAILURE(fight());
-    me()->qi = 0;
-    ASSERT_TRUE(startAction("招2"));
-    ASSERT_TRUE(until(1759));
+    ASSERT_TRUE(chargeFromNoQi(1759));
     EXPECT_NEAR(me()->qi, 17, 1e-9);
     EXPECT_EQ(action().zhao2, "Grim_Energy");
     for (const auto& line : scriptErrors()) ADD_FAILURE() << line;

@@ -3,29 +3,16 @@
 // its end label one frame before the dimming ends and leaving by itself; the miss branches
 // when the decisive hit does not land; the barrage's count of clips; the heal; the finisher
 // that leaves its mark on the HUD; the camera of the follow-up.
-#include "ShieldFight.h"
-
 #include "fighter/FighterActionState.h"
+#include "support/TemplateFighterRig.h"
 #include "ui/GameUI.h"
 
 namespace {
 
-using shieldtest::ShieldFight;
-
-class ShieldSuperTest : public ShieldFight {
+// The fight screen on the stage, where the cut-ins play by themselves.
+class ShieldSuperTest : public testsupport::TemplateFighterRig {
 protected:
-    // The fight screen on the stage, where the cut-ins play by themselves.
-    void fight(const std::string& opponentId = "") {
-        ASSERT_NO_FATAL_FAILURE(ShieldFight::fight(opponentId));
-        runtime.stage()->addChild(screen);
-    }
-    void TearDown() override {
-        if (screen && screen->parent()) screen->parent()->removeChild(screen);
-        ShieldFight::TearDown();
-    }
-    bool onTop(const rt::MovieClipPtr& shown) const {
-        return shown && screen->getChildAt(screen->numChildren() - 1) == shown;
-    }
+    ShieldSuperTest() : TemplateFighterRig(testsupport::shieldFighter, testsupport::ScreenOn::stage) {}
 };
 
 struct Super {
@@ -41,13 +28,8 @@ class ShieldCutInTest : public ShieldSuperTest, public testing::WithParamInterfa
 TEST_P(ShieldCutInTest, TheCutInShowsOverTheDimmedFightUntilItsEndLabelAndTheMoveEndsByItsLabels) {
     const auto [super, cutIn, shownOn, sentOn, branch] = GetParam();
     ASSERT_NO_FATAL_FAILURE(fight());
-    me()->qi = 300;
-    ASSERT_TRUE(startAction(super));
-    ASSERT_TRUE(until(shownOn));
-    auto shown = overlay(cutIn);
-    ASSERT_TRUE(shown);
-    EXPECT_TRUE(onTop(shown)) << "over the HUD";
-    EXPECT_TRUE(superScreenOpen());
+    rt::MovieClipPtr shown;
+    ASSERT_NO_FATAL_FAILURE(superUntilItsCutIn(super, cutIn, shownOn, shown));
     ASSERT_TRUE(until(sentOn - 1));
     ASSERT_TRUE(overlay(cutIn)) << "still on the screen";
     EXPECT_LT(shown->currentFrame(), 97) << "looping before its end label";

@@ -2,14 +2,15 @@
 // settings put back on every return to neutral, the quick-tap run, the dash that becomes
 // a back-step, the wall crash, the cool-down of special 1, the counter stance and the
 // defence buff.
-#include "WallCrashFight.h"
-
 #include "fighter/ctrler/FighterCtrler.h"
+#include "support/TemplateFighterRig.h"
 
 namespace {
 
-using wallcrashtest::WallCrashFight;
-
+class WallCrashFight : public testsupport::TemplateFighterRig {
+protected:
+    WallCrashFight() : TemplateFighterRig(testsupport::wallCrashFighter) {}
+};
 class WallCrashFighterTest : public WallCrashFight {};
 
 TEST_F(WallCrashFighterTest, TheAttackTableKeepsItsHurtTimesAndDirectionChecks) {
@@ -27,7 +28,7 @@ TEST_F(WallCrashFighterTest, TheAttackTableKeepsItsHurtTimesAndDirectionChecks) 
 
 TEST_F(WallCrashFighterTest, EveryReturnToNeutralPutsBackSpeedNineTheHeavyHitFreezesAndTheFiveQiSuper) {
     ASSERT_NO_FATAL_FAILURE(fight());
-    for (int type : {3, 4, 5, 6, 7, 8, 9, 11}) freeze(type, 250);
+    spoilHitFreezes();
     me()->getCtrler()->speed(20);
     ASSERT_TRUE(startAction("砍1"));
     frames(2);
@@ -35,9 +36,7 @@ TEST_F(WallCrashFighterTest, EveryReturnToNeutralPutsBackSpeedNineTheHeavyHitFre
     EXPECT_EQ(action().bishaUPQi, 100) << "the up-super's price is not touched";
     ASSERT_TRUE(backInNeutral()) << label() << " " << frame();
     frames(1);
-    for (int type : {3, 5, 6, 7, 8, 9}) EXPECT_EQ(freeze(type), 100) << "hit type " << type;
-    EXPECT_EQ(freeze(11), 400);
-    EXPECT_EQ(freeze(4), 250) << "the magic hit is left alone";
+    expectHitFreezesPutBack();
     EXPECT_EQ(me()->getCtrler()->speed(), 9);
     EXPECT_EQ(action().bishaQi, 5);
     for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
@@ -45,20 +44,8 @@ TEST_F(WallCrashFighterTest, EveryReturnToNeutralPutsBackSpeedNineTheHeavyHitFre
 
 TEST_F(WallCrashFighterTest, TwoQuickTapsStartTheRunAndALongWalkDoesNot) {
     ASSERT_NO_FATAL_FAILURE(fight());
-    struct Walk {
-        const char* what;
-        int firstHold;
-        bool runs;
-    };
-    for (auto [what, firstHold, runs] : {Walk{"a tap let go before the fourth walk frame", 3, true},
-                                         Walk{"a walk held past its fourth frame", 40, false}}) {
-        field("run", 0);
-        hold({"right"});
-        frames(firstHold);
-        release();
-        frames(4);
-        hold({"right"});
-        const bool ran = waitFor([this] { return label() == "运行开始" || label() == "跑"; }, 24);
+    for (auto [what, firstHold, runs] : quickTaps) {
+        const bool ran = tapThenHoldForward(firstHold);
         EXPECT_EQ(ran, runs) << what;
         if (ran) {
             EXPECT_TRUE(until(49, 40));
@@ -67,7 +54,7 @@ TEST_F(WallCrashFighterTest, TwoQuickTapsStartTheRunAndALongWalkDoesNot) {
         release();
         frames(4);
         if (ran) {
-            EXPECT_TRUE(frame() <= 20 || label() == "站立2") << what << ": letting go ends the run";
+            EXPECT_TRUE(inNeutral()) << what << ": letting go ends the run";
         }
         ASSERT_NO_FATAL_FAILURE(toNeutral());
         EXPECT_EQ(me()->getCtrler()->speed(), 9) << what;
@@ -84,9 +71,7 @@ TEST_F(WallCrashFighterTest, ADashAwayFromTheFacingBecomesTheBackStepAndKeepsThe
     };
     for (const auto& [dashKeys, shown] : {Dash{{"dash"}, "瞬步"}, Dash{{"left", "dash"}, "后撤步"}}) {
         const double x = me()->x();
-        press(dashKeys, 2);
-        ASSERT_TRUE(waitFor([this] { return label() == "瞬步" || label() == "后撤步"; }, 20)) << shown;
-        frames(4);
+        ASSERT_TRUE(dashBy(dashKeys)) << shown;
         EXPECT_EQ(label(), shown);
         EXPECT_EQ(me()->direct(), 1) << shown << ": facing as before the dash";
         ASSERT_TRUE(backInNeutral()) << shown;
@@ -120,10 +105,8 @@ TEST_F(WallCrashFighterTest, TheFourthBlowDrivesTheOpponentIntoTheWallWhereItCra
     ASSERT_EQ(me()->direct(), 1);
     ASSERT_TRUE(startAction("砍4"));
     ASSERT_TRUE(until(700));
-    ASSERT_EQ(opponent()->hurtHit ? opponent()->hurtHit->id : "", "AF");
-    ASSERT_TRUE(waitFor([this] { return attackersNamed("wall") > 0; }, 80)) << "no crash at x " << opponent()->x();
-    EXPECT_GT(slowFrames(), 0) << "the crash slows the fight";
-    EXPECT_TRUE(opponent()->isApplyG) << "gravity back on at the crash";
+    ASSERT_EQ(opponentHurt(), "AF");
+    ASSERT_NO_FATAL_FAILURE(expectWallCrash(80));
     for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
 }
 
@@ -134,16 +117,9 @@ TEST_F(WallCrashFighterTest, HeldAwayFromTheSidesTheOpponentFloatsSeventyOneFram
     frames(2);
     ASSERT_TRUE(startAction("砍4"));
     ASSERT_TRUE(until(699));
-    ASSERT_EQ(opponent()->hurtHit ? opponent()->hurtHit->id : "", "AF");
-    // Kept mid-stage, so that it never reaches a side, from before the watch starts.
-    int floating = 0;
-    for (int i = 0; i < 120; ++i) {
-        opponent()->x(500);
-        opponent()->setVelocity(0, 0);
-        frames(1);
-        if (!opponent()->isApplyG) ++floating;
-    }
-    EXPECT_NEAR(floating, 71, 1) << "the countdown of 70, and one frame more";
+    ASSERT_EQ(opponentHurt(), "AF");
+    // Kept mid-stage from before the watch starts.
+    EXPECT_NEAR(floatingHeldAt(500, 120), 71, 1) << "the countdown of 70, and one frame more";
     EXPECT_TRUE(opponent()->isApplyG) << "it falls again";
     EXPECT_EQ(attackersNamed("wall"), 0) << "no crash";
     for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
@@ -151,9 +127,7 @@ TEST_F(WallCrashFighterTest, HeldAwayFromTheSidesTheOpponentFloatsSeventyOneFram
 
 TEST_F(WallCrashFighterTest, TheChargeGivesElevenAndAHalfQiAndOpensItsFollowUpWithoutAHit) {
     ASSERT_NO_FATAL_FAILURE(fight());
-    me()->qi = 0;
-    ASSERT_TRUE(startAction("招2"));
-    ASSERT_TRUE(until(1094));
+    ASSERT_TRUE(chargeFromNoQi(1094));
     EXPECT_DOUBLE_EQ(me()->qi, 11.5);
     EXPECT_EQ(action().zhao2, "Grim_Energy");
     for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
@@ -181,13 +155,8 @@ TEST_F(WallCrashFighterTest, TheStompBranchesOnItsKickOnlyWhenItLands) {
 
 TEST_F(WallCrashFighterTest, TheCoolDownKeepsSpecialOneClosedPastNeutralUntilTheNextNeutral) {
     ASSERT_NO_FATAL_FAILURE(fight());
-    ASSERT_TRUE(startAction("招1"));
     // The net catches the far opponent (a hit-stop of 400 ms on each of its hits).
-    ASSERT_TRUE(waitFor([this] { return attackersNamed("cd") > 0; }, 300));
-    ASSERT_TRUE(backInNeutral(20));
-    frames(2);
-    EXPECT_FALSE(action().zhao1) << "closed right after the return to neutral";
-    EXPECT_EQ(action().attack, "砍1") << "the other slots open";
+    ASSERT_NO_FATAL_FAILURE(expectSpecialOneClosedAfterItsMove(300));
     frames(80);
     EXPECT_FALSE(action().zhao1) << "nothing reopens it when the clip stops closing it";
     ASSERT_NO_FATAL_FAILURE(toNeutral());

@@ -2,26 +2,14 @@
 // the fight screen, looping until the clip sends them to their end labels and leaving by
 // themselves; the whiff branches when the catching hit misses; the camera of the third
 // super's sequence.
-#include "WallCrashFight.h"
+#include "support/TemplateFighterRig.h"
 
 namespace {
 
-using wallcrashtest::WallCrashFight;
-
-class WallCrashSuperTest : public WallCrashFight {
+// The fight screen on the stage, where the cut-ins play by themselves.
+class WallCrashSuperTest : public testsupport::TemplateFighterRig {
 protected:
-    // The fight screen on the stage, where the cut-ins play by themselves.
-    void fight(const std::string& opponentId = "") {
-        ASSERT_NO_FATAL_FAILURE(WallCrashFight::fight(opponentId));
-        runtime.stage()->addChild(screen);
-    }
-    void TearDown() override {
-        if (screen && screen->parent()) screen->parent()->removeChild(screen);
-        WallCrashFight::TearDown();
-    }
-    bool onTop(const rt::MovieClipPtr& shown) const {
-        return shown && screen->getChildAt(screen->numChildren() - 1) == shown;
-    }
+    WallCrashSuperTest() : TemplateFighterRig(testsupport::wallCrashFighter, testsupport::ScreenOn::stage) {}
 };
 
 struct Super {
@@ -40,13 +28,8 @@ TEST_P(WallCrashCutInTest, TheCutInShowsOverTheFightUntilItsEndLabelAndTheWhiffR
     const auto [super, cutIn, shownOn, sentOn, endsOn, branch, name] = GetParam();
     const int endFrame = std::string(cutIn) == "ULT" ? 160 : 161;
     ASSERT_NO_FATAL_FAILURE(fight());
-    me()->qi = 300;
-    ASSERT_TRUE(startAction(super));
-    ASSERT_TRUE(until(shownOn));
-    auto shown = overlay(cutIn);
-    ASSERT_TRUE(shown);
-    EXPECT_TRUE(onTop(shown)) << "over the HUD";
-    EXPECT_TRUE(superScreenOpen());
+    rt::MovieClipPtr shown;
+    ASSERT_NO_FATAL_FAILURE(superUntilItsCutIn(super, cutIn, shownOn, shown));
     ASSERT_TRUE(until(sentOn - 1));
     ASSERT_TRUE(overlay(cutIn)) << "still on the screen";
     EXPECT_GT(shown->currentFrame(), 1) << "it plays";

@@ -1,0 +1,80 @@
+#include "EnglishLabelFighterMovie.h"
+
+#include <map>
+
+#include "EffectClip.h"
+#include "EnglishClip.h"
+#include "EnglishLook.h"
+#include "EnglishRoot.h"
+#include "HaltClip.h"
+#include "SkillTwoCoolDown.h"
+#include "SparkClip.h"
+#include "WallClip.h"
+#include "ZhaoOneCoolDown.h"
+
+namespace englishLabelFighter {
+
+using K = kit::Mark::Kind;
+using L = EnglishLook;
+
+namespace {
+
+// The look of each launched clip that no scripted clip stands for: a mark over its frames.
+const std::map<std::string, kit::Effect>& plainEffects() {
+    static const std::map<std::string, kit::Effect> effects{
+        {"WK", {.mark = K::Smoke, .color = 0x8A8098, .size = 40}},
+        {"DD", {.mark = K::Smoke, .color = 0x8A8098, .size = 70}},
+        {"DD2", {.mark = K::Wind, .color = L::shadowColor, .size = 80}},
+        {"TT", {.mark = K::Wind, .color = L::bladeColor, .size = 60}},
+        {"TT2R", {.mark = K::Wind, .color = L::petalColor, .size = 70}},
+        {"shen2", {.mark = K::Shadow, .color = L::shadowColor, .size = 120, .frames = 60}},
+        {"DDK", {.mark = K::Blast, .color = L::shadowColor, .size = 110}},
+        {"May", {.toBack = true, .mark = K::Petals, .color = L::petalColor, .size = 160, .frames = 120}},
+        {"floor", {.toBack = true, .mark = K::Crack, .color = 0x7A6A88, .size = 120}},
+        {"FA", {.mark = K::Blast, .color = L::bladeColor, .size = 80}},
+        {"Screen2", {.toBack = true, .mark = K::Shadow, .color = L::shadowColor, .size = 200, .frames = 60}},
+        {"Screen3", {.toBack = true, .mark = K::Shadow, .color = L::shadowColor, .size = 200, .frames = 60}},
+        {"DTR", {.mark = K::Slash, .color = L::bladeColor, .size = 130}},
+        {"fugr", {.mark = K::Rock, .color = 0x7A6A88, .size = 90}},
+        {"rock", {.toBack = true, .mark = K::Rock, .color = 0x7A6A88, .size = 100}},
+        {"smoke", {.mark = K::Smoke, .color = 0x8A8098, .size = 110}},
+        {"FT", {.mark = K::Smoke, .color = 0x8A8098, .size = 60}},
+        {"FF", {.mark = K::Wind, .color = L::shadowColor, .size = 70}},
+        {"fer", {.mark = K::Shadow, .color = L::shadowColor, .size = 90}},
+        {"Fx", {.mark = K::Spark, .color = L::petalColor, .size = 70}},
+    };
+    return effects;
+}
+
+}  // namespace
+
+const std::vector<std::string>& EnglishLabelFighterMovie::launchedNames() {
+    static const std::vector<std::string> names{
+        "WK",     "DD",   "DD2", "TT",     "TT2R",    "shen2", "DDK",     "May",     "floor",      "FA",   "Screen2", "Screen3", "DTR",
+        "fugr",   "rock", "smoke", "FT",   "FF",      "fer",   "Fx",      "Stellar", "Spring",     "dug",  "DED",     "slash",   "Wave",
+        "Vortex", "pht",  "dan", "Meteor", "DDHR",    "Strings", "GFY",   "TRT",     "Maidens",    "petal_chan", "DDHS", "Purple"};
+    return names;
+}
+
+EnglishLabelFighterMovie::EnglishLabelFighterMovie() : LinkedMovie("englishLabelFighter::linked::") {
+    symbol<EnglishClip>();
+    linked<HaltClip>("U");
+    linked<SkillTwoCoolDown>("cd2");
+    linked<ZhaoOneCoolDown>("cd");
+    for (const char* wall : {"wall", "wall1"}) symbol<kit::WallClip>(std::string("englishLabelFighter::") + wall);
+    symbol<kit::SparkClip>("xiao");
+    englishSymbols(*this);
+    // Every launched name left: a plain effect clip (a name registered above keeps its clip).
+    for (const auto& name : launchedNames()) {
+        auto it = plainEffects().find(name);
+        const kit::Effect look = it != plainEffects().end() ? it->second : kit::Effect{.mark = K::Shadow, .color = L::shadowColor, .size = 90};
+        linked(name, [look] { return rt::DisplayObjectPtr(rt::make<kit::EffectClip>(look, L::shadowColor)); });
+    }
+    for (const char* face : {"bsface1", "bsface2", "bsface3", "bsface4"}) this->face(face, EnglishLook::figure);
+    voice("snd_hurt1");
+    rootClass<EnglishRoot>();
+}
+
+}  // namespace englishLabelFighter
+
+RT_MOVIE(englishLabelFighter::EnglishLabelFighterMovie)
