@@ -107,7 +107,10 @@ CinematicClip::CinematicClip()
           auto target = opponent();
           if (!target || countWallHitBisha.toInt() != 0 || !target->getIsTouchSide()) return;
           countWallHitBisha = 1;
-          addChild(std::make_shared<WallImpactClip>());
+          // Named, so that its hand-over finds this child and no other.
+          auto impact = std::make_shared<WallImpactClip>();
+          impact->name = "wallImpact";
+          addChild(impact);
           target->getCtrler()->getMcCtrl()->movePercent(-0.2, -0.05);
       }) {
     set("IS_CINEMATIC", IS_CINEMATIC);
@@ -117,6 +120,13 @@ CinematicClip::CinematicClip()
     method("speedActivate", [this](bool on) { changeSpeed.on(on); });
     method("hitsUp", [this](std::optional<bool> on) { hitsUpWatch.on(on.value_or(false)); });
     method("removeEverything", [this](std::optional<bool> clean) { removeEverything(clean.value_or(true))(); });
+    // This clip's wall watch by name takes the sparks flag third, the window fourth.
+    method("HitTheWall", [this](rt::ObjectPtr crack, std::string hitId, std::optional<bool> withSparks, std::optional<int> window) {
+        auto cls = std::dynamic_pointer_cast<rt::Class>(crack);
+        if (!cls) throw rt::ScriptError("HitTheWall: the crack is no class");
+        wallCrash.start(wallWatch([cls] { return cls->newInstanceAs<rt::DisplayObject>(); }, std::move(hitId), withSparks.value_or(true),
+                                  window.value_or(10)));
+    });
     rangeBoxes({{"kanmian", {0, -120, 120, 120}}, {"jizhaomian", {0, -130, 200, 130}}, {"zhaomian", {0, -120, 260, 120}},
                 {"bsmian", {0, -140, 320, 140}}, {"cbsmian", {-60, -180, 380, 180}}});
     basicMoves();
@@ -157,6 +167,7 @@ kit::Step CinematicClip::removeEverything(bool clean) {
         EnableAction(true)();
         hitsUpWatch.on(false);
         finisherCutShort()();
+        introCutShort()();
     };
 }
 
@@ -190,10 +201,14 @@ kit::Step CinematicClip::HitEffect(std::string hitId) {
     });
 }
 
-kit::Step CinematicClip::HitTheWall(std::string hitId, bool withSparks, int window) {
-    kit::HitTheWall watch{.crash = kit::make<WallCrackClip>, .hit = std::move(hitId), .time = window, .holdLabel = "击飞"};
+kit::HitTheWall CinematicClip::wallWatch(std::function<rt::DisplayObjectPtr()> crack, std::string hitId, bool withSparks, int window) {
+    kit::HitTheWall watch{.crash = std::move(crack), .hit = std::move(hitId), .time = window, .holdLabel = "击飞"};
     if (withSparks) watch.spark = kit::make<LateSpark>;
-    return wallCrash.hitTheWall(std::move(watch));
+    return watch;
+}
+
+kit::Step CinematicClip::HitTheWall(std::string hitId, bool withSparks, int window) {
+    return wallCrash.hitTheWall(wallWatch(kit::make<WallCrackClip>, std::move(hitId), withSparks, window));
 }
 
 kit::Step CinematicClip::EnableAction(bool on) {
@@ -215,9 +230,10 @@ bool CinematicClip::getControl(const std::string& direction, int mode) const {
 
 kit::Step CinematicClip::blurOn() {
     return [this] {
-        auto* screen = onFightScreen() ? dynamic_cast<qarn::GameState*>(parent()->parent()->parent()->parent().get()) : nullptr;
-        if (!screen || !blurred_) return;
-        screen->getMap()->mapLayer->addChild(blurred_);
+        auto* fight = onFightScreen() ? dynamic_cast<qarn::GameState*>(parent()->parent()->parent()->parent().get()) : nullptr;
+        auto map = fight ? fight->getMap() : nullptr;
+        if (!map || !map->mapLayer || !blurred_) return;
+        map->mapLayer->addChild(blurred_);
     };
 }
 
@@ -262,11 +278,11 @@ std::string CinematicClip::text(const std::string& field) const {
     return v.isString() ? v.toString() : std::string();
 }
 
-std::shared_ptr<rt::Sound> CinematicClip::sound(const std::string& name) const {
+std::shared_ptr<rt::Sound> CinematicClip::sound(const std::string& symbolName) const {
     auto owner = movie();
-    auto cls = owner && owner->space() && owner->space()->hasDefinition(name) ? owner->space()->getDefinition(name) : nullptr;
+    auto cls = owner && owner->space() && owner->space()->hasDefinition(symbolName) ? owner->space()->getDefinition(symbolName) : nullptr;
     auto made = cls ? cls->newInstanceAs<rt::Sound>() : nullptr;
-    if (!made) throw rt::ScriptError(className() + ": the movie has no sound " + name);
+    if (!made) throw rt::ScriptError(className() + ": the movie has no sound " + symbolName);
     return made;
 }
 
@@ -285,9 +301,9 @@ void CinematicClip::sweepAttackers(const std::shared_ptr<qarn::FighterMain>& sid
     if (!layer) return;
     auto& sideMachine = *side->getCtrler()->getMcCtrl();
     for (int i = 0; i < layer->numChildren(); ++i) {
-        const std::string name = layer->getChildAt(i)->name;
+        const std::string childName = layer->getChildAt(i)->name;
         for (int twice = 0; twice < 2; ++twice)
-            if (auto sprite = sideMachine.getAttacker(name)) sprite->removeSelf();
+            if (auto sprite = sideMachine.getAttacker(childName)) sprite->removeSelf();
     }
 }
 

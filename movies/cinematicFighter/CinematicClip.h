@@ -40,6 +40,7 @@
 //   a `wallImpact` on the opponent and the opponent pushed off the wall).
 // - `blurOn`/`blurOff`, `closeUp` (the camera on the fighter alone at zoom 3), `ownQi(n)`
 //   and `ownEnergy(n)` (spent from the own sprite; qi only when n is there).
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -134,16 +135,21 @@ private:
     void secondFinisherMoves();
     // What a finisher cut short left behind, undone by the standing frame's clean-up.
     kit::Step finisherCutShort();
+    // The intro's cut-ins and speed lines an intro cut short (the engine's skip) left on
+    // the screen, taken away by the same clean-up.
+    kit::Step introCutShort();
 
     // The standing frame's set-up.
     kit::Step standingSetUp();
-    // A new instance of the movie's sound `name`; rt::ScriptError when it has none.
-    std::shared_ptr<rt::Sound> sound(const std::string& name) const;
+    // A new instance of the movie's sound `symbolName`; rt::ScriptError when it has none.
+    std::shared_ptr<rt::Sound> sound(const std::string& symbolName) const;
     // Every attack sprite of `side`'s team named like a child of the player layer, out.
     void sweepAttackers(const std::shared_ptr<qarn::FighterMain>& side) const;
     bool onFightScreen() const;
     // The opponent's character clip carries a true `IS_WALLBOUNCER`.
     bool againstWallBouncer() const;
+    // The options of one wall watch: the crack made by `crack`, sparks `xiao` when asked.
+    static kit::HitTheWall wallWatch(std::function<rt::DisplayObjectPtr()> crack, std::string hitId, bool withSparks, int window);
     // The intro's line: made at its start by the opponent's marker, played later.
     kit::Step pickIntroQuote();
     kit::Step playIntroQuote() const;

@@ -45,6 +45,12 @@ kit::Step CinematicClip::playIntroQuote() const {
     };
 }
 
+kit::Step CinematicClip::introCutShort() {
+    std::vector<kit::Step> away;
+    for (const char* overlay : {"intro1", "intro2", "intro3", "intro4", "speedline1"}) away.push_back(screen.removeIfShown(overlay));
+    return kit::seq(std::move(away));
+}
+
 void CinematicClip::closingMoves() {
     const kit::Step fourShines = kit::seq(effect.shine(), effect.shine(), effect.shine(), effect.shine());
     const kit::Test lowHp = [this] {

@@ -1,15 +1,15 @@
 #pragma once
 // The wall crash `wallCrack`, which `HitTheWall` adds as "wall" and launches on the
-// opponent: frame 2 shakes the screen (5, 5), flashes it white, slows the fight for half a
-// second and hits the opponent directly with the owner's "hitWall" (its box `hitWall`
+// opponent: frame 2 plays the crash (a shake of 5, 5, a white flash, half a second of slow
+// motion) and hits the opponent directly with the owner's "hitWall" (its box `hitWall`
 // carries that attack too); from then to frame 59 every stage frame ends the owner's
 // super-move screen and its held shake, so a crash during a super gives the fight back.
-#include "AttackClip.h"
 #include "Watch.h"
+#include "WallClip.h"
 
 namespace cinematicFighter {
 
-class WallCrackClip : public kit::AttackClip {
+class WallCrackClip : public kit::WallClip {
 public:
     RT_CLASS("cinematicFighter::wallCrack")
     WallCrackClip();

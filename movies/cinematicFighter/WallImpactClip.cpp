@@ -6,8 +6,7 @@ namespace cinematicFighter {
 
 using kit::Mark;
 
-WallImpactClip::WallImpactClip() : AttackClip(14) {
-    at(2, registerSelf(), attacker.moveToTarget(0, 0));
+WallImpactClip::WallImpactClip() : SparkClip({.launchOn = 2, .frames = 14, .color = CinematicLook::violet}) {
     at(11, attacker.removeSelf());
     art.mark({.kind = Mark::Kind::Blast, .from = 2, .to = 11, .x = 0, .y = -60, .size = 130, .color = CinematicLook::violet});
 }

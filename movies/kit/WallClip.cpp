@@ -5,7 +5,7 @@ namespace kit {
 WallClip::WallClip(WallImpact o)
     : AttackClip(o.frames), ownerEffect(EngineRef(attacker.ownerFighter.self, "$effect_ctrler"), true) {
     if (o.registersItself) at(1, registerSelf());
-    at(1, o.impact.on(ownerEffect));
+    at(o.impactOn, o.impact.on(ownerEffect));
     art.underMark({.kind = Mark::Kind::Crack, .from = 2, .to = o.frames, .x = 0, .y = -60, .size = 110, .angle = 90, .color = o.color});
     art.mark({.kind = Mark::Kind::Ring, .from = 2, .to = 10, .x = 0, .y = -60, .size = 70, .color = 0xFFFFFF});
     if (o.hitBox) hitBox(*o.hitBox, 2, o.frames, {-40, -120, 80, 120});

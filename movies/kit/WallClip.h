@@ -1,9 +1,9 @@
 #pragma once
-// A wall-impact clip: an attack clip whose frame 1 plays an impact (a shake, a white flash
-// and half a second of slow motion by default) through the effect controller of its
-// owner's root (`owner_fighter_ctrler.self.$effect_ctrler`), then plays to its engine end
-// showing a crack. A clip whose owner is no fighter, or that was never handed to the
-// fight, plays without the impact.
+// A wall-impact clip: an attack clip whose frame 1 (or `impactOn`) plays an impact (a
+// shake, a white flash and half a second of slow motion by default) through the effect
+// controller of its owner's root (`owner_fighter_ctrler.self.$effect_ctrler`), then
+// plays to its engine end showing a crack. A clip whose owner is no fighter, or that was
+// never handed to the fight, plays without the impact.
 //
 // `registersItself`: frame 1 first hands the clip to the fight (AttackClip::registerSelf),
 // for a clip the character clip's art places. `hitBox`: a hit box of that id on frames 2
@@ -18,6 +18,7 @@
 //       RT_CLASS("bat::wall2")
 //       Wall2() : WallClip({.impact = {.shakeX = 5, .shakeY = 0}, .hitBox = "bs4atm"}) {}
 //   };
+//   WallClip({.impact = {.shakeX = 5, .shakeY = 5}, .impactOn = 2, .frames = 62})   // a frame late
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,6 +30,7 @@ namespace kit {
 
 struct WallImpact {
     Impact impact{};
+    int impactOn = 1;
     bool registersItself = false;
     std::optional<std::string> hitBox{};
     int frames = 24;

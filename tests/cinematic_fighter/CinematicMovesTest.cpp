@@ -3,39 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
+#include "CinematicRig.h"
 #include "ctrl/game_ctrls/GameCtrl.h"
-#include "fighter/FighterAction.h"
-#include "fighter/ctrler/FighterCtrler.h"
-#include "fighter/ctrler/FighterMcCtrler.h"
 #include "map/MapMain.h"
-#include "rt/ClassSpace.h"
-#include "rt/Movie.h"
 #include "state/GameState.h"
-#include "support/MovieRig.h"
 
 namespace {
 
-class CinematicMovesTest : public testsupport::MovieRig {
+class CinematicMovesTest : public cinematic::CinematicRig {
 protected:
-    void fight(const std::string& opponentId = "") {
-        ASSERT_NO_FATAL_FAILURE(MovieRig::fight("cinematicFighter", "", extra, opponentId));
-        frames(2);
-    }
-    const std::vector<testsupport::ExtraFighter> extra{
-        {"cinematicFighter", "assets/fighter/cinematicFighter.movie", 1},
-        {"wallbouncer_fighter", "assets/test/fighter/wallbouncer_fighter.movie", 1}};
-    qarn::FighterAction& action() const { return *machine().getAction(); }
-    double clipField(const char* name) const { return clip()->get(name).toNumber(); }
     bool shown(const char* overlay) const {
         auto o = clip()->get(overlay).as<rt::DisplayObject>();
         return o && o->parent();
     }
     bool stageVisible() const { return ctrl()->gameState->getMap()->mapLayer->visible; }
-    void noScriptErrors() {
-        for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
-    }
 };
 
 // The dash opens both teleport attacks only with more than 50 qi.
@@ -144,13 +126,7 @@ TEST_P(CinematicGetUpTest, GoesOnToTheSecondAtThirtyPercentAndSweepsTheOwnClips)
     const double hp = GetParam();
     ASSERT_NO_FATAL_FAILURE(fight());
     me()->hp = hp;
-    {
-        rt::MovieClip::DeferFirstFrames handOver;
-        auto made = root()->movie()->space()->getDefinition("coolDownBishaUP")->newInstanceAs<rt::DisplayObject>();
-        made->name = "CooldownBishaUP";
-        clip()->addChild(made);
-        machine().addAttacker("CooldownBishaUP", rt::Value());
-    }
+    ASSERT_NO_FATAL_FAILURE(launch("coolDownBishaUP", "CooldownBishaUP"));
     frames(2);
     ASSERT_TRUE(machine().getAttacker("CooldownBishaUP"));
     ASSERT_TRUE(startAction("起身"));
@@ -196,6 +172,39 @@ TEST_P(CinematicIntroTest, ClosesInItsSpecialPartOnlyAgainstAWallFighter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Opponents, CinematicIntroTest, testing::Bool());
+
+// The engine's skip of the intro sends the fighter to neutral: the standing frame's
+// clean-up takes the cut-ins and speed lines away and shows the stage again.
+TEST_F(CinematicMovesTest, AnIntroCutShortLeavesNoCutInBehind) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_TRUE(startAction("开场"));
+    ASSERT_TRUE(until(2280, 200));
+    ASSERT_TRUE(shown("intro2") && shown("speedline1"));
+    ASSERT_FALSE(stageVisible());
+    machine().idle();
+    frames(2);
+    for (const char* overlay : {"intro1", "intro2", "intro3", "intro4", "speedline1"}) EXPECT_FALSE(shown(overlay)) << overlay;
+    EXPECT_TRUE(stageVisible());
+    noScriptErrors();
+}
+
+// Armed by a clone rush, the wall watch hands one wall impact to the fight when the
+// opponent meets a side, however long it stays there.
+TEST_F(CinematicMovesTest, TheClonesWallWatchMakesOneImpactPerArming) {
+    ASSERT_NO_FATAL_FAILURE(fight("dodgeFighter"));
+    const double side = ctrl()->gameState->getMap()->right;
+    opponent()->x(side + 100);
+    play("1348");
+    ASSERT_TRUE(waitFor(
+        [&] {
+            opponent()->x(side + 100);
+            return frame() >= 1360;
+        },
+        60));
+    EXPECT_EQ(attackersNamed("wallImpact"), 1);
+    EXPECT_EQ(clipField("countWallHitBisha"), 1);
+    noScriptErrors();
+}
 
 // The closing pose switches the fight's actions off and holds its last frame.
 TEST_F(CinematicMovesTest, TheClosingPoseSwitchesActionsOffAndHoldsItsLastFrame) {

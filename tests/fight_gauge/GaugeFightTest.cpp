@@ -1,7 +1,7 @@
-// Fighters whose supers and forms need the gauge, each against the dodge fighter (or the
-// opponent its line names), both on the computer, in a whole fight on map0 from the shipped
-// catalogue, played headless to its end: the fighter's gauge is filled every 600 frames so
-// that they come into play.
+// Fighters whose supers and forms need the gauge, each against the dodge fighter (some also
+// against another fighter of the roster), both on the computer, in a whole fight on map0
+// from the shipped catalogue, played headless to its end: the fighter's gauge is filled
+// every 600 frames so that they come into play.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -53,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(Fighters, GaugeFight,
                                          GaugeBout{"trioFighter", 5}, GaugeBout{"frameRateFighter", 5},
                                          GaugeBout{"englishLabelFighter", 5},
                                          GaugeBout{"cinematicFighter", 5},
-                                         GaugeBout{"englishLabelFighter", 5, "frameRateFighter"}),
+                                         GaugeBout{"englishLabelFighter", 5, "frameRateFighter"},
+                                         GaugeBout{"cinematicFighter", 5, "englishLabelFighter"}),
                          [](const testing::TestParamInfo<GaugeBout>& i) {
                              return i.param.opponent == "dodgeFighter" ? i.param.fighter : i.param.fighter + "_vs_" + i.param.opponent;
                          });
