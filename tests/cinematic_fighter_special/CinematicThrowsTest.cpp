@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "CinematicSpecialRig.h"
@@ -83,7 +84,8 @@ TEST_F(CinematicThrowsTest, ThrowATurnsTheOpponentAndOpensItsCancels) {
     noScriptErrors();
 }
 
-// The reflection asks for no `defense` clip and ends with the zhao2 cool-down. Its push
+// The reflection asks for no `defense` clip, opens the skills and the first and third
+// specials at 1278 and ends with the zhao2 cool-down. Its push
 // meets an opponent's orb as any hit of the fighter does: the orb loses the push's power
 // in HP and stays the opponent's, flying on its way; nothing turns it back.
 TEST_F(CinematicThrowsTest, TheReflectionsPushLeavesAProjectileItsOwnerAndWay) {
@@ -101,6 +103,9 @@ TEST_F(CinematicThrowsTest, TheReflectionsPushLeavesAProjectileItsOwnerAndWay) {
     EXPECT_EQ(orb->team(), opponent()->team());
     EXPECT_EQ(orb->direct(), way);
     EXPECT_GT(orb->speed.x * way, 0) << "still flying along its own facing";
+    ASSERT_TRUE(until(1279, 60));
+    for (auto slot : {&qarn::FighterAction::skill1, &qarn::FighterAction::skill2, &qarn::FighterAction::zhao1, &qarn::FighterAction::zhao3})
+        EXPECT_TRUE(action().*slot) << "the reflection's follow-ups";
     ASSERT_TRUE(standing());
     EXPECT_EQ(attackersNamed("defense"), 0);
     EXPECT_EQ(attackersNamed("Coolzhao2"), 1);
@@ -140,6 +145,36 @@ TEST_F(CinematicThrowsTest, TheGroundSuperEndsAfterTheClonesWhenTheFinalBlowMiss
     noScriptErrors();
 }
 
+// During the clone barrage the opponent's first touch of a stage side makes one wall
+// impact; a second touch in the same barrage makes none, and the barrage's end sets the
+// count back.
+TEST_F(CinematicThrowsTest, TheCloneBarrageMakesOneWallImpactForTwoTouches) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponentAt(200);
+    ASSERT_TRUE(startAction("必杀"));
+    ASSERT_TRUE(until(1350));
+    std::set<const rt::DisplayObject*> impacts;
+    const auto touches = [&](double x) {
+        opponent()->x(x);
+        for (int i = 0; i < 6; ++i) {
+            frames(1);
+            for (const auto& s : ctrl()->gameState->getGameSprites())
+                if (auto a = std::dynamic_pointer_cast<qarn::FighterAttacker>(s);
+                    a && a->getDisplay() && a->getDisplay()->className() == "cinematicFighter::wallImpact")
+                    impacts.insert(a->getDisplay().get());
+        }
+    };
+    touches(-100);
+    EXPECT_EQ(impacts.size(), 1u);
+    EXPECT_EQ(clip()->get("countWallHitBisha").toNumber(), 1);
+    touches(me()->x());
+    touches(-100);
+    EXPECT_EQ(impacts.size(), 1u) << "once per barrage";
+    ASSERT_TRUE(until(1398, 600));
+    EXPECT_EQ(clip()->get("countWallHitBisha").toNumber(), 0);
+    noScriptErrors();
+}
+
 // A final blow that hurts carries the opponent; the clones have already driven it against
 // a stage side, so the carry's first frame plays the finish at once, after the rest of its
 // script (the run, the carry, the map copy; its dashShade is no longer on the clip). The finish explodes on the opponent and bounces it
@@ -174,6 +209,25 @@ TEST_F(CinematicThrowsTest, TheSuperCarryRunsTheOpponentToTheSide) {
     EXPECT_GE(attackersNamed("dashShade"), 2);
     ASSERT_TRUE(standing(400));
     EXPECT_TRUE(actionsOn());
+    noScriptErrors();
+}
+
+// A carry that meets no side loops: each pass adds a dashShade on its first frame and on
+// 23 more, every third frame.
+TEST_F(CinematicThrowsTest, EachPassOfTheCarryAddsTwentyFourDashShades) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    me()->x(300);
+    opponentAt(150);
+    ASSERT_TRUE(startAction("必杀loop"));
+    bool looped = false;
+    // Both held in the middle of the stage: the carry never reaches a side.
+    ASSERT_TRUE(waitFor([&] {
+        me()->x(300);
+        looped = looped || frame() >= 1480;
+        return looped && frame() == 1418;
+    }, 300));
+    EXPECT_EQ(label(), "必杀loop");
+    EXPECT_EQ(attackersNamed("dashShade"), 24 + 1);
     noScriptErrors();
 }
 
