@@ -157,6 +157,7 @@ kit::Step CinematicClip::removeEverything(bool clean) {
         EnableAction(true)();
         hitsUpWatch.on(false);
         finisherCutShort()();
+        throwCutShort()();
     };
 }
 

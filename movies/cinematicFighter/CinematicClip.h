@@ -134,6 +134,8 @@ private:
     void secondFinisherMoves();
     // What a finisher cut short left behind, undone by the standing frame's clean-up.
     kit::Step finisherCutShort();
+    // Throw A's turn of the opponent's clip, put back when the throw was cut short.
+    kit::Step throwCutShort();
 
     // The standing frame's set-up.
     kit::Step standingSetUp();

@@ -10,6 +10,7 @@
 #include "CinematicEffects.h"
 #include "CinematicSpecialArt.h"
 #include "CloneStrike.h"
+#include "FinisherScreen.h"
 #include "SpeedLines.h"
 #include "fighter/FighterMain.h"
 #include "rt/Sprite.h"
@@ -63,10 +64,9 @@ void CinematicClip::specialSupers() {
         targetMachine.call("isApplyG", {false});
         targetMachine.call("move", {2, -0.1});
     };
-    const auto targetTurned = [this](double degrees) -> kit::Step {
-        return [this, degrees] {
-            if (auto clip = std::dynamic_pointer_cast<rt::DisplayObject>(fighter.targetClip.resolve())) clip->rotation = degrees;
-        };
+    // The opponent's clip turned by throw A, noted in `throwTurned` while it stands turned.
+    const auto targetTurned = [this](double degrees) {
+        return kit::seq(FinisherScreen{*this}.targetTilt(degrees), [this, degrees] { set("throwTurned", degrees != 0); });
     };
     // Clone n at the opponent, y above it.
     const auto cloneAt = [this, still](int n, double above) {
@@ -288,6 +288,11 @@ void CinematicClip::specialSupers() {
         .at({1788, 1792, 1796}, ownQi(5))
         .at(1803, HitTheWall("sbs2", false))
         .at(1820, machine.idle());
+}
+
+kit::Step CinematicClip::throwCutShort() {
+    return kit::when([this] { return get("throwTurned").toBool(); }, FinisherScreen{*this}.targetTilt(0),
+                     [this] { set("throwTurned", false); });
 }
 
 }  // namespace cinematicFighter

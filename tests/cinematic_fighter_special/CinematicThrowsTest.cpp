@@ -84,6 +84,22 @@ TEST_F(CinematicThrowsTest, ThrowATurnsTheOpponentAndOpensItsCancels) {
     noScriptErrors();
 }
 
+// Throw A cut short while the opponent's clip stands turned (the thrower hit meanwhile)
+// leaves it upright again once the thrower stands.
+TEST_F(CinematicThrowsTest, ThrowACutShortTurnsTheOpponentBack) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponentAt(70);
+    ASSERT_TRUE(startAction("摔1"));
+    ASSERT_TRUE(until(1188, 200));
+    ASSERT_EQ(opponentClip()->rotation, 270);
+    ASSERT_TRUE(hitOnce("k1", 40));
+    EXPECT_NE(label(), "摔1") << "the hit cut the throw short";
+    ASSERT_TRUE(standing());
+    EXPECT_EQ(opponentClip()->rotation, 0);
+    EXPECT_TRUE(actionsOn());
+    noScriptErrors();
+}
+
 // The reflection asks for no `defense` clip, opens the skills and the first and third
 // specials at 1278 and ends with the zhao2 cool-down. Its push
 // meets an opponent's orb as any hit of the fighter does: the orb loses the push's power
