@@ -180,6 +180,38 @@ TEST_F(CinematicSpecialsTest, TheSecondSkillFollowsUpByWhatItsHitDid) {
     noScriptErrors();
 }
 
+// Each hidden chain's finisher, played from its middle step's window once that step's
+// hit has hurt the opponent, finishes with its close-up and its wave and shadow, even
+// when its own blow lands too.
+TEST_F(CinematicSpecialsTest, TheHiddenFinishersCloseUpAfterTheMiddleStepsHit) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    struct Case {
+        const char* middle;
+        int window;
+        const char* finisher;
+        int close;
+    };
+    for (const Case c : {Case{"hid_wu2", 353, "hid_wu3", 367}, Case{"hid_su2", 410, "hid_su3", 433}}) {
+        SCOPED_TRACE(c.finisher);
+        ASSERT_TRUE(standing());
+        ASSERT_TRUE(waitFor([this] { return opponent()->actionState == 0; }, 200));
+        opponentAt(160);
+        const int waves = attackersNamed("wave"), shadows = attackersNamed("shadow");
+        const double hp = opponent()->hp;
+        ASSERT_TRUE(startAction(c.middle));
+        ASSERT_TRUE(until(c.window, 200));
+        ASSERT_LT(opponent()->hp, hp) << "the middle step hurt";
+        const double hurt = opponent()->hp;
+        play(c.finisher);
+        ASSERT_TRUE(until(c.close, 200));
+        EXPECT_EQ(attackersNamed("wave") - waves, 1);
+        EXPECT_EQ(attackersNamed("shadow") - shadows, 1);
+        ASSERT_TRUE(standing());
+        EXPECT_LT(opponent()->hp, hurt) << "the finisher's own blow landed";
+    }
+    noScriptErrors();
+}
+
 // The blast lands on the opponent (8 px short of it) only while it stands 0 to 300 px
 // ahead; otherwise it stays where it is drawn.
 TEST_F(CinematicSpecialsTest, TheGroundBlastIsPlacedAtTheOpponentWithin300Ahead) {
