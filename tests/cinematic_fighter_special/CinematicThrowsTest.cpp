@@ -128,6 +128,47 @@ TEST_F(CinematicThrowsTest, TheReflectionsPushLeavesAProjectileItsOwnerAndWay) {
     noScriptErrors();
 }
 
+// The ground super takes the screen: input off from its start, a super screen with the
+// camera on the fighter zooming from 4 to 16 with the offset 45, then zoom 3 and the
+// offset 0, the fight given back with the time stop at 1309, and each speed-line overlay
+// shown for its stretch only.
+TEST_F(CinematicThrowsTest, TheGroundSuperZoomsInUnderItsScreenAndGivesTheFightBack) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponentAt(200);
+    ASSERT_TRUE(startAction("必杀"));
+    const auto overlay = [this](const char* name) {
+        auto o = clip()->get(name).as<rt::DisplayObject>();
+        return o && o->parent();
+    };
+    struct Row {
+        int frame;
+        bool screenHeld;
+        double zoom;
+        double offset;
+    };
+    for (const Row r : {Row{1288, true, 4, 45}, Row{1290, true, 8, 45}, Row{1294, true, 16, 45}, Row{1307, true, 3, 0}}) {
+        SCOPED_TRACE(r.frame);
+        ASSERT_TRUE(until(r.frame, 200));
+        EXPECT_FALSE(actionsOn());
+        EXPECT_EQ(superScreenOpen(), r.screenHeld);
+        EXPECT_EQ(camera().getZoom(), r.zoom);
+        EXPECT_EQ(camera().offsetY, r.offset);
+    }
+    ASSERT_TRUE(until(1310, 60));
+    EXPECT_FALSE(superScreenOpen());
+    EXPECT_EQ(attackersNamed("stopEnemy"), 1);
+    ASSERT_TRUE(until(1312, 60));
+    EXPECT_TRUE(overlay("speedline2"));
+    ASSERT_TRUE(until(1319, 60));
+    EXPECT_FALSE(overlay("speedline2"));
+    ASSERT_TRUE(until(1348, 400));
+    EXPECT_TRUE(overlay("speedline3"));
+    EXPECT_FALSE(actionsOn());
+    ASSERT_TRUE(until(1400, 600));
+    EXPECT_FALSE(overlay("speedline3"));
+    noScriptErrors();
+}
+
 // Kicks that leave the opponent standing end the super at 1342, before the clones.
 TEST_F(CinematicThrowsTest, TheGroundSuperEndsBeforeTheClonesWhenTheKicksDidNotHurt) {
     ASSERT_NO_FATAL_FAILURE(fight());
