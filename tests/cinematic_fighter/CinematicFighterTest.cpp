@@ -12,20 +12,12 @@
 #include "rt/Array.h"
 #include "rt/ClassSpace.h"
 #include "rt/Movie.h"
-#include "support/MovieRig.h"
+#include "CinematicFighterRig.h"
 
 namespace {
 
-class CinematicFighterTest : public testsupport::MovieRig {
+class CinematicFighterTest : public cinematic_fighter::CinematicFighterRig {
 protected:
-    void fight(const std::string& opponentId = "") {
-        ASSERT_NO_FATAL_FAILURE(MovieRig::fight("cinematicFighter", "", extra, opponentId));
-        frames(2);
-    }
-    const std::vector<testsupport::ExtraFighter> extra{
-        {"cinematicFighter", "assets/fighter/cinematicFighter.movie", 1},
-        {"wallbouncer_fighter", "assets/test/fighter/wallbouncer_fighter.movie", 1}};
-    qarn::FighterAction& action() const { return *machine().getAction(); }
     rt::MovieClipPtr opponentClip() const {
         return std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc())->get("mc").as<rt::MovieClip>();
     }
@@ -43,10 +35,6 @@ protected:
         machine().addAttacker(name, rt::Value(rt::ObjectPtr(options)));
     }
     bool inFight(const std::string& name) const { return static_cast<bool>(machine().getAttacker(name)); }
-    // Stage frames until the character clip stands again.
-    bool standing(int limit = 200) {
-        return waitFor([this] { return label() == "站立" && me()->actionState == 0; }, limit);
-    }
 };
 
 TEST_F(CinematicFighterTest, TheSetUpRegistersTheTableAndTheStatisticsAndPassesTheCheck) {

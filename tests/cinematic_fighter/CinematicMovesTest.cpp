@@ -14,29 +14,18 @@
 #include "rt/ClassSpace.h"
 #include "rt/Movie.h"
 #include "state/GameState.h"
-#include "support/MovieRig.h"
+#include "CinematicFighterRig.h"
 
 namespace {
 
-class CinematicMovesTest : public testsupport::MovieRig {
+class CinematicMovesTest : public cinematic_fighter::CinematicFighterRig {
 protected:
-    void fight(const std::string& opponentId = "") {
-        ASSERT_NO_FATAL_FAILURE(MovieRig::fight("cinematicFighter", "", extra, opponentId));
-        frames(2);
-    }
-    const std::vector<testsupport::ExtraFighter> extra{
-        {"cinematicFighter", "assets/fighter/cinematicFighter.movie", 1},
-        {"wallbouncer_fighter", "assets/test/fighter/wallbouncer_fighter.movie", 1}};
-    qarn::FighterAction& action() const { return *machine().getAction(); }
     double clipField(const char* name) const { return clip()->get(name).toNumber(); }
     bool shown(const char* overlay) const {
         auto o = clip()->get(overlay).as<rt::DisplayObject>();
         return o && o->parent();
     }
     bool stageVisible() const { return ctrl()->gameState->getMap()->mapLayer->visible; }
-    void noScriptErrors() {
-        for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
-    }
 };
 
 // The dash opens both teleport attacks only with more than 50 qi.
@@ -167,7 +156,7 @@ TEST_P(CinematicWalkTest, TurnsIntoTheRunAfterATapOrADash) {
     } else if (before == "dash") {
         ASSERT_TRUE(startAction("瞬步"));
     }
-    ASSERT_TRUE(waitFor([this] { return label() == "站立" && me()->actionState == 0; }, 100));
+    ASSERT_TRUE(standing(100));
     frames(30);
     hold({forward()});
     bool ran = false;
@@ -262,7 +251,7 @@ TEST_F(CinematicMovesTest, TheLeapingFlameBurstSpendsItsTenOnlyWhenTheFiveLeaves
     };
     for (const Case c : {Case{3, 0}, Case{12, 7}, Case{15, 0}, Case{30, 15}}) {
         SCOPED_TRACE(c.qi);
-        ASSERT_TRUE(waitFor([this] { return label() == "站立" && me()->actionState == 0; }, 100));
+        ASSERT_TRUE(standing(100));
         me()->qi = c.qi;
         ASSERT_TRUE(startAction("砍技24"));
         ASSERT_TRUE(until(641, 40));
