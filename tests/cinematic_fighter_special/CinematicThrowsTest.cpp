@@ -1,6 +1,6 @@
 // The cinematic fighter's throws, reflection and ground super through the engine: the
 // throw's turn of the opponent's clip, its cancel window and its turn back when cut short,
-// what the reflection does to an opponent's projectile, and the ground super: its opening
+// what the reflection does to an opponent and to its projectile, and the ground super: its opening
 // on the screen, its three ends (kicks missed, final blow missed, carry to the stage side),
 // the barrage's single wall impact, the carry's passes and what it leaves set.
 #include <gtest/gtest.h>
@@ -126,6 +126,27 @@ TEST_F(CinematicThrowsTest, TheReflectionsPushLeavesAProjectileItsOwnerAndWay) {
     ASSERT_TRUE(standing());
     EXPECT_EQ(attackersNamed("defense"), 0);
     EXPECT_EQ(attackersNamed("Coolzhao2"), 1);
+    noScriptErrors();
+}
+
+// The counter stance with no qi reflects: the push "reflect" meets an opponent in front
+// and drives it back.
+TEST_F(CinematicThrowsTest, TheReflectionPushesAnOpponentInFrontBack) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponentAt(90);
+    me()->qi = 0;
+    ASSERT_TRUE(startAction("招2"));
+    ASSERT_TRUE(waitFor([this] { return label() == "reflection"; }, 20));
+    const double before = (opponent()->x() - me()->x()) * me()->direct();
+    std::string hurtBy;
+    ASSERT_TRUE(waitFor([&] {
+        if (opponent()->hurtHit) hurtBy = opponent()->hurtHit->id;
+        return hurtBy == "reflect" || frame() >= 1278;
+    }, 60));
+    EXPECT_EQ(hurtBy, "reflect");
+    frames(10);
+    EXPECT_GT((opponent()->x() - me()->x()) * me()->direct(), before + 5);
+    ASSERT_TRUE(standing());
     noScriptErrors();
 }
 
