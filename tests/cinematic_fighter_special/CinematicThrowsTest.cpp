@@ -1,8 +1,8 @@
 // The cinematic fighter's throws, reflection and ground super through the engine: the
 // throw's turn of the opponent's clip, its cancel window and its turn back when cut short,
-// what the reflection does to an opponent and to its projectile, and the ground super: its opening
-// on the screen, its three ends (kicks missed, final blow missed, carry to the stage side),
-// the barrage's single wall impact, the carry's passes and what it leaves set.
+// what the reflection does to an opponent and to its projectile, and the ground super: its
+// opening on the screen, its three ends (kicks missed, final blow missed, carry to the
+// stage side), the barrage's single wall impact, the carry's passes and what it leaves set.
 #include <gtest/gtest.h>
 
 #include <cmath>
