@@ -170,7 +170,7 @@ void CinematicClip::basicMoves() {
                    machine.opens(Slot::zhao2, "hid_su2")))
         .at(357, machine.endAct())
         .at(359, countHidden.set(0), machine.idle());
-    move("hid_wu3", 361, M.thrust(15, {S::tip("zh33atm", 3, 6, 110, 80)}))
+    move("hid_wu3", 361, M.thrust(15, {S::body("zh33atm", 5, 8, 150, 110)}))
         .at(361, machine.movePercent(2, 0), effect.shadow(0, 0, 0))
         .at(366, machine.addQi(5), machine.stopMove(),
             when(fighter.justHit("zh32"), closeUp(), effect.shake(3, 0), spawn("smoke1"), spawn("smoke"), spawn("wave"), spawn("shadow")))
@@ -194,7 +194,7 @@ void CinematicClip::basicMoves() {
                    machine.opens(Slot::zhao3, "hid_wu1")))
         .at(416, machine.endAct())
         .at(420, countHidden.set(0), machine.idle());
-    move("hid_su3", 429, M.thrust(12, {S::tip("zh23atm", 1, 4, 110, 80)}))
+    move("hid_su3", 429, M.thrust(12, {S::tip("zh23atm", 3, 6, 110, 80)}))
         .at(429, machine.movePercent(1.5, 0), spawn("smoke1"))
         .at(430, spawn("smoke2"))
         .at(432, machine.addQi(5), when(fighter.justHit("zh22"), closeUp(), effect.shake(0, 3), spawn("wave"), spawn("shadow")))

@@ -168,6 +168,7 @@ kit::Step CinematicClip::removeEverything(bool clean) {
         hitsUpWatch.on(false);
         finisherCutShort()();
         introCutShort()();
+        throwCutShort()();
     };
 }
 

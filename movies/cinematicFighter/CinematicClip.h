@@ -138,6 +138,8 @@ private:
     // The intro's cut-ins and speed lines an intro cut short (the engine's skip) left on
     // the screen, taken away by the same clean-up.
     kit::Step introCutShort();
+    // Throw A's turn of the opponent's clip, put back when the throw was cut short.
+    kit::Step throwCutShort();
 
     // The standing frame's set-up.
     kit::Step standingSetUp();

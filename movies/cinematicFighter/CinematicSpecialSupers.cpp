@@ -10,6 +10,7 @@
 #include "CinematicEffects.h"
 #include "CinematicSpecialArt.h"
 #include "CloneStrike.h"
+#include "FinisherScreen.h"
 #include "SpeedLines.h"
 #include "fighter/FighterMain.h"
 #include "rt/Sprite.h"
@@ -27,6 +28,17 @@ namespace {
 kit::Child clone(int n) {
     return kit::child<CloneStrike>("clone" + std::to_string(n)).at(n % 2 ? 40 : -40, 0);
 }
+
+// The clone barrage of both supers, one clone every second frame from its first: the
+// clone's number and its y offset above the opponent.
+struct BarrageClone {
+    int n;
+    double above;
+};
+constexpr std::array<BarrageClone, 22> barrage{{{1, -50},  {3, -50},  {2, -80},  {4, -80},  {5, -50},  {6, -80},
+                                                {7, -80},  {8, -50},  {9, -80},  {10, -50}, {11, -50}, {12, -50},
+                                                {13, -80}, {14, -80}, {15, -50}, {16, -50}, {17, -80}, {18, -80},
+                                                {19, -50}, {20, -80}, {21, -80}, {22, -50}}};
 
 kit::Make speedLines(int which) {
     return [which] { return rt::DisplayObjectPtr(std::make_shared<SpeedLines>(which)); };
@@ -63,10 +75,9 @@ void CinematicClip::specialSupers() {
         targetMachine.call("isApplyG", {false});
         targetMachine.call("move", {2, -0.1});
     };
-    const auto targetTurned = [this](double degrees) -> kit::Step {
-        return [this, degrees] {
-            if (auto clip = std::dynamic_pointer_cast<rt::DisplayObject>(fighter.targetClip.resolve())) clip->rotation = degrees;
-        };
+    // The opponent's clip turned by throw A, noted in `throwTurned` while it stands turned.
+    const auto targetTurned = [this](double degrees) {
+        return kit::seq(FinisherScreen{*this}.targetTilt(degrees), [this, degrees] { set("throwTurned", degrees != 0); });
     };
     // Clone n at the opponent, y above it.
     const auto cloneAt = [this, still](int n, double above) {
@@ -74,6 +85,10 @@ void CinematicClip::specialSupers() {
         atOpponent.x = kit::Axis{.moveToTarget = true};
         atOpponent.y = kit::Axis{.moveToTarget = true, .offset = above};
         return machine.addAttacker(clone(n), atOpponent);
+    };
+    // The barrage's rows from `first` (clone1 there, clone22 42 frames later).
+    const auto cloneBarrage = [cloneAt](Move& m, int first) {
+        for (size_t i = 0; i < barrage.size(); ++i) m.at(first + 2 * static_cast<int>(i), cloneAt(barrage[i].n, barrage[i].above));
     };
     // Plays the finish once the carried opponent touches a stage side.
     const kit::Step toFinish = kit::when(targetAtSide, machine.gotoAndPlay("必杀end"));
@@ -132,7 +147,7 @@ void CinematicClip::specialSupers() {
         .at(1278, machine.opens(Slot::skill1), machine.opens(Slot::skill2), machine.opens(Slot::zhao1), machine.opens(Slot::zhao3))
         .at(1279, cools(Slot::zhao2))
         .at(1281, machine.idle());
-    move("必杀", 1284, A::groundSuper())
+    Move& groundSuper = move("必杀", 1284, A::groundSuper())
         .at(1286, EnableAction(false), machine.isApplyG(false), machine.removeAttacker("light"))
         .at(1288, effect.bisha(false), view.stageShown(), view.focusSelf(4), cameraOffset(45))
         .at(1289, zoomIn(6))
@@ -160,28 +175,9 @@ void CinematicClip::specialSupers() {
         .at({1344, 1345}, machine.addAttacker(fx("dashWave"), still))
         .at(1347, screen.show("speedline3", speedLines(3)), view.stageShown(), machine.isApplyG(false),
             fighter.moveToTarget(0, 0, false))
-        .at(1348, lurkWall(true), machine.movePercent(0.2, 0), machine.dampingPercent(0.001, 0), targetDrifts, cloneAt(1, -50))
-        .at(1350, cloneAt(3, -50))
-        .at(1352, cloneAt(2, -80))
-        .at(1354, cloneAt(4, -80))
-        .at(1356, cloneAt(5, -50))
-        .at(1358, cloneAt(6, -80))
-        .at(1360, cloneAt(7, -80))
-        .at(1362, cloneAt(8, -50))
-        .at(1364, cloneAt(9, -80))
-        .at(1366, cloneAt(10, -50))
-        .at(1368, cloneAt(11, -50))
-        .at(1370, cloneAt(12, -50))
-        .at(1372, cloneAt(13, -80))
-        .at(1374, cloneAt(14, -80))
-        .at(1376, cloneAt(15, -50))
-        .at(1378, cloneAt(16, -50))
-        .at(1380, cloneAt(17, -80))
-        .at(1382, cloneAt(18, -80))
-        .at(1384, cloneAt(19, -50))
-        .at(1386, cloneAt(20, -80))
-        .at(1388, cloneAt(21, -80))
-        .at(1390, cloneAt(22, -50))
+        .at(1348, lurkWall(true), machine.movePercent(0.2, 0), machine.dampingPercent(0.001, 0), targetDrifts);
+    cloneBarrage(groundSuper, 1348);
+    groundSuper
         .at(1392, machine.isApplyG(false), fighter.moveToTarget(-70, 5, true))
         .at(1397, lurkWall(false), machine.movePercent(2, 0), playVoice("ultImpact", 3, 2))
         .at(1399, screen.remove("speedline3"))
@@ -201,7 +197,7 @@ void CinematicClip::specialSupers() {
         .at(1490, HitTheWall("bs3", false))
         .at(1500, EnableAction(true), machine.idle());
 
-    move("空中必杀", 1501, A::airSuper())
+    Move& airSuper = move("空中必杀", 1501, A::airSuper())
         .at(1502, EnableAction(false), machine.isApplyG(false), machine.removeAttacker("light"))
         .at(1504, effect.bisha(false), view.stageShown(), view.focusSelf(4), cameraOffset(45))
         .at(1505, zoomIn(6))
@@ -228,28 +224,9 @@ void CinematicClip::specialSupers() {
         .at({1560, 1561}, machine.addAttacker(fx("dashWave"), still))
         .at(1563, screen.show("speedline3", speedLines(3)), view.stageShown(), machine.isApplyG(false),
             fighter.moveToTarget(0, 0, false))
-        .at(1564, lurkWall(true), machine.movePercent(0.2, 0), machine.dampingPercent(0.001, 0), targetDrifts, cloneAt(1, -50))
-        .at(1566, cloneAt(3, -50))
-        .at(1568, cloneAt(2, -80))
-        .at(1570, cloneAt(4, -80))
-        .at(1572, cloneAt(5, -50))
-        .at(1574, cloneAt(6, -80))
-        .at(1576, cloneAt(7, -80))
-        .at(1578, cloneAt(8, -50))
-        .at(1580, cloneAt(9, -80))
-        .at(1582, cloneAt(10, -50))
-        .at(1584, cloneAt(11, -50))
-        .at(1586, cloneAt(12, -50))
-        .at(1588, cloneAt(13, -80))
-        .at(1590, cloneAt(14, -80))
-        .at(1592, cloneAt(15, -50))
-        .at(1594, cloneAt(16, -50))
-        .at(1596, cloneAt(17, -80))
-        .at(1598, cloneAt(18, -80))
-        .at(1600, cloneAt(19, -50))
-        .at(1602, cloneAt(20, -80))
-        .at(1604, cloneAt(21, -80))
-        .at(1606, cloneAt(22, -50))
+        .at(1564, lurkWall(true), machine.movePercent(0.2, 0), machine.dampingPercent(0.001, 0), targetDrifts);
+    cloneBarrage(airSuper, 1564);
+    airSuper
         .at(1608, machine.isApplyG(false), fighter.moveToTarget(70, -70, true))
         .at(1613, lurkWall(false), machine.movePercent(2, 2), playVoice("ultImpact", 3, 2))
         .at(1615, screen.remove("speedline3"))
@@ -288,6 +265,11 @@ void CinematicClip::specialSupers() {
         .at({1788, 1792, 1796}, ownQi(5))
         .at(1803, HitTheWall("sbs2", false))
         .at(1820, machine.idle());
+}
+
+kit::Step CinematicClip::throwCutShort() {
+    return kit::when([this] { return get("throwTurned").toBool(); }, FinisherScreen{*this}.targetTilt(0),
+                     [this] { set("throwTurned", false); });
 }
 
 }  // namespace cinematicFighter

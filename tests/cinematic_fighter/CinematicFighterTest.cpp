@@ -14,13 +14,7 @@
 
 namespace {
 
-class CinematicFighterTest : public cinematic::CinematicRig {
-protected:
-    // Stage frames until the character clip stands again.
-    bool standing(int limit = 200) {
-        return waitFor([this] { return label() == "站立" && me()->actionState == 0; }, limit);
-    }
-};
+class CinematicFighterTest : public cinematic::CinematicRig {};
 
 TEST_F(CinematicFighterTest, TheSetUpRegistersTheTableAndTheStatisticsAndPassesTheCheck) {
     ASSERT_NO_FATAL_FAILURE(fight());

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "CinematicRig.h"
 #include "ctrl/game_ctrls/GameCtrl.h"
@@ -68,16 +70,31 @@ INSTANTIATE_TEST_SUITE_P(Counts, CinematicChainTest,
                          testing::Values(ChainCase{"hid_wu2", 353, 0, "hid_su2", "hid_wu3"}, ChainCase{"hid_wu2", 353, 1, "hid_wu3", "hid_wu3"},
                                          ChainCase{"hid_su2", 410, 0, "hid_su3", "hid_wu1"}, ChainCase{"hid_su2", 410, 1, "hid_su3", "hid_su3"}));
 
-// The third blow opens the fourth only when its "k2" landed; a missed one still opens the
-// supers but not "砍4".
-TEST_F(CinematicMovesTest, TheThirdBlowChainsOnlyWhenItsSecondCutLanded) {
+// The third blow opens the fourth only when its "k2" landed, the fourth the fifth only
+// when its "k3" landed; a missed one still opens its supers.
+struct BlowCase {
+    const char* move;
+    int frame;
+    const char* next;
+    qarn::FighterAction::Input super;
+};
+
+class CinematicBlowTest : public CinematicMovesTest, public testing::WithParamInterface<BlowCase> {};
+
+TEST_P(CinematicBlowTest, ChainsOnlyWhenItsCutLanded) {
+    const BlowCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(fight());
-    opponent()->x(1400);
-    ASSERT_TRUE(startAction("砍3"));
-    ASSERT_TRUE(until(254, 60));
-    EXPECT_NE(action().attack, std::optional<std::string>("砍4"));
+    opponent()->x(me()->x() + 1000 * me()->direct());
+    ASSERT_TRUE(startAction(c.move));
+    ASSERT_TRUE(until(c.frame, 60));
+    EXPECT_NE(action().attack, std::optional<std::string>(c.next));
+    EXPECT_TRUE(action().slot(c.super));
     noScriptErrors();
 }
+
+INSTANTIATE_TEST_SUITE_P(Blows, CinematicBlowTest,
+                         testing::Values(BlowCase{"砍3", 254, "砍4", qarn::FighterAction::Input::bisha},
+                                         BlowCase{"砍4", 272, "砍5", qarn::FighterAction::Input::bishaAIR}));
 
 // The first teleport attack lands at the opponent's height; against one above it the
 // follow-up is the air attack, against one on the ground the first blow.
@@ -109,12 +126,131 @@ TEST_P(CinematicTeleportTest, FollowsUpByTheOpponentsHeight) {
 
 INSTANTIATE_TEST_SUITE_P(Heights, CinematicTeleportTest, testing::Bool());
 
-// A walk started while the counter stands at one (a tap before) turns into the run.
-TEST_F(CinematicMovesTest, AWalkAfterATapTurnsIntoTheRun) {
+// A walk turns into the run at its frame 11 when the walk counter already stands at one
+// (a tap let go before the walk's frame 13) or at two (a dash's end); standing clears
+// neither. A walk with no tap before stays a walk.
+struct WalkCase {
+    const char* before;
+    bool runs;
+};
+
+class CinematicWalkTest : public CinematicMovesTest, public testing::WithParamInterface<WalkCase> {
+protected:
+    const char* forward() const { return me()->direct() > 0 ? "right" : "left"; }
+};
+
+TEST_P(CinematicWalkTest, TurnsIntoTheRunAfterATapOrADash) {
+    const WalkCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(fight());
-    root()->set("run", 1);
-    ASSERT_TRUE(startAction("走"));
-    ASSERT_TRUE(waitFor([this] { return label() == "跑" || label() == "跑loop"; }, 20));
+    opponent()->x(me()->x() + 1000 * me()->direct());
+    const std::string before = c.before;
+    if (before == "tap") {
+        press({forward()}, 2);
+        EXPECT_EQ(root()->get("run").toNumber(), 1);
+    } else if (before == "dash") {
+        ASSERT_TRUE(startAction("瞬步"));
+    }
+    ASSERT_TRUE(standing(100));
+    frames(30);
+    hold({forward()});
+    bool ran = false;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            ran = ran || label() == "跑" || label() == "跑loop";
+            return ran || frame() > 20;
+        },
+        40));
+    release();
+    EXPECT_EQ(ran, c.runs);
+    noScriptErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(Before, CinematicWalkTest,
+                         testing::Values(WalkCase{"nothing", false}, WalkCase{"tap", true}, WalkCase{"dash", true}));
+
+// A dash towards the side the fighter did not face plays the back-step at speed 10, and
+// the back-step turns the fighter back to the side it faced.
+TEST_F(CinematicMovesTest, ADashTheOtherWayBacksOffFacingTheFormerSide) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    const int facing = me()->direct();
+    press({facing > 0 ? "left" : "right", "dash"}, 1);
+    ASSERT_TRUE(waitFor([this] { return label() == "后撤步"; }, 10)) << label();
+    EXPECT_EQ(me()->speed, 10);
+    ASSERT_TRUE(until(71, 20));
+    EXPECT_EQ(me()->direct(), facing);
+    ASSERT_TRUE(waitFor([this] { return label() == "站立"; }, 60));
+    EXPECT_EQ(me()->direct(), facing);
+    noScriptErrors();
+}
+
+// The first blows stop after their short lunge, whether or not they reach the opponent.
+class CinematicLungeTest : public CinematicMovesTest, public testing::WithParamInterface<std::tuple<const char*, double>> {};
+
+TEST_P(CinematicLungeTest, StopsAfterTheLunge) {
+    const auto [move, distance] = GetParam();
+    ASSERT_NO_FATAL_FAILURE(fight("plainFighter"));
+    opponent()->x(me()->x() + distance * me()->direct());
+    ASSERT_TRUE(startAction(move));
+    const int stop = std::string(move) == "砍1" ? 204 : 222;
+    bool hurt = false;
+    const auto watch = [&](int f) {
+        return waitFor([&] {
+            hurt = hurt || opponent()->actionState == 21;
+            return frame() >= f;
+        }, 20);
+    };
+    ASSERT_TRUE(watch(stop - 1));
+    EXPECT_NE(me()->getVecX(), 0) << "lunging";
+    ASSERT_TRUE(watch(stop));
+    EXPECT_EQ(me()->getVecX(), 0);
+    ASSERT_TRUE(watch(stop + 4));
+    EXPECT_EQ(me()->getVecX(), 0);
+    EXPECT_EQ(hurt, distance < 200);
+    noScriptErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(Blows, CinematicLungeTest,
+                         testing::Combine(testing::Values("砍1", "砍2"), testing::Values(110.0, 500.0)));
+
+// The first skill rises when it starts on the ground and flies level when it starts in
+// the air (the jump's `isOnAir`).
+class CinematicFirstSkillTest : public CinematicMovesTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(CinematicFirstSkillTest, RisesFromTheGroundAndFliesLevelInTheAir) {
+    const bool air = GetParam();
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponent()->x(me()->x() + 1000 * me()->direct());
+    ASSERT_TRUE(startAction("砍技1"));
+    if (air) clip()->set("isOnAir", 1);
+    ASSERT_TRUE(until(488, 20));
+    EXPECT_EQ(me()->getVecX() * me()->direct(), 20);
+    if (air)
+        EXPECT_EQ(me()->getVecY(), 0);
+    else
+        EXPECT_LT(me()->getVecY(), -5);
+    noScriptErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(Start, CinematicFirstSkillTest, testing::Bool());
+
+// The leaping flame burst's own -5 has no floor: below 5 qi the gauge stands under none
+// for the rest of the script, so its -10 spends nothing (the fight puts a gauge under none
+// back to none at the frame's end); from 15 qi up both are paid.
+TEST_F(CinematicMovesTest, TheLeapingFlameBurstSpendsItsTenOnlyWhenTheFiveLeavesIt) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponent()->x(me()->x() + 1000 * me()->direct());
+    struct Case {
+        double qi;
+        double left;
+    };
+    for (const Case c : {Case{3, 0}, Case{12, 7}, Case{15, 0}, Case{30, 15}}) {
+        SCOPED_TRACE(c.qi);
+        ASSERT_TRUE(standing(100));
+        me()->qi = c.qi;
+        ASSERT_TRUE(startAction("砍技24"));
+        ASSERT_TRUE(until(641, 40));
+        EXPECT_DOUBLE_EQ(me()->qi, c.left);
+    }
     noScriptErrors();
 }
 

@@ -26,6 +26,10 @@ protected:
         frames(2);
     }
     qarn::FighterAction& action() const { return *machine().getAction(); }
+    // Stage frames until the character clip stands again.
+    bool standing(int limit = 200) {
+        return waitFor([this] { return label() == "站立" && me()->actionState == 0; }, limit);
+    }
     rt::MovieClipPtr opponentClip() const {
         return std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc())->get("mc").as<rt::MovieClip>();
     }

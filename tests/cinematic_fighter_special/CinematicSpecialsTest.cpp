@@ -1,7 +1,7 @@
 // The cinematic fighter's special moves through the engine: the counter stance's price and
 // its answer to a hit, the counter strike's follow-up, the rush's branch into the flurry
 // (landed or guarded) and its beam window, the flurry's teleport at the stage edge, the
-// ground blast's placement and the air dive with its hold.
+// second skill's follow-ups, the ground blast's placement and the air dive with its hold.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -143,6 +143,71 @@ TEST_F(CinematicSpecialsTest, TheFlurryTeleportsPastTheOpponentFacingAway) {
         EXPECT_LE(past, 32);
         EXPECT_EQ(me()->direct(), facing);
         EXPECT_EQ(me()->y(), opponent()->y());
+    }
+    noScriptErrors();
+}
+
+// The second skill's rush: with the opponent met only after its checker's frames, the
+// hit "kj2" decides. Landed, it opens "砍技24" and plays "砍技23" at 588; guarded, it
+// opens "砍技24" and the rush plays on; missed, neither.
+TEST_F(CinematicSpecialsTest, TheSecondSkillFollowsUpByWhatItsHitDid) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    struct Case {
+        const char* what;
+        bool meets;
+        bool guards;
+        const char* plays;
+    };
+    for (const Case c : {Case{"missed", false, false, "砍技2"}, Case{"landed", true, false, "砍技23"},
+                         Case{"guarded", true, true, "砍技2"}}) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(standing());
+        // The last case's skill-2 cool-down is over.
+        ASSERT_TRUE(waitFor([this] { return !machine().getAttacker("Coolskill2"); }, 200));
+        if (c.guards) {
+            ASSERT_NO_FATAL_FAILURE(opponentGuards());
+        }
+        opponentAt(900);
+        ASSERT_TRUE(startAction("砍技2"));
+        ASSERT_TRUE(until(580, 60));
+        if (c.meets) opponentAt(130);
+        ASSERT_TRUE(until(587, 60));
+        EXPECT_EQ(action().skill2, c.meets ? std::optional<std::string>("砍技24") : std::nullopt);
+        ASSERT_TRUE(waitFor([this] { return frame() >= 588; }, 10));
+        EXPECT_EQ(label(), c.plays);
+        ASSERT_TRUE(standing());
+    }
+    noScriptErrors();
+}
+
+// Each hidden chain's finisher, played from its middle step's window once that step's
+// hit has hurt the opponent, finishes with its close-up and its wave and shadow, even
+// when its own blow lands too.
+TEST_F(CinematicSpecialsTest, TheHiddenFinishersCloseUpAfterTheMiddleStepsHit) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    struct Case {
+        const char* middle;
+        int window;
+        const char* finisher;
+        int close;
+    };
+    for (const Case c : {Case{"hid_wu2", 353, "hid_wu3", 367}, Case{"hid_su2", 410, "hid_su3", 433}}) {
+        SCOPED_TRACE(c.finisher);
+        ASSERT_TRUE(standing());
+        ASSERT_TRUE(waitFor([this] { return opponent()->actionState == 0; }, 200));
+        opponentAt(160);
+        const int waves = attackersNamed("wave"), shadows = attackersNamed("shadow");
+        const double hp = opponent()->hp;
+        ASSERT_TRUE(startAction(c.middle));
+        ASSERT_TRUE(until(c.window, 200));
+        ASSERT_LT(opponent()->hp, hp) << "the middle step hurt";
+        const double hurt = opponent()->hp;
+        play(c.finisher);
+        ASSERT_TRUE(until(c.close, 200));
+        EXPECT_EQ(attackersNamed("wave") - waves, 1);
+        EXPECT_EQ(attackersNamed("shadow") - shadows, 1);
+        ASSERT_TRUE(standing());
+        EXPECT_LT(opponent()->hp, hurt) << "the finisher's own blow landed";
     }
     noScriptErrors();
 }

@@ -1,10 +1,12 @@
 // The cinematic fighter's throws, reflection and ground super through the engine: the
-// throw's turn of the opponent's clip and its cancel window, what the reflection does to
-// an opponent's projectile, and the ground super's three ends (kicks missed, final blow
-// missed, carry to the stage side) with what it leaves set.
+// throw's turn of the opponent's clip, its cancel window and its turn back when cut short,
+// what the reflection does to an opponent and to its projectile, and the ground super: its
+// opening on the screen, its three ends (kicks missed, final blow missed, carry to the
+// stage side), the barrage's single wall impact, the carry's passes and what it leaves set.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "CinematicSpecialRig.h"
@@ -83,7 +85,24 @@ TEST_F(CinematicThrowsTest, ThrowATurnsTheOpponentAndOpensItsCancels) {
     noScriptErrors();
 }
 
-// The reflection asks for no `defense` clip and ends with the zhao2 cool-down. Its push
+// Throw A cut short while the opponent's clip stands turned (the thrower hit meanwhile)
+// leaves it upright again once the thrower stands.
+TEST_F(CinematicThrowsTest, ThrowACutShortTurnsTheOpponentBack) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponentAt(70);
+    ASSERT_TRUE(startAction("摔1"));
+    ASSERT_TRUE(until(1188, 200));
+    ASSERT_EQ(opponentClip()->rotation, 270);
+    ASSERT_TRUE(hitOnce("k1", 40));
+    EXPECT_NE(label(), "摔1") << "the hit cut the throw short";
+    ASSERT_TRUE(standing());
+    EXPECT_EQ(opponentClip()->rotation, 0);
+    EXPECT_TRUE(actionsOn());
+    noScriptErrors();
+}
+
+// The reflection asks for no `defense` clip, opens the skills and the first and third
+// specials at 1278 and ends with the zhao2 cool-down. Its push
 // meets an opponent's orb as any hit of the fighter does: the orb loses the push's power
 // in HP and stays the opponent's, flying on its way; nothing turns it back.
 TEST_F(CinematicThrowsTest, TheReflectionsPushLeavesAProjectileItsOwnerAndWay) {
@@ -101,9 +120,74 @@ TEST_F(CinematicThrowsTest, TheReflectionsPushLeavesAProjectileItsOwnerAndWay) {
     EXPECT_EQ(orb->team(), opponent()->team());
     EXPECT_EQ(orb->direct(), way);
     EXPECT_GT(orb->speed.x * way, 0) << "still flying along its own facing";
+    ASSERT_TRUE(until(1279, 60));
+    for (auto slot : {&qarn::FighterAction::skill1, &qarn::FighterAction::skill2, &qarn::FighterAction::zhao1, &qarn::FighterAction::zhao3})
+        EXPECT_TRUE(action().*slot) << "the reflection's follow-ups";
     ASSERT_TRUE(standing());
     EXPECT_EQ(attackersNamed("defense"), 0);
     EXPECT_EQ(attackersNamed("Coolzhao2"), 1);
+    noScriptErrors();
+}
+
+// The counter stance with no qi reflects: the push "reflect" meets an opponent in front
+// and drives it back.
+TEST_F(CinematicThrowsTest, TheReflectionPushesAnOpponentInFrontBack) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponentAt(90);
+    me()->qi = 0;
+    ASSERT_TRUE(startAction("招2"));
+    ASSERT_TRUE(waitFor([this] { return label() == "reflection"; }, 20));
+    const double before = (opponent()->x() - me()->x()) * me()->direct();
+    std::string hurtBy;
+    ASSERT_TRUE(waitFor([&] {
+        if (opponent()->hurtHit) hurtBy = opponent()->hurtHit->id;
+        return hurtBy == "reflect" || frame() >= 1278;
+    }, 60));
+    EXPECT_EQ(hurtBy, "reflect");
+    frames(10);
+    EXPECT_GT((opponent()->x() - me()->x()) * me()->direct(), before + 5);
+    ASSERT_TRUE(standing());
+    noScriptErrors();
+}
+
+// The ground super takes the screen: input off from its start, a super screen with the
+// camera on the fighter zooming from 4 to 16 with the offset 45, then zoom 3 and the
+// offset 0, the fight given back with the time stop at 1309, and each speed-line overlay
+// shown for its stretch only.
+TEST_F(CinematicThrowsTest, TheGroundSuperZoomsInUnderItsScreenAndGivesTheFightBack) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponentAt(200);
+    ASSERT_TRUE(startAction("必杀"));
+    const auto overlay = [this](const char* name) {
+        auto o = clip()->get(name).as<rt::DisplayObject>();
+        return o && o->parent();
+    };
+    struct Row {
+        int frame;
+        bool screenHeld;
+        double zoom;
+        double offset;
+    };
+    for (const Row r : {Row{1288, true, 4, 45}, Row{1290, true, 8, 45}, Row{1294, true, 16, 45}, Row{1307, true, 3, 0}}) {
+        SCOPED_TRACE(r.frame);
+        ASSERT_TRUE(until(r.frame, 200));
+        EXPECT_FALSE(actionsOn());
+        EXPECT_EQ(superScreenOpen(), r.screenHeld);
+        EXPECT_EQ(camera().getZoom(), r.zoom);
+        EXPECT_EQ(camera().offsetY, r.offset);
+    }
+    ASSERT_TRUE(until(1310, 60));
+    EXPECT_FALSE(superScreenOpen());
+    EXPECT_EQ(attackersNamed("stopEnemy"), 1);
+    ASSERT_TRUE(until(1312, 60));
+    EXPECT_TRUE(overlay("speedline2"));
+    ASSERT_TRUE(until(1319, 60));
+    EXPECT_FALSE(overlay("speedline2"));
+    ASSERT_TRUE(until(1348, 400));
+    EXPECT_TRUE(overlay("speedline3"));
+    EXPECT_FALSE(actionsOn());
+    ASSERT_TRUE(until(1400, 600));
+    EXPECT_FALSE(overlay("speedline3"));
     noScriptErrors();
 }
 
@@ -137,6 +221,36 @@ TEST_F(CinematicThrowsTest, TheGroundSuperEndsAfterTheClonesWhenTheFinalBlowMiss
     }, 60));
     ASSERT_TRUE(standing(400));
     EXPECT_EQ(attackersNamed("dashShade"), 0);
+    noScriptErrors();
+}
+
+// During the clone barrage the opponent's first touch of a stage side makes one wall
+// impact; a second touch in the same barrage makes none, and the barrage's end sets the
+// count back.
+TEST_F(CinematicThrowsTest, TheCloneBarrageMakesOneWallImpactForTwoTouches) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponentAt(200);
+    ASSERT_TRUE(startAction("必杀"));
+    ASSERT_TRUE(until(1350));
+    std::set<const rt::DisplayObject*> impacts;
+    const auto touches = [&](double x) {
+        opponent()->x(x);
+        for (int i = 0; i < 6; ++i) {
+            frames(1);
+            for (const auto& s : ctrl()->gameState->getGameSprites())
+                if (auto a = std::dynamic_pointer_cast<qarn::FighterAttacker>(s);
+                    a && a->getDisplay() && a->getDisplay()->className() == "cinematicFighter::wallImpact")
+                    impacts.insert(a->getDisplay().get());
+        }
+    };
+    touches(-100);
+    EXPECT_EQ(impacts.size(), 1u);
+    EXPECT_EQ(clip()->get("countWallHitBisha").toNumber(), 1);
+    touches(me()->x());
+    touches(-100);
+    EXPECT_EQ(impacts.size(), 1u) << "once per barrage";
+    ASSERT_TRUE(until(1398, 600));
+    EXPECT_EQ(clip()->get("countWallHitBisha").toNumber(), 0);
     noScriptErrors();
 }
 
@@ -174,6 +288,25 @@ TEST_F(CinematicThrowsTest, TheSuperCarryRunsTheOpponentToTheSide) {
     EXPECT_GE(attackersNamed("dashShade"), 2);
     ASSERT_TRUE(standing(400));
     EXPECT_TRUE(actionsOn());
+    noScriptErrors();
+}
+
+// A carry that meets no side loops: each pass adds a dashShade on its first frame and on
+// 23 more, every third frame.
+TEST_F(CinematicThrowsTest, EachPassOfTheCarryAddsTwentyFourDashShades) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    me()->x(300);
+    opponentAt(150);
+    ASSERT_TRUE(startAction("必杀loop"));
+    bool looped = false;
+    // Both held in the middle of the stage: the carry never reaches a side.
+    ASSERT_TRUE(waitFor([&] {
+        me()->x(300);
+        looped = looped || frame() >= 1480;
+        return looped && frame() == 1418;
+    }, 300));
+    EXPECT_EQ(label(), "必杀loop");
+    EXPECT_EQ(attackersNamed("dashShade"), 24 + 1);
     noScriptErrors();
 }
 
