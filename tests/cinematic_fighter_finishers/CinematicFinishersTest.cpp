@@ -6,6 +6,7 @@
 
 #include "ctrl/game_ctrls/GameCtrl.h"
 #include "data/TeamVO.h"
+#include "fighter/FighterAction.h"
 #include "fighter/FighterAttacker.h"
 #include "fighter/FighterMain.h"
 #include "fighter/ctrler/FighterCtrler.h"
@@ -270,6 +271,28 @@ TEST_F(CinematicFinishersTest, TheSmallBeamWithoutARepressFiresOnce) {
     noScriptErrors();
 }
 
+// One or two re-presses of zhao1, each in its window 860 to 862, add a charge step each;
+// the beam then fires at 863 with that count and the move ends with the counter at 0.
+TEST_F(CinematicFinishersTest, EachRepressAddsAChargeStepBeforeTheSmallBeamFires) {
+    ASSERT_NO_FATAL_FAILURE(fightCinematic());
+    opponentAt(600);
+    for (int represses : {1, 2}) {
+        SCOPED_TRACE(represses);
+        ASSERT_TRUE(startAction("招vorn1"));
+        for (int step = 1; step <= represses; ++step) {
+            ASSERT_TRUE(until(860, 120));
+            press({"skill"});
+            ASSERT_TRUE(waitFor([&] { return clipField("countBeam") == step + 1; }, 30)) << "re-press " << step;
+        }
+        ASSERT_TRUE(until(864, 120));
+        EXPECT_EQ(clipField("countBeam"), represses + 1);
+        EXPECT_TRUE(me()->isSteelBody) << "the small beam fires";
+        ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 180));
+        EXPECT_EQ(clipField("countBeam"), 0);
+    }
+    noScriptErrors();
+}
+
 // The small beam reaching the opponent: its hurt turns the input off at 865, the hold
 // "招vorn1-2" follows at 875 and its burst at 918; the ending gives the input back and
 // the move ends in neutral with the counter at 0.
@@ -340,6 +363,34 @@ TEST_F(CinematicFinishersTest, TheLargeBeamEndsOutOfGaugeAtAnExactZero) {
     ASSERT_TRUE(until(937, 60));
     EXPECT_EQ(me()->qi, 0) << "928, 930, 932, 934 and 936 spent one each";
     ASSERT_TRUE(waitFor([&] { return label() == "招vorn2end2"; }, 9)) << "frame 938 ends the charge";
+    noScriptErrors();
+}
+
+// The large beam's re-charge window (943 to 945) opens while qi is left: a press there
+// charges another pass of 8 qi. Qi spent to 0 by 942 opens none, and the beam fires.
+TEST_F(CinematicFinishersTest, TheLargeBeamRechargesFromItsWindowWhileQiLasts) {
+    ASSERT_NO_FATAL_FAILURE(fightCinematic());
+    opponentAt(600);
+    struct Case {
+        double qi;
+        bool recharges;
+    };
+    for (const Case c : {Case{300, true}, Case{8, false}}) {
+        SCOPED_TRACE(c.qi);
+        me()->qi = c.qi;
+        ASSERT_TRUE(startAction("招vorn2"));
+        ASSERT_TRUE(until(944, 60));
+        EXPECT_EQ(me()->qi, c.qi - 8) << "1 qi on each of 928, 930 ... 942";
+        EXPECT_EQ(machine().getAction()->zhao1.value_or(""), c.recharges ? "招vorn2loop" : "");
+        press({"skill"});
+        if (c.recharges) {
+            ASSERT_TRUE(waitFor([&] { return frame() == 929; }, 12)) << "the charge goes on";
+            ASSERT_TRUE(until(944, 60));
+            EXPECT_EQ(me()->qi, c.qi - 16);
+        }
+        ASSERT_TRUE(waitFor([&] { return frame() >= 946; }, 30)) << "fires";
+        ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 300));
+    }
     noScriptErrors();
 }
 
