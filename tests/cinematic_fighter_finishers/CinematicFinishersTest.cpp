@@ -367,26 +367,28 @@ TEST_F(CinematicFinishersTest, TheLargeBeamEndsOutOfGaugeAtAnExactZero) {
 }
 
 // The large beam's re-charge window (943 to 945) opens while qi is left: a press there
-// charges another pass of 8 qi. Qi spent to 0 by 942 opens none, and the beam fires.
+// charges another pass of 1 qi on each of 928, 930 ... 942. Qi spent to 0 by 942 opens
+// none, and the beam fires; a fraction of 1 passes the tests and is never spent.
 TEST_F(CinematicFinishersTest, TheLargeBeamRechargesFromItsWindowWhileQiLasts) {
     ASSERT_NO_FATAL_FAILURE(fightCinematic());
     opponentAt(600);
     struct Case {
         double qi;
+        double aPass;
         bool recharges;
     };
-    for (const Case c : {Case{300, true}, Case{8, false}}) {
+    for (const Case c : {Case{300, 8, true}, Case{8, 8, false}, Case{0.5, 0, true}}) {
         SCOPED_TRACE(c.qi);
         me()->qi = c.qi;
         ASSERT_TRUE(startAction("招vorn2"));
         ASSERT_TRUE(until(944, 60));
-        EXPECT_EQ(me()->qi, c.qi - 8) << "1 qi on each of 928, 930 ... 942";
+        EXPECT_EQ(me()->qi, c.qi - c.aPass);
         EXPECT_EQ(machine().getAction()->zhao1.value_or(""), c.recharges ? "招vorn2loop" : "");
         press({"skill"});
         if (c.recharges) {
             ASSERT_TRUE(waitFor([&] { return frame() == 929; }, 12)) << "the charge goes on";
             ASSERT_TRUE(until(944, 60));
-            EXPECT_EQ(me()->qi, c.qi - 16);
+            EXPECT_EQ(me()->qi, c.qi - 2 * c.aPass);
         }
         ASSERT_TRUE(waitFor([&] { return frame() >= 946; }, 30)) << "fires";
         ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 300));
