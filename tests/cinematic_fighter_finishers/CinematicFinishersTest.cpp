@@ -2,6 +2,7 @@
 // what each finisher takes from the screen (input, the opponent, the HUD, the stage, the
 // camera) and gives back at its end or when it is cut short, and the beams' charge steps,
 // gauge costs, side-step and teleport.
+#include <algorithm>
 #include <string>
 
 #include "ctrl/game_ctrls/GameCtrl.h"
@@ -91,8 +92,13 @@ TEST_F(CinematicFinishersTest, TheFirstFinisherTakesTheScreenAndGivesItBack) {
     EXPECT_TRUE(opponentShown());
     EXPECT_TRUE(me()->isSteelBody);
     EXPECT_FALSE(actionsOn()) << "the rush runs without input";
-    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 900));
+    int last = 0;
+    ASSERT_TRUE(waitFor([&] {
+        last = std::max(last, frame());
+        return label() == "站立";
+    }, 900));
     EXPECT_GT(opponent()->hp, 0);
+    EXPECT_EQ(last, 2006) << "without a knock-out the idle of 2007 ends the move there";
     EXPECT_TRUE(actionsOn());
     EXPECT_TRUE(hudShown());
     EXPECT_TRUE(stageShown());
