@@ -144,6 +144,22 @@ TEST_F(CinematicFinishersTest, TheCutInFollowsTheFightersSide) {
     noScriptErrors();
 }
 
+// Near the stage's side the rush's last hits crash the opponent into the wall: the crack
+// comes at the opponent, and the move still ends in neutral with the input back.
+TEST_F(CinematicFinishersTest, TheRushCrashesAnOpponentAtTheSideIntoTheWall) {
+    ASSERT_NO_FATAL_FAILURE(fightCinematic());
+    const double right = ctrl()->gameState->getMap()->right;
+    me()->x(right - 260);
+    opponentAt(120);
+    me()->qi = 300;
+    press({"down", "superSkill"});
+    ASSERT_TRUE(waitFor([&] { return frame() >= 1821; }, 6)) << "the ultimate from its slot";
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 1200));
+    EXPECT_EQ(attackersNamed("wall"), 1);
+    EXPECT_TRUE(actionsOn());
+    noScriptErrors();
+}
+
 // A knock-out by the rush plays the destructive finish on a second super screen with the
 // overlay for the fighters' sides and the sound, and the move ends at 2054 with all back.
 TEST_F(CinematicKnockOutTest, AKnockOutByTheRushPlaysTheDestructiveFinish) {
