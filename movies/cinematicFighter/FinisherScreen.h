@@ -1,8 +1,8 @@
 #pragma once
-// The ultimates' steps on what lies beyond the fighter's controllers: the two sprites'
-// places, the opponent's knock-out, its tilt and gravity, the side the fighter stood on
-// as the grab began (the clip's field `isLeft`), the taunt's count display (named in the
-// clip's field `atkerName`) and whether a finisher holds the screen.
+// The taunt's and the ultimates' steps on what lies beyond the fighter's controllers:
+// the two sprites' places, the opponent's knock-out, its tilt and gravity, the side the
+// fighter stood on as the grab began (the clip's field `isLeft`), the taunt's count
+// display (named in the clip's field `atkerName`) and whether a finisher holds the screen.
 //
 // The own sprite is the opponent's current target; every step and test finds nothing to
 // act on without an opponent and then does nothing (a test answers false). A step that
