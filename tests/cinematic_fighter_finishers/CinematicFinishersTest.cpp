@@ -190,8 +190,8 @@ TEST_F(CinematicKnockOutTest, AKnockOutByTheRushPlaysTheDestructiveFinish) {
 
 // At a taunt count of 3 the ultimate turns into the second finisher (the count back to 0,
 // the opponent not hidden); its grab takes the stage, the HUD and the input, tilts and
-// carries the opponent, and its end gives everything back with the fighter at 30 % of
-// the stage's width on its bottom line.
+// carries the opponent and keeps its armour off, and its end gives everything back with
+// the fighter at 30 % of the stage's width on its bottom line.
 TEST_F(CinematicFinishersTest, TheSecondFinisherHidesTheFightAndPutsItBack) {
     ASSERT_NO_FATAL_FAILURE(fightCinematic());
     opponentAt(100);
@@ -212,6 +212,9 @@ TEST_F(CinematicFinishersTest, TheSecondFinisherHidesTheFightAndPutsItBack) {
     EXPECT_NEAR(me()->x(), map->right / 2, 20) << "put there at 3028, still sliding from the grab";
     ASSERT_TRUE(until(3088, 240));
     EXPECT_EQ(opponentClip()->rotation, -50);
+    opponent()->isSteelBody = true;
+    frames(1);
+    EXPECT_FALSE(opponent()->isSteelBody) << "the opponent's armour switched off on every stage frame";
     ASSERT_TRUE(until(3283, 780));
     EXPECT_EQ(overlayClass("fallScene"), "cinematicFighter::fallSceneLeft");
     ASSERT_TRUE(until(3392, 420));
@@ -227,6 +230,9 @@ TEST_F(CinematicFinishersTest, TheSecondFinisherHidesTheFightAndPutsItBack) {
     EXPECT_NEAR(me()->x(), map->right * 30 / 100, 1);
     EXPECT_EQ(ctrl()->gameState->camera->offsetX, 0);
     EXPECT_FALSE(actionsOn()) << "the input comes back at 3602";
+    opponent()->isSteelBody = true;
+    frames(1);
+    EXPECT_TRUE(opponent()->isSteelBody) << "the armour watch stopped at 3582";
     ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 120));
     EXPECT_TRUE(actionsOn());
     noScriptErrors();
