@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "CinematicLook.h"
 #include "CinematicCoolDown.h"
@@ -257,6 +258,8 @@ kit::Step CinematicClip::ownEnergy(double n) const {
         if (auto self = own()) self->useEnergy(n);
     };
 }
+
+kit::Step CinematicClip::shines(int n) const { return kit::seq(std::vector<kit::Step>(n, effect.shine())); }
 
 kit::Step CinematicClip::lurkWall(bool on) {
     return [this, on] {

@@ -39,7 +39,8 @@
 //   opponent's armour) and `wallHitDuringLurk` (armed by `lurkWall(true)`: once per arming
 //   a `wallImpact` on the opponent and the opponent pushed off the wall).
 // - `blurOn`/`blurOff`, `closeUp` (the camera on the fighter alone at zoom 3), `ownQi(n)`
-//   and `ownEnergy(n)` (spent from the own sprite; qi only when n is there).
+//   and `ownEnergy(n)` (spent from the own sprite; qi only when n is there), `shines(n)`
+//   (n white flashes in one script, as the beams and finishers give them).
 #include <functional>
 #include <optional>
 #include <string>
@@ -86,6 +87,7 @@ public:
     kit::Step closeUp() const;
     kit::Step ownQi(double n) const;
     kit::Step ownEnergy(double n) const;
+    kit::Step shines(int n) const;
     kit::Step lurkWall(bool on);
     kit::Step setText(std::string field, std::optional<std::string> value);
     std::string text(const std::string& field) const;

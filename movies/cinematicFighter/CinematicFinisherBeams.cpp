@@ -1,11 +1,10 @@
-// The cinematic fighter's charged beams, frames 834 to 1096: the small beam, entered from
+// The cinematic fighter's charged beams, frames 834 to 1095: the small beam, entered from
 // the rush's zhao1 window and charged a step a re-press, and the large beam its fourth
 // step turns into, which drains qi while it charges, lets the player side-step or
 // teleport past the opponent and holds a hit opponent in the beam until its burst.
 #include <cstdint>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "CinematicClip.h"
 #include "CinematicEffects.h"
@@ -101,10 +100,6 @@ void CinematicClip::beamMoves() {
         return Step([this, to] { gotoAndPlay(rt::Value(to)); }, {{kit::Use::Kind::Label, to}}, true);
     };
     const auto armour = [this](bool isSuper) { return seq(machine.setSteelBody(true, isSuper), effect.endGlow()); };
-    const auto shines = [this](int n) {
-        std::vector<Step> s(n, effect.shine());
-        return seq(s);
-    };
     const Step fire = seq(machine.endAct(), armour(true), effect.shine());
     const Step noDirection = setText("selectedDirect", std::nullopt);
     const Step outOfGauge = when(gaugeGone, machine.gotoAndPlay("招vorn2end2"));

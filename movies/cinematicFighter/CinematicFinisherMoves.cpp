@@ -52,7 +52,6 @@ void CinematicClip::finisherMoves() {
     const Test knockedOut = screenOf.targetKnockedOut();
     const Test alive = [knockedOut] { return !knockedOut(); };
     const Test leftOfTarget = screenOf.ownLeftOfTarget();
-    const auto shines = [this](int n) { return seq(std::vector<Step>(n, effect.shine())); };
     // The destructive finish's sound, kept in `finSnd` while it plays.
     const Step finishSound = [this] {
         auto played = sound("desFinSnd");

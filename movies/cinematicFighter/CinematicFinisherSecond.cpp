@@ -3,7 +3,6 @@
 // it has connected (guarded or not), hides the stage and the HUD, carries the opponent
 // through a long run of shakes, turns and full-screen scenes with a two-part quote, and
 // puts the stage, the HUD, the opponent and the camera back at its end.
-#include <vector>
 
 #include "CinematicClip.h"
 #include "CinematicEffects.h"
@@ -20,7 +19,6 @@ namespace cinematicFighter {
 using kit::either;
 using kit::Mark;
 using kit::seq;
-using kit::Step;
 using kit::Strike;
 
 namespace {
@@ -45,7 +43,6 @@ void CinematicClip::secondFinisherMoves() {
     const kit::SketchLook look = CinematicLook::look();
     const kit::Launch still{.gravity = false};
     const FinisherScreen screenOf{*this};
-    const auto shines = [this](int n) { return seq(std::vector<Step>(n, effect.shine())); };
 
     move("超必杀2", 3007, secondArt(look))
         .at(3007, machine.isApplyG(false), screenOf.targetGravity(false), machine.addAttacker(stopEnemy(), still),
@@ -98,7 +95,7 @@ void CinematicClip::secondFinisherMoves() {
         .at(3580, shines(2))
         .at(3581, screen.removeIfShown("draFin"), shines(4))
         .at(3582, screenOf.holding(false), removeAllEnemyAttacker.stop(), screenOf.ownAt(0.3), screenOf.targetTilt(0), view.stageShown(),
-            view.targetShown(), effect.endShake(), effect.endBisha(), screenOf.cameraOffsetX(0), view.hudShown())
+            view.targetShown(), effect.endShake(), effect.endBisha(), view.cameraOffset(0, std::nullopt), view.hudShown())
         .at(3602, EnableAction(true), machine.idle());
     // The point the opponent is carried at, over the fighter's raised hand.
     place(3043, 3602, "setPoint", [] { return rt::make<rt::Sprite>(); }).at(40, -150);

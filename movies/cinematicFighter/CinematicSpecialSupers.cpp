@@ -253,7 +253,7 @@ void CinematicClip::specialSupers() {
         .at(1744, cools(Slot::bishaUP))
         .at(1748, machine.idle());
     move("WIend", 1751, A::tauntCounter()).enters("WIfollow2", 1776)
-        .at(1751, [this] { machine.removeAttacker(text("atkerName"))(); }, machine.addAttacker(numberDisplay("cancel"), still),
+        .at(1751, FinisherScreen{*this}.countDisplayRemoved(), machine.addAttacker(numberDisplay("cancel"), still),
             machine.addAttacker(stopEnemy(), still))
         .at(1752, kit::when(countHiddenBisha.atMost(3), countHiddenBisha.add(-1)))
         .at(1753, kit::unless(fighter.targetInRange(std::array<double, 2>{0, 100}, std::array<double, 2>{0, 100}),

@@ -6,7 +6,6 @@
 #include "fighter/ctrler/FighterCtrler.h"
 #include "fighter/ctrler/FighterMcCtrler.h"
 #include "map/MapMain.h"
-#include "state/GameCamera.h"
 #include "state/GameState.h"
 
 namespace cinematicFighter {
@@ -63,13 +62,6 @@ kit::Step FinisherScreen::targetTilt(double degrees) const {
 kit::Step FinisherScreen::targetGravity(bool on) const {
     return [clip = clip_, on] {
         if (auto target = clip->opponent()) target->getCtrler()->getMcCtrl()->isApplyG(on);
-    };
-}
-
-kit::Step FinisherScreen::cameraOffsetX(double x) const {
-    return [clip = clip_, x] {
-        auto* screen = fightScreenOf(*clip);
-        if (screen && screen->camera) screen->camera->offsetX = x;
     };
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The ultimates' steps on what lies beyond the fighter's controllers: the two sprites'
-// places, the opponent's knock-out, its tilt and gravity, the camera's offset, the side
-// the fighter stood on as the grab began (the clip's field `isLeft`), the taunt's count
+// The taunt's and the ultimates' steps on what lies beyond the fighter's controllers:
+// the two sprites' places, the opponent's knock-out, its tilt and gravity, the side the
+// fighter stood on as the grab began (the clip's field `isLeft`), the taunt's count
 // display (named in the clip's field `atkerName`) and whether a finisher holds the screen.
 //
 // The own sprite is the opponent's current target; every step and test finds nothing to
@@ -9,7 +9,7 @@
 // needs the fight screen (four display parents up) does nothing off one.
 //
 //   const FinisherScreen screenOf{*this};
-//   at(3582, screenOf.ownAt(0.3), screenOf.targetTilt(0), screenOf.cameraOffsetX(0));
+//   at(3582, screenOf.ownAt(0.3), screenOf.targetTilt(0));
 #include "Step.h"
 
 namespace qarn {
@@ -38,7 +38,6 @@ public:
     kit::Step targetTilt(double degrees) const;
     // The opponent's gravity through its own action machine.
     kit::Step targetGravity(bool on) const;
-    kit::Step cameraOffsetX(double x) const;
     // The count display named in `atkerName` taken out of the fight, if it is there.
     kit::Step countDisplayRemoved() const;
     // Noted in the clip's field `finisherHold` while a finisher holds what it took from the

@@ -50,6 +50,14 @@ Step FightScreenCalls::zoom(double zoom, std::optional<double> tween) const {
     };
 }
 
+Step FightScreenCalls::cameraOffset(std::optional<double> x, std::optional<double> y) const {
+    return [this, x, y] {
+        auto& camera = *screen().camera;
+        if (x) camera.offsetX = *x;
+        if (y) camera.offsetY = *y;
+    };
+}
+
 Step FightScreenCalls::stageShown() const {
     return [this] { screen().getMap()->setVisible(true); };
 }

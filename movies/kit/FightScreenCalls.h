@@ -7,6 +7,7 @@
 //   at(1841, screen.focusSelf(3, 10));                    // with a tween speed of 10
 //   at(2423, screen.focusTarget(2, 10), screen.targetShown());
 //   at(1278, effect.endBisha(), screen.thirdChildShown());
+//   at(1289, screen.zoom(6), screen.cameraOffset(std::nullopt, 45));
 //
 // `focusSelf` and `focusTarget` put the camera on the fighter's own root display, or on
 // the opponent's, alone, at a fixed zoom and, when given, a tween speed (held as a whole
@@ -41,6 +42,9 @@ public:
     Step focusTarget(double zoom, std::optional<double> tween = std::nullopt) const;
     // The camera's zoom alone (`camera.setZoom`), on whatever it is focused on.
     Step zoom(double zoom, std::optional<double> tween = std::nullopt) const;
+    // The camera's shift of its view (`camera.offsetX`, `offsetY`), each axis only when
+    // given; nothing in the fight puts the stage's own values back.
+    Step cameraOffset(std::optional<double> x, std::optional<double> y) const;
     // The stage's layers shown (`getMap().setVisible(true)`), or hidden.
     Step stageShown() const;
     Step stageHidden() const;

@@ -2,10 +2,12 @@
 // what each finisher takes from the screen (input, the opponent, the HUD, the stage, the
 // camera) and gives back at its end or when it is cut short, and the beams' charge steps,
 // gauge costs, side-step and teleport.
+#include <algorithm>
 #include <string>
 
 #include "ctrl/game_ctrls/GameCtrl.h"
 #include "data/TeamVO.h"
+#include "fighter/FighterAction.h"
 #include "fighter/FighterAttacker.h"
 #include "fighter/FighterMain.h"
 #include "fighter/ctrler/FighterCtrler.h"
@@ -90,8 +92,13 @@ TEST_F(CinematicFinishersTest, TheFirstFinisherTakesTheScreenAndGivesItBack) {
     EXPECT_TRUE(opponentShown());
     EXPECT_TRUE(me()->isSteelBody);
     EXPECT_FALSE(actionsOn()) << "the rush runs without input";
-    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 900));
+    int last = 0;
+    ASSERT_TRUE(waitFor([&] {
+        last = std::max(last, frame());
+        return label() == "站立";
+    }, 900));
     EXPECT_GT(opponent()->hp, 0);
+    EXPECT_EQ(last, 2006) << "without a knock-out the idle of 2007 ends the move there";
     EXPECT_TRUE(actionsOn());
     EXPECT_TRUE(hudShown());
     EXPECT_TRUE(stageShown());
@@ -137,6 +144,22 @@ TEST_F(CinematicFinishersTest, TheCutInFollowsTheFightersSide) {
     noScriptErrors();
 }
 
+// Near the stage's side the rush's last hits crash the opponent into the wall: the crack
+// comes at the opponent, and the move still ends in neutral with the input back.
+TEST_F(CinematicFinishersTest, TheRushCrashesAnOpponentAtTheSideIntoTheWall) {
+    ASSERT_NO_FATAL_FAILURE(fightCinematic());
+    const double right = ctrl()->gameState->getMap()->right;
+    me()->x(right - 260);
+    opponentAt(120);
+    me()->qi = 300;
+    press({"down", "superSkill"});
+    ASSERT_TRUE(waitFor([&] { return frame() >= 1821; }, 6)) << "the ultimate from its slot";
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 1200));
+    EXPECT_EQ(attackersNamed("wall"), 1);
+    EXPECT_TRUE(actionsOn());
+    noScriptErrors();
+}
+
 // A knock-out by the rush plays the destructive finish on a second super screen with the
 // overlay for the fighters' sides and the sound, and the move ends at 2054 with all back.
 TEST_F(CinematicKnockOutTest, AKnockOutByTheRushPlaysTheDestructiveFinish) {
@@ -167,8 +190,8 @@ TEST_F(CinematicKnockOutTest, AKnockOutByTheRushPlaysTheDestructiveFinish) {
 
 // At a taunt count of 3 the ultimate turns into the second finisher (the count back to 0,
 // the opponent not hidden); its grab takes the stage, the HUD and the input, tilts and
-// carries the opponent, and its end gives everything back with the fighter at 30 % of
-// the stage's width on its bottom line.
+// carries the opponent and keeps its armour off, and its end gives everything back with
+// the fighter at 30 % of the stage's width on its bottom line.
 TEST_F(CinematicFinishersTest, TheSecondFinisherHidesTheFightAndPutsItBack) {
     ASSERT_NO_FATAL_FAILURE(fightCinematic());
     opponentAt(100);
@@ -189,6 +212,9 @@ TEST_F(CinematicFinishersTest, TheSecondFinisherHidesTheFightAndPutsItBack) {
     EXPECT_NEAR(me()->x(), map->right / 2, 20) << "put there at 3028, still sliding from the grab";
     ASSERT_TRUE(until(3088, 240));
     EXPECT_EQ(opponentClip()->rotation, -50);
+    opponent()->isSteelBody = true;
+    frames(1);
+    EXPECT_FALSE(opponent()->isSteelBody) << "the opponent's armour switched off on every stage frame";
     ASSERT_TRUE(until(3283, 780));
     EXPECT_EQ(overlayClass("fallScene"), "cinematicFighter::fallSceneLeft");
     ASSERT_TRUE(until(3392, 420));
@@ -204,6 +230,9 @@ TEST_F(CinematicFinishersTest, TheSecondFinisherHidesTheFightAndPutsItBack) {
     EXPECT_NEAR(me()->x(), map->right * 30 / 100, 1);
     EXPECT_EQ(ctrl()->gameState->camera->offsetX, 0);
     EXPECT_FALSE(actionsOn()) << "the input comes back at 3602";
+    opponent()->isSteelBody = true;
+    frames(1);
+    EXPECT_TRUE(opponent()->isSteelBody) << "the armour watch stopped at 3582";
     ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 120));
     EXPECT_TRUE(actionsOn());
     noScriptErrors();
@@ -267,6 +296,28 @@ TEST_F(CinematicFinishersTest, TheSmallBeamWithoutARepressFiresOnce) {
     EXPECT_TRUE(me()->isSteelBody) << "super armour while it fires";
     ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 180));
     EXPECT_EQ(clipField("countBeam"), 0);
+    noScriptErrors();
+}
+
+// One or two re-presses of zhao1, each in its window 860 to 862, add a charge step each;
+// the beam then fires at 863 with that count and the move ends with the counter at 0.
+TEST_F(CinematicFinishersTest, EachRepressAddsAChargeStepBeforeTheSmallBeamFires) {
+    ASSERT_NO_FATAL_FAILURE(fightCinematic());
+    opponentAt(600);
+    for (int represses : {1, 2}) {
+        SCOPED_TRACE(represses);
+        ASSERT_TRUE(startAction("招vorn1"));
+        for (int step = 1; step <= represses; ++step) {
+            ASSERT_TRUE(until(860, 120));
+            press({"skill"});
+            ASSERT_TRUE(waitFor([&] { return clipField("countBeam") == step + 1; }, 30)) << "re-press " << step;
+        }
+        ASSERT_TRUE(until(864, 120));
+        EXPECT_EQ(clipField("countBeam"), represses + 1);
+        EXPECT_TRUE(me()->isSteelBody) << "the small beam fires";
+        ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 180));
+        EXPECT_EQ(clipField("countBeam"), 0);
+    }
     noScriptErrors();
 }
 
@@ -340,6 +391,36 @@ TEST_F(CinematicFinishersTest, TheLargeBeamEndsOutOfGaugeAtAnExactZero) {
     ASSERT_TRUE(until(937, 60));
     EXPECT_EQ(me()->qi, 0) << "928, 930, 932, 934 and 936 spent one each";
     ASSERT_TRUE(waitFor([&] { return label() == "招vorn2end2"; }, 9)) << "frame 938 ends the charge";
+    noScriptErrors();
+}
+
+// The large beam's re-charge window (943 to 945) opens while qi is left: a press there
+// charges another pass of 1 qi on each of 928, 930 ... 942. Qi spent to 0 by 942 opens
+// none, and the beam fires; a fraction of 1 passes the tests and is never spent.
+TEST_F(CinematicFinishersTest, TheLargeBeamRechargesFromItsWindowWhileQiLasts) {
+    ASSERT_NO_FATAL_FAILURE(fightCinematic());
+    opponentAt(600);
+    struct Case {
+        double qi;
+        double aPass;
+        bool recharges;
+    };
+    for (const Case c : {Case{300, 8, true}, Case{8, 8, false}, Case{0.5, 0, true}}) {
+        SCOPED_TRACE(c.qi);
+        me()->qi = c.qi;
+        ASSERT_TRUE(startAction("招vorn2"));
+        ASSERT_TRUE(until(944, 60));
+        EXPECT_EQ(me()->qi, c.qi - c.aPass);
+        EXPECT_EQ(machine().getAction()->zhao1.value_or(""), c.recharges ? "招vorn2loop" : "");
+        press({"skill"});
+        if (c.recharges) {
+            ASSERT_TRUE(waitFor([&] { return frame() == 929; }, 12)) << "the charge goes on";
+            ASSERT_TRUE(until(944, 60));
+            EXPECT_EQ(me()->qi, c.qi - 2 * c.aPass);
+        }
+        ASSERT_TRUE(waitFor([&] { return frame() >= 946; }, 30)) << "fires";
+        ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 300));
+    }
     noScriptErrors();
 }
 

@@ -73,6 +73,33 @@ TEST_F(CinematicTauntTest, AnAnsweredTauntLowersTheCountAndCounters) {
     noScriptErrors();
 }
 
+// The counter's range test at 1753: an opponent within 100 px ahead gets the close-up of
+// 1754 to 1775; one farther off sends the clip on to "WIfollow2" at once.
+TEST_F(CinematicTauntTest, TheCounterSkipsItsCloseUpForAnOpponentOutOfRange) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    struct Case {
+        double distance;
+        bool closeUp;
+    };
+    for (const Case c : {Case{80, true}, Case{300, false}}) {
+        SCOPED_TRACE(c.distance);
+        opponentAt(c.distance);
+        ASSERT_NO_FATAL_FAILURE(taunt());
+        ASSERT_TRUE(hitOnce("k1", 40));
+        ASSERT_TRUE(until(1752, 30));
+        opponentAt(c.distance);
+        bool closeUpSeen = false;
+        ASSERT_TRUE(waitFor([&] {
+            closeUpSeen = closeUpSeen || (frame() > 1753 && frame() < 1776);
+            return frame() >= 1776;
+        }, 120));
+        EXPECT_EQ(closeUpSeen, c.closeUp);
+        EXPECT_EQ(label(), "WIfollow2");
+        ASSERT_TRUE(standing());
+    }
+    noScriptErrors();
+}
+
 // With both fighters at one x no display shows and the name of the last one stays.
 TEST_F(CinematicTauntTest, ATauntAtTheOpponentsXShowsNoDisplay) {
     ASSERT_NO_FATAL_FAILURE(fight());

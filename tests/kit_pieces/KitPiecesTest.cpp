@@ -357,8 +357,9 @@ TEST_F(KitPiecesTest, AHudOverlayFollowsTheFightersTicksAndABackdropStandsBehind
 }
 
 // The camera steps: on the opponent alone at a fixed zoom with the tween held whole, the
-// hidden opponent shown again, then on the fighter; the end of a super screen gives the
-// camera back to both.
+// hidden opponent shown again, then on the fighter with the view's vertical offset set
+// (the horizontal one left); the end of a super screen gives the camera back to both and
+// leaves the offset.
 TEST_F(KitPiecesTest, TheCameraStepsFocusOneFighterAtAZoomAndShowTheOpponentAgain) {
     ASSERT_NO_FATAL_FAILURE(fight());
     opponent()->getDisplay()->visible = false;
@@ -368,11 +369,15 @@ TEST_F(KitPiecesTest, TheCameraStepsFocusOneFighterAtAZoomAndShowTheOpponentAgai
     EXPECT_DOUBLE_EQ(camera.getZoom(), 2.5);
     EXPECT_EQ(camera.tweenSpd, 7) << "7.5 held as a whole number";
     EXPECT_TRUE(opponent()->getDisplay()->visible);
+    const double offsetX = camera.offsetX;
     ASSERT_TRUE(waitFor([this] { return frame() >= 124; }, 10));
     EXPECT_DOUBLE_EQ(camera.getZoom(), 3);
+    EXPECT_EQ(camera.offsetY, 45);
+    EXPECT_EQ(camera.offsetX, offsetX) << "an axis not given is left";
     ASSERT_TRUE(waitFor([this] { return label() == "站立"; }, 20));
     frames(2);
     EXPECT_NE(camera.getZoom(), 3) << "the neutral reset's end of the dark screen gives the camera back";
+    EXPECT_EQ(camera.offsetY, 45) << "nothing puts the offset back";
     for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
 }
 

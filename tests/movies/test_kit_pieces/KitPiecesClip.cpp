@@ -63,7 +63,7 @@ KitPiecesClip::KitPiecesClip() : EngineLabels(126, figure()) {
         .at(120, machine.idle());
     move("镜头", 121)
         .at(122, view.focusTarget(2.5, 7.5), view.targetShown(), view.thirdChildShown())
-        .at(124, view.focusSelf(3))
+        .at(124, view.focusSelf(3), view.cameraOffset(std::nullopt, 45))
         .at(126, machine.idle());
 }
 
