@@ -2,12 +2,15 @@
 // throw's turn of the opponent's clip, its cancel window and its turn back when cut short,
 // what the reflection does to an opponent and to its projectile, and the ground super: its
 // opening on the screen, its three ends (kicks missed, final blow missed, carry to the
-// stage side), the barrage's single wall impact, the carry's passes and what it leaves set.
+// stage side), the clone barrage it shares with the air super, the barrage's single wall
+// impact, the carry's passes and what it leaves set.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "CinematicSpecialRig.h"
 #include "fighter/Bullet.h"
@@ -221,6 +224,35 @@ TEST_F(CinematicThrowsTest, TheGroundSuperEndsAfterTheClonesWhenTheFinalBlowMiss
     }, 60));
     ASSERT_TRUE(standing(400));
     EXPECT_EQ(attackersNamed("dashShade"), 0);
+    noScriptErrors();
+}
+
+// Both supers send the barrage's 22 clones in the table's order, one every second frame,
+// each on the opponent at its height above it (50 or 80 px).
+TEST_F(CinematicThrowsTest, BothSupersSendTheBarragesClonesInOrderAtTheirHeights) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    const std::vector<std::pair<int, double>> table{{1, -50},  {3, -50},  {2, -80},  {4, -80},  {5, -50},  {6, -80},
+                                                    {7, -80},  {8, -50},  {9, -80},  {10, -50}, {11, -50}, {12, -50},
+                                                    {13, -80}, {14, -80}, {15, -50}, {16, -50}, {17, -80}, {18, -80},
+                                                    {19, -50}, {20, -80}, {21, -80}, {22, -50}};
+    for (const auto& [super, first] : {std::pair{"必杀", 1348}, std::pair{"空中必杀", 1564}}) {
+        SCOPED_TRACE(super);
+        ASSERT_TRUE(standing());
+        ASSERT_TRUE(waitFor([this] { return opponent()->actionState == 0; }, 400));
+        opponentAt(200);
+        ASSERT_TRUE(startAction(super));
+        for (size_t i = 0; i < table.size(); ++i) {
+            const auto [n, above] = table[i];
+            SCOPED_TRACE(n);
+            ASSERT_TRUE(until(first + 2 * static_cast<int>(i), 600));
+            const auto clones = spritesNamed("clone" + std::to_string(n));
+            ASSERT_EQ(clones.size(), 1u);
+            EXPECT_NEAR(clones.front()->y() - opponent()->y(), above, 6);
+            if (i + 1 < table.size()) {
+                EXPECT_TRUE(spritesNamed("clone" + std::to_string(table[i + 1].first)).empty()) << "not before its frame";
+            }
+        }
+    }
     noScriptErrors();
 }
 
