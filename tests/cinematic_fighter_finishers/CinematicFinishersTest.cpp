@@ -264,7 +264,8 @@ TEST_F(CinematicFinishersTest, ASecondFinisherCutShortPutsTheFightBack) {
     noScriptErrors();
 }
 
-// A grab that misses ends the second finisher at 3027 before anything was hidden.
+// A grab that misses ends the second finisher at 3027 before anything was hidden; the
+// opponent's gravity comes back with the time stop's release.
 TEST_F(CinematicFinishersTest, AMissedGrabEndsTheSecondFinisherBeforeAnythingIsHidden) {
     ASSERT_NO_FATAL_FAILURE(fightCinematic());
     opponentAt(300);
@@ -281,6 +282,7 @@ TEST_F(CinematicFinishersTest, AMissedGrabEndsTheSecondFinisherBeforeAnythingIsH
     EXPECT_TRUE(hudShown());
     EXPECT_TRUE(actionsOn());
     EXPECT_TRUE(opponentShown());
+    EXPECT_TRUE(waitFor([&] { return opponent()->isApplyG; }, 300)) << "the time stop's release gives the opponent its gravity back";
     noScriptErrors();
 }
 

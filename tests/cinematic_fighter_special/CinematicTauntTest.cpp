@@ -23,7 +23,8 @@ protected:
 };
 
 // Unanswered taunts count 1, 2, 3 and stay at 3, each showing the display of its count
-// toward the own facing, and each ending with the up-super's cool-down.
+// toward the own facing, and each ending with the up-super's cool-down; a hit after the
+// stance hurts as usual.
 TEST_F(CinematicTauntTest, UnansweredTauntsCountToThreeAndStay) {
     ASSERT_NO_FATAL_FAILURE(fight());
     const int facing = me()->direct();
@@ -38,6 +39,10 @@ TEST_F(CinematicTauntTest, UnansweredTauntsCountToThreeAndStay) {
     }
     EXPECT_EQ(attackersNamed("display3" + side), 2);
     EXPECT_EQ(attackersNamed("CooldownBishaUP"), 4);
+    const double hp = me()->hp;
+    ASSERT_TRUE(hitOnce("k1", 40));
+    EXPECT_LT(me()->hp, hp) << "the stance's end cleared the counter";
+    EXPECT_NE(label(), "WIend");
     noScriptErrors();
 }
 
