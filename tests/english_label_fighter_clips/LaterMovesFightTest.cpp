@@ -102,6 +102,13 @@ protected:
     void opponentStands() {
         ASSERT_TRUE(waitFor([this] { return opponent()->actionState == 0 && !opponent()->isInAir; }, 2000));
     }
+    // "Highest" close to the opponent: "sh21" lands and "I_AM_ZENITH" starts.
+    void intoZenith() {
+        placeAt(300, 80);
+        ASSERT_TRUE(startAction("Highest"));
+        ASSERT_TRUE(waitFor([&] { return label() == "I_AM_ZENITH" || label() == "MISS4"; }, 80));
+        ASSERT_EQ(label(), "I_AM_ZENITH") << "sh21 landed";
+    }
     void noScriptErrors() const {
         for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
     }
@@ -443,10 +450,7 @@ TEST_F(LaterMovesFightTest, BlackFlamesStepsBeyondTheOpponentAndCrashesItIntoThe
 
 TEST_F(LaterMovesFightTest, IAmZenithKeepsTheCameraOnTheFighterUntilFrame4856) {
     ASSERT_NO_FATAL_FAILURE(enter());
-    placeAt(300, 80);
-    ASSERT_TRUE(startAction("Highest"));
-    ASSERT_TRUE(waitFor([&] { return label() == "I_AM_ZENITH" || label() == "MISS4"; }, 80));
-    ASSERT_EQ(label(), "I_AM_ZENITH") << "sh21 landed";
+    ASSERT_NO_FATAL_FAILURE(intoZenith());
     ASSERT_TRUE(until(3600, 200));
     EXPECT_DOUBLE_EQ(ctrl()->gameState->camera->getZoom(), 3);
     ASSERT_TRUE(until(4850, 4000));
@@ -460,10 +464,7 @@ TEST_F(LaterMovesFightTest, IAmZenithKeepsTheCameraOnTheFighterUntilFrame4856) {
 // "I_AM_ZENITH" cut short before it gives the camera back: the next standing frame does.
 TEST_F(LaterMovesFightTest, AnInterruptedIAmZenithGetsTheCameraBackAtTheNextStand) {
     ASSERT_NO_FATAL_FAILURE(enter());
-    placeAt(300, 80);
-    ASSERT_TRUE(startAction("Highest"));
-    ASSERT_TRUE(waitFor([&] { return label() == "I_AM_ZENITH" || label() == "MISS4"; }, 80));
-    ASSERT_EQ(label(), "I_AM_ZENITH");
+    ASSERT_NO_FATAL_FAILURE(intoZenith());
     ASSERT_TRUE(until(3600, 200));
     ASSERT_DOUBLE_EQ(ctrl()->gameState->camera->getZoom(), 3);
     machine().idle();
@@ -481,10 +482,7 @@ protected:
 
 TEST_F(ZenithClockTest, TheRoundClockRunsThroughIAmZenith) {
     ASSERT_NO_FATAL_FAILURE(enter());
-    placeAt(300, 80);
-    ASSERT_TRUE(startAction("Highest"));
-    ASSERT_TRUE(waitFor([&] { return label() == "I_AM_ZENITH" || label() == "MISS4"; }, 80));
-    ASSERT_EQ(label(), "I_AM_ZENITH");
+    ASSERT_NO_FATAL_FAILURE(intoZenith());
     const int before = ctrl()->gameRunData->gameTime;
     ASSERT_TRUE(until(4850, 4000));
     EXPECT_LE(ctrl()->gameRunData->gameTime, before - 40) << "about 43 seconds of the scene";
