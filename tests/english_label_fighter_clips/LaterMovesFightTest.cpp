@@ -1,13 +1,15 @@
 // The English-label fighter's later moves in real fights against the plain fighter: the
-// skill-2 chain's throws on each press in time, the cool-downs that lock the chain (and
-// "Shadow_Dash" with it) and "招1", the catch that takes the opponent and steps to its far
-// side (the near side by a stage edge) or whiffs from afar, a guarded key hit counting as
-// a miss, the travelling blast's flight and burst, the wall-impact request that holds the
-// opponent only after "k2", the time stop that leaves the fighter free while the opponent
-// is held, the four supers that hold the fight behind their portrait and give it back,
-// "BlackFlames" that steps beyond the opponent and crashes it into a side, and the long
-// "I_AM_ZENITH" that keeps the camera on the fighter until it gives it back while the round
-// clock runs.
+// skill-2 chain's throws on each press in time, the cool-downs that lock the chain and
+// "招1" and keep the follow-ups of their slots closed, the catch that takes the opponent
+// and steps to its far side (the near side by a stage edge) or whiffs from afar, a guarded
+// key hit counting as a miss, "Cherry_Blossom" at the first test after "cc2", the
+// travelling blast's flight and burst, the wall-impact request that holds the opponent
+// only after "k2", the time stop that leaves the fighter free while the opponent is held,
+// the four supers that hold the fight behind their portrait and give it back, the maidens
+// landing without a gap under hits-up, "BlackFlames" that steps beyond the opponent (the
+// near side by a stage edge) and crashes it into a side, and the long "I_AM_ZENITH" that
+// keeps the camera on the fighter until it gives it back while the round clock runs; a
+// super or finisher cut short is ended by the next standing frame.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -445,6 +447,18 @@ TEST_F(LaterMovesFightTest, BlackFlamesStepsBeyondTheOpponentAndCrashesItIntoThe
     EXPECT_EQ(attackersNamed("wall"), 1) << "crashed into the side";
     EXPECT_TRUE(opponent()->isApplyG) << "its gravity back";
     ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 200));
+    noScriptErrors();
+}
+
+TEST_F(LaterMovesFightTest, ByTheStageEdgeBlackFlamesStepsToTheNearSide) {
+    ASSERT_NO_FATAL_FAILURE(enter());
+    placeAt(rightEnd() - 60, 60);
+    ASSERT_TRUE(startAction("上必杀"));
+    ASSERT_TRUE(waitFor([&] { return label() == "BlackFlames" || label() == "站立"; }, 400));
+    ASSERT_EQ(label(), "BlackFlames");
+    ASSERT_TRUE(until(3449, 40));
+    EXPECT_LT(me()->x(), opponent()->x()) << "no room beyond it";
+    EXPECT_EQ(me()->direct(), 1) << "facing it";
     noScriptErrors();
 }
 
