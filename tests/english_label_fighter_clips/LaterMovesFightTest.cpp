@@ -104,6 +104,14 @@ protected:
     void opponentStands() {
         ASSERT_TRUE(waitFor([this] { return opponent()->actionState == 0 && !opponent()->isInAir; }, 2000));
     }
+    // Starts `move` and runs it into its follow-up `into` (its key hit landed), up to the
+    // frame after the follow-up has placed the fighter.
+    void stepInto(const char* move, const char* into, int placedBy) {
+        ASSERT_TRUE(startAction(move));
+        ASSERT_TRUE(waitFor([&] { return label() != move; }, 400));
+        ASSERT_EQ(label(), into) << "the key hit landed";
+        ASSERT_TRUE(until(placedBy, 400));
+    }
     // "Highest" close to the opponent: "sh21" lands and "I_AM_ZENITH" starts.
     void intoZenith() {
         placeAt(300, 80);
@@ -204,10 +212,7 @@ TEST_F(LaterMovesFightTest, TheCoolDownsKeepTheFollowUpsOfTheirSlotsClosed) {
 TEST_F(LaterMovesFightTest, TheCatchTakesANearOpponentAndStepsToItsFarSide) {
     ASSERT_NO_FATAL_FAILURE(enter());
     placeAt(300, 70);
-    ASSERT_TRUE(startAction("摔1"));
-    ASSERT_TRUE(waitFor([&] { return label() == "Shadow_Step" || label() == "MISS"; }, 200));
-    EXPECT_EQ(label(), "Shadow_Step");
-    ASSERT_TRUE(until(2407, 400));
+    ASSERT_NO_FATAL_FAILURE(stepInto("摔1", "Shadow_Step", 2407));
     EXPECT_GT(me()->x(), opponent()->x()) << "beyond it";
     EXPECT_NEAR(me()->x(), opponent()->x() + 30, 8) << "about 30 px (bodies push apart)";
     EXPECT_EQ(me()->direct(), -1) << "turned to face it";
@@ -218,10 +223,7 @@ TEST_F(LaterMovesFightTest, TheCatchTakesANearOpponentAndStepsToItsFarSide) {
 TEST_F(LaterMovesFightTest, ByTheStageEdgeTheCatchStepsToTheNearSide) {
     ASSERT_NO_FATAL_FAILURE(enter());
     placeAt(rightEnd() - 90, 70);
-    ASSERT_TRUE(startAction("摔1"));
-    ASSERT_TRUE(waitFor([&] { return label() == "Shadow_Step" || label() == "MISS"; }, 200));
-    ASSERT_EQ(label(), "Shadow_Step");
-    ASSERT_TRUE(until(2407, 400));
+    ASSERT_NO_FATAL_FAILURE(stepInto("摔1", "Shadow_Step", 2407));
     EXPECT_LT(me()->x(), opponent()->x()) << "no room beyond it";
     noScriptErrors();
 }
@@ -436,10 +438,7 @@ TEST_F(LaterMovesFightTest, TheMaidensLandWithoutTheGapBetweenHitsOnlyUnderHitsU
 TEST_F(LaterMovesFightTest, BlackFlamesStepsBeyondTheOpponentAndCrashesItIntoTheSide) {
     ASSERT_NO_FATAL_FAILURE(enter());
     placeAt(400, 80);
-    ASSERT_TRUE(startAction("上必杀"));
-    ASSERT_TRUE(waitFor([&] { return label() == "BlackFlames" || label() == "站立"; }, 400));
-    ASSERT_EQ(label(), "BlackFlames") << "bsk landed";
-    ASSERT_TRUE(until(3449, 40));
+    ASSERT_NO_FATAL_FAILURE(stepInto("上必杀", "BlackFlames", 3449));
     EXPECT_GT(me()->x(), opponent()->x()) << "beyond it";
     EXPECT_NEAR(me()->x(), opponent()->x() + 50, 8);
     EXPECT_EQ(me()->direct(), -1) << "turned to face it";
@@ -453,10 +452,7 @@ TEST_F(LaterMovesFightTest, BlackFlamesStepsBeyondTheOpponentAndCrashesItIntoThe
 TEST_F(LaterMovesFightTest, ByTheStageEdgeBlackFlamesStepsToTheNearSide) {
     ASSERT_NO_FATAL_FAILURE(enter());
     placeAt(rightEnd() - 60, 60);
-    ASSERT_TRUE(startAction("上必杀"));
-    ASSERT_TRUE(waitFor([&] { return label() == "BlackFlames" || label() == "站立"; }, 400));
-    ASSERT_EQ(label(), "BlackFlames");
-    ASSERT_TRUE(until(3449, 40));
+    ASSERT_NO_FATAL_FAILURE(stepInto("上必杀", "BlackFlames", 3449));
     EXPECT_LT(me()->x(), opponent()->x()) << "no room beyond it";
     EXPECT_EQ(me()->direct(), 1) << "facing it";
     noScriptErrors();
