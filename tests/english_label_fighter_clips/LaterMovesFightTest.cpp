@@ -112,6 +112,12 @@ protected:
         ASSERT_EQ(label(), into) << "the key hit landed";
         ASSERT_TRUE(until(placedBy, 400));
     }
+    // The fighter stands `px` beyond the opponent, turned to it (bodies push apart a little).
+    void expectBeyond(double px) const {
+        EXPECT_GT(me()->x(), opponent()->x()) << "beyond it";
+        EXPECT_NEAR(me()->x(), opponent()->x() + px, 8);
+        EXPECT_EQ(me()->direct(), -1) << "turned to face it";
+    }
     // "Highest" close to the opponent: "sh21" lands and "I_AM_ZENITH" starts.
     void intoZenith() {
         placeAt(300, 80);
@@ -213,9 +219,7 @@ TEST_F(LaterMovesFightTest, TheCatchTakesANearOpponentAndStepsToItsFarSide) {
     ASSERT_NO_FATAL_FAILURE(enter());
     placeAt(300, 70);
     ASSERT_NO_FATAL_FAILURE(stepInto("摔1", "Shadow_Step", 2407));
-    EXPECT_GT(me()->x(), opponent()->x()) << "beyond it";
-    EXPECT_NEAR(me()->x(), opponent()->x() + 30, 8) << "about 30 px (bodies push apart)";
-    EXPECT_EQ(me()->direct(), -1) << "turned to face it";
+    expectBeyond(30);
     ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 600));
     noScriptErrors();
 }
@@ -439,9 +443,7 @@ TEST_F(LaterMovesFightTest, BlackFlamesStepsBeyondTheOpponentAndCrashesItIntoThe
     ASSERT_NO_FATAL_FAILURE(enter());
     placeAt(400, 80);
     ASSERT_NO_FATAL_FAILURE(stepInto("上必杀", "BlackFlames", 3449));
-    EXPECT_GT(me()->x(), opponent()->x()) << "beyond it";
-    EXPECT_NEAR(me()->x(), opponent()->x() + 50, 8);
-    EXPECT_EQ(me()->direct(), -1) << "turned to face it";
+    expectBeyond(50);
     ASSERT_TRUE(waitFor([&] { return attackersNamed("wall") > 0 || label() == "站立"; }, 400));
     EXPECT_EQ(attackersNamed("wall"), 1) << "crashed into the side";
     EXPECT_TRUE(opponent()->isApplyG) << "its gravity back";
