@@ -224,11 +224,26 @@ TEST_F(LaterMovesFightTest, TheCatchTakesANearOpponentAndStepsToItsFarSide) {
     noScriptErrors();
 }
 
-TEST_F(LaterMovesFightTest, ByTheStageEdgeTheCatchStepsToTheNearSide) {
+// Next to a stage edge "Shadow_Step" and "BlackFlames" land on the near side, facing it.
+TEST_F(LaterMovesFightTest, ByTheStageEdgeTheStepsBeyondTheOpponentLandOnTheNearSide) {
     ASSERT_NO_FATAL_FAILURE(enter());
-    placeAt(rightEnd() - 90, 70);
-    ASSERT_NO_FATAL_FAILURE(stepInto("摔1", "Shadow_Step", 2407));
-    EXPECT_LT(me()->x(), opponent()->x()) << "no room beyond it";
+    struct Case {
+        const char* move;
+        const char* into;
+        int placedBy;
+        double fromTheEdge;
+        double gap;
+    };
+    for (const auto& [move, into, placedBy, fromTheEdge, gap] :
+         {Case{"摔1", "Shadow_Step", 2407, 90, 70}, Case{"上必杀", "BlackFlames", 3449, 60, 60}}) {
+        SCOPED_TRACE(move);
+        ASSERT_NO_FATAL_FAILURE(opponentStands());
+        placeAt(rightEnd() - fromTheEdge, gap);
+        ASSERT_NO_FATAL_FAILURE(stepInto(move, into, placedBy));
+        EXPECT_LT(me()->x(), opponent()->x()) << "no room beyond it";
+        EXPECT_EQ(me()->direct(), 1) << "facing it";
+        ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 800));
+    }
     noScriptErrors();
 }
 
@@ -448,15 +463,6 @@ TEST_F(LaterMovesFightTest, BlackFlamesStepsBeyondTheOpponentAndCrashesItIntoThe
     EXPECT_EQ(attackersNamed("wall"), 1) << "crashed into the side";
     EXPECT_TRUE(opponent()->isApplyG) << "its gravity back";
     ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 200));
-    noScriptErrors();
-}
-
-TEST_F(LaterMovesFightTest, ByTheStageEdgeBlackFlamesStepsToTheNearSide) {
-    ASSERT_NO_FATAL_FAILURE(enter());
-    placeAt(rightEnd() - 60, 60);
-    ASSERT_NO_FATAL_FAILURE(stepInto("上必杀", "BlackFlames", 3449));
-    EXPECT_LT(me()->x(), opponent()->x()) << "no room beyond it";
-    EXPECT_EQ(me()->direct(), 1) << "facing it";
     noScriptErrors();
 }
 
