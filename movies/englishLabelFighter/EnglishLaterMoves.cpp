@@ -231,6 +231,8 @@ void EnglishClip::laterMoves() {
         .at(3424, add("DDHS"), effect.shake(0, 3), machine.dash(5))
         .at(3432, machine.dashStop())
         .at(3438, either(ifHit("bsk"), plays("BlackFlames"), machine.idle()));
+    // "BlackFlames": the flames hit without pushing, so the closing thrust "zh32" still
+    // reaches the opponent and drives it into a side for the wall crash.
     move("BlackFlames", 3439, M::sequence({{0, L::stance()}, {6, L::dive()}, {12, L::slash()}, {59, L::thrust()}, {66, L::upper()}, {79, L::stance()}},
                                           {M::blade("bs1atm", 14, 40, 130, 100), M::blade("zh32atm", 60, 64, 150, 110)},
                                           {{.kind = K::Flame, .from = 12, .to = 72, .x = 40, .y = -70, .size = 140, .color = L::shadowColor}}))

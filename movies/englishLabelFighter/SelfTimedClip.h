@@ -1,11 +1,11 @@
 #pragma once
 // The English-label fighter's attack and effect clips that only time their own end: each
 // ends its act on one frame of its own, some after moving behind every sprite on frame 2,
-// some holding hit boxes of the fighter's attacks (one after another over the clip's
-// attacking frames, a closing blow on few) and some shaking the screen on fixed frames. They differ only in
-// these data, so one class serves them all; each of the movie's symbols (`Timeline_5` ...
-// `gbgfgfcopy_570`) is one row of the table, and a clip made from a row carries that
-// symbol's name as its class name.
+// some holding hit boxes of the fighter's attacks (one after another over the attacking
+// frames, a closing blow on a single frame) and some shaking the screen on fixed frames.
+// They differ only in these data, so one class serves them all; each of the movie's
+// symbols (`Timeline_5` ... `gbgfgfcopy_570`) is one row of the table, and a clip made
+// from a row carries that symbol's name as its class name.
 //
 //   movie.linked("Wave", [] { return rt::DisplayObjectPtr(rt::make<SelfTimedClip>(Timed::T726)); });
 #include <string>

@@ -1,13 +1,15 @@
 // The English-label fighter's later moves in real fights against the plain fighter: the
-// skill-2 chain's throws on each press in time, the cool-downs that lock the chain (and
-// "Shadow_Dash" with it) and "招1", the catch that takes the opponent and steps to its far
-// side (the near side by a stage edge) or whiffs from afar, a guarded key hit counting as
-// a miss, the travelling blast's flight and burst, the wall-impact request that holds the
-// opponent only after "k2", the time stop that leaves the fighter free while the opponent
-// is held, the four supers that hold the fight behind their portrait and give it back,
-// "BlackFlames" that steps beyond the opponent and crashes it into a side, and the long
-// "I_AM_ZENITH" that keeps the camera on the fighter until it gives it back while the round
-// clock runs.
+// skill-2 chain's throws on each press in time, the cool-downs that lock the chain and
+// "招1" and keep the follow-ups of their slots closed, the catch that takes the opponent
+// and steps to its far side (the near side by a stage edge) or whiffs from afar, a guarded
+// key hit counting as a miss, "Cherry_Blossom" at the first test after "cc2", the
+// travelling blast's flight and burst, the wall-impact request that holds the opponent
+// only after "k2", the time stop that leaves the fighter free while the opponent is held,
+// the four supers that hold the fight behind their portrait and give it back, the maidens
+// landing without a gap under hits-up, "BlackFlames" that steps beyond the opponent (the
+// near side by a stage edge) and crashes it into a side, and the long "I_AM_ZENITH" that
+// keeps the camera on the fighter until it gives it back while the round clock runs; a
+// super or finisher cut short is ended by the next standing frame.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -102,6 +104,27 @@ protected:
     void opponentStands() {
         ASSERT_TRUE(waitFor([this] { return opponent()->actionState == 0 && !opponent()->isInAir; }, 2000));
     }
+    // Starts `move` and runs it into its follow-up `into` (its key hit landed), up to the
+    // frame after the follow-up has placed the fighter.
+    void stepInto(const char* move, const char* into, int placedBy) {
+        ASSERT_TRUE(startAction(move));
+        ASSERT_TRUE(waitFor([&] { return label() != move; }, 400));
+        ASSERT_EQ(label(), into) << "the key hit landed";
+        ASSERT_TRUE(until(placedBy, 400));
+    }
+    // The fighter stands `px` beyond the opponent, turned to it (bodies push apart a little).
+    void expectBeyond(double px) const {
+        EXPECT_GT(me()->x(), opponent()->x()) << "beyond it";
+        EXPECT_NEAR(me()->x(), opponent()->x() + px, 8);
+        EXPECT_EQ(me()->direct(), -1) << "turned to face it";
+    }
+    // "Highest" close to the opponent: "sh21" lands and "I_AM_ZENITH" starts.
+    void intoZenith() {
+        placeAt(300, 80);
+        ASSERT_TRUE(startAction("Highest"));
+        ASSERT_TRUE(waitFor([&] { return label() == "I_AM_ZENITH" || label() == "MISS4"; }, 80));
+        ASSERT_EQ(label(), "I_AM_ZENITH") << "sh21 landed";
+    }
     void noScriptErrors() const {
         for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
     }
@@ -195,25 +218,32 @@ TEST_F(LaterMovesFightTest, TheCoolDownsKeepTheFollowUpsOfTheirSlotsClosed) {
 TEST_F(LaterMovesFightTest, TheCatchTakesANearOpponentAndStepsToItsFarSide) {
     ASSERT_NO_FATAL_FAILURE(enter());
     placeAt(300, 70);
-    ASSERT_TRUE(startAction("摔1"));
-    ASSERT_TRUE(waitFor([&] { return label() == "Shadow_Step" || label() == "MISS"; }, 200));
-    EXPECT_EQ(label(), "Shadow_Step");
-    ASSERT_TRUE(until(2407, 400));
-    EXPECT_GT(me()->x(), opponent()->x()) << "beyond it";
-    EXPECT_NEAR(me()->x(), opponent()->x() + 30, 8) << "about 30 px (bodies push apart)";
-    EXPECT_EQ(me()->direct(), -1) << "turned to face it";
+    ASSERT_NO_FATAL_FAILURE(stepInto("摔1", "Shadow_Step", 2407));
+    expectBeyond(30);
     ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 600));
     noScriptErrors();
 }
 
-TEST_F(LaterMovesFightTest, ByTheStageEdgeTheCatchStepsToTheNearSide) {
+// Next to a stage edge "Shadow_Step" and "BlackFlames" land on the near side, facing it.
+TEST_F(LaterMovesFightTest, ByTheStageEdgeTheStepsBeyondTheOpponentLandOnTheNearSide) {
     ASSERT_NO_FATAL_FAILURE(enter());
-    placeAt(rightEnd() - 90, 70);
-    ASSERT_TRUE(startAction("摔1"));
-    ASSERT_TRUE(waitFor([&] { return label() == "Shadow_Step" || label() == "MISS"; }, 200));
-    ASSERT_EQ(label(), "Shadow_Step");
-    ASSERT_TRUE(until(2407, 400));
-    EXPECT_LT(me()->x(), opponent()->x()) << "no room beyond it";
+    struct Case {
+        const char* move;
+        const char* into;
+        int placedBy;
+        double fromTheEdge;
+        double gap;
+    };
+    for (const auto& [move, into, placedBy, fromTheEdge, gap] :
+         {Case{"摔1", "Shadow_Step", 2407, 90, 70}, Case{"上必杀", "BlackFlames", 3449, 60, 60}}) {
+        SCOPED_TRACE(move);
+        ASSERT_NO_FATAL_FAILURE(opponentStands());
+        placeAt(rightEnd() - fromTheEdge, gap);
+        ASSERT_NO_FATAL_FAILURE(stepInto(move, into, placedBy));
+        EXPECT_LT(me()->x(), opponent()->x()) << "no room beyond it";
+        EXPECT_EQ(me()->direct(), 1) << "facing it";
+        ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 800));
+    }
     noScriptErrors();
 }
 
@@ -427,13 +457,8 @@ TEST_F(LaterMovesFightTest, TheMaidensLandWithoutTheGapBetweenHitsOnlyUnderHitsU
 TEST_F(LaterMovesFightTest, BlackFlamesStepsBeyondTheOpponentAndCrashesItIntoTheSide) {
     ASSERT_NO_FATAL_FAILURE(enter());
     placeAt(400, 80);
-    ASSERT_TRUE(startAction("上必杀"));
-    ASSERT_TRUE(waitFor([&] { return label() == "BlackFlames" || label() == "站立"; }, 400));
-    ASSERT_EQ(label(), "BlackFlames") << "bsk landed";
-    ASSERT_TRUE(until(3449, 40));
-    EXPECT_GT(me()->x(), opponent()->x()) << "beyond it";
-    EXPECT_NEAR(me()->x(), opponent()->x() + 50, 8);
-    EXPECT_EQ(me()->direct(), -1) << "turned to face it";
+    ASSERT_NO_FATAL_FAILURE(stepInto("上必杀", "BlackFlames", 3449));
+    expectBeyond(50);
     ASSERT_TRUE(waitFor([&] { return attackersNamed("wall") > 0 || label() == "站立"; }, 400));
     EXPECT_EQ(attackersNamed("wall"), 1) << "crashed into the side";
     EXPECT_TRUE(opponent()->isApplyG) << "its gravity back";
@@ -443,10 +468,7 @@ TEST_F(LaterMovesFightTest, BlackFlamesStepsBeyondTheOpponentAndCrashesItIntoThe
 
 TEST_F(LaterMovesFightTest, IAmZenithKeepsTheCameraOnTheFighterUntilFrame4856) {
     ASSERT_NO_FATAL_FAILURE(enter());
-    placeAt(300, 80);
-    ASSERT_TRUE(startAction("Highest"));
-    ASSERT_TRUE(waitFor([&] { return label() == "I_AM_ZENITH" || label() == "MISS4"; }, 80));
-    ASSERT_EQ(label(), "I_AM_ZENITH") << "sh21 landed";
+    ASSERT_NO_FATAL_FAILURE(intoZenith());
     ASSERT_TRUE(until(3600, 200));
     EXPECT_DOUBLE_EQ(ctrl()->gameState->camera->getZoom(), 3);
     ASSERT_TRUE(until(4850, 4000));
@@ -460,10 +482,7 @@ TEST_F(LaterMovesFightTest, IAmZenithKeepsTheCameraOnTheFighterUntilFrame4856) {
 // "I_AM_ZENITH" cut short before it gives the camera back: the next standing frame does.
 TEST_F(LaterMovesFightTest, AnInterruptedIAmZenithGetsTheCameraBackAtTheNextStand) {
     ASSERT_NO_FATAL_FAILURE(enter());
-    placeAt(300, 80);
-    ASSERT_TRUE(startAction("Highest"));
-    ASSERT_TRUE(waitFor([&] { return label() == "I_AM_ZENITH" || label() == "MISS4"; }, 80));
-    ASSERT_EQ(label(), "I_AM_ZENITH");
+    ASSERT_NO_FATAL_FAILURE(intoZenith());
     ASSERT_TRUE(until(3600, 200));
     ASSERT_DOUBLE_EQ(ctrl()->gameState->camera->getZoom(), 3);
     machine().idle();
@@ -481,10 +500,7 @@ protected:
 
 TEST_F(ZenithClockTest, TheRoundClockRunsThroughIAmZenith) {
     ASSERT_NO_FATAL_FAILURE(enter());
-    placeAt(300, 80);
-    ASSERT_TRUE(startAction("Highest"));
-    ASSERT_TRUE(waitFor([&] { return label() == "I_AM_ZENITH" || label() == "MISS4"; }, 80));
-    ASSERT_EQ(label(), "I_AM_ZENITH");
+    ASSERT_NO_FATAL_FAILURE(intoZenith());
     const int before = ctrl()->gameRunData->gameTime;
     ASSERT_TRUE(until(4850, 4000));
     EXPECT_LE(ctrl()->gameRunData->gameTime, before - 40) << "about 43 seconds of the scene";

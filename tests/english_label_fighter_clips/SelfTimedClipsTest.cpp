@@ -5,6 +5,7 @@
 // wall-impact request and the rock without a hook.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ protected:
     void SetUp() override {
         rt::File::setAppFolder(QARN_APP_DIR);
         ASSERT_TRUE(testsupport::FighterRig::readCatalogue());
+        rig = std::make_unique<testsupport::FighterRig>(runtime, "englishLabelFighter");
+        ASSERT_TRUE(rig->clip);
     }
     // The hit boxes the clip shows on any frame.
     static std::set<std::string> boxesOf(const rt::MovieClipPtr& clip) {
@@ -38,6 +41,7 @@ protected:
         return out;
     }
     rt::Runtime runtime{{.width = 800, .height = 600, .frameRate = 60}};
+    std::unique_ptr<testsupport::FighterRig> rig;
 };
 
 TEST_F(SelfTimedClipsTest, EachClipEndsItsActOnItsOwnFrameAndReachesIt) {
@@ -74,11 +78,9 @@ TEST_F(SelfTimedClipsTest, EachClipEndsItsActOnItsOwnFrameAndReachesIt) {
         {"Screen2", "gbgfgf_180", 59, true, {}, {}},
         {"May", "gbgfgfcopy_570", 125, true, {}, {}},
     };
-    testsupport::FighterRig rig(runtime, "englishLabelFighter");
-    ASSERT_TRUE(rig.clip);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.instance) + " (" + c.symbol + ")");
-        ClipBench bench(rig, c.instance);
+        ClipBench bench(*rig, c.instance);
         ASSERT_TRUE(bench.clip);
         EXPECT_TRUE(bench.hooked) << "takes its controller";
         EXPECT_EQ(bench.clip->className(), std::string("englishLabelFighter::") + c.symbol);
@@ -96,9 +98,7 @@ TEST_F(SelfTimedClipsTest, EachClipEndsItsActOnItsOwnFrameAndReachesIt) {
 }
 
 TEST_F(SelfTimedClipsTest, TheShakesComeAtTheirStrengths) {
-    testsupport::FighterRig rig(runtime, "englishLabelFighter");
-    ASSERT_TRUE(rig.clip);
-    ClipBench meteor(rig, "Meteor");
+    ClipBench meteor(*rig, "Meteor");
     ASSERT_TRUE(meteor.clip);
     meteor.playThrough();
     std::vector<std::string> shakes;
@@ -106,7 +106,7 @@ TEST_F(SelfTimedClipsTest, TheShakesComeAtTheirStrengths) {
         if (t.find("effect.shake") != std::string::npos) shakes.push_back(t);
     EXPECT_EQ(shakes, (std::vector<std::string>{"18 effect.shake(2, 2)", "25 effect.shake(2, 2)", "32 effect.shake(2, 2)",
                                                 "39 effect.shake(3, 3)"}));
-    ClipBench stomp(rig, "DDHR");
+    ClipBench stomp(*rig, "DDHR");
     ASSERT_TRUE(stomp.clip);
     stomp.playThrough();
     for (const auto& c : stomp.calls) {
@@ -115,9 +115,7 @@ TEST_F(SelfTimedClipsTest, TheShakesComeAtTheirStrengths) {
 }
 
 TEST_F(SelfTimedClipsTest, TheTravellingBlastFliesArmedAndLeavesOn25OrBurstsFromHitAndLeavesOn185) {
-    testsupport::FighterRig rig(runtime, "englishLabelFighter");
-    ASSERT_TRUE(rig.clip);
-    ClipBench blast(rig, "Stellar");
+    ClipBench blast(*rig, "Stellar");
     ASSERT_TRUE(blast.clip);
     blast.playThrough();
     const auto texts = blast.texts();
@@ -138,9 +136,7 @@ TEST_F(SelfTimedClipsTest, TheTravellingBlastFliesArmedAndLeavesOn25OrBurstsFrom
 }
 
 TEST_F(SelfTimedClipsTest, TheWallRequestAsksTheOwnersClipOnFrame53WithWall1) {
-    testsupport::FighterRig rig(runtime, "englishLabelFighter");
-    ASSERT_TRUE(rig.clip);
-    ClipBench request(rig, "Spring");
+    ClipBench request(*rig, "Spring");
     ASSERT_TRUE(request.clip);
     request.playThrough();
     ASSERT_EQ(request.framesOf("mc.HitTheWall"), std::vector<int>{53});
@@ -154,9 +150,7 @@ TEST_F(SelfTimedClipsTest, TheWallRequestAsksTheOwnersClipOnFrame53WithWall1) {
 }
 
 TEST_F(SelfTimedClipsTest, TheRockTakesNoControllerAndOnlyGoesBehind) {
-    testsupport::FighterRig rig(runtime, "englishLabelFighter");
-    ASSERT_TRUE(rig.clip);
-    ClipBench rock(rig, "rock");
+    ClipBench rock(*rig, "rock");
     ASSERT_TRUE(rock.clip);
     EXPECT_FALSE(rock.hooked);
     auto layer = rt::make<rt::Sprite>();
