@@ -21,7 +21,7 @@ const kit::Launch still{.gravity = false};
 }  // namespace
 
 void CinematicClip::basicMoves() {
-    const auto spawn = [this](const char* name) { return machine.addAttacker(CinematicEffects::clip(name), still); };
+    const auto spawn = [this](const char* effectName) { return machine.addAttacker(CinematicEffects::clip(effectName), still); };
     const kit::Test qiAbove50 = [this] {
         auto self = own();
         return self && self->qi > 50;

@@ -59,10 +59,10 @@ void EnglishClip::laterMoves() {
     // The skill-2 chain: a throw every 22 frames while skill 2 is pressed again in time. A
     // stretch of 22 frames: +5 qi, the throw (dust, a shake, the end of the act and the
     // projectile at its start speed), the follow-up opened on skill 2, and neutral.
-    const auto chainThrow = [&](const char* label, int first, const kit::Pose& pose, int qi, int at, const char* bullet, double size,
+    const auto chainThrow = [&](const char* label, int first, const kit::Pose& pose, int qiFrame, int at, const char* bullet, double size,
                                 double speed, int followUp, const char* next, int last) -> Move& {
         Move& stretch = move(label, first, M::blow(22, {}, pose))
-                            .at(qi, machine.addQi(5))
+                            .at(qiFrame, machine.addQi(5))
                             .at(at, throwDust, machine.fire(thrown(bullet, size), throwAt(speed)));
         if (next) stretch.at(followUp, machine.opens(Slot::skill2, next));
         return stretch.at(last, machine.idle());

@@ -189,7 +189,7 @@ TEST_F(LaterMovesFightTest, TheCoolDownsKeepTheFollowUpsOfTheirSlotsClosed) {
         std::set<std::string> keys;
         const char* next;
     };
-    for (const auto& [coolDown, ticks, from, testFrame, keys, next] :
+    for (const auto& [coolDown, ticks, from, testFrame, pressed, next] :
          {Case{"砍技24", 56, "砍3", 1926, {"up", "attack"}, "Shadow_Dash"},
           Case{"砍技24", 56, "Shadow_Dash", 2675, {"up", "attack"}, "Shadow_Dash_EX"}, Case{"招1", 266, "砍技11", 2169, {"skill"}, "Fate"}}) {
         for (const bool coolingDown : {false, true}) {
@@ -203,7 +203,7 @@ TEST_F(LaterMovesFightTest, TheCoolDownsKeepTheFollowUpsOfTheirSlotsClosed) {
             placeAt(400, 70);
             ASSERT_TRUE(startAction(from));
             ASSERT_TRUE(until(testFrame, 200));
-            press(keys, 1);
+            press(pressed, 1);
             frames(1);
             EXPECT_EQ(label() == next, !coolingDown) << label();
             ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 600));

@@ -110,7 +110,9 @@ TEST_F(SelfTimedClipsTest, TheShakesComeAtTheirStrengths) {
     ASSERT_TRUE(stomp.clip);
     stomp.playThrough();
     for (const auto& c : stomp.calls) {
-        if (c.name == "effect.shake") EXPECT_EQ(c.text().substr(c.text().find(' ')), " effect.shake(0, 1)");
+        if (c.name == "effect.shake") {
+            EXPECT_EQ(c.text().substr(c.text().find(' ')), " effect.shake(0, 1)");
+        }
     }
 }
 
