@@ -54,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Fighters, GaugeFight,
                                          GaugeBout{"englishLabelFighter", 5},
                                          GaugeBout{"cinematicFighter", 5},
                                          GaugeBout{"englishLabelFighter", 5, "frameRateFighter"},
+                                         GaugeBout{"moverFighter", 7, "englishLabelFighter"},
                                          GaugeBout{"cinematicFighter", 5, "englishLabelFighter"}),
                          [](const testing::TestParamInfo<GaugeBout>& i) {
                              return i.param.opponent == "dodgeFighter" ? i.param.fighter : i.param.fighter + "_vs_" + i.param.opponent;
