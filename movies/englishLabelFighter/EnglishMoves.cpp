@@ -48,17 +48,17 @@ MoveArt EnglishMoves::blow(int length, std::vector<kit::Strike> strikes, const P
 }
 
 MoveArt EnglishMoves::airBlow(int length, std::vector<kit::Strike> strikes, const Pose& hit) {
-    MoveArt art = blow(length, std::move(strikes), hit, L::shadowColor);
-    art.poses.front().second = L::airStrike();
-    art.poses.back().second = L::airStrike();
-    return art;
+    return kit::airborne(blow(length, std::move(strikes), hit, L::shadowColor), L::airStrike());
 }
 
 MoveArt EnglishMoves::charge(int length, std::vector<kit::Strike> strikes, uint32_t color) {
-    const uint32_t tint = color ? color : L::shadowColor;
-    return {.poses = {{0, L::stance()}, {4, L::gather()}, {length - 4, L::gather()}, {length - 1, L::stance()}},
-            .strikes = std::move(strikes),
-            .underMarks = {{.kind = Mark::Kind::Aura, .from = 4, .to = length - 2, .x = 0, .y = -74, .size = 84, .color = tint}}};
+    return kit::gatherArt({.length = length,
+                           .strikes = std::move(strikes),
+                           .stance = L::stance(),
+                           .gather = L::gather(),
+                           .auraY = -74,
+                           .auraSize = 84,
+                           .auraColor = color ? color : L::shadowColor});
 }
 
 MoveArt EnglishMoves::sequence(std::vector<std::pair<int, Pose>> keys, std::vector<kit::Strike> strikes, std::vector<Mark> marks) {

@@ -21,4 +21,19 @@ MoveArt blowArt(Blow b) {
     return art;
 }
 
+MoveArt airborne(MoveArt art, const Pose& air) {
+    if (!art.poses.empty()) {
+        art.poses.front().second = air;
+        art.poses.back().second = air;
+    }
+    return art;
+}
+
+MoveArt gatherArt(Gathering g) {
+    return {.poses = {{0, g.stance}, {4, g.gather}, {g.length - 4, g.gather}, {g.length - 1, g.stance}},
+            .strikes = std::move(g.strikes),
+            .underMarks = {{.kind = Mark::Kind::Aura, .from = 4, .to = g.length - 2, .x = 0, .y = g.auraY, .size = g.auraSize,
+                            .color = g.auraColor}}};
+}
+
 }  // namespace kit

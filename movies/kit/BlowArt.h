@@ -1,12 +1,15 @@
 #pragma once
 // The art of a blow: the stance, a wind-up two frames before each strike, the strike pose
 // held over each hit box's span and the way back to the stance on the last frame, with a
-// mark over each span; a fighter's Moves give their own poses and mark.
+// mark over each span; a fighter's Moves give their own poses and mark. Beside it, the same
+// blow begun and ended in an airborne pose, and a gathering: from the stance into a
+// gathering pose held over an aura, and back on the last frame.
 //
 //   kit::blowArt({.length = 20, .strikes = {blade("k11atm", 3, 7)}, .stance = L::stance(),
 //                 .windUp = L::windUp(), .hit = L::slash(),
 //                 .mark = [](const kit::Strike& s, size_t i) { return arc(s.from, s.to + 1, i % 2 ? 30 : -30); }});
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -25,5 +28,21 @@ struct Blow {
 };
 
 MoveArt blowArt(Blow blow);
+
+// `art` begun and ended in `air` in place of its first and last poses.
+MoveArt airborne(MoveArt art, const Pose& air);
+
+struct Gathering {
+    int length = 1;
+    std::vector<Strike> strikes{};
+    Pose stance{};
+    Pose gather{};
+    // The aura under the figure, from frame 4 to two before the last.
+    double auraY = -70;
+    double auraSize = 80;
+    uint32_t auraColor = 0;
+};
+
+MoveArt gatherArt(Gathering gathering);
 
 }  // namespace kit

@@ -58,17 +58,15 @@ MoveArt ShieldMoves::blow(int length, std::vector<kit::Strike> strikes, const Po
 }
 
 MoveArt ShieldMoves::airBlow(int length, std::vector<kit::Strike> strikes, const Pose& hit) {
-    MoveArt art = blow(length, std::move(strikes), hit);
-    art.poses.front().second = L::airStrike();
-    art.poses.back().second = L::airStrike();
-    return art;
+    return kit::airborne(blow(length, std::move(strikes), hit), L::airStrike());
 }
 
 MoveArt ShieldMoves::charge(int length, std::vector<kit::Strike> strikes, uint32_t color) {
-    const uint32_t tint = color ? color : L::bronzeColor;
-    return {.poses = {{0, L::stance()}, {4, L::gather()}, {length - 4, L::gather()}, {length - 1, L::stance()}},
-            .strikes = std::move(strikes),
-            .underMarks = {{.kind = Mark::Kind::Aura, .from = 4, .to = length - 2, .x = 0, .y = -70, .size = 80, .color = tint}}};
+    return kit::gatherArt({.length = length,
+                           .strikes = std::move(strikes),
+                           .stance = L::stance(),
+                           .gather = L::gather(),
+                           .auraColor = color ? color : L::bronzeColor});
 }
 
 MoveArt ShieldMoves::sequence(std::vector<std::pair<int, Pose>> keys, std::vector<kit::Strike> strikes, std::vector<Mark> marks) {

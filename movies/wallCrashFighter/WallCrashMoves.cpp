@@ -73,9 +73,8 @@ MoveArt WallCrashMoves::airBlow(int length, std::vector<kit::Strike> strikes, co
 }
 
 MoveArt WallCrashMoves::charge(int length, uint32_t color) {
-    const uint32_t tint = color ? color : L::stormColor;
-    return {.poses = {{0, L::stance()}, {4, L::gather()}, {length - 4, L::gather()}, {length - 1, L::stance()}},
-            .underMarks = {{.kind = Mark::Kind::Aura, .from = 4, .to = length - 2, .x = 0, .y = -70, .size = 70, .color = tint}}};
+    return kit::gatherArt(
+        {.length = length, .stance = L::stance(), .gather = L::gather(), .auraSize = 70, .auraColor = color ? color : L::stormColor});
 }
 
 MoveArt WallCrashMoves::sequence(std::vector<std::pair<int, Pose>> keys, std::vector<kit::Strike> strikes, std::vector<Mark> marks) {
