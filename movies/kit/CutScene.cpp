@@ -40,10 +40,11 @@ Step CutScene::resumeMusic() const {
     return [] { qarn::SoundCtrl::I()->resumeBGM(); };
 }
 
+// MainGame's frame rate; where no game runs the fight there is none to lower.
 Step CutScene::lowerRate() {
     return [this] {
         auto game = qarn::MainGame::I();
-        if (game->getFPS() != 60) return;
+        if (!game || game->getFPS() != 60) return;
         game->setFPS(30);
         lowered_ = 1;
     };
@@ -52,7 +53,7 @@ Step CutScene::lowerRate() {
 Step CutScene::restoreRate() {
     return [this] {
         if (lowered_ != 1) return;
-        qarn::MainGame::I()->setFPS(60);
+        if (auto game = qarn::MainGame::I()) game->setFPS(60);
         lowered_ = 0;
     };
 }

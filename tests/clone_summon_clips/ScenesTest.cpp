@@ -79,6 +79,26 @@ TEST_F(ScenesTest, TheFinishersHoldTheFightAndRunTheStageAtThirtyForTheirLength)
     noScriptErrors();
 }
 
+// Where no game runs the fight (no stage rate to lower), a finisher still holds the fight,
+// gives it back at its release and ends without a script failure.
+TEST_F(ScenesTest, AFinisherWithNoGameRunningTheFightLeavesTheRateAloneAndStillHoldsTheFight) {
+    ASSERT_NO_FATAL_FAILURE(enter());
+    ASSERT_FALSE(qarn::MainGame::I());
+    auto scene = make("Aoyi");
+    ASSERT_TRUE(scene);
+    gameRoot->addChild(scene);
+    bool heldMeanwhile = false;
+    for (int i = 0; i < 120 && scene->currentFrame() < 60; ++i) {
+        frames(1);
+        if (scene->currentFrame() < 53) heldMeanwhile = heldMeanwhile || ctrl()->isPause();
+    }
+    frames(3);
+    EXPECT_EQ(scene->currentFrame(), 60);
+    EXPECT_TRUE(heldMeanwhile);
+    EXPECT_FALSE(ctrl()->isPause());
+    noScriptErrors();
+}
+
 TEST_F(ScenesTest, AResumeFromElsewhereLastsOnlyUntilTheFinishersNextFrame) {
     ASSERT_NO_FATAL_FAILURE(enter());
     auto game = rt::make<qarn::MainGame>();
