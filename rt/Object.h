@@ -33,6 +33,7 @@
 #include <utility>
 #include <vector>
 
+#include "rt/FieldNameHash.h"
 #include "rt/Value.h"
 
 namespace rt {
@@ -113,13 +114,9 @@ protected:
 private:
     const Value* dynamicField(std::string_view name) const;
     Properties* declared() const;
-    struct NameHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    using FieldIndex = std::unordered_map<std::string, size_t, NameHash, std::equal_to<>>;
+    using FieldIndex = std::unordered_map<std::string, size_t, FieldNameHash, std::equal_to<>>;
     // Objects with few fields search them in order; from this many on, an index by name
-    // keeps the position of every field.
+    // keeps the position of every field, hashed with a key no input can know.
     static constexpr size_t kIndexFrom = 8;
 
     // The position of a field, or fields_.size() when there is none.

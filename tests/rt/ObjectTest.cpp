@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "rt/Timer.h"
 #include "rt/Object.h"
 #include "rt/ScriptError.h"
+#include "support/CollidingNames.h"
 
 using rt::Value;
 
@@ -97,6 +99,23 @@ TEST(Object, ManyFieldsKeepTheirOrderThroughWritesErasesAndRelease) {
     o->set("f5", 5);
     EXPECT_EQ(o->get("f5").toInt(), 5);
     EXPECT_EQ(o->fields().size(), 1u);
+}
+
+// Names a peer or a file chose so that the standard string hash gives them all one value
+// spread over the field index like any others.
+TEST(Object, TheFieldIndexSpreadsNamesThatShareOneStandardHash) {
+    const auto names = testsupport::collidingNames(4000);
+    if (!testsupport::sharesOneHash(names)) GTEST_SKIP() << "this standard library hashes names otherwise";
+    rt::FieldNameHash hash;
+    std::set<size_t> values;
+    for (const auto& n : names) values.insert(hash(n));
+    EXPECT_EQ(values.size(), names.size());
+    EXPECT_EQ(hash(names[0]), hash(std::string(names[0])));  // the same name, the same value
+
+    auto o = rt::make<rt::Object>();
+    for (size_t i = 0; i < names.size(); ++i) o->set(names[i], static_cast<double>(i));
+    ASSERT_EQ(o->fields().size(), names.size());
+    for (size_t i = 0; i < names.size(); i += 97) EXPECT_EQ(o->get(names[i]), Value(static_cast<double>(i)));
 }
 
 TEST(Object, CallsOfMissingMembersAndWrongArityRaiseScriptErrors) {
