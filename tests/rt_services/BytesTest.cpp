@@ -181,6 +181,16 @@ TEST(Json, ParsesValidTextAndGivesUndefinedForInvalid) {
         EXPECT_TRUE(rt::Json::parse(bad).isUndefined()) << bad;
     EXPECT_TRUE(rt::Json::parse(std::string(100000, '[')).isUndefined());
     EXPECT_TRUE(rt::Json::parse(std::string(1000, '[') + std::string(1000, ']')).isUndefined());
+    const int most = rt::Json::kMaxDepth;
+    EXPECT_TRUE(rt::Json::parse(std::string(most, '[') + std::string(most, ']')).as<rt::Array>() != nullptr);
+    EXPECT_TRUE(rt::Json::parse(std::string(most + 1, '[') + std::string(most + 1, ']')).isUndefined());
+    // A name given twice keeps its first place and takes its last value.
+    auto twice = rt::Json::parse(R"({"a":1,"b":{"c":[]},"a":2})").toObject();
+    ASSERT_NE(twice, nullptr);
+    ASSERT_EQ(twice->fields().size(), 2u);
+    EXPECT_EQ(twice->fields()[0].first, "a");
+    EXPECT_EQ(twice->get("a"), Value(2));
+    EXPECT_EQ(twice->get("b").toObject()->get("c").as<rt::Array>()->items.size(), 0u);
     EXPECT_EQ(rt::Json::stringify(Value(array({"\xFF", Value()}))), "[\"\xEF\xBF\xBD\",null]");
     auto shared = array({1});
     EXPECT_EQ(rt::Json::stringify(Value(array({shared, shared}))), "[[1],[1]]");

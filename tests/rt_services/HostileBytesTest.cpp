@@ -8,10 +8,15 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "rt/Amf3.h"
 #include "rt/Array.h"
 #include "rt/ByteArray.h"
+#include "rt/Json.h"
+#include "rt/Object.h"
 #include "rt/ScriptError.h"
+#include "support/CollidingNames.h"
 
 using rt::Value;
 using Bytes = std::vector<uint8_t>;
@@ -86,7 +91,66 @@ Bytes distinctNames(uint32_t count) {
     return b;
 }
 
+// One object whose members are all sealed in its inline traits: the names first, then
+// the values (member i holds i).
+Bytes sealedMembers(const std::vector<std::string>& names) {
+    Bytes b = {0x0A};
+    u29(b, static_cast<uint32_t>(names.size()) << 4 | 0x03);
+    b.push_back(0x01);  // no class name
+    for (const auto& n : names) {
+        u29(b, static_cast<uint32_t>(n.size()) << 1 | 1);
+        b.insert(b.end(), n.begin(), n.end());
+    }
+    for (size_t i = 0; i < names.size(); ++i) {
+        b.push_back(0x04);
+        u29(b, static_cast<uint32_t>(i));
+    }
+    return b;
+}
+
 }  // namespace
+
+// Names chosen to share one value of the standard string hash, in each form a packet or a
+// file carries them: every member arrives.
+TEST(HostileNames, NamesThatShareOneStandardHashDecodeInEveryForm) {
+    const auto names = testsupport::collidingNames(3000);
+    auto sent = rt::make<rt::Object>();
+    nlohmann::json text = nlohmann::json::object();
+    for (size_t i = 0; i < names.size(); ++i) {
+        sent->set(names[i], static_cast<double>(i));
+        text[names[i]] = i;
+    }
+    rt::ByteArray dynamic;
+    rt::Amf3::write(dynamic, Value(sent));
+    struct Form {
+        const char* what;
+        Value decoded;
+    } forms[] = {{"dynamic members", decode(dynamic.bytes())},
+                 {"sealed members", decode(sealedMembers(names))},
+                 {"JSON", rt::Json::parse(text.dump())}};
+    for (auto& f : forms) {
+        auto o = f.decoded.toObject();
+        ASSERT_NE(o, nullptr) << f.what;
+        ASSERT_EQ(o->fields().size(), names.size()) << f.what;
+        for (size_t i = 0; i < names.size(); i += 101) EXPECT_EQ(o->get(names[i]).toInt(), int(i)) << f.what;
+    }
+}
+
+// A text of very many members that are objects themselves (a pad layout of many entries)
+// is read in one pass.
+TEST(JsonHostile, ManyObjectValuedMembersDecode) {
+    const int count = 32000;
+    std::string text = "{";
+    for (int i = 0; i < count; ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":{}";
+    text += "}";
+    auto o = rt::Json::parse(text).toObject();
+    ASSERT_NE(o, nullptr);
+    ASSERT_EQ(o->fields().size(), size_t(count));
+    EXPECT_EQ(o->fields().front().first, "k0");
+    EXPECT_EQ(o->fields().back().first, "k" + std::to_string(count - 1));
+    EXPECT_NE(o->get("k777").toObject(), nullptr);
+    EXPECT_TRUE(o->get("k777").toObject()->fields().empty());
+}
 
 TEST(Amf3Hostile, ValuesThatExpandPastTheBudgetAreRefused) {
     struct Case {
