@@ -21,30 +21,35 @@ uint32_t le(std::span<const uint8_t> b, size_t at, int n) {
     return v;
 }
 
-// What a WAV file says of its samples: the first "fmt " and "data" chunks.
+// What a WAV file says of its samples: its "fmt " and "data" chunks, how many of each it
+// holds (the decoder and the stream read different ones of several) and whether a chunk
+// other than the samples claims more than the file holds.
 struct WavShape {
     uint32_t format = 0, channels = 0, rate = 0, bits = 0;
     uint64_t dataBytes = 0;
-    bool hasFormat = false, hasData = false;
+    int formats = 0, datas = 0;
+    bool overrun = false;
 };
 
 // The chunks of a RIFF WAVE file, or none when it is not one. A data chunk that claims
-// more than the file holds counts what is there.
+// more than the file holds counts what is there (a recording cut short).
 std::optional<WavShape> wavShape(std::span<const uint8_t> b) {
     if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0)
         return std::nullopt;
     WavShape shape;
-    for (size_t at = 12; at + 8 <= b.size() && !(shape.hasFormat && shape.hasData);) {
+    for (size_t at = 12; at + 8 <= b.size();) {
         const uint64_t size = le(b, at + 4, 4), body = at + 8, left = b.size() - body;
-        if (std::memcmp(b.data() + at, "fmt ", 4) == 0 && !shape.hasFormat && size >= 16 && left >= 16) {
-            shape.format = le(b, body, 2);
-            shape.channels = le(b, body + 2, 2);
-            shape.rate = le(b, body + 4, 4);
-            shape.bits = le(b, body + 14, 2);
-            shape.hasFormat = true;
-        } else if (std::memcmp(b.data() + at, "data", 4) == 0 && !shape.hasData) {
-            shape.dataBytes = std::min(size, left);
-            shape.hasData = true;
+        if (std::memcmp(b.data() + at, "fmt ", 4) == 0) {
+            if (++shape.formats == 1 && size >= 16 && left >= 16) {
+                shape.format = le(b, body, 2);
+                shape.channels = le(b, body + 2, 2);
+                shape.rate = le(b, body + 4, 4);
+                shape.bits = le(b, body + 14, 2);
+            }
+        } else if (std::memcmp(b.data() + at, "data", 4) == 0) {
+            if (++shape.datas == 1) shape.dataBytes = std::min(size, left);
+        } else if (size > left) {
+            shape.overrun = true;
         }
         if (size > left) break;
         at = body + size + (size & 1);
@@ -104,8 +109,9 @@ std::optional<double> AudioDevice::admit(std::span<const uint8_t> bytes, std::st
         error = "no audio output";
         return std::nullopt;
     }
-    if (bytes.size() > static_cast<size_t>(INT32_MAX)) {
-        error = "sound file too large";
+    if (bytes.size() > kMaxFileBytes) {
+        error = "sound file too large: " + std::to_string(bytes.size()) + " bytes, more than " +
+                std::to_string(kMaxFileBytes);
         return std::nullopt;
     }
     // Decoding resamples to the output's rate and channels: a short file at a very low
@@ -116,8 +122,18 @@ std::optional<double> AudioDevice::admit(std::span<const uint8_t> bytes, std::st
         error = "not a WAV sound";
         return std::nullopt;
     }
-    if (!shape->hasFormat || !shape->hasData || shape->channels == 0 || shape->rate == 0) {
+    if (shape->formats == 0 || shape->datas == 0 || shape->channels == 0 || shape->rate == 0) {
         error = "a WAV sound without its format or its samples";
+        return std::nullopt;
+    }
+    // The whole-sound decoder reads the first format chunk, the music stream the last:
+    // one file must mean one sound to both.
+    if (shape->formats > 1 || shape->datas > 1) {
+        error = "a WAV sound with more than one format or samples chunk";
+        return std::nullopt;
+    }
+    if (shape->overrun) {
+        error = "a WAV chunk runs past the end of the file";
         return std::nullopt;
     }
     // Frames in the file (a compressed format holds at least 4 bits a sample), and the
@@ -128,6 +144,19 @@ std::optional<double> AudioDevice::admit(std::span<const uint8_t> bytes, std::st
     if (decoded > double(kMaxDecodedBytes)) {
         error = "the sound would take " + std::to_string(static_cast<uint64_t>(decoded)) +
                 " bytes decoded, more than " + std::to_string(kMaxDecodedBytes);
+        return std::nullopt;
+    }
+    // The stream converts a block of the file at a time into buffers the rate ratio
+    // scales: a rate the mixer cannot play at all, or one far below the output's, would
+    // make each block take hundreds of megabytes.
+    if (shape->rate < kMinRate || shape->rate > kMaxRate) {
+        error = "a WAV sound at " + std::to_string(shape->rate) + " Hz, outside the " + std::to_string(kMinRate) +
+                " to " + std::to_string(kMaxRate) + " Hz the mixer plays";
+        return std::nullopt;
+    }
+    if (shape->channels > kMaxChannels) {
+        error = "a WAV sound of " + std::to_string(shape->channels) + " channels, more than the " +
+                std::to_string(kMaxChannels) + " the mixer plays";
         return std::nullopt;
     }
     // Plain PCM holds whole bytes a sample: its frames, and so its length, are exact.

@@ -32,11 +32,17 @@ public:
     uint32_t bytesAt(double ms) const;
 
     // The most one decoded sound may take: about six minutes of 44.1 kHz 16-bit stereo.
+    // A sound file is no larger either (its bytes are kept while it plays as music).
     static constexpr uint64_t kMaxDecodedBytes = uint64_t{64} << 20;
+    static constexpr size_t kMaxFileBytes = size_t{64} << 20;
+    // The sample rates and channel counts the mixer plays: within these the stream's
+    // working buffers stay a few times its block.
+    static constexpr uint32_t kMinRate = 8000, kMaxRate = 384000, kMaxChannels = 8;
 
     // Decodes a whole WAV file held in memory; none with the reason in `error` when it
     // cannot, or when its header gives more than kMaxDecodedBytes once decoded (only WAV
-    // tells its decoded size before decoding, so other formats are refused). A file whose
+    // tells its decoded size before decoding, so other formats are refused), a rate or a
+    // channel count outside the mixer's, or more than one format or samples chunk. A file whose
     // decoded sound is still held somewhere (an effect sound made anew for every hit)
     // gives that sound again.
     std::shared_ptr<Mix_Chunk> decode(std::span<const uint8_t> bytes, std::string& error);

@@ -46,11 +46,12 @@ bool plainName(std::string_view name) {
            name.find('\0') == std::string_view::npos;
 }
 
-// Reads a regular file of at most `limit` bytes. Opening does not block (a FIFO or a
-// device in a file's place is refused, not waited on), and the size is checked on the
-// opened file itself before anything is read.
-std::optional<std::string> readWhole(const fs::path& p, size_t limit) {
-    auto fail = [&](std::string reason) -> std::optional<std::string> {
+// Reads a regular file of at most `limit` bytes into text or bytes. Opening does not
+// block (a FIFO or a device in a file's place is refused, not waited on), and the size is
+// checked on the opened file itself before anything is read.
+template <class Buffer>
+std::optional<Buffer> readWhole(const fs::path& p, size_t limit) {
+    auto fail = [&](std::string reason) -> std::optional<Buffer> {
         state().lastError = std::move(reason);
         return std::nullopt;
     };
@@ -65,7 +66,8 @@ std::optional<std::string> readWhole(const fs::path& p, size_t limit) {
     if (!S_ISREG(info.st_mode)) return fail("not a regular file: " + p.string());
     if (static_cast<uint64_t>(info.st_size) > limit)
         return fail("file too large: " + p.string() + " (" + std::to_string(info.st_size) + " bytes)");
-    std::string out;
+    Buffer out;
+    out.reserve(static_cast<size_t>(info.st_size));
     char buffer[65536];
     for (;;) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -73,9 +75,16 @@ std::optional<std::string> readWhole(const fs::path& p, size_t limit) {
         if (n < 0) return fail("cannot read " + p.string() + ": " + std::strerror(errno));
         if (n == 0) break;
         if (out.size() + static_cast<size_t>(n) > limit) return fail("file too large: " + p.string());
-        out.append(buffer, static_cast<size_t>(n));
+        out.insert(out.end(), buffer, buffer + n);
     }
     return out;
+}
+
+// Where a write puts the whole text before it takes the file's place.
+fs::path unfinished(const fs::path& target) {
+    fs::path temp = target;
+    temp += ".tmp";
+    return temp;
 }
 
 std::optional<std::string> withoutByteOrderMark(std::optional<std::string> text) {
@@ -109,19 +118,17 @@ std::optional<fs::path> File::resolve(std::string_view relative) {
 std::optional<std::string> File::readText(std::string_view relative) {
     auto p = resolve(relative);
     if (!p) return std::nullopt;
-    return withoutByteOrderMark(readWhole(*p, kMaxContentBytes));
+    return withoutByteOrderMark(readWhole<std::string>(*p, kMaxContentBytes));
 }
 
 std::optional<std::string> File::readNative(const fs::path& path, size_t limit) {
-    return withoutByteOrderMark(readWhole(path, limit));
+    return withoutByteOrderMark(readWhole<std::string>(path, limit));
 }
 
-std::optional<std::vector<uint8_t>> File::readBytes(std::string_view relative) {
+std::optional<std::vector<uint8_t>> File::readBytes(std::string_view relative, size_t limit) {
     auto p = resolve(relative);
     if (!p) return std::nullopt;
-    auto text = readWhole(*p, kMaxContentBytes);
-    if (!text) return std::nullopt;
-    return std::vector<uint8_t>(text->begin(), text->end());
+    return readWhole<std::vector<uint8_t>>(*p, limit);
 }
 
 const std::string& File::lastError() { return state().lastError; }
@@ -148,7 +155,7 @@ void File::setStorageFolder(fs::path folder) { state().storage = std::move(folde
 
 std::optional<std::string> File::readStorage(std::string_view name) {
     if (!plainName(name)) return std::nullopt;
-    return readWhole(storageFolder() / std::string(name), kMaxStorageBytes);
+    return readWhole<std::string>(storageFolder() / std::string(name), kMaxStorageBytes);
 }
 
 bool File::writeStorage(std::string_view name, std::string_view text) {
@@ -162,8 +169,7 @@ bool File::writeStorage(std::string_view name, std::string_view text) {
 }
 
 bool File::writeNative(const fs::path& target, std::string_view text) {
-    fs::path temp = target;
-    temp += ".tmp";
+    const fs::path temp = unfinished(target);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {
         state().lastError = "cannot write " + temp.string() + ": " + std::strerror(errno);
@@ -190,6 +196,16 @@ bool File::writeNative(const fs::path& target, std::string_view text) {
         ::unlink(temp.c_str());
     }
     return ok;
+}
+
+void File::discardUnfinishedWrite(const fs::path& path) {
+    const fs::path temp = unfinished(path);
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(temp, ec))) return;
+    if (fs::remove(temp, ec))
+        Log::trace("removed the unfinished write " + temp.string());
+    else if (ec)
+        Log::trace("cannot remove the unfinished write " + temp.string() + ": " + ec.message());
 }
 
 bool File::deleteStorage(std::string_view name) {

@@ -30,10 +30,11 @@ public:
     // Paths that climb out of the folder ("..", absolute paths) give none.
     static std::optional<std::filesystem::path> resolve(std::string_view relative);
 
-    // The whole file as text (UTF-8, a byte-order mark dropped) or bytes; none on any
-    // failure, with the reason in lastError().
+    // The whole file as text (UTF-8, a byte-order mark dropped) or bytes (of at most
+    // `limit`); none on any failure, with the reason in lastError().
     static std::optional<std::string> readText(std::string_view relative);
-    static std::optional<std::vector<uint8_t>> readBytes(std::string_view relative);
+    static std::optional<std::vector<uint8_t>> readBytes(std::string_view relative,
+                                                         size_t limit = kMaxContentBytes);
     static const std::string& lastError();
 
     // The app's private storage folder: QARN_STORAGE in the environment, else
@@ -54,6 +55,9 @@ public:
     static std::optional<std::string> readNative(const std::filesystem::path& path,
                                                  size_t limit = kMaxStorageBytes);
     static bool writeNative(const std::filesystem::path& path, std::string_view text);
+    // A write that the end of the process cut short leaves its temporary file beside the
+    // file it was writing; this removes it. Called at start, before the file is written.
+    static void discardUnfinishedWrite(const std::filesystem::path& path);
 };
 
 }  // namespace rt

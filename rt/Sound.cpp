@@ -26,19 +26,31 @@ std::shared_ptr<Sound> Sound::fromBytes(std::span<const uint8_t> bytes) {
 }
 
 std::shared_ptr<Sound> Sound::fromFile(std::string_view path) {
-    auto bytes = File::readBytes(path);
-    if (!bytes) {
-        Log::trace("Sound: " + File::lastError());
-        return nullptr;
-    }
     auto s = std::make_shared<Sound>();
     std::string error;
-    if (s->loadBytes(*bytes, &error)) return s;
-    Log::trace("Sound: cannot decode " + std::string(path) + ": " + error);
+    if (s->loadFile(path, &error)) return s;
+    Log::trace("Sound: " + error);
     return nullptr;
 }
 
-bool Sound::loadBytes(std::span<const uint8_t> bytes, std::string* error) {
+bool Sound::loadFile(std::string_view path, std::string* error, size_t* fileBytes) {
+    auto bytes = File::readBytes(path, AudioDevice::kMaxFileBytes);
+    if (!bytes) {
+        if (error) *error = File::lastError();
+        return false;
+    }
+    if (fileBytes) *fileBytes = bytes->size();
+    std::string reason;
+    if (loadBytes(std::move(*bytes), &reason)) return true;
+    if (error) *error = "cannot decode " + std::string(path) + ": " + reason;
+    return false;
+}
+
+bool Sound::loadBytes(std::span<const uint8_t> bytes, std::string* error) { return take(bytes, nullptr, error); }
+
+bool Sound::loadBytes(std::vector<uint8_t>&& bytes, std::string* error) { return take(bytes, &bytes, error); }
+
+bool Sound::take(std::span<const uint8_t> bytes, std::vector<uint8_t>* owned, std::string* error) {
     auto& device = AudioDevice::instance();
     // Without any output nothing can be decoded: the sound stays silent and empty.
     if (!device.open()) return true;
@@ -51,7 +63,8 @@ bool Sound::loadBytes(std::span<const uint8_t> bytes, std::string* error) {
     // Plain samples, whose length the header gives, are kept as they are, to be decoded
     // (or streamed) when they play; others are decoded now.
     if (!std::isnan(*ms)) {
-        encoded_ = std::make_shared<const std::vector<uint8_t>>(bytes.begin(), bytes.end());
+        encoded_ = owned ? std::make_shared<const std::vector<uint8_t>>(std::move(*owned))
+                         : std::make_shared<const std::vector<uint8_t>>(bytes.begin(), bytes.end());
         data_.reset();
         length_ = *ms;
         return true;
@@ -87,18 +100,14 @@ void Sound::load(std::string_view path) {
     auto self = std::static_pointer_cast<Sound>(shared_from_this());
     runtime->service<LoadQueue>().post([self, generation, path = std::string(path)] {
         if (self->generation_ != generation) return;
-        auto bytes = File::readBytes(path);
         std::string error;
-        if (!bytes) {
-            error = File::lastError();
-        } else if (!self->loadBytes(*bytes, &error)) {
-            error = "cannot decode " + path + ": " + error;
-        } else {
-            self->dispatchEvent(std::make_shared<ProgressEvent>(ProgressEvent::PROGRESS, bytes->size(), bytes->size()));
-            if (self->generation_ == generation) self->dispatchEvent(Event::COMPLETE);
+        size_t size = 0;
+        if (!self->loadFile(path, &error, &size)) {
+            self->dispatchEvent(std::make_shared<IOErrorEvent>(IOErrorEvent::IO_ERROR, error));
             return;
         }
-        self->dispatchEvent(std::make_shared<IOErrorEvent>(IOErrorEvent::IO_ERROR, error));
+        self->dispatchEvent(std::make_shared<ProgressEvent>(ProgressEvent::PROGRESS, size, size));
+        if (self->generation_ == generation) self->dispatchEvent(Event::COMPLETE);
     });
 }
 

@@ -50,8 +50,14 @@ public:
     // Drops a load still under way; it reports nothing.
     void close() { ++generation_; }
     // Decodes bytes into this sound (sound classes of movie libraries do this from their
-    // embedded data); returns false with the reason in `error`.
+    // embedded data); returns false with the reason in `error`. Given the bytes to keep,
+    // a sound of plain samples keeps them without a copy.
     bool loadBytes(std::span<const uint8_t> bytes, std::string* error = nullptr);
+    bool loadBytes(std::vector<uint8_t>&& bytes, std::string* error = nullptr);
+    // Reads a sound file (relative to the application folder, at most
+    // AudioDevice::kMaxFileBytes) into this sound now; false with the reason in `error`.
+    // `fileBytes` receives the file's size.
+    bool loadFile(std::string_view path, std::string* error = nullptr, size_t* fileBytes = nullptr);
 
     // Milliseconds; 0 until loaded.
     double length() const { return length_; }
@@ -68,6 +74,7 @@ public:
     const std::shared_ptr<const std::vector<uint8_t>>& encoded() const { return encoded_; }
 
 private:
+    bool take(std::span<const uint8_t> bytes, std::vector<uint8_t>* owned, std::string* error);
     std::shared_ptr<SoundChannel> start(double startMs, int loops, const SoundTransform& transform,
                                         const std::shared_ptr<DisplayObject>& holder);
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,35 @@ std::vector<uint8_t> wav(int ms, uint32_t rate = 44100) {
     text("data");
     u32(data);
     for (uint32_t i = 0; i < samples; ++i) u16(static_cast<uint16_t>(static_cast<int16_t>(1000 * std::sin(i * 0.06))));
+    return b;
+}
+
+// A RIFF WAVE file of the chunks given, each an id and its body; `claimed` gives a chunk
+// a size other than its body's.
+struct Chunk {
+    const char* id;
+    std::vector<uint8_t> body;
+    std::optional<uint32_t> claimed = std::nullopt;
+};
+std::vector<uint8_t> riff(const std::vector<Chunk>& chunks) {
+    std::vector<uint8_t> b = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'};
+    for (const auto& c : chunks) {
+        b.insert(b.end(), c.id, c.id + 4);
+        const uint32_t size = c.claimed.value_or(static_cast<uint32_t>(c.body.size()));
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(size >> (8 * i)));
+        b.insert(b.end(), c.body.begin(), c.body.end());
+        if (c.body.size() % 2) b.push_back(0);
+    }
+    const auto riffSize = static_cast<uint32_t>(b.size() - 8);
+    for (int i = 0; i < 4; ++i) b[4 + i] = static_cast<uint8_t>(riffSize >> (8 * i));
+    return b;
+}
+// The body of a 16-bit PCM format chunk.
+std::vector<uint8_t> pcmFormat(uint32_t rate, uint16_t channels = 1) {
+    const uint32_t frame = 2u * channels;
+    std::vector<uint8_t> b;
+    for (uint32_t v : {uint32_t{1} | uint32_t{channels} << 16, rate, rate * frame, frame | 16u << 16})
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
     return b;
 }
 
@@ -212,6 +242,9 @@ TEST_F(SoundTest, LoadsByPathOnALaterFrameOrReportsTheError) {
     std::ofstream(dir / "assets/sounds/hit.wav", std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     std::ofstream(dir / "assets/sounds/junk.ogg") << "not a sound";
+    // Larger than any sound may be: refused by its size, before it is read.
+    std::ofstream(dir / "assets/sounds/huge.wav").close();
+    fs::resize_file(dir / "assets/sounds/huge.wav", rt::AudioDevice::kMaxFileBytes + 1);
     auto previous = rt::File::appFolder();
     rt::File::setAppFolder(dir);
 
@@ -229,12 +262,14 @@ TEST_F(SoundTest, LoadsByPathOnALaterFrameOrReportsTheError) {
     load("assets/sounds/hit.wav");
     load("assets/sounds/missing.wav");
     load("assets/sounds/junk.ogg");
+    load("assets/sounds/huge.wav");
     EXPECT_TRUE(events.empty());
     runtime.frame(1);
-    ASSERT_EQ(events.size(), 3u);
+    ASSERT_EQ(events.size(), 4u);
     EXPECT_EQ(events[0], "complete 250");
     EXPECT_NE(events[1].find("missing.wav"), std::string::npos) << events[1];
     EXPECT_NE(events[2].find("junk.ogg"), std::string::npos) << events[2];
+    EXPECT_NE(events[3].find("file too large"), std::string::npos) << events[3];
     EXPECT_TRUE(rt::Sound::fromFile("assets/sounds/hit.wav"));
     EXPECT_FALSE(rt::Sound::fromBytes(std::vector<uint8_t>{1, 2, 3}));
     rt::File::setAppFolder(previous);
@@ -255,4 +290,50 @@ TEST_F(SoundTest, ASoundIsRefusedWhenItsHeaderGivesTooLargeADecodedSize) {
     const uint8_t ogg[] = {'O', 'g', 'g', 'S', 0, 2, 0, 0, 0, 0, 0, 0, 0, 0};
     EXPECT_FALSE(refused->loadBytes(ogg, &error));
     EXPECT_EQ(error, "not a WAV sound");
+}
+
+// The whole-sound decoder and the music stream each read a file their own way: a file they
+// would read apart, or at a rate or with channels that make the stream's working buffers
+// huge, is refused before either runs.
+TEST_F(SoundTest, AWavSoundTheMixerWouldReadApartOrCannotPlayIsRefused) {
+    const std::vector<uint8_t> samples(400, 0);
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> file;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a second format chunk at 1 Hz",
+         riff({{"fmt ", pcmFormat(44100)}, {"fmt ", pcmFormat(1)}, {"data", samples}}), "more than one format"},
+        {"a second format chunk after the samples",
+         riff({{"fmt ", pcmFormat(44100)}, {"data", samples}, {"fmt ", pcmFormat(1)}}), "more than one format"},
+        {"two samples chunks", riff({{"fmt ", pcmFormat(44100)}, {"data", samples}, {"data", samples}}),
+         "samples chunk"},
+        {"a small file at 1 Hz", riff({{"fmt ", pcmFormat(1)}, {"data", samples}}), "1 Hz, outside"},
+        {"a rate above any output", riff({{"fmt ", pcmFormat(4000000)}, {"data", samples}}), "Hz, outside"},
+        {"twelve channels", riff({{"fmt ", pcmFormat(44100, 12)}, {"data", std::vector<uint8_t>(480)}}),
+         "12 channels"},
+        {"a list chunk claiming more than the file",
+         riff({{"fmt ", pcmFormat(44100)}, {"data", samples}, {"LIST", {'I', 'N', 'F', 'O'}, 0x7fffffff}}),
+         "past the end"},
+    };
+    for (const auto& c : cases) {
+        auto refused = std::make_shared<rt::Sound>();
+        std::string error;
+        EXPECT_FALSE(refused->loadBytes(c.file, &error)) << c.what;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+        EXPECT_EQ(refused->encoded(), nullptr) << c.what;
+    }
+    // The plain file of the same samples plays, as music as well; its bytes are kept, not
+    // copied.
+    auto plain = riff({{"fmt ", pcmFormat(44100)}, {"data", samples}});
+    const uint8_t* held = plain.data();
+    auto music = std::make_shared<rt::Sound>();
+    ASSERT_TRUE(music->loadBytes(std::move(plain)));
+    ASSERT_NE(music->encoded(), nullptr);
+    EXPECT_EQ(music->encoded()->data(), held);
+    auto channel = music->play(0, 2147483647);
+    ASSERT_NE(channel, nullptr);
+    EXPECT_TRUE(rt::AudioDevice::instance().streaming());
+    channel->stop();
 }

@@ -2,16 +2,14 @@
 
 #include <string>
 
-#include "rt/File.h"
 #include "rt/Log.h"
 
 namespace qarn::uimovies {
 
 UISound::UISound(std::string_view name) {
     const std::string path = "assets/sounds/ui/" + std::string(name) + ".wav";
-    auto bytes = rt::File::readBytes(path);
-    std::string error = bytes ? std::string() : rt::File::lastError();
-    if (!bytes || !loadBytes(*bytes, &error)) rt::Log::trace("ui sound " + path + ": " + error);
+    std::string error;
+    if (!loadFile(path, &error)) rt::Log::trace("ui sound " + error);
 }
 
 }  // namespace qarn::uimovies
