@@ -23,6 +23,7 @@ void SettingsFile::save(const rt::ObjectPtr& data) {
 }
 
 rt::Value SettingsFile::load() {
+    rt::File::discardUnfinishedWrite(url());
     auto text = FileUtils::readTextFile(url());
     if (!text || text->empty()) return nullptr;
     rt::Value parsed = rt::Json::parse(*text);

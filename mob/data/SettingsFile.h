@@ -21,7 +21,8 @@ public:
     // Writes the JSON text of `data` and traces "saveData" with it; a failed write leaves
     // the previous file.
     static void save(const rt::ObjectPtr& data);
-    // The parsed file; null when it is missing, unreadable, empty or not JSON.
+    // The parsed file; null when it is missing, unreadable, empty or not JSON. What a save
+    // cut short by the end of the process left beside the file goes first.
     static rt::Value load();
 };
 

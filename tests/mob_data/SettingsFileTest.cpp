@@ -4,10 +4,13 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "data/ConfigVO.h"
 #include "mob/data/ExtendConfig.h"
@@ -16,6 +19,7 @@
 #include "rt/File.h"
 #include "rt/Json.h"
 #include "rt/Log.h"
+#include "support/CollidingNames.h"
 
 namespace fs = std::filesystem;
 using qarn::ExtendConfig;
@@ -110,24 +114,38 @@ TEST_F(SettingsFileTest, SettingsChosenOnThePhoneComeBackFromTheFile) {
 }
 
 TEST_F(SettingsFileTest, AFileWithTensOfThousandsOfNamesStillLoads) {
-    // 60,000 distinct names, well under the file size limit: each name once looked
-    // through every name before it, and the game took seconds to start.
-    std::string text = R"({"id":"qarn3.01","config":{"AI_level":4,"extend_config":{"screenMode":0},)";
-    for (int i = 0; i < 60000; ++i) text += "\"n" + std::to_string(i) + "\":0,";
-    text += R"("fightTime":90}})";
-    ASSERT_LT(text.size(), rt::File::kMaxStorageBytes);
-    fs::create_directories(dir);
-    std::ofstream(file(), std::ios::binary) << text;
-    rt::Value back = SettingsFile::load();
-    ASSERT_TRUE(back.isObject());
-    auto stored = back.toObject()->get("config").toObject();
-    EXPECT_EQ(stored->fields().size(), 60003u);
-    auto extend = rt::make<ExtendConfig>();
-    auto loaded = engineSettings(extend);
-    loaded->readSaveObj(rt::Value(stored));
-    EXPECT_EQ(loaded->AI_level, 4);
-    EXPECT_EQ(loaded->fightTime, 90);
-    EXPECT_EQ(extend->screenMode, ExtendConfig::SCREEN_MODE_FILL);
+    // Well under the file size limit: 60,000 distinct names (each once looked through every
+    // name before it), as many chosen to share one value of the standard string hash, and
+    // 64,000 members that are objects themselves (a pad layout of many entries); each once
+    // took the game seconds to start.
+    std::vector<std::string> plain, colliding;
+    for (int i = 0; i < 60000; ++i) plain.push_back("n" + std::to_string(i));
+    for (auto& n : testsupport::collidingNames(60000)) colliding.push_back(nlohmann::json(n).dump());
+    struct Case {
+        const char* what;
+        std::function<std::string(int)> member;
+        int count;
+    } cases[] = {{"distinct names", [&](int i) { return "\"" + plain[size_t(i)] + "\":0"; }, 60000},
+                 {"names sharing one hash", [&](int i) { return colliding[size_t(i)] + ":0"; }, 60000},
+                 {"object members", [](int i) { return "\"p" + std::to_string(i) + "\":{}"; }, 64000}};
+    for (const auto& c : cases) {
+        std::string text = R"({"id":"qarn3.01","config":{"AI_level":4,"extend_config":{"screenMode":0},)";
+        for (int i = 0; i < c.count; ++i) text += c.member(i) + ",";
+        text += R"("fightTime":90}})";
+        ASSERT_LT(text.size(), rt::File::kMaxStorageBytes);
+        fs::create_directories(dir);
+        std::ofstream(file(), std::ios::binary) << text;
+        rt::Value back = SettingsFile::load();
+        ASSERT_TRUE(back.isObject()) << c.what;
+        auto stored = back.toObject()->get("config").toObject();
+        EXPECT_EQ(stored->fields().size(), size_t(c.count) + 3) << c.what;
+        auto extend = rt::make<ExtendConfig>();
+        auto loaded = engineSettings(extend);
+        loaded->readSaveObj(rt::Value(stored));
+        EXPECT_EQ(loaded->AI_level, 4) << c.what;
+        EXPECT_EQ(loaded->fightTime, 90) << c.what;
+        EXPECT_EQ(extend->screenMode, ExtendConfig::SCREEN_MODE_FILL) << c.what;
+    }
 }
 
 TEST_F(SettingsFileTest, NoUsableFileLoadsAsNull) {
@@ -170,6 +188,20 @@ TEST_F(SettingsFileTest, AWriteCutShortKeepsThePreviousFile) {
     auto again = rt::make<ExtendConfig>();
     again->readSaveObj(SettingsFile::load().toObject()->get("config").toObject()->get("extend_config").toObject());
     EXPECT_EQ(again->screenMode, ExtendConfig::SCREEN_MODE_CENTER);
+}
+
+TEST_F(SettingsFileTest, WhatASaveKilledPartWayLeftIsRemovedAtTheNextStart) {
+    fs::create_directories(dir);
+    std::ofstream(file(), std::ios::binary) << R"({"id":"kept"})";
+    std::ofstream(dir / "qarnsave.sav.tmp", std::ios::binary) << R"({"id":"cut)";
+    EXPECT_EQ(SettingsFile::load().toObject()->get("id"), rt::Value("kept"));
+    EXPECT_FALSE(fs::exists(dir / "qarnsave.sav.tmp"));
+    EXPECT_TRUE(logged("removed the unfinished write "));
+    // Also when the kill came before the first save: nothing to load, nothing left over.
+    fs::remove(file());
+    std::ofstream(dir / "qarnsave.sav.tmp", std::ios::binary) << "{";
+    EXPECT_TRUE(SettingsFile::load().isNull());
+    EXPECT_FALSE(fs::exists(dir / "qarnsave.sav.tmp"));
 }
 
 TEST_F(SettingsFileTest, FileOperationsLogTheirFailuresAndCarryOn) {
