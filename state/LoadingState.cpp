@@ -141,11 +141,14 @@ void LoadingState::goOn() {
     if (queue_.empty()) return closing();
     Item item = std::move(queue_.front());
     queue_.pop_front();
-    const int done = total_ - static_cast<int>(queue_.size());
-    const std::string count = "(" + std::to_string(done) + "/" + std::to_string(total_) + ")";
-    if (status_) status_->setText(item.text + count);
-    if (statusEn_) statusEn_->setText(item.english + " " + count);
+    if (status_) status_->setText(item.text + count());
+    if (statusEn_) statusEn_->setText(item.english + " " + count());
     item.operation();
+}
+
+std::string LoadingState::count() const {
+    const int done = total_ - static_cast<int>(queue_.size());
+    return "(" + std::to_string(done) + "/" + std::to_string(total_) + ")";
 }
 
 void LoadingState::progress(double fraction) {
@@ -153,6 +156,10 @@ void LoadingState::progress(double fraction) {
 }
 
 void LoadingState::fail(const std::string& message) {
+    // The status line tells the failure (a broken or missing movie, an unknown id) in place
+    // of what was loading, with its count: the fight will not come.
+    if (status_) status_->setText(message + count());
+    if (statusEn_) statusEn_->setText("Loading failed " + count());
     queue_.clear();
     Debugger::errorMsg(message);
 }

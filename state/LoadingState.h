@@ -3,8 +3,8 @@
 // their assists, the stage and the fight music, with a progress bar and a Chinese status
 // line, while the sides set their team order (SelectIndexUI). Once everything is loaded
 // (and three seconds have passed) and both orders are complete, it fills the fight's
-// teams in fighting order and enters the fight screen. A failed load stops the queue
-// with its message; the back key still leads to the title.
+// teams in fighting order and enters the fight screen. A failed load stops the queue and
+// its failure text takes the status line's place; the back key still leads to the title.
 //
 //   MainGame::I()->loadGame();      // builds one and switches to it
 #include <deque>
@@ -75,6 +75,8 @@ private:
     void closing();
     void finishCheck();
     void fail(const std::string& message);
+    // "(done/total)" of the status line: the item in progress and the number of items.
+    std::string count() const;
     void progress(double fraction);
     void render();
     std::function<void()> guarded(std::function<void()> fn);

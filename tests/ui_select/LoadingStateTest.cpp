@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "SelectTestSupport.h"
 #include "core/Debugger.h"
@@ -127,7 +130,8 @@ TEST_F(LoadingStateTest, AFailedLoadStopsTheQueueAndTheFightNeverStarts) {
     loadAll(screen);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors.front(), "场景ID错误");
-    EXPECT_EQ(tail(screen->statusText()), "(3/4)");
+    EXPECT_EQ(screen->statusText(), "场景ID错误(3/4)") << "the failure in place of what was loading";
+    EXPECT_EQ(screen->statusTextEn(), "Loading failed (3/4)");
     app().step(150);
     EXPECT_FALSE(screen->loaded());
     EXPECT_FALSE(screen->started());
@@ -135,6 +139,24 @@ TEST_F(LoadingStateTest, AFailedLoadStopsTheQueueAndTheFightNeverStarts) {
     ASSERT_TRUE(qarn::GameUI::showingDialog());
     qarn::GameUI::confrimUI()->yesBack();
     EXPECT_TRUE(std::dynamic_pointer_cast<qarn::MenuState>(game->stageCtrl()->currentStage()));
+}
+
+// A fighter movie the loader refuses (here one the build never made: a copy it did not
+// record) shows the loader's failure on the screen, which stays until the back key.
+TEST_F(LoadingStateTest, AFighterMovieTheLoaderRefusesShowsItsFailure) {
+    namespace fs = std::filesystem;
+    const std::string copy = "assets/test/fighter/unrecorded-" + std::to_string(::getpid()) + ".movie";
+    fs::copy_file(fs::path(QARN_APP_DIR) / FIGHTER_MOVIE, fs::path(QARN_APP_DIR) / copy,
+                  fs::copy_options::overwrite_existing);
+    loadXml(rosterXml("fighter_config", {"f0", "f1"}, copy.c_str(), false),
+            [](const pugi::xml_node& n) { qarn::FighterModel::I()->initByXML(n); });
+    auto screen = openLoading(GameMode::SINGLE_VS_CPU, picks({"f0"}, std::nullopt), picks({"f1"}, std::nullopt));
+    loadAll(screen);
+    fs::remove(fs::path(QARN_APP_DIR) / copy);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors.front(), "加载场景文件错误");
+    EXPECT_EQ(screen->statusText(), "加载场景文件错误(1/4)");
+    EXPECT_FALSE(screen->loaded());
 }
 
 TEST_F(LoadingStateTest, GotoGameWithAFighterNotLoadedForThatSideFails) {
