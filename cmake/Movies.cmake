@@ -1,10 +1,11 @@
 # qarn_movie(NAME [KIT] OUTPUT assets/fighter/name.movie SOURCES ...)
 # A content movie is a module loaded at run time. It is built beside the game, in the
 # application folder's assets tree, under the path its configuration names. With KIT it
-# is written with the content kit (movies/kit) and links it. Each build of it also writes
-# its SHA-256 digest beside it (name.movie.sha256), which the loader checks before it opens
-# the module.
+# is written with the content kit (movies/kit) and links it. Each build of it also records
+# its SHA-256 digest in the application folder's digest list (movies.sha256), which the
+# loader checks before it opens the module.
 set(QARN_MOVIE_DIGEST_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/MovieDigest.cmake)
+set(QARN_MOVIE_DIGEST_LIST ${QARN_APP_DIR}/movies.sha256)
 function(qarn_movie name)
   cmake_parse_arguments(M "KIT" "OUTPUT" "SOURCES" ${ARGN})
   add_library(${name} MODULE ${M_SOURCES})
@@ -19,7 +20,8 @@ function(qarn_movie name)
     PREFIX "" SUFFIX "" OUTPUT_NAME ${out_name}
     LIBRARY_OUTPUT_DIRECTORY ${out_dir})
   add_custom_command(TARGET ${name} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -DMOVIE=$<TARGET_FILE:${name}> -P ${QARN_MOVIE_DIGEST_SCRIPT}
+    COMMAND ${CMAKE_COMMAND} -DMOVIE=$<TARGET_FILE:${name}> -DLIST=${QARN_MOVIE_DIGEST_LIST}
+            -P ${QARN_MOVIE_DIGEST_SCRIPT}
     VERBATIM)
   set_property(GLOBAL APPEND PROPERTY QARN_MOVIES ${name})
 endfunction()

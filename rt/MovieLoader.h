@@ -11,14 +11,15 @@
 //   "complete"  content(), movie() and space() are set
 //   "ioError"   field text: the reason (missing file, a path outside the application
 //               folder, not a movie, entry missing, the movie failed to open); also error()
-// A file is a movie only when its SHA-256 digest matches the one its build wrote beside it
-// (name.movie.sha256, see qarn_movie) and its headers hold together: a damaged module is
-// refused before the system's loader reads it.
+// A file is a movie only when its SHA-256 digest matches the one its build recorded in the
+// application folder's digest list and its headers hold together, and the module loads
+// from the very bytes so checked (MovieModule): a damaged module, or one changed or
+// swapped while it loads, is refused before the system's loader reads it.
 // The handle stays valid after its content was taken; `unloadAndStop` stops the movie's
 // timelines and what its code started, then forgets the content.
 //
 // Modules are opened with dlopen(RTLD_NOW | RTLD_LOCAL), so that two movies may each carry
-// a class of the same name, and are never closed: objects, lambdas and listeners made by a
+// a class of the same name, once a process, and are never closed: objects, lambdas and listeners made by a
 // movie's code may outlive its unload (the engine may still hold a clip, a class space of
 // the movie stays usable after the unload), and their code must stay mapped.
 //

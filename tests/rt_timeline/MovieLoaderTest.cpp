@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "Fixtures.h"
 #include "rt/EmbeddedMovies.h"
@@ -33,11 +39,42 @@ struct EngineClip : rt::MovieClip {
 
 RT_REGISTER_CLASS(EngineClip);
 
-// Records a file's digest as the build does for every movie it makes.
-void recordDigest(const std::filesystem::path& movie) {
-    const std::string command = std::string(QARN_CMAKE_COMMAND) + " -DMOVIE=" + movie.string() + " -P " +
-                                QARN_SOURCE_DIR "/cmake/MovieDigest.cmake";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+// An application folder of its own, beside the build's, for movies damaged or changed on
+// purpose: its digest list is the test's to write.
+struct OwnAppFolder {
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("qarn-movies-" + std::to_string(::getpid()));
+    OwnAppFolder() {
+        std::filesystem::create_directories(dir / "assets/test");
+        rt::File::setAppFolder(dir);
+    }
+    ~OwnAppFolder() {
+        rt::File::setAppFolder(QARN_APP_DIR);
+        std::filesystem::remove_all(dir);
+    }
+    // A copy of one of the build's movies under `name`, in a file of its own: a loaded
+    // module may be mapped from the file that had the name before.
+    void copy(const char* built, const std::string& name) const {
+        std::filesystem::remove(dir / name);
+        std::filesystem::copy_file(std::filesystem::path(QARN_APP_DIR) / built, dir / name);
+    }
+    // Records the file's digest as the build does for every movie it makes.
+    void record(const std::string& name) const {
+        const std::string command = std::string(QARN_CMAKE_COMMAND) + " -DMOVIE=" + (dir / name).string() +
+                                    " -DLIST=" + (dir / "movies.sha256").string() + " -P " QARN_SOURCE_DIR
+                                    "/cmake/MovieDigest.cmake";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    }
+    void writeList(const std::string& text) const { std::ofstream(dir / "movies.sha256", std::ios::binary) << text; }
+};
+
+// The digest the build recorded for one of its movies.
+std::string builtDigest(const std::string& listed) {
+    std::ifstream list(std::filesystem::path(QARN_APP_DIR) / "movies.sha256");
+    for (std::string line; std::getline(list, line);)
+        if (line.size() > 66 && line.substr(66) == listed) return line.substr(0, 64);
+    ADD_FAILURE() << listed << " is not in the build's digest list";
+    return {};
 }
 
 struct Loaded {
@@ -139,56 +176,155 @@ TEST_F(MovieLoading, FailuresEndWithIoErrorAndTheReason) {
 TEST_F(MovieLoading, AMovieFileCutShortFailsTheLoadInsteadOfTheProcess) {
     // Also when the build recorded the digest of a file cut short (a disk that filled up
     // while the module was written): its headers then give it away.
-    const auto app = std::filesystem::path(QARN_APP_DIR);
-    const auto whole = std::filesystem::file_size(app / kSample);
+    OwnAppFolder app;
+    const auto whole = std::filesystem::file_size(std::filesystem::path(QARN_APP_DIR) / kSample);
     for (uintmax_t length : {uintmax_t{10}, uintmax_t{1024}, uintmax_t{4096}, uintmax_t{16384}, whole / 2, whole - 1}) {
         const std::string name = "assets/test/cut_" + std::to_string(length) + ".movie";
-        std::filesystem::copy_file(app / kSample, app / name, std::filesystem::copy_options::overwrite_existing);
-        std::filesystem::resize_file(app / name, length);
-        recordDigest(app / name);
+        app.copy(kSample, name);
+        std::filesystem::resize_file(app.dir / name, length);
+        app.record(name);
         auto l = load(name);
         EXPECT_EQ(l.ended, "ioError") << length;
         EXPECT_NE(l.loader->error().find("not a movie"), std::string::npos) << l.loader->error();
         EXPECT_EQ(l.loader->error().find("digest"), std::string::npos) << l.loader->error();
-        std::filesystem::remove(app / name);
-        std::filesystem::remove(app / (name + ".sha256"));
     }
+    app.copy(kSample, kSample);
+    app.record(kSample);
     EXPECT_EQ(load(kSample).ended, "complete");
 }
 
-TEST_F(MovieLoading, AMovieWithFlippedBitsOrWithoutItsDigestIsRefusedBeforeItIsOpened) {
-    const auto app = std::filesystem::path(QARN_APP_DIR);
-    const auto whole = std::filesystem::file_size(app / kSample);
+TEST_F(MovieLoading, AMovieWithFlippedBitsOrOnlyADigestOfItsOwnIsRefusedBeforeItIsOpened) {
+    OwnAppFolder app;
+    const auto whole = std::filesystem::file_size(std::filesystem::path(QARN_APP_DIR) / kSample);
     struct Case {
-        uintmax_t at;     // the byte whose low bit flips
-        bool withDigest;  // the build's digest copied beside it
+        uintmax_t at;   // the byte whose low bit flips
+        bool recorded;  // the build recorded the file before it was damaged
         const char* reason;
     };
-    const Case cases[] = {{0x18, true, "does not match"},  {0x40, true, "does not match"},
-                          {whole / 4, true, "does not match"}, {whole / 2, true, "does not match"},
-                          {whole - 8, true, "does not match"}, {whole, false, "no digest was recorded"}};
+    const Case cases[] = {{0x18, true, "does not match"},       {0x40, true, "does not match"},
+                          {whole / 4, true, "does not match"},  {whole / 2, true, "does not match"},
+                          {whole - 8, true, "does not match"},  {whole, false, "no digest was recorded"},
+                          {whole / 2, false, "no digest was recorded"}};
     for (const auto& c : cases) {
-        const std::string name = "assets/test/flip_" + std::to_string(c.at) + ".movie";
-        std::filesystem::copy_file(app / kSample, app / name, std::filesystem::copy_options::overwrite_existing);
-        if (c.withDigest)
-            std::filesystem::copy_file(app / (std::string(kSample) + ".sha256"), app / (name + ".sha256"),
-                                       std::filesystem::copy_options::overwrite_existing);
+        const std::string name = "assets/test/flip_" + std::to_string(c.at) + (c.recorded ? "" : "_own") + ".movie";
+        app.copy(kSample, name);
+        if (c.recorded) app.record(name);
         if (c.at < whole) {
-            std::fstream file(app / name, std::ios::in | std::ios::out | std::ios::binary);
+            std::fstream file(app.dir / name, std::ios::in | std::ios::out | std::ios::binary);
             file.seekg(static_cast<std::streamoff>(c.at));
             char byte = 0;
             file.get(byte);
             file.seekp(static_cast<std::streamoff>(c.at));
             file.put(static_cast<char>(byte ^ 1));
         }
+        // A digest of the damaged bytes beside the file is not the build's record.
+        if (!c.recorded) {
+            const std::string command = std::string(QARN_CMAKE_COMMAND) + " -E sha256sum " + (app.dir / name).string() +
+                                        " > " + (app.dir / name).string() + ".sha256";
+            ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        }
         auto l = load(name);
         EXPECT_EQ(l.ended, "ioError") << c.at;
         EXPECT_NE(l.loader->error().find("not a movie"), std::string::npos) << l.loader->error();
         EXPECT_NE(l.loader->error().find(c.reason), std::string::npos) << l.loader->error();
-        std::filesystem::remove(app / name);
-        std::filesystem::remove(app / (name + ".sha256"));
     }
+}
+
+// The build's list is read as the build writes it: a line of any other shape is not its.
+TEST_F(MovieLoading, ADigestListNotAsTheBuildWritesItIsRefused) {
+    OwnAppFolder app;
+    app.copy(kSample, kSample);
+    std::string digest = builtDigest(kSample), upper = digest;
+    for (auto& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    const std::string line = digest + "  " + kSample;
+    const std::pair<const char*, std::string> cases[] = {
+        {"upper-case hex", upper + "  " + kSample + "\n"},
+        {"a carriage return", line + "\r\n"},
+        {"text after the path", line + " trailing\n"},
+        {"one space", digest + " " + kSample + "\n"},
+        {"no end of line", line},
+        {"listed twice", line + "\n" + line + "\n"},
+        {"a short digest", digest.substr(1) + "  " + kSample + "\n"},
+    };
+    for (const auto& [what, text] : cases) {
+        app.writeList(text);
+        auto l = load(kSample);
+        EXPECT_EQ(l.ended, "ioError") << what;
+        EXPECT_NE(l.loader->error().find("not a movie"), std::string::npos) << what << ": " << l.loader->error();
+    }
+    app.writeList(line + "\n");
     EXPECT_EQ(load(kSample).ended, "complete");
+}
+
+// Another movie renamed into the path, or bytes written over it, at any moment of a load:
+// the load completes with the movie the list names or is refused, and never opens the
+// other one or bytes half-written.
+TEST_F(MovieLoading, AMovieSwappedOrRewrittenWhileItLoadsIsRefusedOrLoadsWhole) {
+    OwnAppFolder app;
+    const std::string digest = builtDigest(kSample);
+    constexpr const char* kOther = "assets/test/assist/test_assist.movie";
+    std::vector<char> sample, other;
+    for (auto [path, into] : {std::pair{kSample, &sample}, std::pair{kOther, &other}}) {
+        std::ifstream in(std::filesystem::path(QARN_APP_DIR) / path, std::ios::binary);
+        into->assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const int loads = 20;
+    std::string list;
+    for (int i = 0; i < loads; ++i) list += digest + "  assets/test/m" + std::to_string(i) + ".movie\n";
+    app.writeList(list);
+    int completed = 0, refused = 0;
+    for (const bool inPlace : {false, true}) {
+        for (int i = 0; i < loads; ++i) {
+            // Fresh files each time, so that no earlier load of the same file answers.
+            const std::string name = "assets/test/m" + std::to_string(i) + ".movie";
+            const auto target = app.dir / name, spare = app.dir / ("assets/test/spare" + std::to_string(i));
+            app.copy(kSample, name);
+            app.copy(kOther, "assets/test/spare" + std::to_string(i));
+            std::atomic<bool> stop = false;
+            std::thread changer([&] {
+                for (bool flip = false; !stop; flip = !flip) {
+                    if (!inPlace) {
+                        ::renameat2(AT_FDCWD, target.c_str(), AT_FDCWD, spare.c_str(), RENAME_EXCHANGE);
+                        continue;
+                    }
+                    const auto& bytes = flip ? other : sample;
+                    std::ofstream(target, std::ios::binary | std::ios::trunc)
+                        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+                }
+            });
+            auto l = load(name);
+            stop = true;
+            changer.join();
+            // Bytes written over the file after its load are under the loaded module's
+            // code, as under any library's: put back before the module runs again.
+            if (inPlace && l.ended == "complete")
+                std::ofstream(target, std::ios::binary | std::ios::trunc)
+                    .write(sample.data(), static_cast<std::streamsize>(sample.size()));
+            if (l.ended == "complete") {
+                ++completed;
+                EXPECT_EQ(rt::getQualifiedClassName(*l.loader->content()), "test.sample::SampleRoot") << i;
+            } else {
+                ++refused;
+                EXPECT_EQ(l.ended, "ioError") << i;
+                EXPECT_NE(l.loader->error().find("not a movie"), std::string::npos) << l.loader->error();
+            }
+        }
+    }
+    EXPECT_EQ(completed + refused, 2 * loads);
+}
+
+// A file that someone holds open for writing cannot be kept from changing while it loads:
+// the bytes hashed are copied aside as they are read, and the copy is what loads.
+TEST_F(MovieLoading, AMovieOpenForWritingLoadsFromACopyOfTheBytesChecked) {
+    OwnAppFolder app;
+    const std::string name = "assets/test/held.movie";
+    app.copy("assets/test/assist/test_assist.movie", name);
+    app.record(name);
+    std::ofstream writer(app.dir / name, std::ios::binary | std::ios::app);
+    ASSERT_TRUE(writer.is_open());
+    auto l = load(name);
+    ASSERT_EQ(l.ended, "complete") << l.loader->error();
+    EXPECT_EQ(rt::getQualifiedClassName(*l.loader->content()), "test.assist::TestAssistRoot");
 }
 
 TEST_F(MovieLoading, ListenersAndScriptsRunWithTheirMovieCurrent) {
