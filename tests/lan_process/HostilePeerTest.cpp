@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "GameProcess.h"
+#include "support/CollidingNames.h"
 
 using namespace lanprocess;
 namespace fs = std::filesystem;
@@ -55,6 +56,33 @@ Bytes stringBomb() {
     u29(b, 400 << 1 | 1);
     b.insert(b.end(), 400, 'x');
     for (uint32_t i = 1; i < count; ++i) b.insert(b.end(), {0x06, 0x00});
+    return b;
+}
+
+void text(Bytes& b, const std::string& s) {
+    u29(b, static_cast<uint32_t>(s.size()) << 1 | 1);
+    b.insert(b.end(), s.begin(), s.end());
+}
+
+// An object whose dynamic members' names all share one value of the standard string hash,
+// filling a packet.
+Bytes collidingMembers() {
+    Bytes b{0x0A, 0x0B, 0x01};
+    for (const auto& name : testsupport::collidingNames(1600)) {
+        text(b, name);
+        b.insert(b.end(), {0x04, 0x01});
+    }
+    b.push_back(0x01);
+    return b;
+}
+
+// A message text of JSON whose thousands of members are objects themselves.
+Bytes jsonObjectMembers() {
+    std::string json = "{";
+    for (int i = 0; json.size() < 32000; ++i) json += (i ? ",\"" : "\"") + std::to_string(i) + "\":{}";
+    json += "}";
+    Bytes b{0x06};
+    text(b, json);
     return b;
 }
 
@@ -138,6 +166,10 @@ TEST(HostilePeer, TheHostKeepsItsFramesAndItsMemoryAndItsRoomStillAdmitsTheGuest
     sendAll(over, Bytes(32767, 0x09));
     sendAll(open(), packet(arrayBomb(60)));
     sendAll(open(), packet(stringBomb()));
+    // Bodies that once made decoding quadratic, over and over.
+    const Bytes colliding = packet(collidingMembers()), members = packet(jsonObjectMembers());
+    int slow = open();
+    for (int i = 0; i < 20; ++i) sendAll(slow, i % 2 ? colliding : members);
     for (int i = 0; i < 6; ++i) open();  // idle: never a JOIN
     // A drip: a packet of 100 bytes announced, one byte every 100 ms.
     int drip = open();
