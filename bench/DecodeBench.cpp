@@ -1,8 +1,12 @@
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "HostilePackets.h"
 
 #include "rt/Amf3.h"
 #include "rt/ByteArray.h"
@@ -37,5 +41,44 @@ void BM_JsonObjectOfDistinctNames(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_JsonObjectOfDistinctNames)->RangeMultiplier(4)->Range(1000, 256000)->Complexity();
+
+}  // namespace
+
+namespace {
+
+// The heap in use now (glibc's count of allocated bytes, mapped blocks included).
+size_t heapInUse() {
+    auto m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
+// The largest packet of each hostile kind (bench/HostilePackets.h): 64 KB of AMF3 (a
+// datagram), 32 KB of JSON text (the most a match packet's body carries). The time to
+// decode one and what the decoded value holds (KB) must stay within 10 ms and 4 MB
+// whatever its names and nesting.
+void BM_DecodeHostilePacket(benchmark::State& state) {
+    const auto kind = static_cast<hostile::Body>(state.range(0));
+    const auto bytes = hostile::body(kind, hostile::isJson(kind) ? 32767 : 65507);
+    const std::string text(bytes.begin(), bytes.end());
+    rt::ByteArray packet(bytes);
+    size_t held = 0;
+    for (auto _ : state) {
+        const size_t before = heapInUse();
+        rt::Value v;
+        if (hostile::isJson(kind)) {
+            v = rt::Json::parse(text);
+        } else {
+            packet.setPosition(0);
+            v = rt::Amf3::read(packet);
+        }
+        held = std::max(held, heapInUse() - std::min(before, heapInUse()));
+        if (v.isUndefined()) return state.SkipWithError("the packet did not decode");
+        benchmark::DoNotOptimize(v);
+    }
+    state.SetLabel(hostile::nameOf(kind));
+    state.counters["packet_KB"] = static_cast<double>(bytes.size()) / 1024;
+    state.counters["held_KB"] = static_cast<double>(held) / 1024;
+}
+BENCHMARK(BM_DecodeHostilePacket)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
 
 }  // namespace
