@@ -51,9 +51,12 @@ std::string keyName(unsigned code) {
     return name;
 }
 
-// Where the caption stands over the list's top card.
-constexpr double HINT_Y = -34;
-constexpr double HINT_CN_Y = -58;
+// The caption stands under the assist card, clear of the loading bar above the lists, in
+// the width of a card.
+constexpr double HINT_CN_GAP = 70;
+constexpr double HINT_EN_GAP = 96;
+constexpr double HINT_WIDTH = 300;
+constexpr double HINT_EN_SCALE = 0.6;
 
 }  // namespace
 
@@ -134,19 +137,21 @@ void SelectIndexUIGroup::showHint() {
     if (auto font = AssetManager::I()->getFont("font1")) {
         hint_ = rt::make<lumo::BitmapFontText>(font);
         hint_->setText(en);
+        const double scale = std::min(HINT_EN_SCALE, HINT_WIDTH / std::max(1.0, hint_->width()));
+        hint_->scaleX = hint_->scaleY = scale;
         hint_->x = fighterOffset.x;
-        hint_->y = HINT_Y;
+        hint_->y = fzy + HINT_EN_GAP;
         addChild(hint_);
     }
     if (GameUI::SHOW_CN_TEXT) {
         hintCn_ = rt::make<rt::TextField>();
         hintCn_->mouseEnabled = false;
-        hintCn_->setWidth(300);
+        hintCn_->setWidth(HINT_WIDTH);
         hintCn_->setHeight(24);
         UIUtils::formatText(*hintCn_, rt::TextFormat{.size = 16, .color = 0xFFFFFF});
         hintCn_->setText(cn);
         hintCn_->x = fighterOffset.x;
-        hintCn_->y = HINT_CN_Y;
+        hintCn_->y = fzy + HINT_CN_GAP;
         addChild(hintCn_);
     }
 }

@@ -3,7 +3,7 @@
 // picked fighter (the assist's card, marked, below them), which the player numbers with an
 // arrow in fighting order. Two confirms number two cards; the third takes the last number
 // by itself and the list completes. A complete list cannot be changed. While the list reads
-// keys, a caption over it names the player and the keys that order it.
+// keys, a caption under it names the player and the keys that order it.
 //
 //   auto list = rt::make<SelectIndexUIGroup>();
 //   list->build("selected_item_p1_mc", GameData::I()->p1Select, true);
@@ -60,7 +60,7 @@ public:
     const SelectedFighterUIPtr& assistCard() const { return assist_; }
     const rt::DisplayObjectPtr& arrow() const { return arrow_; }
     const SelectedFighterUIPtr& currentCard() const { return current_; }
-    // The caption over the list while it reads keys (English, and Chinese when shown), or none.
+    // The caption under the list while it reads keys (English, and Chinese when shown), or none.
     const lumo::BitmapFontTextPtr& hint() const { return hint_; }
     const rt::TextFieldPtr& hintCn() const { return hintCn_; }
 
