@@ -15,6 +15,11 @@ namespace {
 
 // The share of the screen two focus displays may span.
 constexpr double kFitShare = 0.8;
+// The room a followed display's body takes around its point (its feet): half its width to
+// each side, and its height above.
+constexpr double kBodyHalfWidth = 50;
+constexpr double kBodyHeight = 160;
+constexpr double kFootRoom = 10;
 
 // The zoom at which a distance fills the share of the screen; a distance of 0 asks for no
 // limit on that axis.
@@ -64,6 +69,8 @@ void GameCamera::focus(std::vector<rt::DisplayObjectPtr> list, bool notween) {
     // A missing display cannot be followed: it is left out rather than failing every render.
     std::erase(list, nullptr);
     focusList_ = std::move(list);
+    // A new focus is eased onto, not snapped to.
+    heldAcross_ = heldUpright_ = false;
     if (focusList_.size() >= 2)
         focusPoint_ = rt::Point{};
     else
@@ -108,7 +115,9 @@ void GameCamera::render() {
         double zx = zoom_, zy = zoom_;
         if (focusX) {
             focusPoint_->x = (a.x + b.x) / 2;
-            zx = fitZoom(screenSize_.x, std::abs(a.x - b.x));
+            const double dx = std::abs(a.x - b.x);
+            // Close together the share's margin is less than a body: the bodies get their room.
+            zx = std::min(fitZoom(screenSize_.x, dx), screenSize_.x / (dx + 2 * kBodyHalfWidth));
         }
         if (focusY) {
             focusPoint_->y = (a.y + b.y) / 2;
@@ -138,10 +147,48 @@ void GameCamera::render() {
         currentView_.height = std::trunc(screenSize_.y / currentZoom_ + 1);
     }
 
+    keepInView();
+
     if (!display_) return;
     display_->scrollRect = currentView_;
     display_->scaleX = currentZoom_;
     display_->scaleY = currentZoom_;
+}
+
+void GameCamera::keepInView() {
+    if (focusList_.empty()) return;
+    double left = focusList_.front()->x, right = left, top = focusList_.front()->y, bottom = top;
+    for (const auto& d : focusList_) {
+        left = std::min(left, d->x);
+        right = std::max(right, d->x);
+        top = std::min(top, d->y);
+        bottom = std::max(bottom, d->y);
+    }
+    left -= kBodyHalfWidth;
+    right += kBodyHalfWidth;
+    top -= kBodyHeight;
+    bottom += kFootRoom;
+    rt::Rectangle& v = currentView_;
+    const bool targetHolds = left >= view_.x && right <= view_.x + view_.width;
+    if (focusX && heldAcross_ && targetHolds && right - left > v.width && zoom_ > 0) {
+        // Parting faster than the zoom eases out: it zooms out at once, as far as they need.
+        currentZoom_ = std::max(zoom_, screenSize_.x / (right - left));
+        v.width = std::trunc(screenSize_.x / currentZoom_ + 1);
+        v.height = std::trunc(screenSize_.y / currentZoom_ + 1);
+    }
+    if (focusX && heldAcross_ && targetHolds && right - left <= v.width) {
+        if (left < v.x) v.x = left;
+        if (right > v.x + v.width) v.x = right - v.width;
+        v.x = fixed(v.x, stageBounds_.x * currentZoom_, stageBounds_.width - v.width);
+    }
+    if (focusY && heldUpright_) {
+        // Upright both, or else the lowest: a fighter thrown high leaves the one on the floor in view.
+        if (bottom - top <= v.height && top < v.y && top >= view_.y) v.y = top;
+        if (bottom > v.y + v.height) v.y = bottom - v.height;
+        v.y = fixed(v.y, stageBounds_.y * currentZoom_, stageBounds_.height - v.height);
+    }
+    heldAcross_ = left >= v.x && right <= v.x + v.width;
+    heldUpright_ = bottom <= v.y + v.height && (top >= v.y || bottom - top > v.height);
 }
 
 }  // namespace qarn

@@ -2,7 +2,11 @@
 // The fight camera: it moves and scales one display (the fight screen's game layer) so
 // that a window of the world follows one display, or the midpoint of two with a zoom that
 // keeps both in view. The window is kept inside the stage bounds when built with border
-// fixing, and every change of position and zoom is eased by `tweenSpd`.
+// fixing, and every change of position and zoom is eased by `tweenSpd`. The window shown
+// never loses a followed display to its easing: once the window shown holds the followed
+// displays' bodies, it keeps holding them while the target window does, and when two cannot
+// both be held upright, it keeps the lower one (on or nearer the floor). The fit of two
+// displays leaves room for their bodies at the sides.
 //
 //   auto camera = rt::make<GameCamera>(gameLayer, rt::Point{800, 600}, rt::Point{1600, 600}, true);
 //   camera->autoZoom = true;
@@ -62,6 +66,10 @@ private:
     // Within the border limits of the axis; the maximum wins when they cross.
     double fixed(double v, double min, double max) const;
     double eased(double current, double target) const;
+    // Moves the window shown, within the borders for its own size, so that it goes on holding the followed
+    // displays' bodies where the target window does (or the lowest, when they do not fit
+    // upright); then notes whether it holds them.
+    void keepInView();
 
     rt::DisplayObjectPtr display_;
     rt::Point screenSize_;
@@ -76,6 +84,9 @@ private:
     std::vector<rt::DisplayObjectPtr> focusList_;
     // Made for two or more focus displays.
     std::optional<rt::Point> focusPoint_;
+    // The window shown held the followed bodies across, and upright, at the last render.
+    bool heldAcross_ = false;
+    bool heldUpright_ = false;
     double minX_ = 0;
     double minY_ = 0;
     double maxX_ = 0;

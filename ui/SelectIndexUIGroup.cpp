@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/GameConfig.h"
+#include "ctrl/AssetManager.h"
 #include "ctrl/SoundCtrl.h"
 #include "data/AssisterModel.h"
 #include "data/FighterModel.h"
+#include "data/GameData.h"
+#include "data/KeyConfigVO.h"
 #include "events/GameEvent.h"
 #include "input/GameInputer.h"
+#include "lumo/input/LumoKeyCode.h"
 #include "rt/Array.h"
 #include "rt/Function.h"
 #include "rt/MouseEvent.h"
@@ -15,6 +20,7 @@
 #include "rt/TouchEvent.h"
 #include "rt/Tween.h"
 #include "ui/GameUI.h"
+#include "ui/UIUtils.h"
 #include "utils/ResUtils.h"
 
 namespace qarn {
@@ -38,6 +44,19 @@ rt::MovieClipPtr cardClip(const std::string& itemClass) {
         std::dynamic_pointer_cast<rt::MovieClip>(ResUtils::I()->createDisplayObject(ResUtils::select, itemClass));
     return clip ? clip : rt::make<rt::MovieClip>();
 }
+
+std::string keyName(unsigned code) {
+    std::string name = lumo::LumoKeyCode::code2name(static_cast<int>(code)).value_or("?");
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name;
+}
+
+// The caption stands under the assist card, clear of the loading bar above the lists, in
+// the width of a card.
+constexpr double HINT_CN_GAP = 70;
+constexpr double HINT_EN_GAP = 96;
+constexpr double HINT_WIDTH = 300;
+constexpr double HINT_EN_SCALE = 0.6;
 
 }  // namespace
 
@@ -97,6 +116,51 @@ void SelectIndexUIGroup::setKey(const std::string& inputType) {
     if (!listening_) GameRender::add(renderFunc_, rt::Value(self<SelectIndexUIGroup>()));
     listening_ = true;
     GameInputer::focus();
+    showHint();
+}
+
+void SelectIndexUIGroup::showHint() {
+    hideHint();
+    std::string en, cn;
+    if (GameConfig::TOUCH_MODE) {
+        en = "TAP THE FIGHTERS IN FIGHTING ORDER";
+        cn = "按出场顺序点击角色";
+    } else {
+        const auto& config = *GameData::I()->config;
+        const auto& keys = inputType_ == "P2" ? config.key_p2 : config.key_p1;
+        if (!keys) return;
+        const std::string choose = keyName(keys->up) + "/" + keyName(keys->down);
+        const std::string confirm = keyName(keys->selects.empty() ? keys->attack : keys->selects.front());
+        en = inputType_ + " " + choose + " CHOOSE  " + confirm + " SETS THE ORDER";
+        cn = inputType_ + "：" + choose + " 选择，" + confirm + " 排定出场顺序";
+    }
+    if (auto font = AssetManager::I()->getFont("font1")) {
+        hint_ = rt::make<lumo::BitmapFontText>(font);
+        hint_->setText(en);
+        const double scale = std::min(HINT_EN_SCALE, HINT_WIDTH / std::max(1.0, hint_->width()));
+        hint_->scaleX = hint_->scaleY = scale;
+        hint_->x = fighterOffset.x;
+        hint_->y = fzy + HINT_EN_GAP;
+        addChild(hint_);
+    }
+    if (GameUI::SHOW_CN_TEXT) {
+        hintCn_ = rt::make<rt::TextField>();
+        hintCn_->mouseEnabled = false;
+        hintCn_->setWidth(HINT_WIDTH);
+        hintCn_->setHeight(24);
+        UIUtils::formatText(*hintCn_, rt::TextFormat{.size = 16, .color = 0xFFFFFF});
+        hintCn_->setText(cn);
+        hintCn_->x = fighterOffset.x;
+        hintCn_->y = fzy + HINT_CN_GAP;
+        addChild(hintCn_);
+    }
+}
+
+void SelectIndexUIGroup::hideHint() {
+    for (rt::DisplayObjectPtr caption : {rt::DisplayObjectPtr(hint_), rt::DisplayObjectPtr(hintCn_)})
+        if (caption && caption->parent()) caption->parent()->removeChild(caption);
+    hint_.reset();
+    hintCn_.reset();
 }
 
 int SelectIndexUIGroup::indexOf(const SelectedFighterUI* card) const {
@@ -181,6 +245,7 @@ void SelectIndexUIGroup::stopChoosing() {
         arrow_.reset();
     }
     current_.reset();
+    hideHint();
     if (listening_) GameRender::remove(renderFunc_, rt::Value(self<SelectIndexUIGroup>()));
     listening_ = false;
 }

@@ -2,7 +2,8 @@
 // One side's team order list on the fight loading screen: a column of face cards, one per
 // picked fighter (the assist's card, marked, below them), which the player numbers with an
 // arrow in fighting order. Two confirms number two cards; the third takes the last number
-// by itself and the list completes. A complete list cannot be changed.
+// by itself and the list completes. A complete list cannot be changed. While the list reads
+// keys, a caption under it names the player and the keys that order it.
 //
 //   auto list = rt::make<SelectIndexUIGroup>();
 //   list->build("selected_item_p1_mc", GameData::I()->p1Select, true);
@@ -16,9 +17,11 @@
 
 #include "ctrl/GameRender.h"
 #include "data/SelectVO.h"
+#include "lumo/display/BitmapFontText.h"
 #include "rt/Listener.h"
 #include "rt/Point.h"
 #include "rt/Sprite.h"
+#include "rt/TextField.h"
 #include "ui/SelectedFighterUI.h"
 
 namespace qarn {
@@ -57,6 +60,9 @@ public:
     const SelectedFighterUIPtr& assistCard() const { return assist_; }
     const rt::DisplayObjectPtr& arrow() const { return arrow_; }
     const SelectedFighterUIPtr& currentCard() const { return current_; }
+    // The caption under the list while it reads keys (English, and Chinese when shown), or none.
+    const lumo::BitmapFontTextPtr& hint() const { return hint_; }
+    const rt::TextFieldPtr& hintCn() const { return hintCn_; }
 
 private:
     void render();
@@ -64,6 +70,8 @@ private:
     void complete();
     void restack();
     void stopChoosing();
+    void showHint();
+    void hideHint();
     int indexOf(const SelectedFighterUI* card) const;
     void onCard(const std::string& type, const SelectedFighterUIPtr& card);
 
@@ -71,6 +79,8 @@ private:
     SelectedFighterUIPtr assist_;
     SelectedFighterUIPtr current_;
     rt::DisplayObjectPtr arrow_;
+    lumo::BitmapFontTextPtr hint_;
+    rt::TextFieldPtr hintCn_;
     rt::Point arrowOffset_{0, 0};
     double cardScale_ = 1;
     std::string inputType_;

@@ -276,6 +276,14 @@ void LANClientCtrl::cancelRetries() {
 }
 
 void LANClientCtrl::fightStart() {
+    // The host starts its fight as soon as it has one, and its word mostly finds the guest
+    // still loading or covering its screen: the start waits for the guest's fight screen.
+    // That is no failure: counted as one, a guest a few seconds slower to load would have
+    // its match ended.
+    if (!LockFrameLogic::fightScreenCurrent() || !GameCtrl::I()->gameState) {
+        retry(startRetry_, [this] { fightStart(); });
+        return;
+    }
     try {
         lockStep(false, true);
         GameCtrl::I()->doStartGame();

@@ -14,6 +14,20 @@
 
 namespace qarn {
 
+namespace {
+
+// A snapshot as the out-of-step line shows it: the clock and each fighter's HP, gauge and place.
+std::string describe(const LockFrameMsg::InputSync& m) {
+    const auto side = [](const LockFrameMsg::FighterSync& f) {
+        return std::to_string(f.hp) + " HP " + std::to_string(f.qi) + " qi at " + std::to_string(f.x) + "," +
+               std::to_string(f.y);
+    };
+    return "round " + std::to_string(m.round) + " time " + std::to_string(m.gameTime) + " P1 " + side(m.p1) +
+           " P2 " + side(m.p2);
+}
+
+}  // namespace
+
 LockFrameClientLogic::LockFrameClientLogic(Link link) : link_(std::move(link)) {}
 
 void LockFrameClientLogic::reset() {
@@ -115,7 +129,8 @@ void LockFrameClientLogic::checkSnapshot(const LockFrameMsg::InputSync& m, const
         return;
     }
     rt::Log::trace("LockFrameClientLogic : out of step at frame " + std::to_string(m.frame - 1) +
-                   ", the host's snapshot is taken at frame " + std::to_string(_clientFrame));
+                   ", the host's snapshot is taken at frame " + std::to_string(_clientFrame) + ": the host's " +
+                   describe(m) + ", this copy's " + (own ? describe(*own) : std::string("none")));
     applySnapshot(m);
 }
 
@@ -156,11 +171,14 @@ void LockFrameClientLogic::applySnapshot(const LockFrameMsg::InputSync& m) {
     auto& run = *GameCtrl::I()->gameRunData;
     try {
         run.gameTime = m.gameTime;
+        // The snapshot holds whole numbers: a value whose whole part agrees keeps its
+        // fraction, which the host's own value has too; cutting it would part the two fights.
+        const auto whole = LockFrameLogic::whole;
         for (const auto& [f, v] : {std::pair{p1, m.p1}, std::pair{p2, m.p2}}) {
-            f->hp = v.hp;
-            f->qi = v.qi;
-            f->x(v.x);
-            f->y(v.y);
+            if (whole(f->hp) != v.hp) f->hp = v.hp;
+            if (whole(f->qi) != v.qi) f->qi = v.qi;
+            if (whole(f->x()) != v.x) f->x(v.x);
+            if (whole(f->y()) != v.y) f->y(v.y);
         }
         for (const auto& f : {p1, p2})
             if (f->hp > 0 && !f->isAlive) f->relive();

@@ -69,12 +69,15 @@ rt::ByteArrayPtr LockFrameLogic::snapshot(int frame) {
     const auto& p1 = run.p1FighterGroup ? run.p1FighterGroup->currentFighter : nullptr;
     const auto& p2 = run.p2FighterGroup ? run.p2FighterGroup->currentFighter : nullptr;
     if (!p1 || !p2) return nullptr;
-    // Truncated toward zero as 32-bit integers; the writer keeps the low bits.
-    const auto whole = [](double v) { return rt::Value(v).toInt(); };
-    const auto fighter = [&whole](const FighterMain& f) {
+    const auto fighter = [](const FighterMain& f) {
         return LockFrameMsg::FighterSync{whole(f.hp), whole(f.qi), whole(f.x()), whole(f.y())};
     };
     return LockFrameMsg::writeInputSync({frame, run.round, run.gameTime, fighter(*p1), fighter(*p2)});
+}
+
+int LockFrameLogic::whole(double v) {
+    // The writer keeps the low bits.
+    return rt::Value(v).toInt();
 }
 
 void LockFrameLogic::holdNextFrame() {

@@ -42,6 +42,8 @@ public:
     // fighters' HP, super gauge and position; none off the fight screen or while the fighters
     // cannot act. The host sends it; the guest takes its own to tell whether it is in step.
     static rt::ByteArrayPtr snapshot(int frame);
+    // A value as a snapshot holds it: truncated toward zero as a 32-bit integer.
+    static int whole(double v);
     // A cached [host keys, guest keys] pair onto the two LAN devices; none keeps their keys.
     static void applyKeys(const std::pair<int, int>* keys);
 

@@ -16,6 +16,10 @@ void LockFrameServerLogic::reset() {
     _sendUpdateFrame = 0;
     _clientK = -1;
     _syncUpdateArr.reset();
+    // Each fight's and round's first block carries a snapshot: the guest's round runs on
+    // until the host's word ends it, so what it carries into the next one (the super gauge)
+    // can differ, and a super one copy allows and the other refuses would never be mended.
+    _renderSyncFrame = LANUtils::SYNC_GAP;
 }
 
 bool LockFrameServerLogic::render() {

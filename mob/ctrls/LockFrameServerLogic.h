@@ -33,7 +33,7 @@ public:
     // False: render never holds.
     bool enabled = true;
 
-    // Waiting again: no block sent, no guest report; the snapshot counters run on.
+    // Waiting again: no block sent, no guest report, and a snapshot due with the first block.
     void reset();
     void dispose() {}
     // True lets the next run of the per-frame dispatcher run the fight frame.

@@ -8,6 +8,7 @@
 #include "QuakeBoneClip.h"
 #include "QuietAttackClip.h"
 #include "ReverseMoverClip.h"
+#include "ctrl/game_ctrls/GameCtrl.h"
 #include "fighter/FighterMain.h"
 #include "interfaces/BaseGameSprite.h"
 #include "rt/MovieClip.h"
@@ -55,11 +56,10 @@ DodgeClip::DodgeClip() : CharacterClip(1188, L::figure()) {
 
     // Movement (Part: the dodge, bones and movement).
     move("站立", 1, M::stand())
-        .at(1, either(hovering_.is(1), machine.gotoAndStop("御空"),
-                      when(opening_.is(1), opening_.set(2), machine.gotoAndPlay("开局杀"))),
-            hurtWatch_.start(), fighter.setTargetVelocity(0, 0), fighter.hp(1), arm());
+        .at(1, either(hovering_.is(1), machine.gotoAndStop("御空"), opening()), hurtWatch_.start(),
+            openingWatch_.start(), fighter.setTargetVelocity(0, 0), fighter.hp(1), arm());
     move("御空", 10, M::hover()).held()
-        .at(10, when(opening_.is(1), opening_.set(2), machine.gotoAndPlay("开局杀")), arm());
+        .at(10, opening(), arm());
     move("走", 18, M::walk())
         .at(18, either(hovering_.is(1), machine.gotoAndPlay("飞"), fighter.speed(5)))
         .at(20, arm())
@@ -227,13 +227,22 @@ Step DodgeClip::fling(double vx, double vy, double hpLoss, bool drainEnergy) con
     return kit::seq(machine.addAttacker(sigil, {.x = kit::following(30), .y = kit::following(-30), .gravity = false}),
                     fighter.setTargetVelocity(vx, vy), [this, hpLoss, drainEnergy] {
                         auto target = fighter.targetSprite.resolve();
-                        // Written past the hit rules, but not while the fight keeps HP loss off (before
-                        // "FIGHT!", where the opening attack lands during the other side's intro).
+                        // Written past the hit rules, but not while the fight keeps HP loss off
+                        // (before "FIGHT!" and after a round's end).
                         if (auto sprite = std::dynamic_pointer_cast<qarn::BaseGameSprite>(target); sprite && sprite->isAllowLoseHP)
                             sprite->hp -= hpLoss;
                         if (auto opponent = std::dynamic_pointer_cast<qarn::FighterMain>(target))
                             opponent->energy = drainEnergy ? 0 : opponent->energy - 50;
                     });
+}
+
+Step DodgeClip::opening() const {
+    return when([this] { return opening_ == 1 && qarn::GameCtrl::I()->actionEnable; }, opening_.set(2),
+                machine.gotoAndPlay("开局杀"));
+}
+
+void DodgeClip::openingWhenStanding() {
+    if (currentFrame() == 1 || currentFrame() == 10) opening()();
 }
 
 Step DodgeClip::landFling() const { return kit::seq(fighter.setTargetVelocity(0, 0), effect.startShake(0, 10)); }

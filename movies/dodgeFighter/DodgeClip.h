@@ -6,7 +6,10 @@
 // (bones, bursts and the fling's sigil), and its frames after the attacks hold the guard,
 // jump, hurt, intro, win and lose pictures. Its one operation of its own, `hitsUp`,
 // starts the hurt watch: on every stage frame, an opponent showing "被打" is made
-// hittable again.
+// hittable again. The opening attack that an intro, a hurt or a round's end readies waits
+// for the round's "FIGHT!": fired during an intro it would strike, fling and fill gauges
+// before the round began, so a fighter standing while it is due starts it once fighters
+// may act.
 #include <string>
 
 #include "CharacterClip.h"
@@ -43,12 +46,16 @@ private:
     kit::Step fling(double vx, double vy, double hpLoss = 10, bool drainEnergy = false) const;
     // Four frames after a fling: the opponent stops and the screen shakes.
     kit::Step landFling() const;
+    // The opening attack, when it is due and the round has begun.
+    kit::Step opening() const;
+    void openingWhenStanding();
 
     // The root's state (DodgeRoot).
     kit::NumberField bones_{home, "gutou"};
     kit::NumberField hovering_{home, "feixing"};
     kit::NumberField opening_{home, "yidongzhong"};
     kit::Watch hurtWatch_{*this, fighter.hitsUpHandler()};
+    kit::Watch openingWatch_{*this, [this] { openingWhenStanding(); }};
 };
 
 }  // namespace dodgeFighter

@@ -149,3 +149,52 @@ TEST(GameCamera, NothingMovesWithoutAFocusAndAZoomOfZeroOrLessIsRefusedAtRender)
         }
     }
 }
+
+// Close together the share's margin would be less than a body: two displays 300 apart get
+// room for their bodies at the sides (800 / (300 + 100)), not the share's 2.13.
+TEST(GameCamera, TheFitOfTwoCloseDisplaysLeavesRoomForTheirBodies) {
+    FightCamera fc(1600);
+    fc.camera->focus({at(650, 520), at(950, 520)});
+    fc.camera->render();
+    EXPECT_DOUBLE_EQ(fc.camera->getZoom(), 2);
+}
+
+// The window shown does not lose a followed display to its easing: one that parts fast
+// (a rush) is kept in the window, zooming out at once as far as needed; one thrown high
+// leaves the other, on the floor, in the window. A new focus is still eased onto.
+TEST(GameCamera, TheWindowShownKeepsTheFollowedDisplaysItHolds) {
+    struct Case {
+        const char* what;
+        double ax, ay, bx, by;  // where the second display goes after the window settled
+    };
+    const Case cases[] = {
+        {"a rush parts them", 700, 520, 1050, 520},
+        {"thrown high", 800, 520, 820, -300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FightCamera fc(1600);
+        fc.camera->tweenSpd = 5;
+        auto a = at(700, 520), b = at(800, 520);
+        fc.camera->focus({a, b}, true);
+        for (int i = 0; i < 60; ++i) fc.camera->render();
+        a->x = c.ax, a->y = c.ay, b->x = c.bx, b->y = c.by;
+        fc.camera->render();
+        const rt::Rectangle& shown = fc.camera->getScreenRect(true);
+        for (const auto& d : {a, b}) {
+            if (d->y < 0) continue;  // the one thrown high may leave the picture
+            EXPECT_GE(d->x - 50, shown.x);
+            EXPECT_LE(d->x + 50, shown.x + shown.width);
+            EXPECT_GE(d->y - 160, shown.y) << "the head out of the window";
+            EXPECT_LE(d->y, shown.y + shown.height) << "the feet out of the window";
+        }
+    }
+    // A new focus elsewhere is eased onto, a fifth of the way at the first render.
+    FightCamera fc(3000);
+    fc.camera->tweenSpd = 5;
+    fc.camera->focus({at(700, 520), at(800, 520)}, true);
+    const double from = fc.camera->getScreenRect(true).x;
+    fc.camera->focus({at(2400, 520), at(2500, 520)});
+    fc.camera->render();
+    EXPECT_DOUBLE_EQ(fc.camera->getScreenRect(true).x, from + (fc.camera->getScreenRect().x - from) / 5);
+}

@@ -19,6 +19,7 @@
 #include "state/WinnerState.h"
 #include "support/ShippedCatalogue.h"
 #include "support/ShippedWalk.h"
+#include "ui/SelectIndexUI.h"
 
 namespace {
 
@@ -80,7 +81,13 @@ TEST_F(TeamArcadeFlowTest, TeamArcadeIsPlayedToItsEndOnTheShippedRoster) {
     ASSERT_TRUE(loading);
     wait(1);
     shot("1_team_order");
+    // Player 1's list says whose keys order it and which; the computer's is ordered at once.
+    const auto order = loading->orderUI();
+    ASSERT_TRUE(order && order->p1List()->hint());
+    EXPECT_EQ(order->p1List()->hint()->text(), "P1 W/S CHOOSE  J SETS THE ORDER");
+    EXPECT_FALSE(order->p2List()->hint());
     ASSERT_TRUE(selectUntil([&] { return loading->p1SelectFinish(); })) << "player 1's order never completed";
+    EXPECT_FALSE(order->p1List()->hint()) << "the caption stays on a complete list";
     auto fight = testsupport::waitForScreen<qarn::GameState>(app(), 1800);
     ASSERT_TRUE(fight) << loading->statusText();
     auto* ctrl = qarn::GameCtrl::I();

@@ -21,6 +21,7 @@
 #include "state/SelectFighterStage.h"
 #include "support/HeadlessApp.h"
 #include "support/StartedGame.h"
+#include "support/TraceCapture.h"
 #include "ui/GameUI.h"
 #include "ui/dialog/AlertUI.h"
 
@@ -119,6 +120,18 @@ TEST_F(GuestMatch, ARoundResultForAnotherRoundIsRetriedUntilTheEleventhFailureEn
     EXPECT_EQ(alert(), "DISCONNECT");
     app().step(60);
     EXPECT_FALSE(guest->active) << "no retry stays pending";
+}
+
+// The host's fight start finds the guest still on its way to the fight (here on the select
+// screen): the guest waits for its fight screen, with no failure counted or logged, however
+// long its loads take.
+TEST_F(GuestMatch, AFightStartBeforeTheGuestsFightScreenWaitsForItWithoutAFailure) {
+    testsupport::TraceCapture trace;
+    send({"SYNC", 3});
+    app().step(15 * 15);  // 7.5 s: fifteen retries
+    EXPECT_TRUE(guest->active) << "the match ended while the guest was loading";
+    EXPECT_EQ(guest->syncErrors(), 0);
+    for (const auto& line : trace.lines) EXPECT_EQ(line.find("fight start failed"), std::string::npos) << line;
 }
 
 TEST_F(GuestMatch, TheHostClosingTheConnectionEndsTheMatchWithItsAlert) {

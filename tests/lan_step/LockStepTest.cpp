@@ -194,6 +194,22 @@ TEST_F(LockStep, HostSendsASnapshotWithTheBlockAfterSyncGapSteps) {
     EXPECT_NE(host->cached(153), nullptr);
 }
 
+// From a reset (each fight's and round's beginning) the first snapshot goes with the block
+// of frame 3, so the guest takes the host's gauges before its fight can part from the host's.
+TEST_F(LockStep, HostSnapshotsARoundFromItsBeginning) {
+    auto host = hostLogic();
+    host->reset();
+    ASSERT_TRUE(host->receiveInput(M::writeInputSend({0, 0})));
+    for (int i = 0; i < 160; ++i) {
+        host->receiveInput(M::writeInputSend({host->renderFrame(), 0}));
+        ASSERT_TRUE(host->render());
+    }
+    std::vector<int> frames;
+    for (const auto& b : sent)
+        if (auto m = M::readInputSync(rt::ByteArray(b))) frames.push_back(m->frame);
+    EXPECT_EQ(frames, (std::vector<int>{3, 156})) << "then every 153 steps as before";
+}
+
 TEST_F(LockStep, GuestPingsUntilABlockComesThenStepsOnlyThroughBlocksAndReports) {
     auto guest = guestLogic();
     LockFrameLogic::I()->initClient();
@@ -348,6 +364,27 @@ TEST_F(LockStep, AGuestInStepAtASnapshotsFrameKeepsItsOwnValues) {
     EXPECT_EQ(fight.p1()->x(), 600.5) << "an in-step guest took the host's whole numbers";
     EXPECT_EQ(resets, 1);
     EXPECT_TRUE(errors.empty());
+}
+
+// Out of step in one value (the gauge a round carried over), the guest takes that value
+// and keeps the fractions of the others, whose whole parts agree with the host's.
+TEST_F(LockStep, AGuestOutOfStepInOneValueMendsThatValueAlone) {
+    auto guest = guestLogic();
+    auto& run = *GameCtrl::I()->gameRunData;
+    ASSERT_TRUE(guest->receiveUpdate(M::writeInputUpdate({0, 0, 0})));
+    ASSERT_TRUE(guest->receiveUpdate(M::writeInputUpdate({3, 0, 0})));
+    const auto p1 = fight.p1(), p2 = fight.p2();
+    p1->x(600.5);
+    p1->qi = 181.4;
+    const double x2 = p2->x();
+    ASSERT_TRUE(guest->receiveSyncUpdate(M::writeInputSync(
+        {3, run.round, run.gameTime, {static_cast<int>(p1->hp), 179, 600, static_cast<int>(p1->y())},
+         {static_cast<int>(p2->hp), static_cast<int>(p2->qi), static_cast<int>(x2), static_cast<int>(p2->y())}})));
+    for (int i = 0; i < 3; ++i) guest->render();
+    EXPECT_EQ(p1->qi, 179);
+    EXPECT_EQ(p1->x(), 600.5) << "an agreeing place lost its fraction";
+    EXPECT_EQ(p2->x(), x2);
+    EXPECT_EQ(resets, 1);
 }
 
 TEST_F(LockStep, DriverHoldsOnlyOnTheFightScreenAndDisposePutsTheMatchSettingsBack) {

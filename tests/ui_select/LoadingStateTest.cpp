@@ -277,3 +277,36 @@ TEST_F(LoadingStateTest, CardsOfAListWithoutAnArrowTakeNoTaps) {
     EXPECT_EQ(p1List->cards()[0]->getFighter()->id, "f2") << "a tap chooses and confirms: f2 is number 1";
     EXPECT_EQ(p1List->cards()[0]->getFighterIndex(), 1);
 }
+
+// Each list that waits for a player says whose keys order it and which: in team versus
+// people both at once, each with its own keys; in team versus computer P2's list with
+// player 1's keys once P1's is done. A complete list says nothing more.
+TEST_F(LoadingStateTest, AListWaitingForItsOrderNamesThePlayerAndTheKeys) {
+    // The default keys: W S J for player 1, the arrows and keypad 1 for player 2.
+    auto screen = openLoading(GameMode::TEAM_VS_PEOPLE, picks({"f0", "f1", "f2"}, std::nullopt),
+                              picks({"f3", "f4", "f5"}, std::nullopt));
+    auto p1List = screen->orderUI()->p1List();
+    auto p2List = screen->orderUI()->p2List();
+    ASSERT_TRUE(p1List->hint() && p2List->hint());
+    EXPECT_EQ(p1List->hint()->text(), "P1 W/S CHOOSE  J SETS THE ORDER");
+    EXPECT_EQ(p2List->hint()->text(), "P2 UP/DOWN CHOOSE  NUM1 SETS THE ORDER");
+    ASSERT_TRUE(p1List->hintCn());
+    EXPECT_EQ(p1List->hintCn()->text(), "P1：W/S 选择，J 排定出场顺序");
+    EXPECT_TRUE(p1List->hint()->parent() && p1List->hintCn()->parent());
+    press(*p1, {"select"});
+    press(*p1, {"select"});
+    ASSERT_TRUE(p1List->isFinish);
+    EXPECT_FALSE(p1List->hint()) << "a complete list still asks for its order";
+    EXPECT_TRUE(p2List->hint()) << "P2's list still waits";
+}
+
+TEST_F(LoadingStateTest, TheComputersListNamesPlayerOnesKeysOncePlayerOnesOwnIsDone) {
+    auto vsCpu = openLoading(GameMode::TEAM_VS_CPU, picks({"f0", "f1", "f2"}, std::nullopt),
+                             picks({"f3", "f4", "f5"}, std::nullopt));
+    auto second = vsCpu->orderUI()->p2List();
+    EXPECT_FALSE(second->hint()) << "P2's list waits for P1's first";
+    press(*p1, {"select"});
+    press(*p1, {"select"});
+    ASSERT_TRUE(second->hint());
+    EXPECT_EQ(second->hint()->text(), "P1 W/S CHOOSE  J SETS THE ORDER") << "player 1 orders the computer's team";
+}
