@@ -240,8 +240,18 @@ int SetBtnGroup::indexOf(const SetBtn* row) const {
     return -1;
 }
 
+void SetBtnGroup::enableOnRelease() {
+    keyEnable = false;
+    enableOnRelease_ = true;
+}
+
 void SetBtnGroup::render() {
     applyScroll();
+    if (enableOnRelease_ && !GameInputer::anyKey()) {
+        enableOnRelease_ = false;
+        keyEnable = true;
+        return;
+    }
     if (!keyEnable || rows_.empty()) return;
     const SetBtnPtr row = rows_[static_cast<size_t>(arrowIndex_)];
     const std::string& type = gameInputType;
@@ -257,7 +267,10 @@ void SetBtnGroup::render() {
         if (direct == 1) row->nextOption();
         else setArrowIndex(arrowIndex_ + 1);
     }
-    if (GameInputer::select(type, 1)) row->select();
+    if (GameInputer::select(type, 1))
+        row->select();
+    else if (onBack && GameInputer::back(1))
+        onBack();
 }
 
 void SetBtnGroup::onRowSelect(rt::Event& e) {

@@ -104,9 +104,9 @@ TEST_F(SettingStateTest, SetAllRebindsTheTenActionsInOrderAndTheNewKeyDrivesTheF
     for (size_t i = 0; i < 10; ++i) {
         ASSERT_TRUE(page->dialog()->isShow);
         EXPECT_EQ(page->dialog()->keyName()->text(), SetCtrlBtnUI::ACTIONS[i].name);
-        // Keys without a name (Esc, space) are not taken.
-        press(keys::ESC);
+        // Keys without a name (space, F1) are not taken; Escape ends the capture instead.
         press(keys::SPACE);
+        press(112);
         EXPECT_TRUE(page->dialog()->isShow);
         press(codes[i]);
     }
