@@ -1,6 +1,7 @@
 #include "ui/SetBtnGroup.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <utility>
 
@@ -221,7 +222,12 @@ void SetBtnGroup::scroll() {
     // In a long list the share per row is smaller than a row with its caption, so the
     // window moves on just far enough to show the whole current row.
     const rt::Rectangle row = rows_[static_cast<size_t>(arrowIndex_)]->getBounds(this);
-    top = std::min(std::max(top, row.bottom() - scrollWindow_->height), row.y);
+    const double lowest = row.bottom() - scrollWindow_->height;
+    top = std::min(std::max(top, lowest), row.y);
+    // The window steps by whole rows, so that the first row in it shows whole at the top
+    // margin the unscrolled list has, never cut across.
+    top = std::floor(top / gap) * gap;
+    if (top < lowest) top = std::ceil(lowest / gap) * gap;
     std::weak_ptr<SetBtnGroup> weak = self<SetBtnGroup>();
     rt::Tween::to(scrollProxy_, 0.2, {.y = top, .onComplete = [weak] {
                                           if (auto g = weak.lock()) g->applyScroll();
