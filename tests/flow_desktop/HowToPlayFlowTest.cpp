@@ -21,13 +21,6 @@ namespace keys = testsupport::desktopkeys;
 
 namespace {
 
-// Every text under d, depth first.
-void textsOf(const rt::DisplayObjectPtr& d, std::string& out) {
-    if (auto field = std::dynamic_pointer_cast<rt::TextField>(d)) out += field->text() + "\n";
-    if (auto c = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(d))
-        for (const auto& child : c->children()) textsOf(child, out);
-}
-
 TEST(HowToPlayFlow, TheArcadeShowsTheKeyboardsKeysBeforeTheSelectScreen) {
     ASSERT_TRUE(DesktopGame::start());
     auto& app = DesktopGame::app();
@@ -57,7 +50,7 @@ TEST(HowToPlayFlow, TheArcadeShowsTheKeyboardsKeysBeforeTheSelectScreen) {
         EXPECT_EQ(text->text(), key) << field;
     }
     std::string shown;
-    textsOf(howTo->clip(), shown);
+    testsupport::textsOf(howTo->clip(), shown);
     for (const char* tip : {"J chooses", "Esc goes back", "Hold DOWN to guard", "按住下方向可以防御"})
         EXPECT_NE(shown.find(tip), std::string::npos) << "no tip \"" << tip << "\" in\n" << shown;
 
