@@ -8,10 +8,10 @@
 #include "ctrl/SoundCtrl.h"
 #include "data/ConfigVO.h"
 #include "data/GameData.h"
+#include "input/GameInputType.h"
 #include "input/GameInputer.h"
 #include "interfaces/GameInterface.h"
 #include "lumo/input/LumoKeyCode.h"
-#include "rt/Capabilities.h"
 #include "rt/ClassSpace.h"
 #include "rt/Function.h"
 #include "rt/MouseEvent.h"
@@ -102,7 +102,7 @@ void MenuState::openMenu() {
     (holder ? holder : display_)->addChild(group_);
     group_->build();
     group_->fadIn(0.2, 0.04);
-    if (rt::Capabilities::keyboard()) showKeyHint();
+    if (GameInputer::hasKeyboard(GameInputType::MENU)) showKeyHint();
     std::weak_ptr<MenuBtnGroup> weakGroup = group_;
     enableTimeout_ = rt::setTimeout(
         [weakGroup] {
