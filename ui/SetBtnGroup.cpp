@@ -18,6 +18,7 @@
 #include "rt/MouseEvent.h"
 #include "rt/TouchEvent.h"
 #include "rt/Tween.h"
+#include "ui/GameUI.h"
 #include "ui/movies/UIArt.h"
 #include "utils/ResUtils.h"
 
@@ -275,7 +276,7 @@ void SetBtnGroup::render() {
     }
     if (GameInputer::select(type, 1))
         row->select();
-    else if (onBack && GameInputer::back(1))
+    else if (onBack && !GameUI::showingDialog() && GameInputer::back(1))  // a dialog above answers first
         onBack();
 }
 

@@ -62,7 +62,8 @@ public:
     // 1 vertical, 0 horizontal.
     int direct = 1;
     std::string gameInputType = "MENU";
-    // Run on a new press of back while the list takes keys (Escape on a keyboard).
+    // Run on a new press of back while the list takes keys (Escape on a keyboard) and no
+    // dialog shows.
     std::function<void()> onBack;
 
     // Clips the list to (0, 0, W, H) of its own space; the window's top is the scroll offset.

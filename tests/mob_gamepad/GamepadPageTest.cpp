@@ -22,6 +22,7 @@
 #include "data/GameData.h"
 #include "data/GameMode.h"
 #include "interfaces/GameInterface.h"
+#include "interfaces/SetBtnEvent.h"
 #include "mob/GameInterfaceManager.h"
 #include "mob/data/ExtendConfig.h"
 #include "mob/data/SettingsFile.h"
@@ -330,6 +331,21 @@ TEST_F(GamepadPage, WithoutAControllerOnlyNoneIsOfferedAndSetAllAlerts) {
     EXPECT_FALSE(p->learning());
     EXPECT_EQ(alertText(), "NO JOYSTICK CONNECT");
     EXPECT_EQ(qarn::GameUI::alertUI()->cnText()->text(), "未检测到可用的手柄");
+
+    // The menu's back leaves the page as CANCEL does, but not from under the alert.
+    bool cancelled = false;
+    p->addEventListener(qarn::SetBtnEvent::CANCEL_SET, [&cancelled](rt::Event&) { cancelled = true; });
+    auto back = [] {
+        qarn::InputManager::I()->screen_menu->setDown("back", true);
+        frames();
+        qarn::InputManager::I()->screen_menu->setDown("back", false);
+        frames();
+    };
+    back();
+    EXPECT_FALSE(cancelled) << "back belongs to the alert above the page";
+    qarn::GameUI::closeAlert();
+    back();
+    EXPECT_TRUE(cancelled);
 }
 
 TEST_F(GamepadPage, ControllersAreListedByNameCutWhenLongAndTheRecordsOwnShowsFirst) {
