@@ -116,6 +116,13 @@ bool GameInputer::deviceCall(const std::string& type, const std::string& key) {
     return false;
 }
 
+bool GameInputer::hasKeyboard(const std::string& type) {
+    auto it = state().devices.find(type);
+    return it != state().devices.end() && std::any_of(it->second.begin(), it->second.end(), [](const GameInputPtr& d) {
+               return d->enabled() && std::dynamic_pointer_cast<GameKeyInput>(d);
+           });
+}
+
 bool GameInputer::justPressed(const std::string& type, const std::string& key) {
     bool& seen = state().edges[{type, key}];
     if (!deviceCall(type, key)) {

@@ -41,6 +41,10 @@ public:
     // Forgets every edge and window and clears every device.
     static void clearInput();
 
+    // Whether an enabled keyboard device reads that input type: key names then mean
+    // something to the player (not on a phone's touch pad or a gamepad alone).
+    static bool hasKeyboard(const std::string& type);
+
     static bool anyKey(int justDown = 0);
     static bool back(int justDown = 0);
     static bool select(const std::string& type, int justDown = 0);

@@ -58,7 +58,7 @@ bool GameKeyInput::anyKey() {
     return std::any_of(held_.begin(), held_.end(), [this](const auto& kv) { return isDown(kv.first); });
 }
 
-bool GameKeyInput::back() { return isDown(rt::Keyboard::ESCAPE); }
+bool GameKeyInput::back() { return isDown(rt::Keyboard::ESCAPE) || isDown(rt::Keyboard::BACKSPACE); }
 
 bool GameKeyInput::select() {
     return config_ && std::any_of(config_->selects.begin(), config_->selects.end(), [this](unsigned c) { return isDown(c); });

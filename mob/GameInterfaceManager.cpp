@@ -191,10 +191,7 @@ rt::Value GameInterfaceManager::getSettingMenu() {
     return rt::Value(rows);
 }
 
-bool GameInterfaceManager::hasKeyboard() {
-    auto* runtime = rt::Runtime::current();
-    return runtime && runtime->service<rt::Capabilities>().hasKeyboard;
-}
+bool GameInterfaceManager::hasKeyboard() { return rt::Capabilities::keyboard(); }
 
 bool GameInterfaceManager::updateInputConfig() {
     auto& in = *InputManager::I();

@@ -25,6 +25,12 @@ public:
     // Whether the player touches the screen: a phone (and a headless runtime) does; the
     // desktop window only with a touch screen or with the mouse in touch mode.
     bool touchInput = true;
+
+    // Whether the current runtime's device has a keyboard (none without a runtime).
+    static bool keyboard() {
+        auto* runtime = Runtime::current();
+        return runtime && runtime->service<Capabilities>().hasKeyboard;
+    }
 };
 
 }  // namespace rt

@@ -58,6 +58,8 @@ double axisValue(int axis, int16_t raw) {
 }
 
 constexpr uint32_t kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+// Pixels of the screen's height left for the window's title bar.
+constexpr int kTitleBarRoom = 40;
 
 }  // namespace
 
@@ -71,6 +73,15 @@ WindowBackend::WindowBackend(Runtime& runtime, Options options)
     auto& stage = *runtime_.stage();
     int w = std::max(1, int(std::lround(stage.stageWidth * options_.windowScale)));
     int h = std::max(1, int(std::lround(stage.stageHeight * options_.windowScale)));
+    // A window taller or wider than the screen's usable area would lose its edges (the
+    // stage's bottom rows, where touch buttons lie) under the screen's border: it is made
+    // smaller in proportion, with room kept for a title bar.
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > kTitleBarRoom) {
+        const double fit = std::min({1.0, double(usable.w) / w, double(usable.h - kTitleBarRoom) / h});
+        w = std::max(1, int(std::lround(w * fit)));
+        h = std::max(1, int(std::lround(h * fit)));
+    }
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);

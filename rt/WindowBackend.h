@@ -39,7 +39,8 @@ class WindowBackend {
 public:
     struct Options {
         std::string title = "qarn";
-        // Window size as a multiple of the stage's logical size.
+        // Window size as a multiple of the stage's logical size, at most what fits the
+        // screen's usable area (the window is then smaller, in proportion).
         double windowScale = 1;
         // The left mouse button also acts as touch point 0.
         bool touchMode = false;

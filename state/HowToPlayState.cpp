@@ -1,6 +1,8 @@
 #include "state/HowToPlayState.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "core/MainGame.h"
 #include "ctrl/AssetManager.h"
@@ -77,7 +79,27 @@ void HowToPlayState::takeInput() {
 }
 
 void HowToPlayState::checkKeys() {
-    if (GameInputer::back(1) || GameInputer::select(GameInputType::MENU, 1)) skip();
+    if (GameInputer::back(1) || GameInputer::select(GameInputType::MENU, 1))
+        skip();
+    else if (GameInputer::right(GameInputType::MENU, 1))
+        turnPage(1);
+    else if (GameInputer::left(GameInputType::MENU, 1))
+        turnPage(-1);
+}
+
+void HowToPlayState::turnPage(int step) {
+    std::vector<int> starts;
+    for (const char* page : {"page1", "page2", "page3"})
+        for (const auto& l : display_->labels())
+            if (l.name == page) starts.push_back(l.frame);
+    if (starts.empty()) return;
+    int showing = 0;
+    for (size_t i = 0; i < starts.size(); ++i)
+        if (display_->currentFrame() >= starts[i]) showing = int(i);
+    const int next = showing + step;
+    if (next >= int(starts.size())) return skip();
+    display_->gotoAndPlay(starts[size_t(std::max(0, next))]);
+    SoundCtrl::I()->sndSelect();
 }
 
 void HowToPlayState::skip() {

@@ -1,7 +1,8 @@
 #pragma once
 // The how-to-play screen before an arcade course: the instruction movie with player 1's
-// keys filled in. After its first second back, select or the skip button jump to its
-// ending; when it ends the select screen opens.
+// keys filled in. Its three pages turn by themselves; after its first second left and
+// right turn them by hand (right on the last goes on), and back, select or the skip
+// button jump to its ending; when it ends the select screen opens.
 //
 //   MainGame::I()->goHowToPlay();
 #include <functional>
@@ -35,6 +36,8 @@ private:
     void takeInput();
     void checkKeys();
     void skip();
+    // To the page `step` pages on (or back) from the one showing.
+    void turnPage(int step);
     void stopChecking();
     rt::DisplayObjectPtr skipButton() const;
 

@@ -6,9 +6,12 @@
 #include "core/MainGame.h"
 #include "ctrl/AssetManager.h"
 #include "ctrl/SoundCtrl.h"
+#include "data/ConfigVO.h"
 #include "data/GameData.h"
+#include "input/GameInputType.h"
 #include "input/GameInputer.h"
 #include "interfaces/GameInterface.h"
+#include "lumo/input/LumoKeyCode.h"
 #include "rt/ClassSpace.h"
 #include "rt/Function.h"
 #include "rt/MouseEvent.h"
@@ -16,6 +19,7 @@
 #include "rt/TouchEvent.h"
 #include "ui/GameUI.h"
 #include "ui/movies/StgTitle.h"
+#include "ui/movies/UIArt.h"
 #include "utils/ResUtils.h"
 
 namespace qarn {
@@ -98,12 +102,31 @@ void MenuState::openMenu() {
     (holder ? holder : display_)->addChild(group_);
     group_->build();
     group_->fadIn(0.2, 0.04);
+    if (GameInputer::hasKeyboard(GameInputType::MENU)) showKeyHint();
     std::weak_ptr<MenuBtnGroup> weakGroup = group_;
     enableTimeout_ = rt::setTimeout(
         [weakGroup] {
             if (auto g = weakGroup.lock()) g->enabled = true;
         },
         MENU_ENABLE_DELAY_MS);
+}
+
+// The menu keys of the keyboard's bindings, on the floor band under the menu.
+void MenuState::showKeyHint() {
+    const KeyConfigVO& keys = *GameData::I()->config->key_menu;
+    auto name = [](unsigned code) { return lumo::LumoKeyCode::code2name(static_cast<int>(code)).value_or("?"); };
+    const std::string move = name(keys.up) + "/" + name(keys.down);
+    const std::string choose = keys.selects.empty() ? "?" : name(keys.selects.front());
+    keyHint_ = rt::make<rt::Sprite>();
+    keyHint_->mouseEnabled = keyHint_->mouseChildren = false;
+    auto en = uimovies::UIArt::heading(move + "  MOVE      " + choose + "  CHOOSE      ESC  BACK", 15, uimovies::UIArt::WHITE);
+    auto cn = uimovies::UIArt::centredCaption(move + " 移动　　" + choose + " 确定　　ESC 返回", 13, uimovies::UIArt::GOLD);
+    cn->y = 22;
+    keyHint_->addChild(en);
+    keyHint_->addChild(cn);
+    keyHint_->x = KEY_HINT_X;
+    keyHint_->y = KEY_HINT_Y;
+    display_->addChild(keyHint_);
 }
 
 void MenuState::destory(std::function<void()> back) {

@@ -1,8 +1,9 @@
 #pragma once
 // The title screen: the title clip ("stg_title") plays its intro, and half a second after
 // the screen shows, a key of the menu input, a click or (on touch builds) a tap opens the
-// main menu (MenuBtnGroup) in the clip's `btnct` container. On a first run it shows the
-// game's update note (MainGame::UPDATE_INFO) once.
+// main menu (MenuBtnGroup) in the clip's `btnct` container; with a keyboard a hint on the
+// art's floor band names the menu's keys. On a first run it shows the game's update note
+// (MainGame::UPDATE_INFO) once.
 //
 //   MainGame::I()->goMenu();          // builds one and switches to it
 #include <functional>
@@ -27,6 +28,8 @@ public:
     static constexpr double MENU_Y = 100;
     // The gap kept between the menu's cursor row and the title art's floor band.
     static constexpr double FLOOR_GAP = 10;
+    // The centre of the key hint's first line, on the art's floor band.
+    static constexpr double KEY_HINT_X = 420, KEY_HINT_Y = 548;
 
     void init();
 
@@ -39,15 +42,19 @@ public:
     const std::shared_ptr<rt::MovieClip>& titleClip() const { return display_; }
     // The menu; none until it opens.
     const MenuBtnGroupPtr& menu() const { return group_; }
+    // The menu's key hint; none without a keyboard or before the menu opens.
+    const rt::SpritePtr& keyHint() const { return keyHint_; }
 
 private:
     void ready();
     void openMenu();
     void checkKeys();
     void stopWaiting();
+    void showKeyHint();
 
     std::shared_ptr<rt::MovieClip> display_;
     MenuBtnGroupPtr group_;
+    rt::SpritePtr keyHint_;
     rt::Listener openListener_;
     GameRender::Func keyFunc_;
     bool waiting_ = false;

@@ -41,6 +41,11 @@ void SettingState::build() {
     const double areaHeight = uimovies::UIArt::FLOOR_TOP / list_->scaleY;
     list_->endY = areaHeight;
     list_->initMainSet();
+    // Nothing is lost by leaving with back: every change is kept as APPLY keeps it.
+    std::weak_ptr<SettingState> weak = self<SettingState>();
+    list_->onBack = [weak] {
+        if (auto s = weak.lock()) s->apply();
+    };
     list_->initScroll(GameConfig::GAME_SIZE.x, areaHeight);
     list_->addEventListener(SetBtnEvent::SELECT, selectListener_);
     list_->addEventListener(SetBtnEvent::OPTION_CHANGE, optionListener_);
@@ -61,11 +66,15 @@ void SettingState::onSelect(rt::Event& e) {
     } else if (label == "P2 KEY SET") {
         openKeySet(GameData::I()->config->key_p2);
     } else if (label == "APPLY") {
-        GameData::I()->saveData();
-        GameData::I()->config->applyConfig();
-        GameInputer::updateConfig();
-        MainGame::I()->goMenu();
+        apply();
     }
+}
+
+void SettingState::apply() {
+    GameData::I()->saveData();
+    GameData::I()->config->applyConfig();
+    GameInputer::updateConfig();
+    MainGame::I()->goMenu();
 }
 
 void SettingState::openKeySet(const KeyConfigPtr& keys) {

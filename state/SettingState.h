@@ -1,7 +1,7 @@
 #pragma once
 // The settings screen: the settings list over "stg_set_ui". Every option change goes into
 // the settings record at once; "APPLY" saves, applies the settings, reconfigures the input
-// devices and returns to the title. The key rows open the key set-up page as an inner
+// devices and returns to the title; back (Escape) on the list does the same. The key rows open the key set-up page as an inner
 // page, which slides in while the list slides up and away; the platform layer may open a
 // page of its own the same way (goInnerSetPage).
 //
@@ -44,6 +44,8 @@ public:
 private:
     void onSelect(rt::Event& e);
     void onOptionChange(rt::Event& e);
+    // APPLY, and back on the list: saves, applies and returns to the main menu.
+    void apply();
     void openKeySet(const KeyConfigPtr& keys);
     void backToList();
     void dropInnerPage();

@@ -35,11 +35,6 @@ std::string textOf(const rt::Object& o, std::string_view key) {
     return v.isNone() ? std::string() : v.toString();
 }
 
-bool hasKeyboard() {
-    auto* runtime = rt::Runtime::current();
-    return runtime && runtime->service<rt::Capabilities>().hasKeyboard;
-}
-
 void runIf(const std::function<void()>& f) {
     if (f) f();
 }
@@ -154,7 +149,7 @@ void MenuBtnGroup::build() {
     if (GameConfig::TOUCH_MODE) y += 50;
     homeY_ = y;
     // A player with keys needs to see where the cursor is; touch alone starts with none.
-    if ((!GameConfig::TOUCH_MODE || hasKeyboard()) && !btns_.empty()) hoverBtn(btns_.front());
+    if ((!GameConfig::TOUCH_MODE || rt::Capabilities::keyboard()) && !btns_.empty()) hoverBtn(btns_.front());
     place(false);
     if (!rendering_) {
         rendering_ = true;

@@ -1,6 +1,7 @@
 #include "ui/SetBtnGroup.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <utility>
 
@@ -17,6 +18,7 @@
 #include "rt/MouseEvent.h"
 #include "rt/TouchEvent.h"
 #include "rt/Tween.h"
+#include "ui/GameUI.h"
 #include "ui/movies/UIArt.h"
 #include "utils/ResUtils.h"
 
@@ -221,7 +223,12 @@ void SetBtnGroup::scroll() {
     // In a long list the share per row is smaller than a row with its caption, so the
     // window moves on just far enough to show the whole current row.
     const rt::Rectangle row = rows_[static_cast<size_t>(arrowIndex_)]->getBounds(this);
-    top = std::min(std::max(top, row.bottom() - scrollWindow_->height), row.y);
+    const double lowest = row.bottom() - scrollWindow_->height;
+    top = std::min(std::max(top, lowest), row.y);
+    // The window steps by whole rows, so that the first row in it shows whole at the top
+    // margin the unscrolled list has, never cut across.
+    top = std::floor(top / gap) * gap;
+    if (top < lowest) top = std::ceil(lowest / gap) * gap;
     std::weak_ptr<SetBtnGroup> weak = self<SetBtnGroup>();
     rt::Tween::to(scrollProxy_, 0.2, {.y = top, .onComplete = [weak] {
                                           if (auto g = weak.lock()) g->applyScroll();
@@ -240,8 +247,18 @@ int SetBtnGroup::indexOf(const SetBtn* row) const {
     return -1;
 }
 
+void SetBtnGroup::enableOnRelease() {
+    keyEnable = false;
+    enableOnRelease_ = true;
+}
+
 void SetBtnGroup::render() {
     applyScroll();
+    if (enableOnRelease_ && !GameInputer::anyKey()) {
+        enableOnRelease_ = false;
+        keyEnable = true;
+        return;
+    }
     if (!keyEnable || rows_.empty()) return;
     const SetBtnPtr row = rows_[static_cast<size_t>(arrowIndex_)];
     const std::string& type = gameInputType;
@@ -257,7 +274,10 @@ void SetBtnGroup::render() {
         if (direct == 1) row->nextOption();
         else setArrowIndex(arrowIndex_ + 1);
     }
-    if (GameInputer::select(type, 1)) row->select();
+    if (GameInputer::select(type, 1))
+        row->select();
+    else if (onBack && !GameUI::showingDialog() && GameInputer::back(1))  // a dialog above answers first
+        onBack();
 }
 
 void SetBtnGroup::onRowSelect(rt::Event& e) {

@@ -5,7 +5,8 @@
 // "OPTION_CHANGE" (optionKey, optionValue). The list is driven by the input facade's new
 // presses of `gameInputType` every frame, by taps on touch builds and by hover and clicks
 // otherwise; `keyEnable` false silences all of them. A vertical list of 8 rows or more
-// with a scroll window scrolls so that the current row stays in view.
+// with a scroll window scrolls whole rows so that the current row stays in view. A list
+// with `onBack` runs it on a new press of the menu's back key: a page's way out.
 //
 //   auto list = rt::make<SetBtnGroup>();
 //   list->direct = 0;
@@ -14,6 +15,7 @@
 //       if (static_cast<SetBtnEvent&>(e).selectedLabel == "YES") ...
 //   });
 //   list->destory();                       // the owner also takes it off the screen
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,6 +62,9 @@ public:
     // 1 vertical, 0 horizontal.
     int direct = 1;
     std::string gameInputType = "MENU";
+    // Run on a new press of back while the list takes keys (Escape on a keyboard) and no
+    // dialog shows.
+    std::function<void()> onBack;
 
     // Clips the list to (0, 0, W, H) of its own space; the window's top is the scroll offset.
     void initScroll(double W, double H);
@@ -71,6 +76,9 @@ public:
     // One row per record, then the cursor on `defaultSelect` (wrapped), the per-frame poll
     // (registered once per list), focus on every input device and input switched on.
     void setBtnData(const std::vector<BtnData>& data, int defaultSelect = 0);
+    // Switches keys on again once no key of the menu input is held, so that the key which
+    // ended what the list waited for (a key capture) is no new press for the list.
+    void enableOnRelease();
     // Moves the cursor; the current index does nothing, out-of-range indices wrap.
     void setArrowIndex(int id, bool sound = true);
     // Destroys the rows, drops the list's listeners on them and stops the poll.
@@ -114,6 +122,7 @@ private:
     std::shared_ptr<rt::Shape> scrollProxy_ = std::make_shared<rt::Shape>();
     GameRender::Func renderFunc_;
     bool rendering_ = false;
+    bool enableOnRelease_ = false;
     rt::Listener selectListener_;
     rt::Listener optionListener_;
     rt::Listener tapListener_;

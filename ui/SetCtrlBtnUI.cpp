@@ -4,6 +4,7 @@
 #include "interfaces/SetBtnEvent.h"
 #include "lumo/input/LumoKeyCode.h"
 #include "rt/ClassSpace.h"
+#include "rt/Keyboard.h"
 #include "rt/KeyboardEvent.h"
 #include "rt/Log.h"
 #include "rt/Runtime.h"
@@ -51,6 +52,9 @@ void SetCtrlBtnUI::init() {
     list_ = rt::make<SetBtnGroup>();
     list_->startY = 30;
     list_->initKeySet();
+    list_->onBack = [weak] {
+        if (auto page = weak.lock()) page->dispatchEvent(std::make_shared<SetBtnEvent>(SetBtnEvent::CANCEL_SET));
+    };
     list_->addEventListener(SetBtnEvent::SELECT, selectListener_);
     ui_->addChild(list_);
 
@@ -123,6 +127,7 @@ void SetCtrlBtnUI::startCapture() {
         s->setFocus(s);
     }
     capturing_ = true;
+    beforeCapture_ = copy_ ? copy_->clone() : nullptr;
     index_ = -1;
     list_->keyEnable = false;
     nextAction();
@@ -136,7 +141,8 @@ void SetCtrlBtnUI::nextAction() {
         return;
     }
     stopCapture();
-    list_->keyEnable = true;
+    // The last key may be a menu key too (O chooses): it must not choose SET ALL again.
+    list_->enableOnRelease();
 }
 
 void SetCtrlBtnUI::stopCapture() {
@@ -145,9 +151,18 @@ void SetCtrlBtnUI::stopCapture() {
     if (auto s = stage()) s->removeEventListener(rt::KeyboardEvent::KEY_DOWN, keyListener_);
 }
 
+void SetCtrlBtnUI::abortCapture() {
+    if (copy_ && beforeCapture_) copy_->readSaveObj(rt::Value(beforeCapture_->toSaveObj()));
+    refresh();
+    dialog_->hide();
+    stopCapture();
+    list_->enableOnRelease();
+}
+
 void SetCtrlBtnUI::onKeyDown(rt::Event& e) {
     if (!dialog_->isShow || index_ < 0 || index_ >= static_cast<int>(mappings_.size()) || !copy_) return;
     const unsigned code = static_cast<rt::KeyboardEvent&>(e).keyCode;
+    if (code == rt::Keyboard::ESCAPE || code == rt::Keyboard::BACKSPACE) return abortCapture();
     auto name = lumo::LumoKeyCode::code2name(static_cast<int>(code));
     if (!name) return;
     const auto& caption = mappings_[index_];

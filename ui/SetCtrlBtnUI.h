@@ -4,7 +4,8 @@
 // edits a copy of the set; APPLY writes the copy into the set (in memory) and sends
 // "APPLY_SET", CANCEL drops it and sends "CANCEL_SET". SET ALL asks for the ten keys in
 // turn through the "press a key" prompt, from key-down events on the stage; only keys
-// with a name in the key table are taken.
+// with a name in the key table are taken. Back (Escape) leaves the page as CANCEL does;
+// Escape or Backspace during SET ALL ends the capture and puts back the keys it changed.
 //
 //   auto page = rt::make<SetCtrlBtnUI>();
 //   page->setKey(GameData::I()->config->key_p1);
@@ -66,6 +67,7 @@ private:
     void startCapture();
     void nextAction();
     void stopCapture();
+    void abortCapture();
     void onKeyDown(rt::Event& e);
     static unsigned& field(KeyConfigVO& keys, const std::string& keyId);
 
@@ -76,6 +78,8 @@ private:
     std::map<std::string, KeyMappingPtr> byId_;
     KeyConfigPtr keyConfig_;
     KeyConfigPtr copy_;
+    // The copy as it was when SET ALL began.
+    KeyConfigPtr beforeCapture_;
     int index_ = -1;
     bool capturing_ = false;
     rt::Listener selectListener_;

@@ -151,9 +151,7 @@ void LANGameState::readKeys() {
 
 // The key cursor's frame shows where there is a keyboard, or once a key was used.
 void LANGameState::drawFocus(bool live) {
-    auto* runtime = rt::Runtime::current();
-    const bool keyboard = runtime && runtime->service<rt::Capabilities>().hasKeyboard;
-    const bool shown = live && (keyboard || keysUsed_) && focus_ < static_cast<int>(keyed_.size());
+    const bool shown = live && (rt::Capabilities::keyboard() || keysUsed_) && focus_ < static_cast<int>(keyed_.size());
     focusFrame_->around(display_, shown ? display_->child<rt::DisplayObject>(keyed_[size_t(focus_)].name) : nullptr);
 }
 

@@ -185,10 +185,19 @@ void ScreenPadGame::hide() {
 void ScreenPadGame::touchHandler(rt::Event& event) {
     auto* touch = event.as<rt::TouchEvent>();
     if (!touch) return;
-    if (event.type() == rt::TouchEvent::TOUCH_END)
-        touches_.erase(touch->touchPointID);
-    else if (event.type() == rt::TouchEvent::TOUCH_BEGIN || event.type() == rt::TouchEvent::TOUCH_MOVE)
-        touches_[touch->touchPointID] = {touch->stageX, touch->stageY};
+    const rt::Point at{touch->stageX, touch->stageY};
+    if (event.type() == rt::TouchEvent::TOUCH_END) {
+        auto it = touches_.find(touch->touchPointID);
+        if (it == touches_.end()) return;
+        if (it->second.sampled)
+            touches_.erase(it);
+        else
+            it->second = {at, false, true};
+    } else if (event.type() == rt::TouchEvent::TOUCH_BEGIN) {
+        touches_[touch->touchPointID] = {at};
+    } else if (event.type() == rt::TouchEvent::TOUCH_MOVE) {
+        touches_[touch->touchPointID].at = at;
+    }
 }
 
 void ScreenPadGame::onPause() { touches_.clear(); }
@@ -220,7 +229,8 @@ void ScreenPadGame::sample() {
     for (const auto& btn : btns_) {
         btn->touchUP();
         bool touched = false;
-        for (const auto& [id, point] : touches_) {
+        for (const auto& [id, touch] : touches_) {
+            const rt::Point& point = touch.at;
             if (!btn->checkArea(point.x, point.y)) continue;
             touched = true;
             btn->touchDown(point.x, point.y);
@@ -239,6 +249,9 @@ void ScreenPadGame::sample() {
             setKey(btn->keyId.toString(), touched);
         }
     }
+    // A tap that ended before this update has now pressed for one frame.
+    std::erase_if(touches_, [](const auto& t) { return t.second.ended; });
+    for (auto& [id, touch] : touches_) touch.sampled = true;
     if (!menuInputer_) return;
     auto held = [this](const char* key) {
         auto btn = find(key);

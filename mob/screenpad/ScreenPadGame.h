@@ -57,7 +57,9 @@ public:
 
     // The per-frame update: auto-hide, then the touch points sampled into keys.
     void render();
-    // Touch begin and move store the point under its id; touch end forgets it.
+    // Touch begin and move store the point under its id; touch end forgets it, but a touch
+    // that began and ended between two updates is held for the one update that sees it,
+    // so that a quick tap still presses its button.
     void touchHandler(rt::Event& event);
     // Forgets every stored touch point.
     void onPause();
@@ -96,7 +98,12 @@ private:
     bool wankaiAutoHide_ = true;
     bool specialAutoHide_ = true;
     bool superSkillAutoHide_ = true;
-    std::map<int, rt::Point> touches_;
+    struct Touch {
+        rt::Point at;
+        bool sampled = false;  // an update has seen it
+        bool ended = false;    // its end came before any update saw it
+    };
+    std::map<int, Touch> touches_;
 
     // Edit mode: the selected button, its picture's place and the touch's place when the
     // drag began, and the selection frame.

@@ -15,6 +15,7 @@
 #include "rt/Function.h"
 #include "rt/Keyboard.h"
 #include "rt/KeyboardEvent.h"
+#include "rt/Rectangle.h"
 #include "rt/ScriptError.h"
 #include "ui/GameUI.h"
 
@@ -190,8 +191,20 @@ void CustomScreenBtnView::gather(int sign) {
 }
 
 void CustomScreenBtnView::zoomAll(double delta) {
+    // The anchor on one axis: the near edge in the outer thirds, the middle in between.
+    auto anchor = [](double start, double size, double screen) {
+        const double middle = start + size / 2;
+        return middle < screen / 3 ? 0.0 : middle > screen * 2 / 3 ? screen : middle;
+    };
     for (const auto& btn : btns_) {
+        auto& picture = *btn->display;
+        const rt::Rectangle was{picture.x, picture.y, picture.width(), picture.height()};
+        const double ax = anchor(was.x, was.width, screen_.x), ay = anchor(was.y, was.height, screen_.y);
+        const double scale = picture.scaleX;
         CustomSetBtnItemUI::zoom(*btn, delta);
+        const double f = scale > 0 ? picture.scaleX / scale : 1;
+        picture.x = ax + (was.x - ax) * f;
+        picture.y = ay + (was.y - ay) * f;
         keepOnScreen(*btn);
     }
 }

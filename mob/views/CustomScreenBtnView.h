@@ -2,8 +2,10 @@
 // The touch-layout editor: a toolbar along the top of the device screen over a dark
 // backdrop, and the fight pad in edit mode on the display root above it. The player drags
 // single buttons, moves all of them with the arrow buttons, pulls them towards the middle
-// ("center") or the sides ("side"), zooms all ("zoomin", "zoomout") or one (the zoom tool
-// beside the button last touched). Every button is kept wholly on the screen. "ok" keeps the layout as the touch-pad settings'
+// ("center") or the sides ("side"), zooms all ("zoomin", "zoomout", marked ALL) or one (the
+// zoom tool beside the button last touched). Zooming all zooms the layout as a whole from
+// the screen's edge each button keeps to, so that buttons apart stay apart. Every button
+// is kept wholly on the screen. "ok" keeps the layout as the touch-pad settings'
 // joySet and rebuilds the pads; "close" drops the changes. Neither writes the settings
 // file: the settings screen's "APPLY" does. A click presses a toolbar button where nobody
 // touches the screen; the menu's select key, Return and Space press "ok", its back key
@@ -70,6 +72,9 @@ private:
     void moveAll(double dx, double dy);
     // Every button towards the middle (sign 1) or away from it (-1).
     void gather(int sign);
+    // Every button's scale by `delta`, its place scaled alike from its anchor: the screen's
+    // left, right, top or bottom edge where the button lies in that third of the screen,
+    // else its own middle.
     void zoomAll(double delta);
 
     rt::MovieClipPtr clip_;

@@ -8,6 +8,10 @@
 #include "mob/utils/JoySticker.h"
 #include "rt/BitmapData.h"
 #include "rt/ClassSpace.h"
+#include "rt/Keyboard.h"
+#include "rt/KeyboardEvent.h"
+#include "rt/Runtime.h"
+#include "rt/Stage.h"
 #include "rt/Shape.h"
 #include "rt/Tween.h"
 #include "ui/GameUI.h"
@@ -72,6 +76,12 @@ rt::BitmapDataPtr controllerPicture() {
     return picture;
 }
 
+// Where key-down events arrive.
+rt::StagePtr keyStage() {
+    auto* runtime = rt::Runtime::current();
+    return runtime ? runtime->stage() : nullptr;
+}
+
 // The working copy's binding of that field; none for a name the record lacks.
 JoyStickSetPtr binding(const JoyStickConfigVO& record, std::string_view field) {
     for (const auto& b : record.bindings())
@@ -84,6 +94,7 @@ JoyStickSetPtr binding(const JoyStickConfigVO& record, std::string_view field) {
 JoyStickSetUI::JoyStickSetUI() : bp_(rt::make<rt::Bitmap>(controllerPicture())) {
     bp_->x = PICTURE_X;
     bp_->y = PICTURE_BUILT_Y;
+    bp_->scaleX = bp_->scaleY = PICTURE_SCALE;
     ui_->addChild(bp_);
 }
 
@@ -98,6 +109,14 @@ void JoyStickSetUI::init() {
     learner_ = rt::Function::wrap([weak] {
         if (auto page = weak.lock()) page->learn();
     });
+    // The keyboard, not the controller being taught, ends a SET ALL: the controller's
+    // own back is one of the bindings it learns.
+    keyListener_ = [weak](rt::Event& e) {
+        auto page = weak.lock();
+        auto* key = e.as<rt::KeyboardEvent>();
+        if (page && key && (key->keyCode == rt::Keyboard::ESCAPE || key->keyCode == rt::Keyboard::BACKSPACE))
+            page->abortLearning();
+    };
 }
 
 void JoyStickSetUI::setConfig(int player, const JoyStickConfigPtr& vo) {
@@ -130,6 +149,10 @@ void JoyStickSetUI::buildList() {
                        {.label = "BUY JOY", .cn = "购买推荐手柄"},
                        {.label = "APPLY", .cn = "应用"},
                        {.label = "CANCEL", .cn = "取消"}});
+    std::weak_ptr<JoyStickSetUI> weak = self<JoyStickSetUI>();
+    list_->onBack = [weak] {
+        if (auto page = weak.lock()) page->dispatchEvent(std::make_shared<SetBtnEvent>(SetBtnEvent::CANCEL_SET));
+    };
     list_->addEventListener(SetBtnEvent::SELECT, selectListener_);
     list_->addEventListener(SetBtnEvent::OPTION_CHANGE, optionListener_);
     ui_->addChild(list_);
@@ -171,9 +194,11 @@ void JoyStickSetUI::startLearning() {
     setIndex_ = -1;
     list_->keyEnable = false;
     startSet_ = false;
+    beforeLearning_ = rt::Value(tmpJoyConfig_->toObj());
     if (!learning_) {
         learning_ = true;
         GameRender::add(learner_, rt::Value(self<JoyStickSetUI>()));
+        if (auto stage = keyStage()) stage->addEventListener(rt::KeyboardEvent::KEY_DOWN, keyListener_);
     }
     nextBinding();
 }
@@ -191,7 +216,8 @@ void JoyStickSetUI::nextBinding() {
         return;
     }
     stopLearning();
-    list_->keyEnable = true;
+    // The last control learnt may also choose in the menus: it must not start SET ALL again.
+    list_->enableOnRelease();
 }
 
 void JoyStickSetUI::stopLearning() {
@@ -199,6 +225,14 @@ void JoyStickSetUI::stopLearning() {
     if (!learning_) return;
     learning_ = false;
     GameRender::remove(learner_, rt::Value(self<JoyStickSetUI>()));
+    if (auto stage = keyStage()) stage->removeEventListener(rt::KeyboardEvent::KEY_DOWN, keyListener_);
+}
+
+void JoyStickSetUI::abortLearning() {
+    if (!learning_) return;
+    tmpJoyConfig_->readObj(beforeLearning_);
+    stopLearning();
+    list_->enableOnRelease();
 }
 
 void JoyStickSetUI::learn() {

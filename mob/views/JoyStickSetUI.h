@@ -4,7 +4,8 @@
 // ("SET ALL", one prompt per binding, each filled by the next control newly pressed). The
 // page works on a copy of the binding record; "APPLY" writes the copy into the record (in
 // memory; the settings screen's own APPLY saves it) and sends "APPLY_SET", "CANCEL" drops
-// it and sends "CANCEL_SET".
+// it and sends "CANCEL_SET", as back (Escape) does. Escape or Backspace on the keyboard
+// ends a "SET ALL" and puts back the bindings it changed.
 //
 //   auto page = rt::make<JoyStickSetUI>();
 //   page->setConfig(1, ExtendConfig::I()->joy1Config);
@@ -30,9 +31,10 @@ class JoyStickSetUI : public IInnerSetUI {
 public:
     RT_CLASS("net.korrin.game.qarn.mob.views::JoyStickSetUI")
     static constexpr double SLIDE_SECONDS = 0.3;
-    // The controller picture: where the page places it, where it slides in from and
-    // where it rests after sliding in.
-    static constexpr double PICTURE_X = 170, PICTURE_BUILT_Y = 250, PICTURE_Y = 240;
+    // The controller picture, at half its size right of the rows (clear of every row and
+    // its caption): where the page places it, where it slides in from and where it rests
+    // after sliding in.
+    static constexpr double PICTURE_X = 350, PICTURE_BUILT_Y = 195, PICTURE_Y = 185, PICTURE_SCALE = 0.48;
     static constexpr double OFF_SCREEN_Y = 600;
 
     // One entry of the learning order: the binding field, the prompt's English and
@@ -76,6 +78,7 @@ private:
     void startLearning();
     void nextBinding();
     void stopLearning();
+    void abortLearning();
     void learn();
 
     rt::SpritePtr ui_ = rt::make<rt::Sprite>();
@@ -83,6 +86,8 @@ private:
     int player_ = 1;
     JoyStickConfigPtr joyConfig_;
     JoyStickConfigPtr tmpJoyConfig_ = rt::make<JoyStickConfigVO>();
+    // The working copy as it was when SET ALL began.
+    rt::Value beforeLearning_;
     std::optional<std::string> deviceId_;
     int setIndex_ = -1;
     bool startSet_ = false;
@@ -92,6 +97,7 @@ private:
     GameRender::Func learner_;
     rt::Listener selectListener_;
     rt::Listener optionListener_;
+    rt::Listener keyListener_;
 };
 
 using JoyStickSetUIPtr = std::shared_ptr<JoyStickSetUI>;

@@ -60,6 +60,10 @@ void SetScreenBtnView::init() {
         {.label = "CUSTOM", .cn = "自定义"},
         {.label = "APPLY", .cn = "确定"},
     });
+    // Every change is in the record already: back leaves as APPLY does.
+    list_->onBack = [weak] {
+        if (auto page = weak.lock()) page->close();
+    };
     list_->addEventListener(SetBtnEvent::SELECT, selectListener_);
     list_->addEventListener(SetBtnEvent::OPTION_CHANGE, optionListener_);
     addChild(list_);

@@ -1,8 +1,8 @@
 #pragma once
 // The touch-button settings page, laid over the settings screen in the game's 800 × 600
 // view: preset, opacity and the three auto-hide switches of the touch-pad settings, each
-// change written into the settings at once, "CUSTOM" for the layout editor and "APPLY" to
-// close the page. Changing the preset while a custom layout is set asks first, since the
+// change written into the settings at once, "CUSTOM" for the layout editor and "APPLY" (or
+// back, Escape) to close the page. Changing the preset while a custom layout is set asks first, since the
 // layout goes with it. Nothing here writes the settings file: the settings screen's
 // "APPLY" does.
 //

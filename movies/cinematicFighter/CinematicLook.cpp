@@ -5,17 +5,18 @@ namespace cinematicFighter {
 using kit::Expression;
 
 kit::SketchLook CinematicLook::look() {
-    const kit::Build b{.body = {.height = 124, .bulk = 0.82, .head = 0.9, .legs = 1.14, .shoulders = 1.02, .hips = 0.9, .arms = 1.06},
-                       .face = {.eyes = kit::Face::Eyes::Sharp, .brows = kit::Face::Brows::Slanted, .cover = kit::Face::Cover::Mask},
-                       .hair = kit::Build::Hair::Mane,
+    const kit::Build b{.body = {.height = 124, .bulk = 0.96, .head = 0.88, .legs = 1.06, .shoulders = 1.2, .hips = 0.9, .arms = 1.08},
+                       .face = {.eyes = kit::Face::Eyes::Sharp, .brows = kit::Face::Brows::Thick, .cover = kit::Face::Cover::Mask,
+                                .scar = true},
+                       .hair = kit::Build::Hair::Spiky,
                        .headgear = kit::Build::Headgear::Band,
                        .costume = {.lower = kit::Costume::Lower::Hakama, .sleeves = kit::Costume::Sleeves::Short,
-                                   .belt = kit::Costume::Belt::Sash, .scarf = true, .gloves = true},
+                                   .belt = kit::Costume::Belt::Sash, .cape = 0.55, .gloves = true},
                        .weapon = kit::Build::Weapon::Blade,
                        .weaponLength = 96};
     return {.figure = {b,
-                       {.skin = 0xE6C2A4, .hair = 0xDCE2F0, .main = 0x5A2E9A, .second = ink, .trim = cyan, .weapon = 0xE8F4FF,
-                        .eye = cyan, .outline = 0x0A0612, .glow = cyan, .metal = 0x8890B0, .leather = 0x241A30}},
+                       {.skin = 0xD8A884, .hair = 0x9AA2B0, .main = 0xA07A2E, .second = 0x2A2420, .trim = cyan, .weapon = 0xE8F4FF,
+                        .eye = cyan, .outline = 0x0E0A06, .glow = cyan, .metal = 0x8890B0, .leather = 0x3A2A1C}},
             .stance = {.lean = 6, .armFront = {30, 50}, .armBack = {-20, 40}, .legFront = {20, 10}, .legBack = {-18, 8},
                        .weapon = 150, .cloak = 15},
             .windup = {.lean = -8, .head = -4, .armFront = {-40, 60}, .armBack = {-60, 40}, .legFront = {26, 18},

@@ -1,9 +1,9 @@
 #pragma once
-// How the cinematic fighter looks: a tall, lean duellist with a swept silver mane and a
-// headband whose tails stream behind him, a half-mask over mouth and nose, a short violet
-// jacket with bare forearms over wide dark hakama, and a long thin blade held low; his
-// effects are violet and a cold cyan (the stopped time); and the key poses his clip is
-// sketched from.
+// How the cinematic fighter looks: a broad-shouldered duellist with spiky ash-grey hair
+// and a headband whose tails stream behind him, a half-mask over mouth and nose, a short
+// bronze jacket with bare forearms over wide dark hakama, a long dark cape, and a long
+// thin blade held low; his effects are violet and a cold cyan (the stopped time); and the
+// key poses his clip is sketched from.
 #include <cstdint>
 
 #include "MoveSketch.h"

@@ -15,7 +15,7 @@ kit::SketchLook CoolDownLook::look() {
                        .weapon = kit::Build::Weapon::Scythe,
                        .weaponLength = 120};
     return {.figure = {b,
-                       {.skin = 0xC8CCD8, .hair = 0xF0F4FA, .main = 0x1C2448, .second = nightColor, .trim = bloodColor,
+                       {.skin = 0xC8CCD8, .hair = 0xF0F4FA, .main = 0x5A9AC8, .second = nightColor, .trim = bloodColor,
                         .weapon = 0xB8D8E8, .eye = iceColor, .outline = 0x06060C, .glow = iceColor, .metal = 0x7088A0,
                         .leather = 0x2A2030}},
             .stance = {.lean = 2, .armFront = {40, 60}, .armBack = {-10, 30}, .legFront = {14, 8}, .legBack = {-14, 6},

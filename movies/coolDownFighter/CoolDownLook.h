@@ -1,6 +1,6 @@
 #pragma once
 // How the cool-down fighter looks: a gaunt, horned frost-and-blood warlock with a white
-// braid, a high-collared midnight coat and a long cape, wielding a scythe; ice blue and
+// braid, a high-collared ice-blue coat and a long midnight cape, wielding a scythe; ice blue and
 // blood red in his effects; and the key poses his clip is sketched from.
 #include <cstdint>
 

@@ -19,7 +19,7 @@ kit::Build EnergyLook::build() {
 
 kit::Figure EnergyLook::figure() {
     return {build(),
-            {.skin = 0xB08A6E, .hair = 0xD8D2C8, .main = 0x4A4458, .second = 0x231E2E, .trim = violet, .weapon = stone,
+            {.skin = 0xB08A6E, .hair = 0x6A5E50, .main = 0x4A4458, .second = 0x231E2E, .trim = violet, .weapon = stone,
              .eye = 0xC8A0FF, .outline = 0x120E16, .glow = violet, .metal = 0x6E7080, .leather = 0x3A3040}};
 }
 

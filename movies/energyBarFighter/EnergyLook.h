@@ -1,6 +1,6 @@
 #pragma once
 // How the energy-bar fighter looks: a massive, towering stone-warden, broad and
-// short-legged, with short stone horns through a shaggy mane, a fur collar over light slate
+// short-legged, with short stone horns through a shaggy earth-brown mane, a fur collar over light slate
 // armour, wide dark hakama, heavy gauntlets and a stone maul; his rods and his gravity are
 // violet. The character
 // clip, its attack clips and the face pictures draw this one figure and its colours.

@@ -6,20 +6,19 @@ using kit::Expression;
 using kit::Pose;
 
 kit::Build EnglishLook::build() {
-    return {.body = {.height = 126, .bulk = 0.74, .head = 0.92, .legs = 1.12, .shoulders = 0.9, .hips = 0.88, .arms = 1.06},
-            .face = {.eyes = kit::Face::Eyes::Sharp, .brows = kit::Face::Brows::Slanted, .cover = kit::Face::Cover::Mask},
-            .hair = kit::Build::Hair::Ponytail,
-            .headgear = kit::Build::Headgear::Band,
-            .costume = {.lower = kit::Costume::Lower::Coat, .sleeves = kit::Costume::Sleeves::Full, .belt = kit::Costume::Belt::Rope,
-                        .collar = kit::Costume::Collar::High, .scarf = true, .boots = true, .gloves = true},
+    return {.body = {.height = 120, .bulk = 0.7, .head = 0.95, .legs = 1.1, .shoulders = 0.84, .hips = 0.92, .arms = 1.02},
+            .face = {.eyes = kit::Face::Eyes::Narrow, .brows = kit::Face::Brows::Plain},
+            .hair = kit::Build::Hair::Long,
+            .costume = {.lower = kit::Costume::Lower::Coat, .sleeves = kit::Costume::Sleeves::Wide, .belt = kit::Costume::Belt::Sash,
+                        .scarf = true, .boots = true},
             .weapon = kit::Build::Weapon::Daggers,
             .weaponLength = 34};
 }
 
 kit::Figure EnglishLook::figure() {
     return {build(),
-            {.skin = 0xF0D0B8, .hair = 0xE8E8F0, .main = 0x3A2466, .second = 0x1A1430, .trim = petalColor, .weapon = bladeColor,
-             .eye = 0x9A60FF, .outline = 0x0E0A18, .glow = shadowColor, .metal = 0xA0A8C0, .leather = 0x241A2E}};
+            {.skin = 0xF0D0B8, .hair = 0x141018, .main = 0xE58FB0, .second = 0x2A2630, .trim = 0xF6F0EE, .weapon = bladeColor,
+             .eye = 0x3A1A2A, .outline = 0x1A0E14, .glow = petalColor, .metal = 0xA0A8C0, .leather = 0x3A2228}};
 }
 
 kit::PoseSet EnglishLook::stock() { return kit::PoseSet(build()); }

@@ -1,8 +1,9 @@
 #pragma once
-// How the English-label fighter looks: a tall, lean night-blade in a long violet coat
-// with a cherry-pink scarf and headband, a masked face under a high ponytail, bare hands
-// that fight with a pair of short blades; and the key poses his clip is drawn from. The
-// character clip and the face pictures draw this one figure.
+// How the English-label fighter looks: a tall, slight blossom duellist in a long rose coat
+// with wide sleeves over charcoal trousers, a petal-white sash and scarf, an open face
+// under long loose black hair, bare hands that fight with a pair of short blades; and the
+// key poses his clip is drawn from. The character clip and the face pictures draw this one
+// figure.
 #include <cstdint>
 
 #include "Figure.h"
@@ -15,8 +16,8 @@ struct EnglishLook {
     static kit::Build build();
     static kit::Figure figure();
     static kit::PoseSet stock();
-    // The violet of his shadows, the pink of his petals and the silver of his blades.
-    static constexpr uint32_t shadowColor = 0x8A5CE0;
+    // The deep rose of his shadows, the pink of his petals and the silver of his blades.
+    static constexpr uint32_t shadowColor = 0xC04A7A;
     static constexpr uint32_t petalColor = 0xF49AC8;
     static constexpr uint32_t bladeColor = 0xD8E4F4;
 

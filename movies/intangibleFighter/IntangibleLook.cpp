@@ -19,7 +19,7 @@ kit::Build IntangibleLook::build() {
 
 kit::Figure IntangibleLook::figure() {
     return {build(),
-            {.skin = 0xE6D6CC, .hair = 0xD8DCE8, .main = 0x3E9C8A, .second = 0x20283A, .trim = 0x7A4AB8, .weapon = 0xF0E6C8,
+            {.skin = 0xE6D6CC, .hair = 0xA8C090, .main = 0x3E9C8A, .second = 0x20283A, .trim = 0x7A4AB8, .weapon = 0xF0E6C8,
              .eye = 0xE080FF, .outline = 0x101420, .glow = veilColor, .metal = 0xA8B4C0, .leather = 0x3A2C44}};
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // How the intangible fighter looks: a tall, slight wanderer of the deep woods with a long
-// silver ponytail and pointed ears, pale eyes that glow over a cloth mask, a short jade
+// moss-pale ponytail and pointed ears, pale eyes that glow over a cloth mask, a short jade
 // coat-dress over dark trousers with a high collar, light shoulder plates, a rope belt, a
 // trailing scarf and a long cape, booted, a folding fan in hand; and the key poses his clip
 // is drawn from. The character clip, the attack clips and the face pictures draw this one

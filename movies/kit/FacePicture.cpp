@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "rt/Object.h"
 #include "rt/ScriptError.h"
 #include "rt/Shape.h"
 
@@ -36,6 +37,14 @@ void FacePicture::offer(rt::Object& root, std::function<Figure()> figure, Figure
     root.method(FigurePicture::kHook, [figure, poses = std::move(poses)](double width, double height, std::string pose) {
         const Figure f = figure();
         return std::make_shared<FigurePicture>(f, FigurePicture::named(f, pose, poses), width, height);
+    });
+    root.method(kPaletteHook, [figure] {
+        const Palette p = figure().palette();
+        auto colours = rt::make<rt::Object>();
+        for (auto [name, colour] : {std::pair{"skin", p.skin}, {"hair", p.hair}, {"main", p.main}, {"second", p.second},
+                                    {"trim", p.trim}})
+            colours->set(name, double(colour));
+        return colours;
     });
 }
 

@@ -13,7 +13,9 @@
 // whole figure in a named pose through `figurePicture(width, height, pose)`
 // (FigurePicture), which the build's face generator calls on the loaded movie to draw the
 // catalogue's pictures; the kind is the catalogue's name of the picture ("face", "big",
-// "bar", "win"; left out, "face"), or "super" and "lose" for the other portraits:
+// "bar", "win"; left out, "face"), or "super" and "lose" for the other portraits; and its
+// palette through `lookPalette()`, an object of the colours that tell characters apart
+// (skin, hair, main, second, trim), which the art checks compare:
 //
 //   kit::FacePicture::offer(*this, [] { return dodgeFigure(); }, {{"win", raise()}});
 #include <functional>
@@ -29,15 +31,16 @@ namespace kit {
 class FacePicture : public rt::BitmapData {
 public:
     static constexpr std::string_view kHook = "facePicture";
+    static constexpr std::string_view kPaletteHook = "lookPalette";
 
     FacePicture(const Figure& figure, Figure::Portrait kind, double width, double height);
     FacePicture(const Figure& figure, bool superFace, double width = 254, double height = 180);
 
     // The portrait of a catalogue picture kind; raises rt::ScriptError for an unknown one.
     static Figure::Portrait kindOf(std::string_view catalogueKind);
-    // Defines both hooks on `root`: a new portrait at the asked size and kind, or a new
-    // figure picture in the pose of the asked name (the character's own `poses`, else its
-    // stock one), of the figure `figure` gives at the time of the call.
+    // Defines the hooks on `root`: a new portrait at the asked size and kind, a new figure
+    // picture in the pose of the asked name (the character's own `poses`, else its stock
+    // one), and the palette, of the figure `figure` gives at the time of the call.
     static void offer(rt::Object& root, std::function<Figure()> figure, FigurePicture::Poses poses = {});
 };
 

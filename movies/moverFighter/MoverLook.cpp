@@ -18,7 +18,7 @@ kit::Build MoverLook::build() {
 
 kit::Figure MoverLook::figure() {
     return {build(),
-            {.skin = 0xB8A898, .hair = 0xE8E8F0, .main = 0x3E4A5C, .second = 0x262C38, .trim = sealColor, .weapon = pullColor,
+            {.skin = 0xB8A898, .hair = 0x5A2E1E, .main = 0x3E4A5C, .second = 0x262C38, .trim = sealColor, .weapon = pullColor,
              .eye = 0xC8A8FF, .outline = 0x101218, .glow = pullColor, .metal = 0x6A6470, .leather = 0x4A3A30}};
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // How the opponent-mover looks: a tall, gaunt gravity-binder in a long slate robe with
-// wide sleeves and amber trim, a wide hat over long white hair, a long beard, glowing
+// wide sleeves and amber trim, a wide hat over long auburn hair, a long beard, glowing
 // eyes and two curved horns; and the key poses his clip is drawn from (guard, crouch,
 // hurt and lying are the stock ones of his build).
 #include <cstdint>

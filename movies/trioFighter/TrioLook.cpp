@@ -29,7 +29,7 @@ kit::Figure TrioLook::second() {
                       .costume = {.lower = Costume::Lower::Hakama, .sleeves = Costume::Sleeves::Bare, .armour = Costume::Armour::Plate,
                                   .belt = Costume::Belt::Sash, .gloves = true}};
     return {build,
-            {.skin = 0xB07850, .hair = 0x301810, .main = 0x9A3A1E, .second = 0x3A2A22, .trim = 0x1A1410, .weapon = 0xC0C0C0,
+            {.skin = 0xB07850, .hair = 0x6A2410, .main = 0x9A3A1E, .second = 0x3A2A22, .trim = 0x1A1410, .weapon = 0xC0C0C0,
              .eye = 0x201008, .outline = 0x120A06, .glow = rustColor, .metal = 0x707880, .leather = 0x6A4A30}};
 }
 

@@ -3,7 +3,7 @@
 // (angles only, so one pose serves all three builds):
 // - Kaxo, the first: a lean courier in a teal hooded coat and a trailing scarf, quick and
 //   narrow, a short blade.
-// - Roqi, the second: a heavy brawler in plate over a rust-red gi, a mohawk and gloves.
+// - Roqi, the second: a heavy brawler in plate over a rust-red gi, a russet mohawk and gloves.
 // - Lixi, the third: a tall mage in a long violet robe with a wide hat, holding an orb.
 #include <cstdint>
 

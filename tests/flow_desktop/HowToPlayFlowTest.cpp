@@ -1,7 +1,7 @@
 // A newcomer at the desktop window is told the keys: choosing an arcade from the title
 // shows how to play first, with player 1's keyboard keys on its key caps and the keys that
-// choose, go back and guard in English and Chinese; the menu's select key goes on to the
-// select screen.
+// choose, go back and guard in English and Chinese; its pages turn by themselves and with
+// A and D; the menu's select key goes on to the select screen.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -20,13 +20,6 @@ using testsupport::DesktopGame;
 namespace keys = testsupport::desktopkeys;
 
 namespace {
-
-// Every text under d, depth first.
-void textsOf(const rt::DisplayObjectPtr& d, std::string& out) {
-    if (auto field = std::dynamic_pointer_cast<rt::TextField>(d)) out += field->text() + "\n";
-    if (auto c = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(d))
-        for (const auto& child : c->children()) textsOf(child, out);
-}
 
 TEST(HowToPlayFlow, TheArcadeShowsTheKeyboardsKeysBeforeTheSelectScreen) {
     ASSERT_TRUE(DesktopGame::start());
@@ -57,9 +50,20 @@ TEST(HowToPlayFlow, TheArcadeShowsTheKeyboardsKeysBeforeTheSelectScreen) {
         EXPECT_EQ(text->text(), key) << field;
     }
     std::string shown;
-    textsOf(howTo->clip(), shown);
+    testsupport::textsOf(howTo->clip(), shown);
     for (const char* tip : {"J chooses", "Esc goes back", "Hold DOWN to guard", "按住下方向可以防御"})
         EXPECT_NE(shown.find(tip), std::string::npos) << "no tip \"" << tip << "\" in\n" << shown;
+
+    // The pages turn by themselves and by hand: D on, A back.
+    auto page = [&howTo](const char* name) { return howTo->clip()->getChildByName(name) != nullptr; };
+    ASSERT_TRUE(page("page1"));
+    DesktopGame::press(keys::D);
+    EXPECT_TRUE(page("page2")) << "D turns to the next page";
+    DesktopGame::press(keys::D);
+    EXPECT_TRUE(page("page3"));
+    DesktopGame::press(keys::A);
+    EXPECT_TRUE(page("page2")) << "A turns back";
+    EXPECT_TRUE(testsupport::currentScreen<qarn::HowToPlayState>());
 
     DesktopGame::press(keys::J);
     EXPECT_TRUE(testsupport::waitForScreen<qarn::SelectFighterStage>(app, 150)) << "select goes on";

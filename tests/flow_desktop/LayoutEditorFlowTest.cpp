@@ -36,12 +36,7 @@ struct LayoutEditorFlowTest : testing::Test {
         return s;
     }
     // The page that "JOY SET" (the first row) opened, found on the game view.
-    static std::shared_ptr<qarn::SetScreenBtnView> page() {
-        const auto& sprite = DesktopGame::entry()->screen()->gameSprite();
-        for (int i = sprite->numChildren() - 1; i >= 0; --i)
-            if (auto p = std::dynamic_pointer_cast<qarn::SetScreenBtnView>(sprite->getChildAt(i))) return p;
-        return nullptr;
-    }
+    static std::shared_ptr<qarn::SetScreenBtnView> page() { return DesktopGame::onGameView<qarn::SetScreenBtnView>(); }
     // CUSTOM chosen on the page with the keys; the editor it opened.
     static std::shared_ptr<qarn::CustomScreenBtnView> openEditor(const qarn::SetScreenBtnView& p) {
         for (int i = 0; i < 10 && p.list()->arrowIndex() != CUSTOM_ROW; ++i) DesktopGame::press(keys::S);

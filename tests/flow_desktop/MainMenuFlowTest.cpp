@@ -1,13 +1,14 @@
 // The title's main menu as the desktop window shows it (a keyboard, no touch), walked with
-// the keys: the cursor shows from the start, every row stays on the screen whichever
-// sub-menu is open, and the cursor's row stays above the art's floor band and clear of its
-// link button.
+// the keys: the cursor shows from the start, a hint names the menu's keys, every row stays
+// on the screen whichever sub-menu is open, and the cursor's row stays above the art's
+// floor band and clear of its link button, which shows only with an address to open.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "core/MainGame.h"
+#include "rt/TextField.h"
 #include "state/MenuState.h"
 #include "support/DesktopGame.h"
 #include "support/ScreenWalk.h"
@@ -69,6 +70,15 @@ TEST_F(MainMenuFlowTest, TheCursorShowsAndEveryRowStaysOnTheScreenAboveTheFloorB
     ASSERT_TRUE(title);
     const auto& menu = *title->menu();
     EXPECT_TRUE(menu.btns().front()->isHover()) << "a keyboard player sees the cursor on the first row";
+    ASSERT_TRUE(title->keyHint()) << "a keyboard player is told the menu's keys";
+    std::string hint;
+    testsupport::textsOf(title->keyHint(), hint);
+    for (const char* part : {"W/S", "MOVE", "J", "CHOOSE", "ESC", "BACK", "确定", "返回"})
+        EXPECT_NE(hint.find(part), std::string::npos) << part << " missing in " << hint;
+    const rt::Rectangle h = title->keyHint()->getBounds(app().stage().get());
+    EXPECT_TRUE(h.x >= 0 && h.right() <= 800 && h.y >= qarn::uimovies::StgTitle::FLOOR_TOP && h.bottom() <= 600)
+        << "the hint lies on the floor band: " << h.toString();
+    EXPECT_FALSE(title->titleClip()->getChildByName("bu2")->visible) << "a link without an address does nothing";
     testsupport::screenShot(app(), "flow_desktop", "menu_0_open");
     for (size_t i = 0; i < menu.btns().size(); ++i) {
         expectInView(*title, "top row " + menu.btns()[i]->label);

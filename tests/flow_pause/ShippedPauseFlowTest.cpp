@@ -1,6 +1,7 @@
 // The pause menu of a fight on the shipped roster, walked with the keyboard: title, SINGLE
 // VS CPU, the select screen, fight loading, then in the running round back opens the menu
-// on CONTINUE with the fight frozen; the move list and its BACK; GAME TITLE answered NO;
+// on CONTINUE with the fight frozen; the move list (both languages, player 1's keys) and
+// its BACK; GAME TITLE answered NO;
 // back closes the menu, and the next pause is on CONTINUE again; CONTINUE resumes; GAME
 // TITLE answered YES leaves for the title.
 #include <gtest/gtest.h>
@@ -109,6 +110,13 @@ TEST_F(ShippedPauseFlowTest, ThePauseMenuFreezesTheFightAndLeadsToTheMoveListBac
     EXPECT_EQ(noticesSince(from), std::vector<std::string>{R"(["move_list"])"});
     wait(0.5);
     shot("2_move_list");
+    // In English and Chinese, with player 1's keys, and in words that fit every fighter.
+    std::string shown = "\n";  // each text then begins a line
+    testsupport::textsOf(dialog->moveList(), shown);
+    for (const char* text : {"MOVE LIST", "Attack", "攻击", "Throw", "Super move", "必杀技", "Call the assist", "J", "K",
+                             "L", "U", "I", "O"})
+        EXPECT_NE(shown.find(std::string("\n") + text), std::string::npos) << "no \"" << text << "\" in\n" << shown;
+    EXPECT_EQ(shown.find("拳脚"), std::string::npos) << "a move of fists and feet, for a swordsman too";
     from = notices.size();
     press(keys::J);
     EXPECT_FALSE(dialog->moveList()->visible);

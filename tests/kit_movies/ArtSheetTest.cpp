@@ -5,10 +5,11 @@
 // figure at the fight's smallest and largest zoom and a few moments of its timeline; the
 // silhouette sheet
 // (kit_sheets/silhouettes.png) shows every one standing in black, and no two of them
-// share a silhouette.
+// share a silhouette; nor do two fighters share a palette.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -196,6 +197,56 @@ TEST_F(ArtSheetTest, NoTwoCharactersShareASilhouette) {
                 either += masks[a][p] || masks[b][p];
             }
             EXPECT_GT(double(differ) / either, 0.25) << characters[a].id << " and " << characters[b].id << " stand alike";
+        }
+    for (auto& c : characters) c.loader->unloadAndStop();
+}
+
+// A colour in CIELAB (D65), where a distance of about 2 is just seen and 25 is another
+// colour.
+struct Lab {
+    double L, a, b;
+    explicit Lab(uint32_t rgb) {
+        auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+        const double r = linear(((rgb >> 16) & 255) / 255.0), g = linear(((rgb >> 8) & 255) / 255.0),
+                     bl = linear((rgb & 255) / 255.0);
+        const double X = (0.4124 * r + 0.3576 * g + 0.1805 * bl) / 0.95047, Y = 0.2126 * r + 0.7152 * g + 0.0722 * bl,
+                     Z = (0.0193 * r + 0.1192 * g + 0.9505 * bl) / 1.08883;
+        auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+        L = 116 * f(Y) - 16;
+        a = 500 * (f(X) - f(Y));
+        b = 200 * (f(Y) - f(Z));
+    }
+    double to(const Lab& o) const { return std::sqrt((L - o.L) * (L - o.L) + (a - o.a) * (a - o.a) + (b - o.b) * (b - o.b)); }
+};
+
+// Two fighters of the roster read apart in their colours too: they may not wear close
+// colours in main cloth, second cloth and hair all at once (the same masked, white-haired
+// figure in two purples is one fighter twice, whatever the pose). Each fighter's palette
+// is the one its portraits are drawn in (the root's `lookPalette`, on its record's frame).
+TEST_F(ArtSheetTest, NoTwoFightersShareAPalette) {
+    auto characters = shippedCharacters();
+    struct Fighter {
+        std::string id;
+        Lab main, second, hair;
+    };
+    std::vector<Fighter> fighters;
+    for (const auto& c : characters) {
+        if (c.root->hasMethod("setAssistCtrler")) continue;
+        auto palette = c.root->call("lookPalette", {}).as<rt::Object>();
+        if (!palette) {
+            ADD_FAILURE() << c.id << " offers no palette";
+            continue;
+        }
+        auto colour = [&](const char* part) { return Lab(uint32_t(palette->get(part).toNumber())); };
+        fighters.push_back({c.id, colour("main"), colour("second"), colour("hair")});
+    }
+    ASSERT_GE(fighters.size(), 20u);
+    for (size_t a = 0; a < fighters.size(); ++a)
+        for (size_t b = a + 1; b < fighters.size(); ++b) {
+            const Fighter &x = fighters[a], &y = fighters[b];
+            const double main = x.main.to(y.main), second = x.second.to(y.second), hair = x.hair.to(y.hair);
+            EXPECT_FALSE(main < 28 && second < 15 && hair < 15)
+                << x.id << " and " << y.id << " wear alike: main " << main << ", second " << second << ", hair " << hair;
         }
     for (auto& c : characters) c.loader->unloadAndStop();
 }

@@ -22,9 +22,11 @@
 #include "data/GameData.h"
 #include "data/GameMode.h"
 #include "interfaces/GameInterface.h"
+#include "interfaces/SetBtnEvent.h"
 #include "mob/GameInterfaceManager.h"
 #include "mob/data/ExtendConfig.h"
 #include "mob/data/SettingsFile.h"
+#include "lumo/stage/LumoStageCtrl.h"
 #include "mob/input/InputManager.h"
 #include "mob/utils/JoySticker.h"
 #include "mob/views/JoyStickSetUI.h"
@@ -329,6 +331,21 @@ TEST_F(GamepadPage, WithoutAControllerOnlyNoneIsOfferedAndSetAllAlerts) {
     EXPECT_FALSE(p->learning());
     EXPECT_EQ(alertText(), "NO JOYSTICK CONNECT");
     EXPECT_EQ(qarn::GameUI::alertUI()->cnText()->text(), "未检测到可用的手柄");
+
+    // The menu's back leaves the page as CANCEL does, but not from under the alert.
+    bool cancelled = false;
+    p->addEventListener(qarn::SetBtnEvent::CANCEL_SET, [&cancelled](rt::Event&) { cancelled = true; });
+    auto back = [] {
+        qarn::InputManager::I()->screen_menu->setDown("back", true);
+        frames();
+        qarn::InputManager::I()->screen_menu->setDown("back", false);
+        frames();
+    };
+    back();
+    EXPECT_FALSE(cancelled) << "back belongs to the alert above the page";
+    qarn::GameUI::closeAlert();
+    back();
+    EXPECT_TRUE(cancelled);
 }
 
 TEST_F(GamepadPage, ControllersAreListedByNameCutWhenLongAndTheRecordsOwnShowsFirst) {
@@ -423,6 +440,44 @@ TEST_F(GamepadPage, AControllerRemovedWhileLearningEndsItWithTheAlert) {
     EXPECT_FALSE(p->dialog()->isShow);
     EXPECT_TRUE(p->list()->keyEnable) << "the list takes input again";
     EXPECT_EQ(alertText(), "NO JOYSTICK CONNECT");
+}
+
+// The keyboard's Escape ends a SET ALL and puts back what it taught; the last control of
+// a whole SET ALL, held on, does not start it again once the list takes keys.
+TEST_F(GamepadPage, EscapeEndsLearningWithTheBindingsAsTheyWereAndTheLastControlStartsNothing) {
+    qarn::MainGame::I()->stageCtrl()->clean();  // no title switching the input off meanwhile
+    plug("pad-a");
+    auto p = page();
+    const int up2 = p->editing()->up2->id;
+    choose(*p, "SET ALL");
+    ASSERT_TRUE(p->learning());
+    frames();
+    tap("pad-a", 8);
+    ASSERT_EQ(p->editing()->up2->id, 8);
+    app().keyDown(27);
+    frames();
+    app().keyUp(27);
+    frames(2);
+    EXPECT_FALSE(p->learning());
+    EXPECT_FALSE(p->dialog()->isShow);
+    EXPECT_EQ(p->editing()->up2->id, up2) << "the binding SET ALL changed is put back";
+    EXPECT_TRUE(p->list()->keyEnable);
+
+    // The menus choose with the controller's jump button (A).
+    const int menuSelect = ExtendConfig::I()->joyMenuConfig->jump->id;
+    choose(*p, "SET ALL");
+    ASSERT_TRUE(p->learning());
+    frames();
+    for (int i = 0; i < 16; ++i) tap("pad-a", i % 2 ? menuSelect + 1 : menuSelect);  // A and B in turn, B last
+    ASSERT_TRUE(p->learning());
+    control("pad-a", menuSelect, 1);  // A, held on, is the seventeenth
+    frames(3);
+    EXPECT_FALSE(p->learning());
+    EXPECT_FALSE(p->list()->keyEnable) << "the list waits for the control to be let go";
+    control("pad-a", menuSelect, 0);
+    frames(2);
+    EXPECT_FALSE(p->learning()) << "the held A chose SET ALL again";
+    EXPECT_TRUE(p->list()->keyEnable);
 }
 
 TEST_F(GamepadPage, BuyJoyOpensTheRecommendedControllersPage) {

@@ -156,6 +156,28 @@ TEST_F(PadFightRig, TheArrowWalksAndTheAttackButtonAttacksThroughTheFightersKeyC
     EXPECT_FALSE(InputManager::I()->screen_menu->select());
 }
 
+// A tap so quick that it began and ended between two frames still presses its button, for
+// one frame, as a click of the mouse in touch mode does.
+TEST_F(PadFightRig, ATapThatBeginsAndEndsBetweenTwoFramesStillAttacks) {
+    fight();
+    auto& p1 = *InputManager::I()->screen_p1;
+    auto attack = testsupport::padButton("attack");
+    ASSERT_TRUE(attack);
+    const rt::Point a = apart(attack);
+    input().pushTouchBegin(5, a.x, a.y);
+    input().pushTouchEnd(5, a.x, a.y);
+    frames(1);
+    EXPECT_TRUE(p1.attack()) << "the tap held attack for the frame that saw it";
+    bool attacked = walker->actionState == qarn::FighterActionState::ATTACK_ING;
+    for (int i = 0; i < 10 && !attacked; ++i) {
+        frames(1);
+        attacked = walker->actionState == qarn::FighterActionState::ATTACK_ING;
+    }
+    EXPECT_TRUE(attacked) << "player 1 attacks";
+    frames(1);
+    EXPECT_FALSE(p1.attack()) << "and lets go after it";
+}
+
 TEST_F(PadFightRig, ThePauseButtonOpensThePauseMenuWhichHidesThePadUntilItCloses) {
     fight();
     auto pause = testsupport::padButton("back");

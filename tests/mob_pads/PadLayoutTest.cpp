@@ -32,6 +32,7 @@
 #include "rt/MovieClip.h"
 #include "rt/Sprite.h"
 #include "rt/TouchEvent.h"
+#include "support/FightPadTouches.h"
 #include "support/TraceCapture.h"
 
 namespace fs = std::filesystem;
@@ -124,15 +125,7 @@ TEST_F(PadRig, EveryPresetKeepsItsButtonsApartOnPhonesTabletsAndTheDesktop) {
             SCOPED_TRACE(std::string(screen.name) + " TYPE " + std::to_string(mode + 1));
             pad()->joyMode = mode;
             auto p = buildPad();
-            const auto& btns = p->getBtns();
-            for (size_t i = 0; i < btns.size(); ++i)
-                for (size_t j = i + 1; j < btns.size(); ++j) {
-                    const rt::Rectangle a = btns[i]->restRect(), b = btns[j]->restRect();
-                    const double dx = (a.x + a.width / 2) - (b.x + b.width / 2);
-                    const double dy = (a.y + a.height / 2) - (b.y + b.height / 2);
-                    EXPECT_GE(std::hypot(dx, dy), (a.width + b.width) / 2 * 0.96)
-                        << btns[i]->keyId.toString() << " on " << btns[j]->keyId.toString();
-                }
+            EXPECT_EQ(testsupport::overlapping(p->getBtns()), "");
         }
     }
     caps.screenDPI = dpiBefore;

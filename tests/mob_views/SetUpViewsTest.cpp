@@ -37,6 +37,7 @@
 #include "rt/TextField.h"
 #include "state/MenuState.h"
 #include "state/SettingState.h"
+#include "support/FightPadTouches.h"
 #include "support/HeadlessApp.h"
 #include "support/ScreenWalk.h"
 #include "support/TraceCapture.h"
@@ -388,6 +389,31 @@ TEST_F(PhoneViews, TheToolbarSpreadsOverTheScreenAndMovesOrZoomsEveryButtonClose
     EXPECT_TRUE(padConfig().joySet.isNone()) << "close keeps the record";
     EXPECT_EQ(places(ScreenPadManager::gamePad()->getBtns()), router) << "and the pads";
     EXPECT_TRUE(page->list()->keyEnable);
+    page->close();
+}
+
+// The toolbar's zoom grows the whole layout from the screen's edges, so the preset's
+// buttons stay apart at every step, and so do the fight's pads built from the kept layout.
+TEST_F(PhoneViews, ZoomingEveryButtonKeepsThemApartAndSoDoesTheKeptLayout) {
+    auto s = settings();
+    auto [page, editor] = openEditor(*s);
+    ASSERT_TRUE(editor);
+    const auto& btns = editor->pad()->getBtns();
+    ASSERT_EQ(testsupport::overlapping(btns), "");
+    const double scale = btns.front()->display->scaleX;
+    for (int i = 1; i <= 3; ++i) {  // up to twice the size the router draws them at
+        tapOn(toolButton(*editor, "zoomin"));
+        EXPECT_NEAR(btns.front()->display->scaleX, scale + 0.1 * i, 1e-9) << "every button grows";
+        EXPECT_EQ(testsupport::overlapping(btns), "") << "after " << i << " zooms in";
+    }
+    for (int i = 1; i <= 5; ++i) {
+        tapOn(toolButton(*editor, "zoomout"));
+        EXPECT_EQ(testsupport::overlapping(btns), "") << "after " << i << " zooms out";
+    }
+    tapOn(toolButton(*editor, "ok"));
+    EXPECT_EQ(testsupport::overlapping(ScreenPadManager::gamePad()->getBtns()), "") << "in the fight's pad";
+    padConfig().joySet = nullptr;
+    ScreenPadManager::reBuild();
     page->close();
 }
 

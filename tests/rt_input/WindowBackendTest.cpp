@@ -4,6 +4,7 @@
 #include <SDL2/SDL_keycode.h>
 
 #include <cstdlib>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -85,6 +86,26 @@ struct Window : ::testing::Test {
         return e;
     }
 };
+
+// A scale too large for the screen gives a window that fits it, in the stage's proportion,
+// so that no edge of the stage lies under the screen's border.
+TEST(WindowSize, AScaleTooLargeForTheScreenFitsTheWindowToItInProportion) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    rt::Runtime runtime{{.width = 100, .height = 50, .frameRate = 30}};
+    std::unique_ptr<rt::WindowBackend> window;
+    try {
+        window = std::make_unique<rt::WindowBackend>(runtime, rt::WindowBackend::Options{.windowScale = 50});
+    } catch (const std::runtime_error& e) {
+        GTEST_SKIP() << e.what();
+    }
+    const auto& screen = runtime.service<rt::Capabilities>();
+    ASSERT_GT(screen.screenResolutionX, 0);
+    const auto& stage = *runtime.stage();
+    EXPECT_LE(stage.fullScreenWidth, screen.screenResolutionX);
+    EXPECT_LE(stage.fullScreenHeight, screen.screenResolutionY);
+    EXPECT_LT(stage.fullScreenWidth, 5000) << "made smaller";
+    EXPECT_NEAR(double(stage.fullScreenWidth) / stage.fullScreenHeight, 2, 0.01) << "in the stage's proportion";
+}
 
 TEST_F(Window, MapsKeysAndPointerIntoTheStageAndDrawsFrames) {
     std::vector<std::string> seen;

@@ -9,14 +9,15 @@
 #include <memory>
 
 #include "mob/launch.h"
+#include "mob/utils/ScreenScaler.h"
 #include "support/HeadlessApp.h"
 #include "support/StartedGame.h"
 
 namespace testsupport {
 
 namespace desktopkeys {
-// The menus' keys of the default bindings (J chooses), Escape, Return and Space.
-constexpr unsigned W = 87, S = 83, A = 65, D = 68, J = 74, ESC = 27, RETURN = 13, SPACE = 32;
+// The menus' keys of the default bindings (J chooses), Escape, Backspace, Return and Space.
+constexpr unsigned W = 87, S = 83, A = 65, D = 68, J = 74, ESC = 27, BACKSPACE = 8, RETURN = 13, SPACE = 32;
 }  // namespace desktopkeys
 
 class DesktopGame {
@@ -38,6 +39,14 @@ public:
         app().step();
     }
     static void wait(double seconds) { app().step(static_cast<int>(seconds * 30 + 0.5)); }
+    // The topmost view of that class laid on the game view (the touch-button page), or none.
+    template <class View>
+    static std::shared_ptr<View> onGameView() {
+        const auto& sprite = entry()->screen()->gameSprite();
+        for (int i = sprite->numChildren() - 1; i >= 0; --i)
+            if (auto view = std::dynamic_pointer_cast<View>(sprite->getChildAt(i))) return view;
+        return nullptr;
+    }
     // The mouse pressed and released on the middle of the object, then the frame it lands in.
     static void click(const rt::DisplayObject& d) {
         const rt::Rectangle b = d.getBounds(app().stage().get());

@@ -1,11 +1,13 @@
 #pragma once
 // Where to put a finger on the fight touch pad: a button by its key, the middle of a
 // rectangle, a point that only one button's area holds (the presets' areas overlap), and
-// the arrow's right edge.
+// the arrow's right edge; and whether any two buttons' discs overlap.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "mob/screenpad/ScreenPadManager.h"
 #include "rt/Point.h"
@@ -32,6 +34,21 @@ inline rt::Point apart(const qarn::ScreenPadBtnBasePtr& on) {
                 return {x, y};
     ADD_FAILURE() << "the buttons' areas coincide";
     return {};
+}
+
+// Two buttons whose discs overlap ("attack on jump"), or nothing when every pair stands
+// apart so that each can be told apart and pressed alone (a 4 % touch of the rims is let
+// pass).
+inline std::string overlapping(const std::vector<qarn::ScreenPadBtnBasePtr>& btns) {
+    for (size_t i = 0; i < btns.size(); ++i)
+        for (size_t j = i + 1; j < btns.size(); ++j) {
+            const rt::Rectangle a = btns[i]->restRect(), b = btns[j]->restRect();
+            const double dx = (a.x + a.width / 2) - (b.x + b.width / 2);
+            const double dy = (a.y + a.height / 2) - (b.y + b.height / 2);
+            if (std::hypot(dx, dy) < (a.width + b.width) / 2 * 0.96)
+                return btns[i]->keyId.toString() + " on " + btns[j]->keyId.toString();
+        }
+    return "";
 }
 
 // Near the right end of the direction pad: right alone is held.

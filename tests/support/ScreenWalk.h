@@ -1,7 +1,8 @@
 #pragma once
 // The screen walks' helpers: the screen now current, stepping until a screen of a class is
-// current, choosing a main-menu entry by its labels with the menu keys, and a picture of
-// the stage per screen in the walk's output folder (tests/<walk> beside the app folder).
+// current, choosing a main-menu entry by its labels with the menu keys, the texts a screen
+// shows, and a picture of the stage per screen in the walk's output folder (tests/<walk>
+// beside the app folder).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "core/MainGame.h"
 #include "lumo/stage/LumoStageCtrl.h"
 #include "rt/HeadlessBackend.h"
+#include "rt/TextField.h"
 #include "ui/MenuBtnGroup.h"
 
 namespace testsupport {
@@ -48,6 +50,13 @@ inline bool chooseMenu(rt::HeadlessBackend& app, qarn::MenuBtnGroup& menu, const
         press("select");
     }
     return true;
+}
+
+// Every text under d, depth first, a line each: what a screen says.
+inline void textsOf(const rt::DisplayObjectPtr& d, std::string& out) {
+    if (auto field = std::dynamic_pointer_cast<rt::TextField>(d)) out += field->text() + "\n";
+    if (auto c = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(d))
+        for (const auto& child : c->children()) textsOf(child, out);
 }
 
 // Writes the stage as it is now to tests/<walk>/<name>.png.

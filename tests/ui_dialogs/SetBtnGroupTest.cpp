@@ -285,7 +285,7 @@ struct ScrollCase {
     int rows;
     int direct;
     bool window;
-    double topAt3;  // the window's top with the cursor on row 3
+    double topAtLast;  // the window's top with the cursor on the last row
 };
 
 void PrintTo(const ScrollCase& c, std::ostream* os) { *os << c.name; }
@@ -301,11 +301,11 @@ TEST_P(Scrolling, TheWindowFollowsTheCursorOnlyInLongVerticalLists) {
     if (c.window) list->initScroll(800, 600);
     std::vector<SetBtnGroup::BtnData> data(static_cast<size_t>(c.rows), {.label = "ROW", .cn = "行"});
     list->setBtnData(data);
-    list->setArrowIndex(3);
+    list->setArrowIndex(c.rows - 1);
     app().step(10);
     EXPECT_EQ(list->scrollRect.has_value(), c.window);
     if (c.window) {
-        EXPECT_NEAR(list->scrollRect->y, c.topAt3, 1e-9);
+        EXPECT_NEAR(list->scrollRect->y, c.topAtLast, 1e-9);
     }
     list->setArrowIndex(0);
     app().step(10);
@@ -315,8 +315,10 @@ TEST_P(Scrolling, TheWindowFollowsTheCursorOnlyInLongVerticalLists) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, Scrolling,
-                         ::testing::Values(ScrollCase{"settings10", 10, 1, true, 54},
-                                           ScrollCase{"settings9", 9, 1, true, 3 * (70 - 520.0 / 9)},
+                         // The window steps by whole rows of 70: 162 (18 a row) becomes 140,
+                         // 97.8 (12.2 a row) 70, so no row shows cut across the top.
+                         ::testing::Values(ScrollCase{"settings10", 10, 1, true, 140},
+                                           ScrollCase{"settings9", 9, 1, true, 70},
                                            ScrollCase{"seven", 7, 1, true, 0}, ScrollCase{"horizontal", 10, 0, true, 0},
                                            ScrollCase{"noWindow", 10, 1, false, 0}),
                          [](const auto& p) { return std::string(p.param.name); });

@@ -104,9 +104,9 @@ TEST_F(SettingStateTest, SetAllRebindsTheTenActionsInOrderAndTheNewKeyDrivesTheF
     for (size_t i = 0; i < 10; ++i) {
         ASSERT_TRUE(page->dialog()->isShow);
         EXPECT_EQ(page->dialog()->keyName()->text(), SetCtrlBtnUI::ACTIONS[i].name);
-        // Keys without a name (Esc, space) are not taken.
-        press(keys::ESC);
+        // Keys without a name (space, F1) are not taken; Escape ends the capture instead.
         press(keys::SPACE);
+        press(112);
         EXPECT_TRUE(page->dialog()->isShow);
         press(codes[i]);
     }
@@ -228,7 +228,8 @@ struct SettingsListArea : SettingStateTest, ::testing::WithParamInterface<Shippe
         qarn::GameConfig::TOUCH_MODE = false;
         SettingStateTest::TearDown();
     }
-    // No part of any row is drawn over the floor band, and the current row is drawn whole.
+    // No part of any row is drawn over the floor band, no row is cut across its top, and
+    // the current row is drawn whole.
     void expectRowsAboveTheFloor(const qarn::SetBtnGroup& list, const std::string& when) {
         SCOPED_TRACE(when);
         for (size_t i = 0; i < list.rows().size(); ++i) {
@@ -236,6 +237,12 @@ struct SettingsListArea : SettingStateTest, ::testing::WithParamInterface<Shippe
             if (!drawn.isEmpty()) {
                 EXPECT_LE(drawn.bottom(), qarn::uimovies::UIArt::FLOOR_TOP + 1e-6) << "row " << i;
             }
+        }
+        // The window steps by whole rows: none shows cut across its top.
+        for (size_t i = 0; i < list.rows().size() && list.scrollRect; ++i) {
+            const rt::Rectangle r = list.rows()[i]->getBounds(&list);
+            EXPECT_FALSE(r.y < list.scrollRect->y && r.bottom() > list.scrollRect->y)
+                << "row " << i << " cut at the window's top " << list.scrollRect->y;
         }
         const auto& current = *list.rows()[static_cast<size_t>(list.arrowIndex())];
         const rt::Rectangle whole = current.getBounds(nullptr);

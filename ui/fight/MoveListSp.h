@@ -1,6 +1,6 @@
 #pragma once
 // The move list shown from the pause menu: one full-screen picture, the same for every
-// fighter, with a "BACK" row. Its row's keys come on 100 ms after it shows, so that the
+// fighter (with a keyboard its chips show player 1's keys), with a "BACK" row. Its row's keys come on 100 ms after it shows, so that the
 // press that opened it does not close it at once.
 //
 //   auto list = rt::make<MoveListSp>();
@@ -32,6 +32,7 @@ public:
 
 private:
     void cancelKeyTimer();
+    void showKeys(const rt::DisplayObjectPtr& picture);
 
     SetBtnGroupPtr btns_;
     rt::Listener onSelect_;

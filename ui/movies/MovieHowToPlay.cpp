@@ -107,6 +107,10 @@ std::shared_ptr<rt::Sprite> tips(int page, std::initializer_list<std::pair<const
         sheet->addChild(cn);
         y += 62;
     }
+    auto turn = UIArt::caption("A / D  PAGE  翻页", 12, UIArt::RIM);
+    turn->x = 494 - turn->width();  // right-aligned under the dots
+    turn->y = 12;
+    sheet->addChild(turn);
     for (int dot = 1; dot <= 3; ++dot) {
         auto d = UIArt::box(420 + dot * 16, -2, 10, 10, dot == page ? UIArt::GOLD : UIArt::PANEL, 1, 1,
                             dot == page ? UIArt::INK : UIArt::RIM);
@@ -118,6 +122,9 @@ std::shared_ptr<rt::Sprite> tips(int page, std::initializer_list<std::pair<const
 }  // namespace
 
 MovieHowToPlay::MovieHowToPlay() : MovieClip(DESTORY) {
+    label(2, "page1");
+    label(PAGE2, "page2");
+    label(PAGE3, "page3");
     label(SKIP, "skip");
     label(DESTORY, "destory");
     place(1, DESTORY, "bgart", backdrop);

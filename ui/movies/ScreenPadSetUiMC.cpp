@@ -44,7 +44,7 @@ ScreenPadSetUiMC::ScreenPadSetUiMC() : MovieClip(1) {
     const std::pair<const char*, Build> buttons[] = {
         {"close", captioned("X", 22)},      {"up", arrows({-2})},          {"down", arrows({2})},
         {"left", arrows({-1})},             {"right", arrows({1})},        {"center", arrows({1, -1})},
-        {"side", arrows({-1, 1})},          {"zoomin", captioned("+", 28)}, {"zoomout", captioned("-", 28)},
+        {"side", arrows({-1, 1})},          {"zoomin", captioned("ALL+", 15)}, {"zoomout", captioned("ALL−", 15)},
         {"ok", captioned("OK", 20, UIArt::GOLD)},
     };
     double left = 10;

@@ -14,10 +14,13 @@ constexpr int FADIN = 2;
 constexpr int IN = 11;
 constexpr int FADOUT = 12;
 constexpr int OUT = 21;
-constexpr double OUT_X = -140;
-constexpr double IN_X = 130;
+constexpr double OUT_X = 820;
+constexpr double IN_X = 637;
+constexpr double BADGE_Y = 104;
 
-// The badge beside an inner page: a key cap with the page's heading under it.
+// The badge beside an inner page: a key cap with the page's heading under it. It slides in
+// from the right under the screen's title, clear of the rows of every page (a page with a
+// panel of its own there covers it).
 class KeyFigure : public rt::MovieClip {
 public:
     KeyFigure() : MovieClip(OUT) {
@@ -38,7 +41,7 @@ public:
             cn->y = 124;
             badge->addChild(cn);
             return badge;
-        }).at(OUT_X, 340);
+        }).at(OUT_X, BADGE_Y);
         frame(1, [this] { stop(); });
         for (int f = FADIN; f <= IN; ++f)
             frame(f, [this, f] { slide(OUT_X + (IN_X - OUT_X) * (f - FADIN + 1) / (IN - FADIN + 1)); });

@@ -186,6 +186,8 @@ StgTitle::StgTitle() : MovieClip(MENU_END) {
 void StgTitle::armLink() {
     auto link = getChildByName("bu2");
     if (!link) return;
+    // Without an address the button would do nothing: it is not shown.
+    link->visible = !LINK_URL.empty();
     link->addEventListener(GameConfig::TOUCH_MODE ? rt::TouchEvent::TOUCH_TAP : rt::MouseEvent::CLICK, openLink_);
 }
 

@@ -6,7 +6,7 @@
 // to the corner, shades the right half for the menu, and stops on frame 95 with
 // "complete". The child `btnct` holds the main menu. From frame 89 the link button `bu2`
 // opens LINK_URL in the system browser on a tap (touch builds) or a click; with no address
-// set it does nothing. A shake clip in the art (the spark behind the logo) shows a frame
+// set it is hidden. A shake clip in the art (the spark behind the logo) shows a frame
 // drawn at random when it appears.
 #include <string>
 
