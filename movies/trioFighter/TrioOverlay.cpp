@@ -64,8 +64,8 @@ TrioOverlay::TrioOverlay(Picture picture) : OverlayClip(options(picture)) {
         case Picture::Gathering:
             all({.kind = K::Aura, .x = 400, .y = 320, .size = 420, .color = 0x9A4AE0});
             for (int i = 0; i < 4; ++i) {
-                const double x = i % 2 ? 760 : 40, y = i < 2 ? 60 : 540;
-                all({.kind = K::Bolt, .x = x, .y = y, .size = 30, .color = 0xD8B0FF, .toX = 400, .toY = 320});
+                const double fromX = i % 2 ? 760 : 40, fromY = i < 2 ? 60 : 540;
+                all({.kind = K::Bolt, .x = fromX, .y = fromY, .size = 30, .color = 0xD8B0FF, .toX = 400, .toY = 320});
             }
             break;
         case Picture::Discharge:
