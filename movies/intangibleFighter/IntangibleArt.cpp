@@ -51,11 +51,10 @@ MoveArt IntangibleArt::leap() {
     return {.poses = {{0, L::crouch()}, {4, L::tuck()}, {20, L::dive()}, {26, L::stance()}}};
 }
 
-MoveArt IntangibleArt::cut(const std::string& box, int from, int to, bool back) {
-    const Pose hit = back ? L::backCut() : L::fanCut();
-    return {.poses = {{0, L::stance()}, {from, hit}, {to + 2, hit}, {to + 8, L::stance()}},
+MoveArt IntangibleArt::cut(const std::string& box, int from, int to) {
+    return {.poses = {{0, L::stance()}, {from, L::fanCut()}, {to + 2, L::fanCut()}, {to + 8, L::stance()}},
             .strikes = {fan(box, from, to)},
-            .marks = {arc(from, to + 2, back ? -40 : 30)}};
+            .marks = {arc(from, to + 2, 30)}};
 }
 
 MoveArt IntangibleArt::backLeap(const std::string& box, int from, int to) {

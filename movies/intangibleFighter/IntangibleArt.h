@@ -20,7 +20,7 @@ struct IntangibleArt {
     static kit::MoveArt airAttack();
     static kit::MoveArt leap();
     // A fan cut with the hit box `box` from `from` to `to`.
-    static kit::MoveArt cut(const std::string& box, int from, int to, bool back = false);
+    static kit::MoveArt cut(const std::string& box, int from, int to);
     static kit::MoveArt backLeap(const std::string& box, int from, int to);
     static kit::MoveArt dive(const std::string& box, int from, int to);
     static kit::MoveArt thrust(const std::string& box, int from, int to, uint32_t color);

@@ -349,7 +349,7 @@ void IntangibleClip::laterMoves() {
         .at(1409, machine.endAct())
         .at(1414, neutral);
     move("上必杀", 1415, M::hammerThrow())
-        .at(1416, effect.bisha(false, "苇禾"))
+        .at(1416, effect.bishaUnregistered(false, "苇禾"))
         .at(1435, effect.endBisha())
         .at(1438, fighter.moveToTarget(135, -120, true))
         .at(1440, add)
@@ -365,7 +365,7 @@ void IntangibleClip::laterMoves() {
                                   when(woodHeld, sendAttacker("WoodHit", "hot"), effect.shake(6, 4)));
     const Step plainBurn = when(both(kbsLanded, woodHeld), sendAttacker("WoodHit", "hot"));
     move("空中必杀", 1460, M::airFlurry())
-        .at(1464, effect.bisha(false, "苇禾"), effect.dash())
+        .at(1464, effect.bishaUnregistered(false, "苇禾"), effect.dash())
         .at(1476, effect.endBisha())
         .at(1477, releasePocket(), machine.move(-1.5, -2.3), machine.damping(0.012, 0.02))
         .at({1478, 1482, 1487, 1493}, latchedBurn)
@@ -376,7 +376,7 @@ void IntangibleClip::laterMoves() {
     // The ultimate: a pull and a grab, and on a catch the summon into the pocket space.
     const Step grabbed = seq(ownSet("cbshit", true), view.targetHidden());
     move("超必杀", 1545, M::pull())
-        .at(1550, effect.bisha(true, "苇禾"))
+        .at(1550, effect.bishaUnregistered(true, "苇禾"))
         .at(1551, window(false))
         .at(1568, effect.endBisha())
         .at(1570, ownSet("cbshit", false), machine.moveTarget({.followmc = "move_mc", .speed = 25}), fighter.setCross(true),
