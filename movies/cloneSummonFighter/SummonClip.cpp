@@ -56,7 +56,11 @@ SummonClip::SummonClip() : CharacterClip(FRAMES, SummonLook::figure()) {
         auto self = ownSprite();
         return self && self->get("isInAir").toBool();
     };
-    const kit::Test qiFull = [this] { return fighter.self.read("qi").toNumber() >= 100; };
+    // The gauge is the fighter sprite's: the root display keeps none.
+    const kit::Test qiFull = [this] {
+        auto self = ownSprite();
+        return self && self->get("qi").toNumber() >= 100;
+    };
     const kit::Test tooLow = [this] {
         auto self = ownSprite();
         auto map = qarn::GameCtrl::I()->gameState->getMap();

@@ -4,6 +4,7 @@
 
 #include "BlackRodClip.h"
 #include "BurstClip.h"
+#include "DimEndClip.h"
 #include "EarthClip.h"
 #include "EnergyBarClip.h"
 #include "EnergyLook.h"
@@ -15,6 +16,7 @@
 #include "SandClip.h"
 #include "SlotCoolDown.h"
 #include "SparkClip.h"
+#include "SpeedLineClip.h"
 #include "ThrustClip.h"
 #include "WallStrikeClip.h"
 #include "WaveClip.h"
@@ -232,6 +234,7 @@ EnergyClip::EnergyClip()
     move("走", 14, M::walk())
         .at({14, 22, 30}, effect.walk())
         .at(34, machine.loop("走"));
+    place(36, 47, "speedLines", [] { return rt::make<SpeedLineClip>(); });
     move("瞬步", 36, M::dash())
         .at(36, machine.dash(3), machine.opens(Slot::bisha), machine.opens(Slot::bishaUP), machine.opens(Slot::bishaSUPER),
             effect.shadow(0, 0, 0), effect.dash())
@@ -294,6 +297,8 @@ EnergyClip::EnergyClip()
     effectOn(752, "rodThrust", [] { return rt::make<ThrustClip>(15); }, 40, -60);
     effectOn(1546, "disan", [] { return rt::make<SandClip>(120); }, 30, 0);
     effectOn(1880, "sand4", [] { return rt::make<SandClip>(150); }, 0, 0);
+    effectOn(1983, "sand", [] { return rt::make<SandClip>(110); }, 30, 0);  // sand5's script, unlinked
+    place(1269, 1269, "dimEnd", [] { return rt::make<DimEndClip>(); });
     move("砍4", 172, M::blow(35, {M::palms("bsk4atm", 8, 10)}, L::slam()))
         .at(172, setMove())
         .at(173, machine.movePercent(1.7, 0), machine.dampingPercent(0.08, 0), effect.shadow(0, 0, 0), machine.move(20, -10))
@@ -428,8 +433,8 @@ EnergyClip::EnergyClip()
         .at({597, 599, 601, 603, 605}, targetPlays("被打"))
         .at(598, setHitS(11, 400))
         .at(606, targetGravity(false))
-        .at(607, machine.justHitToPlay("kj21", "砍技23", true), targetPlays("被打"))
-        .at({608, 609}, machine.justHitToPlay("kj21", "砍技23", true))
+        .at(607, machine.justHitToPlay("kj21", "砍技23"), targetPlays("被打"))
+        .at({608, 609}, machine.justHitToPlay("kj21", "砍技23"))
         .at(610, machine.idle());
     move("砍技23", 611, M::blow(42, {M::fist("bsk51atm", 11, 12), M::palms("bsk53atm", 29, 30)}, L::thrust()))
         .at(611, wj.set(0), machine.addAttacker(wj3cd, {.gravity = false}), send("wj1cd", "end"), send("wj2cd", "end"))
@@ -471,8 +476,9 @@ EnergyClip::EnergyClip()
         .at(757, machine.movePercent(0, 0))
         .at(758, machine.movePercent(-1, 0), machine.dampingPercent(0.15, 0), machine.endAct())
         .at(766, machine.idle());
-    // The first-stage 招2 cool-down stands on the push strike's first frame.
-    place(767, 767, "zh2cd", coolDown({Slot::zhao2}, 144));
+    // The first-stage 招2 cool-down stands after the one frame that opens "招21", which its
+    // closing would wipe at once.
+    place(771, 771, "zh2cd", coolDown({Slot::zhao2}, 144));
     move("招2", 767, M::blow(21, {M::palms("zh2atm", 6, 10)}, L::reach()))
         .at(769, machine.addQi(10))
         .at(770, machine.opens(Slot::zhao2, "招21"), machine.opens(Slot::bisha, "招22"))
@@ -521,7 +527,7 @@ EnergyClip::EnergyClip()
             slows(0.15))
         .at(1008, effect.endShake())
         .at(1009, setHitS(11, 400))
-        .at(1014, machine.justHitToPlay("kj21", "定身", true))
+        .at(1014, machine.justHitToPlay("kj21", "定身"))
         .at(1018, machine.opens(Slot::attack, "砍1"))
         .at(1021, when(hitIs("kj21"), machine.opens(Slot::skill2, "砍技21")))
         .at(1028, machine.idle());

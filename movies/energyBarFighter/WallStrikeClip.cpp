@@ -6,7 +6,7 @@
 
 namespace energyBarFighter {
 
-WallStrikeClip::WallStrikeClip() : WallClip({.hitBox = "wallatm", .color = EnergyLook::violet}) {
+WallStrikeClip::WallStrikeClip() : WallClip({.hitBox = "wallatm", .hitFrames = std::pair{5, 8}, .color = EnergyLook::violet}) {
     at(1, [this] {
         auto target = std::dynamic_pointer_cast<qarn::BaseGameSprite>(attacker.ownerFighter.targetSprite.resolve());
         if (target) target->hp -= 30;

@@ -51,11 +51,10 @@ MoveArt IntangibleArt::leap() {
     return {.poses = {{0, L::crouch()}, {4, L::tuck()}, {20, L::dive()}, {26, L::stance()}}};
 }
 
-MoveArt IntangibleArt::cut(const std::string& box, int from, int to, bool back) {
-    const Pose hit = back ? L::backCut() : L::fanCut();
-    return {.poses = {{0, L::stance()}, {from, hit}, {to + 2, hit}, {to + 8, L::stance()}},
+MoveArt IntangibleArt::cut(const std::string& box, int from, int to) {
+    return {.poses = {{0, L::stance()}, {from, L::fanCut()}, {to + 2, L::fanCut()}, {to + 8, L::stance()}},
             .strikes = {fan(box, from, to)},
-            .marks = {arc(from, to + 2, back ? -40 : 30)}};
+            .marks = {arc(from, to + 2, 30)}};
 }
 
 MoveArt IntangibleArt::backLeap(const std::string& box, int from, int to) {
@@ -83,11 +82,14 @@ MoveArt IntangibleArt::sweep(const std::string& box, int from, int to) {
 }
 
 MoveArt IntangibleArt::rushThrough() {
-    return {.poses = {{0, L::stance()}, {3, L::dash()}, {11, L::dash()}, {15, L::spin()}, {21, L::backCut()}, {24, L::fanCut()},
-                      {30, L::fanCut()}, {46, L::stance()}},
-            .strikes = {fan("kkbsatm", 15, 21, 110, 70), fan("k6atm", 23, 26)},
+    // The stone sweep spins about the fighter as it rushes through the opponent; the final
+    // cut swings back at the opponent it has passed.
+    return {.poses = {{0, L::stance()}, {3, L::dash()}, {11, L::dash()}, {15, L::spin()}, {20, L::fanCut()}, {23, L::backCut()},
+                      {27, L::backCut()}, {32, L::fanCut()}, {46, L::stance()}},
+            .strikes = {{.id = "kkbsatm", .from = 15, .to = 21, .w = 160, .h = 100, .joint = J::Hip},
+                        {.id = "k6atm", .from = 23, .to = 26, .w = 120, .h = 80, .joint = J::Hip, .dx = -60}},
             .marks = {{.kind = Mark::Kind::Wind, .from = 15, .to = 22, .x = 40, .y = -55, .size = 70, .color = L::veilColor},
-                      arc(23, 27, 20, L::warpColor, 80)}};
+                      {.kind = Mark::Kind::Slash, .from = 23, .to = 27, .x = -50, .y = -70, .size = 80, .angle = 200, .color = L::warpColor}}};
 }
 
 MoveArt IntangibleArt::summon(int length, uint32_t color) {
@@ -109,6 +111,14 @@ MoveArt IntangibleArt::slam(const std::string& box, int from, int to) {
     return {.poses = {{0, L::crouch()}, {3, L::crouch()}, {10, L::stance()}},
             .strikes = {{.id = box, .from = from, .to = to, .w = 140, .h = 60, .joint = J::FootFront}},
             .marks = {{.kind = Mark::Kind::Crack, .from = 0, .to = 6, .x = 20, .y = 0, .size = 80, .color = L::warpColor}}};
+}
+
+MoveArt IntangibleArt::plus(MoveArt art, kit::Strike strike, Mark mark) {
+    mark.from = strike.from;
+    mark.to = strike.to + 1;
+    art.strikes.push_back(std::move(strike));
+    art.marks.push_back(mark);
+    return art;
 }
 
 MoveArt IntangibleArt::seize() {

@@ -4,6 +4,8 @@
 // move's first frame) and the marks of the fan, the warp and the wood.
 #include <string>
 
+#include "Mark.h"
+
 #include "CharacterClip.h"
 
 namespace intangibleFighter {
@@ -18,7 +20,7 @@ struct IntangibleArt {
     static kit::MoveArt airAttack();
     static kit::MoveArt leap();
     // A fan cut with the hit box `box` from `from` to `to`.
-    static kit::MoveArt cut(const std::string& box, int from, int to, bool back = false);
+    static kit::MoveArt cut(const std::string& box, int from, int to);
     static kit::MoveArt backLeap(const std::string& box, int from, int to);
     static kit::MoveArt dive(const std::string& box, int from, int to);
     static kit::MoveArt thrust(const std::string& box, int from, int to, uint32_t color);
@@ -30,6 +32,8 @@ struct IntangibleArt {
     static kit::MoveArt fall(const std::string& box, int from, int to);
     static kit::MoveArt slam(const std::string& box, int from, int to);
     static kit::MoveArt seize();
+    // `art` with one more hit box, shown by `mark` over its frames.
+    static kit::MoveArt plus(kit::MoveArt art, kit::Strike strike, kit::Mark mark);
 };
 
 }  // namespace intangibleFighter

@@ -1,11 +1,16 @@
 #include "IntangibleClip.h"
 
+#include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "GameSprites.h"
 #include "IntangibleLook.h"
 #include "IntangibleRoot.h"
 #include "ctrl/game_ctrls/GameCtrl.h"
+#include "data/EffectModel.h"
+#include "data/EffectVO.h"
+#include "data/HitType.h"
 #include "fighter/FighterMain.h"
 #include "interfaces/BaseGameSprite.h"
 #include "fighter/ctrler/FighterAttackerCtrler.h"
@@ -273,6 +278,25 @@ Step IntangibleClip::sendAttacker(const std::string& name, const std::string& la
         if (!mc) throw rt::ScriptError(className() + ": no action machine");
         if (auto attacker = mc->getAttacker(name).get()) attacker->gotoAndPlay(rt::Value(label));
     };
+}
+
+Step IntangibleClip::fireBurns(bool shown) {
+    return [shown] {
+        auto record = qarn::EffectModel::I()->getHitEffect(qarn::HitType::FIRE);
+        if (!record.get()) throw rt::ScriptError("intangibleFighter: no fire hit effect");
+        if (shown) record->specialEffectId = "fire_ing";
+        else record->specialEffectId.reset();
+    };
+}
+
+Step IntangibleClip::restoreOnLeaving(std::vector<std::string> run, Step restore) {
+    auto watch = std::make_shared<std::unique_ptr<kit::Watch>>();
+    *watch = std::make_unique<kit::Watch>(*this, [this, run = std::move(run), restore = std::move(restore), w = watch.get()] {
+        if (std::ranges::find(run, currentLabel()) != run.end()) return;
+        (*w)->on(false);
+        restore();
+    });
+    return [watch] { (*watch)->on(true); };
 }
 
 Test IntangibleClip::attackerAlive(const std::string& name) const {

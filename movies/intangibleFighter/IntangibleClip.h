@@ -29,6 +29,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "CharacterClip.h"
 #include "FightScreenCalls.h"
@@ -89,6 +90,11 @@ protected:
     kit::Step voices(int bank, std::vector<std::string> sounds, bool play = true) const;
     // The attack sub-sprite `name` to `label`, when it is there.
     kit::Step sendAttacker(const std::string& name, const std::string& label) const;
+    // Fire hits show the burning effect, or none (the shared hit-effect record of type 7).
+    static kit::Step fireBurns(bool shown);
+    // A run cut short before its own restoring frames gives back what it took: arms a watch
+    // that runs `restore` once the clip shows none of the run's labels.
+    kit::Step restoreOnLeaving(std::vector<std::string> run, kit::Step restore);
     kit::Test attackerAlive(const std::string& name) const;
     // The fighter itself is in the air.
     kit::Test inAir() const;

@@ -6,14 +6,12 @@
 #include "IntangibleClip.h"
 #include "IntangibleLook.h"
 #include "StoneFollowClip.h"
-#include "data/EffectModel.h"
-#include "data/EffectVO.h"
-#include "data/HitType.h"
 #include "fighter/models/FighterHitModel.h"
 #include "rt/ScriptError.h"
 
 namespace intangibleFighter {
 
+using kit::Mark;
 using kit::Slot;
 using kit::Step;
 using kit::Test;
@@ -134,7 +132,7 @@ void IntangibleClip::chainMoves() {
         .at(152, machine.opens(Slot::attack, "砍2"))
         .at(158, machine.endAct())
         .at(161, neutral);
-    move("砍2", 162, A::cut("k2atm", 5, 8, true))
+    move("砍2", 162, A::thrust("k2atm", 5, 8, L::veilColor))
         .at(162, open, heldTurn())
         .at(165, machine.movePercent(1.8, 0), machine.dampingPercent(0.03, 0), effect.dash(), effect.shadow(0, 0, 0), effect.shake(0, 1))
         .at(167, closed, confirmHold("k2"))
@@ -159,7 +157,10 @@ void IntangibleClip::chainMoves() {
             machine.opens(Slot::skillAIR), machine.opens(Slot::dash))
         .at(210, machine.endAct())
         .at(218, neutral);
-    move("砍4", 219, A::dive("k4atm", 14, 20)).enters("砍41", 237).enters("砍42", 240)
+    // The landing's blow "k41" when "砍42" comes.
+    move("砍4", 219, A::plus(A::dive("k4atm", 14, 20), {.id = "k41atm", .from = 21, .to = 24, .w = 110, .h = 80, .dx = 20, .dy = 20},
+                            {.kind = Mark::Kind::Crack, .x = 50, .y = 0, .size = 80, .color = L::warpColor}))
+        .enters("砍41", 237).enters("砍42", 240)
         .at(219, fighter.setDirectToTarget())
         .at(220, open, addSw)
         .at(221, heldTurn())
@@ -178,7 +179,9 @@ void IntangibleClip::chainMoves() {
             machine.opens(Slot::bishaUP, "上必杀", 100), machine.opens(Slot::bisha))
         .at(253, machine.endAct())
         .at(260, neutral);
-    move("砍5", 265, A::thrust("k5atm", 5, 8, L::veilColor))
+    // The second thrust "k51" lands while the hit freezes are lifted (275 to 279).
+    move("砍5", 265, A::plus(A::thrust("k5atm", 5, 8, L::veilColor), {.id = "k51atm", .from = 10, .to = 13, .w = 100, .h = 70, .dx = 30},
+                            {.kind = Mark::Kind::Slash, .x = 70, .y = -70, .size = 70, .angle = -20, .color = L::veilColor}))
         .at(265, open, heldTurn(), effect.slowDown(0.2))
         .at(267, machine.movePercent(1.8, 0), machine.dampingPercent(0.1, 0), fighter.setCross(false), effect.dash())
         .at(269, closed)
@@ -249,15 +252,10 @@ void IntangibleClip::woodMoves() {
             hit->hurtType = stagger() ? 0 : 1;
         });
     };
-    const auto fireEffect = [](std::optional<std::string> id) {
-        return Step([id] {
-            auto record = qarn::EffectModel::I()->getHitEffect(qarn::HitType::FIRE);
-            if (!record.get()) throw rt::ScriptError("intangibleFighter: no fire hit effect");
-            record->specialEffectId = id;
-        });
-    };
 
-    move("招2", 374, A::summon(60, L::woodColor))
+    // The wood bursts up ahead of the fighter ("zhm22") just before frame 422 looks for it.
+    move("招2", 374, A::plus(A::summon(60, L::woodColor), {.id = "zhm22atm", .from = 40, .to = 46, .w = 170, .h = 150, .dx = 90, .dy = -10},
+                            {.kind = Mark::Kind::Rock, .x = 130, .y = -60, .size = 90, .color = L::woodColor}))
         .at(374, closed, when(woodStands, machine.gotoAndPlay("招201")),
             when(WoodHuo.is(1), WoodHuo.set(0), machine.gotoAndPlay("招201")), when(veil.on(), machine.gotoAndPlay("招21")),
             machine.dampingPercent(0.14, 0))
@@ -269,7 +267,9 @@ void IntangibleClip::woodMoves() {
         .at(422, when(fighter.justHit("zhm22"), effect.shake(3, 3), [this] { makeWoodHold(-15); }))
         .at(429, machine.endAct())
         .at(434, neutral);
-    move("招201", 436, A::thrust("zhh1atm", 7, 15, L::fireColor))
+    // The flames "zhh1", then the blaze "zhh2" that frames 456 and 458 look for.
+    move("招201", 436, A::plus(A::thrust("zhh1atm", 7, 15, L::fireColor), {.id = "zhh2atm", .from = 17, .to = 21, .w = 120, .h = 90, .dx = 30},
+                              {.kind = Mark::Kind::Flame, .x = 90, .y = -70, .size = 70, .color = L::fireColor}))
         .at(436, closed, when([this, woodStands] { return woodStands() && isOnWood.toInt() == 2; }, machine.gotoAndPlay("招2011")),
             effect.dash())
         .at(437, WoodHuo.set(1), machine.addAttacker(sw, still))
@@ -280,9 +280,10 @@ void IntangibleClip::woodMoves() {
         .at(443, ignite("zhh1"))
         .at(445, ignite("zhh1"), machine.addAttacker(symbolChild("bflw"), still))
         .at({447, 449, 451}, ignite("zhh1"))
-        .at(452, zhh2HurtType([this, woodStands] { return woodStands() && isOnWood.toInt() == 2; }), fireEffect(std::nullopt))
+        .at(452, zhh2HurtType([this, woodStands] { return woodStands() && isOnWood.toInt() == 2; }), fireBurns(false),
+            restoreOnLeaving({"招201"}, fireBurns(true)))
         .at(456, zhh2HurtType(woodStands), ignite("zhh2"))
-        .at(457, when(veil.on(), machine.opens(Slot::zhao2, "招21")), fireEffect("fire_ing"))
+        .at(457, when(veil.on(), machine.opens(Slot::zhao2, "招21")), fireBurns(true))
         .at(458, ignite("zhh2"))
         .at(461, machine.endAct())
         .at(467, neutral);
@@ -331,7 +332,7 @@ void IntangibleClip::slamMoves() {
         .at(519, machine.gotoAndPlay("招300"))
         .at(520, when(fighter.targetInRange({{-80, 80}}, {{-20, 80}}), holdSeized), when(stoneHit, holdSeized), closed, fall)
         .at(525, machine.gotoAndPlay("招3000"));
-    move("招302", 526, A::slam("k10atm", 1, 3))
+    move("招302", 526, A::slam("zh31atm", 1, 3))
         .at(526, greying(false), machine.dampingPercent(0, 10), landing)
         .at(527, machine.addAttacker(symbolChild("dm"), still))
         .at(528, greying(true))

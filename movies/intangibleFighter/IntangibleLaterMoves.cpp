@@ -22,7 +22,6 @@
 #include "SummonScene.h"
 #include "WarpClip.h"
 #include "Watch.h"
-#include "data/EffectModel.h"
 #include "fighter/models/FighterHitModel.h"
 #include "fighter/models/HitVO.h"
 #include "interfaces/BaseGameSprite.h"
@@ -43,19 +42,8 @@ using L = IntangibleLook;
 
 namespace {
 
-constexpr int FIRE = 7;
-
 Test both(Test a, Test b) {
     return [a = std::move(a), b = std::move(b)] { return a() && b(); };
-}
-
-// Fire hits show the burning effect, or none (the shared record of hit type 7).
-Step burningEffect(bool shown) {
-    return [shown] {
-        auto fire = qarn::EffectModel::I()->getHitEffect(FIRE);
-        if (shown) fire->specialEffectId = "fire_ing";
-        else fire->specialEffectId.reset();
-    };
 }
 
 // The fighter's registered attack `id`, rewritten while the fight runs.
@@ -93,18 +81,6 @@ void IntangibleClip::laterMoves() {
     };
     const auto ownFlag = [this](std::string name) -> Test {
         return [this, name = std::move(name)] { return get(name).toBool(); };
-    };
-
-    // A run cut short before its own restoring frames gives back what it took: a watch,
-    // armed by the run, that restores once the clip shows none of the run's labels.
-    const auto restoreOnLeaving = [this](std::vector<std::string> run, Step restore) -> Step {
-        auto watch = std::make_shared<std::unique_ptr<kit::Watch>>();
-        *watch = std::make_unique<kit::Watch>(*this, [this, run = std::move(run), restore = std::move(restore), w = watch.get()] {
-            if (std::ranges::find(run, currentLabel()) != run.end()) return;
-            (*w)->on(false);
-            restore();
-        });
-        return [watch] { (*watch)->on(true); };
     };
 
     // The rush's follow-ups, while the chain count allows them (5 in the strong form, else 2).
@@ -267,10 +243,10 @@ void IntangibleClip::laterMoves() {
         .at(1040, when(both(fighter.justHit("kj21", true), woodHeld), sendAttacker("WoodHit", "hot")), effect.shake(3, 4))
         .at(1047, when(both(fighter.justHit("kj21", true), woodHeld), sendAttacker("WoodHit", "hot")))
         .at(1051, machine.dampingPercent(0.05, 0.05))
-        .at(1052, [this, woodBurning] { attackOf(fighter, "kj22").hurtType = woodBurning() ? 0 : 1; }, burningEffect(false),
-            restoreOnLeaving({"砍技21", "砍技22", "砍技222", "砍技22touch"}, burningEffect(true)))
+        .at(1052, [this, woodBurning] { attackOf(fighter, "kj22").hurtType = woodBurning() ? 0 : 1; }, fireBurns(false),
+            restoreOnLeaving({"砍技21", "砍技22", "砍技222", "砍技22touch"}, fireBurns(true)))
         .at(1053, machine.movePercent(-0.3, -0.05), machine.dampingPercent(0, 0.03), machine.isApplyG(true))
-        .at(1057, machine.setTouchFloor("砍技22touch", true), burningEffect(true))
+        .at(1057, machine.setTouchFloor("砍技22touch", true), fireBurns(true))
         .at(1075, machine.endAct())
         .at(1076, neutral);
 
@@ -373,7 +349,7 @@ void IntangibleClip::laterMoves() {
         .at(1409, machine.endAct())
         .at(1414, neutral);
     move("上必杀", 1415, M::hammerThrow())
-        .at(1416, effect.bisha(false))
+        .at(1416, effect.bishaUnregistered(false, "苇禾"))
         .at(1435, effect.endBisha())
         .at(1438, fighter.moveToTarget(135, -120, true))
         .at(1440, add)
@@ -389,7 +365,7 @@ void IntangibleClip::laterMoves() {
                                   when(woodHeld, sendAttacker("WoodHit", "hot"), effect.shake(6, 4)));
     const Step plainBurn = when(both(kbsLanded, woodHeld), sendAttacker("WoodHit", "hot"));
     move("空中必杀", 1460, M::airFlurry())
-        .at(1464, effect.bisha(false), effect.dash())
+        .at(1464, effect.bishaUnregistered(false, "苇禾"), effect.dash())
         .at(1476, effect.endBisha())
         .at(1477, releasePocket(), machine.move(-1.5, -2.3), machine.damping(0.012, 0.02))
         .at({1478, 1482, 1487, 1493}, latchedBurn)
@@ -400,7 +376,7 @@ void IntangibleClip::laterMoves() {
     // The ultimate: a pull and a grab, and on a catch the summon into the pocket space.
     const Step grabbed = seq(ownSet("cbshit", true), view.targetHidden());
     move("超必杀", 1545, M::pull())
-        .at(1550, effect.bisha(true))
+        .at(1550, effect.bishaUnregistered(true, "苇禾"))
         .at(1551, window(false))
         .at(1568, effect.endBisha())
         .at(1570, ownSet("cbshit", false), machine.moveTarget({.followmc = "move_mc", .speed = 25}), fighter.setCross(true),

@@ -14,7 +14,9 @@ PocketReleaseClip::PocketReleaseClip() : OwnedClip(80) {
     at(74, attacker.gotoAndPlay("lop"));
     at(75, letOut());
 
+    // The timed release throws the opponent up ("tk1") and slams it down ("sw").
     hitBox("tk1atm", 61, 63, {-60, -140, 120, 140});
+    hitBox("swatm", 64, 66, {-60, -140, 120, 140});
     hitBox("sw1atm", 75, 77, {-60, -140, 120, 140});
     art.mark({.kind = Mark::Kind::Shadow, .from = 2, .to = 60, .x = 0, .y = 0, .size = 90, .color = IntangibleLook::veilColor});
     art.mark({.kind = Mark::Kind::Blast, .from = 61, .to = 70, .x = 0, .y = -60, .size = 110, .color = IntangibleLook::veilColor});

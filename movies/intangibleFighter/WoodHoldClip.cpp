@@ -37,6 +37,9 @@ WoodHoldClip::WoodHoldClip() : OwnedClip(170) {
     place(92, 152, "xxx", [] { return rt::make<rt::Sprite>(); });
     hitBox("zhmzbsatm", 3, 5, {-50, -130, 100, 130});
     hitBox("zhmz1atm", 76, 78, {-50, -130, 100, 130});
+    // The burn takes hold with a stone grip of no damage that keeps the opponent hurt (past
+    // the short gap in which the hit that set it burning leaves the opponent unhittable).
+    hitBox("zhmzbs0atm", 99, 101, {-50, -130, 100, 130});
     hitBox("zhmz11atm", 154, 156, {-50, -130, 100, 130});
     art.mark({.kind = Mark::Kind::Rock, .from = 2, .to = 74, .x = 0, .y = -40, .size = 80, .color = Ink::bark});
     art.mark({.kind = Mark::Kind::Petals, .from = 2, .to = 74, .x = 0, .y = -90, .size = 70, .color = IntangibleLook::woodColor});

@@ -3,7 +3,8 @@
 // when the grip lands on a hurt opponent the clip holds it at its point "xxx" (a carry of
 // its own, every logic tick while "xxx" stands) and forces its hurt pose "被打" on every
 // stage frame until the release. The owner root's `isOnWood` is 1 while it holds, 2 while
-// it burns ("hot": eight losses of 5 HP), 0 after a release. Other moves end it early:
+// it burns ("hot": a stone grip "zhmzbs0atm" of no damage as it takes hold, then eight
+// losses of 5 HP), 0 after a release. Other moves end it early:
 // "end1" from the hold, "hotend" and "hotend1" from the burn. Its capture flag is `qczq`.
 #include "ClipCarry.h"
 #include "NumberField.h"

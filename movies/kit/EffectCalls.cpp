@@ -15,6 +15,8 @@ Step EffectCalls::bisha(bool isSuper, std::optional<std::string> face) const {
     return call("bisha", {isSuper, *face}, {{Use::Kind::Face, *face}});
 }
 
+Step EffectCalls::bishaUnregistered(bool isSuper, std::string face) const { return call("bisha", {isSuper, face}); }
+
 Step EffectCalls::endBisha() const { return call("endBisha"); }
 
 Step EffectCalls::startWanKai(std::optional<std::string> face) const {

@@ -21,6 +21,9 @@ public:
     // The super screen, opened (the ultimate's with `isSuper`; the face registered under
     // `face` shown on it) and closed.
     Step bisha(bool isSuper = false, std::optional<std::string> face = std::nullopt) const;
+    // The super screen naming a portrait its movie registers under no name, as its scripts
+    // have it: the engine reports the id and shows none (the kit's check does not ask for it).
+    Step bishaUnregistered(bool isSuper, std::string face) const;
     Step endBisha() const;
     // The transformation screen.
     Step startWanKai(std::optional<std::string> face = std::nullopt) const;

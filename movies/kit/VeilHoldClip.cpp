@@ -32,7 +32,8 @@ void VeilHoldClip::test(bool lastTestFrame) {
         attacker.ownerFighter.setCross(true)();
         restored_ = false;
     } else if (!restored_) {
-        return attacker.gotoAndPlay("nothit")();
+        // On the last test frame the jump back to "loop" below comes after it and wins.
+        if (!lastTestFrame) return attacker.gotoAndPlay("nothit")();
     } else if (!lastTestFrame && !Veil::flag(root_, "Veil")) {
         return attacker.removeSelf()();
     }
@@ -44,7 +45,8 @@ void VeilHoldClip::restore() {
     sprite_.put("isAllowBeHit", true);
     attacker.ownerFighter.setCross(false)();
     restored_ = true;
-    if (leaves()) attacker.removeSelf()();
+    if (leaves()) return attacker.removeSelf()();
+    attacker.gotoAndPlay("loop")();
 }
 
 bool VeilHoldClip::leaves() const {

@@ -8,7 +8,8 @@ WallClip::WallClip(WallImpact o)
     at(o.impactOn, o.impact.on(ownerEffect));
     art.underMark({.kind = Mark::Kind::Crack, .from = 2, .to = o.frames, .x = 0, .y = -60, .size = 110, .angle = 90, .color = o.color});
     art.mark({.kind = Mark::Kind::Ring, .from = 2, .to = 10, .x = 0, .y = -60, .size = 70, .color = 0xFFFFFF});
-    if (o.hitBox) hitBox(*o.hitBox, 2, o.frames, {-40, -120, 80, 120});
+    const auto [from, to] = o.hitFrames.value_or(std::pair{2, o.frames});
+    if (o.hitBox) hitBox(*o.hitBox, from, to, {-40, -120, 80, 120});
 }
 
 }  // namespace kit

@@ -7,7 +7,7 @@
 //
 // `registersItself`: frame 1 first hands the clip to the fight (AttackClip::registerSelf),
 // for a clip the character clip's art places. `hitBox`: a hit box of that id on frames 2
-// to the end, delivering the owner's attack of that id.
+// to the end (or on `hitFrames`), delivering the owner's attack of that id.
 //
 //   symbol<kit::WallClip>("wall1");                                    // launched by class
 //   struct CloneWall : kit::WallClip {
@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "AttackClip.h"
 #include "Impact.h"
@@ -33,6 +34,8 @@ struct WallImpact {
     int impactOn = 1;
     bool registersItself = false;
     std::optional<std::string> hitBox{};
+    // The hit box's first and last frames; {} for 2 to the end.
+    std::optional<std::pair<int, int>> hitFrames{};
     int frames = 24;
     uint32_t color = 0xE8E0D0;
 };

@@ -8,10 +8,14 @@ using kit::Mark;
 using kit::Slot;
 using L = KnockoutLook;
 
-GripClip::GripClip() : AttackClip(73) {
+GripClip::GripClip()
+    : AttackClip(73),
+      parent_([this] { return rt::ObjectPtr(parent()); }, "the grip's display parent"),
+      parentMachine_(kit::EngineRef(parent_, "$mc_ctrler")) {
     at(2, attacker.ownerMachine.closes(Slot::bisha));
-    // Frames 19 (a drift of 0.5), 42 (a stop) and 57 (a rise of 1) address the parent's
-    // action machine, which the player layer does not have: no effect.
+    at(19, parentMachine_.move(0.5, 0));
+    at(42, parentMachine_.stopMove());
+    at(57, parentMachine_.move(0, -1));
     at(71, attacker.endAct());
     art.underMark({.kind = Mark::Kind::Aura, .from = 2, .to = 71, .x = 0, .y = -60, .size = 60, .color = L::emberColor});
     art.mark({.kind = Mark::Kind::Ring, .from = 2, .to = 71, .x = 0, .y = -60, .size = 90, .color = L::tideColor});

@@ -29,10 +29,6 @@ std::shared_ptr<kit::BulletClip> makeBolt() {
 
 }  // namespace
 
-kit::Step KnockoutClip::bareScreen(bool isSuper, const char* face) const {
-    return [this, isSuper, face] { effect.ref().call("bisha", {isSuper, face}); };
-}
-
 kit::Step KnockoutClip::playOwn(const char* label) {
     return kit::Step([this, label] { gotoAndPlay(rt::Value(label)); }, {{kit::Use::Kind::Label, label}}, true);
 }
@@ -169,7 +165,7 @@ KnockoutClip::KnockoutClip()
         .at(840, machine.endAct())
         .at(843, machine.idle());
     move("上必杀", 844, M::shakeSuper())
-        .at(846, bareScreen(false, "榆1"))
+        .at(846, effect.bishaUnregistered(false, "榆1"))
         .at(910, effect.endBisha())
         .at(912, effect.startShake(4, 4))
         .at(976, effect.endShake())
@@ -197,7 +193,7 @@ KnockoutClip::KnockoutClip()
     move("联合", 1370, M::twinScreen())
         .at(1392, effect.bisha(true, "榆尘2"))
         .at(1500, effect.endBisha(), effect.startShake(5, 5))
-        .at(1588, bareScreen(true, "榆2"))
+        .at(1588, effect.bishaUnregistered(true, "榆2"))
         .at(1646, effect.endBisha())
         .at(1689, effect.endShake(), machine.endAct())
         .at(1690, machine.idle());

@@ -18,9 +18,6 @@ public:
     KnockoutClip();
 
 private:
-    // A super-move screen asking for a face the root does not register: the engine reports
-    // the missing face and shows the screen without one.
-    kit::Step bareScreen(bool isSuper, const char* face) const;
     // The clip's own playhead to `label`, playing; the action machine's label stays.
     kit::Step playOwn(const char* label);
 

@@ -166,9 +166,11 @@ MoverClip::MoverClip() : CharacterClip(1587, L::figure()) {
     move("防御恢复", 30, M::guard());
     move("瞬步", 34, M::dash())
         .at(34, when([this] {
+            // This fighter is the sprite the opponent targets (its root is a display, no sprite).
             auto target = opponent(fighter);
-            auto self = std::dynamic_pointer_cast<qarn::FighterMain>(fighter.self.resolve());
-            return target && self && (target->x() - self->x()) * self->direct() < 0;
+            if (!target) return false;
+            auto self = target->getCurrentTarget();
+            return self && (target->x() - self->x()) * self->direct() < 0;
         }, machine.gotoAndPlay("后瞬")))
         .at(36, machine.dash(3))
         .at(38, effect.shake(2, 0), a(qb))
@@ -352,10 +354,7 @@ MoverClip::MoverClip() : CharacterClip(1587, L::figure()) {
         .at(1249, effect.endBisha())
         .at(1257, a(an), screen.show("RaT", kit::make<MoverOverlay>))
         .at(1258, restart("an", "延长2"), machine.move(-1, -0.1), gravityOff)
-        .at(1260, [this] {
-            if (auto b = getChildByName("bs2")) b->y = -50 * rt::random();
-        })
-        .at(1261, a(bs2))
+        .at(1261, barrage(50))  // the height drawn at 1260 for this projectile: drawn as it is added
         .at(1262, barrage(120))
         .at(1265, barrage(70))
         .at(1339, machine.isApplyG(true), machine.stopMove())

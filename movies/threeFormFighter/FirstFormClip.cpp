@@ -63,6 +63,8 @@ const kit::Child space = kit::child<SpaceClip>("地图");
 FirstFormClip::FirstFormClip() : FormClip(1810, L::first().figure) {
     const auto shine = [this] { return effect.shine(0xFFFFFF); };
     const auto trail = [this] { return effect.shadow(0, 0, 0); };
+    carryPoint(131, 161);
+    carryPoint(1154, 1193);
 
     // Frames | Script (one line a row of the table)
     move("站立", 1, M.stand())

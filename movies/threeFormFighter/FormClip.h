@@ -1,9 +1,10 @@
 #pragma once
 // What the three-form fighter's character clips share: the root's pocket-space flag `xr`
 // (absent until the space clip writes it; only 1 counts), the camera and the opponent's
-// display (`view`), the carry point `jz` on every frame, the computer's range boxes, and
-// the steps the form sheets name: a pocket-space check that plays a move's variant, the
-// opponent's gravity switched through its own action machine, and the stage flash.
+// display (`view`), the carry point `jz` on the moves that carry, the computer's range
+// boxes, and the steps the form sheets name: a pocket-space check that plays a move's
+// variant, the opponent's gravity switched through its own action machine, and the stage
+// flash.
 #include <string>
 
 #include "CharacterClip.h"
@@ -22,6 +23,9 @@ protected:
     kit::Step spaceCheck(const std::string& label) const;
     // The opponent's own gravity (through its root's `$mc_ctrler`); fails without one.
     kit::Step opponentGravity(bool on) const;
+    // The carry point `jz` on frames `from` to `to`: a carry acts only where it stands, so one
+    // left armed past its move pulls nobody toward a standing fighter.
+    void carryPoint(int from, int to);
 
     kit::NumberField xr;
     const kit::FightScreenCalls view;

@@ -55,6 +55,8 @@ const kit::Shot triple{.x = kit::Speed{.start = 35, .hit = 1}, .y = kit::Speed{}
 
 SecondFormClip::SecondFormClip() : FormClip(1121, L::second().figure) {
     const auto shine = [this] { return effect.shine(0xFFFFFF); };
+    carryPoint(313, 331);
+    carryPoint(840, 951);
 
     // Frames | Script (one line a row of the table)
     move("站立", 1, M.stand())
@@ -76,7 +78,7 @@ SecondFormClip::SecondFormClip() : FormClip(1121, L::second().figure) {
             effect.shadow(255, 0, 0), effect.dash())
         .at(49, machine.dashStop())
         .at(53, machine.idle());
-    move("砍技11", 58, M.thrust(27, {kit::MoveSketch::hand("kj1", 6, 12, 90, 80)}))
+    move("砍技11", 58, M.thrust(27))
         .at(58, armour())
         .at(84, machine.idle());
     move("跳砍", 93, M.leap(13, {kit::MoveSketch::hand("tkatm", 3, 8)}))
@@ -159,11 +161,12 @@ SecondFormClip::SecondFormClip() : FormClip(1121, L::second().figure) {
     move("击飞_落", 560, M.air());
     move("击飞_弹", 564, M.lying());
     move("击飞_倒", 567, M.lying());
-    move("起身", 570, M.getUp())
+    // Three get-up stretches and two get-up labels: the slow get-up carries the first two
+    // (its 613 stays unplayed), the quick one the stretch at 1015.
+    move("击飞_起", 570, M.getUp())
         .at(570, machine.addQi(10))
         .at(579, effect.shake(3, 3), shine())
-        .at(584, machine.idle());
-    move("击飞_起", 585, M.getUp())
+        .at(584, machine.idle())
         .at(613, machine.idle());
     move("必杀", 627, M.gather(34, {kit::MoveSketch::body("xzz", 8, 14, 180, 140)}))
         .at(627, effect.shake(5, 5), shine())
@@ -210,7 +213,8 @@ SecondFormClip::SecondFormClip() : FormClip(1121, L::second().figure) {
     move("开场", 952, M.intro())
         .at(969, machine.idle());
     move("万解W", 970, M.gather(2))
-        .at(971, fighter.doWanKai(2))
+        .at(971, fighter.doWanKai(2));
+    move("起身", 1015, M.getUp())
         .at(1015, machine.movePercent(0.5, 0))
         .at(1019, machine.idle());
     move("胜利", 1020, M.win())

@@ -38,6 +38,9 @@ ThirdFormClip::ThirdFormClip() : FormClip(597, L::third().figure) {
     const auto dropTimer = [this] { return machine.removeAttacker("bian"); };
     const auto startTimer = [this] { return machine.addAttacker(bian, still); };
     const auto carry = [this](double speed) { return machine.moveTarget({.followmc = "jz", .speed = speed}); };
+    carryPoint(74, 112);  // the grab's carry, armed again at its neutral, ends with the move
+    carryPoint(234, 293);
+    carryPoint(439, 464);
     place(188, 188, "swslj", [] { return rt::make<ShurikenClip>(); }).at(60, -70);
 
     // Frames | Script (one line a row of the table)
@@ -76,7 +79,7 @@ ThirdFormClip::ThirdFormClip() : FormClip(597, L::third().figure) {
         .at(121, effect.shake(0, 3))
         .at(142, machine.opens(Slot::zhao2), machine.opens(Slot::skill1))
         .at(164, dropTimer())
-        .at(165, fighter.doWanKai(2));
+        .at(165, dropTimer(), fighter.doWanKai(2));  // the second drop first: the clip leaves the root with the switch
     move("招1", 172, M.thrust(62))
         .at(172, effect.endShadow())
         .at({176, 180}, machine.fire(bi.at(60, -70), dart), shine())

@@ -17,7 +17,8 @@ namespace {
 
 const kit::Child ball = M::bullet("ballatm", 50, L::blinkColor);
 const kit::Child hoho = kit::child<HohoClip>("hoho");
-const kit::Make overlay = kit::make<TrioOverlay>;
+using P = TrioOverlay::Picture;
+const auto overlay = TrioOverlay::make;
 
 }  // namespace
 
@@ -65,7 +66,7 @@ FirstClip::FirstClip()
         .at(121, machine.opens(Slot::skill2, "砍技2"), effect.endShake())
         .at(122, machine.idle());
     move("砍技1", 123, M::charge(81, L::blinkColor))
-        .at(123, dims(), screen.onHud("Stopcall_title", overlay, 1 << 20))
+        .at(123, dims(), screen.onHud("Stopcall_title", overlay(P::Banner), 1 << 20))
         .at(193, effect.endBisha(), screen.remove("Stopcall_title"))
         .at(194, machine.fire(ball, {.x = kit::Speed{.start = 24, .hit = 1}, .y = kit::Speed{}, .hold = 5, .hits = 1}),
             effect.startShake(3, 3))
@@ -90,14 +91,14 @@ FirstClip::FirstClip()
         .at(490, dims(), view.hudHidden())
         .at(714, effect.endBisha())
         .at(715, stoprightthere.start(), den.start())
-        .at(716, machine.movePercent(-3.4, 0), screen.backdrop("haz", overlay, 1), view.focusTarget(3))
+        .at(716, machine.movePercent(-3.4, 0), screen.backdrop("haz", overlay(P::GlideBackdrop), 1), view.focusTarget(3))
         .at(916, machine.stopMove())
-        .at(917, screen.remove("haz"), screen.backdrop("Stopcall_title", overlay, 1))
+        .at(917, screen.remove("haz"), screen.backdrop("Stopcall_title", overlay(P::HoldBackdrop), 1))
         .at(1015, fighter.moveToTarget(34, 0, true))
         .at(1440, stoprightthere.stop())
-        .at(1441, screen.remove("Stopcall_title"), screen.show("hazz", overlay))
+        .at(1441, screen.remove("Stopcall_title"), screen.show("hazz", overlay(P::Cut)))
         .at(1478, den.stop())
-        .at(1479, screen.remove("hazz"), view.stageShown(), screen.show("ting", overlay), effect.endBisha(), view.hudShown())
+        .at(1479, screen.remove("hazz"), view.stageShown(), screen.show("ting", overlay(P::Release)), effect.endBisha(), view.hudShown())
         .at(1516, screen.remove("ting"))
         .at(1526, machine.idle());
     move("开场", 1527, M::held(L::raise()))
@@ -106,8 +107,8 @@ FirstClip::FirstClip()
         .at(1590, machine.gotoAndPlay("招1"));
     move("招1", 1591, M::charge(672, 0x9A4AE0))
         .at(1591, dims())
-        .at(2056, screen.show("gg", overlay))
-        .at(2098, screen.remove("gg"), screen.show("Stopcall_title11", overlay))
+        .at(2056, screen.show("gg", overlay(P::Gathering)))
+        .at(2098, screen.remove("gg"), screen.show("Stopcall_title11", overlay(P::Discharge)))
         .at(2137, screen.remove("Stopcall_title11"))
         .at(2183, effect.startShake(0.3, 3))
         .at(2247, effect.endShake())

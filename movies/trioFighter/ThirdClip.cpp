@@ -38,7 +38,8 @@ ThirdClip::ThirdClip() : TrioClip(956, L::third()) {
     const auto idol = M::bullet("idolatm", 40, L::orbColor);
     const auto duoi = M::bullet("duoiatm", 36, 0xE070C0);
     const auto duoi1 = M::bullet("duoi1atm", 44, 0xE070C0);
-    const kit::Test targetDown = [this] { return fighter.target.read("hp").toNumber() <= 0; };
+    // The HP is the opponent's sprite's: its root display keeps none.
+    const kit::Test targetDown = [this] { return fighter.targetSprite.read("hp").toNumber() <= 0; };
 
     // Frames | Script (one line a row of the table)
     move("站立", 1, M::stand()).held().at(1, cameraReset());
@@ -121,7 +122,7 @@ ThirdClip::ThirdClip() : TrioClip(956, L::third()) {
     move("失败", 849, M::held(L::slump()))
         .at(870, machine.loop("失败"));
     move("tuoiloz", 871, M::charge(86, L::orbColor))
-        .at(871, screen.show("tuoigi", kit::make<TrioOverlay>), effect.bisha(false))
+        .at(871, screen.show("tuoigi", TrioOverlay::make(TrioOverlay::Picture::Finisher)), effect.bisha(false))
         .at(956, screen.remove("tuoigi"), effect.endBisha(), machine.idle());
 }
 

@@ -7,6 +7,7 @@
 #include "TrioOverlay.h"
 #include "TrioRoot.h"
 #include "WallneClip.h"
+#include "rt/Class.h"
 
 namespace trioFighter {
 
@@ -16,7 +17,10 @@ TrioFighterMovie::TrioFighterMovie() {
     symbol<ThirdClip>();
     symbol<HohoClip>("hoho");
     symbol<WallneClip>("wallne");
-    for (const char* overlay : {"teten", "d1", "d2", "ngu", "kv", "bbb", "bbbb"}) symbol<TrioOverlay>(overlay);
+    for (const auto& [name, picture] : TrioOverlay::symbols())
+        symbol(std::make_shared<rt::Class>(
+            name, [make = TrioOverlay::make(picture)] { return rt::ObjectPtr(make()); },
+            [](const rt::Object& o) { return dynamic_cast<const TrioOverlay*>(&o) != nullptr; }));
     for (const char* voice : {"kaxodau1", "kaxodau2", "kaxodau3", "roqidau1", "roqidau2", "roqidau3"}) this->voice(voice);
     rootClass<TrioRoot>();
 }

@@ -4,6 +4,8 @@
 // counters and the dash's back step.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "data/EffectModel.h"
 #include "data/EffectVO.h"
 #include "fighter/FighterAction.h"
@@ -194,6 +196,28 @@ TEST_F(CloneSummonFighterTest, TheDropAttackJumpsOverANearOpponentAndForwardOthe
         frames(1);
         EXPECT_NEAR(me()->x() - x, c.dx, 12);
         EXPECT_LT(me()->y(), y - 60) << "90 px up, then the drop";
+        TearDown();
+        SetUp();
+    }
+}
+
+// The super and the up super turn into their enhanced versions when the gauge still holds
+// 100 points at their first script (after the super's own +20), and play on otherwise.
+TEST_F(CloneSummonFighterTest, TheSupersAreEnhancedWithAHundredPointsLeft) {
+    struct Case {
+        const char* super;
+        double qi;
+        const char* plays;
+    };
+    for (auto c : {Case{"必杀", 200, "强化必杀"}, Case{"必杀", 60, "必杀"}, Case{"上必杀", 200, "强化上必杀"},
+                   Case{"上必杀", 80, "上必杀"}}) {
+        SCOPED_TRACE(std::string(c.super) + " " + std::to_string(c.qi));
+        ASSERT_NO_FATAL_FAILURE(fightSummoner());
+        me()->qi = c.qi;
+        play(c.super);
+        frames(8);  // past the super's first script
+        EXPECT_EQ(label(), c.plays);
+        for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
         TearDown();
         SetUp();
     }

@@ -5,18 +5,29 @@
 // extension in the HUD at both stage rates, and turning by the held keys.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/MainGame.h"
+#include "ctrl/EffectCtrl.h"
 #include "fighter/FighterAction.h"
 #include "fighter/ctrler/FighterCtrler.h"
 #include "fighter/ctrler/FighterMcCtrler.h"
 #include "fighter/models/FighterHitModel.h"
 #include "map/MapMain.h"
+#include "rt/BitmapData.h"
 #include "rt/Sprite.h"
 #include "state/GameCamera.h"
 #include "state/GameState.h"
+#include "data/GameMode.h"
+#include "input/GameInputType.h"
+#include "input/GameInputer.h"
+#include "support/HeldKeys.h"
 #include "support/MovieRig.h"
+#include "support/ShippedCatalogue.h"
+#include "support/WholeFight.h"
 #include "ui/GameUI.h"
 #include "ui/IGameUI.h"
 
@@ -299,6 +310,153 @@ TEST_F(EnergyBarFighterTest, WithBothDirectionsHeldTheFighterEndsFacingLeft) {
     EXPECT_LE(me()->getVecX(), 0);
     release();
     noFailures();
+}
+
+// A grab that misses goes on to its own end: the second pull to 610, the pinning grab past
+// the follow-up it opens at 1018 to 1028; a miss returns to neutral on none of the frames
+// that test for the hit.
+class EnergyBarMissTest : public EnergyBarFighterTest, public testing::WithParamInterface<std::pair<const char*, int>> {};
+
+TEST_P(EnergyBarMissTest, AMissedGrabRunsToItsEnd) {
+    const std::string move = GetParam().first;
+    const int last = GetParam().second;
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponent()->x(me()->x() + 600);
+    play(move);
+    ASSERT_TRUE(waitFor([&] { return label() == move; }, 4));
+    // The last frame returns to neutral as it shows; the one before it is the test.
+    EXPECT_TRUE(until(last - 1, 120)) << move << " ended at " << frame() << " " << label();
+    noFailures();
+}
+
+INSTANTIATE_TEST_SUITE_P(Grabs, EnergyBarMissTest, testing::Values(std::pair{"砍技22", 610}, std::pair{"抓地星坠", 1028}),
+                         [](const testing::TestParamInfo<std::pair<const char*, int>>& i) {
+                             return "To" + std::to_string(i.param.second);
+                         });
+
+// The push strike's follow-up: special 2 pressed on the frame that opens it plays "招21";
+// the move's own cool-down closes special 2 only after that frame.
+TEST_F(EnergyBarFighterTest, ThePushStrikesFollowUpCanBeTaken) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_TRUE(startAction("招2"));
+    ASSERT_TRUE(until(770, 20));
+    press({"down", "skill"});
+    EXPECT_TRUE(waitFor([this] { return label() == "招21"; }, 6)) << label() << " " << frame();
+    noFailures();
+}
+
+// The wall strike lands its "wall" once, on its frames 5 to 8: one hit, one freeze.
+TEST_F(EnergyBarFighterTest, TheWallStrikeHitsOnce) {
+    ASSERT_NO_FATAL_FAILURE(fight(""));
+    const double edge = ctrl()->gameState->getMap()->right;
+    me()->x(edge - 160);
+    opponent()->x(edge - 60);
+    frames(1);
+    ASSERT_TRUE(startAction("招2"));
+    ASSERT_TRUE(waitFor([this] { return attackSprite("wall") != nullptr; }, 200)) << "no wall crash";
+    // The hit-stops that "wall" starts.
+    int freezes = 0;
+    bool wasFrozen = false;
+    for (int i = 0; i < 200 && attackSprite("wall"); ++i, frames(1)) {
+        const bool wall = opponent()->hurtHit && opponent()->hurtHit->id == "wall";
+        const bool frozen = qarn::EffectCtrl::I()->freezeFrame() > 0;
+        if (frozen && !wasFrozen && wall) ++freezes;
+        wasFrozen = frozen;
+    }
+    EXPECT_EQ(freezes, 1);
+    noFailures();
+}
+
+// The dash shows its speed lines looping for as long as it lasts; the ultimate's ending
+// hands its dust clip (sand5's script) to the fight; the dimming-end clip on the up
+// super's last dimming frame holds no controller and ends nothing.
+TEST_F(EnergyBarFighterTest, TheEffectClipsStandOnTheirMoves) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_TRUE(startAction("瞬步"));
+    std::vector<int> lines;
+    for (int i = 0; i < 40 && label() == "瞬步"; ++i, frames(1))
+        if (auto speed = clip()->child<rt::MovieClip>("speedLines"))
+            if (lines.empty() || lines.back() != speed->currentFrame()) lines.push_back(speed->currentFrame());
+    ASSERT_FALSE(lines.empty()) << "no speed lines";
+    // Frame 8 goes back to "loop" as it shows: 7 is followed by 2, and 9 never comes.
+    const auto back = std::ranges::adjacent_find(lines, [](int a, int b) { return a == 7 && b == 2; });
+    EXPECT_NE(back, lines.end()) << "they do not loop";
+    EXPECT_EQ(std::ranges::find(lines, 9), lines.end());
+
+    play("超必杀结束");
+    frames(4);
+    EXPECT_EQ(attackersNamed("sand"), 1);
+    ASSERT_TRUE(waitFor([this] { return standing(); }, 200));
+    me()->qi = 300;
+    ASSERT_TRUE(startAction("上必杀"));
+    ASSERT_TRUE(until(1269, 400)) << label() << " " << frame();
+    EXPECT_TRUE(clip()->getChildByName("dimEnd"));
+    EXPECT_EQ(attackersNamed("dimEnd"), 0);
+    noFailures();
+}
+
+// Through the real HUD of a whole fight (the rig above stands a "bar1" in for it): the bar
+// goes into the side's own HP bar there, and what it draws stays inside the HUD strip and
+// off the HP bar's "100%" label.
+TEST(EnergyBarRealHud, TheExtensionsBarSitsInTheHpBarOffItsLabel) {
+    testsupport::WholeFight fight;
+    ASSERT_NO_FATAL_FAILURE(testsupport::readShippedCatalogue());
+    ASSERT_TRUE(fight.load(qarn::GameMode::TRAINING, {"energyBarFighter"}, {"dodgeFighter"}, ""));
+    ASSERT_EQ(fight.start(), "");
+    ASSERT_TRUE(fight.untilFightersAct());
+    fight.frames(40);
+    auto display = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(fight.screen->gameUI->getUI()->getUI());
+    ASSERT_TRUE(display);
+    auto hpBar = display->child<rt::DisplayObjectContainer>("bar1");
+    ASSERT_TRUE(hpBar) << "the HUD holds player 1's HP bar";
+    auto me = fight.p1();
+    me->qi = 300;
+    // Player 1's keys held by the test (the rig's suites take the keyboard off player 1).
+    auto keys = std::make_shared<testsupport::HeldKeys>();
+    qarn::GameInputer::setInput(qarn::GameInputType::P1, {keys});
+    // The ultimate, started as the engine starts an action; right held into its extension.
+    me->getCtrler()->getMcCtrl()->getAction()->attack = "超必杀";
+    keys->held = {"attack"};
+    fight.frames(1);
+    keys->held = {"right"};
+    const bool shown = fight.until([&] { return hpBar->getChildByName("UiP1") != nullptr; }, 1500);
+    keys->held.clear();
+    qarn::GameInputer::setInput(qarn::GameInputType::P1, {});
+    ASSERT_TRUE(shown) << fight.label(me);
+    fight.frames(10);
+    auto bar = hpBar->getChildByName("UiP1");
+    ASSERT_TRUE(bar);
+    const auto shot = [&] {
+        auto picture = rt::BitmapData::make(800, 120, false, 0xFF000000);
+        picture->draw(*display);
+        return picture;
+    };
+    // What the bar draws, and what the label draws, each against the HUD without it.
+    const auto drawnBy = [&](const rt::DisplayObjectPtr& part) {
+        const auto with = shot();
+        part->visible = false;
+        const auto without = shot();
+        part->visible = true;
+        std::vector<bool> pixels(800 * 120);
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 800; ++x) pixels[y * 800 + x] = with->getPixel(x, y) != without->getPixel(x, y);
+        return pixels;
+    };
+    auto label = hpBar->getChildByName("hp");
+    ASSERT_TRUE(label);
+    const auto ofBar = drawnBy(bar), ofLabel = drawnBy(label);
+    shot()->writePng((std::filesystem::path(QARN_APP_DIR).parent_path() / "energy_bar_hud.png").string());
+    ASSERT_GT(std::ranges::count(ofLabel, true), 20) << "the label shows";
+    int drawn = 0;
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 800; ++x) {
+            if (!ofBar[y * 800 + x]) continue;
+            ++drawn;
+            EXPECT_FALSE(ofLabel[y * 800 + x]) << "over the label at " << x << ", " << y;
+            EXPECT_TRUE(y >= 8 && y < 46) << "outside the strip at " << x << ", " << y;
+            if (::testing::Test::HasFailure()) return;
+        }
+    EXPECT_GT(drawn, 100) << "the bar shows";
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Fighters whose supers and forms need the gauge, each against the dodge fighter (some also
 // against another fighter of the roster), both on the computer, in a whole fight on map0
 // from the shipped catalogue, played headless to its end: the fighter's gauge is filled
-// every 600 frames so that they come into play.
+// every 600 frames so that they come into play. Only the failures a movie lists as its own
+// (support/RosterExpect.h) may be logged.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "data/GameData.h"
 #include "data/GameMode.h"
 #include "rt/Random.h"
+#include "support/RosterExpect.h"
 #include "support/ShippedFight.h"
 #include "support/TraceCapture.h"
 #include "support/WholeFight.h"
@@ -40,7 +42,8 @@ TEST_P(GaugeFight, AWholeFightWithAFullGaugeNowAndThenRunsToItsEnd) {
         auto& run = *ctrl->gameRunData;
         EXPECT_TRUE(run.p1Wins == 2 || run.p2Wins == 2) << run.p1Wins << ":" << run.p2Wins;
     }
-    for (const auto& line : trace.scriptFailures()) ADD_FAILURE() << line;
+    const testsupport::RosterExpect expect({GetParam().fighter, GetParam().opponent});
+    for (const auto& line : expect.unexpected(trace.scriptFailures())) ADD_FAILURE() << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Fighters, GaugeFight,

@@ -1,8 +1,12 @@
-// The intangible fighter's later moves in real fights against the plain fighter: the summon
+// The intangible fighter's moves in real fights against the plain fighter: the summon
 // cut-scene holding and giving back the fight (its rate and its music), the rush and the
-// seize, the pocket-space follow-ups and supers, the skills and the supers.
+// seize, the pocket-space follow-ups and supers, the skills and the supers; the hits of the
+// chain, the wood skill and the warp slam landing where their moves look for them.
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/MainGame.h"
 #include "data/EffectModel.h"
@@ -476,15 +480,133 @@ TEST_F(IntangibleMovesTest, ACutShortStormGivesBackTheHudAndTheStage) {
     noScriptErrors();
 }
 
-TEST_F(IntangibleMovesTest, ACutShortWoodFollowUpGivesBackTheBurningEffect) {
+// Both fire runs that take the burning effect off fire hits give it back when cut short
+// between their frames: the wood follow-up (1052 to 1057) and the fire on the wood (452 to
+// 457).
+class BurningEffectTest : public IntangibleMovesTest, public testing::WithParamInterface<std::pair<const char*, int>> {};
+
+TEST_P(BurningEffectTest, ACutShortFireRunGivesBackTheBurningEffect) {
+    const auto [move, cutAt] = GetParam();
     ASSERT_NO_FATAL_FAILURE(fightIntangible());
-    ASSERT_TRUE(startAction("砍技22"));
-    ASSERT_TRUE(until(1054, 200));
+    ASSERT_TRUE(startAction(move));
+    ASSERT_TRUE(until(cutAt, 200));
     ASSERT_FALSE(qarn::EffectModel::I()->getHitEffect(7)->specialEffectId.has_value());
     machine().idle();
     frames(2);
     EXPECT_EQ(qarn::EffectModel::I()->getHitEffect(7)->specialEffectId.value_or(""), "fire_ing");
     noScriptErrors();
 }
+
+INSTANTIATE_TEST_SUITE_P(Runs, BurningEffectTest, testing::Values(std::pair{"砍技22", 1054}, std::pair{"招201", 454}),
+                         [](const testing::TestParamInfo<std::pair<const char*, int>>& i) {
+                             return "CutAt" + std::to_string(i.param.second);
+                         });
+
+// Every attack of these moves lands on an opponent standing where the move brings it: the
+// hit box the move's table looks for strikes it by the frame that looks.
+struct Landing {
+    const char* name;
+    const char* move;
+    double gap;
+    const char* id;
+    int by;  // the frame by which the opponent's hurt is `id`
+};
+void PrintTo(const Landing& c, std::ostream* os) { *os << c.name; }
+class AttackLandsTest : public IntangibleMovesTest, public testing::WithParamInterface<Landing> {};
+
+TEST_P(AttackLandsTest, TheMovesHitLandsByTheFrameThatLooksForIt) {
+    const Landing& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(fightIntangible());
+    opponentAt(c.gap);
+    ASSERT_TRUE(startAction(c.move));
+    bool landed = false;
+    for (int i = 0; i < 600 && !landed; ++i) {
+        frames(1);
+        landed = opponent()->hurtHit && opponent()->hurtHit->id == c.id;
+        if (frame() > c.by) break;
+    }
+    EXPECT_TRUE(landed) << c.id << " never hit by frame " << c.by << "; at " << frame() << " " << label();
+    noScriptErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, AttackLandsTest,
+    testing::Values(Landing{"SecondCut", "砍2", 90, "k2", 169}, Landing{"DiveLanding", "砍4", 90, "k41", 246},
+                    Landing{"SecondThrust", "砍5", 90, "k51", 279}, Landing{"RushFinalCut", "砍6", 90, "k6", 327},
+                    Landing{"WoodBurst", "招2", 160, "zhm22", 421}, Landing{"FireBlaze", "招201", 90, "zhh2", 458},
+                    Landing{"QuickWarpSlam", "招30", 120, "zh31", 530}),
+    [](const testing::TestParamInfo<Landing>& i) { return std::string(i.param.name); });
+
+// The chain's carries: a "k2" confirmed on 167 to 169 holds the opponent at the carry point
+// until 172; the rush's final cut, confirmed at 327, drags it along towards that point.
+TEST_F(IntangibleMovesTest, TheChainsConfirmedHitsCarryTheOpponent) {
+    ASSERT_NO_FATAL_FAILURE(fightIntangible());
+    opponentAt(90);
+    ASSERT_TRUE(startAction("砍2"));
+    ASSERT_TRUE(until(171, 60));
+    const auto point = [this] { return me()->x() + 75 * me()->direct(); };
+    EXPECT_NEAR(opponent()->x(), point(), 2) << "held at the carry point";
+    ASSERT_TRUE(waitFor([this] { return label() == "站立"; }, 60));
+    opponentAt(90);
+    ASSERT_TRUE(startAction("砍6"));
+    ASSERT_TRUE(until(327, 120));
+    ASSERT_TRUE(opponent()->hurtHit && opponent()->hurtHit->id == "k6");
+    const double x = opponent()->x(), toward = point() > x ? 1 : -1;
+    frames(4);
+    EXPECT_GE((opponent()->x() - x) * toward, 9) << "dragged towards the carry point, 5 px a tick";
+    noScriptErrors();
+}
+
+// The down-skill's wood traps the opponent it strikes; the next down-skill sets it on fire
+// with its blaze "zhh2", and the burning wood grips with "zhmzbs0"; the pocket space's
+// timed release strikes with "tk1" and then "sw".
+TEST_F(IntangibleMovesTest, TheWoodTrapsBurnsAndTheReleasesStrike) {
+    ASSERT_NO_FATAL_FAILURE(fightIntangible());
+    opponentAt(160);
+    ASSERT_TRUE(startAction("招2"));
+    ASSERT_TRUE(until(423, 200));
+    ASSERT_TRUE(attackClip("WoodHit")) << "no wood trap";
+    ASSERT_TRUE(waitFor([this] { return label() == "站立"; }, 100));
+    ASSERT_TRUE(startAction("招2"));
+    ASSERT_TRUE(waitFor([this] { return label() == "招201"; }, 4));
+    ASSERT_TRUE(waitFor([this] { return root()->get("isOnWood").toNumber() == 2; }, 100)) << "the wood never burns";
+    EXPECT_TRUE(waitFor([this] { return opponent()->hurtHit && opponent()->hurtHit->id == "zhmzbs0"; }, 40));
+    ASSERT_TRUE(waitFor([this] { return !attackClip("WoodHit"); }, 400));
+    ASSERT_TRUE(waitFor([this] { return label() == "站立"; }, 100));
+
+    opponentAt(60);
+    play("虚隙");
+    opponent()->hurtHit = me()->getCtrler()->hitModel->getHitVO("zhs");
+    ASSERT_TRUE(waitFor([this] { return attackClip("pp") != nullptr; }, 10)) << "no capture";
+    std::vector<std::string> hits;
+    for (int i = 0; i < 300 && attackClip("pp"); ++i, frames(1))
+        if (opponent()->hurtHit && (hits.empty() || hits.back() != opponent()->hurtHit->id)) hits.push_back(opponent()->hurtHit->id);
+    EXPECT_NE(std::ranges::find(hits, "tk1"), hits.end());
+    EXPECT_NE(std::ranges::find(hits, "sw"), hits.end());
+    noScriptErrors();
+}
+
+// The up super, the air super and the ultimate ask for the portrait "苇禾", which the
+// fighter does not register: each dims without one, and the engine reports the id.
+class UnregisteredFaceTest : public IntangibleMovesTest, public testing::WithParamInterface<std::pair<const char*, int>> {};
+
+TEST_P(UnregisteredFaceTest, TheSuperDimsWithoutThePortraitItNames) {
+    const auto [move, at] = GetParam();
+    ASSERT_NO_FATAL_FAILURE(fightIntangible());
+    opponentAt(120);
+    me()->qi = 300;
+    play(move);
+    ASSERT_TRUE(until(at + 1, 200));
+    EXPECT_TRUE(superScreenOpen());
+    EXPECT_FALSE(faceShown());
+    EXPECT_TRUE(trace.contains("未定义必杀特写:苇禾")) << "the missing portrait goes unreported";
+    noScriptErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(Supers, UnregisteredFaceTest,
+                         testing::Values(std::pair{"上必杀", 1416}, std::pair{"空中必杀", 1464}, std::pair{"超必杀", 1550}),
+                         [](const testing::TestParamInfo<std::pair<const char*, int>>& i) {
+                             return "At" + std::to_string(i.param.second);
+                         });
 
 }  // namespace

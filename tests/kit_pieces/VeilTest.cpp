@@ -2,6 +2,7 @@
 // test_veil against a second copy of it: form 2 with the kit's defaults (the intangible
 // fighter's), form 3 with the phasing options. Each case runs on both forms unless it is
 // about one of their differences.
+#include <set>
 #include <string>
 
 #include "ctrl/EffectCtrl.h"
@@ -293,6 +294,31 @@ TEST_P(VeilTest, OnlyThePhasingHoldTurnsTheOpponentBackToTheFighter) {
     frames(1);
     EXPECT_EQ(opponent()->getCurrentTarget() == qarn::GameSpritePtr(me()), phasing);
     EXPECT_TRUE(hold->isAlive);
+}
+
+// The hold's passes: frame 3 goes back to "loop" (frame 2) whatever its test finds (its
+// own jump to "nothit" comes first and loses), and a run through "nothit" (frame 7) goes
+// back to "loop" at once, so at the end of every tick the hold rests on frame 2; a frame
+// without the permission has made the fighter hittable on the way.
+TEST_P(VeilTest, TheHoldGoesBackToItsLoopFromFramesThreeAndSeven) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_TRUE(start());
+    const auto holdFrame = [this] {
+        auto hold = qarn::GameCtrl::I()->getAttacker("VeilBeHit", me()->team()->id);
+        auto clip = hold ? std::dynamic_pointer_cast<rt::MovieClip>(hold->mc()) : nullptr;
+        return clip ? clip->currentFrame() : 0;
+    };
+    std::set<int> shown;
+    for (int i = 0; i < 12; ++i, frames(1)) shown.insert(holdFrame());
+    // The fighter's own attack, replayed, keeps the permission off.
+    ASSERT_TRUE(startAction("砍"));
+    for (int i = 0; i < 40; ++i, frames(1)) {
+        if (frame() >= 33) play("砍");
+        shown.insert(holdFrame());
+    }
+    EXPECT_TRUE(me()->isAllowBeHit) << "the attack's frames made the fighter hittable";
+    shown.erase(1);  // its rest frame, before its first tick
+    EXPECT_EQ(shown, std::set<int>{2});
 }
 
 // The fixture's frame tables pass the kit's check.

@@ -246,7 +246,30 @@ TEST_F(KnockoutFighterTest, TheFinishersGripLandsAHundredShortOfTheOpponentEvenA
     EXPECT_EQ(attackersNamed("aa"), 1);
     EXPECT_EQ(action().bishaSUPER, "联合");
     ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 100));
-    noScriptErrors();
+    for (const auto& line : scriptErrors())
+        if (line.find("$mc_ctrler") == std::string::npos) ADD_FAILURE() << line;  // the grip's three, below
+}
+
+// The grip's frames 19, 42 and 57 steer its display parent's action machine; in the fight
+// that parent is the player layer, which keeps none: each call fails and is logged once,
+// and the grip plays on to its end and leaves the fight.
+TEST_F(KnockoutFighterTest, TheGripsThreeDriftFramesFailAndItPlaysOnToItsEnd) {
+    ASSERT_NO_FATAL_FAILURE(fight("dodgeFighter"));
+    me()->qi = 300;
+    ASSERT_TRUE(startAction("超必杀"));
+    ASSERT_TRUE(until(2966, 600)) << frame();
+    const auto gripInFight = [this] {
+        const auto& sprites = ctrl()->gameState->getGameSprites();
+        return std::ranges::any_of(sprites, [](const auto& s) { return s->getDisplay() && s->getDisplay()->name == "aabb"; });
+    };
+    ASSERT_TRUE(gripInFight());
+    ASSERT_TRUE(waitFor([&] { return !gripInFight(); }, 400)) << "the grip never left the fight";
+    int failed = 0;
+    for (const auto& line : scriptErrors()) {
+        if (line.find("$mc_ctrler") != std::string::npos) ++failed;
+        else ADD_FAILURE() << line;
+    }
+    EXPECT_EQ(failed, 3);
 }
 
 }  // namespace

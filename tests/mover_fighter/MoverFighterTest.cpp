@@ -7,10 +7,14 @@
 
 #include <string>
 
+#include "ctrl/game_ctrls/GameCtrl.h"
 #include "data/EffectModel.h"
+#include "data/TeamVO.h"
+#include "fighter/FighterAttacker.h"
 #include "fighter/ctrler/FighterCtrler.h"
 #include "fighter/ctrler/FighterMcCtrler.h"
 #include "fighter/models/FighterHitModel.h"
+#include "rt/Random.h"
 #include "support/MovieRig.h"
 
 namespace {
@@ -175,6 +179,46 @@ TEST_F(MoverFighterTest, AContactWatchThatSeesNoContactInItsTicksEndsWithoutAnIm
     EXPECT_EQ(attackersNamed("zui"), 0) << "the watch ended with its ticks";
     for (const auto& line : scriptErrors())
         if (line.find("test.fighter::") == std::string::npos) ADD_FAILURE() << line;
+}
+
+// The dash turns into the backward dash only with the opponent behind the fighter.
+struct DashCase {
+    const char* name;
+    double opponent;
+    const char* shows;
+};
+class MoverDashTest : public MoverFighterTest, public testing::WithParamInterface<DashCase> {};
+
+TEST_P(MoverDashTest, GoesBackwardsOnlyWithTheOpponentBehind) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    me()->x(300);
+    opponent()->x(GetParam().opponent);
+    frames(1);
+    me()->direct(1);  // facing right: an opponent on the left stands behind
+    play("瞬步");
+    ASSERT_TRUE(waitFor([&] { return frame() == 36 || frame() == 53; }, 20));
+    EXPECT_EQ(label(), GetParam().shows);
+    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Dashes, MoverDashTest,
+                         testing::Values(DashCase{"OpponentAhead", 400, "瞬步"}, DashCase{"OpponentBehind", 150, "后瞬"}),
+                         [](const testing::TestParamInfo<DashCase>& i) { return std::string(i.param.name); });
+
+// The barrage's first projectile starts up to 50 px above the fighter's feet, like the
+// rest at their heights, not always on them.
+TEST_F(MoverFighterTest, TheBarragesFirstProjectileStartsAtARandomHeight) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    me()->qi = 300;
+    rt::seedRandom(11);
+    ASSERT_TRUE(startAction("上必杀"));
+    ASSERT_TRUE(waitFor([&] { return attackersNamed("bs2") > 0; }, 400));
+    auto first = qarn::GameCtrl::I()->getAttacker("bs2", me()->team()->id);
+    ASSERT_TRUE(first);
+    const double above = me()->y() - first->y();
+    EXPECT_GT(above, 1) << "it starts at the feet";
+    EXPECT_LT(above, 50);
+    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Every shipped fighter through its moves in a fight against the dodge fighter (its
 // endless-stock entry, standing plainly): every label of its character clip, started
 // through the action machine's own action start, plays back to neutral (or comes to rest
-// on a stop, or loops, as a walk does) with no script failure logged; the labels the
+// on a stop, or loops, as a walk does) with no script failure logged but those the movie
+// lists as its own (RosterExpect); the labels the
 // engine or the clip shows stopped are shown so for a moment. HP is kept full and the
 // round clock stands still, so that neither a knock-out nor the time ends the fight while
 // the moves run (the whole fights of WholeFightTest end by knock-outs and time).
@@ -14,6 +15,7 @@
 #include "fighter/MovieContract.h"
 #include "rt/Array.h"
 #include "support/MovieRig.h"
+#include "support/RosterExpect.h"
 
 namespace {
 
@@ -106,6 +108,7 @@ TEST_P(RosterMoves, EveryLabelPlaysToNeutralWithNoScriptFailure) {
     // back, so that every label plays on the clip it belongs to.
     const int form = root()->currentFrame();
     size_t errorsBefore = scriptErrors().size();
+    const testsupport::RosterExpect expect({GetParam()});
     for (const auto& l : labels) {
         if (root()->currentFrame() != form) {
             me()->getCtrler()->doWanKai(form);
@@ -125,7 +128,8 @@ TEST_P(RosterMoves, EveryLabelPlaysToNeutralWithNoScriptFailure) {
             if (!neutral()) machine().idle();
         }
         const auto errors = scriptErrors();
-        for (size_t i = errorsBefore; i < errors.size(); ++i) ADD_FAILURE() << l.name << ": " << errors[i];
+        for (size_t i = errorsBefore; i < errors.size(); ++i)
+            if (!expect.expected(errors[i])) ADD_FAILURE() << l.name << ": " << errors[i];
         errorsBefore = errors.size();
     }
 }

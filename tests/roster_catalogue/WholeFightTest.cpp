@@ -1,7 +1,7 @@
 // Every shipped fighter in whole fights against the dodge fighter and another fighter of
 // the roster, as the game plays one: the shipped catalogue, map0, both sides on the
 // computer, short rounds, played headless through its rounds to the end of the fight,
-// with no script failure logged.
+// with no script failure logged but those the movies list as their own (RosterExpect).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +11,7 @@
 #include "data/GameData.h"
 #include "data/GameMode.h"
 #include "rt/Random.h"
+#include "support/RosterExpect.h"
 #include "support/ShippedFight.h"
 #include "support/TraceCapture.h"
 #include "support/WholeFight.h"
@@ -53,7 +54,8 @@ TEST_P(RosterFight, AWholeFightRunsToItsEnd) {
         auto& run = *ctrl->gameRunData;
         EXPECT_TRUE(run.p1Wins == 2 || run.p2Wins == 2) << run.p1Wins << ":" << run.p2Wins;
     }
-    for (const auto& line : trace.scriptFailures()) ADD_FAILURE() << line;
+    const testsupport::RosterExpect expect({GetParam().fighter, GetParam().opponent});
+    for (const auto& line : expect.unexpected(trace.scriptFailures())) ADD_FAILURE() << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, RosterFight, testing::ValuesIn(bouts()), [](const testing::TestParamInfo<Bout>& i) {

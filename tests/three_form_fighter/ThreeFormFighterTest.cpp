@@ -68,6 +68,18 @@ protected:
     void noScriptErrors() {
         for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
     }
+    // The return timers running in the fight.
+    int timers() const {
+        int n = 0;
+        for (const auto& sp : ctrl()->gameState->getGameSprites())
+            if (sp->getDisplay() && sp->getDisplay()->name == "bian") ++n;
+        return n;
+    }
+    void toThirdForm() {
+        me()->qi = 300;
+        ASSERT_TRUE(startAction("招3"));
+        ASSERT_TRUE(waitFor([&] { return form() == 4 && label() == "站立"; }, 300));
+    }
 };
 
 TEST_F(ThreeFormFighterTest, TheFightStartsInTheFirstFormWithItsTableAndStatistics) {
@@ -199,16 +211,67 @@ TEST_F(ThreeFormFighterTest, TheThirdFormsGrabRestartsTheReturnTimer) {
     ASSERT_TRUE(startAction("砍1"));
     ASSERT_TRUE(until(80, 20));
     EXPECT_EQ(attackersNamed("bian"), 2) << "two timers were launched in all";
-    const auto timers = [&] {
-        int n = 0;
-        for (const auto& sp : ctrl()->gameState->getGameSprites())
-            if (sp->getDisplay() && sp->getDisplay()->name == "bian") ++n;
-        return n;
-    };
     EXPECT_EQ(timers(), 1) << "the first was dropped";
     int frames = 0;
     ASSERT_TRUE(waitFor([&] { ++frames; return form() == 2; }, 600));
     EXPECT_GT(frames, 100 * qarn::GameConfig::FPS_GAME / 30) << "the fresh timer ran from the grab";
+    noScriptErrors();
+}
+
+// The grab's carry, armed again at its neutral, acts only while the grab's frames hold the
+// carry point: the standing fighter pulls nobody.
+TEST_F(ThreeFormFighterTest, TheThirdFormsGrabStopsCarryingWhenItEnds) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_NO_FATAL_FAILURE(toThirdForm());
+    ASSERT_TRUE(startAction("砍1"));
+    // The opponent cannot be caught, so the grab runs out to its neutral at 97.
+    ASSERT_TRUE(waitFor([&] {
+        opponent()->isAllowBeHit = false;
+        return frame() == 96;
+    }, 100));
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 4));
+    opponent()->isAllowBeHit = true;
+    opponent()->x(me()->x() + 400);
+    const double x = opponent()->x();
+    frames(30);
+    ASSERT_EQ(form(), 4);
+    EXPECT_NEAR(opponent()->x(), x, 1) << "the standing fighter still pulls the opponent in";
+    noScriptErrors();
+}
+
+// "砍技1" returns to the first form dropping two timers: with a second one running (the
+// first form changed again while a timer the third form left was still running), none
+// outlives the return.
+TEST_F(ThreeFormFighterTest, TheThirdFormsFirstSkillDropsBothTimersAtItsReturn) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_NO_FATAL_FAILURE(toThirdForm());
+    startAction("暴风");  // back to the first form on its first frame, its timer left running
+    ASSERT_TRUE(waitFor([&] { return form() == 2 && label() == "站立"; }, 300));
+    ASSERT_NO_FATAL_FAILURE(toThirdForm());
+    ASSERT_EQ(timers(), 2);
+    ASSERT_TRUE(startAction("砍技1"));
+    ASSERT_TRUE(waitFor([&] { return form() == 2; }, 200));
+    frames(2);
+    EXPECT_EQ(timers(), 0) << "a return timer survived the return to the first form";
+    noScriptErrors();
+}
+
+// The second form's "砍技11" carries no hit box; its quick get-up steps forward and stands.
+TEST_F(ThreeFormFighterTest, TheSecondFormsFollowUpHitsNothingAndItsGetUpRuns) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_NO_FATAL_FAILURE(toForm(3));
+    opponent()->x(me()->x() + 70);
+    const double hp = opponent()->hp;
+    play("砍技11");
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 100));
+    EXPECT_EQ(opponent()->hp, hp) << "砍技11 struck";
+
+    opponent()->x(me()->x() + 400);
+    const double x = me()->x();
+    play("起身");
+    ASSERT_TRUE(until(1015, 10)) << "the get-up never reaches its step";
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 20));
+    EXPECT_GT(me()->x(), x + 10);
     noScriptErrors();
 }
 

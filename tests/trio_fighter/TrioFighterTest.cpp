@@ -2,10 +2,16 @@
 // own fighter, and the switches turn one fighter into another on the same fighter object,
 // adding attacks and replacing statistics while HP, gauges, position and facing carry
 // over.
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "fighter/ctrler/FighterCtrler.h"
 #include "fighter/models/FighterHitModel.h"
+#include "rt/BitmapData.h"
+#include "rt/Class.h"
+#include "rt/ClassSpace.h"
+#include "rt/Movie.h"
 #include "support/MovieRig.h"
 
 namespace {
@@ -129,5 +135,55 @@ TEST_P(TrioHealTest, TheGreatPowerUpHealsUpToTheMaximum) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hp, TrioHealTest, ::testing::Values(std::pair{100.0, 620.0}, std::pair{900.0, 1000.0}));
+
+// The third fighter's ultimate turns into its finisher when the opponent's HP is gone at
+// frame 689, and goes on to neutral at frame 705 when any is left.
+class TrioFinisherTest : public TrioFighterTest, public ::testing::WithParamInterface<std::pair<double, const char*>> {};
+
+TEST_P(TrioFinisherTest, TheUltimateFinishesAnOpponentWithNoHpLeft) {
+    const auto [hp, next] = GetParam();
+    ASSERT_NO_FATAL_FAILURE(fight("trioFighterLixi"));
+    me()->qi = 300;
+    play("超必杀");
+    ASSERT_TRUE(until(688, 400));
+    opponent()->hp = hp;
+    ASSERT_TRUE(waitFor([this] { return label() != "超必杀"; }, 60));
+    EXPECT_EQ(label(), next);
+    noScriptErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(Hp, TrioFinisherTest, ::testing::Values(std::pair{0.0, "tuoiloz"}, std::pair{1.0, "站立"}));
+
+// The eight screen pictures are each drawn on their own: any two differ over a good part
+// of the screen. They are written to trio_overlays/ in the build tree to look at.
+TEST_F(TrioFighterTest, EachScreenPictureIsDrawnOnItsOwn) {
+    ASSERT_NO_FATAL_FAILURE(fight("trioFighter"));
+    auto space = root()->movie()->space();
+    ASSERT_TRUE(space);
+    const auto folder = std::filesystem::path(QARN_APP_DIR).parent_path() / "trio_overlays";
+    std::filesystem::create_directories(folder);
+    const std::vector<std::string> names{"teten", "d1", "d2", "ngu", "kv", "bbb", "bbbb", "tuoigi"};
+    std::vector<std::vector<uint32_t>> pictures;
+    for (const auto& name : names) {
+        auto cls = space->find(name);
+        ASSERT_TRUE(cls) << name;
+        auto overlay = cls->newInstanceAs<rt::MovieClip>();
+        ASSERT_TRUE(overlay) << name;
+        overlay->gotoAndStop(rt::Value(8));
+        auto shot = rt::BitmapData::make(800, 600, false, 0xFF000000);
+        shot->draw(*overlay);
+        shot->writePng((folder / (name + ".png")).string());
+        std::vector<uint32_t> pixels;
+        for (int y = 0; y < 600; y += 4)
+            for (int x = 0; x < 800; x += 4) pixels.push_back(shot->getPixel(x, y));
+        pictures.push_back(std::move(pixels));
+    }
+    for (size_t a = 0; a < pictures.size(); ++a)
+        for (size_t b = a + 1; b < pictures.size(); ++b) {
+            size_t differ = 0;
+            for (size_t i = 0; i < pictures[a].size(); ++i) differ += pictures[a][i] != pictures[b][i];
+            EXPECT_GT(differ, pictures[a].size() / 20) << names[a] << " and " << names[b] << " look alike";
+        }
+}
 
 }  // namespace

@@ -1,0 +1,7 @@
+#include "DimEndClip.h"
+
+namespace energyBarFighter {
+
+DimEndClip::DimEndClip() : AttackClip(2) { at(1, attacker.effect.endBisha()); }
+
+}  // namespace energyBarFighter
