@@ -1,5 +1,4 @@
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -7,6 +6,7 @@
 #include <vector>
 
 #include "HostilePackets.h"
+#include "support/HeapInUse.h"
 
 #include "rt/Amf3.h"
 #include "rt/ByteArray.h"
@@ -46,12 +46,6 @@ BENCHMARK(BM_JsonObjectOfDistinctNames)->RangeMultiplier(4)->Range(1000, 256000)
 
 namespace {
 
-// The heap in use now (glibc's count of allocated bytes, mapped blocks included).
-size_t heapInUse() {
-    auto m = mallinfo2();
-    return m.uordblks + m.hblkhd;
-}
-
 // The largest packet of each hostile kind (bench/HostilePackets.h): 64 KB of AMF3 (a
 // datagram), 32 KB of JSON text (the most a match packet's body carries). The time to
 // decode one and what the decoded value holds (KB) must stay within 10 ms and 4 MB
@@ -63,7 +57,7 @@ void BM_DecodeHostilePacket(benchmark::State& state) {
     rt::ByteArray packet(bytes);
     size_t held = 0;
     for (auto _ : state) {
-        const size_t before = heapInUse();
+        const size_t before = testsupport::heapInUse();
         rt::Value v;
         if (hostile::isJson(kind)) {
             v = rt::Json::parse(text);
@@ -71,7 +65,7 @@ void BM_DecodeHostilePacket(benchmark::State& state) {
             packet.setPosition(0);
             v = rt::Amf3::read(packet);
         }
-        held = std::max(held, heapInUse() - std::min(before, heapInUse()));
+        held = std::max(held, testsupport::heapInUse() - std::min(before, testsupport::heapInUse()));
         if (v.isUndefined()) return state.SkipWithError("the packet did not decode");
         benchmark::DoNotOptimize(v);
     }

@@ -1,8 +1,15 @@
 #include "rt/Object.h"
 
+#include "rt/FieldIndex.h"
 #include "rt/ScriptError.h"
 
 namespace rt {
+
+Object::Object() = default;
+
+Object::Object(const Object&) : std::enable_shared_from_this<Object>() {}
+
+Object::~Object() = default;
 
 std::string Object::toString() const {
     std::string n = className();
@@ -25,10 +32,7 @@ Properties* Object::declared() const {
 }
 
 size_t Object::find(std::string_view name) const {
-    if (index_) {
-        auto it = index_->find(name);
-        return it == index_->end() ? fields_.size() : it->second;
-    }
+    if (index_) return index_->find(name);
     for (size_t i = 0; i < fields_.size(); ++i)
         if (fields_[i].first == name) return i;
     return fields_.size();
@@ -55,13 +59,10 @@ void Object::set(std::string_view name, Value value) {
         return;
     }
     fields_.emplace_back(std::string(name), std::move(value));
-    if (index_) {
-        index_->emplace(fields_.back().first, fields_.size() - 1);
-    } else if (fields_.size() >= kIndexFrom) {
-        index_ = std::make_unique<FieldIndex>();
-        index_->reserve(fields_.size() * 2);
-        for (size_t i = 0; i < fields_.size(); ++i) index_->emplace(fields_[i].first, i);
-    }
+    if (index_)
+        index_->add(fields_.size() - 1);
+    else if (fields_.size() >= kIndexFrom)
+        index_ = std::make_unique<FieldIndex>(fields_);
 }
 
 bool Object::has(std::string_view name) const {
@@ -73,13 +74,9 @@ bool Object::has(std::string_view name) const {
 bool Object::erase(std::string_view name) {
     size_t i = find(name);
     if (i == fields_.size()) return false;
-    // The index first: `name` may be the very key that goes.
-    if (index_) {
-        index_->erase(index_->find(name));
-        for (auto& [key, at] : *index_)
-            if (at > i) --at;
-    }
     fields_.erase(fields_.begin() + static_cast<std::ptrdiff_t>(i));
+    // The fields behind it moved up a place.
+    if (index_) index_->rebuild();
     return true;
 }
 

@@ -29,15 +29,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
-#include "rt/FieldNameHash.h"
 #include "rt/Value.h"
 
 namespace rt {
 
+class FieldIndex;
 class Function;
 
 // Declared properties: a class that gives some names typed reads and writes (a record's
@@ -67,9 +66,9 @@ public:
     static constexpr std::string_view kPlainClass = "rt::Object";
     static constexpr std::string_view QualifiedName = kPlainClass;
 
-    Object() = default;
+    Object();
     Object& operator=(const Object&) = delete;
-    virtual ~Object() = default;
+    virtual ~Object();
 
     virtual std::string className() const { return std::string(kPlainClass); }
     // The text of the object when it is written as text: "[object Name]" by default.
@@ -109,12 +108,11 @@ public:
 protected:
     // Plain records copy their members (a record's clone is its copy constructor); the
     // copy starts without dynamic fields.
-    Object(const Object&) : std::enable_shared_from_this<Object>() {}
+    Object(const Object&);
 
 private:
     const Value* dynamicField(std::string_view name) const;
     Properties* declared() const;
-    using FieldIndex = std::unordered_map<std::string, size_t, FieldNameHash, std::equal_to<>>;
     // Objects with few fields search them in order; from this many on, an index by name
     // keeps the position of every field, hashed with a key no input can know.
     static constexpr size_t kIndexFrom = 8;

@@ -9,11 +9,13 @@
 
 #include "rt/Array.h"
 #include "rt/Class.h"
+#include "rt/FieldNameHash.h"
 #include "rt/MovieClip.h"
 #include "rt/Timer.h"
 #include "rt/Object.h"
 #include "rt/ScriptError.h"
 #include "support/CollidingNames.h"
+#include "support/HeapInUse.h"
 
 using rt::Value;
 
@@ -116,6 +118,33 @@ TEST(Object, TheFieldIndexSpreadsNamesThatShareOneStandardHash) {
     for (size_t i = 0; i < names.size(); ++i) o->set(names[i], static_cast<double>(i));
     ASSERT_EQ(o->fields().size(), names.size());
     for (size_t i = 0; i < names.size(); i += 97) EXPECT_EQ(o->get(names[i]), Value(static_cast<double>(i)));
+}
+
+// A file or a packet may give an object hundreds of thousands of fields: the index keeps
+// a small slot for each, and no second copy of the names (which cost time and memory on
+// every field of a large settings file).
+TEST(Object, TheFieldIndexOfAVeryLargeObjectHoldsNoCopyOfTheNames) {
+    const size_t n = 50000;
+    std::vector<std::string> names;
+    for (size_t i = 0; i < n; ++i) names.push_back("a name past the short form " + std::to_string(i));
+    auto heldBy = [](auto&& build) {
+        const size_t before = testsupport::heapInUse();
+        auto built = build();
+        return testsupport::heapInUse() - before;
+    };
+    // The same fields in a plain list, grown the same way: what the index adds is the rest.
+    const size_t list = heldBy([&] {
+        std::vector<std::pair<std::string, Value>> fields;
+        for (auto& name : names) fields.emplace_back(name, 1);
+        return fields;
+    });
+    const size_t object = heldBy([&] {
+        auto o = rt::make<rt::Object>();
+        for (auto& name : names) o->set(name, 1);
+        return o;
+    });
+    ASSERT_GT(object, list);
+    EXPECT_LE((object - list) / n, 24u) << "bytes a field beyond the fields themselves";
 }
 
 TEST(Object, CallsOfMissingMembersAndWrongArityRaiseScriptErrors) {
