@@ -27,14 +27,19 @@ public:
     // The complete packet bodies now held, oldest first, at most `max` of them (the rest
     // stay held for a later call), each a new array at read position 0.
     std::vector<rt::ByteArrayPtr> getPackets(size_t max = SIZE_MAX);
+    // The length of the oldest packet, its head included, once all of it is held; 0
+    // before. A length no sender writes breaks the buffer here as in getPackets.
+    size_t nextPacketLength();
     // Drops everything held.
-    void clear() { held_.clear(); }
+    void clear();
 
-    size_t heldLength() const { return held_.size(); }
+    size_t heldLength() const { return held_.size() - start_; }
     bool broken() const { return broken_; }
 
 private:
+    // The bytes received; those before start_ were delivered already and go at the next push.
     std::vector<uint8_t> held_;
+    size_t start_ = 0;
     bool broken_ = false;
 };
 

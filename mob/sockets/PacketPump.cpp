@@ -4,13 +4,22 @@
 
 namespace qarn {
 
-PacketPump::PacketPump(rt::SocketPtr socket, Handlers handlers)
-    : socket_(std::move(socket)), handlers_(std::move(handlers)), io_(&rt::IoService::current()) {
+PacketPump::PacketPump(rt::SocketPtr socket, Handlers handlers, std::shared_ptr<PacketBudget> budget)
+    : socket_(std::move(socket)),
+      handlers_(std::move(handlers)),
+      io_(&rt::IoService::current()),
+      budget_(std::move(budget)) {
     io_->attach(this);
 }
 
 PacketPump::~PacketPump() {
     if (io_) io_->detach(this);
+    budget_->leave(this);
+}
+
+void PacketPump::stop() {
+    stopped_ = true;
+    budget_->leave(this);
 }
 
 void PacketPump::take() {
@@ -22,22 +31,18 @@ void PacketPump::pump() {
     if (stopped_) return;
     // A handler may let go of this pump's last owner.
     auto keep = weak_from_this().lock();
-    while (!stopped_) {
+    while (!stopped_ && delivered_ < MAX_PACKETS_PER_FRAME) {
         take();
-        auto packets = buffer_.getPackets(MAX_PACKETS_PER_FRAME - delivered_);
-        if (packets.empty()) break;
-        for (auto& body : packets) {
-            ++delivered_;
-            if (!handlers_.deliver(body)) {
-                stopped_ = true;
-                return;
-            }
-            if (stopped_) return;
+        const size_t length = buffer_.nextPacketLength();
+        if (length == 0 || !budget_->take(this, length, trusted_)) break;
+        ++delivered_;
+        if (!handlers_.deliver(buffer_.getPackets(1).front())) {
+            stop();
+            return;
         }
-        if (delivered_ >= MAX_PACKETS_PER_FRAME) return;
     }
     if (!stopped_ && buffer_.broken()) {
-        stopped_ = true;
+        stop();
         if (handlers_.broken) handlers_.broken();
     }
 }
@@ -53,7 +58,7 @@ void PacketPump::ioFrame() {
 
 void PacketPump::ioShutdown() {
     io_ = nullptr;
-    stopped_ = true;
+    stop();
 }
 
 }  // namespace qarn

@@ -1,21 +1,24 @@
 #pragma once
 // Moves one connection's bytes into its packet buffer and hands out the packets, within a
 // frame budget, so that a flooding peer costs a bounded amount of each frame: at most
-// MAX_PACKETS_PER_FRAME packets are delivered a frame and at most MAX_HELD bytes wait in
-// the buffer; the rest stays with the socket (which then stops reading) and goes out on
-// later frames. It pumps on each of the socket's data events and once a frame.
+// MAX_PACKETS_PER_FRAME packets are delivered a frame, no more bytes than the budget it
+// shares with the other connections of its side allows (PacketBudget), and at most
+// MAX_HELD bytes wait in the buffer; the rest stays with the socket (which then stops
+// reading) and goes out on later frames. It pumps on each of the socket's data events and
+// once a frame.
 //
 // Make it with std::make_shared; a handler may drop the last owner of the pump, of the
 // socket or of whoever made them, and the pump then does nothing more.
 //
 //   auto pump = std::make_shared<PacketPump>(socket, PacketPump::Handlers{
 //       .deliver = [&](const rt::ByteArrayPtr& body) { raise(body); return stillOpen; },
-//       .broken = [&] { closeConnection(); }});
+//       .broken = [&] { closeConnection(); }}, budget);
 //   socket->addEventListener(rt::Socket::SOCKET_DATA, [pump] { pump->pump(); });
 #include <cstddef>
 #include <functional>
 #include <memory>
 
+#include "mob/sockets/PacketBudget.h"
 #include "mob/sockets/PacketBuffer.h"
 #include "mob/sockets/PacketUtils.h"
 #include "rt/IoService.h"
@@ -39,13 +42,16 @@ public:
     };
 
     // Needs a running runtime (ScriptError otherwise).
-    PacketPump(rt::SocketPtr socket, Handlers handlers);
+    PacketPump(rt::SocketPtr socket, Handlers handlers, std::shared_ptr<PacketBudget> budget);
     ~PacketPump() override;
 
     // Takes what the budget allows from the socket and delivers the packets it completes.
     void pump();
     // Nothing more is taken or delivered.
-    void stop() { stopped_ = true; }
+    void stop();
+    // Its packets no longer wait for their turn in the shared budget (an admitted guest's);
+    // they still count against it.
+    void trust() { trusted_ = true; }
 
     void ioFrame() override;
     void ioShutdown() override;
@@ -56,8 +62,10 @@ private:
     rt::SocketPtr socket_;
     Handlers handlers_;
     rt::IoService* io_;
+    std::shared_ptr<PacketBudget> budget_;
     PacketBuffer buffer_;
     size_t delivered_ = 0;
+    bool trusted_ = false;
     bool stopped_ = false;
 };
 

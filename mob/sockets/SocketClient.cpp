@@ -52,7 +52,8 @@ void SocketClient::connect(const std::string& host, int port) {
                                               keep->socket_->close();
                                               keep->ended(SocketEvent::CLOSE);
                                           },
-                                          .frame = nullptr});
+                                          .frame = nullptr},
+            std::make_shared<PacketBudget>());
     }
     socket_->connect(host, port);
 }

@@ -4,7 +4,8 @@
 // std::make_shared (an instance that no shared_ptr owns must not be connected).
 //
 // A stream that carries a length field no sender writes is closed and reported as CLOSE.
-// Packets come at most PacketPump::MAX_PACKETS_PER_FRAME a frame, the rest on later frames.
+// Packets come at most PacketPump::MAX_PACKETS_PER_FRAME a frame and
+// PacketBudget::BYTES_PER_FRAME bytes (the last one past them), the rest on later frames.
 //
 //   auto client = std::make_shared<SocketClient>();
 //   client->addEventListener(SocketEvent::CLIENT_CONNECT, [&] { client->sendJSON(join); });

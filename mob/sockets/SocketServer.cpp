@@ -82,7 +82,8 @@ void SocketServer::accept(const rt::SocketPtr& socket) {
                         if (c && c->open && !c->admitted &&
                             rt::Runtime::current()->now() - c->acceptedAt >= HANDSHAKE_TIMEOUT_MS)
                             drop(c, "no join in time");
-                    }});
+                    }},
+        budget_);
     connection->onData = [weak] {
         if (auto c = weak.lock()) c->pump->pump();
     };
@@ -117,7 +118,10 @@ void SocketServer::drop(const ConnectionPtr& connection, const std::string& why)
 
 void SocketServer::admit(const rt::SocketPtr& client) {
     for (auto& c : connections_)
-        if (c->socket == client) c->admitted = true;
+        if (c->socket == client) {
+            c->admitted = true;
+            c->pump->trust();
+        }
 }
 
 void SocketServer::forget(const ConnectionPtr& connection) {

@@ -5,7 +5,9 @@
 //
 // A connection that sends a length field no sender writes, or that fails with an
 // input/output error, is closed and reported as CLIENT_DIS_CONNECT. A connection's packets
-// come at most PacketPump::MAX_PACKETS_PER_FRAME a frame, the rest on later frames.
+// come at most PacketPump::MAX_PACKETS_PER_FRAME a frame, the rest on later frames, and
+// all connections share one PacketBudget of bytes a frame, in turns; an admitted one does
+// not wait for its turn.
 //
 // A connection has HANDSHAKE_TIMEOUT_MS to be admitted (`admit`, when its owner accepts
 // its join); one that is not is closed and reported as CLIENT_DIS_CONNECT. At most
@@ -91,6 +93,7 @@ private:
     rt::Listener onConnect_;
     rt::Listener onServerClose_;
     std::vector<ConnectionPtr> connections_;
+    const std::shared_ptr<PacketBudget> budget_ = std::make_shared<PacketBudget>();
     bool connected_ = false;
 };
 

@@ -18,6 +18,7 @@
 #include <asio/io_context.hpp>
 
 #include "Support.h"
+#include "mob/sockets/PacketBudget.h"
 #include "mob/sockets/PacketPump.h"
 #include "mob/sockets/PacketUtils.h"
 #include "mob/sockets/SocketClient.h"
@@ -34,6 +35,7 @@ namespace {
 
 using lantest::pumpFor;
 using lantest::pumpUntil;
+using qarn::PacketBudget;
 using qarn::PacketPump;
 using qarn::PacketUtils;
 using qarn::SocketClient;
@@ -102,6 +104,65 @@ TEST_F(Hostile, AFloodOfSmallPacketsIsSpreadOverFramesInOrder) {
     EXPECT_LE(most, PacketPump::MAX_PACKETS_PER_FRAME);
     for (int i = 0; i < kCount; ++i) ASSERT_EQ(packets[i].second.toNumber(), i % 128) << i;
     EXPECT_TRUE(gone.empty());
+}
+
+TEST_F(Hostile, FloodsOfTheLongestPacketsTakeTurnsWithinTheFrameBudget) {
+    // Every place but one floods packets of the longest body, over and over.
+    size_t frameBytes = 0;
+    rt::Listener count = [&](rt::Event& e) {
+        frameBytes += PacketUtils::HEAD_LENGTH + e.as<SocketEvent>()->data->length();
+    };
+    server->addEventListener(SocketEvent::RECEIVE_DATA, count);
+    std::vector<uint8_t> longest{0x7F, 0xFF};
+    longest.resize(PacketUtils::HEAD_LENGTH + PacketUtils::MAX_BODY_LENGTH, 0x01);
+    const size_t flooders = SocketServer::MAX_CLIENTS - 1, each = 12;
+    std::vector<rt::SocketPtr> flood;
+    for (size_t i = 0; i < flooders; ++i) {
+        flood.push_back(rawGuest());
+        for (size_t n = 0; n < each; ++n) flood.back()->writeBytes(longest);
+        flood.back()->flush();
+    }
+    auto guest = std::make_shared<SocketClient>();
+    guest->addEventListener(SocketEvent::CLIENT_CONNECT, [&] { guest->send("JOIN"); });
+    rt::SocketPtr guestOnServer;
+    auto isText = [](const rt::Value& v, const char* text) { return v.isString() && v.toString() == text; };
+    size_t most = 0;
+    int frame = 0;
+    auto step = [&] {
+        frameBytes = 0;
+        runtime.step();
+        most = std::max(most, frameBytes);
+        ++frame;
+        usleep(1000);
+    };
+    auto from = [&](auto&& who) {
+        return static_cast<size_t>(std::count_if(packets.begin(), packets.end(), [&](auto& p) { return who(p.first); }));
+    };
+    auto floodLeft = [&] { return flooders * each - from([&](auto& s) { return s != guestOnServer; }); };
+    // Once the flood is under way the real guest comes; its join waits a few turns at most.
+    while (packets.empty() && frame < 600) step();
+    guest->connect("127.0.0.1", server->port());
+    while (!guestOnServer && frame < 600) {
+        step();
+        for (auto& [from, value] : packets)
+            if (isText(value, "JOIN")) guestOnServer = from;
+    }
+    ASSERT_TRUE(guestOnServer) << "the join never came";
+    EXPECT_GT(floodLeft(), 0u) << "the join came only after the whole flood";
+    // Admitted, its packets no longer wait for their turn.
+    server->admit(guestOnServer);
+    for (const char* m : {"MOVE1", "MOVE2", "MOVE3"}) guest->send(m);
+    const int sent = frame;
+    auto fromGuest = [&] { return from([&](auto& s) { return s == guestOnServer; }); };
+    while (fromGuest() < 4 && frame < sent + 600) step();
+    EXPECT_EQ(fromGuest(), 4u);
+    EXPECT_LE(frame - sent, static_cast<int>(SocketServer::MAX_CLIENTS)) << "the admitted guest waited in line";
+    while (floodLeft() > 0 && frame < 2000) step();
+    EXPECT_EQ(floodLeft(), 0u);
+    EXPECT_TRUE(gone.empty());
+    // No frame took more than its budget and the one packet that may go past it.
+    EXPECT_LE(most, PacketBudget::BYTES_PER_FRAME + longest.size());
+    server->removeEventListener(SocketEvent::RECEIVE_DATA, count);
 }
 
 TEST_F(Hostile, ASocketReadsABoundedNumberOfBytesAFrameAndStopsWhileUnread) {

@@ -5,15 +5,18 @@
 #include <vector>
 
 #include "Support.h"
+#include "mob/sockets/PacketBudget.h"
 #include "mob/sockets/PacketBuffer.h"
 #include "mob/sockets/PacketUtils.h"
 #include "mob/sockets/SocketEvent.h"
 #include "rt/Array.h"
+#include "rt/Runtime.h"
 #include "rt/ScriptError.h"
 
 namespace {
 
 using lantest::bytes;
+using qarn::PacketBudget;
 using qarn::PacketBuffer;
 using qarn::PacketUtils;
 
@@ -115,6 +118,32 @@ TEST(PacketBuffer, ANegativeLengthEndsTheStream) {
     EXPECT_EQ(buffer.heldLength(), 0u);
     buffer.push(rt::ByteArray(a));
     EXPECT_TRUE(buffer.getPackets().empty());
+}
+
+TEST(PacketBudget, ConnectionsTakeTurnsOldestFirstAndOneThatLeavesHoldsNoOneUp) {
+    rt::Runtime runtime;
+    PacketBudget budget(100);
+    const int a = 0, b = 0, c = 0, d = 0, admitted = 0;
+    // The last packet may go past the frame's bytes; then everyone waits in line.
+    EXPECT_TRUE(budget.take(&a, 60));
+    EXPECT_TRUE(budget.take(&a, 90));
+    EXPECT_FALSE(budget.take(&b, 10));
+    EXPECT_FALSE(budget.take(&c, 10));
+    EXPECT_FALSE(budget.take(&a, 10));
+    EXPECT_TRUE(budget.take(&admitted, 500, true)) << "a trusted connection never waits";
+    // The next frame serves the line first, one packet a turn, whoever asks first.
+    runtime.step();
+    EXPECT_FALSE(budget.take(&c, 10)) << "b's turn";
+    EXPECT_FALSE(budget.take(&d, 10)) << "a newcomer goes behind the line";
+    EXPECT_TRUE(budget.take(&b, 10));
+    EXPECT_FALSE(budget.take(&b, 10)) << "b's next packet waits behind the others";
+    EXPECT_TRUE(budget.take(&c, 10));
+    EXPECT_TRUE(budget.take(&a, 10));
+    // d's turn: it leaves instead, and b, next in line, goes on.
+    budget.leave(&d);
+    EXPECT_TRUE(budget.take(&b, 10));
+    EXPECT_TRUE(budget.take(&b, 60)) << "with nobody waiting, while the frame's bytes last";
+    EXPECT_FALSE(budget.take(&b, 10));
 }
 
 TEST(SocketEvent, DecodesTheMessageValuesAndGivesNullForJunk) {
