@@ -6,27 +6,40 @@ namespace qarn {
 
 void PacketBudget::refresh() {
     // Frames are told apart by the clock, which moves on at the start of each.
-    const rt::Runtime* now = rt::Runtime::current();
-    const rt::Runtime::Ticks frame = now ? now->ticks() : 0;
-    if (now == runtime_ && frame == frame_) return;
-    runtime_ = now;
+    const rt::Runtime* runtime = rt::Runtime::current();
+    const rt::Runtime::Ticks frame = runtime ? runtime->ticks() : 0;
+    if (runtime == runtime_ && frame == frame_) return;
+    runtime_ = runtime;
     frame_ = frame;
     left_ = static_cast<int64_t>(perFrame_);
 }
 
+PacketBudget::Place& PacketBudget::placeOf(const void* who) {
+    auto it = std::find_if(places_.begin(), places_.end(), [who](const Place& p) { return p.who == who; });
+    if (it != places_.end()) return *it;
+    return places_.emplace_back(Place{who});
+}
+
 bool PacketBudget::take(const void* who, size_t bytes, bool trusted) {
     refresh();
-    const bool turn = waiting_.empty() || waiting_.front() == who;
-    if (trusted || (left_ > 0 && turn)) {
+    Place& me = placeOf(who);
+    const uint64_t tag = me.waiting ? me.next : std::max(me.last, now_) + bytes;
+    const bool first = std::none_of(places_.begin(), places_.end(),
+                                    [&](const Place& p) { return p.waiting && p.who != who && p.next < tag; });
+    if (trusted || (left_ > 0 && first)) {
         left_ -= static_cast<int64_t>(bytes);
-        // Served: a trusted one may have waited before it was trusted.
-        leave(who);
+        now_ = std::max(now_, tag - bytes);
+        me.last = tag;
+        me.waiting = false;
         return true;
     }
-    if (std::find(waiting_.begin(), waiting_.end(), who) == waiting_.end()) waiting_.push_back(who);
+    me.next = tag;
+    me.waiting = true;
     return false;
 }
 
-void PacketBudget::leave(const void* who) { std::erase(waiting_, who); }
+void PacketBudget::leave(const void* who) {
+    std::erase_if(places_, [who](const Place& p) { return p.who == who; });
+}
 
 }  // namespace qarn

@@ -49,7 +49,10 @@ void SocketServer::close() {
 void SocketServer::accept(const rt::SocketPtr& socket) {
     if (!socket) return;
     if (connections_.size() >= MAX_CLIENTS) {
-        auto waiting = std::find_if(connections_.begin(), connections_.end(), [](auto& c) { return !c->admitted; });
+        auto waiting =
+            std::find_if(connections_.begin(), connections_.end(), [](auto& c) { return !c->admitted && c->heard; });
+        if (waiting == connections_.end())
+            waiting = std::find_if(connections_.begin(), connections_.end(), [](auto& c) { return !c->admitted; });
         if (waiting == connections_.end()) {
             rt::Log::trace("SocketServer: refused a connection from " + socket->remoteAddress() + ", " +
                            std::to_string(MAX_CLIENTS) + " are open");
@@ -104,6 +107,7 @@ void SocketServer::accept(const rt::SocketPtr& socket) {
 
 bool SocketServer::deliver(const ConnectionPtr& connection, const rt::ByteArrayPtr& body) {
     if (!connection->open) return false;
+    connection->heard = true;
     dispatchEvent(std::make_shared<SocketEvent>(SocketEvent::RECEIVE_DATA, connection->socket, body));
     return connection->open;
 }

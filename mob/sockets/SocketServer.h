@@ -12,8 +12,10 @@
 // A connection has HANDSHAKE_TIMEOUT_MS to be admitted (`admit`, when its owner accepts
 // its join); one that is not is closed and reported as CLIENT_DIS_CONNECT. At most
 // MAX_CLIENTS connections are kept: when they are all taken, the oldest one not yet
-// admitted is closed (and reported) to make room; when all are admitted, the new one is
-// closed at once without an event.
+// admitted that has delivered a packet (failing one, the oldest not admitted) is closed
+// (and reported) to make room, so that a guest whose join still waits for its turn is not
+// pushed out by a stream of newcomers; when all are admitted, the new one is closed at
+// once without an event.
 //
 //   SocketServer::I()->addEventListener(SocketEvent::RECEIVE_DATA, onPacket);
 //   SocketServer::I()->bind(17511);
@@ -76,6 +78,8 @@ private:
         // Runtime time of the acceptance.
         double acceptedAt = 0;
         bool admitted = false;
+        // A packet of it was delivered.
+        bool heard = false;
         bool open = true;
     };
     using ConnectionPtr = std::shared_ptr<Connection>;

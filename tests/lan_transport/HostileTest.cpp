@@ -106,7 +106,7 @@ TEST_F(Hostile, AFloodOfSmallPacketsIsSpreadOverFramesInOrder) {
     EXPECT_TRUE(gone.empty());
 }
 
-TEST_F(Hostile, FloodsOfTheLongestPacketsTakeTurnsWithinTheFrameBudget) {
+TEST_F(Hostile, FloodsOfTheLongestPacketsStayWithinTheFrameBudgetAndTheGuestGoesAhead) {
     // Every place but one floods packets of the longest body, over and over.
     size_t frameBytes = 0;
     rt::Listener count = [&](rt::Event& e) {
@@ -139,7 +139,7 @@ TEST_F(Hostile, FloodsOfTheLongestPacketsTakeTurnsWithinTheFrameBudget) {
         return static_cast<size_t>(std::count_if(packets.begin(), packets.end(), [&](auto& p) { return who(p.first); }));
     };
     auto floodLeft = [&] { return flooders * each - from([&](auto& s) { return s != guestOnServer; }); };
-    // Once the flood is under way the real guest comes; its join waits a few turns at most.
+    // Once the flood is under way the real guest comes; its join goes ahead of the flood.
     while (packets.empty() && frame < 600) step();
     guest->connect("127.0.0.1", server->port());
     while (!guestOnServer && frame < 600) {
@@ -149,14 +149,14 @@ TEST_F(Hostile, FloodsOfTheLongestPacketsTakeTurnsWithinTheFrameBudget) {
     }
     ASSERT_TRUE(guestOnServer) << "the join never came";
     EXPECT_GT(floodLeft(), 0u) << "the join came only after the whole flood";
-    // Admitted, its packets no longer wait for their turn.
+    // Admitted, its packets come at once.
     server->admit(guestOnServer);
     for (const char* m : {"MOVE1", "MOVE2", "MOVE3"}) guest->send(m);
     const int sent = frame;
     auto fromGuest = [&] { return from([&](auto& s) { return s == guestOnServer; }); };
     while (fromGuest() < 4 && frame < sent + 600) step();
     EXPECT_EQ(fromGuest(), 4u);
-    EXPECT_LE(frame - sent, static_cast<int>(SocketServer::MAX_CLIENTS)) << "the admitted guest waited in line";
+    EXPECT_LE(frame - sent, static_cast<int>(SocketServer::MAX_CLIENTS)) << "the admitted guest's packets waited";
     while (floodLeft() > 0 && frame < 2000) step();
     EXPECT_EQ(floodLeft(), 0u);
     EXPECT_TRUE(gone.empty());
@@ -246,6 +246,21 @@ TEST_F(Hostile, IdleAndDrippingConnectionsDoNotLockTheGuestOut) {
     EXPECT_EQ(gone.size(), SocketServer::MAX_CLIENTS);
     EXPECT_TRUE(pumpUntil(runtime, [&] { return !dripper->connected(); }));
     EXPECT_TRUE(guest->isConnected());
+}
+
+TEST_F(Hostile, NewcomersPushOutTheConnectionsAlreadyHeardBeforeOneStillWaiting) {
+    // The first place: a guest whose join has not come through yet.
+    auto waiting = rawGuest();
+    std::vector<rt::SocketPtr> heard;
+    for (size_t i = 1; i < SocketServer::MAX_CLIENTS; ++i) {
+        heard.push_back(rawGuest());
+        write(heard.back(), smallPackets(1));
+    }
+    ASSERT_TRUE(pumpUntil(runtime, [&] { return packets.size() == SocketServer::MAX_CLIENTS - 1; }));
+    auto newcomer = rawGuest();
+    EXPECT_EQ(gone, std::vector<rt::SocketPtr>{accepted[1]}) << "the oldest connection heard makes room";
+    auto clients = server->clients();
+    EXPECT_NE(std::find(clients.begin(), clients.end(), accepted[0]), clients.end());
 }
 
 TEST_F(Hostile, AllPlacesAdmittedRefuseANewcomerAtOnce) {

@@ -120,30 +120,29 @@ TEST(PacketBuffer, ANegativeLengthEndsTheStream) {
     EXPECT_TRUE(buffer.getPackets().empty());
 }
 
-TEST(PacketBudget, ConnectionsTakeTurnsOldestFirstAndOneThatLeavesHoldsNoOneUp) {
+TEST(PacketBudget, TheConnectionThatSentLeastGoesFirstAndOneThatLeavesHoldsNoOneUp) {
     rt::Runtime runtime;
     PacketBudget budget(100);
-    const int a = 0, b = 0, c = 0, d = 0, admitted = 0;
-    // The last packet may go past the frame's bytes; then everyone waits in line.
-    EXPECT_TRUE(budget.take(&a, 60));
-    EXPECT_TRUE(budget.take(&a, 90));
-    EXPECT_FALSE(budget.take(&b, 10));
-    EXPECT_FALSE(budget.take(&c, 10));
-    EXPECT_FALSE(budget.take(&a, 10));
+    const int heavy = 0, light = 0, newcomer = 0, admitted = 0;
+    // The last packet may go past the frame's bytes; then the others wait.
+    EXPECT_TRUE(budget.take(&heavy, 150));
+    EXPECT_FALSE(budget.take(&light, 10));
+    EXPECT_FALSE(budget.take(&heavy, 10));
     EXPECT_TRUE(budget.take(&admitted, 500, true)) << "a trusted connection never waits";
-    // The next frame serves the line first, one packet a turn, whoever asks first.
+    // The next frame: whoever asks first, the connection that sent least goes first, and
+    // a newcomer's small packet goes ahead of the one that sent much.
     runtime.step();
-    EXPECT_FALSE(budget.take(&c, 10)) << "b's turn";
-    EXPECT_FALSE(budget.take(&d, 10)) << "a newcomer goes behind the line";
-    EXPECT_TRUE(budget.take(&b, 10));
-    EXPECT_FALSE(budget.take(&b, 10)) << "b's next packet waits behind the others";
-    EXPECT_TRUE(budget.take(&c, 10));
-    EXPECT_TRUE(budget.take(&a, 10));
-    // d's turn: it leaves instead, and b, next in line, goes on.
-    budget.leave(&d);
-    EXPECT_TRUE(budget.take(&b, 10));
-    EXPECT_TRUE(budget.take(&b, 60)) << "with nobody waiting, while the frame's bytes last";
-    EXPECT_FALSE(budget.take(&b, 10));
+    EXPECT_FALSE(budget.take(&heavy, 10));
+    EXPECT_TRUE(budget.take(&newcomer, 10));
+    EXPECT_TRUE(budget.take(&light, 10));
+    EXPECT_TRUE(budget.take(&heavy, 10));
+    EXPECT_TRUE(budget.take(&heavy, 80)) << "with nobody waiting, while the frame's bytes last";
+    EXPECT_FALSE(budget.take(&light, 10));
+    // Its turn comes before the heavy one's; it leaves instead, and the heavy one goes on.
+    runtime.step();
+    EXPECT_FALSE(budget.take(&heavy, 10));
+    budget.leave(&light);
+    EXPECT_TRUE(budget.take(&heavy, 10));
 }
 
 TEST(SocketEvent, DecodesTheMessageValuesAndGivesNullForJunk) {
