@@ -13,7 +13,6 @@
 #include "rt/Random.h"
 #include "state/GameCamera.h"
 #include "state/GameState.h"
-#include "support/ShippedCatalogue.h"
 #include "support/ShippedFight.h"
 #include "support/WholeFight.h"
 
@@ -23,10 +22,9 @@ TEST(DodgeEngages, TheComputersDodgeFighterKnocksOutAnIdlePlayersTeamRoundAfterR
     const testsupport::RoundTime clock(60);
     rt::seedRandom(1);
     testsupport::WholeFight fight;
-    testsupport::readShippedCatalogue();
-    ASSERT_TRUE(fight.load(qarn::GameMode::TEAM_ACRADE, {"plainFighter", "batFighter"}, {"dodgeFighter"},
-                           "pincerSlamAssist"));
-    ASSERT_EQ(fight.start(), "");
+    ASSERT_EQ(testsupport::startShipped(fight, qarn::GameMode::TEAM_ACRADE, {"plainFighter", "batFighter"}, {"dodgeFighter"},
+                                        "pincerSlamAssist"),
+              "");
     auto* ctrl = testsupport::WholeFight::ctrl();
     const auto& run = *ctrl->gameRunData;
     for (int round = 1; round <= 2; ++round) {
