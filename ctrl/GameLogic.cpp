@@ -131,8 +131,8 @@ void GameLogic::fixGameSpritePosition(IGameSprite& sp) {
         double right = _map->right - kSideMargin;
         // While the camera cannot zoom out any further, a moving fighter stays in the picture,
         // 10 inside either edge (on the right edge itself half of it would be outside), and
-        // no farther from the fighter it faces than the picture's width holds, so that the
-        // camera, which centres the two, keeps that one in the picture too.
+        // moving away from the fighter it faces it goes no farther than the picture's width
+        // holds, so that the camera, which centres the two, keeps that one in the picture too.
         auto* fighter = dynamic_cast<FighterMain*>(&sp);
         if (fighter && fighter->getVecX() != 0 && _camera && _camera->getZoom() == _camera->autoZoomMin) {
             const rt::Rectangle& r = _camera->getScreenRect();
@@ -143,8 +143,9 @@ void GameLogic::fixGameSpritePosition(IGameSprite& sp) {
             right = std::min(right, screenRight);
             if (auto target = std::dynamic_pointer_cast<FighterMain>(fighter->getCurrentTarget())) {
                 const double reach = r.width - 2 * kSideMargin;
-                left = std::max(left, target->x() - reach);
-                right = std::min(right, target->x() + reach);
+                const double vx = fighter->getVecX();
+                if (vx < 0 && sp.x() < target->x()) left = std::max(left, target->x() - reach);
+                if (vx > 0 && sp.x() > target->x()) right = std::min(right, target->x() + reach);
             }
         }
         bool touch = false;
