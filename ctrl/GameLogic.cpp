@@ -129,15 +129,24 @@ void GameLogic::fixGameSpritePosition(IGameSprite& sp) {
     if (!sp.allowCrossMapXY()) {
         double left = _map->left + kSideMargin;
         double right = _map->right - kSideMargin;
-        // While the camera cannot zoom out any further, a moving fighter stays in the picture.
+        // While the camera cannot zoom out any further, a moving fighter stays in the picture,
+        // 10 inside either edge (on the right edge itself half of it would be outside), and
+        // moving away from the fighter it faces it goes no farther than the picture's width
+        // holds, so that the camera, which centres the two, keeps that one in the picture too.
         auto* fighter = dynamic_cast<FighterMain*>(&sp);
         if (fighter && fighter->getVecX() != 0 && _camera && _camera->getZoom() == _camera->autoZoomMin) {
             const rt::Rectangle& r = _camera->getScreenRect();
             const double z = _camera->getZoom();
             const double screenLeft = r.x / z + kSideMargin;
-            const double screenRight = screenLeft + r.width - kSideMargin;
+            const double screenRight = r.x / z + r.width - kSideMargin;
             left = std::max(left, screenLeft);
             right = std::min(right, screenRight);
+            if (auto target = std::dynamic_pointer_cast<FighterMain>(fighter->getCurrentTarget())) {
+                const double reach = r.width - 2 * kSideMargin;
+                const double vx = fighter->getVecX();
+                if (vx < 0 && sp.x() < target->x()) left = std::max(left, target->x() - reach);
+                if (vx > 0 && sp.x() > target->x()) right = std::min(right, target->x() + reach);
+            }
         }
         bool touch = false;
         if (sp.x() <= left) {

@@ -100,6 +100,18 @@ void MenuState::openMenu() {
     group_->cursorBottom = uimovies::StgTitle::FLOOR_TOP - FLOOR_GAP;
     auto holder = display_->child<rt::DisplayObjectContainer>("btnct");
     (holder ? holder : display_)->addChild(group_);
+    // The title's link button, once it shows, is one more stop of the menu's keys.
+    if (auto art = std::dynamic_pointer_cast<uimovies::StgTitle>(display_)) {
+        std::weak_ptr<uimovies::StgTitle> weakArt = art;
+        group_->keyStop = {[weakArt] {
+                               auto a = weakArt.lock();
+                               return a && a->linkShown();
+                           },
+                           [weakArt](bool on) {
+                               if (auto a = weakArt.lock()) a->focusLink(on);
+                           },
+                           &uimovies::StgTitle::openLink};
+    }
     group_->build();
     group_->fadIn(0.2, 0.04);
     if (GameInputer::hasKeyboard(GameInputType::MENU)) showKeyHint();

@@ -5,6 +5,7 @@
 
 #include "core/GameConfig.h"
 #include "core/MainGame.h"
+#include "ctrl/SoundCtrl.h"
 #include "data/GameMode.h"
 #include "data/MessionModel.h"
 #include "input/GameInputer.h"
@@ -216,6 +217,7 @@ void MenuBtnGroup::setBtns(bool add, bool animate) {
 }
 
 void MenuBtnGroup::hoverBtn(const MenuBtnPtr& btn) {
+    focusStop(false);
     for (const auto& b : btns_) {
         if (b == btn) {
             b->hover();
@@ -235,6 +237,17 @@ void MenuBtnGroup::hoverBtn(const MenuBtnPtr& btn) {
         }
     }
     place(true);
+}
+
+bool MenuBtnGroup::stopThere() const { return !openBtn_ && keyStop.there && keyStop.there(); }
+
+void MenuBtnGroup::focusStop(bool on) {
+    if (on == onStop_) return;
+    onStop_ = on;
+    if (keyStop.focus) keyStop.focus(on);
+    if (!on) return;
+    for (const auto& b : btns_) b->normal();
+    SoundCtrl::I()->sndSelect();
 }
 
 void MenuBtnGroup::place(bool animate) {
@@ -307,16 +320,27 @@ void MenuBtnGroup::render() {
     // A pointer may have left the cursor on a top-level row while a sub-menu is open; the
     // keys then start again from the sub-menu's ends.
     const bool inList = btnIndex_ >= 0 && btnIndex_ <= last;
+    // The key stop, when it is there, stands between the last top-level row and the first.
+    if (onStop_ && !stopThere()) focusStop(false);
+    const bool stop = stopThere();
     if (GameInputer::up(INPUT, 1)) {
-        const int i = inList && btnIndex_ > 0 ? btnIndex_ - 1 : last;
-        hoverBtn(list[static_cast<size_t>(i)]);
+        if (onStop_) hoverBtn(list[static_cast<size_t>(last)]);
+        else if (stop && btnIndex_ == 0) focusStop(true);
+        else hoverBtn(list[static_cast<size_t>(inList && btnIndex_ > 0 ? btnIndex_ - 1 : last)]);
     }
     if (GameInputer::down(INPUT, 1)) {
-        const int i = btnIndex_ >= 0 && btnIndex_ < last ? btnIndex_ + 1 : 0;
-        hoverBtn(list[static_cast<size_t>(i)]);
+        if (onStop_) hoverBtn(list.front());
+        else if (stop && btnIndex_ == last) focusStop(true);
+        else hoverBtn(list[static_cast<size_t>(btnIndex_ >= 0 && btnIndex_ < last ? btnIndex_ + 1 : 0)]);
     }
-    if (GameInputer::select(INPUT, 1) && btnIndex_ >= 0 && btnIndex_ <= last)
-        selectBtn(list[static_cast<size_t>(btnIndex_)]);
+    if (GameInputer::select(INPUT, 1)) {
+        if (onStop_) {
+            SoundCtrl::I()->sndConfrim();
+            if (keyStop.choose) keyStop.choose();
+        } else if (btnIndex_ >= 0 && btnIndex_ <= last) {
+            selectBtn(list[static_cast<size_t>(btnIndex_)]);
+        }
+    }
     if (GameInputer::back(1) && openBtn_) {
         btnIndex_ = openBtn_->index;
         closeChild(true);
@@ -352,6 +376,8 @@ void MenuBtnGroup::destory() {
     for (const auto& btn : btns_) btn->dispose();
     btns_.clear();
     openBtn_.reset();
+    keyStop = {};
+    onStop_ = false;
     removeChildren();
 }
 

@@ -13,6 +13,10 @@
 // they fit there, else above `bottom`, and the cursor's row always above `cursorBottom`.
 // Only a menu too long even at MIN_SCALE lets rows leave the area; the cursor's row stays.
 //
+// A button outside the rows (the title's link) can join the keys' round as `keyStop`: at
+// top level, down from the last row and up from the first reach it while it is there,
+// and the select key acts on it.
+//
 //   auto menu = rt::make<MenuBtnGroup>();
 //   menu->x = 470; menu->y = 100;
 //   parent->addChild(menu);
@@ -50,6 +54,15 @@ public:
     double bottom = BOTTOM;
     double cursorBottom = BOTTOM;
 
+    // A button beyond the last top-level row that the keys reach: `there` tells whether it
+    // can be reached now, `focus` shows or hides its cursor, `choose` acts on it.
+    struct KeyStop {
+        std::function<bool()> there;
+        std::function<void(bool)> focus;
+        std::function<void()> choose;
+    };
+    KeyStop keyStop;
+
     void build();
     void fadIn(double duration = 0.5, double itemDelay = 0.05);
     void destory();
@@ -62,6 +75,8 @@ public:
     // The entry whose sub-menu shows; none at top level.
     const MenuBtnPtr& openEntry() const { return openBtn_; }
     int btnIndex() const { return btnIndex_; }
+    // Whether the keys' cursor stands on the key stop.
+    bool onKeyStop() const { return onStop_; }
 
 private:
     struct Row {
@@ -75,6 +90,9 @@ private:
     double tallestExtent() const;
     void setBtns(bool add, bool animate);
     void hoverBtn(const MenuBtnPtr& btn);
+    // Moves the keys' cursor onto the key stop or off it.
+    void focusStop(bool on);
+    bool stopThere() const;
     void selectBtn(const MenuBtnPtr& btn);
     void toggleChild(const MenuBtnPtr& btn);
     void closeChild(bool layout);
@@ -88,6 +106,7 @@ private:
     std::vector<MenuBtnPtr> btns_;
     MenuBtnPtr openBtn_;
     int btnIndex_ = 0;
+    bool onStop_ = false;
     bool hasStart_ = false;
     // Where the group stands when nothing needs it to move up.
     double homeY_ = 0;

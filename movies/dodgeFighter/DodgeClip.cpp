@@ -87,7 +87,10 @@ DodgeClip::DodgeClip() : CharacterClip(1188, L::figure()) {
     // Attacks (Part: the attack actions).
     move("砍1", 103, M::risingBone())
         .at({103, 104}, arm())
-        .at(108, machine.setAirMove(true), spend(1, here(bone.at(60, 0))), machine.movePercent(0, -1),
+        // Empty-handed it picks a bone up instead: a bare hop would regain nothing, and a
+        // computer opponent next to its target hops on like that for the rest of the round.
+        .at(108, machine.setAirMove(true), either(bones_.atMost(0), bones_.add(1), spend(1, here(bone.at(60, 0)))),
+            machine.movePercent(0, -1),
             machine.dampingPercent(0, 0.05), arm())
         .at(111, machine.idle());
     move("跳砍", 112, M::nearClip())

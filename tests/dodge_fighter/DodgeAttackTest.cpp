@@ -1,7 +1,8 @@
 // The dodge fighter's attacks through the engine: each played from its label to its return
-// to neutral with a given stock, for what it spends, which attack clips it hands to the
-// fight, the super gauge it gives and whether it gives up through "结束"; and the climb of
-// the rising bone, which follows the speed of the last movement.
+// to neutral with a given stock, for what it spends (an empty-handed rising bone picks a
+// bone up instead of throwing one), which attack clips it hands to the fight, the super
+// gauge it gives and whether it gives up through "结束"; and the climb of the rising bone,
+// which follows the speed of the last movement.
 #include <set>
 
 #include "DodgeFight.h"
@@ -44,7 +45,7 @@ TEST_P(DodgeAttackTest, SpendsGivesUpAndPlacesAsItsTableSays) {
 }
 
 const AttackCase kCases[] = {
-    {"RisingBoneWithNoBoneRisesWithoutItsBone", "砍1", 0, 0, false, "gtgt1", 0, 0, 0},
+    {"RisingBoneWithNoBonePicksOneUpInstead", "砍1", 0, 1, false, "gtgt1", 0, 0, 0},
     {"RisingBoneSpendsOne", "砍1", 1, 0, false, "gtgt1", 1, 0, 0},
     {"NearClipSpendsTwo", "跳砍", 2, 0, false, "rvp", 1, 0, 0},
     {"BoneRushSpendsOne", "砍技1", 3, 2, false, "gtgt1", 1, 0, 0},

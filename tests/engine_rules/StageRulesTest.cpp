@@ -120,7 +120,8 @@ TEST_F(RulesTest, WithoutAStageTheTestsAnswerFalseAndSaySo) {
 }
 
 // Stage limits are 110 and 1090. The camera shows x 200 to 1000 at zoom 1, its minimum:
-// a moving fighter is held at 210 and exactly at 1000 whichever way it faces; a standing
+// a moving fighter is held at 210 and 990, 10 inside either edge, whichever way it faces
+// (on the edge itself half of it would be out of the picture); a standing
 // fighter or any other sprite only at the stage limits.
 TEST_F(RulesTest, SideLimits) {
     camera->setX(200);
@@ -142,9 +143,9 @@ TEST_F(RulesTest, SideLimits) {
         {"standing fighter at the stage limit", true, 0, -1, 100, 110, true},
         {"fighter walking left, facing right", true, -3, 1, 150, 210, true},
         {"fighter walking left, facing left", true, -3, -1, 150, 210, true},
-        {"fighter walking right, facing right", true, 3, 1, 1050, 1000, true},
-        {"fighter walking right, facing left", true, 3, -1, 1050, 1000, true},
-        {"moving fighter inside the picture", true, 3, 1, 999, 999, false},
+        {"fighter walking right, facing right", true, 3, 1, 1050, 990, true},
+        {"fighter walking right, facing left", true, 3, -1, 1050, 990, true},
+        {"moving fighter inside the picture", true, 3, 1, 989, 989, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -176,9 +177,9 @@ TEST_F(RulesTest, PictureLimitsFollowTheZoom) {
 
     camera->autoZoomMin = 2;
     camera->setZoom(2);
-    camera->setX(600);  // a window of 400 x 300 at x 600: limits 600 / 2 + 10 and that + 390
+    camera->setX(600);  // a window of 400 x 300 at x 600: limits 600 / 2 + 10 and that + 380
     EXPECT_DOUBLE_EQ(clampAt(305), 310);
-    EXPECT_DOUBLE_EQ(clampAt(750), 700);
+    EXPECT_DOUBLE_EQ(clampAt(750), 690) << "10 inside the right edge, as inside the left";
 }
 
 TEST_F(RulesTest, CrossingFlagsLetSpritesPass) {

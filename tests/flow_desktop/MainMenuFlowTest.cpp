@@ -1,13 +1,15 @@
 // The title's main menu as the desktop window shows it (a keyboard, no touch), walked with
 // the keys: the cursor shows from the start, a hint names the menu's keys, every row stays
 // on the screen whichever sub-menu is open, and the cursor's row stays above the art's
-// floor band and clear of its link button, which shows only with an address to open.
+// floor band and clear of its link button, which shows only with an address to open and
+// then is a stop of the keys' round between the last row and the first.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "core/MainGame.h"
+#include "rt/Navigate.h"
 #include "rt/TextField.h"
 #include "state/MenuState.h"
 #include "support/DesktopGame.h"
@@ -23,11 +25,15 @@ struct MainMenuFlowTest : testing::Test {
     void SetUp() override { ASSERT_TRUE(DesktopGame::start()); }
     static rt::HeadlessBackend& app() { return DesktopGame::app(); }
 
-    // The title, its menu opened by a key.
+    // A new title screen, its menu opened by a key. The screens switch only between
+    // classes, so a title an earlier test left gives way to the credits first.
     std::shared_ptr<qarn::MenuState> openMenu() {
+        const auto before = testsupport::currentScreen<qarn::MenuState>();
+        if (before) qarn::MainGame::I()->goCredits();
         qarn::MainGame::I()->goMenu();
-        auto title = testsupport::waitForScreen<qarn::MenuState>(app(), 120);
-        if (!title) return nullptr;
+        std::shared_ptr<qarn::MenuState> title;
+        DesktopGame::until([&] { return (title = testsupport::currentScreen<qarn::MenuState>()) && title != before; }, 120);
+        if (!title || title == before) return nullptr;
         DesktopGame::wait(1);
         DesktopGame::press(keys::J);
         DesktopGame::wait(1.2);  // the menu part of the clip has played (its link shows)
@@ -103,4 +109,59 @@ TEST_F(MainMenuFlowTest, TheCursorShowsAndEveryRowStaysOnTheScreenAboveTheFloorB
         EXPECT_FALSE(menu.openEntry());
         expectInView(*title, btn->label + " closed again");
     }
+}
+
+TEST_F(MainMenuFlowTest, TheKeysReachTheLinkBetweenTheLastRowAndTheFirstAndOpenItsAddress) {
+    // An address for the link, and a browser that only notes what it is asked to open.
+    struct Address {
+        std::vector<std::string> opened;
+        rt::URLOpener previous;
+        Address() {
+            qarn::uimovies::StgTitle::LINK_URL = "https://example.org/more";
+            previous = rt::setURLOpener([this](std::string_view url, std::string_view) { opened.emplace_back(url); });
+        }
+        ~Address() {
+            qarn::uimovies::StgTitle::LINK_URL.clear();
+            rt::setURLOpener(previous);
+        }
+    } address;
+    auto title = openMenu();
+    ASSERT_TRUE(title);
+    auto art = std::dynamic_pointer_cast<qarn::uimovies::StgTitle>(title->titleClip());
+    ASSERT_TRUE(art && art->linkShown()) << "the link shows with an address";
+    const auto& menu = *title->menu();
+    const auto hovered = [&] {
+        int n = 0;
+        for (const auto& row : menu.btns()) n += row->isHover();
+        return n;
+    };
+
+    DesktopGame::press(keys::W);
+    EXPECT_TRUE(menu.onKeyStop() && art->linkFocused()) << "up from the first row reaches the link";
+    EXPECT_EQ(hovered(), 0) << "one cursor at a time";
+    testsupport::screenShot(app(), "flow_desktop", "menu_link_focused");
+    DesktopGame::press(keys::J);
+    DesktopGame::wait(0.2);
+    EXPECT_EQ(address.opened, (std::vector<std::string>{"https://example.org/more"}));
+    EXPECT_TRUE(title->menu()) << "the menu stays";
+
+    DesktopGame::press(keys::S);
+    EXPECT_FALSE(art->linkFocused());
+    EXPECT_EQ(menu.btnIndex(), 0);
+    EXPECT_TRUE(menu.btns().front()->isHover()) << "down from the link goes to the first row";
+    while (menu.btnIndex() != int(menu.btns().size()) - 1) DesktopGame::press(keys::S);
+    DesktopGame::press(keys::S);
+    EXPECT_TRUE(art->linkFocused()) << "down from the last row reaches the link";
+    DesktopGame::press(keys::W);
+    EXPECT_FALSE(art->linkFocused());
+    EXPECT_TRUE(menu.btns().back()->isHover()) << "up from the link goes to the last row";
+}
+
+TEST_F(MainMenuFlowTest, WithoutAnAddressTheKeysWrapFromTheFirstRowToTheLast) {
+    auto title = openMenu();
+    ASSERT_TRUE(title);
+    const auto& menu = *title->menu();
+    DesktopGame::press(keys::W);
+    EXPECT_FALSE(menu.onKeyStop());
+    EXPECT_EQ(menu.btnIndex(), int(menu.btns().size()) - 1);
 }

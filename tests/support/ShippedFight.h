@@ -7,6 +7,7 @@
 //   testsupport::WholeFight fight;
 //   ASSERT_EQ(testsupport::startShipped(fight, "trioFighter", "dodgeFighter", "pincerSlamAssist"), "");
 #include <string>
+#include <vector>
 
 #include "data/GameData.h"
 #include "data/GameMode.h"
@@ -28,14 +29,19 @@ private:
     int kept_;
 };
 
-// A single fight against the computer, side 1 `p1` and side 2 `p2` with `assist` (none for
-// an empty id); "" when it runs, else what failed.
-inline std::string startShipped(WholeFight& fight, const std::string& p1, const std::string& p2, const std::string& assist) {
+// A fight in `mode`, each side's team in order, both with `assist` (none for an empty id);
+// "" when it runs, else what failed.
+inline std::string startShipped(WholeFight& fight, int mode, const std::vector<std::string>& side1,
+                                const std::vector<std::string>& side2, const std::string& assist) {
     readShippedCatalogue();
     if (testing::Test::HasFatalFailure()) return "the shipped catalogue did not read";
-    if (!fight.load(qarn::GameMode::SINGLE_VS_CPU, {p1}, {p2}, assist))
-        return fight.fails.empty() ? "the fight did not load" : fight.fails.front();
+    if (!fight.load(mode, side1, side2, assist)) return fight.fails.empty() ? "the fight did not load" : fight.fails.front();
     return fight.start();
+}
+
+// A single fight against the computer, side 1 `p1` and side 2 `p2` with `assist`.
+inline std::string startShipped(WholeFight& fight, const std::string& p1, const std::string& p2, const std::string& assist) {
+    return startShipped(fight, qarn::GameMode::SINGLE_VS_CPU, {p1}, {p2}, assist);
 }
 
 }  // namespace testsupport

@@ -150,12 +150,15 @@ StgTitle::StgTitle() : MovieClip(MENU_END) {
         caption->x = (110 - caption->width()) / 2;
         caption->y = (30 - caption->height()) / 2;
         link->addChild(caption);
+        // The key cursor's frame, shown while the menu's keys stand on the link.
+        auto focus = UIArt::frame(-4, -4, 118, 38, 3, UIArt::WHITE);
+        focus->name = "focus";
+        focus->visible = false;
+        link->addChild(focus);
         link->buttonMode = true;
         return link;
     }).at(14, 560);
-    openLink_ = [](rt::Event&) {
-        if (!LINK_URL.empty()) rt::navigateToURL(LINK_URL);
-    };
+    openLink_ = [](rt::Event&) { openLink(); };
     frame(1, [this] { stop(); });
     for (int f = 2; f <= INTRO_END; ++f) {
         frame(f, [this, f] {
@@ -189,6 +192,26 @@ void StgTitle::armLink() {
     // Without an address the button would do nothing: it is not shown.
     link->visible = !LINK_URL.empty();
     link->addEventListener(GameConfig::TOUCH_MODE ? rt::TouchEvent::TOUCH_TAP : rt::MouseEvent::CLICK, openLink_);
+}
+
+bool StgTitle::linkShown() const {
+    auto link = getChildByName("bu2");
+    return link && link->visible && !LINK_URL.empty();
+}
+
+void StgTitle::focusLink(bool on) {
+    auto link = child<rt::DisplayObjectContainer>("bu2");
+    if (auto focus = link ? link->getChildByName("focus") : nullptr) focus->visible = on;
+}
+
+bool StgTitle::linkFocused() const {
+    auto link = child<rt::DisplayObjectContainer>("bu2");
+    auto focus = link ? link->getChildByName("focus") : nullptr;
+    return focus && focus->visible;
+}
+
+void StgTitle::openLink() {
+    if (!LINK_URL.empty()) rt::navigateToURL(LINK_URL);
 }
 
 }  // namespace qarn::uimovies

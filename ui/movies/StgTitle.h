@@ -6,8 +6,9 @@
 // to the corner, shades the right half for the menu, and stops on frame 95 with
 // "complete". The child `btnct` holds the main menu. From frame 89 the link button `bu2`
 // opens LINK_URL in the system browser on a tap (touch builds) or a click; with no address
-// set it is hidden. A shake clip in the art (the spark behind the logo) shows a frame
-// drawn at random when it appears.
+// set it is hidden. The menu's keys reach it too: `focusLink` shows its gold frame and
+// `openLink` opens the address. A shake clip in the art (the spark behind the logo) shows
+// a frame drawn at random when it appears.
 #include <string>
 
 #include "rt/Listener.h"
@@ -29,6 +30,14 @@ public:
     static inline std::string LINK_URL;
 
     StgTitle();
+
+    // Whether the link button shows: it is armed and has an address to open.
+    bool linkShown() const;
+    // Shows or hides the link's key-cursor frame.
+    void focusLink(bool on);
+    bool linkFocused() const;
+    // Opens LINK_URL, when there is one.
+    static void openLink();
 
 private:
     void armLink();
