@@ -31,7 +31,9 @@ using K = Mark::Kind;
 
 namespace {
 
-Child effect(const char* name, kit::Effect e) { return kit::child<kit::EffectClip>(name, e, L::bronzeColor); }
+Child effect(const char* name, const kit::MarkEffect& e) {
+    return kit::child<kit::EffectClip>(name, kit::Effect::marked(e, L::bronzeColor));
+}
 
 // The clips that only end their act (some behind every sprite), and the pictures without
 // a script of their own.

@@ -28,7 +28,9 @@ using M = WallCrashMoves;
 
 namespace {
 
-Child effect(const char* name, kit::Effect e) { return kit::child<kit::EffectClip>(name, e, L::stormColor); }
+Child effect(const char* name, const kit::MarkEffect& e) {
+    return kit::child<kit::EffectClip>(name, kit::Effect::marked(e, L::stormColor));
+}
 
 const Child tele = effect("tele", {.mark = Mark::Kind::Ring, .size = 50});
 const Child FT = effect("FT", {.mark = Mark::Kind::Smoke, .color = L::stoneColor});

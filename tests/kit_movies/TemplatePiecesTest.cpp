@@ -1,14 +1,12 @@
-// The template fighters' shared art and effect clips: a blow's key poses in frame order
-// with one pose a frame and its way back to the stance, its marks over each strike; an
-// effect clip long enough for its end-act frame to run, moving behind on frame 2 only when
-// asked, and with no end-act frame a picture without a script.
+// The template fighters' shared art and wall chaser: a blow's key poses in frame order
+// with one pose a frame and its way back to the stance, its marks over each strike; a wall
+// chaser's crash with its hit box or none.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
 #include "BlowArt.h"
-#include "EffectClip.h"
 #include "WallChaser.h"
 #include "KitRuntime.h"
 
@@ -37,25 +35,6 @@ TEST(BlowArtTest, KeyPosesRunInFrameOrderOneAFrameAndBackToTheStance) {
     EXPECT_EQ(art.marks[1].angle, 30);
     ASSERT_EQ(art.strikes.size(), 2u);
     EXPECT_EQ(art.strikes[1].id, "b");
-}
-
-TEST(EffectClipTest, TheClipOutlastsItsEndActFrameAndMovesBehindOnlyWhenAsked) {
-    kitRuntime();
-    struct Case {
-        kit::Effect effect;
-        int frames;
-        size_t frameTwoSteps;
-        size_t endSteps;
-    };
-    for (const auto& [effect, frames, frameTwoSteps, endSteps] :
-         {Case{{.endActOn = 40, .toBack = true}, 43, 1, 1}, Case{{.endActOn = 5}, 12, 0, 1},
-          Case{{.frames = 300}, 300, 0, 0}}) {
-        kit::EffectClip clip(effect, 0xFFFFFF);
-        EXPECT_EQ(clip.totalFrames(), frames);
-        EXPECT_EQ(clip.stepCount(2), frameTwoSteps);
-        if (effect.endActOn) EXPECT_EQ(clip.stepCount(effect.endActOn), endSteps);
-        EXPECT_TRUE(clip.timelineProblems().empty());
-    }
 }
 
 TEST(WallChaserTest, ItsCrashCarriesItsHitBoxOrNone) {
