@@ -1,7 +1,5 @@
 #include "FlagField.h"
 
-#include "rt/ScriptError.h"
-
 namespace kit {
 
 FlagField::FlagField(rt::Object& owner, std::string name, bool initial)
@@ -10,12 +8,7 @@ FlagField::FlagField(rt::Object& owner, std::string name, bool initial)
 }
 
 FlagField::FlagField(const EngineRef& holder, std::string name)
-    : owner_([&holder]() -> rt::Object& {
-          auto o = holder.resolve();
-          if (!o) throw rt::ScriptError("call on none: " + holder.what() + " is not set");
-          return *o;
-      }),
-      name_(std::move(name)) {}
+    : owner_([&holder]() -> rt::Object& { return *holder.require(); }), name_(std::move(name)) {}
 
 rt::Object& FlagField::owner() const { return owner_(); }
 

@@ -196,7 +196,7 @@ MoverClip::MoverClip() : CharacterClip(1587, L::figure()) {
     move("落地", 84, M::crouch())
         .at(99, machine.idle());
     move("跳砍", 100, {.poses = {{0, L::tuck()}, {8, L::slam()}, {70, L::stock().crouch()}},
-                       .strikes = {M::foot("tz1atm", 10, 55)},
+                       .strikes = {M::box.foot("tz1atm", 10, 55)},
                        .marks = {{.kind = K::Crack, .from = 56, .to = 70, .x = 20, .y = 0, .size = 110, .color = L::stoneColor}}})
         .at(156, effect.hitFloor(0))
         .at(172, machine.idle());
@@ -215,7 +215,7 @@ MoverClip::MoverClip() : CharacterClip(1587, L::figure()) {
     move("开场", 322, M::intro())
         .at(358, machine.idle());
     move("跳招", 359, {.poses = {{0, L::tuck()}, {4, L::dash()}, {20, L::dash()}, {23, L::tuck()}},
-                       .strikes = {M::foot("tz1atm", 6, 19)},
+                       .strikes = {M::box.foot("tz1atm", 6, 19)},
                        .marks = {{.kind = K::Shadow, .from = 6, .to = 20, .x = -60, .y = -60, .size = 70, .color = L::pullColor}}})
         .at(363, gravityOff)
         .at(365, machine.move(32, 0), effect.startShake(2, 2))
@@ -269,7 +269,7 @@ MoverClip::MoverClip() : CharacterClip(1587, L::figure()) {
             machine.opens(Slot::bisha), machine.opens(Slot::zhao2), machine.opens(Slot::zhao3), machine.opens(Slot::dash))
         .at(697, machine.idle());
     move("砍技22", 698, {.poses = {{0, L::stance()}, {10, L::raise()}, {22, L::slam()}, {40, L::slam()}, {46, L::stance()}},
-                        .strikes = {M::hand("kj23atm", 17, 21, 90, 90)}})
+                        .strikes = {M::box.fist("kj23atm", 17, 21, 90, 90)}})
         .at(708, a(an))
         .at(714, push(0, -350))
         .at(720, directHit("kj23"))
@@ -325,11 +325,11 @@ MoverClip::MoverClip() : CharacterClip(1587, L::figure()) {
         .at(997, machine.stopMove())
         .at(998, machine.opens(Slot::attack, "摔12"))
         .at(1003, machine.idle());
-    move("摔12", 1004, M::gesture(10, L::dash(), {M::hand("s1atm", 4, 8)}))
+    move("摔12", 1004, M::gesture(10, L::dash(), {M::box.fist("s1atm", 4, 8)}))
         .at(1004, fighter.setDirectToTarget(), a(qb), effect.shake(3, 3))
         .at(1008, machine.move(17, 0))
         .at(1013, machine.stopMove(), machine.gotoAndPlay("摔2"));
-    move("摔2", 1014, M::gesture(86, L::slam(), {M::hand("s3atm", 41, 45, 90, 90)}))
+    move("摔2", 1014, M::gesture(86, L::slam(), {M::box.fist("s3atm", 41, 45, 90, 90)}))
         .at(1046, machine.addQi(20))
         .at(1049, a(an))
         .at(1058, a(cj6))
@@ -343,7 +343,7 @@ MoverClip::MoverClip() : CharacterClip(1587, L::figure()) {
         .at(1077, machine.stopMove())
         .at(1080, machine.idle())
         .at(1099, machine.idle());
-    move("必杀", 1100, M::gesture(121, L::raise(), {M::hand("bs1atm", 40, 75, 120, 120)})).enters("招22", 1182)
+    move("必杀", 1100, M::gesture(121, L::raise(), {M::box.fist("bs1atm", 40, 75, 120, 120)})).enters("招22", 1182)
         .at(1102, effect.bisha(false))
         .at(1127, effect.endBisha())
         .at(1128, a(an))
