@@ -14,9 +14,8 @@ using L = CinematicLook;
 namespace {
 
 kit::Child drawn(const char* name, K kind, uint32_t color, double size, int frames, std::optional<std::string> hitBox = {}) {
-    return kit::child<kit::EffectClip>(name, kit::Effect{.hitBox = std::move(hitBox), .mark = kind, .color = color, .size = size,
-                                                         .frames = frames},
-                                       color);
+    return kit::child<kit::EffectClip>(
+        name, kit::Effect::marked({.hitBox = std::move(hitBox), .mark = kind, .color = color, .size = size, .frames = frames}, color));
 }
 
 const std::map<std::string, kit::Child>& table() {

@@ -1,39 +1,27 @@
 #include "SummonMoves.h"
 
+#include "MarkSet.h"
+#include "StrikeSet.h"
 #include "SummonLook.h"
 
 namespace cloneSummonFighter {
 
 using kit::Mark;
 using kit::MoveArt;
-using J = kit::Figure::Joint;
 using L = SummonLook;
 
 namespace {
 
-kit::Strike hand(const char* id, int from, int to, double w = 70, double h = 50) {
-    return {.id = id, .from = from, .to = to, .w = w, .h = h};
-}
-kit::Strike fan(const char* id, int from, int to, double w = 90, double h = 70) {
-    return {.id = id, .from = from, .to = to, .w = w, .h = h, .joint = J::WeaponTip};
-}
-kit::Strike foot(const char* id, int from, int to, double w = 70, double h = 50) {
-    return {.id = id, .from = from, .to = to, .w = w, .h = h, .joint = J::FootFront};
-}
+const kit::StrikeSet S{{.hand = {70, 50}, .foot = {70, 50}, .tip = {90, 70}}};
+const kit::MarkSet K{{.color = L::goldColor,
+                      .burstFrames = 6,
+                      .slash = {.x = 60, .y = -70, .size = 80, .color = L::leafColor},
+                      .aura = {.y = -70, .size = 60, .color = L::leafColor}}};
 Mark leaves(int from, int to, double x = 40, double y = -70, double size = 70) {
     return {.kind = Mark::Kind::Petals, .from = from, .to = to, .x = x, .y = y, .size = size, .color = L::leafColor};
 }
-Mark slash(int from, int to, double angle, double size = 80) {
-    return {.kind = Mark::Kind::Slash, .from = from, .to = to, .x = 60, .y = -70, .size = size, .angle = angle, .color = L::leafColor};
-}
-Mark aura(int from, int to, uint32_t color = L::leafColor) {
-    return {.kind = Mark::Kind::Aura, .from = from, .to = to, .x = 0, .y = -70, .size = 60, .color = color};
-}
 Mark roots(int from, int to, double x = 60, double size = 90) {
     return {.kind = Mark::Kind::Rock, .from = from, .to = to, .x = x, .y = 0, .size = size, .color = L::woodColor};
-}
-Mark burst(int from, double x, double y, double size, uint32_t color = L::goldColor) {
-    return {.kind = Mark::Kind::Blast, .from = from, .to = from + 6, .x = x, .y = y, .size = size, .color = color};
 }
 
 }  // namespace
@@ -58,58 +46,58 @@ MoveArt SummonMoves::backStep() {
 MoveArt SummonMoves::airDash() { return {.poses = {{0, L::tuck()}, {4, L::dash()}, {24, L::tuck()}}, .underMarks = {leaves(2, 12)}}; }
 
 MoveArt SummonMoves::heldCut() {
-    return {.poses = {{0, L::stance()}, {6, L::chop()}, {18, L::sweep()}, {29, L::stance()}}, .marks = {slash(6, 14, 60)}};
+    return {.poses = {{0, L::stance()}, {6, L::chop()}, {18, L::sweep()}, {29, L::stance()}}, .marks = {K.slash(6, 14, 60)}};
 }
 
 MoveArt SummonMoves::hop() {
     return {.poses = {{0, L::stock().crouch()}, {4, L::tuck()}, {8, L::stomp()}, {16, L::tuck()}},
-            .strikes = {foot("tkatm", 7, 12)}};
+            .strikes = {S.foot("tkatm", 7, 12)}};
 }
 
 MoveArt SummonMoves::dive() {
     return {.poses = {{0, L::tuck()}, {6, L::chop()}, {16, L::stomp()}, {25, L::stance()}},
-            .strikes = {fan("tzatm", 6, 15), foot("tz2atm", 16, 19, 110, 40)},
-            .marks = {slash(6, 15, 45, 90)},
+            .strikes = {S.tip("tzatm", 6, 15), S.foot("tz2atm", 16, 19, 110, 40)},
+            .marks = {K.slash(6, 15, 45, 90)},
             .underMarks = {roots(16, 24, 20, 110)}};
 }
 
 MoveArt SummonMoves::cut1() {
     return {.poses = {{0, L::stance()}, {4, L::sweep()}, {10, L::sweep()}, {19, L::stance()}},
-            .strikes = {fan("k1atm", 5, 8)},
-            .marks = {slash(5, 9, -20)}};
+            .strikes = {S.tip("k1atm", 5, 8)},
+            .marks = {K.slash(5, 9, -20)}};
 }
 
 MoveArt SummonMoves::cut2() {
     return {.poses = {{0, L::stance()}, {4, L::thrust()}, {10, L::thrust()}, {21, L::stance()}},
-            .strikes = {fan("k2atm", 5, 8)},
-            .marks = {slash(5, 9, 20)}};
+            .strikes = {S.tip("k2atm", 5, 8)},
+            .marks = {K.slash(5, 9, 20)}};
 }
 
 MoveArt SummonMoves::cut3() {
     return {.poses = {{0, L::stance()}, {4, L::tuck()}, {6, L::chop()}, {13, L::stomp()}, {30, L::stance()}},
-            .strikes = {fan("k30atm", 5, 12), foot("k3atm", 13, 16, 120, 50)},
-            .marks = {slash(5, 12, 70)},
+            .strikes = {S.tip("k30atm", 5, 12), S.foot("k3atm", 13, 16, 120, 50)},
+            .marks = {K.slash(5, 12, 70)},
             .underMarks = {roots(13, 22, 30, 120)}};
 }
 
 MoveArt SummonMoves::cut4() {
     return {.poses = {{0, L::stance()}, {6, L::conjure()}, {8, L::punch()}, {28, L::chop()}, {50, L::stance()}},
-            .strikes = {hand("k4atm", 8, 12, 90, 70), fan("k5atm", 28, 31, 110, 80)},
-            .marks = {burst(8, 80, -70, 60, L::leafColor), slash(28, 32, 80, 100)}};
+            .strikes = {S.fist("k4atm", 8, 12, 90, 70), S.tip("k5atm", 28, 31, 110, 80)},
+            .marks = {K.burst(8, 80, -70, 60, L::leafColor), K.slash(28, 32, 80, 100)}};
 }
 
 MoveArt SummonMoves::counter() {
-    return {.poses = {{0, L::guard()}, {4, L::sweep()}, {12, L::stance()}}, .marks = {aura(0, 8, L::goldColor)}};
+    return {.poses = {{0, L::guard()}, {4, L::sweep()}, {12, L::stance()}}, .marks = {K.aura(0, 8, L::goldColor)}};
 }
 
 MoveArt SummonMoves::summon() {
     return {.poses = {{0, L::stance()}, {3, L::conjure()}, {22, L::conjure()}, {25, L::raise()}},
-            .marks = {aura(2, 24)},
+            .marks = {K.aura(2, 24)},
             .underMarks = {leaves(3, 24, 40, -40, 110)}};
 }
 
 MoveArt SummonMoves::barrier() {
-    return {.poses = {{0, L::stance()}, {6, L::conjure()}, {26, L::raise()}, {31, L::stance()}}, .marks = {aura(6, 20, L::goldColor)}};
+    return {.poses = {{0, L::stance()}, {6, L::conjure()}, {26, L::raise()}, {31, L::stance()}}, .marks = {K.aura(6, 20, L::goldColor)}};
 }
 
 MoveArt SummonMoves::wallPush() {
@@ -118,74 +106,74 @@ MoveArt SummonMoves::wallPush() {
 
 MoveArt SummonMoves::rush() {
     return {.poses = {{0, L::dash()}, {4, L::stance()}, {20, L::conjure()}, {24, L::thrust()}, {40, L::stance()}},
-            .strikes = {fan("qhkatm", 24, 27, 120, 90)},
-            .marks = {slash(24, 28, 0, 120), leaves(0, 6, -30, -50, 60)}};
+            .strikes = {S.tip("qhkatm", 24, 27, 120, 90)},
+            .marks = {K.slash(24, 28, 0, 120), leaves(0, 6, -30, -50, 60)}};
 }
 
 MoveArt SummonMoves::dragon() {
-    return {.poses = {{0, L::stance()}, {10, L::conjure()}, {16, L::thrust()}, {33, L::stance()}}, .marks = {aura(10, 16)}};
+    return {.poses = {{0, L::stance()}, {10, L::conjure()}, {16, L::thrust()}, {33, L::stance()}}, .marks = {K.aura(10, 16)}};
 }
 
 MoveArt SummonMoves::followUp() {
     return {.poses = {{0, L::stance()}, {8, L::chop()}, {12, L::sweep()}, {31, L::stance()}},
-            .strikes = {fan("kj25atm", 11, 15, 110, 80)},
-            .marks = {slash(11, 16, -50, 100)}};
+            .strikes = {S.tip("kj25atm", 11, 15, 110, 80)},
+            .marks = {K.slash(11, 16, -50, 100)}};
 }
 
 MoveArt SummonMoves::gates() {
-    return {.poses = {{0, L::stance()}, {6, L::raise()}, {12, L::conjure()}, {27, L::stance()}}, .marks = {aura(6, 24, L::stoneColor)}};
+    return {.poses = {{0, L::stance()}, {6, L::raise()}, {12, L::conjure()}, {27, L::stance()}}, .marks = {K.aura(6, 24, L::stoneColor)}};
 }
 
 MoveArt SummonMoves::throw1() {
     return {.poses = {{0, L::stance()}, {6, L::thrust()}, {12, L::raise()}, {16, L::chop()}, {27, L::stance()}},
-            .strikes = {hand("shatm", 6, 9), hand("sh1atm", 15, 19, 100, 70)},
-            .marks = {burst(15, 70, -40, 70, L::leafColor)}};
+            .strikes = {S.fist("shatm", 6, 9), S.fist("sh1atm", 15, 19, 100, 70)},
+            .marks = {K.burst(15, 70, -40, 70, L::leafColor)}};
 }
 
 MoveArt SummonMoves::throw2() {
     return {.poses = {{0, L::thrust()}, {4, L::stomp()}, {9, L::sweep()}, {26, L::stance()}},
-            .strikes = {hand("sh2atm", 1, 4), foot("sh22atm", 4, 9, 100, 60)},
-            .marks = {burst(4, 70, -30, 70, L::leafColor)}};
+            .strikes = {S.fist("sh2atm", 1, 4), S.foot("sh22atm", 4, 9, 100, 60)},
+            .marks = {K.burst(4, 70, -30, 70, L::leafColor)}};
 }
 
 MoveArt SummonMoves::super() {
     return {.poses = {{0, L::stance()}, {4, L::conjure()}, {7, L::raise()}, {40, L::thrust()}, {51, L::stance()}},
-            .marks = {aura(3, 30, L::goldColor)}};
+            .marks = {K.aura(3, 30, L::goldColor)}};
 }
 
 MoveArt SummonMoves::drop() {
     return {.poses = {{0, L::conjure()}, {11, L::tuck()}, {13, L::chop()}, {15, L::stomp()}, {32, L::stance()}},
-            .marks = {burst(15, 40, 0, 100, L::leafColor)},
+            .marks = {K.burst(15, 40, 0, 100, L::leafColor)},
             .underMarks = {roots(15, 26, 30, 130)}};
 }
 
 MoveArt SummonMoves::upSuper() {
-    return {.poses = {{0, L::stance()}, {1, L::conjure()}, {7, L::raise()}, {29, L::stance()}}, .marks = {aura(1, 20)}};
+    return {.poses = {{0, L::stance()}, {1, L::conjure()}, {7, L::raise()}, {29, L::stance()}}, .marks = {K.aura(1, 20)}};
 }
 
 MoveArt SummonMoves::enhancedSuper() {
     return {.poses = {{0, L::conjure()}, {5, L::raise()}, {38, L::thrust()}, {53, L::stance()}},
-            .marks = {aura(0, 45, L::goldColor), burst(38, 80, -70, 110)}};
+            .marks = {K.aura(0, 45, L::goldColor), K.burst(38, 80, -70, 110)}};
 }
 
 MoveArt SummonMoves::enhancedUpSuper() {
-    return {.poses = {{0, L::conjure()}, {7, L::raise()}, {29, L::stance()}}, .marks = {aura(0, 25, L::leafColor)}};
+    return {.poses = {{0, L::conjure()}, {7, L::raise()}, {29, L::stance()}}, .marks = {K.aura(0, 25, L::leafColor)}};
 }
 
 MoveArt SummonMoves::counterUp() {
-    return {.poses = {{0, L::guard()}, {4, L::conjure()}, {17, L::raise()}, {29, L::stance()}}, .marks = {aura(1, 20, L::goldColor)}};
+    return {.poses = {{0, L::guard()}, {4, L::conjure()}, {17, L::raise()}, {29, L::stance()}}, .marks = {K.aura(1, 20, L::goldColor)}};
 }
 
 MoveArt SummonMoves::counterSuper() {
     return {.poses = {{0, L::guard()}, {4, L::conjure()}, {27, L::thrust()}, {42, L::tuck()}, {46, L::stomp()}},
-            .marks = {aura(1, 23, L::goldColor)}};
+            .marks = {K.aura(1, 23, L::goldColor)}};
 }
 
 MoveArt SummonMoves::ultimate() {
     return {.poses = {{0, L::stance()}, {20, L::conjure()}, {30, L::thrust()}, {66, L::sweep()}, {120, L::chop()}, {234, L::raise()},
                       {326, L::stance()}},
-            .strikes = {fan("cbs1atm", 30, 36, 130, 100), hand("cbs2atm", 66, 74, 160, 120), fan("cbs3atm", 234, 238, 160, 120)},
-            .marks = {aura(20, 60, L::goldColor), slash(30, 36, 10, 130), burst(234, 90, -70, 140)}};
+            .strikes = {S.tip("cbs1atm", 30, 36, 130, 100), S.fist("cbs2atm", 66, 74, 160, 120), S.tip("cbs3atm", 234, 238, 160, 120)},
+            .marks = {K.aura(20, 60, L::goldColor), K.slash(30, 36, 10, 130), K.burst(234, 90, -70, 140)}};
 }
 
 MoveArt SummonMoves::intro() {
@@ -202,7 +190,7 @@ MoveArt SummonMoves::knockLie() { return {.poses = {{0, L::lying()}}}; }
 
 MoveArt SummonMoves::transform() {
     return {.poses = {{0, L::stance()}, {21, L::conjure()}, {33, L::raise()}, {65, L::raise()}},
-            .marks = {aura(21, 66, L::stoneColor), burst(33, 0, -80, 130, L::stoneColor), burst(65, 0, -80, 160, L::emberColor)},
+            .marks = {K.aura(21, 66, L::stoneColor), K.burst(33, 0, -80, 130, L::stoneColor), K.burst(65, 0, -80, 160, L::emberColor)},
             .underMarks = {roots(21, 66, 0, 150)}};
 }
 

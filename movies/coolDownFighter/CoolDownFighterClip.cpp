@@ -3,7 +3,7 @@
 #include "CoolDownClip.h"
 #include "CoolDownLook.h"
 #include "MoveSketch.h"
-#include "SpellClip.h"
+#include "EffectClip.h"
 
 namespace coolDownFighter {
 
@@ -35,42 +35,48 @@ const kit::Child cbslq = kit::child<kit::CoolDownClip>("cbslq", kit::CoolDown{.s
 Mark mark(Mark::Kind kind, int from, int to, double size, uint32_t color, double y = -60) {
     return {.kind = kind, .from = from, .to = to, .x = 0, .y = y, .size = size, .color = color};
 }
-using Sp = Spell;
-const kit::Child mfj = kit::child<SpellClip>(
-    "mfj", Spell{.frames = 42, .labels = {{30, "消失"}}, .boxes = {{"tk12", 4, 29, {-30, -30, 60, 60}}, {"tk11", 4, 29, {-20, -20, 40, 40}}},
-                 .moves = {{4, 20, 17}}, .dampings = {{32, 50.8, 50}}, .checker = Sp::Checker{4, "tk11", "消失", true},
-                 .removals = {40}, .marks = {mark(Mark::Kind::Bolt, 2, 29, 30, L::iceColor, 0), mark(Mark::Kind::Shards, 30, 40, 60, L::iceColor, 0)}});
-const kit::Child k3lj = kit::child<SpellClip>(
-    "k3lj", Spell{.frames = 28, .boxes = {{"k31", 2, 12, {-40, -140, 80, 140}}, {"k32", 13, 25, {-40, -140, 80, 140}}},
-                  .moves = {{1, 12, 0}}, .dampings = {{13, 10.1, 10}}, .removals = {26},
-                  .marks = {mark(Mark::Kind::Wind, 1, 25, 120, L::iceColor, -70)}});
-const kit::Child k4q = kit::child<SpellClip>(
-    "k4q", Spell{.frames = 25, .labels = {{14, "爆炸"}}, .boxes = {{"k41", 3, 13, {-30, -90, 60, 90}}, {"k42", 14, 22, {-70, -120, 140, 120}}},
-                 .moves = {{3, 16, 0}}, .dampings = {{13, 10.1, 10}}, .checker = Sp::Checker{3, "k41", "爆炸"}, .removals = {23},
-                 .marks = {mark(Mark::Kind::Orb, 2, 13, 50, L::iceColor), mark(Mark::Kind::Blast, 14, 22, 130, L::iceColor)}});
-const kit::Child kj2 = kit::child<SpellClip>(
-    "kj2", Spell{.frames = 82, .boxes = {{"kj11", 2, 40, {-60, -160, 120, 160}}, {"kj12", 60, 70, {-80, -180, 160, 180}}},
-                 .removals = {80}, .marks = {mark(Mark::Kind::Shards, 2, 70, 170, L::iceColor, -80)}});
-const kit::Child am = kit::child<SpellClip>(
-    "am", Spell{.frames = 88, .labels = {{50, "长暗"}, {70, "消失"}}, .plays = {{64, "长暗"}}, .removals = {86},
-                .marks = {mark(Mark::Kind::Shadow, 2, 86, 900, L::nightColor, -200)}});
-const kit::Child kj212 = kit::child<SpellClip>(
-    "kj212", Spell{.frames = 27, .boxes = {{"kj25", 3, 12, {-60, -140, 120, 140}}}, .removals = {25},
-                   .marks = {mark(Mark::Kind::Splash, 2, 24, 140, L::bloodColor)}});
-const kit::Child dx = kit::child<SpellClip>(
-    "dx", Spell{.frames = 88, .removals = {86}, .marks = {mark(Mark::Kind::Splash, 2, 86, 200, L::bloodColor, 0)}});
-const kit::Child z2 = kit::child<SpellClip>(
-    "z2", Spell{.frames = 43, .boxes = {{"z21", 3, 10, {-70, -140, 140, 140}}, {"z22", 12, 20, {-70, -140, 140, 140}},
-                                        {"z23", 24, 32, {-90, -160, 180, 160}}},
-                .removals = {41}, .marks = {mark(Mark::Kind::Blast, 3, 34, 170, L::bloodColor), mark(Mark::Kind::Flame, 10, 38, 120, 0xF07030)}});
-const kit::Child z3 = kit::child<SpellClip>(
-    "z3", Spell{.frames = 66, .boxes = {{"z31", 5, 30, {-80, -160, 160, 160}}, {"z32", 32, 55, {-80, -160, 160, 160}}},
-                .removals = {64}, .marks = {mark(Mark::Kind::Smoke, 3, 62, 180, L::nightColor), mark(Mark::Kind::Aura, 5, 55, 120, 0x6040A0)}});
-const kit::Child bs1 = kit::child<SpellClip>(
-    "bs1", Spell{.frames = 87, .labels = {{29, "打中"}},
-                 .boxes = {{"bs10", 4, 27, {-20, -120, 40, 120}}, {"bs11", 4, 27, {-40, -140, 80, 140}}, {"bs12", 29, 60, {-60, -160, 120, 160}}},
-                 .moves = {{4, 20, 0}, {31, 2, 0}}, .checker = Sp::Checker{4, "bs10", "打中"}, .removals = {28, 85},
-                 .marks = {mark(Mark::Kind::Slash, 4, 27, 140, L::iceColor, -70), mark(Mark::Kind::Slash, 29, 60, 180, L::bloodColor, -70)}});
+const kit::Child mfj = kit::child<kit::EffectClip>(
+    "mfj", kit::Effect{.frames = 42, .labels = {{30, "消失"}},
+                       .boxes = {{"tk12", 4, 29, {-30, -30, 60, 60}}, {"tk11", 4, 29, {-20, -20, 40, 40}}}, .crossMap = true,
+                       .moves = {{4, 20, 17}}, .dampings = {{32, 50.8, 50}}, .hitTarget = {{4, "tk11", "消失"}},
+                       .touchFloor = {{4, "消失"}}, .removals = {40},
+                       .marks = {mark(Mark::Kind::Bolt, 2, 29, 30, L::iceColor, 0), mark(Mark::Kind::Shards, 30, 40, 60, L::iceColor, 0)}});
+const kit::Child k3lj = kit::child<kit::EffectClip>(
+    "k3lj", kit::Effect{.frames = 28, .boxes = {{"k31", 2, 12, {-40, -140, 80, 140}}, {"k32", 13, 25, {-40, -140, 80, 140}}},
+                        .crossMap = true, .moves = {{1, 12, 0}}, .dampings = {{13, 10.1, 10}}, .removals = {26},
+                        .marks = {mark(Mark::Kind::Wind, 1, 25, 120, L::iceColor, -70)}});
+const kit::Child k4q = kit::child<kit::EffectClip>(
+    "k4q", kit::Effect{.frames = 25, .labels = {{14, "爆炸"}},
+                       .boxes = {{"k41", 3, 13, {-30, -90, 60, 90}}, {"k42", 14, 22, {-70, -120, 140, 120}}}, .crossMap = true,
+                       .moves = {{3, 16, 0}}, .dampings = {{13, 10.1, 10}}, .hitTarget = {{3, "k41", "爆炸"}}, .removals = {23},
+                       .marks = {mark(Mark::Kind::Orb, 2, 13, 50, L::iceColor), mark(Mark::Kind::Blast, 14, 22, 130, L::iceColor)}});
+const kit::Child kj2 = kit::child<kit::EffectClip>(
+    "kj2", kit::Effect{.frames = 82, .boxes = {{"kj11", 2, 40, {-60, -160, 120, 160}}, {"kj12", 60, 70, {-80, -180, 160, 180}}},
+                       .crossMap = true, .removals = {80}, .marks = {mark(Mark::Kind::Shards, 2, 70, 170, L::iceColor, -80)}});
+const kit::Child am = kit::child<kit::EffectClip>(
+    "am", kit::Effect{.frames = 88, .labels = {{50, "长暗"}, {70, "消失"}}, .crossMap = true, .plays = {{64, "长暗"}}, .removals = {86},
+                      .marks = {mark(Mark::Kind::Shadow, 2, 86, 900, L::nightColor, -200)}});
+const kit::Child kj212 = kit::child<kit::EffectClip>(
+    "kj212", kit::Effect{.frames = 27, .boxes = {{"kj25", 3, 12, {-60, -140, 120, 140}}}, .crossMap = true, .removals = {25},
+                         .marks = {mark(Mark::Kind::Splash, 2, 24, 140, L::bloodColor)}});
+const kit::Child dx = kit::child<kit::EffectClip>(
+    "dx", kit::Effect{.frames = 88, .crossMap = true, .removals = {86},
+                      .marks = {mark(Mark::Kind::Splash, 2, 86, 200, L::bloodColor, 0)}});
+const kit::Child z2 = kit::child<kit::EffectClip>(
+    "z2", kit::Effect{.frames = 43,
+                      .boxes = {{"z21", 3, 10, {-70, -140, 140, 140}}, {"z22", 12, 20, {-70, -140, 140, 140}}, {"z23", 24, 32, {-90, -160, 180, 160}}},
+                      .crossMap = true, .removals = {41},
+                      .marks = {mark(Mark::Kind::Blast, 3, 34, 170, L::bloodColor), mark(Mark::Kind::Flame, 10, 38, 120, 0xF07030)}});
+const kit::Child z3 = kit::child<kit::EffectClip>(
+    "z3", kit::Effect{.frames = 66, .boxes = {{"z31", 5, 30, {-80, -160, 160, 160}}, {"z32", 32, 55, {-80, -160, 160, 160}}},
+                      .crossMap = true, .removals = {64},
+                      .marks = {mark(Mark::Kind::Smoke, 3, 62, 180, L::nightColor), mark(Mark::Kind::Aura, 5, 55, 120, 0x6040A0)}});
+const kit::Child bs1 = kit::child<kit::EffectClip>(
+    "bs1", kit::Effect{.frames = 87, .labels = {{29, "打中"}},
+                       .boxes = {{"bs10", 4, 27, {-20, -120, 40, 120}}, {"bs11", 4, 27, {-40, -140, 80, 140}}, {"bs12", 29, 60, {-60, -160, 120, 160}}},
+                       .crossMap = true, .moves = {{4, 20, 0}, {31, 2, 0}}, .hitTarget = {{4, "bs10", "打中"}},
+                       .removals = {28, 85},
+                       .marks = {mark(Mark::Kind::Slash, 4, 27, 140, L::iceColor, -70), mark(Mark::Kind::Slash, 29, 60, 180, L::bloodColor, -70)}});
 
 }  // namespace
 

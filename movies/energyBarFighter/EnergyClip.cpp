@@ -12,6 +12,7 @@
 #include "FixedPointClip.h"
 #include "GrabCoolDown.h"
 #include "GravityPullClip.h"
+#include "HitFreezes.h"
 #include "IronRodClip.h"
 #include "SandClip.h"
 #include "SlotCoolDown.h"
@@ -21,7 +22,6 @@
 #include "WallStrikeClip.h"
 #include "WaveClip.h"
 #include "ctrl/game_ctrls/GameCtrl.h"
-#include "data/EffectModel.h"
 #include "fighter/FighterMain.h"
 #include "fighter/ctrler/FighterMcCtrler.h"
 #include "fighter/models/FighterHitModel.h"
@@ -78,14 +78,10 @@ const std::vector<std::pair<std::string, int>>& EnergyClip::rewritten() {
     return table;
 }
 
-kit::Step EnergyClip::setHitS(int type, int ms) {
-    return [type, ms] { qarn::EffectModel::I()->getHitEffect(type)->freeze = ms; };
-}
-
 void EnergyClip::rewriteHurtTypes() {
     auto* model = dynamic_cast<qarn::FighterHitModel*>(fighter.hitModel.resolve().get());
     if (!model) return;
-    const bool pinned = home.read("stoned").toBool();
+    const bool pinned = stoned.value();
     for (const auto& [id, otherwise] : rewritten())
         if (auto hit = model->getHitVO(id).get()) hit->hurtType = pinned ? 2 : otherwise;
 }
@@ -94,7 +90,7 @@ kit::Step EnergyClip::rewriteK1() const {
     return [this] {
         auto* model = dynamic_cast<qarn::FighterHitModel*>(fighter.hitModel.resolve().get());
         if (!model) return;
-        model->getHitVO("k1")->hurtType = home.read("stoned").toBool() ? 2 : 0;
+        model->getHitVO("k1")->hurtType = stoned.value() ? 2 : 0;
     };
 }
 
@@ -124,12 +120,6 @@ kit::Step EnergyClip::targetTurned(double degrees) const {
     };
 }
 
-kit::Step EnergyClip::targetVisible(bool shown) const {
-    return [this, shown] {
-        if (auto display = std::dynamic_pointer_cast<rt::DisplayObject>(fighter.target.resolve())) display->visible = shown;
-    };
-}
-
 kit::Step EnergyClip::targetSunk(double dy) const {
     return [this, dy] {
         if (auto sprite = std::dynamic_pointer_cast<qarn::IGameSprite>(fighter.targetSprite.resolve())) sprite->y(sprite->y() + dy);
@@ -148,12 +138,6 @@ kit::Step EnergyClip::targetGravity(bool on) const {
     };
 }
 
-kit::Step EnergyClip::reopenTarget() const {
-    return [this] {
-        if (auto target = std::dynamic_pointer_cast<qarn::BaseGameSprite>(fighter.targetSprite.resolve())) target->isAllowBeHit = true;
-    };
-}
-
 kit::Step EnergyClip::hold(const char* point) const { return machine.moveTarget({.followmc = point}); }
 
 kit::Step EnergyClip::pull(const char* point, double speed) const { return machine.moveTarget({.followmc = point, .speed = speed}); }
@@ -167,24 +151,11 @@ kit::Test EnergyClip::facingRight() const {
 
 kit::Step EnergyClip::holdFacing() const { return either(facingRight(), hold("xF"), hold("xF2")); }
 
-kit::Test EnergyClip::inRange(double ax, double bx, double ay, double by) const {
-    return fighter.targetInRange(std::array<double, 2>{ax, bx}, std::array<double, 2>{ay, by});
-}
-
-kit::Test EnergyClip::targetState(int state) const { return fighter.targetStateBetween(state, state); }
-
 kit::Step EnergyClip::toBackOfLayer() const {
     return [this] {
         auto self = std::dynamic_pointer_cast<rt::DisplayObject>(home.resolve());
         if (!self) return;
         if (auto layer = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(self->parent())) layer->setChildIndex(self, 0);
-    };
-}
-
-kit::Step EnergyClip::send(const char* attacker, const char* label) const {
-    return [this, name = std::string(attacker), label = std::string(label)] {
-        auto ctrl = machine.ref().call("getAttacker", {name}).toObject();
-        if (ctrl) ctrl->call("gotoAndPlay", {label});
     };
 }
 
@@ -214,12 +185,8 @@ EnergyClip::EnergyClip()
     const kit::Step purple = effect.shine(L::purple);
     const kit::Step gravityOff = seq(machine.isApplyG(false), targetGravity(false));
     const kit::Step gravityOn = seq(machine.isApplyG(true), targetGravity(true));
-    const auto slows = [this](double s) { return effect.slowDown(s); };
-    const auto hitIs = [this](const char* id) { return fighter.justHit(id); };
-    const auto hitOrGuard = [this](const char* id) { return fighter.justHit(id, true); };
-    const kit::Step cxztzOn = [this] { home.put("cxztz", true); };
-    const kit::Step cxztzOff = [this] { home.put("cxztz", false); };
-    const kit::Test extended = [this] { return home.read("cxztz").toBool(); };
+    // The opponent hittable again at once after the fighter's hit `id`.
+    const auto reopenOn = [this](const char* id) { return when(fighter.justHit(id), fighter.targetHittable()); };
     const kit::Test halfHp = [this] {
         auto own = std::dynamic_pointer_cast<qarn::BaseGameSprite>(kit::sprites::own(*this));
         return own && own->hp / own->hpMax <= 0.5;
@@ -229,8 +196,8 @@ EnergyClip::EnergyClip()
 
     // Frames | Script (one line a row of the table)
     move("站立", 1, M::stand())
-        .at(1, setHitS(3, 400), setHitS(6, 400), setHitS(7, 400), setHitS(5, 400), setHitS(11, 400), targetTurned(1),
-            when(hitOrGuard("k4"), targetPlays("击飞_倒")), hurt1.stop(), effect.endBisha(), zhuaqu.start());
+        .at(1, kit::hitFreezes({{3, 400}, {6, 400}, {7, 400}, {5, 400}, {11, 400}}), targetTurned(1),
+            when(fighter.justHit("k4", true), targetPlays("击飞_倒")), hurt1.stop(), effect.endBisha(), zhuaqu.start());
     move("走", 14, M::walk())
         .at({14, 22, 30}, effect.walk())
         .at(34, machine.loop("走"));
@@ -246,29 +213,29 @@ EnergyClip::EnergyClip()
     move("落", 57, M::jump());
     move("落地", 60, M::land()).enters("起身", 68)
         .at(74, machine.idle());
-    move("跳砍", 75, M::airBlow(16, {M::foot("tkatm", 7, 9)}, L::kick()))
+    move("跳砍", 75, M::airBlow(16, {M::box.foot("tkatm", 7, 9)}, L::kick()))
         .at(75, machine.setAirMove(true))
         .at(78, effect.shadow(0, 0, 0), machine.move(30, -0.4), machine.damping(1, 0))
-        .at(82, setHitS(6, 200))
+        .at(82, kit::hitFreezes({{6, 200}}))
         .at(84, machine.stopMove(), effect.endShadow())
         .at(85, machine.opens(Slot::skillAIR, "跳招"))
-        .at(86, setHitS(6, 400))
+        .at(86, kit::hitFreezes({{6, 400}}))
         .at(90, machine.idle());
-    move("跳招", 91, M::airBlow(19, {M::palms("tzatm", 4, 8)}, L::slam()))
+    move("跳招", 91, M::airBlow(19, {M::box.palms("tzatm", 4, 8)}, L::slam()))
         .at(91, machine.isApplyG(false))
         .at(95, effect.shake(5, 5), white)
-        .at({96, 97}, setHitS(5, 200))
+        .at({96, 97}, kit::hitFreezes({{5, 200}}))
         .at(98, hitTheWall("tz"))
-        .at(100, setHitS(5, 400))
+        .at(100, kit::hitFreezes({{5, 400}}))
         .at(109, machine.idle());
-    move("砍1", 110, M::blow(19, {M::fist("k1atm", 3, 6)}, L::jab()))
+    move("砍1", 110, M::blow(19, {M::box.fist("k1atm", 3, 6)}, L::jab()))
         .at(110, rewriteK1())
         .at(112, setMove())
         .at(113, machine.movePercent(0.9, 0), machine.dampingPercent(0.08, 0))
         .at(120, machine.opens(Slot::attack, "砍2"), machine.opens(Slot::skill2, "砍6"), machine.opens(Slot::zhao1),
             machine.opens(Slot::zhao2), machine.opens(Slot::zhao3), machine.opens(Slot::bishaUP), machine.opens(Slot::bishaSUPER))
         .at(125, machine.idle());
-    move("砍2", 129, M::blow(21, {M::fist("k2atm", 5, 9)}, L::hook()))
+    move("砍2", 129, M::blow(21, {M::box.fist("k2atm", 5, 9)}, L::hook()))
         .at(129, setMove())
         .at(130, machine.movePercent(1.6, 0), machine.dampingPercent(0.08, 0))
         .at(138, machine.stopMove())
@@ -277,12 +244,12 @@ EnergyClip::EnergyClip()
             machine.opens(Slot::bishaSUPER))
         .at(144, machine.opens(Slot::zhao1))
         .at(147, machine.idle());
-    move("砍3", 150, M::blow(22, {M::foot("k3atm", 3, 6)}, L::kick()))
+    move("砍3", 150, M::blow(22, {M::box.foot("k3atm", 3, 6)}, L::kick()))
         .at(150, setMove())
         .at(151, machine.movePercent(1.7, 0), machine.dampingPercent(0.08, 0))
-        .at(153, setHitS(6, 300))
+        .at(153, kit::hitFreezes({{6, 300}}))
         .at(156, machine.stopMove())
-        .at(157, setHitS(6, 400))
+        .at(157, kit::hitFreezes({{6, 400}}))
         .at(159, machine.opens(Slot::attack, "砍4"), machine.opens(Slot::zhao2), machine.opens(Slot::zhao3),
             machine.opens(Slot::skill2), machine.opens(Slot::bisha), machine.opens(Slot::bishaUP), machine.opens(Slot::bishaSUPER))
         .at(163, machine.endAct())
@@ -299,86 +266,87 @@ EnergyClip::EnergyClip()
     effectOn(1880, "sand4", [] { return rt::make<SandClip>(150); }, 0, 0);
     effectOn(1983, "sand", [] { return rt::make<SandClip>(110); }, 30, 0);  // sand5's script, unlinked
     place(1269, 1269, "dimEnd", [] { return rt::make<DimEndClip>(); });
-    move("砍4", 172, M::blow(35, {M::palms("bsk4atm", 8, 10)}, L::slam()))
+    move("砍4", 172, M::blow(35, {M::box.palms("bsk4atm", 8, 10)}, L::slam()))
         .at(172, setMove())
         .at(173, machine.movePercent(1.7, 0), machine.dampingPercent(0.08, 0), effect.shadow(0, 0, 0), machine.move(20, -10))
-        .at(177, slows(0.1))
+        .at(177, effect.slowDown(0.1))
         .at(179, machine.stopMove())
-        .at(180, when(inRange(-90, 110, -150, 150), unless(targetState(23), hold("xfatm"))), machine.move(0, 180))
-        .at(181, machine.move(0, 0), effect.shake(3, 3), black, setHitS(3, 300))
-        .at(182, when(hitOrGuard("bsk4"), targetSunk(200), targetTurned(90), holdFacing()))
-        .at(183, when(hitOrGuard("bsk4"), targetSunk(200), targetTurned(-90), holdFacing()))
-        .at(185, setHitS(3, 400))
-        .at(188, when(hitIs("bsk4"), machine.opens(Slot::attack, "砍5"), machine.opens(Slot::zhao1, "抓地星坠")))
-        .at(189, when(hitIs("bsk4"), machine.opens(Slot::attack, "砍5"), machine.opens(Slot::skill2),
+        .at(180, when(fighter.targetInRange({{-90, 110}}, {{-150, 150}}), unless(fighter.targetStateBetween(23, 23), hold("xfatm"))),
+            machine.move(0, 180))
+        .at(181, machine.move(0, 0), effect.shake(3, 3), black, kit::hitFreezes({{3, 300}}))
+        .at(182, when(fighter.justHit("bsk4", true), targetSunk(200), targetTurned(90), holdFacing()))
+        .at(183, when(fighter.justHit("bsk4", true), targetSunk(200), targetTurned(-90), holdFacing()))
+        .at(185, kit::hitFreezes({{3, 400}}))
+        .at(188, when(fighter.justHit("bsk4"), machine.opens(Slot::attack, "砍5"), machine.opens(Slot::zhao1, "抓地星坠")))
+        .at(189, when(fighter.justHit("bsk4"), machine.opens(Slot::attack, "砍5"), machine.opens(Slot::skill2),
                       machine.opens(Slot::zhao2, "抓地星坠"), machine.opens(Slot::zhao3), machine.opens(Slot::bisha, "必杀1"),
                       machine.opens(Slot::bishaUP), machine.opens(Slot::bishaSUPER)))
         .at(194, machine.endAct())
-        .at(205, when(hitOrGuard("bsk4"), targetTurned(1), targetPlays("击飞_倒")))
+        .at(205, when(fighter.justHit("bsk4", true), targetTurned(1), targetPlays("击飞_倒")))
         .at(206, machine.idle());
-    move("砍5", 207, M::blow(41, {M::palms("bsk51atm", 15, 17)}, L::pull()))
+    move("砍5", 207, M::blow(41, {M::box.palms("bsk51atm", 15, 17)}, L::pull()))
         .at(207, holdFacing(), setMove())
         .at(208, effect.startShake(2, 2), holdFacing())
         .at(217, effect.shadow(89, 0, 0))
         .at(221, effect.endShake())
-        .at(223, effect.shake(4, 4), red, when(hitIs("bsk51"), reopenTarget()), hold("xfatm"), targetTurned(1))
-        .at(224, when(hitIs("bsk51"), reopenTarget()))
+        .at(223, effect.shake(4, 4), red, reopenOn("bsk51"), hold("xfatm"), targetTurned(1))
+        .at(224, reopenOn("bsk51"))
         .at({234, 235}, effect.endShadow())
         .at(245, machine.setTouchFloor("砍5后摇", true))
         .at(247, machine.idle());
     move("砍5后摇", 248, M::land())
         .at(249, machine.idle());
-    move("砍6", 250, M::blow(28, {M::fist("k6atm", 4, 5), M::foot("k7atm", 14, 15)}, L::hook()))
+    move("砍6", 250, M::blow(28, {M::box.fist("k6atm", 4, 5), M::box.foot("k7atm", 14, 15)}, L::hook()))
         .at(253, machine.movePercent(1.2, 0), machine.dampingPercent(0.07, 0))
-        .at(254, slows(0.1))
-        .at(255, when(hitIs("k6"), effect.shake(2, 2)))
+        .at(254, effect.slowDown(0.1))
+        .at(255, when(fighter.justHit("k6"), effect.shake(2, 2)))
         .at(258, machine.movePercent(0, 0))
-        .at(263, slows(0.1))
+        .at(263, effect.slowDown(0.1))
         .at(264, machine.movePercent(1.4, 0), machine.dampingPercent(0.07, 0))
-        .at(265, when(hitIs("k7"), effect.shake(2, 2)))
+        .at(265, when(fighter.justHit("k7"), effect.shake(2, 2)))
         .at(269, machine.movePercent(0, 0))
         .at(271, machine.opens(Slot::attack, "砍8"))
         .at(273, machine.idle());
-    move("砍8", 278, M::blow(20, {M::fist("k8atm", 3, 11)}, L::jab()))
+    move("砍8", 278, M::blow(20, {M::box.fist("k8atm", 3, 11)}, L::jab()))
         .at(278, setMove(), machine.movePercent(1.7, 0), machine.dampingPercent(0.08, 0))
         .at(281, effect.shake(2, 2), black)
-        .at(282, when(hitIs("k8"), effect.shake(2, 2), black))
-        .at({285, 289}, when(hitIs("k8"), effect.shake(2, 2)))
+        .at(282, when(fighter.justHit("k8"), effect.shake(2, 2), black))
+        .at({285, 289}, when(fighter.justHit("k8"), effect.shake(2, 2)))
         .at(290, machine.movePercent(0, 0))
         .at(293, machine.opens(Slot::attack, "砍9"))
         .at(295, machine.idle());
-    move("砍9", 298, M::blow(42, {M::fist("k9atm", 2, 19), M::palms("k91atm", 29, 31)}, L::thrust()))
+    move("砍9", 298, M::blow(42, {M::box.fist("k9atm", 2, 19), M::box.palms("k91atm", 29, 31)}, L::thrust()))
         .at(298, machine.movePercent(1.2, 0))
         .at(299, setMove())
-        .at({301, 312, 317}, when(hitIs("k9"), effect.shake(2, 2), black))
-        .at(306, when(hitIs("k9"), effect.shake(2, 1)))
+        .at({301, 312, 317}, when(fighter.justHit("k9"), effect.shake(2, 2), black))
+        .at(306, when(fighter.justHit("k9"), effect.shake(2, 1)))
         .at(316, machine.movePercent(1.1, 0), machine.dampingPercent(0.04, 0))
         .at(322, machine.movePercent(0, 0))
-        .at(326, slows(0.1))
+        .at(326, effect.slowDown(0.1))
         .at(327, machine.movePercent(1.2, 0), machine.dampingPercent(0.1, 0), effect.shake(5, 5), red)
         .at(332, machine.movePercent(0, 0))
         .at(338, machine.idle());
-    move("砍11", 340, M::blow(25, {M::fist("k11atm", 8, 10)}, L::jab()))
-        .at({349, 350}, when(hitIs("k11"), effect.shake(2, 2), black, slows(0.1)))
+    move("砍11", 340, M::blow(25, {M::box.fist("k11atm", 8, 10)}, L::jab()))
+        .at({349, 350}, when(fighter.justHit("k11"), effect.shake(2, 2), black, effect.slowDown(0.1)))
         .at(349, machine.movePercent(1.2, 0), machine.dampingPercent(0.08, 0))
         .at(354, machine.opens(Slot::attack, "砍12"))
         .at(361, machine.idle());
-    move("砍12", 365, M::blow(24, {M::fist("k12atm", 6, 8)}, L::hook()))
+    move("砍12", 365, M::blow(24, {M::box.fist("k12atm", 6, 8)}, L::hook()))
         .at(365, setMove())
         .at(370, machine.movePercent(1.4, 0), machine.dampingPercent(0.08, 0))
-        .at(372, when(hitIs("k12"), effect.shake(2, 2)))
+        .at(372, when(fighter.justHit("k12"), effect.shake(2, 2)))
         .at(380, machine.opens(Slot::attack, "砍13"))
         .at(385, machine.idle());
-    move("砍13", 389, M::blow(33, {M::palms("k13atm", 3, 5)}, L::thrust()))
+    move("砍13", 389, M::blow(33, {M::box.palms("k13atm", 3, 5)}, L::thrust()))
         .at(389, setMove())
         .at(390, machine.movePercent(1.3, 0), machine.dampingPercent(0.08, 0))
         .at(392, machine.movePercent(1.9, 0), machine.dampingPercent(0.06, 0), effect.shake(3, 3))
-        .at(393, setHitS(3, 200))
-        .at(396, setHitS(3, 400))
+        .at(393, kit::hitFreezes({{3, 200}}))
+        .at(396, kit::hitFreezes({{3, 400}}))
         .at(407, machine.opens(Slot::attack, "砍14"))
         .at(414, machine.idle());
     // Without input "砍14" plays on into "砍15", which is an entry of the same stretch.
-    move("砍14", 422, M::blow(50, {M::fist("k14atm", 6, 8), M::foot("k15atm", 34, 36)}, L::kick())).enters("砍15", 445)
+    move("砍14", 422, M::blow(50, {M::box.fist("k14atm", 6, 8), M::box.foot("k15atm", 34, 36)}, L::kick())).enters("砍15", 445)
         .at(422, setMove())
         .at(425, machine.movePercent(1.2, 0), machine.dampingPercent(0.04, 0))
         .at(440, machine.opens(Slot::attack, "砍15"))
@@ -387,87 +355,90 @@ EnergyClip::EnergyClip()
         .at(471, machine.idle());
     move("砍技1", 472, M::stand())
         .at(472, machine.gotoAndPlay("砍11"));
-    move("招3", 473, M::blow(30, {M::palms("zh22atm", 10, 12), M::palms("zh23atm", 16, 18)}, L::reach()))
+    move("招3", 473, M::blow(30, {M::box.palms("zh22atm", 10, 12), M::box.palms("zh23atm", 16, 18)}, L::reach()))
         .at(473, machine.addQi(10))
         .at(499, machine.endAct())
         .at(502, machine.idle());
-    move("砍技2", 503, M::grab(28, {M::palms("kj2atm", 2, 11), M::palms("kj21atm", 12, 27, 90, 110)}, 12))
+    move("砍技2", 503, M::grab(28, {M::box.palms("kj2atm", 2, 11), M::box.palms("kj21atm", 12, 27, 90, 110)}, 12))
         .at(503, when(wj.is(1), machine.gotoAndPlay("砍技21")))
         .at(504, targetTurned(1), wj.set(1), machine.addAttacker(wj1cd, {.gravity = false}))
-        .at(505, effect.startShake(2, 2), when(inRange(-50, 350, -250, 200), pull("xfatm", 15)))
-        .at({507, 509}, when(inRange(-50, 320, -250, 200), pull("xfatm", 15)))
+        .at(505, effect.startShake(2, 2), when(fighter.targetInRange({{-50, 350}}, {{-250, 200}}), pull("xfatm", 15)))
+        .at({507, 509}, when(fighter.targetInRange({{-50, 320}}, {{-250, 200}}), pull("xfatm", 15)))
         .at(512, effect.endShake())
-        .at(514, effect.shake(5, 5), when(hitIs("kj2"), reopenTarget()))
-        .at(515, when(hitIs("kj2"), reopenTarget()), when(inRange(-70, 360, -250, 200), hold("kj21atm")), slows(0.15),
-            setHitS(11, 0))
-        .at(518, setHitS(11, 400))
+        .at(514, effect.shake(5, 5), reopenOn("kj2"))
+        .at(515, reopenOn("kj2"), when(fighter.targetInRange({{-70, 360}}, {{-250, 200}}), hold("kj21atm")), effect.slowDown(0.15),
+            kit::hitFreezes({{11, 0}}))
+        .at(518, kit::hitFreezes({{11, 400}}))
         .at(519, targetGravity(false))
         .at(524, machine.opens(Slot::attack, "砍1"), when(wj.is(2), machine.gotoAndPlay("砍技23")), targetGravity(true))
-        .at(525, machine.opens(Slot::skill2), when(hitIs("kj21"), machine.opens(Slot::bisha, "一技能长按")))
+        .at(525, machine.opens(Slot::skill2), when(fighter.justHit("kj21"), machine.opens(Slot::bisha, "一技能长按")))
         .at(530, machine.idle());
     move("砍技21", 531, M::sequence({{0, L::stance()}, {5, L::dash()}, {39, L::reach()}, {44, L::raiseRod()}, {51, L::stance()}},
-                                   {M::palms("kj22atm", 40, 45)}))
-        .at(531, machine.addAttacker(wj2cd, {.gravity = false}), send("wj1cd", "end"))
-        .at(532, wj.set(2), send("wj1cd", "hq"))
-        .at(537, when(inRange(-170, 200, -150, 150), pull("xfatm", 30)), effect.startShake(2, 2), slows(0.2), white)
-        .at(543, when(inRange(-370, 360, -350, 350), pull("xfatm", 15)))
+                                   {M::box.palms("kj22atm", 40, 45)}))
+        .at(531, machine.addAttacker(wj2cd, {.gravity = false}), machine.sendAttacker("wj1cd", "end"))
+        .at(532, wj.set(2), machine.sendAttacker("wj1cd", "hq"))
+        .at(537, when(fighter.targetInRange({{-170, 200}}, {{-150, 150}}), pull("xfatm", 30)), effect.startShake(2, 2),
+            effect.slowDown(0.2), white)
+        .at(543, when(fighter.targetInRange({{-370, 360}}, {{-350, 350}}), pull("xfatm", 15)))
         .at(545, machine.opens(Slot::bisha, "无限恐怖"))
         .at(566, effect.endShake())
-        .at(567, slows(0.15))
-        .at(571, when(inRange(-170, 200, -150, 150), hold("xfatm")), effect.shake(5, 5), black)
-        .at(572, slows(0.15))
-        .at(577, when(hitIs("kj22"), [this] {
+        .at(567, effect.slowDown(0.15))
+        .at(571, when(fighter.targetInRange({{-170, 200}}, {{-150, 150}}), hold("xfatm")), effect.shake(5, 5), black)
+        .at(572, effect.slowDown(0.15))
+        .at(577, when(fighter.justHit("kj22"), [this] {
                 if (auto target = fighterOf(fighter.targetSprite.resolve())) target->getCtrler()->getMcCtrl()->hurtFly(0, -10);
             }))
-        .at(579, when(hitIs("kj22"), machine.opens(Slot::skill2, "砍技22")))
+        .at(579, when(fighter.justHit("kj22"), machine.opens(Slot::skill2, "砍技22")))
         .at(582, machine.idle());
     // Frame 584's script ends on a question the opponent's action machine cannot answer,
     // before its last step: `wj` stays as it stands.
-    move("砍技22", 584, M::grab(27, {M::palms("kj2atm", 9, 10), M::palms("kj21atm", 11, 26, 90, 110)}, 11))
+    move("砍技22", 584, M::grab(27, {M::box.palms("kj2atm", 9, 10), M::box.palms("kj21atm", 11, 26, 90, 110)}, 11))
         .at(584, targetTurned(1), targetPlays("站立"))
-        .at(585, effect.startShake(2, 3), when(inRange(-50, 350, -250, 200), pull("xfatm", 15)))
-        .at({587, 589}, when(inRange(-50, 320, -250, 200), pull("xfatm", 15)))
+        .at(585, effect.startShake(2, 3), when(fighter.targetInRange({{-50, 350}}, {{-250, 200}}), pull("xfatm", 15)))
+        .at({587, 589}, when(fighter.targetInRange({{-50, 320}}, {{-250, 200}}), pull("xfatm", 15)))
         .at(592, effect.endShake())
-        .at(594, effect.shake(5, 5), when(hitIs("kj2"), reopenTarget()), targetPlays("被打"))
-        .at(595, when(inRange(-70, 360, -250, 200), hold("kj21atm")), slows(0.15), setHitS(11, 0))
+        .at(594, effect.shake(5, 5), reopenOn("kj2"), targetPlays("被打"))
+        .at(595, when(fighter.targetInRange({{-70, 360}}, {{-250, 200}}), hold("kj21atm")), effect.slowDown(0.15),
+            kit::hitFreezes({{11, 0}}))
         .at({597, 599, 601, 603, 605}, targetPlays("被打"))
-        .at(598, setHitS(11, 400))
+        .at(598, kit::hitFreezes({{11, 400}}))
         .at(606, targetGravity(false))
         .at(607, machine.justHitToPlay("kj21", "砍技23"), targetPlays("被打"))
         .at({608, 609}, machine.justHitToPlay("kj21", "砍技23"))
         .at(610, machine.idle());
-    move("砍技23", 611, M::blow(42, {M::fist("bsk51atm", 11, 12), M::palms("bsk53atm", 29, 30)}, L::thrust()))
-        .at(611, wj.set(0), machine.addAttacker(wj3cd, {.gravity = false}), send("wj1cd", "end"), send("wj2cd", "end"))
+    move("砍技23", 611, M::blow(42, {M::box.fist("bsk51atm", 11, 12), M::box.palms("bsk53atm", 29, 30)}, L::thrust()))
+        .at(611, wj.set(0), machine.addAttacker(wj3cd, {.gravity = false}), machine.sendAttacker("wj1cd", "end"),
+            machine.sendAttacker("wj2cd", "end"))
         .at({612, 614, 616, 618, 624, 628, 630, 632, 634, 636}, targetPlays("被打"))
         .at(613, gravityOff)
-        .at(620, when(inRange(-50, 150, -150, 100), pull("xfatm", 15)),
+        .at(620, when(fighter.targetInRange({{-50, 150}}, {{-150, 100}}), pull("xfatm", 15)),
             either(kit::stageRateAtLeast(60), seq(machine.movePercent(4.2, 0), machine.dampingPercent(0.06, 0)),
                    seq(machine.move(39, 0), machine.damping(0.72, 0))),
             targetPlays("被打"))
-        .at(622, when(hitIs("bsk51"), reopenTarget()), slows(0.15), targetPlays("被打"))
-        .at(623, when(hitIs("bsk51"), reopenTarget()), effect.shake(5, 5), red, setHitS(6, 300))
+        .at(622, reopenOn("bsk51"), effect.slowDown(0.15), targetPlays("被打"))
+        .at(623, reopenOn("bsk51"), effect.shake(5, 5), red, kit::hitFreezes({{6, 300}}))
         .at(626, targetGravity(false), targetPlays("被打"))
-        .at(627, setHitS(6, 400))
+        .at(627, kit::hitFreezes({{6, 400}}))
         .at(631, machine.movePercent(0, 0))
         .during(625, 636, toBackOfLayer())
-        .at(638, targetPlays("被打"), slows(0.15))
-        .at(639, effect.shake(6, 6), red, when(inRange(-50, 150, -150, 100), hold("xfatm")), targetPlays("被打"))
-        .at(640, when(hitIs("bsk51"), reopenTarget()), setHitS(6, 300))
-        .at(641, when(hitIs("bsk51"), reopenTarget()))
-        .at(644, setHitS(6, 400))
+        .at(638, targetPlays("被打"), effect.slowDown(0.15))
+        .at(639, effect.shake(6, 6), red, when(fighter.targetInRange({{-50, 150}}, {{-150, 100}}), hold("xfatm")), targetPlays("被打"))
+        .at(640, reopenOn("bsk51"), kit::hitFreezes({{6, 300}}))
+        .at(641, reopenOn("bsk51"))
+        .at(644, kit::hitFreezes({{6, 400}}))
         .at(652, machine.idle());
-    move("一技能长按", 653, M::blow(88, {M::palms("bsk52atm", 20, 21), M::fist("bsk51atm", 59, 60)}, L::thrust()))
+    move("一技能长按", 653, M::blow(88, {M::box.palms("bsk52atm", 20, 21), M::box.fist("bsk51atm", 59, 60)}, L::thrust()))
         .at(653, wj.set(0))
         .at(656, gravityOff)
         .at(673, machine.movePercent(2.4, 0), machine.dampingPercent(0.1, 0), fighter.setCross(true))
-        .at(674, when(hitIs("bsk52"), reopenTarget()), effect.shake(5, 5), red, gravityOn)
-        .at(675, when(hitIs("bsk52"), reopenTarget()), setHitS(6, 300))
-        .at(678, setHitS(6, 400))
+        .at(674, reopenOn("bsk52"), effect.shake(5, 5), red, gravityOn)
+        .at(675, reopenOn("bsk52"), kit::hitFreezes({{6, 300}}))
+        .at(678, kit::hitFreezes({{6, 400}}))
         .at(681, machine.movePercent(0, 0))
-        .at(712, when(hitIs("bsk51"), reopenTarget()))
-        .at(713, when(hitIs("bsk51"), reopenTarget()), effect.shake(5, 5), black, setHitS(6, 300))
-        .at(716, setHitS(6, 400))
-        .at(720, send("wj1cd", "end"))
+        .at(712, reopenOn("bsk51"))
+        .at(713, reopenOn("bsk51"), effect.shake(5, 5), black, kit::hitFreezes({{6, 300}}))
+        .at(716, kit::hitFreezes({{6, 400}}))
+        .at(720, machine.sendAttacker("wj1cd", "end"))
         .at(740, machine.idle());
     move("招1", 741, M::sequence({{0, L::stance()}, {9, L::raiseRod()}, {11, L::thrust()}, {17, L::thrust()}, {25, L::stance()}}))
         .at(742, machine.addQi(5))
@@ -479,28 +450,28 @@ EnergyClip::EnergyClip()
     // The first-stage 招2 cool-down stands after the one frame that opens "招21", which its
     // closing would wipe at once.
     place(771, 771, "zh2cd", coolDown({Slot::zhao2}, 144));
-    move("招2", 767, M::blow(21, {M::palms("zh2atm", 6, 10)}, L::reach()))
+    move("招2", 767, M::blow(21, {M::box.palms("zh2atm", 6, 10)}, L::reach()))
         .at(769, machine.addQi(10))
         .at(770, machine.opens(Slot::zhao2, "招21"), machine.opens(Slot::bisha, "招22"))
         .at(771, machine.endAct())
-        .at(773, effect.shake(5, 5), white, setHitS(5, 300))
-        .at(774, setHitS(5, 300))
-        .at(777, hitTheWall("zh2"), setHitS(5, 400))
+        .at(773, effect.shake(5, 5), white, kit::hitFreezes({{5, 300}}))
+        .at(774, kit::hitFreezes({{5, 300}}))
+        .at(777, hitTheWall("zh2"), kit::hitFreezes({{5, 400}}))
         .at({780, 782}, machine.endAct())
         .at(787, machine.idle());
     place(788, 788, "zh22cd", coolDown({Slot::zhao2}, 239));
-    move("招22", 788, M::blow(54, {M::palms("zh201atm", 38, 39), M::palms("zh202atm", 39, 40), M::palms("zh203atm", 41, 42)},
+    move("招22", 788, M::blow(54, {M::box.palms("zh201atm", 38, 39), M::box.palms("zh202atm", 39, 40), M::box.palms("zh203atm", 41, 42)},
                               L::reach()))
         .at(790, machine.opens(Slot::bisha, "招220"))
         .at(791, machine.endAct())
         .at(794, hurt1.start())
         .at(796, effect.startShake(2, 2))
         .at(827, effect.endShake())
-        .at(828, effect.shake(3, 3), white, when(hitIs("zh202"), reopenTarget()))
+        .at(828, effect.shake(3, 3), white, reopenOn("zh202"))
         .at(830, hitTheWall("zh203"))
         .at(835, hurt1.stop())
         .at(841, machine.idle());
-    move("招220", 842, M::charge(130, {M::palms("zh24atm", 97, 99, 140, 160), M::palms("zh25atm", 97, 99, 140, 160)}))
+    move("招220", 842, M::charge(130, {M::box.palms("zh24atm", 97, 99, 140, 160), M::box.palms("zh25atm", 97, 99, 140, 160)}))
         .at(844, machine.isApplyG(false), machine.movePercent(0, -0.7), machine.dampingPercent(0, 0.02))
         .at(850, effect.startShake(3, 2), white)
         .at(926, machine.stopMove())
@@ -513,81 +484,82 @@ EnergyClip::EnergyClip()
         .at(973, machine.movePercent(0, 0))
         .at(977, targetTurned(1), effect.shake(5, 5), white, machine.addAttacker(burst1, {.gravity = false}),
             machine.addAttacker(burst2, {.gravity = false}))
-        .at(978, setHitS(5, 300))
-        .at(981, setHitS(5, 400))
+        .at(978, kit::hitFreezes({{5, 300}}))
+        .at(981, kit::hitFreezes({{5, 400}}))
         .at(995, machine.setTouchFloor("砍5后摇", true))
         .at(996, machine.idle());
-    move("抓地星坠", 997, M::grab(32, {M::palms("kj2atm", 5, 9), M::palms("kj21atm", 10, 31, 90, 110)}, 10))
-        .at(997, machine.addAttacker(wj3cd, {.gravity = false}), send("wj1cd", "end"), send("wj2cd", "end"))
+    move("抓地星坠", 997, M::grab(32, {M::box.palms("kj2atm", 5, 9), M::box.palms("kj21atm", 10, 31, 90, 110)}, 10))
+        .at(997, machine.addAttacker(wj3cd, {.gravity = false}), machine.sendAttacker("wj1cd", "end"), machine.sendAttacker("wj2cd", "end"))
         .at(999, targetTurned(1))
         .at(1000, targetTurned(1), effect.startShake(3, 3))
-        .at({1002, 1004}, when(inRange(-100, 250, -200, 170), pull("xfatm", 15)))
-        .at(1006, when(hitIs("kj2"), reopenTarget()), setHitS(11, 0))
-        .at(1007, when(hitIs("kj2"), reopenTarget(), effect.shake(5, 5)), when(inRange(-170, 220, -200, 180), hold("kj21atm")),
-            slows(0.15))
+        .at({1002, 1004}, when(fighter.targetInRange({{-100, 250}}, {{-200, 170}}), pull("xfatm", 15)))
+        .at(1006, reopenOn("kj2"), kit::hitFreezes({{11, 0}}))
+        .at(1007, when(fighter.justHit("kj2"), fighter.targetHittable(), effect.shake(5, 5)),
+            when(fighter.targetInRange({{-170, 220}}, {{-200, 180}}), hold("kj21atm")), effect.slowDown(0.15))
         .at(1008, effect.endShake())
-        .at(1009, setHitS(11, 400))
+        .at(1009, kit::hitFreezes({{11, 400}}))
         .at(1014, machine.justHitToPlay("kj21", "定身"))
         .at(1018, machine.opens(Slot::attack, "砍1"))
-        .at(1021, when(hitIs("kj21"), machine.opens(Slot::skill2, "砍技21")))
+        .at(1021, when(fighter.justHit("kj21"), machine.opens(Slot::skill2, "砍技21")))
         .at(1028, machine.idle());
     move("定身", 1029, M::charge(19))
-        .at(1031, slows(0.15))
-        .at(1034, [this] { home.put("stoned", true); }, machine.addAttacker(hb2, {.gravity = false}),
+        .at(1031, effect.slowDown(0.15))
+        .at(1034, stoned.set(true), machine.addAttacker(hb2, {.gravity = false}),
             machine.addAttacker(hb, {.gravity = false}))
-        .at(1040, setHitS(6, 200))
-        .at(1044, setHitS(6, 400))
+        .at(1040, kit::hitFreezes({{6, 200}}))
+        .at(1044, kit::hitFreezes({{6, 400}}))
         .at(1045, machine.opens(Slot::zhao1, "招21"))
         .at(1047, machine.idle());
-    move("招21", 1048, M::blow(31, {M::fist("k12atm", 17, 19)}, L::hook()))
+    move("招21", 1048, M::blow(31, {M::box.fist("k12atm", 17, 19)}, L::hook()))
         .at(1049, machine.addQi(10))
         .at(1065, machine.movePercent(1.4, 0), machine.dampingPercent(0.08, 0))
-        .at(1066, setHitS(3, 200))
-        .at(1067, when(hitIs("k12"), effect.shake(2, 2)))
-        .at(1070, setHitS(3, 400))
+        .at(1066, kit::hitFreezes({{3, 200}}))
+        .at(1067, when(fighter.justHit("k12"), effect.shake(2, 2)))
+        .at(1070, kit::hitFreezes({{3, 400}}))
         .at(1075, machine.opens(Slot::attack, "砍13"))
         .at(1078, machine.idle());
-    move("lhy2", 1079, M::blow(18, {M::palms("zh26atm", 6, 8)}, L::reach()))
+    move("lhy2", 1079, M::blow(18, {M::box.palms("zh26atm", 6, 8)}, L::reach()))
         .at(1082, machine.addQi(20))
         .at(1094, machine.gotoAndPlay("招2"))
         .at(1096, machine.idle());
-    move("无限恐怖", 1097, M::charge(110, {M::palms("sh22atm", 6, 8)}))
+    move("无限恐怖", 1097, M::charge(110, {M::box.palms("sh22atm", 6, 8)}))
         .at(1097, view.focusSelf(1.4, 60), machine.addQi(30))
-        .at(1102, targetVisible(false))
-        .at(1103, when(targetState(21), machine.opens(Slot::zhao3, "lhy2")), when(inRange(-150, 250, -250, 200), hold("xfatm")))
+        .at(1102, view.targetHidden())
+        .at(1103, when(fighter.targetStateBetween(21, 21), machine.opens(Slot::zhao3, "lhy2")),
+            when(fighter.targetInRange({{-150, 250}}, {{-250, 200}}), hold("xfatm")))
         .at(1105, machine.endAct())
         .at(1109, effect.startShake(3, 3))
         .at({1116, 1124, 1132, 1141, 1151, 1156, 1163, 1170, 1177, 1190}, purple, purple)
         .at(1188, effect.endShake())
-        .at(1196, targetVisible(true), effect.endBisha())
-        .at(1199, send("wj1cd", "end"), send("wj2cd", "end"))
+        .at(1196, view.targetShown(), effect.endBisha())
+        .at(1199, machine.sendAttacker("wj1cd", "end"), machine.sendAttacker("wj2cd", "end"))
         .at(1206, machine.idle());
-    move("上必杀", 1207, M::blow(136, {M::palms("bs0atm", 71, 72), M::palms("bs01atm", 73, 74), M::palms("bs02atm", 75, 76),
-                                     M::palms("bs03atm", 77, 78), M::fist("bsatm", 91, 93), M::fist("bs1atm", 94, 96),
-                                     M::fist("bs2atm", 97, 99), M::palms("bs3atm", 101, 103, 140, 150)},
+    move("上必杀", 1207, M::blow(136, {M::box.palms("bs0atm", 71, 72), M::box.palms("bs01atm", 73, 74), M::box.palms("bs02atm", 75, 76),
+                                     M::box.palms("bs03atm", 77, 78), M::box.fist("bsatm", 91, 93), M::box.fist("bs1atm", 94, 96),
+                                     M::box.fist("bs2atm", 97, 99), M::box.palms("bs3atm", 101, 103, 140, 150)},
                               L::raiseRod()))
         .at(1210, effect.bisha(true))
         .at({1214, 1247}, effect.shake(7, 7))
         .at({1232, 1282}, effect.shake(5, 5))
         .at(1269, effect.endBisha())
         .at(1274, targetTurned(1))
-        .at(1278, effect.shake(3, 3), setHitS(3, 200))
-        .at(1280, setHitS(3, 100))
-        .at(1281, setHitS(3, 400))
-        .at(1291, when(inRange(-300, 300, -120, 120), targetGravity(false)))
+        .at(1278, effect.shake(3, 3), kit::hitFreezes({{3, 200}}))
+        .at(1280, kit::hitFreezes({{3, 100}}))
+        .at(1281, kit::hitFreezes({{3, 400}}))
+        .at(1291, when(fighter.targetInRange({{-300, 300}}, {{-120, 120}}), targetGravity(false)))
         .at(1298, effect.startShake(2, 3))
         .at(1308, effect.endShake(), effect.shake(5, 5))
-        .at(1321, setHitS(5, 300))
-        .at(1326, setHitS(5, 400))
+        .at(1321, kit::hitFreezes({{5, 300}}))
+        .at(1326, kit::hitFreezes({{5, 400}}))
         .at(1338, machine.endAct())
         .at(1342, machine.idle());
-    move("必杀", 1343, M::blow(58, {M::palms("sbs1atm", 33, 35, 130, 130)}, L::slam()))
+    move("必杀", 1343, M::blow(58, {M::box.palms("sbs1atm", 33, 35, 130, 130)}, L::slam()))
         .at(1344, effect.bisha(false, "bsface1"), view.stageShown())
-        .at(1376, effect.endBisha(), when(inRange(-50, 150, -50, 50), pull("xfatm", 10)), targetTurned(1),
+        .at(1376, effect.endBisha(), when(fighter.targetInRange({{-50, 150}}, {{-50, 50}}), pull("xfatm", 10)), targetTurned(1),
             machine.addAttacker(stone.at(60, 0), {.gravity = false}))
-        .at(1381, when(inRange(-50, 150, -50, 50), hold("xfatm")))
-        .at(1382, setHitS(5, 200))
-        .at(1386, setHitS(5, 400))
+        .at(1381, when(fighter.targetInRange({{-50, 150}}, {{-50, 50}}), hold("xfatm")))
+        .at(1382, kit::hitFreezes({{5, 200}}))
+        .at(1386, kit::hitFreezes({{5, 400}}))
         .at(1400, machine.idle());
     const auto zoomSteps = std::vector<std::pair<int, double>>{{1477, 2},    {1478, 2.2}, {1479, 2.4}, {1480, 2.6}, {1481, 2.8},
                                                                {1482, 3},    {1484, 3.2}, {1486, 3.4}, {1488, 3},   {1490, 3.4},
@@ -595,8 +567,8 @@ EnergyClip::EnergyClip()
     auto& ultimate =
         move("超必杀", 1455, M::sequence({{0, L::stance()}, {2, L::gather()}, {21, L::pull()}, {47, L::raiseRod()}, {49, L::slam()},
                                          {86, L::slam()}, {91, L::crouch()}, {100, L::gather()}, {150, L::stance()}},
-                                        {M::palms("cbsatm", 21, 85, 90, 110), M::palms("cbs1atm", 47, 49, 130, 140),
-                                         M::palms("cbs2atm", 91, 93, 150, 120)},
+                                        {M::box.palms("cbsatm", 21, 85, 90, 110), M::box.palms("cbs1atm", 47, 49, 130, 140),
+                                         M::box.palms("cbs2atm", 91, 93, 150, 120)},
                                         {{.kind = Mark::Kind::Orb, .from = 21, .to = 46, .x = 0, .y = -160, .size = 60,
                                           .color = L::violet},
                                          {.kind = Mark::Kind::Blast, .from = 49, .to = 56, .x = 60, .y = -60, .size = 130,
@@ -605,25 +577,26 @@ EnergyClip::EnergyClip()
             .at(1457, effect.bisha(true))
             .at(1473, effect.endBisha())
             .at(1475, view.stageHidden(), toBackOfLayer())
-            .at(1476, when(inRange(-300, 300, -300, 300), view.focusSelf(1.8, 30), pull("cbsatm", 20)), toBackOfLayer())
+            .at(1476, when(fighter.targetInRange({{-300, 300}}, {{-300, 300}}), view.focusSelf(1.8, 30), pull("cbsatm", 20)),
+                toBackOfLayer())
             .during(1477, 1503, toBackOfLayer())
-            .at(1501, slows(0.2))
-            .at(1503, view.zoom(2.3), slows(0.4))
-            .at(1504, effect.shake(8, 8), white, xianshi.start(), setHitS(5, 300))
-            .at(1506, when(hitIs("cbs1"), targetSunk(-120), targetTurned(90)))
-            .at(1509, when(hitIs("cbs1"), targetVisible(false)))
+            .at(1501, effect.slowDown(0.2))
+            .at(1503, view.zoom(2.3), effect.slowDown(0.4))
+            .at(1504, effect.shake(8, 8), white, xianshi.start(), kit::hitFreezes({{5, 300}}))
+            .at(1506, when(fighter.justHit("cbs1"), targetSunk(-120), targetTurned(90)))
+            .at(1509, when(fighter.justHit("cbs1"), view.targetHidden()))
             .at(1522, view.zoom(2.7))
             .at(1524, gravityOff,
-                either(hitIs("cbs1"), either(facingRight(), fighter.moveToTarget(50, 0, true), fighter.moveToTarget(-50, 0, true)),
+                either(fighter.justHit("cbs1"), either(facingRight(), fighter.moveToTarget(50, 0, true), fighter.moveToTarget(-50, 0, true)),
                        fighter.moveOnce(0, -150)),
-                targetVisible(true))
+                view.targetShown())
             .at(1537, gravityOn)
-            .at(1541, machine.movePercent(0, 4), when(hitIs("cbs1"), pull("xfatm", 40)))
-            .at(1545, when(hitIs("cbs1"), hold("xfatm")), xianshi.stop())
-            .at(1546, machine.movePercent(0, 0), effect.shake(5, 5), view.zoom(2), setHitS(3, 300))
-            .at(1550, setHitS(3, 400))
-            .at(1561, when(keys.held("right"), cxztzOn, either(kit::stageRateAtLeast(60), bar60.add(), bar30.add())))
-            .at(1587, when(extended, machine.gotoAndPlay("超星坠天震")))
+            .at(1541, machine.movePercent(0, 4), when(fighter.justHit("cbs1"), pull("xfatm", 40)))
+            .at(1545, when(fighter.justHit("cbs1"), hold("xfatm")), xianshi.stop())
+            .at(1546, machine.movePercent(0, 0), effect.shake(5, 5), view.zoom(2), kit::hitFreezes({{3, 300}}))
+            .at(1550, kit::hitFreezes({{3, 400}}))
+            .at(1561, when(keys.held("right"), cxztz.set(true), either(kit::stageRateAtLeast(60), bar60.add(), bar30.add())))
+            .at(1587, when(cxztz.on(), machine.gotoAndPlay("超星坠天震")))
             .at(1591, machine.addQi(150), effect.endBisha(), view.stageShown(), removeBars)
             .at(1604, targetTurned(1))
             .at(1605, machine.gotoAndPlay("超必杀结束"));
@@ -634,14 +607,14 @@ EnergyClip::EnergyClip()
         move("超星坠天震", 1606,
              M::sequence({{0, L::stance()}, {9, L::crouch()}, {12, L::raiseRod()}, {90, L::gather()}, {270, L::gather()},
                           {274, L::slam()}, {370, L::slam()}, {376, L::stance()}},
-                         {M::palms("cbs3atm", 110, 112, 160, 200), M::palms("cbs30atm", 150, 152, 160, 200),
-                          M::palms("cbs4atm", 275, 277, 200, 160)},
+                         {M::box.palms("cbs3atm", 110, 112, 160, 200), M::box.palms("cbs30atm", 150, 152, 160, 200),
+                          M::box.palms("cbs4atm", 275, 277, 200, 160)},
                          {{.kind = Mark::Kind::Aura, .from = 12, .to = 270, .x = 0, .y = -70, .size = 110, .color = L::violet},
                           {.kind = Mark::Kind::Rock, .from = 99, .to = 270, .x = 0, .y = -200, .size = 120, .color = L::stone},
                           {.kind = Mark::Kind::Blast, .from = 274, .to = 290, .x = 40, .y = -20, .size = 200,
                            .color = L::violet}}))
             .enters("超必杀2", 1700)
-            .at(1609, cxztzOff)
+            .at(1609, cxztz.set(false))
             .at(1612, removeBars)
             .at(1615, machine.move(0, -25), machine.isApplyG(false))
             .at(1628, machine.move(0, 0), machine.isApplyG(false))
@@ -649,7 +622,7 @@ EnergyClip::EnergyClip()
             .at(1688, view.focusSelf(1.2, 4))
             .at(1694, view.focusSelf(1.4, 10))
             .at(1695, effect.startShake(2, 2))
-            .at(1705, when(inRange(-600, 600, -600, 600), pull("xfatm", 15)))
+            .at(1705, when(fighter.targetInRange({{-600, 600}}, {{-600, 600}}), pull("xfatm", 15)))
             .at(1814, effect.endShake())
             .at(1815, effect.startShake(3, 3))
             .at(1878, effect.endShake())
@@ -673,7 +646,8 @@ EnergyClip::EnergyClip()
         .at(2086, black)
         .at(2091, white)
         .at(2114, view.focusSelf(1.8, 60), effect.shake(2, 2))
-        .at(2202, machine.addAttacker(walkBurst.at(-40, 0), {.gravity = false}), machine.addAttacker(walkBurst.at(-40, 0), {.gravity = false}))
+        .at(2202, machine.addAttacker(walkBurst.at(-40, 0), {.gravity = false}),
+            machine.addAttacker(walkBurst.at(-40, 0), {.gravity = false}))
         .at(2230, effect.endBisha())
         .at(2244, machine.idle());
     move("胜利", 2245, M::win())

@@ -10,9 +10,9 @@
 //   it falls ("kj1" gets 0, a stagger, although it is registered as a knock-down);
 // - `hurt1` (the fight logic resumed on every stage frame) and `xianshi` (the fighter
 //   drawn behind every other sprite), started and stopped by move frames;
-// - `setMove` (the fighter turned to the held direction, its velocity with it), `setHitS`
-//   (a hit type's freeze in the shared effect table, for every fighter until set again:
-//   frame 1 puts types 3, 5, 6, 7 and 11 back to 400), the wall hit `HitTheWall` (the
+// - `setMove` (the fighter turned to the held direction, its velocity with it), the hit
+//   types' freezes in the shared effect table (kit::hitFreezes, for every fighter until set
+//   again: frame 1 puts types 3, 5, 6, 7 and 11 back to 400), the wall hit `HitTheWall` (the
 //   kit's watch with `wall2` and 20 frames) and the energy bars over the own HP bar,
 //   `Running_Energy_UI` below 60 frames per second and `Running_Energy_UI2` at 60 (the
 //   root's `Ui`, `$Fighter_Ui`, `$Fighter_Ui2`).
@@ -26,6 +26,7 @@
 #include "CharacterClip.h"
 #include "FightScreenCalls.h"
 #include "GameSprites.h"
+#include "FlagField.h"
 #include "HudBar.h"
 #include "NumberField.h"
 #include "OwnKeys.h"
@@ -39,9 +40,6 @@ public:
     RT_CLASS("energyBarFighter::EnergyClip")
     EnergyClip();
 
-    // The shared hit freeze of a hit type, in milliseconds.
-    static kit::Step setHitS(int type, int ms);
-
 private:
     // The attacks `zhuaqu` rewrites, each with its hurt type outside the pin (2 within).
     static const std::vector<std::pair<std::string, int>>& rewritten();
@@ -50,26 +48,20 @@ private:
     kit::Step rewriteK1() const;
     kit::Step setMove() const;
     kit::Step hitTheWall(const char* hit) const;
-    // The opponent's root turned, shown or hidden; its sprite moved down; its action
-    // machine playing a label or with gravity on or off; made hittable again at once.
+    // The opponent's root turned; its sprite moved down; its action machine playing a label
+    // or with gravity on or off.
     kit::Step targetTurned(double degrees) const;
-    kit::Step targetVisible(bool shown) const;
     kit::Step targetSunk(double dy) const;
     kit::Step targetPlays(const std::string& label) const;
     kit::Step targetGravity(bool on) const;
-    kit::Step reopenTarget() const;
     // The opponent held on a follow point of the clip, or pulled there at a speed.
     kit::Step hold(const char* point) const;
     kit::Step pull(const char* point, double speed) const;
     // Held at "xF" facing right, else at "xF2".
     kit::Step holdFacing() const;
     kit::Test facingRight() const;
-    kit::Test inRange(double ax, double bx, double ay, double by) const;
-    kit::Test targetState(int state) const;
     // The fighter's root moved behind every other sprite of the player layer.
     kit::Step toBackOfLayer() const;
-    // A running attack clip of the fighter sent to a label; nothing once it has left.
-    kit::Step send(const char* attacker, const char* label) const;
 
     const kit::FightScreenCalls view{*this, fighter};
     const kit::OwnKeys keys{[this] { return kit::sprites::own(*this); }};
@@ -77,6 +69,8 @@ private:
     kit::HudBar bar30;
     kit::HudBar bar60;
     kit::NumberField wj{home, "wj"};
+    kit::FlagField stoned{home, "stoned"};
+    kit::FlagField cxztz{home, "cxztz"};
     kit::Watch zhuaqu;
     kit::Watch hurt1;
     kit::Watch xianshi;

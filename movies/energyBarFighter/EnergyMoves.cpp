@@ -1,7 +1,6 @@
 #include "EnergyMoves.h"
 
-#include <algorithm>
-
+#include "BlowArt.h"
 #include "EnergyLook.h"
 
 namespace energyBarFighter {
@@ -9,29 +8,14 @@ namespace energyBarFighter {
 using kit::Mark;
 using kit::MoveArt;
 using kit::Pose;
-using J = kit::Figure::Joint;
 using L = EnergyLook;
 
-kit::Strike EnergyMoves::fist(const char* id, int from, int to, double w, double h) {
-    return {.id = id, .from = from, .to = to, .w = w, .h = h};
-}
-kit::Strike EnergyMoves::foot(const char* id, int from, int to, double w, double h) {
-    return {.id = id, .from = from, .to = to, .w = w, .h = h, .joint = J::FootFront};
-}
-kit::Strike EnergyMoves::palms(const char* id, int from, int to, double w, double h) {
-    return {.id = id, .from = from, .to = to, .w = w, .h = h, .dx = w / 4};
-}
+const kit::StrikeSet EnergyMoves::box{{.hand = {60, 50}, .foot = {64, 56}, .palms = {110, 120}}};
 
 namespace {
 
 Mark burst(int from, int to, double size, uint32_t color) {
     return {.kind = Mark::Kind::Blast, .from = from, .to = to, .x = 70, .y = -70, .size = size, .color = color};
-}
-
-void sortKeys(MoveArt& art) {
-    std::sort(art.poses.begin(), art.poses.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    art.poses.erase(std::unique(art.poses.begin(), art.poses.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
-                    art.poses.end());
 }
 
 }  // namespace
@@ -48,40 +32,30 @@ MoveArt EnergyMoves::dash() {
 MoveArt EnergyMoves::held(const Pose& pose) { return {.poses = {{0, pose}}}; }
 
 MoveArt EnergyMoves::blow(int length, std::vector<kit::Strike> strikes, const Pose& hit) {
-    MoveArt art{.poses = {{0, L::stance()}}};
-    for (size_t i = 0; i < strikes.size(); ++i) {
-        const auto& s = strikes[i];
-        art.poses.emplace_back(std::max(1, s.from - 2), L::crouch());
-        art.poses.emplace_back(s.from, hit);
-        art.poses.emplace_back(s.to, hit);
-        art.marks.push_back(i % 2 ? burst(s.from, s.to + 2, 40, L::violet)
-                                  : Mark{.kind = Mark::Kind::Slash, .from = s.from, .to = s.to + 2, .x = 60, .y = -70,
-                                         .size = 60, .angle = -25, .color = L::violet});
-    }
-    sortKeys(art);
-    if (art.poses.back().first < length - 1) art.poses.emplace_back(length - 1, L::stance());
-    art.strikes = std::move(strikes);
-    return art;
+    return kit::blowArt({.length = length,
+                         .strikes = std::move(strikes),
+                         .stance = L::stance(),
+                         .windUp = L::crouch(),
+                         .hit = hit,
+                         .mark = [](const kit::Strike& s, size_t i) {
+                             return i % 2 ? burst(s.from, s.to + 2, 40, L::violet)
+                                          : Mark{.kind = Mark::Kind::Slash, .from = s.from, .to = s.to + 2, .x = 60, .y = -70,
+                                                 .size = 60, .angle = -25, .color = L::violet};
+                         }});
 }
 
 MoveArt EnergyMoves::airBlow(int length, std::vector<kit::Strike> strikes, const Pose& hit) {
-    MoveArt art = blow(length, std::move(strikes), hit);
-    art.poses.front().second = L::tuck();
-    art.poses.back().second = L::tuck();
-    return art;
+    return kit::airborne(blow(length, std::move(strikes), hit), L::tuck());
 }
 
 MoveArt EnergyMoves::charge(int length, std::vector<kit::Strike> strikes) {
-    MoveArt art{.poses = {{0, L::stance()}, {4, L::gather()}, {std::max(5, length - 4), L::gather()}, {length - 1, L::stance()}},
-                .underMarks = {{.kind = Mark::Kind::Aura, .from = 4, .to = length - 2, .x = 0, .y = -70, .size = 80,
-                                .color = L::violet}}};
-    for (const auto& s : strikes) {
-        art.poses.emplace_back(s.from, L::raiseRod());
-        art.marks.push_back(burst(s.from, s.to + 3, 70, L::violet));
-    }
-    sortKeys(art);
-    art.strikes = std::move(strikes);
-    return art;
+    return kit::gatherArt({.length = length,
+                           .strikes = std::move(strikes),
+                           .stance = L::stance(),
+                           .gather = L::gather(),
+                           .auraColor = L::violet,
+                           .strikePose = L::raiseRod(),
+                           .mark = [](const kit::Strike& s, size_t) { return burst(s.from, s.to + 3, 70, L::violet); }});
 }
 
 MoveArt EnergyMoves::grab(int length, std::vector<kit::Strike> strikes, int holdFrom) {
@@ -90,7 +64,7 @@ MoveArt EnergyMoves::grab(int length, std::vector<kit::Strike> strikes, int hold
                            .toX = 220, .toY = -70},
                           {.kind = Mark::Kind::Ring, .from = holdFrom, .to = length - 2, .x = 80, .y = -70, .size = 60,
                            .color = L::violet}}};
-    sortKeys(art);
+    kit::oneKeyAFrame(art);
     art.strikes = std::move(strikes);
     return art;
 }

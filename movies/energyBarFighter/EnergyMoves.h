@@ -7,14 +7,13 @@
 #include <vector>
 
 #include "CharacterClip.h"
+#include "StrikeSet.h"
 
 namespace energyBarFighter {
 
 struct EnergyMoves {
-    static kit::Strike fist(const char* id, int from, int to, double w = 60, double h = 50);
-    static kit::Strike foot(const char* id, int from, int to, double w = 64, double h = 56);
-    // Both hands at once, a wide box ahead of the body (a push, a grab).
-    static kit::Strike palms(const char* id, int from, int to, double w = 110, double h = 120);
+    // The hit boxes of its strikes: fists, feet and both palms at its own sizes.
+    static const kit::StrikeSet box;
 
     static kit::MoveArt stand();
     static kit::MoveArt walk();

@@ -1,8 +1,8 @@
 #include "IronRodClip.h"
 
-#include "EnergyClip.h"
 #include "EnergyLook.h"
 #include "GameSprites.h"
+#include "HitFreezes.h"
 #include "interfaces/BaseGameSprite.h"
 
 namespace energyBarFighter {
@@ -18,7 +18,7 @@ IronRodClip::IronRodClip()
        },
        attacker.move(30, 0), attacker.setHitTarget("atm1", "碰到"));
     at(10, attacker.gotoAndPlay("loop"));
-    at(11, attacker.effect.shine(16777215), attacker.move(0, 0), EnergyClip::setHitS(6, 300));
+    at(11, attacker.effect.shine(16777215), attacker.move(0, 0), kit::hitFreezes({{6, 300}}));
     at(13, kit::when(attacker.justHit("zh10"), attacker.gotoAndPlay("ok")));
     at(39, attacker.removeSelf());
     at(41, attacker.move(0, 0), 

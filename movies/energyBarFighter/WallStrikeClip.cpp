@@ -1,7 +1,7 @@
 #include "WallStrikeClip.h"
 
-#include "EnergyClip.h"
 #include "EnergyLook.h"
+#include "HitFreezes.h"
 #include "interfaces/BaseGameSprite.h"
 
 namespace energyBarFighter {
@@ -11,8 +11,8 @@ WallStrikeClip::WallStrikeClip() : WallClip({.hitBox = "wallatm", .hitFrames = s
         auto target = std::dynamic_pointer_cast<qarn::BaseGameSprite>(attacker.ownerFighter.targetSprite.resolve());
         if (target) target->hp -= 30;
     }, attacker.ownerMachine.addQi(20));
-    at(5, EnergyClip::setHitS(3, 200));
-    at(8, EnergyClip::setHitS(3, 400));
+    at(5, kit::hitFreezes({{3, 200}}));
+    at(8, kit::hitFreezes({{3, 400}}));
 }
 
 }  // namespace energyBarFighter

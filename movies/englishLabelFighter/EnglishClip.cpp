@@ -77,8 +77,8 @@ EnglishClip::EnglishClip()
     rangeBoxes({{"kanmian", {0, -150, 150, 150}}, {"kj1mian", {0, -150, 170, 150}}, {"kj2mian", {0, -140, 420, 140}},
                 {"zh1mian", {0, -150, 130, 150}}, {"zh2mian", {0, -150, 160, 150}}, {"tkanmian", {0, -180, 140, 180}},
                 {"bsmian", {0, -160, 240, 160}}});
-    const auto B = [](const char* id, int from, int to, double w = 96, double h = 60) { return M::blade(id, from, to, w, h); };
-    const auto F = [](const char* id, int from, int to, double w = 74, double h = 56) { return M::foot(id, from, to, w, h); };
+    const auto B = [](const char* id, int from, int to, double w = 96, double h = 60) { return M::box.blade(id, from, to, w, h); };
+    const auto F = [](const char* id, int from, int to, double w = 74, double h = 56) { return M::box.foot(id, from, to, w, h); };
     const auto speed = [this](double v) { return fighter.speed(v); };
     const auto moving = [this] { return kit::Step([this] { machine.action.put("isMoving", true); }); };
     place(2181, 2228, "XOXO", [] { return rt::make<rt::Sprite>(); }).at(110, -70);

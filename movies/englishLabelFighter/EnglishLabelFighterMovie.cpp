@@ -20,8 +20,8 @@ using L = EnglishLook;
 namespace {
 
 // The look of each launched clip that no scripted clip stands for: a mark over its frames.
-const std::map<std::string, kit::Effect>& plainEffects() {
-    static const std::map<std::string, kit::Effect> effects{
+const std::map<std::string, kit::MarkEffect>& plainEffects() {
+    static const std::map<std::string, kit::MarkEffect> effects{
         {"WK", {.mark = K::Smoke, .color = 0x8A8098, .size = 40}},
         {"DD", {.mark = K::Smoke, .color = 0x8A8098, .size = 70}},
         {"DD2", {.mark = K::Wind, .color = L::shadowColor, .size = 80}},
@@ -60,8 +60,9 @@ EnglishLabelFighterMovie::EnglishLabelFighterMovie() : LinkedMovie("englishLabel
     // Every launched name left: a plain effect clip (a name registered above keeps its clip).
     for (const auto& name : launchedNames()) {
         auto it = plainEffects().find(name);
-        const kit::Effect look = it != plainEffects().end() ? it->second : kit::Effect{.mark = K::Shadow, .color = L::shadowColor, .size = 90};
-        linked(name, [look] { return rt::DisplayObjectPtr(rt::make<kit::EffectClip>(look, L::shadowColor)); });
+        const kit::Effect look = kit::Effect::marked(
+            it != plainEffects().end() ? it->second : kit::MarkEffect{.mark = K::Shadow, .color = L::shadowColor, .size = 90}, L::shadowColor);
+        linked(name, [look] { return rt::DisplayObjectPtr(rt::make<kit::EffectClip>(look)); });
     }
     for (const char* face : {"bsface1", "bsface2", "bsface3", "bsface4"}) this->face(face, EnglishLook::figure);
     voice("snd_hurt1");

@@ -8,15 +8,9 @@ namespace englishLabelFighter {
 using kit::Mark;
 using kit::MoveArt;
 using kit::Pose;
-using J = kit::Figure::Joint;
 using L = EnglishLook;
 
-kit::Strike EnglishMoves::blade(const char* id, int from, int to, double w, double h) {
-    return {.id = id, .from = from, .to = to, .w = w, .h = h, .joint = J::WeaponTip, .dx = -w / 4};
-}
-kit::Strike EnglishMoves::foot(const char* id, int from, int to, double w, double h) {
-    return {.id = id, .from = from, .to = to, .w = w, .h = h, .joint = J::FootFront};
-}
+const kit::StrikeSet EnglishMoves::box{{.foot = {70, 56}, .blade = {90, 60}}};
 
 MoveArt EnglishMoves::stand() { return {.poses = {{0, L::stance()}, {6, L::ease()}, {10, L::stance()}}}; }
 

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "CharacterClip.h"
+#include "StrikeSet.h"
 
 namespace englishLabelFighter {
 
 struct EnglishMoves {
-    // Hit boxes at the front blade and at the front foot.
-    static kit::Strike blade(const char* id, int from, int to, double w = 90, double h = 60);
-    static kit::Strike foot(const char* id, int from, int to, double w = 70, double h = 56);
+    // The hit boxes of its strikes on their joints, at its own sizes.
+    static const kit::StrikeSet box;
 
     static kit::MoveArt stand();
     static kit::MoveArt walk();

@@ -48,8 +48,8 @@ void englishSymbols(EnglishLabelFighterMovie& movie) {
     timed(movie, Timed::GbgfgfCopy570, "May");
     // The catch's clip: a drawing carrying the box of the catch "cc".
     movie.linked("Screen3", [] {
-        return rt::DisplayObjectPtr(rt::make<kit::EffectClip>(
-            kit::Effect{.hitBox = "ccatm", .mark = kit::Mark::Kind::Shadow, .size = 90, .frames = 16}, EnglishLook::shadowColor));
+        return rt::DisplayObjectPtr(rt::make<kit::EffectClip>(kit::Effect::marked(
+            {.hitBox = "ccatm", .mark = kit::Mark::Kind::Shadow, .size = 90, .frames = 16}, EnglishLook::shadowColor)));
     });
     // The wall chasers of the catch and the advance: their crash carries no hit box, since
     // the chaser's own attack is none of this fighter's.

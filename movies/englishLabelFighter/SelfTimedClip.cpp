@@ -51,7 +51,7 @@ const SelfTimed& SelfTimedClip::row(Timed which) { return table().at(which); }
 
 std::string SelfTimedClip::className() const { return std::string("englishLabelFighter::") + row(which_).symbol; }
 
-SelfTimedClip::SelfTimedClip(Timed which) : EffectClip(row(which).effect, violet), which_(which) {
+SelfTimedClip::SelfTimedClip(Timed which) : EffectClip(kit::Effect::marked(row(which).effect, violet)), which_(which) {
     const SelfTimed& r = row(which);
     for (const ShakeOn& s : r.shakes) during(s.from, s.to, attacker.effect.shake(s.x, s.y));
     for (const BoxOn& b : r.boxes) hitBox(b.name, b.from, b.to, {-70, -130, 140, 130});

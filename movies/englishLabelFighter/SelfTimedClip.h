@@ -41,7 +41,7 @@ struct SelfTimed {
     // The symbol's name, `Timeline_726` for T726.
     const char* symbol;
     // The end of the act, the move to the back and the art.
-    kit::Effect effect;
+    kit::MarkEffect effect;
     std::vector<BoxOn> boxes{};
     std::vector<ShakeOn> shakes{};
 };

@@ -51,35 +51,35 @@ GuestClip::GuestClip(kit::Figure figure, std::vector<GuestMove> moves) : Charact
 }
 
 std::vector<GuestMove> GuestClip::secondMoves() {
-    return {{"砍1", 20, {M::fan("k1atm", 5, 7), M::fan("k2atm", 10, 12), M::heel("k3atm", 14, 16)}},
-            {"跳砍", 14, {M::heel("tkatm", 4, 9)}, true},
-            {"跳招", 16, {M::heel("tzatm", 4, 10)}, true},
-            {"砍技1", 22, {M::fan("kj1atm", 8, 14, 90, 60)}},
-            {"砍技2", 26, {M::fan("kj2atm", 6, 9), M::fan("kj21atm", 14, 18, 80, 60)}},
-            {"招1", 20, {M::fan("zh1atm", 5, 8), M::fan("zh11atm", 11, 14)}},
-            {"招2", 18, {M::heel("zh2atm", 6, 11)}, true},
-            {"招3", 18, {M::fan("zh3atm", 6, 11)}},
-            {"摔1", 24, {M::fan("sh1atm", 4, 6), M::fan("sh12atm", 12, 16)}},
-            {"摔2", 26, {M::fan("sh2atm", 4, 6), M::heel("sh22atm", 14, 18)}},
-            {"必杀", 36, {M::fan("bs1atm", 8, 16, 90, 70), M::fan("bs2atm", 22, 28, 100, 80)}},
-            {"上必杀", 30, {M::fan("sbsatm", 10, 18, 80, 120)}},
-            {"超必杀", 44, {M::fan("cbsatm", 16, 28, 140, 100)}}};
+    return {{"砍1", 20, {M::box.fist("k1atm", 5, 7), M::box.fist("k2atm", 10, 12), M::box.foot("k3atm", 14, 16)}},
+            {"跳砍", 14, {M::box.foot("tkatm", 4, 9)}, true},
+            {"跳招", 16, {M::box.foot("tzatm", 4, 10)}, true},
+            {"砍技1", 22, {M::box.fist("kj1atm", 8, 14, 90, 60)}},
+            {"砍技2", 26, {M::box.fist("kj2atm", 6, 9), M::box.fist("kj21atm", 14, 18, 80, 60)}},
+            {"招1", 20, {M::box.fist("zh1atm", 5, 8), M::box.fist("zh11atm", 11, 14)}},
+            {"招2", 18, {M::box.foot("zh2atm", 6, 11)}, true},
+            {"招3", 18, {M::box.fist("zh3atm", 6, 11)}},
+            {"摔1", 24, {M::box.fist("sh1atm", 4, 6), M::box.fist("sh12atm", 12, 16)}},
+            {"摔2", 26, {M::box.fist("sh2atm", 4, 6), M::box.foot("sh22atm", 14, 18)}},
+            {"必杀", 36, {M::box.fist("bs1atm", 8, 16, 90, 70), M::box.fist("bs2atm", 22, 28, 100, 80)}},
+            {"上必杀", 30, {M::box.fist("sbsatm", 10, 18, 80, 120)}},
+            {"超必杀", 44, {M::box.fist("cbsatm", 16, 28, 140, 100)}}};
 }
 
 std::vector<GuestMove> GuestClip::thirdMoves() {
-    return {{"砍1", 20, {M::fan("k1atm", 5, 7), M::fan("k2atm", 10, 12), M::heel("k3atm", 14, 16)}},
-            {"跳砍", 14, {M::fan("tkatm", 4, 9)}},
-            {"跳招", 16, {M::heel("tzatm", 4, 10)}, true},
-            {"砍技1", 22, {M::fan("kj1atm", 8, 14, 90, 60)}},
-            {"砍技2", 22, {M::fan("kj2atm", 8, 14, 90, 60)}},
-            {"招1", 18, {M::heel("zh1atm", 6, 11)}, true},
-            {"招2", 18, {M::fan("zh2atm", 6, 11, 80, 60)}},
-            {"招3", 26, {M::fan("zh3atm", 5, 8), M::fan("zh32atm", 11, 14), M::heel("zh33atm", 17, 21)}},
-            {"摔1", 24, {M::fan("sh1atm", 4, 6), M::fan("sh12atm", 12, 16)}},
-            {"摔2", 26, {M::fan("sh2atm", 4, 6), M::heel("sh22atm", 14, 18)}},
-            {"必杀", 36, {M::fan("bsatm", 8, 14), M::fan("bs1atm", 20, 28, 100, 80)}},
-            {"上必杀", 30, {M::heel("sbsatm", 10, 18, 80, 120)}, true},
-            {"超必杀", 50, {M::fan("cbsatm", 10, 18, 120, 90), M::fan("cbs2atm", 24, 32, 120, 90), M::fan("cbs3atm", 38, 44, 140, 110)}}};
+    return {{"砍1", 20, {M::box.fist("k1atm", 5, 7), M::box.fist("k2atm", 10, 12), M::box.foot("k3atm", 14, 16)}},
+            {"跳砍", 14, {M::box.fist("tkatm", 4, 9)}},
+            {"跳招", 16, {M::box.foot("tzatm", 4, 10)}, true},
+            {"砍技1", 22, {M::box.fist("kj1atm", 8, 14, 90, 60)}},
+            {"砍技2", 22, {M::box.fist("kj2atm", 8, 14, 90, 60)}},
+            {"招1", 18, {M::box.foot("zh1atm", 6, 11)}, true},
+            {"招2", 18, {M::box.fist("zh2atm", 6, 11, 80, 60)}},
+            {"招3", 26, {M::box.fist("zh3atm", 5, 8), M::box.fist("zh32atm", 11, 14), M::box.foot("zh33atm", 17, 21)}},
+            {"摔1", 24, {M::box.fist("sh1atm", 4, 6), M::box.fist("sh12atm", 12, 16)}},
+            {"摔2", 26, {M::box.fist("sh2atm", 4, 6), M::box.foot("sh22atm", 14, 18)}},
+            {"必杀", 36, {M::box.fist("bsatm", 8, 14), M::box.fist("bs1atm", 20, 28, 100, 80)}},
+            {"上必杀", 30, {M::box.foot("sbsatm", 10, 18, 80, 120)}, true},
+            {"超必杀", 50, {M::box.fist("cbsatm", 10, 18, 120, 90), M::box.fist("cbs2atm", 24, 32, 120, 90), M::box.fist("cbs3atm", 38, 44, 140, 110)}}};
 }
 
 }  // namespace frameRateFighter

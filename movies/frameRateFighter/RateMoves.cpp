@@ -8,16 +8,9 @@ namespace frameRateFighter {
 
 using kit::Mark;
 using kit::MoveArt;
-using J = kit::Figure::Joint;
 using L = RateLook;
 
-kit::Strike RateMoves::fan(const char* id, int from, int to, double w, double h) {
-    return {.id = id, .from = from, .to = to, .w = w, .h = h};
-}
-
-kit::Strike RateMoves::heel(const char* id, int from, int to, double w, double h) {
-    return {.id = id, .from = from, .to = to, .w = w, .h = h, .joint = J::FootFront};
-}
+const kit::StrikeSet RateMoves::box{{.hand = {64, 54}, .foot = {66, 56}}};
 
 MoveArt RateMoves::stand() { return {.poses = {{0, L::stance()}}}; }
 

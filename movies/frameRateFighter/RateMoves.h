@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "CharacterClip.h"
+#include "StrikeSet.h"
 
 namespace frameRateFighter {
 
 struct RateMoves {
-    // Hit boxes on the front hand (the fan) and on the front foot.
-    static kit::Strike fan(const char* id, int from, int to, double w = 64, double h = 54);
-    static kit::Strike heel(const char* id, int from, int to, double w = 66, double h = 56);
+    // The hit boxes of its strikes on their joints, at its own sizes.
+    static const kit::StrikeSet box;
 
     static kit::MoveArt stand();
     static kit::MoveArt walk(int length);

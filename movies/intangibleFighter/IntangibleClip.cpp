@@ -17,6 +17,8 @@
 #include "fighter/ctrler/FighterCtrler.h"
 #include "fighter/ctrler/FighterMcCtrler.h"
 #include "fighter/ctrler/FighterVoiceCtrler.h"
+#include "fighter/models/FighterHitModel.h"
+#include "fighter/models/HitVO.h"
 #include "rt/ClassSpace.h"
 #include "rt/Function.h"
 #include "rt/Movie.h"
@@ -71,7 +73,7 @@ Step IntangibleClip::setUp() {
         colorMat = std::make_shared<rt::ColorMatrixFilter>(std::span<const double>(GREY));
         tishi.on(true);
         veil.allow(true)();
-        voices(12, {"xuhua1", "xuhua2", "xuhua3", "xuhua4", "xuhua5"}, false)();
+        voices(12, false)();
         FlameE.on(true);
         veil.start()();
         zoombug.on(true);
@@ -95,8 +97,6 @@ qarn::GameSpritePtr IntangibleClip::ownAsTarget() const {
     return self;
 }
 
-bool IntangibleClip::rootFlag(const char* name) const { return kit::Veil::flag(home, name); }
-
 void IntangibleClip::pocketWatch() {
     if (swx.toInt() == 1) toshi.on(true);
 }
@@ -111,7 +111,7 @@ void IntangibleClip::pocketHold() {
 }
 
 void IntangibleClip::burn() {
-    if (!rootFlag("flameHit")) return;
+    if (!flameHit) return;
     fighter.target.read("$fighter_ctrler").toObject()->call("addHp", {-0.75});
 }
 
@@ -164,18 +164,15 @@ void IntangibleClip::greyUntilLeft() {
 }
 
 void IntangibleClip::woodRequest() {
-    if (rootFlag("woodhit")) {
+    if (woodhit) {
         makeWoodHold(0);
-        home.put("woodhit", false);
+        woodhit = false;
     }
     if (currentLabel() != "砍技2") WoodWJhit.on(false);
 }
 
 void IntangibleClip::makeWoodHold(double dy) {
-    auto owner = movie();
-    if (!owner || !owner->space()) throw rt::ScriptError(className() + ": no movie to make the wood hold from");
-    auto wood = std::dynamic_pointer_cast<rt::DisplayObject>(owner->space()->getDefinition("WoodHit")->newInstance());
-    if (!wood) throw rt::ScriptError(className() + ": the symbol WoodHit is no clip");
+    auto wood = instanceOf("WoodHit");
     wood->name = "WoodHit";
     addChild(wood);
     set("woodHit", rt::Value(rt::ObjectPtr(wood)));
@@ -203,10 +200,7 @@ void IntangibleClip::addAttacker(const std::string& symbol, double rotation) {
     auto target = self ? fighterOf(qarn::GameSpritePtr(self->getCurrentTarget())) : nullptr;
     const bool alive = (target && target->hp > 0) || (self && self->hp > 0);
     if (!alive) return;
-    auto owner = movie();
-    if (!owner || !owner->space()) throw rt::ScriptError(className() + ": no movie to make " + symbol + " from");
-    auto made = std::dynamic_pointer_cast<rt::DisplayObject>(owner->space()->getDefinition(symbol)->newInstance());
-    if (!made) throw rt::ScriptError(className() + ": the symbol " + symbol + " is no clip");
+    auto made = instanceOf(symbol);
     made->name = "mc";
     made->rotation = rotation;
     addChild(made);
@@ -214,14 +208,16 @@ void IntangibleClip::addAttacker(const std::string& symbol, double rotation) {
     if (contains(made.get())) removeChild(made);
 }
 
+rt::DisplayObjectPtr IntangibleClip::instanceOf(const std::string& symbol) const {
+    auto owner = movie();
+    if (!owner || !owner->space()) throw rt::ScriptError(className() + ": no movie to make " + symbol + " from");
+    auto made = std::dynamic_pointer_cast<rt::DisplayObject>(owner->space()->getDefinition(symbol)->newInstance());
+    if (!made) throw rt::ScriptError(className() + ": the symbol " + symbol + " is no clip");
+    return made;
+}
+
 kit::Child IntangibleClip::symbolChild(const std::string& symbol) const {
-    return {symbol, [this, symbol](int) {
-                auto owner = movie();
-                if (!owner || !owner->space()) throw rt::ScriptError(className() + ": no movie to make " + symbol + " from");
-                auto made = std::dynamic_pointer_cast<rt::DisplayObject>(owner->space()->getDefinition(symbol)->newInstance());
-                if (!made) throw rt::ScriptError(className() + ": the symbol " + symbol + " is no clip");
-                return made;
-            }};
+    return {symbol, [this, symbol](int) { return instanceOf(symbol); }};
 }
 
 Step IntangibleClip::make(const std::string& symbol, double rotation) {
@@ -260,8 +256,23 @@ Step IntangibleClip::tilt(double degrees) const {
     return [this, degrees] { tiltTarget(degrees); };
 }
 
-Step IntangibleClip::voices(int bank, std::vector<std::string> sounds, bool play) const {
-    return [this, bank, sounds = std::move(sounds), play] {
+const std::map<int, std::vector<std::string>>& IntangibleClip::voiceBanks() {
+    static const std::map<int, std::vector<std::string>> banks{
+        {12, {"xuhua1", "xuhua2", "xuhua3", "xuhua4", "xuhua5"}},  // the intangibility
+        {10, {"k6", "k61", "k62", "k63", "k64"}},                   // the chain's last blow
+        {11, {"zh2", "zh21", "zh22"}},                              // the wood skill
+        {3, {"zh3", "zh31"}},                                       // the warp slam
+        {4, {"ku1", "ku2", "ku3"}},                                 // the wood follow-up
+        {5, {"cbs1", "cbs2"}},                                      // the summon
+        {15, {"win1", "win4"}},                                     // the win
+        {151, {"win3"}},                                            // the win over a near knock-out
+    };
+    return banks;
+}
+
+Step IntangibleClip::voices(int bank, bool play) const {
+    return [this, bank, play] {
+        const auto& sounds = voiceBanks().at(bank);
         auto voice = std::dynamic_pointer_cast<qarn::FighterVoiceCtrler>(fighter.ref().call("getVoiceCtrl").toObject());
         auto owner = movie();
         if (!voice || !owner || !owner->space()) throw rt::ScriptError(className() + ": no voice controller");
@@ -278,6 +289,34 @@ Step IntangibleClip::sendAttacker(const std::string& name, const std::string& la
         if (!mc) throw rt::ScriptError(className() + ": no action machine");
         if (auto attacker = mc->getAttacker(name).get()) attacker->gotoAndPlay(rt::Value(label));
     };
+}
+
+Test IntangibleClip::woodHeld() const {
+    return [alive = attackerAlive("WoodHit"), held = isOnWood.is(1)] { return alive() && held(); };
+}
+
+Test IntangibleClip::woodBurning() const {
+    return [alive = attackerAlive("WoodHit"), burning = isOnWood.is(2)] { return alive() && burning(); };
+}
+
+Step IntangibleClip::woodEnd() const {
+    return kit::seq(when(woodHeld(), sendAttacker("WoodHit", "end1")), when(woodBurning(), sendAttacker("WoodHit", "hotend1")));
+}
+
+Step IntangibleClip::ignite(Test landed) const {
+    return when([this, landed = std::move(landed)] { return !isHotHit && landed(); }, isHotHit.set(true),
+                when(woodHeld(), sendAttacker("WoodHit", "hot"), effect.shake(6, 4)));
+}
+
+qarn::HitVO& IntangibleClip::attack(const std::string& id) const {
+    auto model = std::dynamic_pointer_cast<qarn::FighterHitModel>(fighter.hitModel.resolve());
+    auto hit = model ? model->getHitVO(id) : rt::Ref<qarn::HitVO>();
+    if (!hit.get()) throw rt::ScriptError(className() + ": no attack " + id + " to rewrite");
+    return *hit;
+}
+
+Step IntangibleClip::opponentFaces() const {
+    return [this] { kit::EngineRef(fighter.target, "$fighter_ctrler").call("setDirectToTarget"); };
 }
 
 Step IntangibleClip::fireBurns(bool shown) {

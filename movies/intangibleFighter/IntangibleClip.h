@@ -27,18 +27,24 @@
 // fight; nothing while both fighters have no HP. The steps below are the idioms of the
 // move frames, for both files of moves.
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "CharacterClip.h"
 #include "FightScreenCalls.h"
+#include "FlagField.h"
 #include "NumberField.h"
 #include "OwnKeys.h"
 #include "Veil.h"
 #include "Watch.h"
 #include "interfaces/IGameSprite.h"
 #include "rt/ColorMatrixFilter.h"
+
+namespace qarn {
+class HitVO;
+}
 
 namespace intangibleFighter {
 
@@ -48,11 +54,11 @@ public:
     IntangibleClip();
 
     static constexpr int TOTAL_FRAMES = 1960;
-    // The voice symbols of the hurts, the intangibility's bank 12 and the moves of frames
-    // 1 to 601.
-    static constexpr std::array VOICES{"hurt1", "hurt2", "hurt3", "hurt4", "hurt5", "die",  "die1", "xuhua1", "xuhua2",
-                                       "xuhua3", "xuhua4", "xuhua5", "k6",   "k61",   "k62", "k63",  "k64",    "zh3",
-                                       "zh31",  "zh2",   "zh21",   "zh22"};
+    // The voice symbols of the hurts, flights and knock-outs, which the engine plays.
+    static constexpr std::array HURT_VOICES{"hurt1", "hurt2", "hurt3", "hurt4", "hurt5", "die", "die1"};
+    // The voice banks the frames fill and play from, by number, with their sounds (each a
+    // voice symbol of the movie): the intangibility's bank 12 and those of the moves.
+    static const std::map<int, std::vector<std::string>>& voiceBanks();
 
     // `$self_main` and `main`: the fighter's own game sprite, or none outside the fight.
     qarn::GameSpritePtr selfMain() const;
@@ -86,10 +92,22 @@ protected:
     kit::Child symbolChild(const std::string& symbol) const;
     // The helper as a step.
     kit::Step make(const std::string& symbol, double rotation = 0);
-    // Plays a random sound of `bank` after filling it with `sounds`.
-    kit::Step voices(int bank, std::vector<std::string> sounds, bool play = true) const;
+    // Plays a random sound of voice bank `bank` after filling it with the bank's sounds.
+    kit::Step voices(int bank, bool play = true) const;
     // The attack sub-sprite `name` to `label`, when it is there.
     kit::Step sendAttacker(const std::string& name, const std::string& label) const;
+    // The wood hold's state: standing and held (`isOnWood` 1), standing and burning (2).
+    kit::Test woodHeld() const;
+    kit::Test woodBurning() const;
+    // The wood hold let go: from its hold ("end1") or its burn ("hotend1").
+    kit::Step woodEnd() const;
+    // The wood catches fire once a play (`isHotHit`), on the first time `landed` holds: a
+    // held wood goes "hot" and the screen shakes.
+    kit::Step ignite(kit::Test landed) const;
+    // The fighter's registered attack `id`, rewritten while the fight runs; fails without it.
+    qarn::HitVO& attack(const std::string& id) const;
+    // The opponent turned to face its own target.
+    kit::Step opponentFaces() const;
     // Fire hits show the burning effect, or none (the shared hit-effect record of type 7).
     static kit::Step fireBurns(bool shown);
     // A run cut short before its own restoring frames gives back what it took: arms a watch
@@ -109,6 +127,11 @@ protected:
     kit::NumberField isOnWood{home, "isOnWood"};
     kit::NumberField zhao2times{home, "zhao2times"};
     kit::NumberField WoodHuo{home, "WoodHuo"};
+    kit::NumberField VeilBS_Choose{home, "VeilBS_Choose"};
+    kit::FlagField isHotHit{home, "isHotHit"};
+    kit::FlagField woodhit{home, "woodhit"};
+    kit::FlagField flameHit{home, "flameHit"};
+    kit::FlagField isDie{home, "isDie"};
     // The slam's choice: 1 the quick slam, 0 the seizing slam.
     kit::NumberField xuorshi{*this, "xuorshi", 0};
 
@@ -150,7 +173,9 @@ private:
     void woodRequest();
     void tiltTarget(double degrees) const;
     void grey(bool on) const;
-    bool rootFlag(const char* name) const;
+    // An instance of the movie's symbol `symbol`; fails without the symbol or for one that
+    // is no display object.
+    rt::DisplayObjectPtr instanceOf(const std::string& symbol) const;
     qarn::GameSpritePtr opponent() const;
     // The fighter's own sprite, read as the opponent's current target.
     qarn::GameSpritePtr ownAsTarget() const;

@@ -1,7 +1,7 @@
 #pragma once
 // The intangible fighter's movie: its root, its character clip, the two super-move faces
-// `bsface1` and `bsface2`, the hurt, flight and knock-out voices (`hurt1` ... `die1`), the
-// intangibility's voice bank (`xuhua1` to `xuhua5`) and the voices of the moves; the attack
+// `bsface1` and `bsface2`, the hurt, flight and knock-out voices (`hurt1` ... `die1`) and
+// every sound of the character clip's voice banks (the intangibility's and the moves'); the attack
 // clips, the wood, wall and effect clips and the summon scene are registered by
 // `intangibleSymbols`.
 #include <string_view>
@@ -18,8 +18,6 @@ struct IntangibleFighterMovie : kit::ContentMovie {
     void add(std::string_view name = T::QualifiedName) {
         symbol<T>(name);
     }
-    // Registers a voice symbol (for `intangibleSymbols`).
-    void addVoice(std::string_view name) { voice(std::string(name)); }
 };
 
 // The symbols of the attack clips, the wood, wall and effect clips and the summon scene

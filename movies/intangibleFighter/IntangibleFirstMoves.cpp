@@ -6,8 +6,7 @@
 #include "IntangibleClip.h"
 #include "IntangibleLook.h"
 #include "StoneFollowClip.h"
-#include "fighter/models/FighterHitModel.h"
-#include "rt/ScriptError.h"
+#include "fighter/models/HitVO.h"
 
 namespace intangibleFighter {
 
@@ -201,7 +200,7 @@ void IntangibleClip::chainMoves() {
         .at(305, kit::either(fighter.targetInRange({{-50, 200}}, {{-50, 50}}), fighter.moveToTarget(105, 0, true),
                              kit::seq(machine.movePercent(2, 0), machine.dampingPercent(0.01, 0))),
             fighter.setCross(true))
-        .at(306, voices(10, {"k6", "k61", "k62", "k63", "k64"}))
+        .at(306, voices(10))
         .at(307, addSw)
         .at(309, machine.dampingPercent(1, 0))
         .at(310, effect.slowDown(0.2))
@@ -235,22 +234,12 @@ void IntangibleClip::woodMoves() {
     const kit::Child sw = symbolChild("sw");
     const Step neutral = machine.idle(), open = window(true), closed = window(false);
     const Test woodStands = attackerAlive("WoodHit");
-    // The wood catches fire once a play, on the first confirmed fire hit.
-    const auto ignite = [this, woodStands](const char* hitId) {
-        return when([this, hit = fighter.justHit(hitId, true)] { return !rootFlag("isHotHit") && hit(); },
-                    [this] { home.put("isHotHit", true); },
-                    when([this, woodStands] { return woodStands() && isOnWood.toInt() == 1; }, sendAttacker("WoodHit", "hot"),
-                         effect.shake(6, 4)));
-    };
+    // The wood catches fire on the first confirmed fire hit.
+    const auto ignition = [this](const char* hitId) { return ignite(fighter.justHit(hitId, true)); };
     // The hurt type of the fighter's own "zhh2" and the fire hits' burning effect, which the
     // whole fight shares.
     const auto zhh2HurtType = [this](Test stagger) {
-        return Step([this, stagger] {
-            auto model = std::dynamic_pointer_cast<qarn::FighterHitModel>(fighter.hitModel.resolve());
-            auto hit = model ? model->getHitVO("zhh2") : rt::Ref<qarn::HitVO>();
-            if (!hit.get()) throw rt::ScriptError(className() + ": no attack zhh2 to rewrite");
-            hit->hurtType = stagger() ? 0 : 1;
-        });
+        return Step([this, stagger] { attack("zhh2").hurtType = stagger() ? 0 : 1; });
     };
 
     // The wood bursts up ahead of the fighter ("zhm22") just before frame 422 looks for it.
@@ -262,7 +251,7 @@ void IntangibleClip::woodMoves() {
         .at(375, WoodHuo.set(1), fighter.setCross(true), effect.shake(4, 4), effect.shine(),
             machine.addAttacker(symbolChild("zh2tengshu"), still), machine.addAttacker(symbolChild("zh2tengshu1"), still))
         .at(377, open, releasePocket())
-        .at(396, voices(11, {"zh2", "zh21", "zh22"}))
+        .at(396, voices(11))
         .at(414, fighter.setCross(false))
         .at(422, when(fighter.justHit("zhm22"), effect.shake(3, 3), [this] { makeWoodHold(-15); }))
         .at(429, machine.endAct())
@@ -270,21 +259,21 @@ void IntangibleClip::woodMoves() {
     // The flames "zhh1", then the blaze "zhh2" that frames 456 and 458 look for.
     move("招201", 436, A::plus(A::thrust("zhh1atm", 7, 15, L::fireColor), {.id = "zhh2atm", .from = 17, .to = 21, .w = 120, .h = 90, .dx = 30},
                               {.kind = Mark::Kind::Flame, .x = 90, .y = -70, .size = 70, .color = L::fireColor}))
-        .at(436, closed, when([this, woodStands] { return woodStands() && isOnWood.toInt() == 2; }, machine.gotoAndPlay("招2011")),
+        .at(436, closed, when(woodBurning(), machine.gotoAndPlay("招2011")),
             effect.dash())
         .at(437, WoodHuo.set(1), machine.addAttacker(sw, still))
         .at(438, WoodHuo.set(0))
         .at(440, releasePocket(), machine.movePercent(0.4, 0), machine.dampingPercent(0.03, 0))
-        .at(441, [this] { home.put("isHotHit", false); })
+        .at(441, isHotHit.set(false))
         .at(442, machine.dampingPercent(0.3, 0), effect.shake(4, 4), effect.shine())
-        .at(443, ignite("zhh1"))
-        .at(445, ignite("zhh1"), machine.addAttacker(symbolChild("bflw"), still))
-        .at({447, 449, 451}, ignite("zhh1"))
-        .at(452, zhh2HurtType([this, woodStands] { return woodStands() && isOnWood.toInt() == 2; }), fireBurns(false),
+        .at(443, ignition("zhh1"))
+        .at(445, ignition("zhh1"), machine.addAttacker(symbolChild("bflw"), still))
+        .at({447, 449, 451}, ignition("zhh1"))
+        .at(452, zhh2HurtType(woodBurning()), fireBurns(false),
             restoreOnLeaving({"招201"}, fireBurns(true)))
-        .at(456, zhh2HurtType(woodStands), ignite("zhh2"))
+        .at(456, zhh2HurtType(woodStands), ignition("zhh2"))
         .at(457, when(veil.on(), machine.opens(Slot::zhao2, "招21")), fireBurns(true))
-        .at(458, ignite("zhh2"))
+        .at(458, ignition("zhh2"))
         .at(461, machine.endAct())
         .at(467, neutral);
     move("招2011", 469, A::summon(17, L::fireColor))
@@ -347,14 +336,14 @@ void IntangibleClip::slamMoves() {
             hurtglowOn.set(1))
         .at(545, when(stoneHit, holdSeized))
         .at(546, when(stoneHit, machine.gotoAndPlay("招32")), when(stoneHit, holdSeized))
-        .at(547, reopen, hurtglowOn.set(0), voices(3, {"zh3", "zh31"}))
+        .at(547, reopen, hurtglowOn.set(0), voices(3))
         .at(550, machine.gotoAndPlay("招303"));
     const Step toPocket = when(checkKey("attack", false, 0), machine.gotoAndPlay("虚隙1"));
     const Step strong = when(veil.perfect(), machine.opens(Slot::bisha, "虚隙空间暴风乱舞1", 100), machine.opens(Slot::bishaUP, "虚隙空间小手一拍1", 100));
     move("招32", 551, A::seize())
         .at(551, when(stoneHit, machine.moveTarget({.followmc = "xxx", .speed = 0}), tilt(-90)), closed, fighter.setCross(true),
-            [this] { fighter.target.read("$fighter_ctrler").toObject()->call("setDirectToTarget"); },
-            when(attackerAlive("WoodHit"), kit::either(isOnWood.is(1), sendAttacker("WoodHit", "end1"), when(isOnWood.is(2), sendAttacker("WoodHit", "hotend1")))),
+            opponentFaces(),
+            woodEnd(),
             effect.slowDown(0.2), seizeCamera(3.7), Bugreduce.start())
         .every(562, 572, 2, toPocket, strong)
         .at(576, effect.shake(8, 9), effect.shine(0x000000), seizeCameraOff(), greying(false), machine.addAttacker(symbolChild("dmm"), still))

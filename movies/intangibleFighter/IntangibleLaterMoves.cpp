@@ -22,7 +22,6 @@
 #include "SummonScene.h"
 #include "WarpClip.h"
 #include "Watch.h"
-#include "fighter/models/FighterHitModel.h"
 #include "fighter/models/HitVO.h"
 #include "interfaces/BaseGameSprite.h"
 #include "rt/Random.h"
@@ -46,12 +45,6 @@ Test both(Test a, Test b) {
     return [a = std::move(a), b = std::move(b)] { return a() && b(); };
 }
 
-// The fighter's registered attack `id`, rewritten while the fight runs.
-qarn::HitVO& attackOf(const kit::FighterCalls& fighter, const std::string& id) {
-    auto model = std::dynamic_pointer_cast<qarn::FighterHitModel>(fighter.hitModel.resolve());
-    if (!model) throw rt::ScriptError("intangible fighter: no hit model for " + id);
-    return *model->getHitVO(id);
-}
 
 }  // namespace
 
@@ -69,13 +62,7 @@ void IntangibleClip::laterMoves() {
     const Step neutral = machine.idle();
     const Step add = machine.addAttacker(sw, still);
 
-    // Root fields and the clip's own fields by name; an unset one counts as 0 or false.
-    const auto rootSet = [this](std::string name, rt::Value v) -> Step {
-        return [this, name = std::move(name), v = std::move(v)] { home.put(name, v); };
-    };
-    const auto rootFlag = [this](std::string name) -> Test {
-        return [this, name = std::move(name)] { return home.read(name).toBool(); };
-    };
+    // The clip's own fields by name; an unset one counts as 0 or false.
     const auto ownSet = [this](std::string name, rt::Value v) -> Step {
         return [this, name = std::move(name), v = std::move(v)] { set(name, v); };
     };
@@ -90,11 +77,6 @@ void IntangibleClip::laterMoves() {
     const Step capture = when(fighter.justHit("zhs"), view.targetHidden(), swx.set(1), machine.addAttacker(pp, onTarget));
     const Step holdAtPoint = machine.moveTarget({.followmc = "xxx", .speed = 0});
     const Test woodAlive = attackerAlive("WoodHit");
-    const Test woodHeld = both(woodAlive, isOnWood.is(1));
-    const Test woodBurning = both(woodAlive, isOnWood.is(2));
-    // The wood hold let go: from its hold ("end1") or its burn ("hotend1").
-    const Step woodEnd = seq(when(woodHeld, sendAttacker("WoodHit", "end1")), when(woodBurning, sendAttacker("WoodHit", "hotend1")));
-    const Step opponentFaces = [this] { kit::EngineRef(fighter.target, "$fighter_ctrler").call("setDirectToTarget"); };
 
     // Frames | Script (one line a row of the table)
     move("招20", 602, A::thrust("zh2atm", 1, 12, L::warpColor))
@@ -122,9 +104,9 @@ void IntangibleClip::laterMoves() {
         .at(637, machine.endAct())
         .at(641, neutral);
     move("招22", 643, M::seize())
-        .at(643, tilt(45), window(false), woodEnd, machine.addQi(5), fighter.setCross(true), holdAtPoint,
+        .at(643, tilt(45), window(false), woodEnd(), machine.addQi(5), fighter.setCross(true), holdAtPoint,
             machine.movePercent(0.65, 0), machine.dampingPercent(0.04, 0), effect.shake(4, 4), effect.dash(), effect.slowDown(0.2))
-        .at(644, view.focusSelf(3.5), zooom.set(1), opponentFaces, Bugreduce1.start())
+        .at(644, view.focusSelf(3.5), zooom.set(1), opponentFaces(), Bugreduce1.start())
         .at(645, hurtglowOn.set(1))
         .at(648, hurtglowOn.set(0))
         .at(664, fighter.setCross(false))
@@ -157,7 +139,7 @@ void IntangibleClip::laterMoves() {
 
     // The pocket-space supers: the storm plays the whole run, the hand clap leaves at 818.
     const Step hideInSpace = seq(tilt(0), Bugreduce.stop());
-    const Step entering = seq(hideInSpace, [this] { if (home.read("VeilBS_Choose").toNumber() != 1) home.put("VeilBS_Choose", 0); },
+    const Step entering = seq(hideInSpace, unless(VeilBS_Choose.is(1), VeilBS_Choose.set(0)),
                               effect.endBisha());
     // Knocked out of a pocket-space super, the fighter still gives back the HUD and the stage.
     const Step giveBackView = restoreOnLeaving({"虚隙空间暴风乱舞", "虚隙空间小手一拍", "虚隙空间暴风乱舞1", "虚隙空间小手一拍1", "虚隙空间",
@@ -166,17 +148,17 @@ void IntangibleClip::laterMoves() {
     const Step plunge = seq(effect.slowDown(0.2), effect.shake(9, 6), effect.shine(0xFF0000), view.targetHidden());
     move("虚隙空间暴风乱舞", 751, M::storm()).enters("虚隙空间小手一拍", 752).enters("虚隙空间暴风乱舞1", 786)
         .enters("虚隙空间小手一拍1", 787).enters("虚隙空间", 789)
-        .at(751, rootSet("VeilBS_Choose", 1))
+        .at(751, VeilBS_Choose.set(1))
         .at(752, entering)
         .at(753, plunge)
         .at(785, machine.gotoAndPlay("虚隙空间"))
-        .at(786, rootSet("VeilBS_Choose", 1))
+        .at(786, VeilBS_Choose.set(1))
         .at(787, entering)
         .at(788, plunge)
         .at(817, view.stageHidden(), giveBackView)
-        .at(818, unless([this] { return home.read("VeilBS_Choose").toNumber() == 1; }, machine.gotoAndPlay("虚隙空间小手一拍show")))
+        .at(818, unless(VeilBS_Choose.is(1), machine.gotoAndPlay("虚隙空间小手一拍show")))
         .at(819, view.focusTarget(3.5))
-        .at(820, rootSet("VeilBS_Choose", 0), holdAtPoint, view.targetHidden(), view.hudAlpha(0), machine.addAttacker(space, still))
+        .at(820, VeilBS_Choose.set(0), holdAtPoint, view.targetHidden(), view.hudAlpha(0), machine.addAttacker(space, still))
         .at(838, view.zoom(3.3)).at(839, view.zoom(3.1)).at(840, view.zoom(3)).at(841, view.zoom(2.8)).at(842, view.zoom(2.6))
         .at(843, view.zoom(2.3)).at(844, view.zoom(2)).at(845, view.zoom(1.7), view.targetShown()).at(846, view.zoom(1.5))
         .at(847, view.focusSelf(1.5)).at(848, view.focusSelf(1.4)).at(850, view.focusSelf(1.3)).at(852, view.focusSelf(1.2))
@@ -198,8 +180,8 @@ void IntangibleClip::laterMoves() {
             when([this] { return get("randomNum").toNumber() < 0.25; }, effect.shine(0xFF0000), effect.shake(7, 7)),
             effect.shake(6, 7), view.targetHidden())
         .at(953, either([this] { return get("randomNum").toNumber() < 0.25; },
-                        seq([this] { attackOf(fighter, "swbsarm1").power = 375; }, effect.shine(0xFF0000)),
-                        [this] { attackOf(fighter, "swbsarm1").power = 250; }))
+                        seq([this] { attack("swbsarm1").power = 375; }, effect.shine(0xFF0000)),
+                        [this] { attack("swbsarm1").power = 250; }))
         .at(954, view.zoom(2.75))
         .at(981, effect.endBisha())
         .at(982, sendAttacker("VeilSpace", "end"))
@@ -212,8 +194,8 @@ void IntangibleClip::laterMoves() {
 
     // The wood-stake skill and its wood follow-ups.
     move("砍技2", 995, M::stakeLeap())
-        .at(1001, either(woodBurning, machine.gotoAndPlay("招2011"), when(woodAlive, machine.gotoAndPlay("砍技21"))))
-        .at(1002, rootSet("woodhit", false), add,
+        .at(1001, either(woodBurning(), machine.gotoAndPlay("招2011"), when(woodAlive, machine.gotoAndPlay("砍技21"))))
+        .at(1002, woodhit.set(false), add,
             when(both(both(veil.on(), veil.perfect()), fighter.targetInRange({{-100, 600}}, {{-250, 300}})),
                  fighter.moveToTarget(-120, 0, true)),
             machine.movePercent(1, -1.15))
@@ -229,21 +211,21 @@ void IntangibleClip::laterMoves() {
         .at(1026, WoodWJhit.stop())
         .at(1027, neutral);
     move("砍技21", 1028, M::woodDrop()).enters("砍技22", 1029).enters("砍技222", 1034).enters("砍技22touch", 1065)
-        .at(1028, when(woodBurning, machine.gotoAndPlay("招2011")),
+        .at(1028, when(woodBurning(), machine.gotoAndPlay("招2011")),
             unless(fighter.targetInRange({{-100, 300}}, {{-100, 100}}), machine.gotoAndPlay("砍技222")))
         .at(1029, add)
         .at(1030, window(false),
             either(fighter.targetInRange({{-100, 300}}, {{-120, 120}}), fighter.moveToTarget(-80, -75, true), machine.movePercent(1, -1.4)))
         .at(1032, heldTurn(), machine.movePercent(0.5, -0.4))
-        .at(1034, WoodHuo.set(0), machine.dampingPercent(0.1, 0.1), add, voices(4, {"ku1", "ku2", "ku3"}))
+        .at(1034, WoodHuo.set(0), machine.dampingPercent(0.1, 0.1), add, voices(4))
         .at(1035, window(false))
         .at(1036, releasePocket())
         .at(1038, machine.movePercent(-0.05, -0.02))
         .at(1039, machine.addAttacker(bflw, still))
-        .at(1040, when(both(fighter.justHit("kj21", true), woodHeld), sendAttacker("WoodHit", "hot")), effect.shake(3, 4))
-        .at(1047, when(both(fighter.justHit("kj21", true), woodHeld), sendAttacker("WoodHit", "hot")))
+        .at(1040, when(both(fighter.justHit("kj21", true), woodHeld()), sendAttacker("WoodHit", "hot")), effect.shake(3, 4))
+        .at(1047, when(both(fighter.justHit("kj21", true), woodHeld()), sendAttacker("WoodHit", "hot")))
         .at(1051, machine.dampingPercent(0.05, 0.05))
-        .at(1052, [this, woodBurning] { attackOf(fighter, "kj22").hurtType = woodBurning() ? 0 : 1; }, fireBurns(false),
+        .at(1052, [this, burning = woodBurning()] { attack("kj22").hurtType = burning() ? 0 : 1; }, fireBurns(false),
             restoreOnLeaving({"砍技21", "砍技22", "砍技222", "砍技22touch"}, fireBurns(true)))
         .at(1053, machine.movePercent(-0.3, -0.05), machine.dampingPercent(0, 0.03), machine.isApplyG(true))
         .at(1057, machine.setTouchFloor("砍技22touch", true), fireBurns(true))
@@ -268,7 +250,7 @@ void IntangibleClip::laterMoves() {
         .at(1122, neutral);
 
     // The grab and its blast: "k11" and "k10" send the opponent to the walls.
-    const Step blastWoodEnd = when([this] { return fighter.justHit("k11")() || fighter.justHit("k10")(); }, woodEnd);
+    const Step blastWoodEnd = when([this] { return fighter.justHit("k11")() || fighter.justHit("k10")(); }, woodEnd());
     move("砍技11", 1123, M::blast())
         .at(1129, releasePocket(), window(false))
         .at(1130, effect.slowDown(0.1))
@@ -324,7 +306,7 @@ void IntangibleClip::laterMoves() {
     const Step flurryHit = seq(effect.shake(4, 4), effect.dash());
     const Step flurryStep = seq(machine.movePercent(0.1, 0), machine.dampingPercent(0.02, 0));
     move("必杀1", 1337, M::flurry()).enters("必杀10", 1350)
-        .at(1337, window(false), fighter.setCross(true), woodEnd, effect.shine(0xFF0000), effect.shadow(50, -50, 50))
+        .at(1337, window(false), fighter.setCross(true), woodEnd(), effect.shine(0xFF0000), effect.shadow(50, -50, 50))
         .at(1339, fighter.setCross(true))
         .at(1340, machine.moveTarget({.followmc = "move_mc", .speed = 14}))
         .at(1345, machine.moveTarget({.followmc = "move_mc", .speed = 7}))
@@ -361,9 +343,8 @@ void IntangibleClip::laterMoves() {
         .at(1451, machine.addAttacker(kit::child<HammerClip>("tz", HammerClip::third), still))
         .at(1459, neutral);
     const Test kbsLanded = fighter.justHit("kbs", true);
-    const Step latchedBurn = when(both(kbsLanded, [rootFlag] { return !rootFlag("isHotHit")(); }), rootSet("isHotHit", true),
-                                  when(woodHeld, sendAttacker("WoodHit", "hot"), effect.shake(6, 4)));
-    const Step plainBurn = when(both(kbsLanded, woodHeld), sendAttacker("WoodHit", "hot"));
+    const Step latchedBurn = ignite(kbsLanded);
+    const Step plainBurn = when(both(kbsLanded, woodHeld()), sendAttacker("WoodHit", "hot"));
     move("空中必杀", 1460, M::airFlurry())
         .at(1464, effect.bishaUnregistered(false, "苇禾"), effect.dash())
         .at(1476, effect.endBisha())
@@ -390,14 +371,14 @@ void IntangibleClip::laterMoves() {
         .at(1601, neutral);
     place<SummonScene>(1619, 1619, "cbsvideo2");
     move("超必杀1", 1602, M::summon())
-        .at(1603, window(false), add, voices(5, {"cbs1", "cbs2"}))
+        .at(1603, window(false), add, voices(5))
         .at(1619, kit::presentCutScene(*this, "cbsvideo2", fighter.targetClip, {.copyRequired = false}))
         .at(1621, view.targetShown())
         .at(1622, machine.moveTarget({.followmc = "move_mc", .speed = 0}))
         .at({1629, 1664}, view.targetShown())
-        .at(1666, rootSet("isDie", false))
+        .at(1666, isDie.set(false))
         .at(1677, add)
-        .at(1681, when([this] { return fighter.targetSprite.read("hp").toNumber() <= 1; }, rootSet("isDie", true)))
+        .at(1681, when([this] { return fighter.targetSprite.read("hp").toNumber() <= 1; }, isDie.set(true)))
         .at(1687, neutral);
     // The throws.
     move("摔1", 1688, M::throwOne())
@@ -419,7 +400,7 @@ void IntangibleClip::laterMoves() {
         .at(1858, neutral);
     move("胜利", 1859, A::held(L::win()))
         .at({1863, 1865, 1867}, veil.cleanup())
-        .at(1868, either(rootFlag("isDie"), seq(voices(151, {"win3"}), rootSet("isDie", false)), voices(15, {"win1", "win4"})))
+        .at(1868, either(isDie.on(), seq(voices(151), isDie.set(false)), voices(15)))
         .at(1904, add)
         .at(1914, machine.stop());
     move("失败", 1915, A::held(L::lose()))

@@ -42,8 +42,6 @@ void intangibleSymbols(IntangibleFighterMovie& movie) {
     movie.add<CrashWallOf<WallSide::Back>>("wall1");
     movie.add<CrashWallOf<WallSide::Front>>("wall2");
     movie.add<TrailClip>("Trail");
-    // The voices of the wood follow-up, the summon and the win.
-    for (const char* voice : {"ku1", "ku2", "ku3", "cbs1", "cbs2", "win1", "win3", "win4"}) movie.addVoice(voice);
 }
 
 }  // namespace intangibleFighter

@@ -24,4 +24,24 @@ Step AttackClip::registerSelf(const Launch& launch) const {
     };
 }
 
+void AttackClip::lay(const Effect& o) {
+    for (const auto& [frame, name] : o.labels) label(frame, name);
+    if (o.crossMap) at(1, attacker.setCrossMap(true));
+    if (o.endActOn) at(o.endActOn, attacker.endAct());
+    if (o.toBackOn) at(o.toBackOn, toBack());
+    if (o.shineOn) at(o.shineOn, attacker.effect.shine(0xFFFFFF));
+    for (const auto& m : o.moves) at(m.frame, attacker.move(m.x, m.y));
+    if (o.hitTarget) at(o.hitTarget->frame, attacker.setHitTarget(o.hitTarget->box, o.hitTarget->label));
+    if (o.touchFloor) at(o.touchFloor->frame, attacker.setTouchFloor(o.touchFloor->label));
+    for (const auto& s : o.shakes) at(s.frame, attacker.effect.shake(s.x, s.y));
+    for (const auto& d : o.dampings) at(d.frame, attacker.damping(d.x, d.y));
+    for (const auto& p : o.plays) {
+        if (p.onHit) at(p.frame, when(attacker.justHit(*p.onHit), attacker.gotoAndPlay(p.label)));
+        else at(p.frame, attacker.gotoAndPlay(p.label));
+    }
+    for (int f : o.removals) at(f, attacker.removeSelf());
+    for (const auto& b : o.boxes) hitBox(b.id, b.from, b.to, b.area);
+    for (const auto& m : o.marks) art.mark(m);
+}
+
 }  // namespace kit

@@ -23,6 +23,7 @@
 // handed to the fight, asks nothing.
 #include "AttackerCalls.h"
 #include "DrawnClip.h"
+#include "Effect.h"
 #include "Launch.h"
 
 namespace kit {
@@ -37,6 +38,9 @@ protected:
     // in the fight's layer, which the fight takes it out of when the clip leaves. A clip's
     // stage-frame listeners outlive that, so a watch that should end with the clip asks this.
     Test inFight() const;
+    // Lays the options' steps, hit boxes and marks out on this clip's table: all of an
+    // EffectClip, the strikes of a clip of another kind (a cool-down that also hits).
+    void lay(const Effect& options);
 
     const AttackerCalls attacker{*this, "$attacker_ctrler", true};
 

@@ -4,6 +4,12 @@
 
 namespace kit {
 
+void oneKeyAFrame(MoveArt& art) {
+    std::stable_sort(art.poses.begin(), art.poses.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    art.poses.erase(std::unique(art.poses.begin(), art.poses.end(), [](const auto& x, const auto& y) { return x.first == y.first; }),
+                    art.poses.end());
+}
+
 MoveArt blowArt(Blow b) {
     MoveArt art{.poses = {{0, b.stance}}};
     for (size_t i = 0; i < b.strikes.size(); ++i) {
@@ -13,9 +19,7 @@ MoveArt blowArt(Blow b) {
         art.poses.emplace_back(s.to, b.hit);
         if (b.mark) art.marks.push_back(b.mark(s, i));
     }
-    std::stable_sort(art.poses.begin(), art.poses.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-    art.poses.erase(std::unique(art.poses.begin(), art.poses.end(), [](const auto& x, const auto& y) { return x.first == y.first; }),
-                    art.poses.end());
+    oneKeyAFrame(art);
     if (art.poses.back().first < b.length - 1) art.poses.emplace_back(b.length - 1, b.stance);
     art.strikes = std::move(b.strikes);
     return art;
@@ -30,10 +34,17 @@ MoveArt airborne(MoveArt art, const Pose& air) {
 }
 
 MoveArt gatherArt(Gathering g) {
-    return {.poses = {{0, g.stance}, {4, g.gather}, {g.length - 4, g.gather}, {g.length - 1, g.stance}},
-            .strikes = std::move(g.strikes),
-            .underMarks = {{.kind = Mark::Kind::Aura, .from = 4, .to = g.length - 2, .x = 0, .y = g.auraY, .size = g.auraSize,
-                            .color = g.auraColor}}};
+    MoveArt art{.poses = {{0, g.stance}, {4, g.gather}, {std::max(5, g.length - 4), g.gather}, {g.length - 1, g.stance}},
+                .underMarks = {{.kind = Mark::Kind::Aura, .from = 4, .to = g.length - 2, .x = 0, .y = g.auraY, .size = g.auraSize,
+                                .color = g.auraColor}}};
+    for (size_t i = 0; i < g.strikes.size(); ++i) {
+        const auto& s = g.strikes[i];
+        if (g.strikePose) art.poses.emplace_back(s.from, *g.strikePose);
+        if (g.mark) art.marks.push_back(g.mark(s, i));
+    }
+    oneKeyAFrame(art);
+    art.strikes = std::move(g.strikes);
+    return art;
 }
 
 }  // namespace kit

@@ -3,7 +3,8 @@
 // held over each hit box's span and the way back to the stance on the last frame, with a
 // mark over each span; a fighter's Moves give their own poses and mark. Beside it, the same
 // blow begun and ended in an airborne pose, and a gathering: from the stance into a
-// gathering pose held over an aura, and back on the last frame.
+// gathering pose held over an aura, and back on the last frame, each strike on the way
+// raising the fighter's strike pose and its own mark when the fighter gives them.
 //
 //   kit::blowArt({.length = 20, .strikes = {blade("k11atm", 3, 7)}, .stance = L::stance(),
 //                 .windUp = L::windUp(), .hit = L::slash(),
@@ -11,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "CharacterClip.h"
@@ -41,8 +43,14 @@ struct Gathering {
     double auraY = -70;
     double auraSize = 80;
     uint32_t auraColor = 0;
+    // The pose each strike shows on its first frame, and the mark over its span.
+    std::optional<Pose> strikePose{};
+    std::function<Mark(const Strike&, size_t)> mark{};
 };
 
 MoveArt gatherArt(Gathering gathering);
+
+// The key poses put in frame order, one a frame: of two on one frame the first given stays.
+void oneKeyAFrame(MoveArt& art);
 
 }  // namespace kit

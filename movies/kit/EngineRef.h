@@ -45,10 +45,10 @@ public:
     // Writes the object's field `name` (a declared property of its class when it has one).
     void put(const std::string& name, const rt::Value& v) const;
     const std::string& what() const { return what_; }
-
-private:
+    // The object; raises rt::ScriptError when there is none.
     rt::ObjectPtr require() const;
 
+private:
     std::function<rt::ObjectPtr()> find_;
     std::string what_;
 };

@@ -107,8 +107,13 @@ Test FighterCalls::selfShows(std::vector<std::string> labels) const { return sho
 Test FighterCalls::targetShows(std::vector<std::string> labels) const { return shows(targetClip, std::move(labels)); }
 
 Step FighterCalls::hitsUpHandler() const {
-    return [this, staggered = targetShows({"被打"})] {
-        if (!ref().resolve() || !staggered()) return;
+    return [this, staggered = targetShows({"被打"}), reopen = targetHittable()] {
+        if (ref().resolve() && staggered()) reopen();
+    };
+}
+
+Step FighterCalls::targetHittable() const {
+    return [this] {
         if (auto sprite = std::dynamic_pointer_cast<qarn::BaseGameSprite>(targetSprite.resolve())) sprite->isAllowBeHit = true;
     };
 }

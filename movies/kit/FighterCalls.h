@@ -47,6 +47,8 @@ public:
     // once (no gap after a hit), so rush hits follow each other; a step for a watch. Nothing
     // without a fighter controller or an opponent.
     Step hitsUpHandler() const;
+    // The opponent hittable again at once (no gap after a hit). Nothing without an opponent.
+    Step targetHittable() const;
     // The opponent hit at once with the fighter's own attack `id` (its sprite's `beHit`,
     // with no hit rectangle, so no spark); the engine's rules decide what the hit does.
     // Nothing without an opponent.

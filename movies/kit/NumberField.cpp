@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "rt/ScriptError.h"
-
 namespace kit {
 
 NumberField::NumberField(rt::Object& owner, std::string name, double initial)
@@ -12,12 +10,7 @@ NumberField::NumberField(rt::Object& owner, std::string name, double initial)
 }
 
 NumberField::NumberField(const EngineRef& holder, std::string name)
-    : owner_([&holder]() -> rt::Object& {
-          auto o = holder.resolve();
-          if (!o) throw rt::ScriptError("call on none: " + holder.what() + " is not set");
-          return *o;
-      }),
-      name_(std::move(name)) {}
+    : owner_([&holder]() -> rt::Object& { return *holder.require(); }), name_(std::move(name)) {}
 
 rt::Object& NumberField::owner() const { return owner_(); }
 

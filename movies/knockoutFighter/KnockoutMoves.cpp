@@ -1,6 +1,8 @@
 #include "KnockoutMoves.h"
 
 #include "KnockoutLook.h"
+#include "MarkSet.h"
+#include "StrikeSet.h"
 
 namespace knockoutFighter {
 
@@ -11,35 +13,14 @@ using L = KnockoutLook;
 
 namespace {
 
-kit::Strike fist(const char* id, int from, int to, double w = 60, double h = 50) {
-    return {.id = id, .from = from, .to = to, .w = w, .h = h};
-}
-kit::Strike backFist(const char* id, int from, int to, double w = 70, double h = 60) {
-    return {.id = id, .from = from, .to = to, .w = w, .h = h, .joint = J::HandBack};
-}
-kit::Strike boot(const char* id, int from, int to, double w = 70, double h = 50) {
-    return {.id = id, .from = from, .to = to, .w = w, .h = h, .joint = J::FootFront};
-}
-// A blow around the whole figure (a quake, a crushing hold).
-kit::Strike around(const char* id, int from, int to, double w = 220, double h = 150) {
-    return {.id = id, .from = from, .to = to, .w = w, .h = h, .joint = J::Hip, .dx = 40};
-}
+const kit::StrikeSet S{{.hand = {60, 50}, .backHand = {70, 60}, .foot = {70, 50}, .around = {220, 150}}};
+const kit::MarkSet K{{.color = L::emberColor, .slash = {.x = 50, .y = -70, .size = 60}, .aura = {.y = -70, .size = 60}}};
 
-Mark burst(int from, double x, double y, double size, uint32_t color = L::emberColor) {
-    return {.kind = Mark::Kind::Blast, .from = from, .to = from + 5, .x = x, .y = y, .size = size, .color = color};
-}
 Mark dust(int from, int to, double size = 70) {
     return {.kind = Mark::Kind::Smoke, .from = from, .to = to, .x = 10, .y = 0, .size = size, .color = L::dustColor};
 }
 Mark crack(int from, int to) {
     return {.kind = Mark::Kind::Crack, .from = from, .to = to, .x = 40, .y = 0, .size = 120, .color = L::dustColor};
-}
-Mark aura(int from, int to, uint32_t color = L::emberColor) {
-    return {.kind = Mark::Kind::Aura, .from = from, .to = to, .x = 0, .y = -70, .size = 60, .color = color};
-}
-Mark swing(int from, int to, double angle) {
-    return {.kind = Mark::Kind::Slash, .from = from, .to = to, .x = 50, .y = -70, .size = 60, .angle = angle,
-            .color = L::emberColor};
 }
 
 // Wind-up, blow, recovery: the blow's pose from `hit` for `hold` frames.
@@ -50,7 +31,7 @@ MoveArt blow(kit::Pose pose, int hit, int hold, int length, std::vector<kit::Str
 }
 // A super: gathering through its screen, then the blow.
 MoveArt super(int screenEnd, kit::Pose pose, int length, std::vector<kit::Strike> strikes, std::vector<Mark> marks = {}) {
-    marks.push_back(aura(1, screenEnd));
+    marks.push_back(K.aura(1, screenEnd));
     return {.poses = {{0, L::stance()}, {2, L::gather()}, {screenEnd, L::windUp()}, {screenEnd + 3, pose},
                       {length - 6, pose}, {length, L::stance()}},
             .strikes = std::move(strikes),
@@ -70,69 +51,69 @@ MoveArt KnockoutMoves::airborne() { return {.poses = {{0, L::tuck()}}}; }
 MoveArt KnockoutMoves::getUp() { return {.poses = {{0, L::lying()}, {8, L::stock().crouch()}, {17, L::stance()}}}; }
 MoveArt KnockoutMoves::airStrike() {
     return {.poses = {{0, L::tuck()}, {12, L::hover()}, {18, L::haymaker()}, {29, L::tuck()}},
-            .strikes = {fist("tkatm", 18, 24, 70, 60)},
-            .marks = {swing(18, 23, 60)}};
+            .strikes = {S.fist("tkatm", 18, 24, 70, 60)},
+            .marks = {K.slash(18, 23, 60)}};
 }
 MoveArt KnockoutMoves::airSkill() {
     return {.poses = {{0, L::tuck()}, {8, L::stomp()}, {20, L::stomp()}, {23, L::tuck()}},
-            .strikes = {boot("tzatm", 9, 18, 80, 60)},
-            .marks = {burst(12, 40, 0, 50)}};
+            .strikes = {S.foot("tzatm", 9, 18, 80, 60)},
+            .marks = {K.burst(12, 40, 0, 50)}};
 }
 MoveArt KnockoutMoves::beHit() { return {.poses = {{0, L::hurt()}}}; }
 MoveArt KnockoutMoves::knockFlight() { return {.poses = {{0, L::hurt()}}}; }
 MoveArt KnockoutMoves::knockLie() { return {.poses = {{0, L::lying()}}}; }
-MoveArt KnockoutMoves::jab() { return blow(L::jab(), 10, 4, 24, {fist("k1atm", 10, 13)}); }
-MoveArt KnockoutMoves::cross() { return blow(L::jab(), 9, 4, 19, {fist("k2atm", 9, 12)}); }
-MoveArt KnockoutMoves::hook() { return blow(L::hook(), 9, 4, 26, {backFist("k3atm", 9, 12)}, {swing(9, 13, 20)}); }
-MoveArt KnockoutMoves::body() { return blow(L::haymaker(), 14, 4, 28, {backFist("k4atm", 14, 17)}, {burst(15, 70, -70, 50)}); }
+MoveArt KnockoutMoves::jab() { return blow(L::jab(), 10, 4, 24, {S.fist("k1atm", 10, 13)}); }
+MoveArt KnockoutMoves::cross() { return blow(L::jab(), 9, 4, 19, {S.fist("k2atm", 9, 12)}); }
+MoveArt KnockoutMoves::hook() { return blow(L::hook(), 9, 4, 26, {S.backFist("k3atm", 9, 12)}, {K.slash(9, 13, 20)}); }
+MoveArt KnockoutMoves::body() { return blow(L::haymaker(), 14, 4, 28, {S.backFist("k4atm", 14, 17)}, {K.burst(15, 70, -70, 50)}); }
 MoveArt KnockoutMoves::uppercut() {
-    return blow(L::uppercut(), 14, 6, 43, {fist("k5atm", 14, 16), fist("k52atm", 18, 20)}, {swing(14, 20, -80)});
+    return blow(L::uppercut(), 14, 6, 43, {S.fist("k5atm", 14, 16), S.fist("k52atm", 18, 20)}, {K.slash(14, 20, -80)});
 }
-MoveArt KnockoutMoves::shoulder() { return blow(L::dash(), 16, 8, 43, {fist("kj1atm", 16, 22, 80, 90)}, {dust(16, 24)}); }
+MoveArt KnockoutMoves::shoulder() { return blow(L::dash(), 16, 8, 43, {S.fist("kj1atm", 16, 22, 80, 90)}, {dust(16, 24)}); }
 MoveArt KnockoutMoves::stampede() {
-    return blow(L::stomp(), 14, 5, 37, {boot("kj2atm", 14, 17, 90, 60), around("kj21atm", 18, 20)}, {crack(15, 30)});
+    return blow(L::stomp(), 14, 5, 37, {S.foot("kj2atm", 14, 17, 90, 60), S.around("kj21atm", 18, 20)}, {crack(15, 30)});
 }
-MoveArt KnockoutMoves::stamp() { return blow(L::stomp(), 30, 5, 43, {around("zh1atm", 31, 35)}, {crack(31, 43), dust(31, 40)}); }
+MoveArt KnockoutMoves::stamp() { return blow(L::stomp(), 30, 5, 43, {S.around("zh1atm", 31, 35)}, {crack(31, 43), dust(31, 40)}); }
 MoveArt KnockoutMoves::warp() {
     return {.poses = {{0, L::gather()}, {27, L::dash()}, {33, L::windUp()}, {36, L::haymaker()}, {53, L::stance()}},
-            .strikes = {backFist("zh2atm", 36, 42, 90, 80)},
+            .strikes = {S.backFist("zh2atm", 36, 42, 90, 80)},
             .marks = {{.kind = Mark::Kind::Shadow, .from = 25, .to = 30, .x = 0, .y = -60, .size = 60, .color = L::tideColor},
-                      burst(37, 80, -70, 80)}};
+                      K.burst(37, 80, -70, 80)}};
 }
 MoveArt KnockoutMoves::ambush() {
     return {.poses = {{0, L::stance()}, {26, L::grab()}, {30, L::heave()}, {40, L::heave()}, {47, L::stance()}},
-            .strikes = {fist("zh3atm", 28, 32, 90, 90)},
-            .marks = {burst(27, 0, -60, 90, 0xFFFFFF)}};
+            .strikes = {S.fist("zh3atm", 28, 32, 90, 90)},
+            .marks = {K.burst(27, 0, -60, 90, 0xFFFFFF)}};
 }
 MoveArt KnockoutMoves::blink() {
     return {.poses = {{0, L::stance()}, {29, L::hover()}, {40, L::haymaker()}, {53, L::tuck()}},
-            .strikes = {fist("tkatm", 40, 46, 80, 70)},
+            .strikes = {S.fist("tkatm", 40, 46, 80, 70)},
             .marks = {{.kind = Mark::Kind::Shadow, .from = 28, .to = 32, .x = 0, .y = -60, .size = 60, .color = L::tideColor}}};
 }
 MoveArt KnockoutMoves::lungeEntry() { return {.poses = {{0, L::stance()}, {8, L::windUp()}}}; }
 MoveArt KnockoutMoves::lunge() {
     return {.poses = {{0, L::windUp()}, {2, L::dash()}, {8, L::haymaker()}, {16, L::haymaker()}, {24, L::stance()}},
-            .strikes = {backFist("k3atm", 8, 12)},
+            .strikes = {S.backFist("k3atm", 8, 12)},
             .marks = {dust(0, 10)}};
 }
 MoveArt KnockoutMoves::throwOver() {
     return {.poses = {{0, L::grab()}, {8, L::grab()}, {14, L::heave()}, {26, L::heave()}, {40, L::stance()}},
-            .strikes = {fist("sh1atm", 2, 6, 60, 90), around("sh12atm", 22, 24)},
+            .strikes = {S.fist("sh1atm", 2, 6, 60, 90), S.around("sh12atm", 22, 24)},
             .marks = {crack(23, 35)}};
 }
 MoveArt KnockoutMoves::deathStance() {
     return {.poses = {{0, L::stance()}, {10, L::gather()}, {28, L::windUp()}, {30, L::stance()}},
-            .strikes = {fist("kj1atm", 22, 26)},
-            .underMarks = {aura(10, 28, 0x9A1020)}};
+            .strikes = {S.fist("kj1atm", 22, 26)},
+            .underMarks = {K.aura(10, 28, 0x9A1020)}};
 }
 MoveArt KnockoutMoves::passThrough() {
     return {.poses = {{0, L::stance()}, {18, L::dash()}, {24, L::grab()}, {28, L::heave()}, {30, L::stance()}},
-            .strikes = {fist("sh22atm", 26, 28, 80, 90)},
+            .strikes = {S.fist("sh22atm", 26, 28, 80, 90)},
             .marks = {{.kind = Mark::Kind::Shadow, .from = 18, .to = 28, .x = 0, .y = -60, .size = 60, .color = L::tideColor}}};
 }
 MoveArt KnockoutMoves::spinUp() {
     return {.poses = {{0, L::stance()}, {8, L::gather()}, {20, L::uppercut()}, {32, L::stance()}},
-            .strikes = {fist("zh1atm", 20, 26, 80, 120)},
+            .strikes = {S.fist("zh1atm", 20, 26, 80, 120)},
             .marks = {{.kind = Mark::Kind::Wind, .from = 18, .to = 30, .x = 0, .y = -60, .size = 90, .color = L::dustColor}}};
 }
 MoveArt KnockoutMoves::rushSuper() {
@@ -141,57 +122,57 @@ MoveArt KnockoutMoves::rushSuper() {
     return a;
 }
 MoveArt KnockoutMoves::shakeSuper() {
-    return super(64, L::stomp(), 159, {boot("sbsatm", 66, 130, 120, 60), around("sbs1atm", 131, 138)},
+    return super(64, L::stomp(), 159, {S.foot("sbsatm", 66, 130, 120, 60), S.around("sbs1atm", 131, 138)},
                  {crack(66, 140), dust(66, 140, 110)});
 }
 MoveArt KnockoutMoves::farJump() {
-    return super(193, L::haymaker(), 240, {fist("kbsatm", 194, 199, 120, 110), backFist("kbs1atm", 202, 228, 110, 100)},
-                 {burst(202, 80, -70, 110)});
+    return super(193, L::haymaker(), 240, {S.fist("kbsatm", 194, 199, 120, 110), S.backFist("kbs1atm", 202, 228, 110, 100)},
+                 {K.burst(202, 80, -70, 110)});
 }
 MoveArt KnockoutMoves::rushFollow() {
-    return blow(L::haymaker(), 8, 12, 56, {backFist("bsatm", 8, 12), fist("bs1atm", 14, 20, 90, 90)}, {burst(9, 80, -70, 90)});
+    return blow(L::haymaker(), 8, 12, 56, {S.backFist("bsatm", 8, 12), S.fist("bs1atm", 14, 20, 90, 90)}, {K.burst(9, 80, -70, 90)});
 }
 MoveArt KnockoutMoves::airSuper() {
     return super(17, L::hover(), 44, {{.id = "ybs10atm", .from = 18, .to = 40, .w = 120, .h = 100, .joint = J::Hip, .dx = 50}});
 }
 MoveArt KnockoutMoves::rise() { return {.poses = {{0, L::lying()}, {10, L::stock().crouch()}, {22, L::stance()}}}; }
 MoveArt KnockoutMoves::twinScreen() {
-    return super(130, L::gather(), 320, {around("ybs5atm", 132, 210, 300, 200), fist("ybs51atm", 278, 290, 140, 120)},
-                 {aura(218, 276, 0x9A1020), burst(279, 80, -70, 140)});
+    return super(130, L::gather(), 320, {S.around("ybs5atm", 132, 210, 300, 200), S.fist("ybs51atm", 278, 290, 140, 120)},
+                 {K.aura(218, 276, 0x9A1020), K.burst(279, 80, -70, 140)});
 }
 MoveArt KnockoutMoves::intro() {
-    return {.poses = {{0, L::slump()}, {30, L::gather()}, {60, L::raise()}, {87, L::stance()}}, .underMarks = {aura(30, 60)}};
+    return {.poses = {{0, L::slump()}, {30, L::gather()}, {60, L::raise()}, {87, L::stance()}}, .underMarks = {K.aura(30, 60)}};
 }
 MoveArt KnockoutMoves::counterReply() {
-    return blow(L::uppercut(), 6, 8, 22, {}, {burst(6, 50, -110, 90, 0x9A1020)});
+    return blow(L::uppercut(), 6, 8, 22, {}, {K.burst(6, 50, -110, 90, 0x9A1020)});
 }
 MoveArt KnockoutMoves::settle() { return {.poses = {{0, L::gather()}, {40, L::stance()}}}; }
-MoveArt KnockoutMoves::win() { return {.poses = {{0, L::stance()}, {30, L::raise()}}, .underMarks = {aura(30, 200)}}; }
+MoveArt KnockoutMoves::win() { return {.poses = {{0, L::stance()}, {30, L::raise()}}, .underMarks = {K.aura(30, 200)}}; }
 MoveArt KnockoutMoves::lose() { return {.poses = {{0, L::hurt()}, {20, L::slump()}}}; }
 MoveArt KnockoutMoves::knockout() {
     // The wind-up glows through the screen; the blow itself lands right after it.
-    return super(42, L::haymaker(), 56, {fist("cbsatm", 44, 46, 80, 80), backFist("cbs1atm", 47, 50, 110, 110)},
-                 {burst(47, 90, -70, 160), aura(47, 56, 0xFFFFFF)});
+    return super(42, L::haymaker(), 56, {S.fist("cbsatm", 44, 46, 80, 80), S.backFist("cbs1atm", 47, 50, 110, 110)},
+                 {K.burst(47, 90, -70, 160), K.aura(47, 56, 0xFFFFFF)});
 }
 MoveArt KnockoutMoves::abyss() {
-    return super(55, L::stomp(), 72, {around("ybsatm", 56, 60, 320, 180)}, {crack(56, 72), dust(56, 70, 140)});
+    return super(55, L::stomp(), 72, {S.around("ybsatm", 56, 60, 320, 180)}, {crack(56, 72), dust(56, 70, 140)});
 }
-MoveArt KnockoutMoves::counter() { return super(10, L::stock().guard(), 45, {}, {aura(10, 45, L::tideColor)}); }
+MoveArt KnockoutMoves::counter() { return super(10, L::stock().guard(), 45, {}, {K.aura(10, 45, L::tideColor)}); }
 MoveArt KnockoutMoves::whirl() {
-    return super(192, L::uppercut(), 218, {fist("ybs1atm", 193, 200, 120, 160)}, {burst(193, 60, -120, 120)});
+    return super(192, L::uppercut(), 218, {S.fist("ybs1atm", 193, 200, 120, 160)}, {K.burst(193, 60, -120, 120)});
 }
-MoveArt KnockoutMoves::headHunt() { return super(17, L::haymaker(), 56, {backFist("ybs6atm", 18, 30, 120, 110)}); }
+MoveArt KnockoutMoves::headHunt() { return super(17, L::haymaker(), 56, {S.backFist("ybs6atm", 18, 30, 120, 110)}); }
 MoveArt KnockoutMoves::threeRushes() {
-    return super(40, L::dash(), 100, {fist("ybs3atm", 41, 95, 100, 110)},
+    return super(40, L::dash(), 100, {S.fist("ybs3atm", 41, 95, 100, 110)},
                  {{.kind = Mark::Kind::Shadow, .from = 41, .to = 96, .x = 0, .y = -60, .size = 70, .color = 0xFFFF00}});
 }
 MoveArt KnockoutMoves::fall() {
-    return super(32, L::stomp(), 91, {around("ybs4atm", 40, 70), fist("ybs41atm", 76, 80, 120, 110)}, {crack(76, 91)});
+    return super(32, L::stomp(), 91, {S.around("ybs4atm", 40, 70), S.fist("ybs41atm", 76, 80, 120, 110)}, {crack(76, 91)});
 }
 MoveArt KnockoutMoves::ascent() {
-    return super(30, L::hover(), 89, {fist("ybs2atm", 32, 80, 120, 140)}, {aura(32, 89, L::tideColor)});
+    return super(30, L::hover(), 89, {S.fist("ybs2atm", 32, 80, 120, 140)}, {K.aura(32, 89, L::tideColor)});
 }
 MoveArt KnockoutMoves::finisher() {
-    return super(54, L::haymaker(), 294, {fist("ybsatm", 60, 70, 120, 100)}, {aura(60, 80), burst(270, 80, -70, 120)});
+    return super(54, L::haymaker(), 294, {S.fist("ybsatm", 60, 70, 120, 100)}, {K.aura(60, 80), K.burst(270, 80, -70, 120)});
 }
 }  // namespace knockoutFighter

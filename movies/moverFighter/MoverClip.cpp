@@ -1,12 +1,13 @@
 #include "MoverClip.h"
 
 #include "Child.h"
-#include "MoverEffectClip.h"
+#include "EffectClip.h"
 #include "MoverLook.h"
 #include "MoverMark.h"
 #include "MoverMoves.h"
 #include "MoverOverlay.h"
 #include "SparkClip.h"
+#include "StonePicture.h"
 #include "data/EffectModel.h"
 #include "fighter/FighterMain.h"
 #include "fighter/ctrler/FighterCtrler.h"
@@ -26,66 +27,66 @@ using M = MoverMoves;
 
 namespace {
 
-Child fx(const char* name, Effect e) { return kit::child<MoverEffectClip>(name, e); }
+// An effect of the family: it crosses the stage's edges and its art is one mark over all of
+// its frames, in the pull colour unless given another.
+Child fx(const char* name, kit::Effect e, K kind, double size = 60, uint32_t color = L::pullColor) {
+    e.crossMap = true;
+    e.marks = {{.kind = kind, .from = 1, .to = e.frames, .x = 0, .y = -50, .size = size, .color = color}};
+    return kit::child<kit::EffectClip>(name, e);
+}
 
 const rt::Rectangle near{-70, -130, 140, 130};
 const rt::Rectangle ahead{0, -130, 170, 130};
 
-const Child qb = fx("qb", {.frames = 27, .removes = {26}, .toBack = true, .mark = K::Smoke, .color = L::stoneColor, .size = 50});
-const Child sb = fx("sb", {.frames = 18, .removes = {17}, .mark = K::Wind, .size = 50});
-const Child cj6 = fx("cj6", {.frames = 45, .removes = {44}, .mark = K::Ring, .size = 90});
-const Child dm33 = fx("dm33", {.frames = 54, .removes = {53}, .toBack = true, .mark = K::Crack, .color = L::stoneColor, .size = 120});
-const Child dm = fx("dm", {.frames = 54, .removes = {53}, .toBack = true, .mark = K::Crack, .color = L::stoneColor, .size = 120});
-const Child dm132 = fx("dm132", {.frames = 121, .removes = {120}, .toBack = true, .mark = K::Crack, .color = L::sealColor, .size = 160});
+const Child qb = fx("qb", {.frames = 27, .toBackOn = 1, .endActOn = 1, .removals = {26}}, K::Smoke, 50, L::stoneColor);
+const Child sb = fx("sb", {.frames = 18, .endActOn = 1, .removals = {17}}, K::Wind, 50);
+const Child cj6 = fx("cj6", {.frames = 45, .endActOn = 1, .removals = {44}}, K::Ring, 90);
+const Child dm33 = fx("dm33", {.frames = 54, .toBackOn = 1, .endActOn = 1, .removals = {53}}, K::Crack, 120, L::stoneColor);
+const Child dm = fx("dm", {.frames = 54, .toBackOn = 1, .endActOn = 1, .removals = {53}}, K::Crack, 120, L::stoneColor);
+const Child dm132 = fx("dm132", {.frames = 121, .toBackOn = 1, .endActOn = 1, .removals = {120}}, K::Crack, 160, L::sealColor);
 // The dark curtain: four parts, the later ones reached by their labels.
-const Child an = fx("an", {.frames = 516, .removes = {37, 85, 191, 515}, .toBack = true,
-                           .labels = {{38, "延长"}, {86, "延长2"}, {192, "延长3"}}, .mark = K::Shadow, .color = 0x140C20,
-                           .size = 420});
-const Child k31 = fx("k31", {.frames = 59, .removes = {58}, .toBack = true, .shakes = {{3, 5, 5}},
-                             .boxes = {{"k3", 2, 6, ahead}}, .labels = {{2, "a"}}, .mark = K::Slash});
-const Child kj21 = fx("kj21", {.frames = 45, .removes = {44}, .toBack = true, .boxes = {{"kj2", 2, 8, ahead}}, .mark = K::Bolt});
-const Child kj12 = fx("kj12", {.frames = 70, .removes = {69}, .endsAct = false, .toBack = true,
-                               .shakes = {{3, 2, 2}, {8, 2, 2}, {14, 2, 2}, {50, 2, 2}, {55, 2, 2}, {59, 2, 2}},
-                               .boxes = {{"kj1", 3, 14, ahead}}, .mark = K::Wind, .size = 110});
-const Child kj6 = fx("kj6", {.frames = 27, .removes = {26}, .endsAct = false, .endActOn = 9, .boxes = {{"k1", 2, 8, ahead}},
-                             .mark = K::Rock, .color = L::stoneColor});
-const Child s11 = fx("s11", {.frames = 61, .removes = {60}, .endsAct = false, .boxes = {{"s13", 2, 8, near}}, .mark = K::Blast});
-const Child cbs = fx("cbs", {.frames = 97, .removes = {96}, .endsAct = false,
-                             .boxes = {{"cbs1", 2, 70, near}, {"cbs2", 80, 85, near}}, .mark = K::Orb, .color = 0x200830,
-                             .size = 150});
-const Child z222 = fx("z222", {.frames = 44, .removes = {43}, .shine = true,
-                               .boxes = {{"z21", 1, 2, {-180, -130, 180, 130}}, {"z22", 1, 2, ahead}}, .mark = K::Ring,
-                               .size = 140});
+const Child an = fx("an", {.frames = 516, .labels = {{38, "延长"}, {86, "延长2"}, {192, "延长3"}}, .toBackOn = 1, .endActOn = 1,
+                           .removals = {37, 85, 191, 515}}, K::Shadow, 420, 0x140C20);
+const Child k31 = fx("k31", {.frames = 59, .labels = {{2, "a"}}, .boxes = {{"k3", 2, 6, ahead}}, .shakes = {{3, 5, 5}},
+                             .toBackOn = 1, .endActOn = 1, .removals = {58}}, K::Slash);
+const Child kj21 = fx("kj21", {.frames = 45, .boxes = {{"kj2", 2, 8, ahead}}, .toBackOn = 1, .endActOn = 1,
+                               .removals = {44}}, K::Bolt);
+const Child kj12 = fx("kj12", {.frames = 70, .boxes = {{"kj1", 3, 14, ahead}},
+                               .shakes = {{3, 2, 2}, {8, 2, 2}, {14, 2, 2}, {50, 2, 2}, {55, 2, 2}, {59, 2, 2}}, .toBackOn = 1,
+                               .removals = {69}}, K::Wind, 110);
+const Child kj6 = fx("kj6", {.frames = 27, .boxes = {{"k1", 2, 8, ahead}}, .endActOn = 9,
+                             .removals = {26}}, K::Rock, 60, L::stoneColor);
+const Child s11 = fx("s11", {.frames = 61, .boxes = {{"s13", 2, 8, near}}, .removals = {60}}, K::Blast);
+const Child cbs = fx("cbs", {.frames = 97, .boxes = {{"cbs1", 2, 70, near}, {"cbs2", 80, 85, near}},
+                             .removals = {96}}, K::Orb, 150, 0x200830);
+const Child z222 = fx("z222", {.frames = 44, .boxes = {{"z21", 1, 2, {-180, -130, 180, 130}}, {"z22", 1, 2, ahead}},
+                               .endActOn = 1, .shineOn = 1, .removals = {43}}, K::Ring, 140);
 // The suction clips: a caught part "吸到" when the catch hit has landed.
-const Child xi1 = fx("xi1", {.frames = 96, .removes = {46, 95}, .endsAct = false, .shakes = {{4, 5, 5}, {53, 5, 5}},
-                             .boxes = {{"k21", 1, 3, ahead}, {"k2", 50, 56, ahead}}, .labels = {{47, "吸到"}},
-                             .catchHit = "k21", .catchOn = 3, .mark = K::Wind, .size = 100});
-const Child xxx = fx("xxx", {.frames = 96, .removes = {46, 95}, .endsAct = false, .shakes = {{53, 5, 5}},
-                             .boxes = {{"k29", 1, 4, ahead}, {"kj221", 50, 56, ahead}}, .labels = {{47, "吸到"}},
-                             .catchHit = "k29", .catchOn = 4, .mark = K::Wind, .size = 100});
-const Child fy111 = fx("fy111", {.frames = 143, .removes = {142}, .endsAct = false, .endActOn = 81,
+const Child xi1 = fx("xi1", {.frames = 96, .labels = {{47, "吸到"}}, .boxes = {{"k21", 1, 3, ahead}, {"k2", 50, 56, ahead}},
+                             .shakes = {{4, 5, 5}, {53, 5, 5}}, .plays = {{3, "吸到", "k21"}}, .removals = {46, 95}}, K::Wind, 100);
+const Child xxx = fx("xxx", {.frames = 96, .labels = {{47, "吸到"}}, .boxes = {{"k29", 1, 4, ahead}, {"kj221", 50, 56, ahead}},
+                             .shakes = {{53, 5, 5}}, .plays = {{4, "吸到", "k29"}}, .removals = {46, 95}}, K::Wind, 100);
+const Child fy111 = fx("fy111", {.frames = 143, .labels = {{82, "落地"}},
+                                 .boxes = {{"k4", 2, 40, ahead}, {"k41", 45, 78, ahead}, {"k42", 84, 90, near}},
                                  .shakes = {{4, 3, 3}, {10, 3, 3}, {15, 3, 3}, {20, 3, 3}, {25, 3, 3}, {32, 3, 3}, {43, 1, 1},
                                             {48, 1, 1}, {52, 1, 1}, {56, 1, 1}, {60, 1, 1}, {65, 1, 1}, {71, 1, 1},
                                             {75, 1, 1}, {79, 1, 1}, {84, 7, 7}},
-                                 .boxes = {{"k4", 2, 40, ahead}, {"k41", 45, 78, ahead}, {"k42", 84, 90, near}},
-                                 .labels = {{82, "落地"}}, .velocity = {{5, 3}}, .moveOn = 45, .damps = {81},
-                                 .damping = {50, 50}, .touchFloor = "落地", .touchFloorOn = 45, .mark = K::Orb,
-                                 .color = L::sealColor, .size = 90});
-const Child bs2 = fx("bs2", {.frames = 77, .removes = {76}, .endsAct = false,
+                                 .endActOn = 81, .moves = {{45, 5, 3}}, .dampings = {{81, 50, 50}}, .touchFloor = {{45, "落地"}},
+                                 .removals = {142}}, K::Orb, 90, L::sealColor);
+const Child bs2 = fx("bs2", {.frames = 77, .labels = {{40, "爆炸"}},
                              .boxes = {{"bs1", 1, 39, {-30, -30, 60, 60}}, {"sbs11", 40, 46, {-70, -70, 140, 140}}},
-                             .labels = {{40, "爆炸"}}, .velocity = {{45, 0}}, .damps = {51}, .hitTarget = {{"bs1", "爆炸"}},
-                             .mark = K::Orb, .size = 40});
-const Child z31 = fx("z31", {.frames = 175, .removes = {174}, .endsAct = false, .endActOn = 109, .shakes = {{109, 7, 7}},
-                             .boxes = {{"z32", 2, 99, {-40, -40, 80, 80}}, {"z33", 100, 106, {-90, -90, 180, 90}},
-                                       {"z34", 108, 112, {-90, -90, 180, 90}}},
-                             .labels = {{100, "爆炸"}}, .velocity = {{8, 5}}, .damps = {107}, .touchFloor = "爆炸",
-                             .mark = K::Rock, .color = L::stoneColor, .size = 80});
-const Child z1 = fx("z1", {.frames = 74, .removes = {46, 73}, .endsAct = false, .shakes = {{5, 0, 2}},
+                             .moves = {{1, 45, 0}}, .dampings = {{51, 50.8, 50}}, .hitTarget = {{1, "bs1", "爆炸"}},
+                             .removals = {76}}, K::Orb, 40);
+const Child z31 = fx("z31", {.frames = 175, .labels = {{100, "爆炸"}},
+                             .boxes = {{"z32", 2, 99, {-40, -40, 80, 80}}, {"z33", 100, 106, {-90, -90, 180, 90}}, {"z34", 108, 112, {-90, -90, 180, 90}}},
+                             .shakes = {{109, 7, 7}}, .endActOn = 109, .moves = {{1, 8, 5}}, .dampings = {{107, 50.8, 50}},
+                             .touchFloor = {{1, "爆炸"}}, .removals = {174}}, K::Rock, 80, L::stoneColor);
+const Child z1 = fx("z1", {.frames = 74, .labels = {{47, "打中"}},
                            .boxes = {{"z111", 14, 45, {-30, -30, 60, 60}}, {"z110", 14, 45, {-30, -30, 60, 60}}},
-                           .labels = {{47, "打中"}}, .velocity = {{30, 0}}, .moveOn = 14, .damps = {53, 54, 55},
-                           .hitTarget = {{"z110", "打中"}}, .hitTargetOn = 14, .mark = K::Rock, .color = L::stoneColor});
-const Child z12 = fx("z12", {.frames = 10, .endsAct = false, .randomStill = true, .mark = K::Rock, .color = L::stoneColor,
-                             .size = 40});
+                           .shakes = {{5, 0, 2}}, .moves = {{14, 30, 0}},
+                           .dampings = {{53, 50.8, 50}, {54, 50.8, 50}, {55, 50.8, 50}}, .hitTarget = {{14, "z110", "打中"}},
+                           .removals = {46, 73}}, K::Rock, 60, L::stoneColor);
+const Child z12 = kit::child<StonePicture>("z12");
 
 // The contact check's symbols: sparks on the opponent, and the side and floor impacts.
 rt::DisplayObjectPtr xiao() { return rt::make<kit::SparkClip>(kit::Spark{.color = L::pullColor}); }
@@ -195,7 +196,7 @@ MoverClip::MoverClip() : CharacterClip(1587, L::figure()) {
     move("落地", 84, M::crouch())
         .at(99, machine.idle());
     move("跳砍", 100, {.poses = {{0, L::tuck()}, {8, L::slam()}, {70, L::stock().crouch()}},
-                       .strikes = {M::foot("tz1atm", 10, 55)},
+                       .strikes = {M::box.foot("tz1atm", 10, 55)},
                        .marks = {{.kind = K::Crack, .from = 56, .to = 70, .x = 20, .y = 0, .size = 110, .color = L::stoneColor}}})
         .at(156, effect.hitFloor(0))
         .at(172, machine.idle());
@@ -214,7 +215,7 @@ MoverClip::MoverClip() : CharacterClip(1587, L::figure()) {
     move("开场", 322, M::intro())
         .at(358, machine.idle());
     move("跳招", 359, {.poses = {{0, L::tuck()}, {4, L::dash()}, {20, L::dash()}, {23, L::tuck()}},
-                       .strikes = {M::foot("tz1atm", 6, 19)},
+                       .strikes = {M::box.foot("tz1atm", 6, 19)},
                        .marks = {{.kind = K::Shadow, .from = 6, .to = 20, .x = -60, .y = -60, .size = 70, .color = L::pullColor}}})
         .at(363, gravityOff)
         .at(365, machine.move(32, 0), effect.startShake(2, 2))
@@ -268,7 +269,7 @@ MoverClip::MoverClip() : CharacterClip(1587, L::figure()) {
             machine.opens(Slot::bisha), machine.opens(Slot::zhao2), machine.opens(Slot::zhao3), machine.opens(Slot::dash))
         .at(697, machine.idle());
     move("砍技22", 698, {.poses = {{0, L::stance()}, {10, L::raise()}, {22, L::slam()}, {40, L::slam()}, {46, L::stance()}},
-                        .strikes = {M::hand("kj23atm", 17, 21, 90, 90)}})
+                        .strikes = {M::box.fist("kj23atm", 17, 21, 90, 90)}})
         .at(708, a(an))
         .at(714, push(0, -350))
         .at(720, directHit("kj23"))
@@ -324,11 +325,11 @@ MoverClip::MoverClip() : CharacterClip(1587, L::figure()) {
         .at(997, machine.stopMove())
         .at(998, machine.opens(Slot::attack, "摔12"))
         .at(1003, machine.idle());
-    move("摔12", 1004, M::gesture(10, L::dash(), {M::hand("s1atm", 4, 8)}))
+    move("摔12", 1004, M::gesture(10, L::dash(), {M::box.fist("s1atm", 4, 8)}))
         .at(1004, fighter.setDirectToTarget(), a(qb), effect.shake(3, 3))
         .at(1008, machine.move(17, 0))
         .at(1013, machine.stopMove(), machine.gotoAndPlay("摔2"));
-    move("摔2", 1014, M::gesture(86, L::slam(), {M::hand("s3atm", 41, 45, 90, 90)}))
+    move("摔2", 1014, M::gesture(86, L::slam(), {M::box.fist("s3atm", 41, 45, 90, 90)}))
         .at(1046, machine.addQi(20))
         .at(1049, a(an))
         .at(1058, a(cj6))
@@ -342,7 +343,7 @@ MoverClip::MoverClip() : CharacterClip(1587, L::figure()) {
         .at(1077, machine.stopMove())
         .at(1080, machine.idle())
         .at(1099, machine.idle());
-    move("必杀", 1100, M::gesture(121, L::raise(), {M::hand("bs1atm", 40, 75, 120, 120)})).enters("招22", 1182)
+    move("必杀", 1100, M::gesture(121, L::raise(), {M::box.fist("bs1atm", 40, 75, 120, 120)})).enters("招22", 1182)
         .at(1102, effect.bisha(false))
         .at(1127, effect.endBisha())
         .at(1128, a(an))

@@ -7,7 +7,6 @@
 namespace moverFighter {
 
 using kit::MoveArt;
-using J = kit::Figure::Joint;
 using L = MoverLook;
 
 MoveArt MoverMoves::stand() { return {.poses = {{0, L::stance()}}}; }
@@ -44,12 +43,6 @@ MoveArt MoverMoves::gesture(int length, const kit::Pose& key, std::vector<kit::S
             .marks = std::move(marks)};
 }
 
-kit::Strike MoverMoves::hand(const char* id, int from, int to, double w, double h) {
-    return {.id = id, .from = from, .to = to, .w = w, .h = h, .joint = J::HandFront};
-}
-
-kit::Strike MoverMoves::foot(const char* id, int from, int to, double w, double h) {
-    return {.id = id, .from = from, .to = to, .w = w, .h = h, .joint = J::FootFront};
-}
+const kit::StrikeSet MoverMoves::box{{.hand = {70, 70}, .foot = {70, 60}}};
 
 }  // namespace moverFighter

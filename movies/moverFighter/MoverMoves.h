@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "CharacterClip.h"
+#include "StrikeSet.h"
 
 namespace moverFighter {
 
 struct MoverMoves {
+    // The hit boxes of its strikes on their joints, at its own sizes.
+    static const kit::StrikeSet box;
     static kit::MoveArt stand();
     static kit::MoveArt walk();
     static kit::MoveArt dash();
@@ -24,9 +27,6 @@ struct MoverMoves {
     // Into `key` by frame 3, held until `length` - 6, back to the stance at its end.
     static kit::MoveArt gesture(int length, const kit::Pose& key, std::vector<kit::Strike> strikes = {},
                                 std::vector<kit::Mark> marks = {});
-    // A hand (or foot) box `id` on frames from..to of a move.
-    static kit::Strike hand(const char* id, int from, int to, double w = 70, double h = 70);
-    static kit::Strike foot(const char* id, int from, int to, double w = 70, double h = 60);
 };
 
 }  // namespace moverFighter

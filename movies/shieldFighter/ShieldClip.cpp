@@ -31,7 +31,9 @@ using K = Mark::Kind;
 
 namespace {
 
-Child effect(const char* name, kit::Effect e) { return kit::child<kit::EffectClip>(name, e, L::bronzeColor); }
+Child effect(const char* name, const kit::MarkEffect& e) {
+    return kit::child<kit::EffectClip>(name, kit::Effect::marked(e, L::bronzeColor));
+}
 
 // The clips that only end their act (some behind every sprite), and the pictures without
 // a script of their own.
@@ -155,9 +157,9 @@ ShieldClip::ShieldClip()
     rangeBoxes({{"kanmian", {0, -140, 140, 140}},  {"kj1mian", {0, -140, 150, 140}}, {"kj2mian", {0, -130, 130, 130}},
                 {"zh1mian", {0, -140, 240, 140}},  {"zh2mian", {0, -140, 200, 140}}, {"zh3mian", {0, -140, 130, 140}},
                 {"tkanmian", {0, -170, 130, 170}}, {"bsmian", {0, -150, 240, 150}},  {"sbsmian", {0, -160, 220, 160}}});
-    const auto S = [](const char* id, int from, int to, double w = 90, double h = 60) { return M::spear(id, from, to, w, h); };
+    const auto S = [](const char* id, int from, int to, double w = 90, double h = 60) { return M::box.blade(id, from, to, w, h); };
     const auto H = [](const char* id, int from, int to, double w = 80, double h = 90) { return M::shield(id, from, to, w, h); };
-    const auto F = [](const char* id, int from, int to, double w = 70, double h = 56) { return M::foot(id, from, to, w, h); };
+    const auto F = [](const char* id, int from, int to, double w = 70, double h = 56) { return M::box.foot(id, from, to, w, h); };
     const auto speed = [this](double v) { return fighter.speed(v); };
     const kit::Step gravityOff = machine.isApplyG(false);
     const kit::Step backstepDust = kit::seq(add(PP), add(FT), effect.shake(0, 2));

@@ -11,15 +11,10 @@ using kit::Pose;
 using J = kit::Figure::Joint;
 using L = ShieldLook;
 
-kit::Strike ShieldMoves::spear(const char* id, int from, int to, double w, double h) {
-    return {.id = id, .from = from, .to = to, .w = w, .h = h, .joint = J::WeaponTip, .dx = -w / 4};
-}
 kit::Strike ShieldMoves::shield(const char* id, int from, int to, double w, double h) {
     return {.id = id, .from = from, .to = to, .w = w, .h = h, .joint = J::HandBack, .dx = w / 4};
 }
-kit::Strike ShieldMoves::foot(const char* id, int from, int to, double w, double h) {
-    return {.id = id, .from = from, .to = to, .w = w, .h = h, .joint = J::FootFront};
-}
+const kit::StrikeSet ShieldMoves::box{{.foot = {70, 56}, .blade = {90, 60}}};
 
 MoveArt ShieldMoves::stand() { return {.poses = {{0, L::stance()}, {8, L::ease()}, {15, L::stance()}}}; }
 

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "CharacterClip.h"
+#include "StrikeSet.h"
 
 namespace shieldFighter {
 
 struct ShieldMoves {
-    // Hit boxes at the spear's tip, on the shield arm and at the front foot.
-    static kit::Strike spear(const char* id, int from, int to, double w = 90, double h = 60);
+    // The hit boxes of its strikes on their joints, at its own sizes.
+    static const kit::StrikeSet box;
     static kit::Strike shield(const char* id, int from, int to, double w = 80, double h = 90);
-    static kit::Strike foot(const char* id, int from, int to, double w = 70, double h = 56);
 
     static kit::MoveArt stand();
     static kit::MoveArt walk();

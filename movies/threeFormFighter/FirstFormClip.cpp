@@ -1,12 +1,10 @@
 #include "FirstFormClip.h"
 
+#include "EffectClip.h"
 #include "FormCoolDown.h"
-#include "MoveSketch.h"
-#include "FormStrikeClip.h"
 #include "HitFreezes.h"
+#include "MoveSketch.h"
 #include "PillarClip.h"
-#include "ReturnTimer.h"
-#include "SpaceClip.h"
 #include "SpaceFlash.h"
 #include "ThreeFormFighterMovie.h"
 #include "ThreeFormLook.h"
@@ -21,47 +19,40 @@ using L = ThreeFormLook;
 namespace {
 
 const kit::MoveSketch M{L::first(), L::stormColor};
-const kit::Launch still{.gravity = false};
 
 Mark wave(int from, int to, double size) {
     return {.kind = Mark::Kind::Slash, .from = from, .to = to, .x = 0, .y = -60, .size = size, .angle = 10, .color = L::stormColor};
 }
 
-const kit::Child bang = kit::child<FormStrikeClip>(
-    "bang", StrikeOptions{.frames = 30, .boxes = {{"ccc", 2, 10, {-40, -90, 110, 90}}, {"ccc1", 18, 24, {-50, -110, 140, 110}}},
+const kit::Child bang = kit::child<kit::EffectClip>(
+    "bang", kit::Effect{.frames = 30, .boxes = {{"ccc", 2, 10, {-40, -90, 110, 90}}, {"ccc1", 18, 24, {-50, -110, 140, 110}}},
                    .shakes = {{2, 5, 5}, {22, 5, 5}}, .marks = {wave(2, 10, 110), wave(18, 24, 140)}});
-const kit::Child sjjl0 = kit::child<FormStrikeClip>(
-    "sjjl0", StrikeOptions{.frames = 26, .boxes = {{"kj3atm", 2, 18, {-60, -120, 160, 120}}}, .crossMap = true, .toBack = true,
-                    .endActAt = 20, .marks = {wave(2, 18, 160)}});
-const kit::Child sjjl = kit::child<FormStrikeClip>(
-    "sjjl", StrikeOptions{.frames = 26, .boxes = {{"kj3atm", 2, 18, {-40, -100, 120, 100}}}, .crossMap = true, .endActAt = 20,
+const kit::Child sjjl0 = kit::child<kit::EffectClip>(
+    "sjjl0", kit::Effect{.frames = 26, .boxes = {{"kj3atm", 2, 18, {-60, -120, 160, 120}}}, .crossMap = true, .toBackOn = 1,
+                    .endActOn = 20, .marks = {wave(2, 18, 160)}});
+const kit::Child sjjl = kit::child<kit::EffectClip>(
+    "sjjl", kit::Effect{.frames = 26, .boxes = {{"kj3atm", 2, 18, {-40, -100, 120, 100}}}, .crossMap = true, .endActOn = 20,
                    .marks = {wave(2, 18, 120)}});
-const kit::Child sjjl1 = kit::child<FormStrikeClip>(
-    "sjjl1", StrikeOptions{.frames = 24, .boxes = {{"kj4atm", 2, 8, {-40, -100, 120, 100}}, {"kj5atm", 9, 14, {-40, -120, 150, 120}}},
-                    .endActAt = 16, .marks = {wave(2, 14, 130)}});
-const kit::Child cha = kit::child<FormStrikeClip>(
-    "cha", StrikeOptions{.frames = 40, .boxes = {{"catm", 3, 20, {-70, -140, 140, 140}}, {"c1atm", 24, 34, {-70, -140, 140, 140}}},
-                  .marks = {{.kind = Mark::Kind::Shards, .from = 3, .to = 34, .x = 0, .y = -70, .size = 140, .color = L::voidColor}}});
-const kit::Child skjz = kit::child<FormStrikeClip>(
-    "skjz", StrikeOptions{.frames = 26, .boxes = {{"za", 5, 20, {-50, -150, 100, 150}}}, .shakes = {{7, 5, 5}, {13, 5, 5}, {20, 5, 5}},
+const kit::Child sjjl1 = kit::child<kit::EffectClip>(
+    "sjjl1", kit::Effect{.frames = 24, .boxes = {{"kj4atm", 2, 8, {-40, -100, 120, 100}}, {"kj5atm", 9, 14, {-40, -120, 150, 120}}},
+                    .endActOn = 16, .marks = {wave(2, 14, 130)}});
+const kit::Child skjz = kit::child<kit::EffectClip>(
+    "skjz", kit::Effect{.frames = 26, .boxes = {{"za", 5, 20, {-50, -150, 100, 150}}}, .shakes = {{7, 5, 5}, {13, 5, 5}, {20, 5, 5}},
                    .marks = {{.kind = Mark::Kind::Bolt, .from = 3, .to = 20, .x = 0, .y = -300, .size = 26, .color = L::silverColor}}});
-const kit::Child sf = kit::child<FormStrikeClip>(
-    "sf", StrikeOptions{.frames = 100,
+const kit::Child sf = kit::child<kit::EffectClip>(
+    "sf", kit::Effect{.frames = 100,
                  .boxes = {{"swfatm", 3, 30, {-60, -140, 120, 140}}, {"swf1atm", 31, 60, {-60, -140, 120, 140}},
                            {"swf2atm", 61, 90, {-60, -140, 120, 140}}},
                  .crossMap = true,
                  .marks = {{.kind = Mark::Kind::Wind, .from = 3, .to = 90, .x = 0, .y = -70, .size = 130, .color = L::stormColor}}});
 const kit::Child zhuzi = kit::child<PillarClip>("zhuzi");
-const kit::Child duncd = kit::child<FormCoolDown>("duncd", kit::CoolDown{.slots = {Slot::skill1}, .until = 88}, StrikeOptions{});
+const kit::Child duncd = kit::child<FormCoolDown>("duncd", kit::CoolDown{.slots = {Slot::skill1}, .until = 88}, kit::Effect{});
 const kit::Child sw = kit::child<FormCoolDown>("sw", kit::CoolDown{.slots = {Slot::zhao3, Slot::defense, Slot::jump}, .until = 292},
-                                               StrikeOptions{});
-const kit::Child bian = kit::child<ReturnTimer>("bian");
-const kit::Child space = kit::child<SpaceClip>("地图");
+                                               kit::Effect{});
 
 }  // namespace
 
 FirstFormClip::FirstFormClip() : FormClip(1810, L::first().figure) {
-    const auto shine = [this] { return effect.shine(0xFFFFFF); };
     const auto trail = [this] { return effect.shadow(0, 0, 0); };
     carryPoint(131, 161);
     carryPoint(1154, 1193);

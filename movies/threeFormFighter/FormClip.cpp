@@ -1,9 +1,23 @@
 #include "FormClip.h"
 
+#include "EffectClip.h"
+#include "ReturnTimer.h"
+#include "SpaceClip.h"
+#include "ThreeFormLook.h"
 #include "rt/ScriptError.h"
 #include "rt/Sprite.h"
 
 namespace threeFormFighter {
+
+using kit::Mark;
+
+const kit::Launch FormClip::still{.gravity = false};
+const kit::Child FormClip::bian = kit::child<ReturnTimer>("bian");
+const kit::Child FormClip::space = kit::child<SpaceClip>("地图");
+const kit::Child FormClip::cha = kit::child<kit::EffectClip>(
+    "cha", kit::Effect{.frames = 40, .boxes = {{"catm", 3, 20, {-70, -140, 140, 140}}, {"c1atm", 24, 34, {-70, -140, 140, 140}}},
+                       .marks = {{.kind = Mark::Kind::Shards, .from = 3, .to = 34, .x = 0, .y = -70, .size = 140,
+                                  .color = ThreeFormLook::voidColor}}});
 
 FormClip::FormClip(int totalFrames, kit::Figure figure)
     : CharacterClip(totalFrames, std::move(figure)), xr(home, "xr"), view(*this, fighter), screen(*this, machine) {
@@ -18,6 +32,8 @@ void FormClip::carryPoint(int from, int to) {
 }
 
 kit::Step FormClip::spaceCheck(const std::string& label) const { return kit::when(xr.is(1), machine.gotoAndPlay(label)); }
+
+kit::Step FormClip::shine() const { return effect.shine(0xFFFFFF); }
 
 kit::Step FormClip::opponentGravity(bool on) const {
     return [this, on] {

@@ -2,13 +2,17 @@
 // What the three-form fighter's character clips share: the root's pocket-space flag `xr`
 // (absent until the space clip writes it; only 1 counts), the camera and the opponent's
 // display (`view`), the carry point `jz` on the moves that carry, the computer's range
-// boxes, and the steps the form sheets name: a pocket-space check that plays a move's
-// variant, the opponent's gravity switched through its own action machine, and the stage
-// flash.
+// boxes, the clips the first and third forms launch alike (the return timer `bian`, the
+// pocket space `地图` and its closing catch `cha`, each where it sits in the clip), and the
+// steps the form sheets name: a pocket-space check that plays a move's variant, the
+// opponent's gravity switched through its own action machine, the white flash and the
+// stage flash.
 #include <string>
 
 #include "CharacterClip.h"
+#include "Child.h"
 #include "FightScreenCalls.h"
+#include "Launch.h"
 #include "NumberField.h"
 #include "ScreenCalls.h"
 
@@ -23,9 +27,16 @@ protected:
     kit::Step spaceCheck(const std::string& label) const;
     // The opponent's own gravity (through its root's `$mc_ctrler`); fails without one.
     kit::Step opponentGravity(bool on) const;
+    // A white flash of the screen.
+    kit::Step shine() const;
     // The carry point `jz` on frames `from` to `to`: a carry acts only where it stands, so one
     // left armed past its move pulls nobody toward a standing fighter.
     void carryPoint(int from, int to);
+
+    static const kit::Launch still;
+    static const kit::Child bian;
+    static const kit::Child space;
+    static const kit::Child cha;
 
     kit::NumberField xr;
     const kit::FightScreenCalls view;

@@ -4,17 +4,15 @@
 // ticks). Each closes its slots from frame 1 on every stage frame until its end frame and
 // leaves them to the owner's next return to neutral; `mu` and `hyz` also carry hit boxes
 // and shake the screen.
-#include <vector>
-
 #include "CoolDownClip.h"
-#include "FormStrikeClip.h"
+#include "Effect.h"
 
 namespace threeFormFighter {
 
 class FormCoolDown : public kit::CoolDownClip {
 public:
     RT_CLASS("threeFormFighter::FormCoolDown")
-    FormCoolDown(kit::CoolDown closing, StrikeOptions strike = {});
+    FormCoolDown(kit::CoolDown closing, const kit::Effect& strike = {});
 };
 
 }  // namespace threeFormFighter

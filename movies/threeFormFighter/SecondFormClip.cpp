@@ -1,10 +1,10 @@
 #include "SecondFormClip.h"
 
 #include "BulletClip.h"
+#include "EffectClip.h"
 #include "FormCoolDown.h"
-#include "MoveSketch.h"
-#include "FormStrikeClip.h"
 #include "HitFreezes.h"
+#include "MoveSketch.h"
 #include "ThreeFormLook.h"
 
 namespace threeFormFighter {
@@ -16,33 +16,32 @@ using L = ThreeFormLook;
 namespace {
 
 const kit::MoveSketch M{L::second(), L::emberColor};
-const kit::Launch still{.gravity = false};
 
 Mark flame(int from, int to, double size) {
     return {.kind = Mark::Kind::Flame, .from = from, .to = to, .x = 0, .y = -60, .size = size, .color = L::emberColor};
 }
 
-const kit::Child bang = kit::child<FormStrikeClip>(
-    "bang", StrikeOptions{.frames = 30, .boxes = {{"ccc", 2, 10, {-40, -90, 110, 90}}, {"ccc1", 18, 24, {-50, -110, 140, 110}}},
+const kit::Child bang = kit::child<kit::EffectClip>(
+    "bang", kit::Effect{.frames = 30, .boxes = {{"ccc", 2, 10, {-40, -90, 110, 90}}, {"ccc1", 18, 24, {-50, -110, 140, 110}}},
                    .shakes = {{2, 5, 5}, {22, 5, 5}}, .marks = {flame(2, 10, 100), flame(18, 24, 130)}});
-const kit::Child sjjl1 = kit::child<FormStrikeClip>(
-    "sjjl1", StrikeOptions{.frames = 24, .boxes = {{"kj4atm", 2, 8, {-40, -100, 120, 100}}, {"kj5atm", 9, 14, {-40, -120, 150, 120}}},
-                    .endActAt = 16, .marks = {flame(2, 14, 120)}});
+const kit::Child sjjl1 = kit::child<kit::EffectClip>(
+    "sjjl1", kit::Effect{.frames = 24, .boxes = {{"kj4atm", 2, 8, {-40, -100, 120, 100}}, {"kj5atm", 9, 14, {-40, -120, 150, 120}}},
+                    .endActOn = 16, .marks = {flame(2, 14, 120)}});
 const kit::Child mu = kit::child<FormCoolDown>(
     "mu", kit::CoolDown{.slots = {Slot::zhao2}, .until = 67},
-    StrikeOptions{.boxes = {{"matm", 2, 20, {-50, -60, 100, 60}}, {"m1atm", 21, 40, {-50, -160, 100, 160}}, {"m2atm", 41, 60, {-50, -60, 100, 60}}},
+    kit::Effect{.boxes = {{"matm", 2, 20, {-50, -60, 100, 60}}, {"m1atm", 21, 40, {-50, -160, 100, 160}}, {"m2atm", 41, 60, {-50, -60, 100, 60}}},
            .shakes = {{1, 5, 5}, {53, 5, 5}},
            .marks = {{.kind = Mark::Kind::Rock, .from = 2, .to = 60, .x = 0, .y = -40, .size = 90, .color = 0x7A4A30}}});
 const kit::Child hyz = kit::child<FormCoolDown>(
     "hyz", kit::CoolDown{.slots = {Slot::zhao2}, .until = 157},
-    StrikeOptions{.boxes = {{"hyz1", 2, 70, {-70, -130, 140, 130}}, {"hyz2", 77, 140, {-90, -150, 180, 150}}},
+    kit::Effect{.boxes = {{"hyz1", 2, 70, {-70, -130, 140, 130}}, {"hyz2", 77, 140, {-90, -150, 180, 150}}},
            .shakes = {{1, 5, 5}, {77, 5, 5}}, .marks = {flame(2, 70, 120), flame(77, 140, 160)}});
-const kit::Child mulong = kit::child<FormStrikeClip>(
-    "mulong", StrikeOptions{.frames = 40, .boxes = {{"zh1", 4, 14, {-60, -120, 120, 120}}, {"zh11", 15, 22, {-60, -120, 120, 120}},
+const kit::Child mulong = kit::child<kit::EffectClip>(
+    "mulong", kit::Effect{.frames = 40, .boxes = {{"zh1", 4, 14, {-60, -120, 120, 120}}, {"zh11", 15, 22, {-60, -120, 120, 120}},
                                              {"zh2", 24, 32, {-80, -160, 160, 160}}},
                      .marks = {flame(4, 32, 140)}});
-const kit::Child bj = kit::child<FormStrikeClip>(
-    "bj", StrikeOptions{.frames = 60, .boxes = {{"sbs", 10, 40, {-120, -220, 240, 220}}},
+const kit::Child bj = kit::child<kit::EffectClip>(
+    "bj", kit::Effect{.frames = 60, .boxes = {{"sbs", 10, 40, {-120, -220, 240, 220}}},
                  .marks = {{.kind = Mark::Kind::Blast, .from = 10, .to = 40, .x = 0, .y = -100, .size = 220, .color = L::emberColor}}});
 kit::Child shot(int frame) {
     return kit::child<kit::BulletClip>(
@@ -54,7 +53,6 @@ const kit::Shot triple{.x = kit::Speed{.start = 35, .hit = 1}, .y = kit::Speed{}
 }  // namespace
 
 SecondFormClip::SecondFormClip() : FormClip(1121, L::second().figure) {
-    const auto shine = [this] { return effect.shine(0xFFFFFF); };
     carryPoint(313, 331);
     carryPoint(840, 951);
 

@@ -2,10 +2,7 @@
 
 #include "BulletClip.h"
 #include "MoveSketch.h"
-#include "FormStrikeClip.h"
-#include "ReturnTimer.h"
 #include "ShurikenClip.h"
-#include "SpaceClip.h"
 #include "ThreeFormLook.h"
 
 namespace threeFormFighter {
@@ -18,13 +15,7 @@ using L = ThreeFormLook;
 namespace {
 
 const kit::MoveSketch M{L::third(), L::voidColor};
-const kit::Launch still{.gravity = false};
 
-const kit::Child bian = kit::child<ReturnTimer>("bian");
-const kit::Child space = kit::child<SpaceClip>("地图");
-const kit::Child cha = kit::child<FormStrikeClip>(
-    "cha", StrikeOptions{.frames = 40, .boxes = {{"catm", 3, 20, {-70, -140, 140, 140}}, {"c1atm", 24, 34, {-70, -140, 140, 140}}},
-                  .marks = {{.kind = Mark::Kind::Shards, .from = 3, .to = 34, .x = 0, .y = -70, .size = 140, .color = L::voidColor}}});
 const kit::Child bi = kit::child<kit::BulletClip>(
     "bi", 4,
     std::vector<Mark>{{.kind = Mark::Kind::Spark, .from = 1, .to = 4, .x = 0, .y = 0, .size = 30, .color = L::voidColor}},
@@ -34,7 +25,6 @@ const kit::Shot dart{.x = kit::Speed{.start = 20, .hit = 1}, .y = kit::Speed{}, 
 }  // namespace
 
 ThirdFormClip::ThirdFormClip() : FormClip(597, L::third().figure) {
-    const auto shine = [this] { return effect.shine(0xFFFFFF); };
     const auto dropTimer = [this] { return machine.removeAttacker("bian"); };
     const auto startTimer = [this] { return machine.addAttacker(bian, still); };
     const auto carry = [this](double speed) { return machine.moveTarget({.followmc = "jz", .speed = speed}); };

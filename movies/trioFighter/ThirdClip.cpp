@@ -59,7 +59,7 @@ ThirdClip::ThirdClip() : TrioClip(956, L::third()) {
         .at(40, fighter.moveOnce(250, 0), cameraReset())
         .at(46, machine.stopMove())
         .at(50, machine.idle());
-    move("砍1", 51, M::blow(35, {M::hand("bomatm", 10, 16), M::hand("oatm", 18, 24)}, L::cast(), L::orbColor))
+    move("砍1", 51, M::blow(35, {M::box.fist("bomatm", 10, 16), M::box.fist("oatm", 18, 24)}, L::cast(), L::orbColor))
         .at(51, cameraReset())
         .at(78, machine.addAttacker(bom1, {.gravity = false}), effect.startShake(5, 3))
         .at(81, effect.endShake())
@@ -100,7 +100,7 @@ ThirdClip::ThirdClip() : TrioClip(956, L::third()) {
     move("招1", 329, M::held(L::gather()))
         .at(329, machine.isApplyG(false), machine.setAirMove(true), machine.move(0, -0.0001), cameraReset())
         .at(550, machine.idle(), machine.isApplyG(true), machine.stopMove(), machine.setAirMove(false));
-    move("超必杀", 551, M::blow(155, {M::hand("ultiatm", 96, 132), M::hand("ulti2atm", 134, 137, 90, 80)}, L::cast(), L::orbColor))
+    move("超必杀", 551, M::blow(155, {M::box.fist("ultiatm", 96, 132), M::box.fist("ulti2atm", 134, 137, 90, 80)}, L::cast(), L::orbColor))
         .at(551, dims(), cameraReset())
         .at(645, effect.endBisha())
         .at(646, hitsUp(true))

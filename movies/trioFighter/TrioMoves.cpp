@@ -9,16 +9,9 @@ namespace trioFighter {
 
 using kit::Mark;
 using kit::MoveArt;
-using J = kit::Figure::Joint;
 using L = TrioLook;
 
-kit::Strike TrioMoves::hand(const char* id, int from, int to, double w, double h) {
-    return {.id = id, .from = from, .to = to, .w = w, .h = h};
-}
-
-kit::Strike TrioMoves::foot(const char* id, int from, int to, double w, double h) {
-    return {.id = id, .from = from, .to = to, .w = w, .h = h, .joint = J::FootFront};
-}
+const kit::StrikeSet TrioMoves::box{{.hand = {60, 50}, .foot = {64, 56}}};
 
 MoveArt TrioMoves::stand() { return {.poses = {{0, L::stance()}}}; }
 

@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "CharacterClip.h"
+#include "StrikeSet.h"
 #include "Child.h"
 
 namespace trioFighter {
 
 struct TrioMoves {
-    // Hit boxes on the front hand and on the front foot.
-    static kit::Strike hand(const char* id, int from, int to, double w = 60, double h = 50);
-    static kit::Strike foot(const char* id, int from, int to, double w = 64, double h = 56);
+    // The hit boxes of its strikes on their joints, at its own sizes.
+    static const kit::StrikeSet box;
 
     static kit::MoveArt stand();
     static kit::MoveArt walk(int length);

@@ -28,7 +28,9 @@ using M = WallCrashMoves;
 
 namespace {
 
-Child effect(const char* name, kit::Effect e) { return kit::child<kit::EffectClip>(name, e, L::stormColor); }
+Child effect(const char* name, const kit::MarkEffect& e) {
+    return kit::child<kit::EffectClip>(name, kit::Effect::marked(e, L::stormColor));
+}
 
 const Child tele = effect("tele", {.mark = Mark::Kind::Ring, .size = 50});
 const Child FT = effect("FT", {.mark = Mark::Kind::Smoke, .color = L::stoneColor});
@@ -66,7 +68,7 @@ kit::HitTheWall crash(const char* hit, int time) {
 
 // Rapid thrusts: the blade out and back every four frames.
 kit::MoveArt flurry(int length) {
-    kit::MoveArt art = M::blow(length, {M::fist("k3atm", 2, 39, 90, 60)}, L::thrust());
+    kit::MoveArt art = M::blow(length, {M::box.fist("k3atm", 2, 39, 90, 60)}, L::thrust());
     art.poses = {{0, L::stance()}};
     for (int f = 2; f < 40; f += 4) {
         art.poses.emplace_back(f, L::thrust());
@@ -111,8 +113,8 @@ WallCrashClip::WallCrashClip() : TemplateClip(3410, L::figure()) {
         {"zh2mian", {0, -140, 200, 140}},  {"zh3mian", {0, -140, 120, 140}}, {"bsmian", {0, -150, 240, 150}},
         {"kbsmian", {0, -160, 300, 160}},  {"sbsmian", {0, -160, 220, 160}}, {"cbsmian", {0, -160, 260, 160}}});
     const auto blade = [](const char* id, int from, int to, double w = 96, double h = 70) { return M::blade(id, from, to, w, h); };
-    const auto fist = [](const char* id, int from, int to, double w = 60, double h = 50) { return M::fist(id, from, to, w, h); };
-    const auto foot = [](const char* id, int from, int to, double w = 64, double h = 56) { return M::foot(id, from, to, w, h); };
+    const auto fist = [](const char* id, int from, int to, double w = 60, double h = 50) { return M::box.fist(id, from, to, w, h); };
+    const auto foot = [](const char* id, int from, int to, double w = 64, double h = 56) { return M::box.foot(id, from, to, w, h); };
     const auto speed = [this](double v) { return fighter.speed(v); };
     const kit::Step afterimages = effect.shadow(-200, -200, -200);
     const kit::Step gravityOff = machine.isApplyG(false);

@@ -15,12 +15,7 @@ kit::Strike WallCrashMoves::blade(const char* id, int from, int to, double w, do
     // The greatsword's sweep: from the fist out along the blade, and as tall as the arc.
     return {.id = id, .from = from, .to = to, .w = w + 60, .h = h + 50, .joint = J::HandFront, .dx = w / 2 - 10};
 }
-kit::Strike WallCrashMoves::fist(const char* id, int from, int to, double w, double h) {
-    return {.id = id, .from = from, .to = to, .w = w, .h = h};
-}
-kit::Strike WallCrashMoves::foot(const char* id, int from, int to, double w, double h) {
-    return {.id = id, .from = from, .to = to, .w = w, .h = h, .joint = J::FootFront};
-}
+const kit::StrikeSet WallCrashMoves::box{{.hand = {60, 50}, .foot = {64, 56}}};
 
 namespace {
 

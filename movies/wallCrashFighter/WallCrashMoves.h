@@ -6,14 +6,15 @@
 #include <vector>
 
 #include "CharacterClip.h"
+#include "StrikeSet.h"
 
 namespace wallCrashFighter {
 
 struct WallCrashMoves {
+    // The hit boxes of its strikes on their joints, at its own sizes.
+    static const kit::StrikeSet box;
     // Hit boxes of the blade's sweep (out from the fist), the front fist and the front foot.
     static kit::Strike blade(const char* id, int from, int to, double w = 96, double h = 70);
-    static kit::Strike fist(const char* id, int from, int to, double w = 60, double h = 50);
-    static kit::Strike foot(const char* id, int from, int to, double w = 64, double h = 56);
 
     static kit::MoveArt stand();
     static kit::MoveArt ease();

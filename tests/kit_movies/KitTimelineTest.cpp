@@ -8,6 +8,7 @@
 #include "EngineRef.h"
 #include "KitClip.h"
 #include "KitRuntime.h"
+#include "FlagField.h"
 #include "NumberField.h"
 #include "PoseTrack.h"
 #include "rt/Array.h"
@@ -37,6 +38,7 @@ struct TableClip : kit::KitClip {
     std::vector<std::string> seen;
     kit::AssistCalls ctrl{*this, "$assisterCtrler"};
     kit::NumberField gutou{*this, "gutou", 7};
+    kit::FlagField latch{*this, "latch"};
 };
 
 class KitTimelineTest : public ::testing::Test {
@@ -116,6 +118,26 @@ TEST_F(KitTimelineTest, NumberFieldsAreDynamicFieldsReadAndWrittenAsNumbers) {
     EXPECT_EQ(clip->gutou.toInt(), 12);
     clip->erase("gutou");
     EXPECT_EQ(clip->gutou.value(), 0) << "a cleared field reads as 0";
+}
+
+TEST_F(KitTimelineTest, FlagFieldsReadOtherMoviesWritesByTheUntypedRules) {
+    EXPECT_EQ(clip->get("latch").toBool(), false);
+    clip->latch.set(true)();
+    EXPECT_TRUE(clip->latch.on()());
+    struct Written {
+        rt::Value value;
+        bool reads;
+    };
+    for (const auto& [value, reads] : {Written{0, false}, Written{1, true}, Written{"", false}, Written{"x", true}}) {
+        clip->set("latch", value);
+        EXPECT_EQ(clip->latch.value(), reads);
+        EXPECT_NE(clip->latch.off()(), reads);
+    }
+    clip->erase("latch");
+    EXPECT_FALSE(clip->latch) << "a cleared field reads as false";
+    const kit::EngineRef nowhere([] { return rt::ObjectPtr(); }, "the root");
+    const kit::FlagField unheld(nowhere, "isDie");
+    EXPECT_THROW(unheld.set(true)(), rt::ScriptError);
 }
 
 TEST_F(KitTimelineTest, PoseTrackHoldsOutsideItsKeysAndEasesBetweenThem) {

@@ -1,14 +1,15 @@
-// The template fighters' shared art and effect clips: a blow's key poses in frame order
-// with one pose a frame and its way back to the stance, its marks over each strike; an
-// effect clip long enough for its end-act frame to run, moving behind on frame 2 only when
-// asked, and with no end-act frame a picture without a script.
+// The fighters' shared art and wall chaser: a blow's key poses in frame order with one pose
+// a frame and its way back to the stance, its marks over each strike; a gathering's strike
+// poses and marks among its keys; the strike boxes and marks of a fighter's vocabulary at
+// its own sizes and colours; a wall chaser's crash with its hit box or none.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
 #include "BlowArt.h"
-#include "EffectClip.h"
+#include "MarkSet.h"
+#include "StrikeSet.h"
 #include "WallChaser.h"
 #include "KitRuntime.h"
 
@@ -39,23 +40,75 @@ TEST(BlowArtTest, KeyPosesRunInFrameOrderOneAFrameAndBackToTheStance) {
     EXPECT_EQ(art.strikes[1].id, "b");
 }
 
-TEST(EffectClipTest, TheClipOutlastsItsEndActFrameAndMovesBehindOnlyWhenAsked) {
-    kitRuntime();
-    struct Case {
-        kit::Effect effect;
-        int frames;
-        size_t frameTwoSteps;
-        size_t endSteps;
+TEST(BlowArtTest, AGatheringsStrikesRaiseTheirPoseAmongItsKeysWithTheirMarks) {
+    const Pose stance{.lean = 1}, gather{.lean = 2}, raised{.lean = 3};
+    const kit::Gathering plain{.length = 30, .strikes = {{.id = "a", .from = 4, .to = 8}}, .stance = stance, .gather = gather};
+    const auto bare = kit::gatherArt(plain);
+    std::vector<int> frames;
+    for (const auto& [f, pose] : bare.poses) frames.push_back(f);
+    EXPECT_EQ(frames, (std::vector<int>{0, 4, 26, 29})) << "without a strike pose only the gathering's keys";
+    EXPECT_TRUE(bare.marks.empty());
+    ASSERT_EQ(bare.underMarks.size(), 1u);
+
+    kit::Gathering raising = plain;
+    raising.length = 8;  // its release key falls before frame 5 and is held there
+    raising.strikes = {{.id = "a", .from = 2, .to = 3}, {.id = "b", .from = 4, .to = 6}};
+    raising.strikePose = raised;
+    raising.mark = [](const kit::Strike& s, size_t) { return Mark{.from = s.from, .to = s.to + 3}; };
+    const auto art = kit::gatherArt(raising);
+    frames.clear();
+    for (const auto& [f, pose] : art.poses) frames.push_back(f);
+    EXPECT_EQ(frames, (std::vector<int>{0, 2, 4, 5, 7}));
+    EXPECT_EQ(art.poses[1].second, raised);
+    EXPECT_EQ(art.poses[2].second, gather) << "the gathering's own key wins over a strike on its frame";
+    ASSERT_EQ(art.marks.size(), 2u);
+    EXPECT_EQ(art.marks[1].to, 9);
+    EXPECT_EQ(art.strikes.size(), 2u);
+}
+
+TEST(StrikeSetTest, EachStrikeSitsOnItsJointAtTheSetsSizeUnlessGivenOne) {
+    using J = kit::Figure::Joint;
+    const kit::StrikeSet set({.hand = {56, 44}, .foot = {60, 50}, .palms = {100, 80}});
+    struct Row {
+        kit::Strike strike;
+        J joint;
+        double w, h, dx;
     };
-    for (const auto& [effect, frames, frameTwoSteps, endSteps] :
-         {Case{{.endActOn = 40, .toBack = true}, 43, 1, 1}, Case{{.endActOn = 5}, 12, 0, 1},
-          Case{{.frames = 300}, 300, 0, 0}}) {
-        kit::EffectClip clip(effect, 0xFFFFFF);
-        EXPECT_EQ(clip.totalFrames(), frames);
-        EXPECT_EQ(clip.stepCount(2), frameTwoSteps);
-        if (effect.endActOn) EXPECT_EQ(clip.stepCount(effect.endActOn), endSteps);
-        EXPECT_TRUE(clip.timelineProblems().empty());
+    for (const auto& [strike, joint, w, h, dx] :
+         {Row{set.fist("k1", 2, 4), J::HandFront, 56, 44, 0}, Row{set.fist("k1", 2, 4, 80, 0), J::HandFront, 80, 44, 0},
+          Row{set.foot("k2", 2, 4), J::FootFront, 60, 50, 0}, Row{set.knee("k3", 2, 4), J::KneeFront, 56, 56, 0},
+          Row{set.backFist("k4", 2, 4), J::HandBack, 70, 60, 0}, Row{set.tip("k5", 2, 4), J::WeaponTip, 90, 70, 0},
+          Row{set.blade("k8", 2, 4, 80, 60), J::WeaponTip, 80, 60, -20}, Row{set.palms("k6", 2, 4), J::HandFront, 100, 80, 25}, Row{set.palms("k6", 2, 4, 120, 90), J::HandFront, 120, 90, 30},
+          Row{set.around("k7", 2, 4), J::Hip, 220, 150, 40}}) {
+        EXPECT_EQ(strike.joint, joint) << strike.id;
+        EXPECT_EQ(strike.w, w) << strike.id;
+        EXPECT_EQ(strike.h, h) << strike.id;
+        EXPECT_EQ(strike.dx, dx) << strike.id;
+        EXPECT_EQ(strike.from, 2);
+        EXPECT_EQ(strike.to, 4);
     }
+}
+
+TEST(MarkSetTest, MarksTakeTheSetsPlacesAndColoursUnlessGivenTheirOwn) {
+    const kit::MarkSet set({.color = 0xAA0000, .burstFrames = 6, .slash = {.x = 45, .y = -60, .size = 50, .color = 0x00AA00},
+                            .aura = {.y = -65, .size = 48}});
+    const Mark burst = set.burst(10, 60, -70, 40);
+    EXPECT_EQ(burst.kind, Mark::Kind::Blast);
+    EXPECT_EQ(burst.to, 16);
+    EXPECT_EQ(burst.color, 0xAA0000u);
+    EXPECT_EQ(set.burst(10, 60, -70, 40, 0x000000).color, 0u) << "black is a colour of its own";
+    const Mark slash = set.slash(3, 7, -20);
+    EXPECT_EQ(slash.kind, Mark::Kind::Slash);
+    EXPECT_EQ(slash.x, 45);
+    EXPECT_EQ(slash.size, 50);
+    EXPECT_EQ(slash.angle, -20);
+    EXPECT_EQ(slash.color, 0x00AA00u);
+    EXPECT_EQ(set.slash(3, 7, -20, 80).size, 80);
+    const Mark aura = set.aura(1, 30);
+    EXPECT_EQ(aura.kind, Mark::Kind::Aura);
+    EXPECT_EQ(aura.y, -65);
+    EXPECT_EQ(aura.color, 0xAA0000u) << "an aura without a colour of its place takes the set's";
+    EXPECT_EQ(set.aura(1, 30, 0x0000AA).color, 0x0000AAu);
 }
 
 TEST(WallChaserTest, ItsCrashCarriesItsHitBoxOrNone) {
