@@ -1,6 +1,6 @@
-// The roster's heaviest fights frame by frame (RosterFight.h): each iteration runs one
-// fight in a process of its own (fightprobe/FightProbe.cpp), on one core, timing every
-// frame's step and drawing in processor time. Reported per fight, the best of the runs
+// The roster's heaviest fights frame by frame (tests/support/RosterFight.h): each
+// iteration runs one fight in a process of its own (fightprobe/FightProbe.cpp), on one
+// core, timing every frame's step and drawing in processor time. Reported per fight, the best of the runs
 // for each figure: the median, 99th percentile and worst frame in milliseconds, the share
 // of frames over a 60 fps frame, the fight's load in processor time and its peak memory.
 // Each run also checks that the fight played as in the first (its state digest).
@@ -12,7 +12,7 @@
 #include <string>
 
 #include "ChildProcess.h"
-#include "RosterFight.h"
+#include "support/RosterFight.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ bool parse(const std::string& out, Figures& f) {
 }
 
 void BM_RosterFight(benchmark::State& state) {
-    const auto& pairing = bench::kRosterFights[state.range(0)];
+    const auto& pairing = testsupport::kRosterFights[state.range(0)];
     state.SetLabel(pairing.name);
     constexpr double inf = std::numeric_limits<double>::infinity();
     double p50 = inf, p99 = inf, max = inf, load = inf, peak = inf, overShare = inf, frames = 0;
@@ -62,4 +62,4 @@ void BM_RosterFight(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_RosterFight)->DenseRange(0, bench::kRosterFightCount - 1)->Unit(benchmark::kSecond)->Iterations(3);
+BENCHMARK(BM_RosterFight)->DenseRange(0, testsupport::kRosterFightCount - 1)->Unit(benchmark::kSecond)->Iterations(3);

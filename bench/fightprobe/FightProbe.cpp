@@ -1,5 +1,5 @@
-// One fight of the roster benchmark (RosterFight.h) in a process of its own, so that its
-// peak memory is its own:
+// One fight of the roster benchmark (tests/support/RosterFight.h) in a process of its
+// own, so that its peak memory is its own:
 //
 //   qarn_fight_probe INDEX [DIGESTS [undrawn]]
 //
@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "RosterFight.h"
+#include "support/RosterFight.h"
 #include "rt/Renderer.h"
 
 namespace {
@@ -53,8 +53,8 @@ double percentile(std::vector<double> v, double p) {
 int main(int argc, char** argv) {
     const int index = argc >= 2 ? std::atoi(argv[1]) : -1;
     const bool drawn = !(argc == 4 && std::string(argv[3]) == "undrawn");
-    if (argc < 2 || (argc == 4 && drawn) || argc > 4 || index < 0 || index >= bench::kRosterFightCount) {
-        std::fprintf(stderr, "usage: qarn_fight_probe 0..%d [DIGESTS [undrawn]]\n", bench::kRosterFightCount - 1);
+    if (argc < 2 || (argc == 4 && drawn) || argc > 4 || index < 0 || index >= testsupport::kRosterFightCount) {
+        std::fprintf(stderr, "usage: qarn_fight_probe 0..%d [DIGESTS [undrawn]]\n", testsupport::kRosterFightCount - 1);
         return 2;
     }
     cpu_set_t one;
@@ -63,10 +63,10 @@ int main(int argc, char** argv) {
     sched_setaffinity(0, sizeof one, &one);
     std::FILE* digests = argc >= 3 ? std::fopen(argv[2], "w") : nullptr;
 
-    const auto& pairing = bench::kRosterFights[index];
+    const auto& pairing = testsupport::kRosterFights[index];
     auto& app = testsupport::headlessApp();
     const double loadStart = threadMs();
-    auto* fight = new bench::RosterFight(pairing);
+    auto* fight = new testsupport::RosterFight(pairing);
     const double loadMs = threadMs() - loadStart;
     if (!fight->ready()) {
         std::fprintf(stderr, "%s: the fight could not be set up: %s\n", pairing.name, fight->error().c_str());

@@ -4,7 +4,7 @@
 //                                              # (BusyFight.h), then 240 of the heaviest
 //   qarn_fight_frames effects before.frames    # every picture of the effect table, by id
 //   qarn_fight_frames roster 2 before.frames   # every 6th frame of the roster benchmark's
-//                                              # third fight (RosterFight.h), to its end
+//                                              # third fight (tests/support/RosterFight.h), to its end
 //   qarn_fight_frames compare before.frames after.frames
 //   qarn_fight_frames profile heavy 100        # 100 frames of the heaviest fight (or busy)
 //                                              # after 60 to warm up; under callgrind with
@@ -27,7 +27,7 @@
 #include <zlib.h>
 
 #include "BusyFight.h"
-#include "RosterFight.h"
+#include "support/RosterFight.h"
 #include "data/EffectModel.h"
 #include "rt/Renderer.h"
 
@@ -71,8 +71,8 @@ int recordFight(gzFile out) {
 }
 
 int recordRoster(gzFile out, int index) {
-    if (index < 0 || index >= bench::kRosterFightCount) return std::fprintf(stderr, "no such fight\n"), 2;
-    auto* fight = new bench::RosterFight(bench::kRosterFights[index]);  // kept to the program's end
+    if (index < 0 || index >= testsupport::kRosterFightCount) return std::fprintf(stderr, "no such fight\n"), 2;
+    auto* fight = new testsupport::RosterFight(testsupport::kRosterFights[index]);  // kept to the program's end
     if (!fight->ready()) return std::fprintf(stderr, "the fight could not be set up: %s\n", fight->error().c_str()), 2;
     auto& app = testsupport::headlessApp();
     auto& renderer = app.runtime().service<rt::Renderer>();
@@ -85,7 +85,7 @@ int recordRoster(gzFile out, int index) {
         write(out, frame.width, frame.height, 0, 0, frame.pixels, frame.stride);
         ++written;
     }
-    std::printf("%s: %d of %d frames written\n", bench::kRosterFights[index].name, written, fight->frames());
+    std::printf("%s: %d of %d frames written\n", testsupport::kRosterFights[index].name, written, fight->frames());
     return 0;
 }
 
@@ -206,7 +206,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: qarn_fight_frames fight FILE | effects FILE | roster 0..%d FILE | compare FILE FILE | "
                      "profile busy|heavy N\n",
-                     bench::kRosterFightCount - 1);
+                     testsupport::kRosterFightCount - 1);
         return 2;
     }
     const char* path = argv[argc - 1];

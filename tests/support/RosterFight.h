@@ -3,10 +3,10 @@
 // the computer, their super, assist and stamina gauges full as each round's fighting
 // starts, the default quality,
 // 30-second rounds, map0 and no assist, the random source seeded, played to the fight's
-// end (at most kFrameLimit frames). Used by the per-fight probe (FightProbe.cpp, which
-// the roster benchmark runs as a process per fight) and by qarn_fight_frames.
+// end (at most kFrameLimit frames). Used by the roster benchmark's per-fight probe, by
+// qarn_fight_frames and by the fight suites that replay a fight.
 //
-//   bench::RosterFight fight(bench::kRosterFights[0]);
+//   testsupport::RosterFight fight(testsupport::kRosterFights[0]);
 //   while (fight.ready() && !fight.over()) {
 //       fight.beforeFrame();     // outside the timing
 //       testsupport::headlessApp().step();
@@ -25,7 +25,7 @@
 #include "support/ShippedFight.h"
 #include "support/WholeFight.h"
 
-namespace bench {
+namespace testsupport {
 
 struct RosterPairing {
     const char* name;
@@ -54,12 +54,12 @@ public:
         auto& config = *qarn::GameData::I()->config;
         config.quality = qarn::ConfigVO::kDefaultQuality;
         config.applyConfig();
-        error_ = testsupport::startShipped(fight_, pairing.p1, pairing.p2, "");
+        error_ = startShipped(fight_, pairing.p1, pairing.p2, "");
     }
 
     bool ready() const { return error_.empty() && fight_.p1() && fight_.p2(); }
     const std::string& error() const { return error_; }
-    bool over() const { return testsupport::WholeFight::ctrl()->fightFinished || frames_ >= kFrameLimit; }
+    bool over() const { return WholeFight::ctrl()->fightFinished || frames_ >= kFrameLimit; }
     int frames() const { return frames_; }
 
     // Both sides on the computer, before each frame; their gauges filled as each round's
@@ -67,7 +67,7 @@ public:
     void beforeFrame() {
         ++frames_;
         fight_.computerPlaysSide1();
-        const bool acting = testsupport::WholeFight::ctrl()->actionEnable;
+        const bool acting = WholeFight::ctrl()->actionEnable;
         if (acting && !acting_)
             for (const auto& f : {fight_.p1(), fight_.p2()}) {
                 if (!f) continue;
@@ -98,17 +98,17 @@ public:
             if (f->getMC()) mix(static_cast<uint64_t>(f->getMC()->getCurrentFrame()));
         }
         if (fight_.screen) mix(fight_.screen->getGameSprites().size());
-        const auto& run = *testsupport::WholeFight::ctrl()->gameRunData;
+        const auto& run = *WholeFight::ctrl()->gameRunData;
         mix(static_cast<uint64_t>(run.p1Wins) << 8 | static_cast<uint64_t>(run.p2Wins));
         return h;
     }
 
 private:
-    testsupport::RoundTime clock_;
-    testsupport::WholeFight fight_;
+    RoundTime clock_;
+    WholeFight fight_;
     std::string error_;
     int frames_ = 0;
     bool acting_ = false;
 };
 
-}  // namespace bench
+}  // namespace testsupport
