@@ -306,7 +306,6 @@ struct Compositor::Tint {
 
 struct Compositor::Drawing {
     SurfacePtr surface;
-    uint64_t id = 0;
     int ox = 0, oy = 0;
     size_t bytes = 0;
     uint64_t lastFrame = 0;
@@ -642,8 +641,10 @@ cairo_surface_t* Compositor::picture(Entry& e, const DisplayObject& o, const Mat
                 kept = it->second.get();
         dropTints(e.pictureId);
         if (kept) {
+            // Under an id of its own, as if drawn now: the copies made of it before (a
+            // resampled one at another sub-pixel offset) do not serve this showing.
             e.picture = SurfacePtr(cairo_surface_reference(kept->surface.get()));
-            e.pictureId = kept->id;
+            e.pictureId = nextId_++;
             ++stats_.redrawn;
         } else {
             SurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, x1 - x0, y1 - y0));
@@ -661,7 +662,6 @@ cairo_surface_t* Compositor::picture(Entry& e, const DisplayObject& o, const Mat
             if (key) {
                 auto d = std::make_unique<Drawing>();
                 d->surface = SurfacePtr(cairo_surface_reference(e.picture.get()));
-                d->id = e.pictureId;
                 d->ox = x0;
                 d->oy = y0;
                 d->bytes = static_cast<size_t>(cairo_image_surface_get_stride(e.picture.get())) *
