@@ -6,30 +6,30 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
-// The names of the file's ELF sections (none when it is no 64-bit ELF file).
+// The names of the file's ELF sections (none when it is no 64-bit ELF file), read from
+// its section table alone.
 std::set<std::string> sectionsOf(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    std::set<std::string> names;
-    if (bytes.size() < sizeof(Elf64_Ehdr)) return names;
-    const auto* head = reinterpret_cast<const Elf64_Ehdr*>(bytes.data());
-    const auto sectionAt = [&](size_t i) {
-        return reinterpret_cast<const Elf64_Shdr*>(bytes.data() + head->e_shoff + i * sizeof(Elf64_Shdr));
+    const auto readAt = [&in](uint64_t at, void* to, size_t bytes) {
+        in.seekg(static_cast<std::streamoff>(at));
+        return static_cast<bool>(in.read(static_cast<char*>(to), static_cast<std::streamsize>(bytes)));
     };
-    if (head->e_shoff + static_cast<size_t>(head->e_shnum) * sizeof(Elf64_Shdr) > bytes.size() ||
-        head->e_shstrndx >= head->e_shnum)
+    std::set<std::string> names;
+    Elf64_Ehdr head{};
+    if (!readAt(0, &head, sizeof head) || head.e_shentsize != sizeof(Elf64_Shdr) || head.e_shstrndx >= head.e_shnum)
         return names;
-    const Elf64_Shdr* strings = sectionAt(head->e_shstrndx);
-    for (size_t i = 0; i < head->e_shnum; ++i)
-        if (const size_t at = strings->sh_offset + sectionAt(i)->sh_name; at < bytes.size())
-            names.insert(bytes.data() + at);
+    std::vector<Elf64_Shdr> table(head.e_shnum);
+    if (!readAt(head.e_shoff, table.data(), table.size() * sizeof(Elf64_Shdr))) return names;
+    std::vector<char> strings(table[head.e_shstrndx].sh_size + 1, '\0');
+    if (!readAt(table[head.e_shstrndx].sh_offset, strings.data(), strings.size() - 1)) return names;
+    for (const auto& section : table)
+        if (section.sh_name < strings.size()) names.insert(strings.data() + section.sh_name);
     return names;
 }
 
