@@ -35,6 +35,9 @@ int EffectCtrl::defaultTickGap(double rate) {
 
 void EffectCtrl::initlize(const GameStatePtr& gameStage, const rt::SpritePtr& effectLayer) {
     manager_ = rt::make<EffectManager>();
+    heldFrames_.clear();
+    for (const char* id : kHeldEffects)
+        if (auto vo = EffectModel::I()->getEffect(id); vo && vo->bitmapDataCache) heldFrames_.push_back(vo->bitmapDataCache);
     gameStage_ = gameStage;
     effectLayer_ = effectLayer;
     views_.clear();
@@ -59,6 +62,7 @@ void EffectCtrl::initlize(const GameStatePtr& gameStage, const rt::SpritePtr& ef
 void EffectCtrl::destory() {
     if (manager_) manager_->destory();
     manager_.reset();
+    heldFrames_.clear();
     for (auto& t : shadows_) t->destory();
     shadows_.clear();
     if (blackBack_) {

@@ -11,6 +11,8 @@
 #include "rt/DisplayObjectContainer.h"
 #include "rt/PaintContext.h"
 #include "rt/PixelView.h"
+#include "rt/Shape.h"
+#include "rt/Sprite.h"
 
 namespace rt {
 
@@ -112,6 +114,43 @@ uint64_t mixDouble(uint64_t h, double d) {
 uint64_t mixMatrix(uint64_t h, const Matrix& m) {
     for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) h = mixDouble(h, v);
     return h;
+}
+
+// What a shape or sprite draws, as a digest (0 for other content): two drawings of the
+// same paths, fills and lines rasterise alike at one scale.
+uint64_t drawingDigest(const DisplayObject& o) {
+    const Graphics* g = nullptr;
+    if (auto* shape = dynamic_cast<const Shape*>(&o)) g = &shape->graphics;
+    else if (auto* sprite = dynamic_cast<const Sprite*>(&o)) g = &sprite->graphics;
+    if (!g || g->empty()) return 0;
+    uint64_t h = 1469598103934665603ull;
+    for (const GraphicsPath& p : g->paths()) {
+        const Fill& f = p.fill;
+        h = mix(h, uint64_t(f.kind) << 32 | f.color);
+        h = mixDouble(h, f.alpha);
+        if (f.kind == Fill::Kind::Gradient) {
+            h = mix(h, uint64_t(f.gradient.type));
+            for (uint32_t c : f.gradient.colors) h = mix(h, c);
+            for (double a : f.gradient.alphas) h = mixDouble(h, a);
+            for (double r : f.gradient.ratios) h = mixDouble(h, r);
+            h = mixMatrix(h, f.gradient.matrix);
+        }
+        if (f.kind == Fill::Kind::Bitmap) {
+            // Buffer versions are unique: one names these very pixels.
+            h = mix(h, f.bitmap ? f.bitmap->version() : 0);
+            h = mixMatrix(h, f.bitmapMatrix);
+            h = mix(h, uint64_t(f.repeat) << 1 | uint64_t(f.smooth));
+        }
+        h = mixDouble(h, p.line.thickness);
+        h = mix(h, p.line.color);
+        h = mixDouble(h, p.line.alpha);
+        h = mix(h, p.commands.size());
+        for (const PathCommand& c : p.commands) {
+            h = mix(h, uint64_t(c.op));
+            for (double v : {c.x1, c.y1, c.x2, c.y2, c.x, c.y}) h = mixDouble(h, v);
+        }
+    }
+    return h ? h : 1;
 }
 
 PixelView viewOf(cairo_surface_t* s) {
@@ -260,7 +299,15 @@ struct Compositor::Tint {
     uint64_t id = 0;
     ColorTransform colour;
     SurfacePtr surface;
+    size_t bytes = 0;
     uint64_t tintId = 0;
+    uint64_t lastFrame = 0;
+};
+
+struct Compositor::Drawing {
+    SurfacePtr surface;
+    int ox = 0, oy = 0;
+    size_t bytes = 0;
     uint64_t lastFrame = 0;
 };
 
@@ -324,20 +371,71 @@ void Compositor::drawSource(cairo_t* cr, const DisplayObject& source, const Matr
 void Compositor::endFrame() {
     ++frame_;
     std::erase_if(entries_, [&](const auto& kv) {
-        return kv.second->owner.expired() || kv.second->lastFrame + kKeepFrames < frame_;
+        const Entry& e = *kv.second;
+        if (!e.owner.expired() && e.lastFrame + kKeepFrames >= frame_) return false;
+        dropTints(e.pictureId);
+        dropTints(e.groupId);
+        return true;
     });
+    if (stats_.drawingBytes > kDrawingBudget) {
+        std::vector<std::pair<uint64_t, uint64_t>> shown;  // (last frame shown, key)
+        for (const auto& [key, d] : drawings_) shown.emplace_back(d->lastFrame, key);
+        std::sort(shown.begin(), shown.end());
+        for (const auto& [lastFrame, key] : shown) {
+            if (stats_.drawingBytes <= kDrawingBudget) break;
+            // Objects showing it keep their reference.
+            auto it = drawings_.find(key);
+            stats_.drawingBytes -= it->second->bytes;
+            drawings_.erase(it);
+        }
+    }
+    // Copies of buffers that are gone or not drawn for a while, then the least lately
+    // drawn while the copies exceed the budget.
+    std::vector<std::pair<uint64_t, uint64_t>> kept;  // (last frame drawn, source key)
     for (auto it = tints_.begin(); it != tints_.end();) {
         std::erase_if(it->second, [&](const std::unique_ptr<Tint>& t) {
-            return (t->bufferAt && t->buffer.expired()) || t->lastFrame + kKeepFrames < frame_;
+            const bool gone = (t->bufferAt && t->buffer.expired()) || t->lastFrame + kKeepFrames < frame_;
+            if (gone) stats_.tintBytes -= t->bytes;
+            return gone;
         });
+        for (const auto& t : it->second) kept.emplace_back(t->lastFrame, it->first);
         it = it->second.empty() ? tints_.erase(it) : std::next(it);
     }
+    if (stats_.tintBytes <= kTintBudget) return;
+    std::sort(kept.begin(), kept.end());
+    for (const auto& [lastFrame, key] : kept) {
+        if (stats_.tintBytes <= kTintBudget) break;
+        auto it = tints_.find(key);
+        if (it == tints_.end()) continue;
+        auto& bucket = it->second;
+        auto t = std::find_if(bucket.begin(), bucket.end(), [&](const auto& u) { return u->lastFrame == lastFrame; });
+        if (t == bucket.end()) continue;
+        stats_.tintBytes -= (*t)->bytes;
+        bucket.erase(t);
+        if (bucket.empty()) tints_.erase(it);
+    }
+}
+
+uint64_t Compositor::tintKey(const BitmapData* buffer, uint64_t id) {
+    return buffer ? mix(1469598103934665603ull, reinterpret_cast<uintptr_t>(buffer)) : id;
+}
+
+void Compositor::dropTints(uint64_t pictureId) {
+    if (!pictureId) return;
+    auto it = tints_.find(tintKey(nullptr, pictureId));
+    if (it == tints_.end()) return;
+    for (const auto& t : it->second) stats_.tintBytes -= t->bytes;
+    tints_.erase(it);
 }
 
 Compositor::Entry& Compositor::entry(const DisplayObject& o) {
     auto& slot = entries_[&o];
     // An object that is gone may have left its address to a new one.
     if (!slot || slot->owner.lock().get() != static_cast<const Object*>(&o)) {
+        if (slot) {
+            dropTints(slot->pictureId);
+            dropTints(slot->groupId);
+        }
         slot = std::make_unique<Entry>();
         slot->owner = o.weak_from_this();
     }
@@ -532,17 +630,48 @@ cairo_surface_t* Compositor::picture(Entry& e, const DisplayObject& o, const Mat
             x0 = static_cast<int>(part.x), y0 = static_cast<int>(part.y);
             x1 = static_cast<int>(part.right()), y1 = static_cast<int>(part.bottom());
         }
-        SurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, x1 - x0, y1 - y0));
-        if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
-        cairo_t* pc = cairo_create(s.get());
-        cairo_translate(pc, -x0, -y0);
-        cairo_scale(pc, scale, scale);
-        cairo_set_antialias(pc, antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
-        PaintContext ctx{pc, scale, antialias};
-        o.paintContent(ctx);
-        cairo_destroy(pc);
-        e.picture = std::move(s);
-        e.pictureId = nextId_++;
+        // A whole picture of a drawing shown before at this scale is taken as it is.
+        uint64_t key = 0;
+        if (part.isEmpty())
+            if (uint64_t digest = drawingDigest(o))
+                key = mix(mixDouble(mix(1469598103934665603ull, digest), scale), uint64_t(antialias));
+        Drawing* kept = nullptr;
+        if (key)
+            if (auto it = drawings_.find(key); it != drawings_.end() && it->second->ox == x0 && it->second->oy == y0)
+                kept = it->second.get();
+        dropTints(e.pictureId);
+        if (kept) {
+            // Under an id of its own, as if drawn now: the copies made of it before (a
+            // resampled one at another sub-pixel offset) do not serve this showing.
+            e.picture = SurfacePtr(cairo_surface_reference(kept->surface.get()));
+            e.pictureId = nextId_++;
+            ++stats_.redrawn;
+        } else {
+            SurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, x1 - x0, y1 - y0));
+            if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+            cairo_t* pc = cairo_create(s.get());
+            cairo_translate(pc, -x0, -y0);
+            cairo_scale(pc, scale, scale);
+            cairo_set_antialias(pc, antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
+            PaintContext ctx{pc, scale, antialias};
+            o.paintContent(ctx);
+            cairo_destroy(pc);
+            e.picture = std::move(s);
+            e.pictureId = nextId_++;
+            ++stats_.rasterised;
+            if (key) {
+                auto d = std::make_unique<Drawing>();
+                d->surface = SurfacePtr(cairo_surface_reference(e.picture.get()));
+                d->ox = x0;
+                d->oy = y0;
+                d->bytes = static_cast<size_t>(cairo_image_surface_get_stride(e.picture.get())) *
+                           static_cast<size_t>(y1 - y0);
+                stats_.drawingBytes += d->bytes;
+                if (auto old = drawings_.find(key); old != drawings_.end()) stats_.drawingBytes -= old->second->bytes;
+                kept = (drawings_[key] = std::move(d)).get();
+            }
+        }
+        if (kept) kept->lastFrame = frame_;
         e.version = version;
         e.scale = scale;
         e.ox = x0;
@@ -550,7 +679,6 @@ cairo_surface_t* Compositor::picture(Entry& e, const DisplayObject& o, const Mat
         e.antialias = antialias;
         e.pictureWhole = whole;
         e.picturePart = part;
-        ++stats_.rasterised;
     }
     pm = Matrix{1 / e.scale, 0, 0, 1 / e.scale, e.ox / e.scale, e.oy / e.scale}.concat(m);
     // Pictures shown at the size they were drawn at land on whole pixels: exact and fast.
@@ -584,15 +712,16 @@ Compositor::SurfacePtr Compositor::tintedCopy(cairo_surface_t* surface, const Co
 
 cairo_surface_t* Compositor::tinted(cairo_surface_t* surface, const BitmapData* buffer, uint64_t id,
                                     const ColorTransform& colour, uint64_t& tintId) {
-    uint64_t key = mix(mix(1469598103934665603ull, reinterpret_cast<uintptr_t>(buffer)), id);
-    for (double v : {colour.redMultiplier, colour.greenMultiplier, colour.blueMultiplier, colour.alphaMultiplier,
-                     colour.redOffset, colour.greenOffset, colour.blueOffset, colour.alphaOffset})
-        key = mixDouble(key, v);
-    auto& bucket = tints_[key];
+    auto& bucket = tints_[tintKey(buffer, id)];
+    // A buffer's copies of pixels it no longer holds, or of a buffer gone from this address.
+    std::erase_if(bucket, [&](const std::unique_ptr<Tint>& t) {
+        const bool stale = t->bufferAt != buffer || t->id != id ||
+                           (buffer && t->buffer.lock().get() != static_cast<const Object*>(buffer));
+        if (stale) stats_.tintBytes -= t->bytes;
+        return stale;
+    });
     for (auto& t : bucket) {
-        bool sameSource = t->bufferAt == buffer && t->id == id &&
-                          (!buffer || t->buffer.lock().get() == static_cast<const Object*>(buffer));
-        if (sameSource && t->colour == colour) {
+        if (t->colour == colour) {
             t->lastFrame = frame_;
             tintId = t->tintId;
             return t->surface.get();
@@ -604,6 +733,9 @@ cairo_surface_t* Compositor::tinted(cairo_surface_t* surface, const BitmapData* 
     t->id = id;
     t->colour = colour;
     t->surface = tintedCopy(surface, colour);
+    t->bytes = static_cast<size_t>(cairo_image_surface_get_stride(t->surface.get())) *
+               static_cast<size_t>(cairo_image_surface_get_height(t->surface.get()));
+    stats_.tintBytes += t->bytes;
     t->tintId = tintId = nextId_++;
     t->lastFrame = frame_;
     ++stats_.tinted;
@@ -761,6 +893,7 @@ void Compositor::group(cairo_t* cr, const DisplayObject& o, const Matrix& shown,
                 if (f) f->apply(v);
             cairo_surface_mark_dirty(s.get());
         }
+        dropTints(e->groupId);
         e->group = std::move(s);
         e->groupId = nextId_++;
         e->groupSig = sig;

@@ -1,9 +1,13 @@
 #pragma once
 // Draws display trees with cairo. Vector content is rasterised into a picture per object
 // (of a drawing far larger than the view, the part in view with room for moves), kept
-// while its content version and the scale it is shown at stay about the same; each
+// while its content version and the scale it is shown at stay about the same; whole
+// pictures of drawings are also kept by what they draw, within a byte budget, so that a
+// drawing made again (an animation's poses as it loops or holds) is not rasterised again;
+// each
 // draw composites those pictures with their transforms, colour transforms (on a cached
-// tinted copy, shared by objects showing the same source) and blend modes. A picture
+// tinted copy, shared by objects showing the same source, dropped with its source and
+// kept within a byte budget) and blend modes. A picture
 // shown turned or scaled the same way for more than a frame is kept resampled in device
 // space (a large one: the part in view) and then only copied to whole pixels; pictures at
 // whole pixels are blended by PixelView's own loop (a picture drawn again skips its clear
@@ -61,6 +65,10 @@ public:
 
     // The version of a picture drawn once, whose pixels are not worth measuring.
     static constexpr uint64_t kUnkept = ~uint64_t{0};
+    // The bytes of tinted copies kept past a frame; those drawn least lately go first.
+    static constexpr size_t kTintBudget = size_t{32} << 20;
+    // The bytes of pictures kept by what they draw; those shown least lately go first.
+    static constexpr size_t kDrawingBudget = size_t{12} << 20;
 
     // Draws a picture through `m` (picture pixels to user space) with a colour transform
     // and a blend mode.
@@ -77,6 +85,7 @@ private:
     using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
     struct Entry;
     struct Tint;
+    struct Drawing;
 
     void node(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct, BlendMode mode,
               bool own);
@@ -92,6 +101,11 @@ private:
     // at `id`, its version) or a picture of this compositor (`id` alone). Sets `tintId`.
     cairo_surface_t* tinted(cairo_surface_t* surface, const BitmapData* buffer, uint64_t id,
                             const ColorTransform& colour, uint64_t& tintId);
+    // Forgets the tinted copies of a picture of this compositor that is replaced or gone.
+    void dropTints(uint64_t pictureId);
+    // The tinted copies' source key: a buffer by its address (its copies of older pixels
+    // are let go as its version moves on), a picture of this compositor by its id.
+    static uint64_t tintKey(const BitmapData* buffer, uint64_t id);
     // Draws a picture (known by `sourceId`; `version` as for paint) through `m`. One shown
     // turned or scaled the same way as in the frame before is kept resampled in device
     // space and then only copied.
@@ -112,6 +126,8 @@ private:
     Rectangle view_;
     std::unordered_map<const DisplayObject*, std::unique_ptr<Entry>> entries_;
     std::unordered_map<uint64_t, std::vector<std::unique_ptr<Tint>>> tints_;
+    // Whole pictures by what they draw at their scale.
+    std::unordered_map<uint64_t, std::unique_ptr<Drawing>> drawings_;
     RenderStats stats_;
     uint64_t frame_ = 0;
     // Ids of pictures, tinted copies and groups; apart from buffer versions (below 2^63).

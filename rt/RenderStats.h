@@ -1,6 +1,7 @@
 #pragma once
 // Counters of the renderer's work, for tests and benchmarks: how often vector content was
-// rasterised, pictures were colour-transformed or resampled, groups were drawn or reused.
+// rasterised, pictures were colour-transformed or resampled, groups were drawn or reused;
+// and the bytes of the tinted copies and kept drawings held now.
 #include <cstdint>
 
 namespace rt {
@@ -11,6 +12,9 @@ struct RenderStats {
     uint64_t resampled = 0;     // turned or scaled copies made for pictures that hold still
     uint64_t groupsDrawn = 0;   // offscreen groups (filters, blended containers, cached layers) drawn
     uint64_t groupsReused = 0;  // offscreen groups shown again from their cache
+    uint64_t tintBytes = 0;     // bytes of the tinted copies kept now
+    uint64_t redrawn = 0;       // vector pictures taken from a drawing shown before
+    uint64_t drawingBytes = 0;  // bytes of the pictures kept by what they draw now
 };
 
 }  // namespace rt

@@ -3,14 +3,16 @@
 //   qarn_fight_frames fight before.frames      # 120 frames of the benchmarks' busy fight
 //                                              # (BusyFight.h), then 240 of the heaviest
 //   qarn_fight_frames effects before.frames    # every picture of the effect table, by id
+//   qarn_fight_frames roster 2 before.frames   # every 6th frame of the roster benchmark's
+//                                              # third fight (tests/support/RosterFight.h), to its end
 //   qarn_fight_frames compare before.frames after.frames
 //   qarn_fight_frames profile heavy 100        # 100 frames of the heaviest fight (or busy)
 //                                              # after 60 to warm up; under callgrind with
 //                                              # --toggle-collect='*profiledFrames*' 
 //
 // The fight is seeded and its clock moves by whole frames, so one build records the same
-// frames every time. A recording is a run of pictures (width, height, offsets, premultiplied
-// pixels; an empty effect frame has no size). `compare` prints, per picture that differs,
+// frames every time. A recording is a compressed run of pictures (width, height, offsets,
+// premultiplied pixels; an empty effect frame has no size). `compare` prints, per picture that differs,
 // how many pixels differ and by how much at most (in one 8-bit channel), then a summary;
 // it exits 1 when any differ.
 #include <algorithm>
@@ -18,11 +20,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include <zlib.h>
+
 #include "BusyFight.h"
+#include "support/RosterFight.h"
 #include "data/EffectModel.h"
 #include "rt/Renderer.h"
 
@@ -30,6 +35,8 @@ namespace {
 
 constexpr int kBusyFrames = 120;
 constexpr int kHeavyFrames = 240;
+// A roster fight runs for thousands of frames: every kRosterStride-th is kept.
+constexpr int kRosterStride = 6;
 
 struct Picture {
     int32_t width = 0, height = 0;
@@ -37,17 +44,17 @@ struct Picture {
     std::vector<uint32_t> pixels;
 };
 
-void write(std::ofstream& out, int width, int height, double ox, double oy, const uint32_t* pixels, int strideBytes) {
+void write(gzFile out, int width, int height, double ox, double oy, const uint32_t* pixels, int strideBytes) {
     const int32_t size[2] = {width, height};
     const double offsets[2] = {ox, oy};
-    out.write(reinterpret_cast<const char*>(size), sizeof size);
-    out.write(reinterpret_cast<const char*>(offsets), sizeof offsets);
+    gzwrite(out, size, sizeof size);
+    gzwrite(out, offsets, sizeof offsets);
     for (int y = 0; y < height; ++y)
-        out.write(reinterpret_cast<const char*>(pixels) + static_cast<size_t>(y) * strideBytes,
-                  static_cast<std::streamsize>(width) * 4);
+        gzwrite(out, reinterpret_cast<const char*>(pixels) + static_cast<size_t>(y) * strideBytes,
+                static_cast<unsigned>(width) * 4);
 }
 
-int recordFight(std::ofstream& out) {
+int recordFight(gzFile out) {
     auto& fight = bench::busyFight();
     if (!fight.ready()) return std::fprintf(stderr, "the fight could not be set up\n"), 2;
     auto& app = testsupport::headlessApp();
@@ -63,8 +70,27 @@ int recordFight(std::ofstream& out) {
     return 0;
 }
 
+int recordRoster(gzFile out, int index) {
+    if (index < 0 || index >= testsupport::kRosterFightCount) return std::fprintf(stderr, "no such fight\n"), 2;
+    auto* fight = new testsupport::RosterFight(testsupport::kRosterFights[index]);  // kept to the program's end
+    if (!fight->ready()) return std::fprintf(stderr, "the fight could not be set up: %s\n", fight->error().c_str()), 2;
+    auto& app = testsupport::headlessApp();
+    auto& renderer = app.runtime().service<rt::Renderer>();
+    int written = 0;
+    while (!fight->over()) {
+        fight->beforeFrame();
+        app.step();
+        const auto frame = renderer.renderStage();
+        if (fight->frames() % kRosterStride) continue;
+        write(out, frame.width, frame.height, 0, 0, frame.pixels, frame.stride);
+        ++written;
+    }
+    std::printf("%s: %d of %d frames written\n", testsupport::kRosterFights[index].name, written, fight->frames());
+    return 0;
+}
+
 // The table that the engine's start-up builds.
-int recordEffects(std::ofstream& out) {
+int recordEffects(gzFile out) {
     testsupport::startedGame(testsupport::headlessApp());
     int pictures = 0;
     for (const auto& [id, vo] : qarn::EffectModel::I()->effects()) {
@@ -111,21 +137,29 @@ int profile(bool heavy, int frames) {
     return 0;
 }
 
-bool read(std::ifstream& in, Picture& p) {
+bool readAll(gzFile in, void* to, size_t bytes) {
+    return gzread(in, to, static_cast<unsigned>(bytes)) == static_cast<int>(bytes);
+}
+
+bool read(gzFile in, Picture& p) {
     int32_t size[2];
     double offsets[2];
-    if (!in.read(reinterpret_cast<char*>(size), sizeof size) || !in.read(reinterpret_cast<char*>(offsets), sizeof offsets))
-        return false;
+    if (!readAll(in, size, sizeof size) || !readAll(in, offsets, sizeof offsets)) return false;
     if (size[0] < 0 || size[1] < 0 || size[0] > 8192 || size[1] > 8192) return false;
     p.width = size[0], p.height = size[1], p.offsetX = offsets[0], p.offsetY = offsets[1];
     p.pixels.resize(static_cast<size_t>(p.width) * p.height);
-    return static_cast<bool>(in.read(reinterpret_cast<char*>(p.pixels.data()),
-                                     static_cast<std::streamsize>(p.pixels.size() * 4)));
+    return readAll(in, p.pixels.data(), p.pixels.size() * 4);
 }
 
+struct GzCloser {
+    void operator()(gzFile f) const { gzclose(f); }
+};
+using GzPtr = std::unique_ptr<gzFile_s, GzCloser>;
+
 int compare(const char* pathA, const char* pathB) {
-    std::ifstream a(pathA, std::ios::binary), b(pathB, std::ios::binary);
-    if (!a || !b) return std::fprintf(stderr, "cannot read both files\n"), 2;
+    GzPtr fa(gzopen(pathA, "rb")), fb(gzopen(pathB, "rb"));
+    if (!fa || !fb) return std::fprintf(stderr, "cannot read both files\n"), 2;
+    gzFile a = fa.get(), b = fb.get();
     Picture pa, pb;
     int frames = 0, differing = 0, worst = 0;
     long pixelsApart = 0;
@@ -167,17 +201,19 @@ int main(int argc, char** argv) {
         std::_Exit(status);
     }
     const bool fight = argc == 3 && std::strcmp(argv[1], "fight") == 0;
-    if (!fight && !(argc == 3 && std::strcmp(argv[1], "effects") == 0)) {
-        std::fprintf(stderr, "usage: qarn_fight_frames fight FILE | effects FILE | compare FILE FILE | profile busy|heavy N\n");
+    const bool roster = argc == 4 && std::strcmp(argv[1], "roster") == 0;
+    if (!fight && !roster && !(argc == 3 && std::strcmp(argv[1], "effects") == 0)) {
+        std::fprintf(stderr,
+                     "usage: qarn_fight_frames fight FILE | effects FILE | roster 0..%d FILE | compare FILE FILE | "
+                     "profile busy|heavy N\n",
+                     testsupport::kRosterFightCount - 1);
         return 2;
     }
-    int status = 2;
-    {
-        std::ofstream out(argv[2], std::ios::binary);
-        if (!out) return std::fprintf(stderr, "cannot write %s\n", argv[2]), 2;
-        status = fight ? recordFight(out) : recordEffects(out);
-        if (!out.flush()) status = 2;
-    }
+    const char* path = argv[argc - 1];
+    gzFile out = gzopen(path, "wb1");
+    if (!out) return std::fprintf(stderr, "cannot write %s\n", path), 2;
+    int status = roster ? recordRoster(out, std::atoi(argv[2])) : fight ? recordFight(out) : recordEffects(out);
+    if (gzclose(out) != Z_OK) status = 2;
     std::fflush(stdout);
     // The fight is kept to the program's end: leave without tearing the engine down.
     std::_Exit(status);

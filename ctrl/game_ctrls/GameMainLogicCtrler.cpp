@@ -60,8 +60,8 @@ std::optional<FoundHit> findHit(const std::vector<HitVOPtr>& hits, const std::op
     return std::nullopt;
 }
 
-std::optional<rt::Rectangle> hittableBody(IGameSprite& sp) {
-    if (auto* base = dynamic_cast<BaseGameSprite*>(&sp); base && !base->isAllowBeHit) return std::nullopt;
+std::optional<rt::Rectangle> hittableBody(IGameSprite& sp, const BaseGameSprite* base) {
+    if (base && !base->isAllowBeHit) return std::nullopt;
     return sp.getBodyArea();
 }
 
@@ -120,18 +120,31 @@ void GameMainLogicCtrler::renderGameSprite(IGameSprite& sp) {
 void GameMainLogicCtrler::renderPairs() {
     if (!teamMap_) return;
     const std::vector<TeamVOPtr> teams = teamMap_->teams;
+    // Each team's members as the pass last saw them, with their kinds, holding them while
+    // they are paired: taken anew only when the team's list has changed (a hit may add or
+    // remove members, a bullet leaves on its hit), so that a sprite is cast once a pass
+    // however many pairs it is in.
+    std::vector<std::vector<Member>> seen(teams.size());
+    const auto membersOf = [&](size_t t) -> const std::vector<Member>& {
+        const auto& now = teams[t]->children;
+        auto& kept = seen[t];
+        const bool same = std::equal(now.begin(), now.end(), kept.begin(), kept.end(),
+                                     [](const GameSpritePtr& sp, const Member& m) { return sp == m.sprite; });
+        if (!same) {
+            kept.clear();
+            for (const auto& sp : now) kept.push_back({sp, std::dynamic_pointer_cast<BaseGameSprite>(sp).get()});
+        }
+        return kept;
+    };
     for (size_t i = 0; i < teams.size(); ++i) {
-        // Copies: a hit may add or remove members (a bullet leaves on its hit).
-        const std::vector<GameSpritePtr> membersA = teams[i]->children;
+        const std::vector<Member>& membersA = membersOf(i);
         for (const auto& a : membersA) {
-            if (!a || a->isDestoryed()) continue;
+            if (!a.sprite || a.sprite->isDestoryed()) continue;
             for (size_t j = i + 1; j < teams.size(); ++j) {
-                const std::vector<GameSpritePtr> membersB = teams[j]->children;
+                const std::vector<Member>& membersB = membersOf(j);
                 for (const auto& b : membersB) {
-                    if (!b || b->isDestoryed()) continue;
-                    auto baseA = std::dynamic_pointer_cast<BaseGameSprite>(a);
-                    auto baseB = std::dynamic_pointer_cast<BaseGameSprite>(b);
-                    if (baseA && baseB) pushApart(*baseA, *baseB);
+                    if (!b.sprite || b.sprite->isDestoryed()) continue;
+                    if (a.base && b.base) pushApart(*a.base, *b.base);
                     if (animateTick_) hitTest(a, b);
                 }
             }
@@ -178,12 +191,14 @@ void GameMainLogicCtrler::pushApart(BaseGameSprite& a, BaseGameSprite& b) const 
     }
 }
 
-void GameMainLogicCtrler::hitTest(const GameSpritePtr& a, const GameSpritePtr& b) const {
+void GameMainLogicCtrler::hitTest(const Member& ma, const Member& mb) const {
     if (!renderHit) return;
+    const GameSpritePtr& a = ma.sprite;
+    const GameSpritePtr& b = mb.sprite;
     const std::vector<HitVOPtr> hitsA = a->getCurrentHits();
     const std::vector<HitVOPtr> hitsB = b->getCurrentHits();
-    const auto bodyA = hittableBody(*a);
-    const auto bodyB = hittableBody(*b);
+    const auto bodyA = hittableBody(*a, ma.base);
+    const auto bodyB = hittableBody(*b, mb.base);
     // Both directions are found before either is delivered: a trade hits both.
     const auto aOnB = findHit(hitsA, bodyB);
     const auto bOnA = findHit(hitsB, bodyA);

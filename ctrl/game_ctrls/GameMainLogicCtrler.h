@@ -43,11 +43,17 @@ public:
     void destory();
 
 private:
+    // A team member and its kind (none when it is no BaseGameSprite, as bullets).
+    struct Member {
+        GameSpritePtr sprite;
+        BaseGameSprite* base = nullptr;
+    };
+
     void renderSprites();
     void renderGameSprite(IGameSprite& sp);
     void renderPairs();
     void pushApart(BaseGameSprite& a, BaseGameSprite& b) const;
-    void hitTest(const GameSpritePtr& a, const GameSpritePtr& b) const;
+    void hitTest(const Member& a, const Member& b) const;
 
     std::weak_ptr<GameState> gameState_;
     std::shared_ptr<TeamMap> teamMap_;

@@ -1,6 +1,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "rt/Bitmap.h"
 #include "rt/BitmapData.h"
 #include "rt/ColorMatrixFilter.h"
+#include "rt/Compositor.h"
 #include "rt/GlowFilter.h"
 #include "rt/PixelView.h"
 #include "rt/Renderer.h"
@@ -142,6 +144,82 @@ TEST_F(RendererTest, TintedCopiesAreKeptWhilePictureAndTransformStay) {
     box->colorTransform.redOffset = 50;
     at(0, 0);
     EXPECT_EQ(renderer.stats().tinted, 2u);
+}
+
+TEST_F(RendererTest, TintedCopiesGoWithTheirSourceAndStayWithinTheBudget) {
+    // A tinted drawing drawn anew every frame (an animation's poses) keeps the copy of its
+    // latest picture only.
+    auto box = rect(0, 0, 40, 40, 0x808080);
+    stage.addChild(box);
+    box->colorTransform.redOffset = 100;
+    at(0, 0);
+    const uint64_t one = renderer.stats().tintBytes;
+    ASSERT_GT(one, 0u);
+    for (int i = 1; i <= 20; ++i) {
+        box->graphics.clear();
+        box->graphics.beginFill(0x808080);
+        box->graphics.drawRect(0, 0, 40, 40 - i);
+        box->graphics.endFill();
+        EXPECT_TRUE(near(at(5, 5), 0xFFE48080));
+    }
+    EXPECT_LE(renderer.stats().tintBytes, one);
+    stage.removeChild(box);
+    box.reset();
+    at(0, 0);
+    EXPECT_EQ(renderer.stats().tintBytes, 0u) << "the copy goes with its drawing";
+
+    // Buffers tinted in more bytes than the budget: the copies drawn least lately go, and
+    // every one is still drawn right.
+    std::vector<std::shared_ptr<rt::Bitmap>> pictures;
+    for (uint32_t i = 0; i < 10; ++i) {
+        pictures.push_back(solid(1024, 1024, 0xFF000000u | (i * 20)));
+        pictures.back()->colorTransform.redOffset = 255;
+        stage.addChild(pictures.back());
+    }
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_TRUE(near(at(5, 5), 0xFFFF00B4));
+        EXPECT_LE(renderer.stats().tintBytes, rt::Compositor::kTintBudget);
+    }
+}
+
+TEST_F(RendererTest, ADrawingMadeAgainIsTakenFromTheKeptDrawingsAsItWasDrawn) {
+    // An animation's poses as it loops: each pose drawn anew by clearing the graphics.
+    auto pose = rt::make<rt::Shape>();
+    stage.addChild(pose);
+    const auto draw = [&](int k) {
+        pose->graphics.clear();
+        pose->graphics.beginFill(0x2040C0 + 0x100000 * k);
+        pose->graphics.drawCircle(30 + 3 * k, 30, 12 + k);
+        pose->graphics.endFill();
+        renderer.renderStage();
+        return std::vector<uint32_t>{renderer.pixel(30, 30), renderer.pixel(42, 30), renderer.pixel(31 + 3 * k, 19)};
+    };
+    std::vector<std::vector<uint32_t>> looks;
+    for (int k = 0; k < 3; ++k) looks.push_back(draw(k));
+    const uint64_t rasterised = renderer.stats().rasterised;
+    for (int loop = 0; loop < 2; ++loop)
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(draw(k), looks[k]) << "pose " << k;
+    EXPECT_EQ(renderer.stats().rasterised, rasterised) << "the loop's poses are not rasterised again";
+    EXPECT_EQ(renderer.stats().redrawn, 6u);
+
+    // A pose at another scale is a drawing of its own.
+    pose->scaleX = pose->scaleY = 2;
+    draw(0);
+    EXPECT_EQ(renderer.stats().rasterised, rasterised + 1);
+
+    // Drawings beyond the budget: the kept ones stay within it.
+    pose->scaleX = pose->scaleY = 1;
+    uint64_t most = 0;
+    for (int k = 0; k < 60; ++k) {
+        pose->graphics.clear();
+        pose->graphics.beginFill(0x808080);
+        pose->graphics.drawRect(0, 0, 300, 400 - k);
+        pose->graphics.endFill();
+        renderer.renderStage();
+        most = std::max(most, renderer.stats().drawingBytes);
+        ASSERT_LE(renderer.stats().drawingBytes, rt::Compositor::kDrawingBudget);
+    }
+    EXPECT_GT(most, rt::Compositor::kDrawingBudget / 2) << "the budget was reached";
 }
 
 TEST_F(RendererTest, PicturesAreRasterisedOnlyWhenContentOrScaleChanges) {

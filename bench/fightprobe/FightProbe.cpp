@@ -1,0 +1,96 @@
+// One fight of the roster benchmark (tests/support/RosterFight.h) in a process of its
+// own, so that its peak memory is its own:
+//
+//   qarn_fight_probe INDEX [DIGESTS [undrawn]]
+//
+// pinned to the core it starts on, it loads the fight and plays it to its end, each frame
+// (the fight's step and drawing the stage) timed in the thread's processor time. Prints
+//   <name> frames <n> p50 <ms> p99 <ms> max <ms> over <frames over 16.7 ms> load <ms>
+//   peak <kB> digest <hex>
+// where load is the processor time of loading and starting the fight and digest sums up
+// the fight's state frame by frame (the same in every run of a deterministic fight).
+// With DIGESTS, each frame's digest is written there, a line a frame, to find the first
+// frame two runs part at; with `undrawn` too, the stage is not drawn (a fight plays the same
+// drawn or not). Exits 2 when the fight could not be set up.
+#include <sched.h>
+
+#include <algorithm>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support/RosterFight.h"
+#include "rt/Renderer.h"
+
+namespace {
+
+double threadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+long peakKb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+    return 0;
+}
+
+double percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    const auto k = static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(k), v.end());
+    return v[k];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int index = argc >= 2 ? std::atoi(argv[1]) : -1;
+    const bool drawn = !(argc == 4 && std::string(argv[3]) == "undrawn");
+    if (argc < 2 || (argc == 4 && drawn) || argc > 4 || index < 0 || index >= testsupport::kRosterFightCount) {
+        std::fprintf(stderr, "usage: qarn_fight_probe 0..%d [DIGESTS [undrawn]]\n", testsupport::kRosterFightCount - 1);
+        return 2;
+    }
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(sched_getcpu(), &one);
+    sched_setaffinity(0, sizeof one, &one);
+    std::FILE* digests = argc >= 3 ? std::fopen(argv[2], "w") : nullptr;
+
+    const auto& pairing = testsupport::kRosterFights[index];
+    auto& app = testsupport::headlessApp();
+    const double loadStart = threadMs();
+    auto* fight = new testsupport::RosterFight(pairing);
+    const double loadMs = threadMs() - loadStart;
+    if (!fight->ready()) {
+        std::fprintf(stderr, "%s: the fight could not be set up: %s\n", pairing.name, fight->error().c_str());
+        std::fflush(stderr);
+        std::_Exit(2);
+    }
+    auto& renderer = app.runtime().service<rt::Renderer>();
+    std::vector<double> times;
+    uint64_t digest = 1469598103934665603ull;
+    while (!fight->over()) {
+        fight->beforeFrame();
+        const double t0 = threadMs();
+        app.step();
+        if (drawn) renderer.renderStage();
+        times.push_back(threadMs() - t0);
+        digest = fight->digest(digest);
+        if (digests) std::fprintf(digests, "%d %016" PRIx64 "\n", fight->frames(), digest);
+    }
+    if (digests) std::fclose(digests);
+    const auto over = std::count_if(times.begin(), times.end(), [](double ms) { return ms > 1000.0 / 60; });
+    std::printf("%s frames %zu p50 %.3f p99 %.3f max %.3f over %td load %.1f peak %ld digest %016" PRIx64 "\n",
+                pairing.name, times.size(), percentile(times, 0.5), percentile(times, 0.99),
+                times.empty() ? 0 : *std::max_element(times.begin(), times.end()), over, loadMs, peakKb(), digest);
+    std::fflush(stdout);
+    // The fight is measured to its last frame: leave without tearing the engine down.
+    std::_Exit(0);
+}
