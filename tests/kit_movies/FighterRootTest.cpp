@@ -102,7 +102,8 @@ TEST(FighterRootTest, TellsTheAttacksNoFrameCarriesAndTheFollowUpsItsFramesOpen)
     EXPECT_EQ(texts(root->call("kitUncarried")), std::vector<std::string>{"zh1"});
     EXPECT_EQ(texts(root->call("kitForms")), std::vector<std::string>{"2"});
     std::vector<std::string> followUps;
-    for (const auto& v : root->call("kitFollowUps").as<rt::Array>()->items) {
+    const auto list = root->call("kitFollowUps").as<rt::Array>();
+    for (const auto& v : list->items) {
         auto f = v.toObject();
         followUps.push_back(f->get("frame").toString() + " " + f->get("slot").toString() + " " +
                             f->get("label").toString() + (f->get("closed").toBool() ? " closed" : ""));
