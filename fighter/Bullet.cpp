@@ -44,7 +44,7 @@ void readAxis(const rt::Value& v, Axis a) {
         return;
     }
     auto take = [&o](std::string_view key, double& into, double factor = 1) {
-        const rt::Value k = o->get(key);
+        const rt::Value k = rt::getIfSet(*o, key);
         if (!k.isUndefined()) into = k.toNumber() * factor;
     };
     take("start", a.speed);

@@ -106,24 +106,39 @@ std::set<std::string> keysOf(const std::string& slot) {
     return it == keys.end() ? std::set<std::string>{} : it->second;
 }
 
+// A label or item as one word of a list's line.
+std::string token(std::string text) {
+    std::ranges::replace(text, ' ', '_');
+    return text;
+}
+
+// A fighter that does not come back to neutral before a label (the fight held, a move
+// that never ends) stops the check there: "stuck <label>" names it.
 TEST_P(RosterChecks, EveryAttackOfTheTableLands) {
     ASSERT_NO_FATAL_FAILURE(enterFight());
     std::set<std::string> uncarried;
     if (root()->hasMethod("kitUncarried"))
         if (auto list = root()->call("kitUncarried").as<rt::Array>())
             for (const auto& id : list->items) uncarried.insert(id.toString());
+    std::set<std::string> stuck;
     for (const int form : forms()) {
-        ASSERT_TRUE(onForm(form)) << "not in neutral on form " << form << " (" << stateLine() << ")";
+        if (!onForm(form)) {
+            stuck.insert(token("form " + std::to_string(form)));
+            continue;
+        }
         const auto held = heldLabels();
         const auto labels = clip()->labels();
         for (const auto& l : labels) {
-            if (held.contains(l.name)) continue;
+            if (held.contains(l.name) || !stuck.empty()) continue;
             std::set<std::string> shown;
             bool done = false;
             for (const double gap : GAPS)
                 for (const bool right : {true, false}) {
-                    if (done) continue;
-                    ASSERT_TRUE(onForm(form)) << "not back in neutral before " << l.name << " (" << stateLine() << ")";
+                    if (done || !stuck.empty()) continue;
+                    if (!onForm(form)) {
+                        stuck.insert(token(l.name));
+                        continue;
+                    }
                     stand(gap, right);
                     playMove(l.name, [&] { noteActive(shown); }, 900);
                     if (!neutral()) machine().idle();
@@ -138,13 +153,18 @@ TEST_P(RosterChecks, EveryAttackOfTheTableLands) {
         if (!landed.contains(hit->id) && !uncarried.contains(hit->id)) unlanded.insert(hit->id);
     roster::compare(GetParam(), "uncarried", uncarried, {GetParam()}, true);
     roster::compare(GetParam(), "unlanded", unlanded, {GetParam()}, true);
+    roster::compare(GetParam(), "stuck", stuck, {GetParam()}, true);
 }
 
 TEST_P(RosterChecks, EveryFollowUpCanBeTaken) {
     ASSERT_NO_FATAL_FAILURE(enterFight());
-    std::set<std::string> untaken;
+    std::set<std::string> untaken, stuck;
     for (const int form : forms()) {
-        ASSERT_TRUE(onForm(form)) << "not in neutral on form " << form << " (" << stateLine() << ")";
+        if (!stuck.empty()) break;
+        if (!onForm(form)) {
+            stuck.insert(token("form " + std::to_string(form)));
+            break;
+        }
         if (!clip()->hasMethod("kitFollowUps")) continue;
         auto list = clip()->call("kitFollowUps").as<rt::Array>();
         const auto moves = starts();
@@ -153,11 +173,14 @@ TEST_P(RosterChecks, EveryFollowUpCanBeTaken) {
             if (!f || f->get("closed").toBool()) continue;
             const int at = f->get("frame").toInt();
             const std::string slot = f->get("slot").toString(), opened = f->get("label").toString();
-            const std::string item = std::to_string(at) + ":" + slot + ":" + opened;
+            const std::string item = token(std::to_string(at) + ":" + slot + ":" + opened);
             auto move = moves.upper_bound(at);
             if (move == moves.begin()) continue;
             const std::string from = std::prev(move)->second;
-            ASSERT_TRUE(onForm(form)) << "not back in neutral before " << from << " (" << stateLine() << ")";
+            if (!onForm(form)) {
+                stuck.insert(token(from));
+                break;
+            }
             stand(30, true);
             std::string why;
             if (!startAction(from)) {
@@ -178,6 +201,7 @@ TEST_P(RosterChecks, EveryFollowUpCanBeTaken) {
         }
     }
     roster::compare(GetParam(), "untaken", untaken, {GetParam()}, true);
+    roster::compare(GetParam(), "stuck", stuck, {GetParam()}, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, RosterChecks, testing::ValuesIn(roster::idsOf("fighter.xml")),

@@ -9,6 +9,7 @@
 //   roster::compare("plainFighter", "unlanded", landedNot, {"plainFighter"});
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -39,12 +40,21 @@ inline std::set<std::string> knownFaults(const std::string& movie, const std::st
 // what is known of `movie`; with `ownSeen`, every item `movie`'s own list gives for the
 // check must be among `found` as well (the list names only what happens). Items in
 // `besides` are known elsewhere and pass.
+// An item of a list names the found one, or, as "*.<member>", a read of that member on an
+// object of any kind (a marker read on whichever opponent the fight brings).
+inline bool names(const std::string& item, const std::string& found) {
+    return item == found || (item.starts_with("*.") && found.ends_with(item.substr(1)));
+}
+inline bool namedIn(const std::set<std::string>& items, const std::string& found) {
+    return std::ranges::any_of(items, [&](const std::string& i) { return names(i, found); });
+}
+
 inline void compare(const std::string& movie, const std::string& check, const std::set<std::string>& found,
                     const std::vector<std::string>& ids, bool ownSeen, const std::set<std::string>& besides = {}) {
     const auto intended = testsupport::RosterExpect(ids).listed(check);
     const auto known = knownFaults(movie, check);
     for (const auto& f : found)
-        if (!intended.contains(f) && !known.contains(f) && !besides.contains(f))
+        if (!namedIn(intended, f) && !known.contains(f) && !namedIn(besides, f))
             ADD_FAILURE() << "a fault: " << movie << " " << check << " " << f
                           << " (mend it; a miss the movie intends goes into its roster-expect.txt with its reason)";
     for (const auto& k : known)
@@ -53,7 +63,7 @@ inline void compare(const std::string& movie, const std::string& check, const st
                           << ", which the check no longer finds: remove its line";
     if (!ownSeen) return;
     for (const auto& i : testsupport::RosterExpect({movie}).listed(check))
-        if (!found.contains(i))
+        if (std::ranges::none_of(found, [&](const std::string& f) { return names(i, f); }))
             ADD_FAILURE() << "movies/" << movie << "/roster-expect.txt lists " << check << " " << i
                           << ", which does not happen: remove its line";
 }

@@ -16,6 +16,7 @@
 #include "fighter/FighterActionState.h"
 #include "fighter/MovieContract.h"
 #include "rt/Array.h"
+#include "rt/Random.h"
 #include "support/MovieRig.h"
 
 namespace roster {
@@ -27,6 +28,8 @@ protected:
     // The fight of `id` against `opponentId` (its endless-stock entry for the dodge
     // fighter), with no round clock and no HP lost.
     void enter(const std::string& id, const std::string& opponentId) {
+        // Every run plays alike: the movies' random draws start from one seed.
+        rt::seedRandom(17);
         if (opponentId == ENDLESS_OPPONENT) {
             ASSERT_NO_FATAL_FAILURE(fight(id, "", {{ENDLESS_OPPONENT, OPPONENT_MOVIE, 2}}, ENDLESS_OPPONENT));
             // The dodge fighter's intro leaves its opening attack pending: it stands plainly.

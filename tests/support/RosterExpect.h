@@ -2,12 +2,15 @@
 // What a shipped movie does on purpose that the roster checks would otherwise hold
 // against it, as its folder lists it in movies/<id>/roster-expect.txt, one a line with its
 // reason: "<check> <item> — <why>". The checks:
-//   unanswered <Kind>.<member>  a by-name read on an object that has no such member; a
-//                               logged script failure raised by such a read (the call on
-//                               none it ends in) is expected of that movie too;
+//   unanswered <Kind>.<member>  a by-name read on an object that has no such member (any
+//                               kind for "*"); a logged script failure raised by such a
+//                               read (the call on none it ends in) is expected of that
+//                               movie too;
 //   uncarried <id>              an attack id of its table that no hit box carries;
 //   unlanded <id>               an attack id carried by a hit box that cannot land;
-//   untaken <frame>:<slot>:<label>  a follow-up its move opens that cannot be taken.
+//   untaken <frame>:<slot>:<label>  a follow-up its move opens that cannot be taken;
+//   stuck <label>               the fighter is not back in neutral before that label
+//                               (or "form_<n>"), which ends the move checks there.
 //
 //   const testsupport::RosterExpect expect({"knockoutFighter", "dodgeFighter"});
 //   for (const auto& line : expect.unexpected(trace.scriptFailures())) ADD_FAILURE() << line;
