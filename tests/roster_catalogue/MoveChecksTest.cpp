@@ -113,7 +113,8 @@ std::string token(std::string text) {
 }
 
 // A fighter that does not come back to neutral before a label (the fight held, a move
-// that never ends) stops the check there: "stuck <label>" names it.
+// that never ends) stops the check there: "stuck <label>" names it ("stuck-follow" in the
+// follow-up check, whose moves run in another order).
 TEST_P(RosterChecks, EveryAttackOfTheTableLands) {
     ASSERT_NO_FATAL_FAILURE(enterFight());
     std::set<std::string> uncarried;
@@ -183,9 +184,11 @@ TEST_P(RosterChecks, EveryFollowUpCanBeTaken) {
             }
             stand(30, true);
             std::string why;
+            // A slot its first frame opens is open once the move has started.
+            const bool first = std::prev(move)->first == at;
             if (!startAction(from)) {
                 why = "the move " + from + " does not start from neutral";
-            } else if (!run([&] { return frame() == at; }, 900)) {
+            } else if (!first && !run([&] { return frame() == at; }, 900)) {
                 why = "the move " + from + " never reaches frame " + std::to_string(at) + " (" + stateLine() + ")";
             } else {
                 press(keysOf(slot));
@@ -201,7 +204,7 @@ TEST_P(RosterChecks, EveryFollowUpCanBeTaken) {
         }
     }
     roster::compare(GetParam(), "untaken", untaken, {GetParam()}, true);
-    roster::compare(GetParam(), "stuck", stuck, {GetParam()}, true);
+    roster::compare(GetParam(), "stuck-follow", stuck, {GetParam()}, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, RosterChecks, testing::ValuesIn(roster::idsOf("fighter.xml")),
