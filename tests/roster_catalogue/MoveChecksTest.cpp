@@ -106,10 +106,10 @@ std::set<std::string> keysOf(const std::string& slot) {
     return it == keys.end() ? std::set<std::string>{} : it->second;
 }
 
-// A label or item as one word of a list's line.
+// A label, id or item as one word of a list's line ("<empty>" for an empty one).
 std::string token(std::string text) {
     std::ranges::replace(text, ' ', '_');
-    return text;
+    return text.empty() ? "<empty>" : text;
 }
 
 // A fighter that does not come back to neutral before a label (the fight held, a move
@@ -120,7 +120,7 @@ TEST_P(RosterChecks, EveryAttackOfTheTableLands) {
     std::set<std::string> uncarried;
     if (root()->hasMethod("kitUncarried"))
         if (auto list = root()->call("kitUncarried").as<rt::Array>())
-            for (const auto& id : list->items) uncarried.insert(id.toString());
+            for (const auto& id : list->items) uncarried.insert(token(id.toString()));
     std::set<std::string> stuck;
     for (const int form : forms()) {
         if (!onForm(form)) {
@@ -151,7 +151,7 @@ TEST_P(RosterChecks, EveryAttackOfTheTableLands) {
     }
     std::set<std::string> unlanded;
     for (const auto& hit : me()->getCtrler()->hitModel->getHitVOLike(""))
-        if (!landed.contains(hit->id) && !uncarried.contains(hit->id)) unlanded.insert(hit->id);
+        if (!landed.contains(hit->id) && !uncarried.contains(token(hit->id))) unlanded.insert(token(hit->id));
     roster::compare(GetParam(), "uncarried", uncarried, {GetParam()}, true);
     roster::compare(GetParam(), "unlanded", unlanded, {GetParam()}, true);
     roster::compare(GetParam(), "stuck", stuck, {GetParam()}, true);
