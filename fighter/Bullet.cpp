@@ -13,6 +13,7 @@
 #include "rt/ClassSpace.h"
 #include "rt/Log.h"
 #include "rt/ScriptError.h"
+#include "rt/Unanswered.h"
 #include "utils/MCUtils.h"
 
 namespace qarn {
@@ -43,7 +44,7 @@ void readAxis(const rt::Value& v, Axis a) {
         return;
     }
     auto take = [&o](std::string_view key, double& into, double factor = 1) {
-        const rt::Value k = o->get(key);
+        const rt::Value k = rt::getIfSet(*o, key);
         if (!k.isUndefined()) into = k.toNumber() * factor;
     };
     take("start", a.speed);
@@ -68,14 +69,14 @@ Bullet::Bullet(rt::MovieClipPtr clip, const rt::Value& options)
 void Bullet::readOptions(const rt::Value& options) {
     auto o = options.as<rt::Object>();
     if (!o) return;
-    readAxis(o->get("x"), {speed.x, addSpeed.x, maxSpeed.x, minSpeed.x, hitSpeed.x});
-    readAxis(o->get("y"), {speed.y, addSpeed.y, maxSpeed.y, minSpeed.y, hitSpeed.y});
-    if (const rt::Value hold = o->get("hold"); hold.toBool()) {
+    readAxis(rt::getIfSet(*o, "x"), {speed.x, addSpeed.x, maxSpeed.x, minSpeed.x, hitSpeed.x});
+    readAxis(rt::getIfSet(*o, "y"), {speed.y, addSpeed.y, maxSpeed.y, minSpeed.y, hitSpeed.y});
+    if (const rt::Value hold = rt::getIfSet(*o, "hold"); hold.toBool()) {
         const double seconds = hold.toNumber();
         holdFrame = seconds == -1 ? -1 : rt::Value::doubleToInt(seconds * GameConfig::FPS_GAME);
     }
-    if (const rt::Value hits = o->get("hits"); hits.toBool()) hitTimes = hits.toInt();
-    if (const rt::Value points = o->get("hp"); points.toBool()) hp = hpMax = points.toInt();
+    if (const rt::Value hits = rt::getIfSet(*o, "hits"); hits.toBool()) hitTimes = hits.toInt();
+    if (const rt::Value points = rt::getIfSet(*o, "hp"); points.toBool()) hp = hpMax = points.toInt();
 }
 
 void Bullet::setHitVO(const HitVOPtr& v) {

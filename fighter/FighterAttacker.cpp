@@ -10,6 +10,7 @@
 #include "rt/Array.h"
 #include "rt/ClassSpace.h"
 #include "rt/ScriptError.h"
+#include "rt/Unanswered.h"
 
 namespace qarn {
 
@@ -43,12 +44,12 @@ void FighterAttacker::readOptions(const rt::Value& options) {
     auto opts = options.as<rt::Object>();
     if (!opts) return;
     auto axis = [&opts](std::string_view key, double own, double& start, bool& moveTo, bool& follow, Range& range) {
-        const rt::Value v = opts->get(key);
+        const rt::Value v = rt::getIfSet(*opts, key);
         if (auto o = v.as<rt::Object>()) {
-            moveTo = isTrue(o->get("moveToTarget"));
-            follow = isTrue(o->get("followTarget"));
+            moveTo = isTrue(rt::getIfSet(*o, "moveToTarget"));
+            follow = isTrue(rt::getIfSet(*o, "followTarget"));
             if (o->has("offset") && !o->get("offset").isUndefined()) start = o->get("offset").toNumber();
-            if (auto r = o->get("range").as<rt::Array>()) {
+            if (auto r = rt::getIfSet(*o, "range").as<rt::Array>()) {
                 auto at = [&r](size_t i) { return i < r->items.size() ? r->items[i].toNumber() : NAN; };
                 range = std::array<double, 2>{at(0), at(1)};
             }

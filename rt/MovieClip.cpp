@@ -9,6 +9,7 @@
 #include "rt/Playback.h"
 #include "rt/Runtime.h"
 #include "rt/ScriptError.h"
+#include "rt/Unanswered.h"
 
 namespace rt {
 
@@ -234,7 +235,7 @@ void MovieClip::syncChildren() {
         auto obj = std::move(placed_[i].instance);
         if (!obj) continue;
         const std::string& field = placed_[i].placement.name;
-        if (get(field) == Value(obj)) erase(field);
+        if (getIfSet(*this, field) == Value(obj)) erase(field);
         if (obj->parent().get() == this) removeChild(obj);
     }
     for (size_t i = 0; i < placed_.size(); ++i) {
@@ -243,7 +244,7 @@ void MovieClip::syncChildren() {
         if (p.instance) {
             // Still ours, or taken away by a script: then it stays away while the span lasts.
             if (p.instance->parent().get() != this) {
-                if (get(p.placement.name) == Value(p.instance)) erase(p.placement.name);
+                if (getIfSet(*this, p.placement.name) == Value(p.instance)) erase(p.placement.name);
                 p.instance.reset();
                 p.taken = true;
             }

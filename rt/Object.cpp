@@ -2,6 +2,7 @@
 
 #include "rt/FieldIndex.h"
 #include "rt/ScriptError.h"
+#include "rt/Unanswered.h"
 
 namespace rt {
 
@@ -49,7 +50,9 @@ Value Object::get(std::string_view name) const {
         if (props->getProperty(name, out)) return out;
     }
     const Value* v = dynamicField(name);
-    return v ? *v : Value();
+    if (v) return *v;
+    if (Unanswered::recording()) Unanswered::note(*this, name);
+    return Value();
 }
 
 void Object::set(std::string_view name, Value value) {
@@ -92,15 +95,19 @@ void Object::release() {
 void Object::method(std::string_view name, std::shared_ptr<Function> fn) { set(name, Value(std::move(fn))); }
 
 bool Object::hasMethod(std::string_view name) const {
-    const Value* v = dynamicField(name);
-    return (v ? *v : get(name)).as<Function>() != nullptr;
+    // A question, not a read: a member it lacks is no miss.
+    if (const Value* v = dynamicField(name)) return v->as<Function>() != nullptr;
+    return has(name) && get(name).as<Function>() != nullptr;
 }
 
 Value Object::call(std::string_view name, const Args& args) {
     // Methods are dynamic fields: found there first, without asking the declared ones.
     const Value* v = dynamicField(name);
     auto fn = (v ? *v : get(name)).as<Function>();
-    if (!fn) throw ScriptError(toString() + " has no member " + std::string(name));
+    if (!fn) {
+        if (Unanswered::recording()) Unanswered::note(*this, name);
+        throw ScriptError(toString() + " has no member " + std::string(name));
+    }
     return fn->invoke(args, std::string(name));
 }
 

@@ -5,6 +5,7 @@
 #include "core/GameConfig.h"
 #include "interfaces/BaseGameSprite.h"
 #include "rt/ClassSpace.h"
+#include "rt/Unanswered.h"
 
 namespace qarn {
 
@@ -19,16 +20,16 @@ double numberOrZero(const rt::Value& v) { return v.isNone() ? 0 : v.toNumber(); 
 MoveTargetParamVO::MoveTargetParamVO(const rt::Value& params) {
     auto opts = params.toObject();
     if (!opts) return;
-    x = numberOrZero(opts->get("x"));
-    y = numberOrZero(opts->get("y"));
+    x = numberOrZero(rt::getIfSet(*opts, "x"));
+    y = numberOrZero(rt::getIfSet(*opts, "y"));
     if (opts->has("followmc")) {
         rt::Value follow = opts->get("followmc");
         if (!follow.isNone()) followMcName = follow.toString();
     }
-    rt::Value s = opts->get("speed");
+    rt::Value s = rt::getIfSet(*opts, "speed");
     const double k = GameConfig::SPEED_PLUS;
     if (auto o = s.toObject()) {
-        speed = rt::Point{numberOrZero(o->get("x")) * k, numberOrZero(o->get("y")) * k};
+        speed = rt::Point{numberOrZero(rt::getIfSet(*o, "x")) * k, numberOrZero(rt::getIfSet(*o, "y")) * k};
     } else if (const double n = numberOrZero(s); n != 0 && !std::isnan(n)) {
         speed = rt::Point{n * k, n * k};
     }

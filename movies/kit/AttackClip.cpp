@@ -1,5 +1,7 @@
 #include "AttackClip.h"
 
+#include "rt/Unanswered.h"
+
 namespace kit {
 
 AttackClip::AttackClip(int totalFrames)
@@ -14,13 +16,13 @@ AttackClip::AttackClip(int totalFrames)
 }
 
 Test AttackClip::inFight() const {
-    return [this] { return parent() && get("$attacker_ctrler").toObject(); };
+    return [this] { return parent() && rt::getIfSet(*this, "$attacker_ctrler").toObject(); };
 }
 
 Step AttackClip::registerSelf(const Launch& launch) const {
     // New options for each run: the engine writes the clip into the options it is given.
     return [this, launch] {
-        if (parent() && !get("$attacker_ctrler").toObject()) holder_.call("addAttacker", {name, launch.options()});
+        if (parent() && !rt::getIfSet(*this, "$attacker_ctrler").toObject()) holder_.call("addAttacker", {name, launch.options()});
     };
 }
 

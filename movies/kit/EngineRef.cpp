@@ -1,6 +1,7 @@
 #include "EngineRef.h"
 
 #include "rt/ScriptError.h"
+#include "rt/Unanswered.h"
 
 namespace kit {
 
@@ -13,8 +14,10 @@ rt::Value readMember(const rt::ObjectPtr& object, const std::string& name) {
 
 }  // namespace
 
+// The owner's field holds its controller once the engine handed it over; a step that needs
+// it and finds none says so (require), a quiet one asks first: no miss either way.
 EngineRef::EngineRef(rt::Object& owner, std::string field)
-    : find_([&owner, field] { return owner.get(field).toObject(); }), what_(std::move(field)) {}
+    : find_([&owner, field] { return rt::getIfSet(owner, field).toObject(); }), what_(std::move(field)) {}
 
 EngineRef::EngineRef(const EngineRef& parent, std::string member)
     : find_([&parent, name = member] {

@@ -1,11 +1,13 @@
 #include "FighterRoot.h"
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 #include <utility>
 
 #include "FacePicture.h"
 #include "fighter/MovieContract.h"
+#include "rt/Array.h"
 #include "rt/ClassSpace.h"
 #include "rt/Function.h"
 #include "rt/Movie.h"
@@ -37,6 +39,34 @@ FighterRoot::FighterRoot(int totalFrames) : KitClip(totalFrames) {
     });
     method(MovieContract::SET_EFFECT_CTRLER, [this](rt::Value c) { set(MovieContract::EFFECT_CTRLER_FIELD, std::move(c)); });
     method(MovieContract::SET_FIGHTER_MC_CTRLER, [this](rt::Value c) { set(MovieContract::MC_CTRLER_FIELD, std::move(c)); });
+    method("kitUncarried", [this] {
+        auto out = rt::make<rt::Array>();
+        for (const auto& id : uncarriedAttacks()) out->items.emplace_back(id);
+        return rt::Value(out);
+    });
+    method("kitForms", [this] {
+        auto out = rt::make<rt::Array>();
+        for (const auto& [frameNumber, f] : forms_) out->items.emplace_back(frameNumber);
+        return rt::Value(out);
+    });
+}
+
+std::vector<std::string> FighterRoot::uncarriedAttacks() const {
+    // A box named "<id>atm", or any child named exactly by the id (placed or launched).
+    std::set<std::string> boxes = hitBoxNames();
+    std::set<std::string> named = placedNames();
+    for (const auto& n : launchedNames()) named.insert(n);
+    std::vector<std::string> out;
+    for (const auto& [frameNumber, f] : forms_)
+        for (const auto& a : f.attacks) {
+            const bool carried = named.contains(a.id) || std::ranges::any_of(boxes, [&](const std::string& n) {
+                                     return namesAttack(n, {a});
+                                 }) || std::ranges::any_of(named, [&](const std::string& n) {
+                                     return n.find("atm") != std::string::npos && namesAttack(n, {a});
+                                 });
+            if (!carried && std::ranges::find(out, a.id) == out.end()) out.push_back(a.id);
+        }
+    return out;
 }
 
 void FighterRoot::form(int frameNumber, Form f, std::function<rt::DisplayObjectPtr()> clip) {

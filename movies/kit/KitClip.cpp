@@ -17,6 +17,18 @@ KitClip::KitClip(int totalFrames) : MovieClip(totalFrames) {
         for (auto& line : timelineProblems()) out->items.emplace_back(line);
         return rt::Value(out);
     });
+    method("kitFollowUps", [this] {
+        auto out = rt::make<rt::Array>();
+        for (const auto& f : followUps()) {
+            auto item = rt::make<rt::Object>();
+            item->set("frame", f.frame);
+            item->set("slot", f.slot);
+            item->set("label", f.label);
+            item->set("closed", f.closed);
+            out->items.emplace_back(item);
+        }
+        return rt::Value(out);
+    });
 }
 
 void KitClip::jumpsTo(const std::string& labelName) { recorded_.push_back({0, {Use::Kind::Label, labelName}}); }
@@ -60,8 +72,8 @@ std::vector<std::string> KitClip::timelineProblems() const {
         if (told.insert(line).second) out.push_back(line);
     };
     for (const auto& r : recorded_) {
-        const auto& [kind, used] = r.use;
-        switch (kind) {
+        const auto& used = r.use.name;
+        switch (r.use.kind) {
             case Use::Kind::Label:
                 if (!hasLabel(used)) once("jump to missing label " + used);
                 break;
@@ -78,6 +90,7 @@ std::vector<std::string> KitClip::timelineProblems() const {
                          " where it does not stand");
                 break;
             case Use::Kind::Face:
+            case Use::Kind::Close:
                 break;
         }
     }
@@ -94,6 +107,33 @@ std::set<std::string> KitClip::hitBoxNames() const {
         if (s.name.find("atm") != std::string::npos && !named.contains(s.name)) out.insert(s.name);
     for (const auto& [childName, clip] : kitChildren())
         for (const auto& n : clip->hitBoxNames()) out.insert(n);
+    return out;
+}
+
+std::set<std::string> KitClip::launchedNames() const {
+    std::set<std::string> out = usedNames(Use::Kind::Launch);
+    for (const auto& [childName, clip] : kitChildren())
+        for (const auto& n : clip->launchedNames()) out.insert(n);
+    return out;
+}
+
+std::set<std::string> KitClip::placedNames() const {
+    std::set<std::string> out;
+    for (const auto& s : spans_) out.insert(s.name);
+    for (const auto& [childName, clip] : kitChildren())
+        for (const auto& n : clip->placedNames()) out.insert(n);
+    return out;
+}
+
+std::vector<KitClip::FollowUp> KitClip::followUps() const {
+    std::vector<FollowUp> out;
+    for (const auto& r : recorded_) {
+        if (r.use.kind != Use::Kind::Slot || r.frame == 0) continue;
+        const bool closed = std::ranges::any_of(recorded_, [&](const Recorded& c) {
+            return c.frame == r.frame && c.use.kind == Use::Kind::Close && c.use.name == r.use.slot;
+        });
+        out.push_back({r.frame, r.use.slot, r.use.name, closed});
+    }
     return out;
 }
 

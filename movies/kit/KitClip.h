@@ -54,6 +54,22 @@ public:
     std::set<std::string> hitBoxNames() const;
     // The super-move faces its steps, and those of its kit clip children, show.
     std::set<std::string> facesShown() const;
+    // The children its steps launch as attack sub-sprites or bullets, with those of its
+    // placed kit clips: a launched child named by an attack id (or "<id>atm") hits as it.
+    std::set<std::string> launchedNames() const;
+    // The names of all its placed children, with those of its placed kit clips.
+    std::set<std::string> placedNames() const;
+
+    // A follow-up slot a frame's steps open with a label (by-name member "kitFollowUps",
+    // a list of {frame, slot, label, closed}); `closed` when a step of the same frame
+    // closes that slot again.
+    struct FollowUp {
+        int frame;
+        std::string slot;
+        std::string label;
+        bool closed;
+    };
+    std::vector<FollowUp> followUps() const;
 
 protected:
     void labels(std::initializer_list<std::pair<int, std::string>> table);

@@ -70,20 +70,20 @@ Step MachineCalls::opens(Slot slot, std::optional<std::string> label, std::optio
     const std::string opened = label ? *label : std::string(s.defaultLabel);
     rt::Args args{labelOrNone(label)};
     if (s.cost && qi) args.emplace_back(*qi);
-    return call(setterOf(slot), std::move(args), {{Use::Kind::Slot, opened}});
+    return call(setterOf(slot), std::move(args), {{Use::Kind::Slot, opened, std::string(s.name)}});
 }
 
 Step MachineCalls::reopens(Slot slot) const { return call(setterOf(slot)); }
 
 Step MachineCalls::closes(Slot slot) const {
     const std::string name(qarn::FighterAction::inputSlot(slot).name);
-    return [this, name] { action.put(name, nullptr); };
+    return Step([this, name] { action.put(name, nullptr); }, {{Use::Kind::Close, name}});
 }
 
 Step MachineCalls::writes(Slot slot, std::optional<std::string> label) const {
     if (!label) return closes(slot);
     const std::string name(qarn::FighterAction::inputSlot(slot).name);
-    return Step([this, name, opened = *label] { action.put(name, opened); }, {{Use::Kind::Slot, *label}});
+    return Step([this, name, opened = *label] { action.put(name, opened); }, {{Use::Kind::Slot, *label, name}});
 }
 
 Step MachineCalls::cost(Slot slot, int qi) const {

@@ -6,6 +6,7 @@
 #include "ctrl/game_ctrls/GameCtrl.h"
 #include "fighter/ctrler/FighterMcCtrler.h"
 #include "rt/ScriptError.h"
+#include "rt/Unanswered.h"
 #include "state/GameState.h"
 #include "ui/GameUI.h"
 
@@ -107,7 +108,7 @@ Step ScreenCalls::remove(std::string name) const {
 
 Step ScreenCalls::removeIfShown(std::string name) const {
     return [this, name = std::move(name)] {
-        auto overlay = std::dynamic_pointer_cast<rt::DisplayObject>(clip_.get(name).toObject());
+        auto overlay = std::dynamic_pointer_cast<rt::DisplayObject>(rt::getIfSet(clip_, name).toObject());
         if (!overlay) return;
         if (auto holder = overlay->parent()) holder->removeChild(overlay);
     };

@@ -32,9 +32,12 @@ struct Use {
         Launch,  // a child of the clip it launches as an attack sub-sprite or a bullet
         Slot,    // the label a follow-up slot opens with (which the slot needs)
         Face,    // a super-move face id
+        Close,   // a follow-up slot closed, by the slot's name
     };
     Kind kind{};
     std::string name{};
+    // For a slot opened: the slot's name ("attack", "zhao1"), as the action record has it.
+    std::string slot{};
 };
 
 // A question a step asks when it runs: a hit landed, a stock is short.

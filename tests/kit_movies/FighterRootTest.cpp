@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "FighterRoot.h"
 #include "KitRuntime.h"
 #include "engine_fighter/FighterMovie.h"
 #include "fighter/FighterMain.h"
 #include "fighter/ctrler/FighterCtrler.h"
+#include "rt/Array.h"
 #include "rt/ScriptError.h"
 
 namespace {
@@ -71,6 +74,41 @@ TEST(FighterRootTest, DefiningBeforeTheControllerCameRaisesTheScriptError) {
     kitRuntime();
     auto root = rt::make<Early>();
     EXPECT_THROW(root->defineNow(), rt::ScriptError);
+}
+
+// Attacks its frames can land and follow-ups its frames open, as the roster checks read
+// them by name: an id no hit box, launched child or bullet carries is uncarried; a slot
+// opened and closed on one frame is marked closed.
+struct Carrier : kit::FighterRoot {
+    RT_CLASS("kit.test::Carrier")
+    Carrier() : FighterRoot(4) {
+        form(2, {.attacks = {{"k1", 20, 2, 2, 0, 300, 0, false}, {"sbs", 30, 2, 2, 0, 300, 0, false},
+                             {"zh1", 40, 2, 2, 0, 300, 0, false}}},
+             [] { return std::make_shared<fmovie::CharacterClip>(false); });
+        hitBox("k1atm", 3, 3, {0, -60, 30, 20});
+        at(3, machine.fire("sbs"), machine.opens(kit::Slot::attack, "砍2"));
+        at(4, machine.opens(kit::Slot::zhao1), machine.closes(kit::Slot::zhao1));
+    }
+};
+
+TEST(FighterRootTest, TellsTheAttacksNoFrameCarriesAndTheFollowUpsItsFramesOpen) {
+    kitRuntime();
+    auto root = rt::make<Carrier>();
+    const auto texts = [](const rt::Value& list) {
+        std::vector<std::string> out;
+        for (const auto& v : list.as<rt::Array>()->items) out.push_back(v.toString());
+        return out;
+    };
+    EXPECT_EQ(texts(root->call("kitUncarried")), std::vector<std::string>{"zh1"});
+    EXPECT_EQ(texts(root->call("kitForms")), std::vector<std::string>{"2"});
+    std::vector<std::string> followUps;
+    const auto list = root->call("kitFollowUps").as<rt::Array>();
+    for (const auto& v : list->items) {
+        auto f = v.toObject();
+        followUps.push_back(f->get("frame").toString() + " " + f->get("slot").toString() + " " +
+                            f->get("label").toString() + (f->get("closed").toBool() ? " closed" : ""));
+    }
+    EXPECT_EQ(followUps, (std::vector<std::string>{"3 attack 砍2", "4 zhao1 招1 closed"}));
 }
 
 }  // namespace

@@ -23,5 +23,8 @@ inline std::vector<std::string> idsOf(const char* list) {
 constexpr const char* OPPONENT = "dodgeFighter";
 constexpr const char* ENDLESS_OPPONENT = "rosterOpponent";
 constexpr const char* OPPONENT_MOVIE = "assets/fighter/dodgeFighter.movie";
+// The opponent the move checks hit: a fighter of no tricks, which, played by no one,
+// stands and takes every hit.
+constexpr const char* PLAIN_OPPONENT = "plainFighter";
 
 }  // namespace roster

@@ -1,13 +1,15 @@
 // Every shipped fighter in whole fights against the dodge fighter and another fighter of
 // the roster, as the game plays one: the shipped catalogue, map0, both sides on the
 // computer, short rounds, played headless through its rounds to the end of the fight,
-// with no script failure logged but those the movies list as their own (RosterExpect).
+// with no script failure logged but those the movies list as their own (RosterExpect), and
+// no by-name read finding nothing but those the movies list or are known (RosterFaults).
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "RosterCatalogue.h"
+#include "RosterFaults.h"
 #include "data/GameData.h"
 #include "data/GameMode.h"
 #include "rt/Random.h"
@@ -45,6 +47,7 @@ TEST_P(RosterFight, AWholeFightRunsToItsEnd) {
     const testsupport::RoundTime clock(10);
     rt::seedRandom(17);
     testsupport::TraceCapture trace;
+    const roster::Unanswered reads;
     {
         testsupport::WholeFight fight;
         ASSERT_EQ(testsupport::startShipped(fight, GetParam().fighter, GetParam().opponent, ""), "");
@@ -56,6 +59,12 @@ TEST_P(RosterFight, AWholeFightRunsToItsEnd) {
     }
     const testsupport::RosterExpect expect({GetParam().fighter, GetParam().opponent});
     for (const auto& line : expect.unexpected(trace.scriptFailures())) ADD_FAILURE() << line;
+    // Every read that found nothing is one the two movies intend, or one the walks of the
+    // two fighters know, or one known of this bout.
+    const auto& [fighter, opponent] = GetParam();
+    auto walks = roster::knownFaults(fighter, "unanswered");
+    walks.merge(roster::knownFaults(opponent, "unanswered"));
+    roster::compare(fighter + "_vs_" + opponent, "unanswered", reads.seen(), {fighter, opponent}, false, walks);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, RosterFight, testing::ValuesIn(bouts()), [](const testing::TestParamInfo<Bout>& i) {

@@ -1,13 +1,26 @@
 #pragma once
-// The failures a shipped movie's scripts make on purpose, as its folder lists them in
-// movies/<id>/roster-expect.txt, one a line: "unanswered <Kind>.<member> — <why>", a
-// by-name read on an object that has no such member. A logged script failure raised by
-// such a read (the call on none it ends in) is expected of that movie; any other is a fault.
+// What a shipped movie does on purpose that the roster checks would otherwise hold
+// against it, as its folder lists it in movies/<id>/roster-expect.txt, one a line with its
+// reason: "<check> <item> — <why>". The checks:
+//   unanswered <Kind>.<member>  a by-name read on an object that has no such member (any
+//                               kind for "*"); a logged script failure raised by such a
+//                               read (the call on none it ends in) is expected of that
+//                               movie too;
+//   uncarried <id>              an attack id of its table that no hit box carries;
+//   unlanded <id>               an attack id carried by a hit box that cannot land;
+//   untaken <frame>:<slot>:<label>  a follow-up its move opens that cannot be taken;
+//   stuck <label>               the fighter is not back in neutral before that label
+//                               (or "form_<n>"), which ends the attack check there;
+//   stuck-follow <label>        the same in the follow-up check.
 //
 //   const testsupport::RosterExpect expect({"knockoutFighter", "dodgeFighter"});
 //   for (const auto& line : expect.unexpected(trace.scriptFailures())) ADD_FAILURE() << line;
+//   expect.listed("unanswered");   // {"rt::Sprite.$mc_ctrler"}
 #include <algorithm>
 #include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,11 +32,12 @@ public:
         for (const auto& id : ids) {
             std::ifstream list(std::string(QARN_SOURCE_DIR) + "/movies/" + id + "/roster-expect.txt");
             for (std::string line; std::getline(list, line);) {
-                static const std::string kind = "unanswered ";
-                if (!line.starts_with(kind)) continue;
-                const auto name = line.substr(kind.size(), line.find(' ', kind.size()) - kind.size());
-                const auto dot = name.rfind('.');
-                if (dot != std::string::npos) members_.push_back(name.substr(dot + 1));
+                std::istringstream words(line);
+                std::string check, item;
+                if (!(words >> check >> item)) continue;
+                listed_[check].insert(item);
+                const auto dot = item.rfind('.');
+                if (check == "unanswered" && dot != std::string::npos) members_.push_back(item.substr(dot + 1));
             }
         }
     }
@@ -38,9 +52,15 @@ public:
             if (!expected(f)) out.push_back(f);
         return out;
     }
+    // The items the lists give for one check.
+    std::set<std::string> listed(const std::string& check) const {
+        auto it = listed_.find(check);
+        return it == listed_.end() ? std::set<std::string>{} : it->second;
+    }
 
 private:
     std::vector<std::string> members_;
+    std::map<std::string, std::set<std::string>> listed_;
 };
 
 }  // namespace testsupport

@@ -18,6 +18,7 @@
 #include "rt/Runtime.h"
 #include "rt/ScriptError.h"
 #include "rt/Timeout.h"
+#include "rt/Unanswered.h"
 #include "state/GameCamera.h"
 #include "state/GameState.h"
 #include "ui/fight/PauseDialog.h"
@@ -217,7 +218,7 @@ void FightUI::showStart(std::function<void()> finishBack, rt::ObjectPtr /*params
 void FightUI::showEnd(std::function<void()> finishBack, rt::ObjectPtr params) {
     endRecord_ = params ? params : rt::make<rt::Object>();
     endBack_ = std::move(finishBack);
-    drawGame_ = params && params->get("drawGame").toBool();
+    drawGame_ = params && rt::getIfSet(*params, "drawGame").toBool();
     ending_ = true;
     endClipOver_ = false;
     if (GameCtrl::I()->gameRunData->isTimerOver)

@@ -1,0 +1,148 @@
+#pragma once
+// A shipped fighter in a fight for the roster suites, its moves started by label through
+// the action machine's own start: HP and the gauges kept full (no knock-out, no price
+// stops a move), the round clock stood still, and the helpers that run a move to its end.
+//
+//   class Checks : public RosterRig, public testing::WithParamInterface<std::string> {};
+//   ASSERT_NO_FATAL_FAILURE(enter(GetParam(), ""));   // against the fixture fighter
+//   ASSERT_TRUE(settle(900));
+//   playMove("砍1", [&] { ... once a frame ... });
+#include <functional>
+#include <set>
+#include <string>
+
+#include "RosterCatalogue.h"
+#include "data/GameMode.h"
+#include "fighter/FighterActionState.h"
+#include "fighter/MovieContract.h"
+#include "rt/Array.h"
+#include "rt/Random.h"
+#include "support/MovieRig.h"
+
+namespace roster {
+
+class RosterRig : public testsupport::MovieRig {
+protected:
+    int mode() const override { return qarn::GameMode::SINGLE_VS_PEOPLE; }
+
+    // The fight of `id` against `opponentId` (its endless-stock entry for the dodge
+    // fighter), with no round clock and no HP lost.
+    void enter(const std::string& id, const std::string& opponentId) {
+        // Every run plays alike: the movies' random draws start from one seed.
+        rt::seedRandom(17);
+        if (opponentId == ENDLESS_OPPONENT) {
+            ASSERT_NO_FATAL_FAILURE(fight(id, "", {{ENDLESS_OPPONENT, OPPONENT_MOVIE, 2}}, ENDLESS_OPPONENT));
+            // The dodge fighter's intro leaves its opening attack pending: it stands plainly.
+            if (auto rival = std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc())) rival->set("yidongzhong", 0);
+        } else {
+            ASSERT_NO_FATAL_FAILURE(fight(id, "", {}, opponentId));
+        }
+        // No round clock and no HP lost: a long list of moves never ends the round by time,
+        // nor by a hit that no dodge can take.
+        ctrl()->gameRunData->gameTimeMax = -1;
+        ctrl()->gameRunData->setAllowLoseHP(false);
+        ASSERT_TRUE(clip()) << "no character clip";
+    }
+
+    // HP kept full on both sides, and with `fullGauges` the super, assist and stamina
+    // gauges too, so that no price turns a move aside.
+    void keepAlive() {
+        for (const auto& f : {me(), opponent()}) {
+            f->hp = f->hpMax;
+            if (!fullGauges) continue;
+            f->qi = qarn::FighterMain::qiMax;
+            f->fzqi = qarn::FighterMain::fzqiMax;
+            f->energy = f->energyMax;
+        }
+    }
+    bool fullGauges = false;
+    std::string opponentLabel() const {
+        auto root = std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc());
+        auto mc = root ? root->get("mc").as<rt::MovieClip>() : nullptr;
+        return mc ? mc->currentLabel() : "";
+    }
+    // No action runs, on the floor (standing, or with a counter stance armed).
+    bool neutral() const {
+        const int s = me()->actionState;
+        return (s == qarn::FighterActionState::NORNAL || s == qarn::FighterActionState::HURT_ACT_ING) &&
+               !machine().getCurAction() && !me()->isInAir;
+    }
+    // Neutral for a few frames running, with the fight's logic running (not held by the
+    // hit-stop of an attack clip still hitting): a landing or a get-up the engine starts by
+    // itself has had its chance to come, and the next action can start.
+    bool settle(int limit) {
+        int calm = 0;
+        return run([&] { return (calm = neutral() && !ctrl()->isPause() ? calm + 1 : 0) > 6; }, limit);
+    }
+    // Runs frames (both fighters kept alive) until `done`, at most `limit`.
+    bool run(const std::function<bool()>& done, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            keepAlive();
+            frames(1);
+        }
+        return done();
+    }
+    // The labels the clip shows stopped: the engine's own and those the kit declares so.
+    std::set<std::string> heldLabels() const {
+        std::set<std::string> held(qarn::MovieContract::heldLabels().begin(), qarn::MovieContract::heldLabels().end());
+        if (clip()->hasMethod("kitHeld"))
+            if (auto list = clip()->call("kitHeld").as<rt::Array>())
+                for (const auto& l : list->items) held.insert(l.toString());
+        return held;
+    }
+    // The form frames of a kit root, or the frame the root shows for another.
+    std::vector<int> forms() const {
+        std::vector<int> out;
+        if (root()->hasMethod("kitForms"))
+            if (auto list = root()->call("kitForms").as<rt::Array>())
+                for (const auto& f : list->items) out.push_back(f.toInt());
+        if (out.empty()) out.push_back(root()->currentFrame());
+        return out;
+    }
+    // Back on that form frame of the root, in neutral; false when the fighter does not
+    // settle there.
+    bool onForm(int form) {
+        if (root()->currentFrame() != form) {
+            me()->getCtrler()->doWanKai(form);
+            frames(1);
+        }
+        return settle(900);
+    }
+    std::string stateLine() const {
+        return "state " + std::to_string(me()->actionState) + ", label " + label() + ", running " +
+               machine().getCurAction().value_or("none") + ", in the air " + std::to_string(me()->isInAir) +
+               ", fighters act " + std::to_string(ctrl()->actionEnable) + ", hurt by " +
+               (me()->hurtHit ? me()->hurtHit->id : std::string("nothing"));
+    }
+    // Plays one move from neutral, `each` before every frame it runs, at most `limit`
+    // frames; what went wrong, or nothing.
+    std::string playMove(const std::string& labelName, const std::function<void()>& each = {}, int limit = 6000) {
+        // A fighter's own allies (summoned clones) strike by themselves: the hit-stop of
+        // one of their hits can swallow the start's one frame of input, so it is tried again.
+        bool started = startAction(labelName);
+        for (int retry = 0; retry < 3 && !started; ++retry) {
+            settle(120);
+            started = startAction(labelName);
+        }
+        if (!started)
+            return labelName + ": the action machine did not start it (" + stateLine() + ", opponent " +
+                   std::to_string(opponent()->actionState) + " " + opponentLabel() + ", logic paused " +
+                   std::to_string(ctrl()->isPause()) + ")";
+        std::set<int> shown;
+        int still = 0, last = frame();
+        for (int i = 0; i < limit; ++i) {
+            if (neutral()) return "";
+            if (!shown.insert(frame()).second && frame() != last) return "";  // it loops
+            still = frame() == last ? still + 1 : 0;
+            if (still > 40) return "";  // at rest on a stop
+            last = frame();
+            keepAlive();
+            if (each) each();
+            frames(1);
+        }
+        return "it never came back to neutral (frame " + std::to_string(frame()) + ")";
+    }
+};
+
+}  // namespace roster
