@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-#include "RosterCatalogue.h"
+#include "support/RosterCatalogue.h"
 #include "fighter/FighterActionState.h"
 #include "fighter/MovieContract.h"
 #include "rt/Array.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "RosterCatalogue.h"
+#include "support/RosterCatalogue.h"
 #include "data/GameData.h"
 #include "data/GameMode.h"
 #include "rt/Random.h"
