@@ -1,6 +1,8 @@
 #include "state/GameState.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 
 #include "core/GameConfig.h"
 #include "ctrl/EffectCtrl.h"
@@ -11,6 +13,7 @@
 #include "data/GameMode.h"
 #include "fighter/FighterMain.h"
 #include "rt/ClassSpace.h"
+#include "rt/Log.h"
 #include "rt/ScriptError.h"
 
 namespace qarn {
@@ -121,8 +124,14 @@ void GameState::resetFight(const GameRunFighterGroupPtr& p1, const GameRunFighte
         placeFighter(p1, map_->p1pos, 1);
         placeFighter(p2, map_->p2pos, -1);
     }
-    for (const auto& group : {p1, p2})
-        if (group && group->currentFighter) group->currentFighter->idle();
+    for (const auto& group : {p1, p2}) {
+        if (!group || !group->currentFighter) continue;
+        try {
+            group->currentFighter->idle();
+        } catch (const std::exception& e) {
+            rt::Log::trace(std::string(RESET_ERROR) + " :: " + group->currentFighter->className() + " :: " + e.what());
+        }
+    }
     focusFighters(p1, p2);
     if (gameUI) gameUI->initFight(p1, p2);
     cameraResume();

@@ -33,6 +33,9 @@ class GameState : public rt::Sprite, public lumo::Istage {
 public:
     RT_CLASS("net.korrin.game.qarn.state::GameState")
 
+    // Starts the trace of a fighter script that failed as resetFight stood its fighter up.
+    static constexpr const char* RESET_ERROR = "GameState.resetFight";
+
     GameState();
 
     // Made by initFight.
@@ -55,7 +58,9 @@ public:
     // points, sets the camera up on them and puts the HUD on top.
     void initFight(const GameRunFighterGroupPtr& p1, const GameRunFighterGroupPtr& p2, const MapMainPtr& map);
     // Between rounds: the current fighters' hit points reset, the fighters back on their
-    // start points and standing, the camera on them.
+    // start points and standing, the camera on them. A fighter script that fails as its
+    // fighter stands up is logged (RESET_ERROR) and the reset goes on: the next round
+    // always gets its intro.
     void resetFight(const GameRunFighterGroupPtr& p1, const GameRunFighterGroupPtr& p2);
 
     rt::Ref<MapMain> getMap() const { return map_; }

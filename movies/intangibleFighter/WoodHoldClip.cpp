@@ -2,6 +2,7 @@
 
 #include "IntangibleInk.h"
 #include "IntangibleLook.h"
+#include "ctrl/game_ctrls/GameCtrl.h"
 #include "interfaces/BaseGameSprite.h"
 #include "rt/Sprite.h"
 
@@ -76,7 +77,9 @@ kit::Step WoodHoldClip::burn() const {
 }
 
 void WoodHoldClip::forcePose() const {
-    if (qczq_ > 0) kit::EngineRef(attacker.ownerFighter.target, "$mc_ctrler").call("gotoAndStop", {"被打"});
+    // The hold stands still with a paused fight: a super screen the held opponent started
+    // (its hurt time over) plays to its end instead of being stopped on "被打" for good.
+    if (qczq_ > 0 && !qarn::GameCtrl::I()->isPause()) kit::EngineRef(attacker.ownerFighter.target, "$mc_ctrler").call("gotoAndStop", {"被打"});
 }
 
 }  // namespace intangibleFighter

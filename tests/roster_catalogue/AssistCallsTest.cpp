@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "RosterCatalogue.h"
+#include "support/RosterCatalogue.h"
 #include "data/GameMode.h"
 #include "fighter/events/FighterEvent.h"
 #include "fighter/events/FighterEventDispatcher.h"

@@ -11,7 +11,7 @@
 #include <set>
 #include <string>
 
-#include "RosterCatalogue.h"
+#include "support/RosterCatalogue.h"
 #include "data/GameMode.h"
 #include "fighter/FighterActionState.h"
 #include "fighter/MovieContract.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "RosterCatalogue.h"
 #include "RosterFaults.h"
+#include "support/RosterCatalogue.h"
 #include "data/GameData.h"
 #include "data/GameMode.h"
 #include "rt/Random.h"

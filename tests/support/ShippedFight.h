@@ -1,6 +1,6 @@
 #pragma once
-// A whole fight of shipped characters for the fight suites: the round time set for the
-// fight (the configured one put back when it goes, also when a test stops early), and the
+// A whole fight of shipped characters for the fight suites: the round time and HP rate set
+// for the fight (the configured ones put back when it goes, also when a test stops early), and the
 // fight loaded and started after the shipped catalogue is read.
 //
 //   testsupport::RoundTime clock(20);
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ConfigVO.h"
 #include "data/GameData.h"
 #include "data/GameMode.h"
 #include "support/ShippedCatalogue.h"
@@ -16,18 +17,25 @@
 
 namespace testsupport {
 
-class RoundTime {
+// One setting of the configuration for the fight, the configured value put back when it goes.
+template <class T, T qarn::ConfigVO::*member>
+class FightSetting {
 public:
-    explicit RoundTime(int seconds) : kept_(qarn::GameData::I()->config->fightTime) {
-        qarn::GameData::I()->config->fightTime = seconds;
+    explicit FightSetting(T value) : kept_(qarn::GameData::I()->config.get()->*member) {
+        qarn::GameData::I()->config.get()->*member = value;
     }
-    ~RoundTime() { qarn::GameData::I()->config->fightTime = kept_; }
-    RoundTime(const RoundTime&) = delete;
-    RoundTime& operator=(const RoundTime&) = delete;
+    ~FightSetting() { qarn::GameData::I()->config.get()->*member = kept_; }
+    FightSetting(const FightSetting&) = delete;
+    FightSetting& operator=(const FightSetting&) = delete;
 
 private:
-    int kept_;
+    T kept_;
 };
+
+// The round time in seconds.
+using RoundTime = FightSetting<int, &qarn::ConfigVO::fightTime>;
+// The HP rate (the settings' "fighterHP").
+using HpRate = FightSetting<double, &qarn::ConfigVO::fighterHP>;
 
 // A fight in `mode`, each side's team in order, both with `assist` (none for an empty id);
 // "" when it runs, else what failed.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ctrl/game_ctrls/GameMainLogicCtrler.h"
+#include "state/GameState.h"
 #include "rt/Log.h"
 
 namespace testsupport {
@@ -26,16 +27,20 @@ public:
     }
     // Some line is exactly `line`.
     bool has(std::string_view line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
-    // The logged failures of scripts: frame scripts (in the fight's update or on their own),
+    // The logged failures of scripts: frame scripts (in the fight's update, the round reset or on their own),
     // listeners and timeline children built, and, with `lookups`, effect-library lookups.
     std::vector<std::string> scriptFailures(bool lookups = false) const {
         std::vector<std::string> out;
         for (const auto& line : lines)
-            if (line.starts_with(qarn::GameMainLogicCtrler::RENDER_ERROR) || line.starts_with("Error in frame script") ||
-                line.starts_with("Error in listener") || line.starts_with("Error building timeline child") ||
-                (lookups && line.find("未加载") != line.npos))
-                out.push_back(line);
+            if (scriptFailure(line, lookups)) out.push_back(line);
         return out;
+    }
+    // The line is such a failure.
+    static bool scriptFailure(std::string_view line, bool lookups = false) {
+        return line.starts_with(qarn::GameMainLogicCtrler::RENDER_ERROR) || line.starts_with(qarn::GameState::RESET_ERROR) ||
+               line.starts_with("Error in frame script") ||
+               line.starts_with("Error in listener") || line.starts_with("Error building timeline child") ||
+               (lookups && line.find("未加载") != line.npos);
     }
     std::vector<std::string> lines;
 

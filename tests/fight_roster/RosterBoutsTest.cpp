@@ -1,0 +1,117 @@
+// Whole fights of the shipped roster, computer against computer on map0, each played to its
+// end and watched frame by frame (FightWatch): every round starts and both fighters act in
+// it, the fight logic never stands still for longer than a movie may hold it, no fighter
+// spends a round in one hurt, fall or guard state, and no script failure repeats frame after
+// frame. Every fighter record meets at least three others; the movies that pause the
+// fight, hold it or stop time all meet each other.
+//
+// A fault known and not yet mended is listed in known-faults.txt ("<fighter> <opponent>
+// <kind>  <note>"): its bout is expected to show it, and a listed fault that no longer shows
+// fails too, so that the list is kept true.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <ostream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "BoutPlay.h"
+#include "support/RosterCatalogue.h"
+
+namespace {
+
+// The movies whose scripts pause the fight logic, hold the fight or stop time, by one
+// fighter record each.
+const std::vector<std::string> TIME_MOVIES = {
+    "cloneSummonFighter", "staffFighter",      "threeFormFighter", "coolDownFighter", "trioFighter",
+    "intangibleFighter",  "compactStopFighter", "cinematicFighter", "frameRateFighter",
+};
+
+// The longest stand-still of the fight logic a bout may show, at 60 frames a second. The
+// first fighter of the trio movie dims the fight for its long-range attack "招1" for 660
+// animation ticks (1,320 frames), the longest a movie holds it; nothing else comes near 15 s
+// (the cinematic fighter's cut-scene runs 306 frames).
+int holdFramesOf(const std::string& fighter, const std::string& opponent) {
+    return fighter.starts_with("trioFighter") || opponent.starts_with("trioFighter") ? 1600 : 900;
+}
+
+struct Bout {
+    std::string fighter;
+    std::string opponent;
+};
+void PrintTo(const Bout& b, std::ostream* out) { *out << b.fighter << " vs " << b.opponent; }
+
+// Each pair of the time movies once, sides taken in turn; then every other record against
+// three time movies, taken round the list, and any record still short of three opponents
+// against the next records of the catalogue.
+std::vector<Bout> bouts() {
+    const auto ids = roster::idsOf("fighter.xml");
+    std::vector<std::string> time;
+    for (const auto& id : TIME_MOVIES)
+        if (std::ranges::find(ids, id) != ids.end()) time.push_back(id);
+    std::vector<Bout> out;
+    for (size_t i = 0; i < time.size(); ++i)
+        for (size_t j = i + 1; j < time.size(); ++j)
+            out.push_back((i + j) % 2 ? Bout{time[i], time[j]} : Bout{time[j], time[i]});
+    size_t next = 0;
+    for (const auto& id : ids) {
+        if (std::ranges::find(time, id) != time.end() || time.size() < 3) continue;
+        for (int k = 0; k < 3; ++k, ++next) out.push_back({id, time[next % time.size()]});
+    }
+    const auto met = [&](const std::string& id) {
+        std::set<std::string> others;
+        for (const auto& b : out) {
+            if (b.fighter == id) others.insert(b.opponent);
+            if (b.opponent == id) others.insert(b.fighter);
+        }
+        others.erase(id);
+        return others;
+    };
+    for (size_t i = 0; i < ids.size(); ++i)
+        for (size_t k = 1; k < ids.size() && met(ids[i]).size() < 3; ++k)
+            if (!met(ids[i]).contains(ids[(i + k) % ids.size()])) out.push_back({ids[i], ids[(i + k) % ids.size()]});
+    return out;
+}
+
+// The listed faults, as "<fighter> <opponent> <kind>".
+std::set<std::string> knownFaults() {
+    std::set<std::string> out;
+    std::ifstream list(std::string(QARN_SOURCE_DIR) + "/tests/fight_roster/known-faults.txt");
+    for (std::string line; std::getline(list, line);) {
+        if (line.empty() || line.starts_with('#')) continue;
+        std::istringstream words(line);
+        std::string fighter, opponent, kind;
+        if (words >> fighter >> opponent >> kind) out.insert(fighter + " " + opponent + " " + kind);
+    }
+    return out;
+}
+
+class RosterBout : public testing::TestWithParam<Bout> {};
+
+TEST_P(RosterBout, FightsToAProperEnd) {
+    const auto& [fighter, opponent] = GetParam();
+    fightroster::BoutSetting setting;
+    setting.limits.holdFrames = holdFramesOf(fighter, opponent);
+    const auto played = fightroster::playBout(fighter, opponent, setting);
+    std::cout << fighter << " vs " << opponent << ": " << played.frames << " frames, longest stand-still "
+              << played.longestHold << " frames\n";
+    const auto known = knownFaults();
+    for (const char* kind : {"start", "idle", "stuck", "hold", "error", "end"}) {
+        const bool listed = known.contains(fighter + " " + opponent + " " + kind);
+        const auto found = played.faults.find(kind);
+        if (found != played.faults.end() && !listed) ADD_FAILURE() << kind << " at " << found->second;
+        if (found == played.faults.end() && listed)
+            ADD_FAILURE() << "the listed fault \"" << kind << "\" no longer shows: take it off known-faults.txt";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, RosterBout, testing::ValuesIn(bouts()), [](const testing::TestParamInfo<Bout>& i) {
+    return i.param.fighter + "_vs_" + i.param.opponent;
+});
+
+}  // namespace
