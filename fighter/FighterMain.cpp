@@ -261,6 +261,10 @@ rt::Ref<IGameSprite> FighterMain::getCurrentTarget() {
         }
     }
     if (!best) return cached;
+    // A fighter's death ends the round: a knocked-out fighter stays the target until a
+    // fighter stands on its side again, rather than a bullet or an attack clip left
+    // standing there (which would hold the target into the next rounds).
+    if (bestRank != 0 && std::dynamic_pointer_cast<FighterMain>(cached)) return cached;
     currentTarget_ = best;
     return best;
 }
@@ -305,6 +309,8 @@ void FighterMain::lose() {
 }
 
 void FighterMain::idle() {
+    // A fighter set up for a new round in mid-flight does not finish last round's fall.
+    if (auto wrapper = getMC()) wrapper->stopHurtFly();
     if (auto m = machine()) m->idle();
 }
 
