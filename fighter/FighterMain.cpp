@@ -261,6 +261,11 @@ rt::Ref<IGameSprite> FighterMain::getCurrentTarget() {
         }
     }
     if (!best) return cached;
+    // A knock-out ends the round: the knocked-out fighter stays the target until a fighter
+    // stands on its side again, rather than a bullet or an attack clip left standing there
+    // (which would hold the aim into the next rounds). A fighter with HP left that a script
+    // takes out of the choice for a moment passes the aim on as ranked.
+    if (auto out = std::dynamic_pointer_cast<FighterMain>(cached); bestRank != 0 && out && out->hp <= 0) return cached;
     currentTarget_ = best;
     return best;
 }
@@ -305,6 +310,8 @@ void FighterMain::lose() {
 }
 
 void FighterMain::idle() {
+    // A fighter set up for a new round in mid-flight does not finish last round's fall.
+    if (auto wrapper = getMC()) wrapper->stopHurtFly();
     if (auto m = machine()) m->idle();
 }
 

@@ -342,11 +342,11 @@ TEST(FighterCtrlerTargets, TheOpponentIsReadAndMoved) {
     EXPECT_EQ(d.enemy.fighter->getVecX(), 3);  // damping leaves the velocity
 
     // A target that is no fighter has state 0.
+    Duel lone;
     auto plain = rt::make<qarn::BaseGameSprite>(rt::make<rt::Sprite>());
-    d.team->children = {plain};
-    d.enemy.fighter->isAlive = false;
-    EXPECT_EQ(c->getTargetSP(), plain);
-    EXPECT_EQ(c->getTargetState(), 0);
+    lone.team->children = {plain};
+    EXPECT_EQ(lone.ctrler()->getTargetSP(), plain);
+    EXPECT_EQ(lone.ctrler()->getTargetState(), 0);
 }
 
 TEST(FighterCtrlerTargets, TargetInRangeMeasuresAlongTheFacing) {

@@ -124,9 +124,25 @@ TEST(FighterHits, TargetChoiceKeepsALivingTargetAndRanksTheRest) {
     bodied->isAlive = false;
     EXPECT_EQ(self.fighter->getTargets()->size(), 2u);
     EXPECT_EQ(self.fighter->getCurrentTarget(), enemy.fighter);  // a living fighter first
+    // A knocked-out fighter stays the target over the sprites left on its side, and is
+    // the target again when it stands up for the next round.
+    enemy.fighter->hp = 0;
+    enemy.fighter->isAlive = false;
+    EXPECT_EQ(self.fighter->getCurrentTarget(), enemy.fighter);
+    enemy.fighter->hp = enemy.fighter->hpMax;
+    enemy.fighter->isAlive = true;
+    EXPECT_EQ(self.fighter->getCurrentTarget(), enemy.fighter);
+    // One with HP left, taken out of the choice for a moment, passes the aim on.
     enemy.fighter->isAlive = false;
     EXPECT_EQ(self.fighter->getCurrentTarget(), bodiless);
-    team->children.clear();
+    enemy.fighter->isAlive = true;
+
+    Bound lone;
+    auto rest = rt::make<qarn::TeamVO>(2, "P2");
+    rest->children = {bodiless};
+    lone.fighter->targetTeams = {rest};
+    EXPECT_EQ(lone.fighter->getCurrentTarget(), bodiless);  // a bodiless sprite when nothing else is there
+    rest->children.clear();
     bodiless->isAlive = false;
-    EXPECT_EQ(self.fighter->getCurrentTarget(), bodiless);  // none left: the old one, dead
+    EXPECT_EQ(lone.fighter->getCurrentTarget(), bodiless);  // none left: the old one, dead
 }
