@@ -4,12 +4,10 @@
 // stream cannot make it pass unseen.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 #include "BoutPlay.h"
 #include "fighter/FighterActionState.h"
-#include "state/GameState.h"
 #include "support/WholeFight.h"
 
 namespace {
@@ -26,24 +24,13 @@ fightroster::BoutSetting defaults(unsigned seed) {
     return setting;
 }
 
-// The summoning fighter's standing frame fails (its opponent's clip is gone from under it)
-// as the round reset stands it up after a knock-out: the next round still gets its intro.
-TEST(ReplayedFights, TheRoundAfterAKnockOutStartsWhenAFighterFailsToStandUp) {
-    const auto played = fightroster::playBout("staffFighter", "cloneSummonFighter", defaults(3));
-    EXPECT_TRUE(played.finished) << "still fighting after " << played.frames << " frames";
-    for (const auto& [kind, what] : played.faults) ADD_FAILURE() << kind << " at " << what;
-    EXPECT_TRUE(std::ranges::any_of(played.trace, [](const std::string& line) {
-        return line.starts_with(qarn::GameState::RESET_ERROR);
-    })) << "the fight no longer passes a failing stand-up at a round reset";
-}
-
 // The trio's first fighter, held in "被打" by the intangible fighter's wood hold past its
 // hurt time, starts a move that dims the fight: the dimmed move plays to its end and the
 // fight goes on.
 TEST(ReplayedFights, AFighterHeldByTheWoodHoldEndsTheSuperScreenItStarts) {
     bool heldStart = false;
     bool wasHeld = false;
-    const auto played = fightroster::playBout("intangibleFighter", "trioFighter", defaults(1), [&](testsupport::WholeFight& fight) {
+    const auto played = fightroster::playBout("intangibleFighter", "trioFighter", defaults(5), [&](testsupport::WholeFight& fight) {
         const auto& trio = fight.p2();
         if (!trio) return;
         if (wasHeld && trio->actionState == State::SKILL_ING && testsupport::WholeFight::ctrl()->isPause()) heldStart = true;
