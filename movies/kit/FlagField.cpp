@@ -2,25 +2,19 @@
 
 namespace kit {
 
-FlagField::FlagField(rt::Object& owner, std::string name, bool initial)
-    : owner_([&owner]() -> rt::Object& { return owner; }), name_(std::move(name)) {
-    owner.set(name_, initial);
-}
+FlagField::FlagField(rt::Object& owner, std::string name, bool initial) : DynamicField(owner, std::move(name), initial) {}
 
-FlagField::FlagField(const EngineRef& holder, std::string name)
-    : owner_([&holder]() -> rt::Object& { return *holder.require(); }), name_(std::move(name)) {}
+FlagField::FlagField(const EngineRef& holder, std::string name) : DynamicField(holder, std::move(name)) {}
 
-rt::Object& FlagField::owner() const { return owner_(); }
-
-bool FlagField::value() const { return owner().get(name_).toBool(); }
+bool FlagField::value() const { return read().toBool(); }
 
 FlagField& FlagField::operator=(bool on) {
-    owner().set(name_, on);
+    write(on);
     return *this;
 }
 
 Step FlagField::set(bool on) const {
-    return [this, on] { owner().set(name_, on); };
+    return [this, on] { write(on); };
 }
 
 Test FlagField::on() const {

@@ -7,24 +7,20 @@
 //   FlagField isDie{home, "isDie"};                 // the root's field, seen from its clip
 //   at(1666, isDie.set(false));
 //   at(1868, either(isDie.on(), winLine, plainLine));
-#include <functional>
 #include <string>
 
-#include "EngineRef.h"
+#include "DynamicField.h"
 #include "Step.h"
-#include "rt/Object.h"
 
 namespace kit {
 
-class FlagField {
+class FlagField : public DynamicField {
 public:
     // The field `name` of `owner`, set to `initial`.
     FlagField(rt::Object& owner, std::string name, bool initial = false);
     // The field `name` of the object `holder` finds (which must outlive this view);
     // reading or writing while it finds none raises rt::ScriptError.
     FlagField(const EngineRef& holder, std::string name);
-    FlagField(const FlagField&) = delete;
-    FlagField& operator=(const FlagField&) = delete;
 
     explicit operator bool() const { return value(); }
     bool value() const;
@@ -34,12 +30,6 @@ public:
     // Tests, as the step runs.
     Test on() const;
     Test off() const;
-
-private:
-    rt::Object& owner() const;
-
-    std::function<rt::Object&()> owner_;
-    std::string name_;
 };
 
 }  // namespace kit

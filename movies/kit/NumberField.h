@@ -11,24 +11,20 @@
 //   NumberField bones{home, "gutou"};                // the same field, seen from its clip
 //   if (gutou >= 2) gutou -= 2;
 //   at(131, when(bones.below(2), giveUp), bones.add(-2));
-#include <functional>
 #include <string>
 
-#include "EngineRef.h"
+#include "DynamicField.h"
 #include "Step.h"
-#include "rt/Object.h"
 
 namespace kit {
 
-class NumberField {
+class NumberField : public DynamicField {
 public:
     // The field `name` of `owner`, set to `initial`.
     NumberField(rt::Object& owner, std::string name, double initial = 0);
     // The field `name` of the object `holder` finds (which must outlive this view);
     // reading or writing while it finds none raises rt::ScriptError.
     NumberField(const EngineRef& holder, std::string name);
-    NumberField(const NumberField&) = delete;
-    NumberField& operator=(const NumberField&) = delete;
 
     operator double() const { return value(); }
     double value() const;
@@ -47,12 +43,6 @@ public:
     Test below(double v) const;
     Test atMost(double v) const;
     Test atLeast(double v) const;
-
-private:
-    rt::Object& owner() const;
-
-    std::function<rt::Object&()> owner_;
-    std::string name_;
 };
 
 }  // namespace kit
