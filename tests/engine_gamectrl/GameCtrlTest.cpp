@@ -418,6 +418,33 @@ TEST_F(FightRig, AResetBetweenRoundsReturnsFightersToNeutralOnTheirStartPoints) 
     EXPECT_EQ(f1.fighter->direct(), 1);
 }
 
+// A fighter script failing as a round reset stands its fighter up is logged with its
+// class; the other fighter is still stood up and the round is set up all the same.
+TEST_F(FightRig, AStandUpThatFailsAtAResetIsLoggedAndTheRoundStillStarts) {
+    start();
+    auto& run = *ctrl()->gameRunData;
+    const double startX = f2.fighter->x();
+    for (const auto& f : {f1.fighter, f2.fighter}) {
+        auto blow = gamectrl::attack("k1", std::nullopt);
+        blow->power = 300;
+        f->beHit(blow);
+    }
+    f2.fighter->x(startX - 150);
+    auto character = std::dynamic_pointer_cast<rt::MovieClip>(f1.root->getChildByName("mc"));
+    ASSERT_TRUE(character);
+    character->addFrameScript(1, [] { throw rt::ScriptError("call on none: mc is not set"); });
+    testsupport::TraceCapture trace;
+    const int setUps = ui->initFights;
+    EXPECT_NO_THROW(screen->resetFight(run.p1FighterGroup, run.p2FighterGroup));
+    EXPECT_TRUE(trace.contains(std::string(qarn::GameState::RESET_ERROR) + " :: " + f1.fighter->className() +
+                               " :: call on none: mc is not set"))
+        << testing::PrintToString(trace.lines);
+    EXPECT_EQ(f2.fighter->actionState, qarn::FighterActionState::NORNAL);
+    EXPECT_EQ(f2.fighter->x(), startX);
+    EXPECT_EQ(f1.fighter->hp, f1.fighter->hpMax) << "HP refilled before the stand-up";
+    EXPECT_EQ(ui->initFights, setUps + 1) << "the HUD is set up for the round";
+}
+
 namespace {
 
 struct SourceCase {
