@@ -1,7 +1,7 @@
 // A host process under a hostile peer on loopback: garbage, oversized and reference-bomb
 // datagrams and packets, idle and dripping connections. The host keeps running its frames,
 // its memory stays near a quiet host's, and its room still admits a real guest that then
-// starts the match.
+// starts the match, and plays it to its end under a crowd of hostile connections.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <random>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "GameProcess.h"
+#include "LanFight.h"
 #include "support/CollidingNames.h"
 
 using namespace lanprocess;
@@ -196,4 +198,41 @@ TEST(HostilePeer, TheHostKeepsItsFramesAndItsMemoryAndItsRoomStillAdmitsTheGuest
     EXPECT_EQ((*attacked)["frames"], frames);
     const long long grown = (*attacked)["maxRssKb"].get<long long>() - (*calm)["maxRssKb"].get<long long>();
     EXPECT_LT(grown, 64 * 1024) << "the attacked host grew by " << grown << " KB over a quiet one";
+}
+
+// A room under 100 hostile connections, each fed the bodies that once made decoding slow
+// for as long as the match lasts: a real guest still gets in and the two copies play the
+// fight in step to its end.
+TEST(HostilePeer, AGuestJoinsARoomUnderAHundredHostileConnectionsAndPlaysItsMatch) {
+    const int base = freshPortBase();
+    const auto hostStorage = storageFor("crowd-host");
+    const auto guestStorage = storageFor("crowd-guest");
+    GameProcess host(matchArgs("2,60,1", hostStorage, base), hostStorage);
+    ASSERT_TRUE(host.waitFor("room_open", 60));
+
+    std::vector<int> conns;
+    for (int i = 0; i < 100; ++i)
+        if (int fd = connectTo(base + 2); fd >= 0) conns.push_back(fd);
+    EXPECT_EQ(conns.size(), 100u);
+    std::atomic<bool> done = false;
+    std::thread flood([&] {
+        const Bytes bodies[] = {packet(collidingMembers()), packet(jsonObjectMembers())};
+        for (size_t round = 0; !done; ++round) {
+            for (size_t i = 0; i < conns.size() && !done; ++i) {
+                const Bytes& b = bodies[(round + i) % 2];
+                send(conns[i], b.data(), b.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+
+    GameProcess guest(matchArgs("", guestStorage, base), guestStorage);
+    const bool started = guest.waitFor("match_start", 90) && host.waitFor("match_start", 30);
+    const bool ended = started && host.waitFor("fight_end", FIGHT_SECONDS) && guest.waitFor("fight_end", 30);
+    done = true;
+    flood.join();
+    for (int fd : conns) close(fd);
+    ASSERT_TRUE(started) << "the guest never got into the crowded room";
+    ASSERT_TRUE(ended) << "host:\n" << story(host) << "guest:\n" << story(guest);
+    expectSameFight(host, guest);
 }
