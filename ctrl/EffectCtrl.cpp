@@ -35,9 +35,9 @@ int EffectCtrl::defaultTickGap(double rate) {
 
 void EffectCtrl::initlize(const GameStatePtr& gameStage, const rt::SpritePtr& effectLayer) {
     manager_ = rt::make<EffectManager>();
-    heldFrames_.clear();
-    for (const char* id : kHeldEffects)
-        if (auto vo = EffectModel::I()->getEffect(id); vo && vo->bitmapDataCache) heldFrames_.push_back(vo->bitmapDataCache);
+    // A fight built without its loading screen draws what that screen would have.
+    while (EffectModel::I()->drawAhead()) {
+    }
     gameStage_ = gameStage;
     effectLayer_ = effectLayer;
     views_.clear();
@@ -62,7 +62,6 @@ void EffectCtrl::initlize(const GameStatePtr& gameStage, const rt::SpritePtr& ef
 void EffectCtrl::destory() {
     if (manager_) manager_->destory();
     manager_.reset();
-    heldFrames_.clear();
     for (auto& t : shadows_) t->destory();
     shadows_.clear();
     if (blackBack_) {

@@ -178,14 +178,9 @@ private:
     void setFiltersVisible(bool shown);
     void renderSkillScreens();
 
-    // The knock-out's and the supers' effects: drawn as the fight is built, not on the
-    // frame that first shows them, and held for the fight's rounds.
-    static constexpr const char* kHeldEffects[] = {"hit_end", "kobg", "bisha", "bisha_super"};
-
     GameStatePtr gameStage_;
     rt::SpritePtr effectLayer_;
     EffectManagerPtr manager_;
-    std::vector<std::shared_ptr<const BitmapDataCacheList>> heldFrames_;
     std::vector<EffectViewPtr> views_;
     std::vector<ShineEffectViewPtr> shines_;
     std::vector<ShadowEffectViewPtr> shadows_;

@@ -305,6 +305,22 @@ void EffectModel::draw(EffectVO& vo, const EffectLibrary& library) const {
     drawn = {vo.bitmapDataCache, vo.frameLabelCache};
 }
 
+bool EffectModel::drawAhead() const {
+    for (const char* id : kFightEffects) {
+        if (kept_.contains(id)) continue;
+        auto vo = getEffect(id);
+        if (!vo) continue;
+        kept_.emplace(id, vo->bitmapDataCache);
+        return true;
+    }
+    return false;
+}
+
+int EffectModel::aheadLeft() const {
+    return static_cast<int>(std::ranges::count_if(
+        kFightEffects, [this](const char* id) { return effects_.contains(id) && !kept_.contains(id); }));
+}
+
 rt::Ref<EffectVO> EffectModel::getHitEffect(int type) const { return getEffect("hit_" + std::to_string(type)); }
 
 rt::Ref<EffectVO> EffectModel::getDefenseEffect(int type) const {

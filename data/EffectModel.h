@@ -54,6 +54,16 @@ public:
     // The pictures kept of records that nothing else holds.
     static constexpr size_t kKeptBytes = size_t{24} << 20;
 
+    // The knock-out's and the supers' effects: drawn ahead of the fight (a record a frame
+    // while it loads) and kept for the app's life, so that neither the fight's build nor
+    // the frame that first shows one draws it.
+    static constexpr const char* kFightEffects[] = {"hit_end", "kobg", "bisha", "bisha_super"};
+    // Draws the first fight effect not kept yet (a lookup, within the bound) and keeps its
+    // frames; false once every one of the table is kept.
+    bool drawAhead() const;
+    // The fight effects of the table not kept yet.
+    int aheadLeft() const;
+
     // The record of that id (its frames drawn), or none.
     rt::Ref<EffectVO> getEffect(const std::string& id) const;
     // "hit_" and the type number, or none (no record for types 0, 10 and above 11).
@@ -84,6 +94,8 @@ private:
         std::weak_ptr<const FrameLabelMap> labels;
     };
     mutable std::map<std::string, Drawn> drawnSymbols_;
+    // The fight effects' frames drawn ahead, by id.
+    mutable std::map<std::string, std::shared_ptr<const BitmapDataCacheList>> kept_;
 
     // Draws the record's frames, or shares those of its symbol when drawn already.
     void draw(EffectVO& vo, const EffectLibrary& library) const;

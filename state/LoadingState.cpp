@@ -9,6 +9,7 @@
 #include "ctrl/StateCtrl.h"
 #include "ctrl/game_ctrls/GameCtrl.h"
 #include "data/AssisterModel.h"
+#include "data/EffectModel.h"
 #include "data/FighterModel.h"
 #include "data/GameData.h"
 #include "data/MapModel.h"
@@ -229,6 +230,8 @@ void LoadingState::gotoGame(const std::vector<std::string>& sort1, const std::ve
 }
 
 void LoadingState::render() {
+    // A fight effect drawn a frame while the fight loads, none left for the fight's build.
+    EffectModel::I()->drawAhead();
     if (!GameInputer::back(1)) return;
     if (GameUI::showingDialog())
         GameUI::closeConfrim();

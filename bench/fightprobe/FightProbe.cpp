@@ -7,7 +7,8 @@
 // (the fight's step and drawing the stage) timed in the thread's processor time. Prints
 //   <name> frames <n> p50 <ms> p99 <ms> max <ms> over <frames over 16.7 ms> load <ms>
 //   peak <kB> digest <hex>
-// where load is the processor time of loading and starting the fight and digest sums up
+// where load is the processor time of loading and starting the fight (the game's start-up
+// and the loading screen's work done before it, as in the app) and digest sums up
 // the fight's state frame by frame (the same in every run of a deterministic fight).
 // With DIGESTS, each frame's digest is written there, a line a frame, to find the first
 // frame two runs part at; with `undrawn` too, the stage is not drawn (a fight plays the same
@@ -23,8 +24,10 @@
 #include <string>
 #include <vector>
 
-#include "support/RosterFight.h"
+#include "data/EffectModel.h"
 #include "rt/Renderer.h"
+#include "support/StartedGame.h"
+#include "support/RosterFight.h"
 
 namespace {
 
@@ -65,6 +68,11 @@ int main(int argc, char** argv) {
 
     const auto& pairing = testsupport::kRosterFights[index];
     auto& app = testsupport::headlessApp();
+    // The game started, and the fight effects drawn as its loading screen draws them, a
+    // frame at a time before the fight is built.
+    testsupport::startedGame(app);
+    while (qarn::EffectModel::I()->drawAhead()) {
+    }
     const double loadStart = threadMs();
     auto* fight = new testsupport::RosterFight(pairing);
     const double loadMs = threadMs() - loadStart;

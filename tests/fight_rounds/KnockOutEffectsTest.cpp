@@ -1,6 +1,7 @@
-// The knock-out's and the supers' effect pictures are drawn as the fight is built and held
-// while it lasts: the effect table lets go of the pictures looked up least lately past its
-// bound, and drawing them again on the frame of a knock-out stalled that frame.
+// The knock-out's and the supers' effect pictures are drawn ahead of the fight (by its
+// loading screen, or by a fight built without one) and kept: the effect table lets go of
+// the pictures looked up least lately past its bound, and drawing them again on the frame
+// of a knock-out stalled that frame.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,7 +14,7 @@
 
 namespace {
 
-TEST(KnockOutEffects, AreDrawnAsTheFightIsBuiltAndHeldWhileItLasts) {
+TEST(KnockOutEffects, AreDrawnByAFightBuiltWithoutItsLoadingScreenAndKept) {
     std::vector<std::weak_ptr<const qarn::BitmapDataCacheList>> held;
     testsupport::WholeFight fight;
     ASSERT_TRUE(fight.load(qarn::GameMode::SINGLE_VS_CPU, {testsupport::TEST_FIGHTER}, {testsupport::TEST_FIGHTER}));
@@ -30,7 +31,7 @@ TEST(KnockOutEffects, AreDrawnAsTheFightIsBuiltAndHeldWhileItLasts) {
                            "replaceSp2", "explodeSp", "explodeSp2", "ghost_step"})
         ASSERT_TRUE(effects->getEffect(id)) << id;
     for (int type = 1; type <= 11; ++type) effects->getHitEffect(type), effects->getDefenseEffect(type);
-    for (const auto& frames : held) EXPECT_FALSE(frames.expired()) << "held by the fight, not let go";
+    for (const auto& frames : held) EXPECT_FALSE(frames.expired()) << "kept, not let go";
 }
 
 }  // namespace

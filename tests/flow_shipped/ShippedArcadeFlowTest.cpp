@@ -13,6 +13,7 @@
 #include "state/GameOverState.h"
 #include "state/GameState.h"
 #include "state/HowToPlayState.h"
+#include "data/EffectModel.h"
 #include "state/LoadingState.h"
 #include "state/MenuState.h"
 #include "state/SelectFighterStage.h"
@@ -88,8 +89,14 @@ TEST_F(ShippedArcadeFlowTest, TitleThroughTheFirstStageToTheScreenItsResultLeads
 
     auto loading = testsupport::waitForScreen<qarn::LoadingState>(app(), 120);
     ASSERT_TRUE(loading);
-    auto fight = testsupport::waitForScreen<qarn::GameState>(app(), 1800);
+    int effectsLeft = -1;
+    for (int i = 0; i < 1800 && !screen<qarn::GameState>(); ++i) {
+        if (screen<qarn::LoadingState>()) effectsLeft = qarn::EffectModel::I()->aheadLeft();
+        app().step();
+    }
+    auto fight = screen<qarn::GameState>();
     ASSERT_TRUE(fight) << loading->statusText();
+    EXPECT_EQ(effectsLeft, 0) << "the knock-out's and supers' effects are drawn while the fight loads";
     auto hud = std::dynamic_pointer_cast<qarn::FightUI>(fight->gameUI->getUI());
     ASSERT_TRUE(hud);
     app().step(30);
