@@ -32,7 +32,6 @@ const std::map<std::string, kit::MarkEffect>& plainEffects() {
         {"FA", {.mark = K::Blast, .color = L::bladeColor, .size = 80}},
         {"smoke", {.mark = K::Smoke, .color = 0x8A8098, .size = 110}},
         {"FT", {.mark = K::Smoke, .color = 0x8A8098, .size = 60}},
-
         {"fer", {.mark = K::Shadow, .color = L::shadowColor, .size = 90}},
         {"Fx", {.mark = K::Spark, .color = L::petalColor, .size = 70}},
     };

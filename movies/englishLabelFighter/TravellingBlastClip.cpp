@@ -20,9 +20,10 @@ TravellingBlastClip::TravellingBlastClip() : AttackClip(190) {
     hitBox("kyatm", 3, 13, {-40, -110, 80, 70});
     // The blast swells as it flies: its late box reaches further than the early one.
     hitBox("ky2atm", 14, 25, {-40, -110, 140, 70});
-    // The contact box stands on the first frame of "hit" too (frame 25 leaves the fight
-    // unless the test jumps there), so the pull strikes the opponent it has met; the test
-    // turns the clip back there while they touch.
+    // The contact box stands on the first two frames of "hit" too, so the pull strikes the
+    // opponent it has met (the jump would take the box away before the hit is taken); the
+    // test turns the clip back to "hit" while they touch, until its flight carries it past.
+    // "hit" follows frame 25, where a flight that met nobody leaves the fight.
     static_assert(HIT_FRAME == 26);
     hitBox("zh30atm", 3, HIT_FRAME + 1, {-30, -100, 60, 60});
     hitBox("zh120atm", 28, 40, {-90, -160, 180, 160});
