@@ -166,7 +166,10 @@ EnglishClip::EnglishClip()
                                    {{.kind = K::Crack, .from = 0, .to = 10, .x = 40, .y = -5, .size = 120, .color = L::shadowColor}}))
         .at(1859, effect.endShadow(), effect.shake(0, 3), add("floor"), add("FA"), effect.shake(3, 3))
         .at(1869, either(fighter.justHit("zh1"), machine.gotoAndPlay("Son-Son"), machine.idle()), machine.stopMove());
-    move("Son-Son", 1870, M::sequence({{0, L::stomp()}, {3, L::bow()}})).at(1871, machine.endAct()).at(1875, machine.idle());
+    // The dive's finishing blow on an opponent its landing has struck.
+    move("Son-Son", 1870, M::sequence({{0, L::stomp()}, {3, L::bow()}}, {F("KH6atm", 0, 3, 120, 90)}))
+        .at(1871, machine.endAct())
+        .at(1875, machine.idle());
 
     // The normal-attack chain: a follow-up counts on the test frame and the next.
     move("砍1", 1876, M::blow(19, {B("k11atm", 4, 8)}, L::slash()))
@@ -190,7 +193,10 @@ EnglishClip::EnglishClip()
         .at(1947, machine.endAct())
         .at(1951, either(fighter.justHit("k14"), machine.gotoAndPlay("砍5"), machine.idle()));
     move("砍5", 1952, M::sequence({{0, L::upper()}, {4, L::gather()}, {44, L::windUp()}, {46, L::thrust()}, {56, L::stance()}},
-                                  {B("k144atm", 0, 3, 110, 80), B("DHatm", 46, 54, 130, 90)},
+                                  // The rising cut that keeps the staggered opponent held stands in
+                                  // front of him, where the opponent of "砍4" is.
+                                  {{.id = "k144atm", .from = 0, .to = 3, .w = 110, .h = 90, .joint = kit::Figure::Joint::Hip, .dx = 60},
+                                   B("DHatm", 46, 54, 130, 90)},
                                   {{.kind = K::Aura, .from = 4, .to = 44, .x = 0, .y = -80, .size = 110, .color = L::shadowColor}}))
         .at(1955, view.stageShown(), view.focusSelf(4, 10), add("Screen2"))
         .at(1956, machine.addQi(5))

@@ -32,7 +32,6 @@ const std::map<std::string, kit::MarkEffect>& plainEffects() {
         {"FA", {.mark = K::Blast, .color = L::bladeColor, .size = 80}},
         {"smoke", {.mark = K::Smoke, .color = 0x8A8098, .size = 110}},
         {"FT", {.mark = K::Smoke, .color = 0x8A8098, .size = 60}},
-        {"FF", {.mark = K::Wind, .color = L::shadowColor, .size = 70}},
         {"fer", {.mark = K::Shadow, .color = L::shadowColor, .size = 90}},
         {"Fx", {.mark = K::Spark, .color = L::petalColor, .size = 70}},
     };
@@ -57,6 +56,13 @@ EnglishLabelFighterMovie::EnglishLabelFighterMovie() : LinkedMovie("englishLabel
     for (const char* wall : {"wall", "wall1"}) symbol<kit::WallClip>(std::string("englishLabelFighter::") + wall);
     symbol<kit::SparkClip>("xiao");
     englishSymbols(*this);
+    // The meteor super's whirlwind: the four super hits no scripted clip carries.
+    linked("FF", [] {
+        kit::Effect e = kit::Effect::marked({.mark = K::Wind, .color = L::shadowColor, .size = 70, .frames = 34}, L::shadowColor);
+        const rt::Rectangle ahead{-20, -140, 200, 140};
+        e.boxes = {{"cbs1atm", 6, 10, ahead}, {"cbs2atm", 12, 14, ahead}, {"cbs3atm", 16, 18, ahead}, {"cbsatm", 20, 22, ahead}};
+        return rt::DisplayObjectPtr(rt::make<kit::EffectClip>(e));
+    });
     // Every launched name left: a plain effect clip (a name registered above keeps its clip).
     for (const auto& name : launchedNames()) {
         auto it = plainEffects().find(name);

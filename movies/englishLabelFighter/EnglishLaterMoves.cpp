@@ -196,8 +196,12 @@ void EnglishClip::laterMoves() {
         .at(3061, machine.endAct())
         .at(3065, machine.idle());
 
-    // Two gatherings of qi.
-    move("摔2", 3066, M::charge(19)).at(3068, machine.addQi(10)).at(3084, machine.idle());
+    // The second throw: a grab, a knee into the held opponent and the slam.
+    move("摔2", 3066, M::sequence({{0, L::windUp()}, {3, L::thrust()}, {8, L::upper()}, {13, L::slash()}, {19, L::stance()}},
+                                  {M::box.blade("sh1atm", 3, 5, 110, 90), M::box.foot("jr3atm", 8, 10, 90, 80),
+                                   M::box.blade("sh22atm", 13, 16, 130, 100)}))
+        .at(3068, machine.addQi(10))
+        .at(3084, machine.idle());
     move("招3", 3085, M::sequence({{0, L::gather()}, {24, L::gather()}, {27, L::thrust()}, {36, L::stance()}}, {M::box.blade("zh3atm", 27, 31, 120, 80)}))
         .at(3088, machine.addQi(20))
         .at(3112, add("GFY"), effect.shake(0, 3), add("dan"))
@@ -205,7 +209,10 @@ void EnglishClip::laterMoves() {
 
     // The dash super behind "岚生2".
     move("Shadow_Slash", 3122, M::sequence({{0, L::raise()}, {35, L::raise()}, {38, L::sprint()}, {46, L::slash()}, {52, L::stance()}},
-                                           {M::box.blade("bs3atm", 38, 43, 130, 90), M::box.blade("bsatm", 44, 47, 150, 110)}))
+                                           // The dash passes through the opponent: the last cut
+                                           // falls behind him, where it stands.
+                                           {M::box.blade("bs3atm", 38, 43, 130, 90),
+                                            {.id = "bsatm", .from = 44, .to = 47, .w = 220, .h = 120, .joint = kit::Figure::Joint::Hip, .dx = -100}}))
         .at(3126, bisha("岚生2"))
         .at(3157, effect.endBisha())
         .at(3160, add("TRT"), add("FT"), effect.shake(2, 2), machine.dash(5))

@@ -18,8 +18,14 @@ TravellingBlastClip::TravellingBlastClip() : AttackClip(190) {
     at(188, attacker.endAct());
 
     hitBox("kyatm", 3, 13, {-40, -110, 80, 70});
-    hitBox("ky2atm", 14, 25, {-40, -110, 80, 70});
-    hitBox("zh30atm", 3, 25, {-30, -100, 60, 60});
+    // The blast swells as it flies: its late box reaches further than the early one.
+    hitBox("ky2atm", 14, 25, {-40, -110, 140, 70});
+    // The contact box stands on the first two frames of "hit" too, so the pull strikes the
+    // opponent it has met (the jump would take the box away before the hit is taken); the
+    // test turns the clip back to "hit" while they touch, until its flight carries it past.
+    // "hit" follows frame 25, where a flight that met nobody leaves the fight.
+    static_assert(HIT_FRAME == 26);
+    hitBox("zh30atm", 3, HIT_FRAME + 1, {-30, -100, 60, 60});
     hitBox("zh120atm", 28, 40, {-90, -160, 180, 160});
     art.mark({.kind = K::Orb, .from = 2, .to = 25, .x = 0, .y = -70, .size = 60, .color = L::shadowColor});
     art.mark({.kind = K::Wind, .from = 3, .to = 25, .x = -30, .y = -70, .size = 70, .color = L::bladeColor});

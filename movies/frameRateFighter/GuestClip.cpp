@@ -17,6 +17,11 @@ int framesFor(const std::vector<GuestMove>& moves) {
     return frames;
 }
 
+// A wave thrown from the fist: `w` wide, all of it ahead of the hand.
+kit::Strike wave(const char* id, int from, int to, double w, double h) {
+    return {.id = id, .from = from, .to = to, .w = w, .h = h, .joint = kit::Figure::Joint::HandFront, .dx = w / 2 - 30};
+}
+
 }  // namespace
 
 GuestClip::GuestClip(kit::Figure figure, std::vector<GuestMove> moves) : CharacterClip(framesFor(moves), std::move(figure)) {
@@ -74,12 +79,16 @@ std::vector<GuestMove> GuestClip::thirdMoves() {
             {"砍技2", 22, {M::box.fist("kj2atm", 8, 14, 90, 60)}},
             {"招1", 18, {M::box.foot("zh1atm", 6, 11)}, true},
             {"招2", 18, {M::box.fist("zh2atm", 6, 11, 80, 60)}},
-            {"招3", 26, {M::box.fist("zh3atm", 5, 8), M::box.fist("zh32atm", 11, 14), M::box.foot("zh33atm", 17, 21)}},
+            {"招3", 26, {M::box.fist("zh3atm", 5, 8), M::box.fist("zh32atm", 11, 14),
+                        // The first two lift the opponent: the last blow rises to meet it.
+                        M::box.fist("zh33atm", 17, 21, 100, 150)}},
             {"摔1", 24, {M::box.fist("sh1atm", 4, 6), M::box.fist("sh12atm", 12, 16)}},
             {"摔2", 26, {M::box.fist("sh2atm", 4, 6), M::box.foot("sh22atm", 14, 18)}},
             {"必杀", 36, {M::box.fist("bsatm", 8, 14), M::box.fist("bs1atm", 20, 28, 100, 80)}},
             {"上必杀", 30, {M::box.foot("sbsatm", 10, 18, 80, 120)}, true},
-            {"超必杀", 50, {M::box.fist("cbsatm", 10, 18, 120, 90), M::box.fist("cbs2atm", 24, 32, 120, 90), M::box.fist("cbs3atm", 38, 44, 140, 110)}}};
+            // The stagger first, then the launch, then the blast that ends it: each blow
+            // knocks the opponent further off, so each reaches further than the last.
+            {"超必杀", 50, {M::box.fist("cbs2atm", 10, 16, 120, 90), wave("cbs3atm", 20, 26, 260, 160), wave("cbsatm", 32, 44, 520, 220)}}};
 }
 
 }  // namespace frameRateFighter

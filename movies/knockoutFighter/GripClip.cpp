@@ -18,8 +18,9 @@ GripClip::GripClip()
     at(57, parentMachine_.move(0, -1));
     at(71, attacker.endAct());
     art.underMark({.kind = Mark::Kind::Aura, .from = 2, .to = 71, .x = 0, .y = -60, .size = 60, .color = L::emberColor});
-    art.mark({.kind = Mark::Kind::Ring, .from = 2, .to = 71, .x = 0, .y = -60, .size = 90, .color = L::tideColor});
-    hitBox("ybs7atm", 3, 70, {-50, -120, 100, 120});
+    art.mark({.kind = Mark::Kind::Ring, .from = 2, .to = 71, .x = 60, .y = -60, .size = 90, .color = L::tideColor});
+    // Thrown 100 px short of the opponent, the ring reaches forward to where it stands.
+    hitBox("ybs7atm", 3, 70, {-40, -130, 200, 130});
 }
 
 }  // namespace knockoutFighter

@@ -23,6 +23,15 @@ Mark crack(int from, int to) {
     return {.kind = Mark::Kind::Crack, .from = from, .to = to, .x = 40, .y = 0, .size = 120, .color = L::dustColor};
 }
 
+// An uppercut's rising fist: in front of the hip, as tall as a standing body.
+kit::Strike rising(const char* id, int from, int to) {
+    return {.id = id, .from = from, .to = to, .w = 90, .h = 120, .joint = J::Hip, .dx = 50};
+}
+// A blow struck back at the spot he has just leapt from, well behind him.
+kit::Strike behind(const char* id, int from, int to) {
+    return {.id = id, .from = from, .to = to, .w = 240, .h = 130, .joint = J::Hip, .dx = -150};
+}
+
 // Wind-up, blow, recovery: the blow's pose from `hit` for `hold` frames.
 MoveArt blow(kit::Pose pose, int hit, int hold, int length, std::vector<kit::Strike> strikes, std::vector<Mark> marks = {}) {
     return {.poses = {{0, L::stance()}, {hit - 3, L::windUp()}, {hit, pose}, {hit + hold, pose}, {length, L::stance()}},
@@ -67,7 +76,9 @@ MoveArt KnockoutMoves::cross() { return blow(L::jab(), 9, 4, 19, {S.fist("k2atm"
 MoveArt KnockoutMoves::hook() { return blow(L::hook(), 9, 4, 26, {S.backFist("k3atm", 9, 12)}, {K.slash(9, 13, 20)}); }
 MoveArt KnockoutMoves::body() { return blow(L::haymaker(), 14, 4, 28, {S.backFist("k4atm", 14, 17)}, {K.burst(15, 70, -70, 50)}); }
 MoveArt KnockoutMoves::uppercut() {
-    return blow(L::uppercut(), 14, 6, 43, {S.fist("k5atm", 14, 16), S.fist("k52atm", 18, 20)}, {K.slash(14, 20, -80)});
+    // The fist drives up from the hip through the space in front of him: the boxes stand
+    // where it rises, not at the fist's peak above his head.
+    return blow(L::uppercut(), 14, 6, 43, {rising("k5atm", 14, 16), rising("k52atm", 18, 20)}, {K.slash(14, 20, -80)});
 }
 MoveArt KnockoutMoves::shoulder() { return blow(L::dash(), 16, 8, 43, {S.fist("kj1atm", 16, 22, 80, 90)}, {dust(16, 24)}); }
 MoveArt KnockoutMoves::stampede() {
@@ -126,8 +137,10 @@ MoveArt KnockoutMoves::shakeSuper() {
                  {crack(66, 140), dust(66, 140, 110)});
 }
 MoveArt KnockoutMoves::farJump() {
-    return super(193, L::haymaker(), 240, {S.fist("kbsatm", 194, 199, 120, 110), S.backFist("kbs1atm", 202, 228, 110, 100)},
-                 {K.burst(202, 80, -70, 110)});
+    // He lands 200 px past the opponent, still facing away from it: both blows strike back
+    // at it.
+    return super(193, L::haymaker(), 240, {behind("kbsatm", 194, 199), behind("kbs1atm", 202, 228)},
+                 {K.burst(194, -150, -70, 110), K.burst(202, -150, -60, 130)});
 }
 MoveArt KnockoutMoves::rushFollow() {
     return blow(L::haymaker(), 8, 12, 56, {S.backFist("bsatm", 8, 12), S.fist("bs1atm", 14, 20, 90, 90)}, {K.burst(9, 80, -70, 90)});
@@ -137,7 +150,9 @@ MoveArt KnockoutMoves::airSuper() {
 }
 MoveArt KnockoutMoves::rise() { return {.poses = {{0, L::lying()}, {10, L::stock().crouch()}, {22, L::stance()}}}; }
 MoveArt KnockoutMoves::twinScreen() {
-    return super(130, L::gather(), 320, {S.around("ybs5atm", 132, 210, 300, 200), S.fist("ybs51atm", 278, 290, 140, 120)},
+    // One hit of the hold keeps the opponent for five seconds, through the second screen; a
+    // box left standing would strike it again and again, each hit freezing the fight.
+    return super(130, L::gather(), 320, {S.around("ybs5atm", 132, 136, 300, 200), S.fist("ybs51atm", 278, 290, 140, 120)},
                  {K.aura(218, 276, 0x9A1020), K.burst(279, 80, -70, 140)});
 }
 MoveArt KnockoutMoves::intro() {

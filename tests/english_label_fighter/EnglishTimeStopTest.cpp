@@ -1,6 +1,8 @@
 // The English-label fighter's time stop and cool-downs, launched as its moves launch them:
 // what the stop holds and what it leaves to the engine, its release and its flags, and the
 // two cool-downs that keep a slot closed past neutral.
+#include <gmock/gmock.h>
+
 #include "EnglishFight.h"
 
 #include "ctrl/game_ctrls/GameCtrl.h"
@@ -133,8 +135,9 @@ TEST_F(EnglishTimeStopTest, TheReleaseSendsAGuardingOpponentToNeutralAndLeavesAH
         EXPECT_TRUE(opponent()->isApplyG);
         frames(2);
         EXPECT_EQ(opponentClip()->currentLabel(), hurt ? "被打" : "站立");
+        // "砍4"'s hit leads on into "砍5", whose first cut "k144" holds the opponent on.
         if (hurt) {
-            EXPECT_EQ(hurtBy(), "k14") << "the engine's stagger goes on";
+            EXPECT_THAT(hurtBy(), testing::AnyOf("k14", "k144")) << "the engine's stagger goes on";
         }
         ASSERT_TRUE(waitFor([this] { return !flag("shiting") && label() == "站立" && opponentClip()->currentLabel() == "站立"; }, 600))
             << label() << " / " << opponentClip()->currentLabel();
