@@ -172,8 +172,11 @@ MoveArt SummonMoves::counterSuper() {
 MoveArt SummonMoves::ultimate() {
     return {.poses = {{0, L::stance()}, {20, L::conjure()}, {30, L::thrust()}, {66, L::sweep()}, {120, L::chop()}, {234, L::raise()},
                       {326, L::stance()}},
-            .strikes = {S.tip("cbs1atm", 30, 36, 130, 100), S.fist("cbs2atm", 66, 74, 160, 120), S.tip("cbs3atm", 234, 238, 160, 120)},
-            .marks = {K.aura(20, 60, L::goldColor), K.slash(30, 36, 10, 130), K.burst(234, 90, -70, 140)}};
+            // The last blow bursts on the opponent held at the carry point, 160 ahead.
+            .strikes = {S.tip("cbs1atm", 30, 36, 130, 100), S.fist("cbs2atm", 66, 74, 160, 120),
+                        {.id = "cbs3atm", .from = 234, .to = 238, .w = 200, .h = 160, .joint = kit::Figure::Joint::Hip,
+                         .dx = 150, .dy = -10}},
+            .marks = {K.aura(20, 60, L::goldColor), K.slash(30, 36, 10, 130), K.burst(234, 150, -70, 140)}};
 }
 
 MoveArt SummonMoves::intro() {

@@ -35,11 +35,13 @@ const Child shell = kit::child<ReverseMoverClip>("miss");
 const Child bone = kit::child<BoneClip>("gtgt1");
 const Child quake = kit::child<QuakeBoneClip>("gtd");
 const Child sigil = kit::child<QuietAttackClip>("xin");
-// The ultimate's bursts: the small ones, growing, and the last and largest.
+// The ultimate's bursts: the small ones, growing, and the last and largest. They stand
+// 70 px beyond the opponent, so each is wide enough to reach back over it.
 const Child ultimateBurst{"rvps", [](int frame) -> rt::DisplayObjectPtr {
                               const int i = (frame - 717) / 2;
-                              if (frame == 807) return std::make_shared<BoneBurstClip>("cbs", 0x4FA8FF, 110);
-                              return std::make_shared<BoneBurstClip>(i < 15 ? "cbs1" : i < 30 ? "cbs2" : "cbs3", 0x4FA8FF, 60);
+                              if (frame == 807) return std::make_shared<BoneBurstClip>("cbs", 0x4FA8FF, 140);
+                              if (i < 15) return std::make_shared<BoneBurstClip>("cbs1", 0x4FA8FF, 110);
+                              return std::make_shared<BoneBurstClip>(i < 30 ? "cbs2" : "cbs3", 0x4FA8FF, i < 30 ? 115 : 120);
                           }};
 
 }  // namespace

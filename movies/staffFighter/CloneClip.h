@@ -1,8 +1,8 @@
 #pragma once
 // One ink clone of the clone rush ("fenshen" to "fenshen4"): the fighter's shadow that
-// glides forward along the owner's facing and slows down. Three clones carry one hit box
-// each ("kj22atm", "kj24atm", "kj25atm") and their glide; the fourth (no hit box given)
-// only plays through where it is launched.
+// slashes with one hit box. Three clones glide forward along the owner's facing and slow
+// down ("kj22atm", "kj24atm", "kj25atm"); the fourth has no script and only plays through
+// where it is launched, its slash carrying "kj23atm".
 #include <optional>
 #include <string>
 
@@ -11,7 +11,6 @@
 namespace staffFighter {
 
 struct CloneGlide {
-    std::string hitBox;
     int moveFrame;
     double speed;
     int dampingFrame;
@@ -21,7 +20,7 @@ struct CloneGlide {
 
 struct CloneClip : kit::AttackClip {
     RT_CLASS("staffFighter::CloneClip")
-    explicit CloneClip(std::optional<CloneGlide> glide = std::nullopt);
+    explicit CloneClip(const std::string& hitId, std::optional<CloneGlide> glide = std::nullopt);
 };
 
 }  // namespace staffFighter

@@ -20,15 +20,15 @@ namespace {
 
 // The clone rush's four clones, the super's clone strike, the two staves and the
 // ultimate's two ink slashes.
-const kit::Child fenshen = kit::child<CloneClip>("fenshen", CloneGlide{"kj22atm", 3, 1, 5, 1, 22});
-const kit::Child fenshen2 = kit::child<CloneClip>("fenshen2", CloneGlide{"kj24atm", 3, 2, 5, 1, 23});
-const kit::Child fenshen3 = kit::child<CloneClip>("fenshen3", CloneGlide{"kj25atm", 2, 10, 4, 5, 22});
-const kit::Child fenshen4 = kit::child<CloneClip>("fenshen4");
+const kit::Child fenshen = kit::child<CloneClip>("fenshen", std::string("kj22atm"), CloneGlide{3, 1, 5, 1, 22});
+const kit::Child fenshen2 = kit::child<CloneClip>("fenshen2", std::string("kj24atm"), CloneGlide{3, 2, 5, 1, 23});
+const kit::Child fenshen3 = kit::child<CloneClip>("fenshen3", std::string("kj25atm"), CloneGlide{2, 10, 4, 5, 22});
+const kit::Child fenshen4 = kit::child<CloneClip>("fenshen4", std::string("kj23atm"));
 const kit::Child fensheng = kit::child<CloneStrikeClip>("fensheng");
 const kit::Child longstaff3 = kit::child<DescendingStaffClip>("longstaff3");
 const kit::Child longstaff = kit::child<GiantStaffClip>("longstaff");
-const kit::Child ds = kit::child<ShadowStrikeClip>("ds", 30.0);
-const kit::Child ds2 = kit::child<ShadowStrikeClip>("ds2", -30.0);
+const kit::Child ds = kit::child<ShadowStrikeClip>("ds", std::string("cbs1atm"), 30.0);
+const kit::Child ds2 = kit::child<ShadowStrikeClip>("ds2", std::string("cbs2atm"), -30.0);
 
 const kit::Launch onTarget{.x = kit::atTarget(0), .y = kit::atTarget(0), .gravity = false};
 

@@ -21,6 +21,11 @@ kit::Strike hand(const char* id, int from, int to, double w = 56, double h = 50)
 kit::Strike around(const char* id, int from, int to, double w, double h, double dy = 0) {
     return {.id = id, .from = from, .to = to, .w = w, .h = h, .joint = J::Hip, .dy = dy};
 }
+// A swing of the staff: the box over the arc it sweeps in front, from the hip forward, at
+// the height of a standing body (the staff's tip is up or behind at the blow's middle).
+kit::Strike swing(const char* id, int from, int to, double reach = 150, double h = 110, double dy = -10) {
+    return {.id = id, .from = from, .to = to, .w = reach, .h = h, .joint = J::Hip, .dx = reach / 2, .dy = dy};
+}
 
 Mark arc(int from, int to, double angle, double size = 70, uint32_t color = L::jadeColor) {
     return {.kind = Mark::Kind::Slash, .from = from, .to = to, .x = 55, .y = -70, .size = size, .angle = angle, .color = color};
@@ -58,13 +63,13 @@ MoveArt StaffMoves::landing() { return {.poses = {{0, L::stock().crouch()}, {12,
 
 MoveArt StaffMoves::airSwing() {
     return {.poses = {{0, L::tuck()}, {5, L::overhead()}, {9, L::sweep()}, {16, L::sweep()}, {23, L::tuck()}},
-            .strikes = {tip("tkatm", 7, 13)},
+            .strikes = {swing("tkatm", 7, 13, 130, 110, 20)},
             .marks = {arc(7, 12, 60)}};
 }
 
 MoveArt StaffMoves::airSkill() {
     return {.poses = {{0, L::tuck()}, {2, L::overhead()}, {6, L::sweep()}, {8, L::vault()}, {11, L::vault()}},
-            .strikes = {tip("tz3atm", 2, 6), tip("tz2atm", 8, 11, 70, 70)},
+            .strikes = {swing("tz3atm", 2, 6, 130, 110, 20), swing("tz2atm", 8, 11, 130, 110, 30)},
             .marks = {arc(2, 6, 30, 60, L::goldColor)}};
 }
 
@@ -77,7 +82,7 @@ MoveArt StaffMoves::airSkillLanding() {
 
 MoveArt StaffMoves::airFollowUp() {
     return {.poses = {{0, L::tuck()}, {5, L::spin()}, {12, L::sweep()}, {20, L::tuck()}, {26, L::tuck()}},
-            .strikes = {tip("tz4atm", 5, 12, 90, 70)},
+            .strikes = {swing("tz4atm", 5, 12, 150, 120, 20)},
             .marks = {{.kind = Mark::Kind::Flame, .from = 5, .to = 13, .x = 70, .y = -70, .size = 60, .color = 0xFF7A3A}}};
 }
 
@@ -89,20 +94,20 @@ MoveArt StaffMoves::firstCut() {
 
 MoveArt StaffMoves::secondCut() {
     return {.poses = {{0, L::thrust()}, {3, L::overhead()}, {7, L::sweep()}, {14, L::sweep()}, {20, L::stance()}},
-            .strikes = {tip("k2atm", 5, 10)},
+            .strikes = {swing("k2atm", 5, 10)},
             .marks = {arc(5, 9, 70)}};
 }
 
 MoveArt StaffMoves::launcher() {
     return {.poses = {{0, L::brace()}, {4, L::sweep()}, {6, L::overhead()}, {14, L::vault()}, {27, L::tuck()}},
-            .strikes = {tip("k3atm", 5, 12, 70, 90)},
+            .strikes = {swing("k3atm", 5, 12, 140, 150, -30)},
             .marks = {arc(5, 11, -70, 90, L::goldColor)}};
 }
 
 MoveArt StaffMoves::rush() {
     return {.poses = {{0, L::stance()}, {1, L::dash()}, {5, L::thrust()}, {9, L::thrust()}, {12, L::spin()},
                       {22, L::sweep()}, {34, L::stance()}},
-            .strikes = {tip("k4atm", 2, 5), tip("k41atm", 7, 20, 110, 80)},
+            .strikes = {tip("k4atm", 2, 5), swing("k41atm", 7, 20, 170, 120)},
             .marks = {arc(12, 20, 90, 110)},
             .underMarks = {ink(1, 6)}};
 }
@@ -114,14 +119,14 @@ MoveArt StaffMoves::counterStance() {
 
 MoveArt StaffMoves::counterStrike() {
     return {.poses = {{0, L::brace()}, {4, L::spin()}, {9, L::sweep()}, {16, L::thrust()}, {30, L::stance()}},
-            .strikes = {tip("kj1atm", 4, 14, 110, 90)},
+            .strikes = {swing("kj1atm", 4, 14, 170, 130)},
             .marks = {arc(4, 12, 100, 110, L::goldColor), burst(9, 70, -60, 60)}};
 }
 
 MoveArt StaffMoves::cloneRush() {
     return {.poses = {{0, L::stance()}, {3, L::dash()}, {24, L::dash()}, {33, L::thrust()}, {40, L::sweep()},
                       {56, L::stance()}},
-            .strikes = {tip("kj2atm", 33, 40, 90, 60)},
+            .strikes = {swing("kj2atm", 33, 40, 150)},
             .marks = {arc(33, 39, 120, 90)},
             .underMarks = {ink(1, 24, 80)}};
 }
@@ -134,7 +139,7 @@ MoveArt StaffMoves::hopBack() {
 
 MoveArt StaffMoves::risingSwing() {
     return {.poses = {{0, L::stance()}, {3, L::sweep()}, {7, L::overhead()}, {23, L::tuck()}},
-            .strikes = {tip("zh12atm", 3, 9, 80, 90)},
+            .strikes = {swing("zh12atm", 3, 9, 140, 150, -30)},
             .marks = {arc(3, 8, -80, 80, L::goldColor)}};
 }
 
@@ -158,7 +163,7 @@ MoveArt StaffMoves::staffStrike() {
 
 MoveArt StaffMoves::risingSkill() {
     return {.poses = {{0, L::stance()}, {5, L::brace()}, {8, L::spin()}, {12, L::vault()}, {33, L::tuck()}},
-            .strikes = {tip("zh3atm", 6, 16, 100, 110)},
+            .strikes = {swing("zh3atm", 6, 16, 140, 150, -30)},
             .marks = {arc(8, 16, -90, 110, L::jadeColor)}};
 }
 
@@ -171,7 +176,7 @@ MoveArt StaffMoves::firstThrow() {
 MoveArt StaffMoves::secondThrow() {
     return {.poses = {{0, L::grab()}, {5, L::heave()}, {16, L::spin()}, {22, L::overhead()}, {25, L::thrust()},
                       {40, L::stance()}},
-            .strikes = {hand("sh2atm", 0, 2), tip("sh22atm", 20, 26, 120, 80)},
+            .strikes = {hand("sh2atm", 0, 2), swing("sh22atm", 20, 26, 170, 120)},
             .marks = {arc(16, 22, 180, 110), burst(21, 70, -20, 90)}};
 }
 
@@ -202,8 +207,8 @@ MoveArt StaffMoves::upSuper() {
 MoveArt StaffMoves::hiddenUltimate() {
     return {.poses = {{0, L::gather()}, {39, L::spin()}, {67, L::spin()}, {93, L::sweep()}, {112, L::gather()},
                       {137, L::dash()}, {140, L::thrust()}, {169, L::stance()}},
-            .strikes = {around("ycatm", 40, 66, 160, 120, -60), tip("yc1atm", 93, 100, 120, 90),
-                        tip("yc2atm", 137, 142, 160, 100), around("yc3atm", 145, 155, 220, 140, -60)},
+            .strikes = {around("ycatm", 40, 66, 160, 120, -60), swing("yc1atm", 93, 100, 170, 130),
+                        tip("yc2atm", 137, 142, 160, 100), swing("yc3atm", 145, 155, 260, 140, 10)},
             .marks = {aura(0, 40), arc(40, 66, 0, 140, L::goldColor), burst(93, 80, -60, 90), burst(138, 100, -60, 140)},
             .underMarks = {ink(3, 60, 120)}};
 }
@@ -211,8 +216,11 @@ MoveArt StaffMoves::hiddenUltimate() {
 MoveArt StaffMoves::ultimate() {
     return {.poses = {{0, L::stance()}, {20, L::gather()}, {34, L::vault()}, {64, L::gather()}, {100, L::spin()},
                       {147, L::spin()}, {150, L::sweep()}, {174, L::overhead()}, {196, L::vault()}, {222, L::vault()}},
-            .strikes = {around("cbs3atm", 100, 140, 150, 130, -50), tip("cbs4atm", 174, 190, 130, 100)},
-            .marks = {aura(20, 64), aura(64, 147, L::jadeColor), arc(100, 146, 45, 130, L::goldColor)},
+            // The whirl and the rising blow strike once the super screen has ended (the fight's
+            // hits wait while it holds) and the two slashes have cut, the fighter just above
+            // the opponent.
+            .strikes = {around("cbs3atm", 174, 181, 200, 180, 30), around("cbs4atm", 183, 195, 160, 180, 30)},
+            .marks = {aura(20, 64), aura(64, 147, L::jadeColor), arc(174, 182, 45, 130, L::goldColor)},
             .underMarks = {ink(34, 100, 120)}};
 }
 
