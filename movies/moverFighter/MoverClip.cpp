@@ -54,8 +54,10 @@ const Child kj21 = fx("kj21", {.frames = 45, .boxes = {{"kj2", 2, 8, ahead}}, .t
 const Child kj12 = fx("kj12", {.frames = 70, .boxes = {{"kj1", 3, 14, ahead}},
                                .shakes = {{3, 2, 2}, {8, 2, 2}, {14, 2, 2}, {50, 2, 2}, {55, 2, 2}, {59, 2, 2}}, .toBackOn = 1,
                                .removals = {69}}, K::Wind, 110);
-const Child kj6 = fx("kj6", {.frames = 27, .boxes = {{"k1", 2, 8, ahead}}, .endActOn = 9,
-                             .removals = {26}}, K::Rock, 60, L::stoneColor);
+// The stone strike rises where the fighter stood before its back-step of 180 px (frames
+// 390-436), so it reaches what its attack range box sees.
+const Child kj6 = fx("kj6", {.frames = 27, .boxes = {{"k1", 2, 8, {-120, -130, 240, 130}}}, .endActOn = 9,
+                             .removals = {26}}, K::Rock, 60, L::stoneColor).at(200, 0);
 const Child s11 = fx("s11", {.frames = 61, .boxes = {{"s13", 2, 8, near}}, .removals = {60}}, K::Blast);
 const Child cbs = fx("cbs", {.frames = 97, .boxes = {{"cbs1", 2, 70, near}, {"cbs2", 80, 85, near}},
                              .removals = {96}}, K::Orb, 150, 0x200830);
