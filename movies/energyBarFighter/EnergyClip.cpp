@@ -534,9 +534,11 @@ EnergyClip::EnergyClip()
         .at(1196, view.targetShown(), effect.endBisha())
         .at(1199, machine.sendAttacker("wj1cd", "end"), machine.sendAttacker("wj2cd", "end"))
         .at(1206, machine.idle());
-    move("上必杀", 1207, M::blow(136, {M::box.palms("bs0atm", 71, 72), M::box.palms("bs01atm", 73, 74), M::box.palms("bs02atm", 75, 76),
-                                     M::box.palms("bs03atm", 77, 78), M::box.fist("bsatm", 91, 93), M::box.fist("bs1atm", 94, 96),
-                                     M::box.fist("bs2atm", 97, 99), M::box.palms("bs3atm", 101, 103, 140, 150)},
+    // Its blows come four frames apart, no closer than a hurt opponent can be hit again.
+    move("上必杀", 1207, M::blow(136, {M::box.palms("bs0atm", 71, 72, 160, 120), M::box.palms("bs01atm", 75, 76, 160, 120),
+                                     M::box.palms("bs02atm", 79, 80, 160, 120), M::box.palms("bs03atm", 83, 84, 160, 120),
+                                     M::box.fist("bsatm", 87, 89, 150, 120), M::box.fist("bs1atm", 91, 93, 150, 120), M::box.fist("bs2atm", 95, 97, 150, 120),
+                                     M::box.palms("bs3atm", 101, 103, 140, 150)},
                               L::raiseRod()))
         .at(1210, effect.bisha(true))
         .at({1214, 1247}, effect.shake(7, 7))
