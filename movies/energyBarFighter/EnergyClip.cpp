@@ -460,7 +460,8 @@ EnergyClip::EnergyClip()
         .at({780, 782}, machine.endAct())
         .at(787, machine.idle());
     place(788, 788, "zh22cd", coolDown({Slot::zhao2}, 239));
-    move("招22", 788, M::blow(54, {M::box.palms("zh201atm", 38, 39), M::box.palms("zh202atm", 39, 40), M::box.palms("zh203atm", 41, 42)},
+    // The lift comes a hurt gap before the blow that frame 828 re-opens the opponent after.
+    move("招22", 788, M::blow(54, {M::box.palms("zh201atm", 34, 35), M::box.palms("zh202atm", 38, 39), M::box.palms("zh203atm", 41, 42)},
                               L::reach()))
         .at(790, machine.opens(Slot::bisha, "招220"))
         .at(791, machine.endAct())
@@ -471,7 +472,7 @@ EnergyClip::EnergyClip()
         .at(830, hitTheWall("zh203"))
         .at(835, hurt1.stop())
         .at(841, machine.idle());
-    move("招220", 842, M::charge(130, {M::box.palms("zh24atm", 97, 99, 140, 160), M::box.palms("zh25atm", 97, 99, 140, 160)}))
+    move("招220", 842, M::charge(130))
         .at(844, machine.isApplyG(false), machine.movePercent(0, -0.7), machine.dampingPercent(0, 0.02))
         .at(850, effect.startShake(3, 2), white)
         .at(926, machine.stopMove())
@@ -479,6 +480,10 @@ EnergyClip::EnergyClip()
         .at(939, effect.shake(7, 9), white)
         .at(941, hitTheWall("zh24"), hitTheWall("zh25"))
         .at(971, machine.idle());
+    // The blast bursts on both sides of the risen fighter down to the floor: "zh24" throws
+    // an opponent behind it further back, "zh25" one in front further on.
+    hitBox("zh24atm", 939, 941, {-240, -200, 240, 300});
+    hitBox("zh25atm", 939, 941, {0, -200, 240, 300});
     move("必杀1", 972, M::charge(25))
         .at(972, machine.movePercent(0, 0.01))
         .at(973, machine.movePercent(0, 0))
@@ -569,8 +574,7 @@ EnergyClip::EnergyClip()
     auto& ultimate =
         move("超必杀", 1455, M::sequence({{0, L::stance()}, {2, L::gather()}, {21, L::pull()}, {47, L::raiseRod()}, {49, L::slam()},
                                          {86, L::slam()}, {91, L::crouch()}, {100, L::gather()}, {150, L::stance()}},
-                                        {M::box.palms("cbsatm", 21, 85, 90, 110), M::box.palms("cbs1atm", 47, 49, 130, 140),
-                                         M::box.palms("cbs2atm", 91, 93, 150, 120)},
+                                        {M::box.palms("cbsatm", 21, 85, 90, 110), M::box.palms("cbs2atm", 91, 93, 150, 120)},
                                         {{.kind = Mark::Kind::Orb, .from = 21, .to = 46, .x = 0, .y = -160, .size = 60,
                                           .color = L::violet},
                                          {.kind = Mark::Kind::Blast, .from = 49, .to = 56, .x = 60, .y = -60, .size = 130,
@@ -603,6 +607,9 @@ EnergyClip::EnergyClip()
             .at(1604, targetTurned(1))
             .at(1605, machine.gotoAndPlay("超必杀结束"));
     for (const auto& [f, z] : zoomSteps) ultimate.at(f, view.zoom(z));
+    // The slam strikes where frame 1476 has pulled the opponent: onto the hold point at the
+    // fighter's own body.
+    hitBox("cbs1atm", 1502, 1504, {-40, -170, 200, 170});
     // The ultimate cool-down stands on the extension's first frame.
     place(1606, 1606, "cbscd", coolDown({Slot::zhao3, Slot::zhao2, Slot::skill2}, 300));
     auto& extension =
