@@ -493,8 +493,10 @@ EnergyClip::EnergyClip()
         .at(981, kit::hitFreezes({{5, 400}}))
         .at(995, machine.setTouchFloor("砍5后摇", true))
         .at(996, machine.idle());
+    // Its stage-3 cool-down starts after the frame that opens "砍技21" with special 2, the
+    // slot its closing would wipe at once.
     move("抓地星坠", 997, M::grab(32, {M::box.palms("kj2atm", 5, 9), M::box.palms("kj21atm", 10, 31, 90, 110)}, 10))
-        .at(997, machine.addAttacker(wj3cd, {.gravity = false}), machine.sendAttacker("wj1cd", "end"), machine.sendAttacker("wj2cd", "end"))
+        .at(997, machine.sendAttacker("wj1cd", "end"), machine.sendAttacker("wj2cd", "end"))
         .at(999, targetTurned(1))
         .at(1000, targetTurned(1), effect.startShake(3, 3))
         .at({1002, 1004}, when(fighter.targetInRange({{-100, 250}}, {{-200, 170}}), pull("xfatm", 15)))
@@ -506,6 +508,7 @@ EnergyClip::EnergyClip()
         .at(1014, machine.justHitToPlay("kj21", "定身"))
         .at(1018, machine.opens(Slot::attack, "砍1"))
         .at(1021, when(fighter.justHit("kj21"), machine.opens(Slot::skill2, "砍技21")))
+        .at(1022, machine.addAttacker(wj3cd, {.gravity = false}))
         .at(1028, machine.idle());
     move("定身", 1029, M::charge(19))
         .at(1031, effect.slowDown(0.15))
