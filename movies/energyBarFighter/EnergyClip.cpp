@@ -460,7 +460,8 @@ EnergyClip::EnergyClip()
         .at({780, 782}, machine.endAct())
         .at(787, machine.idle());
     place(788, 788, "zh22cd", coolDown({Slot::zhao2}, 239));
-    move("招22", 788, M::blow(54, {M::box.palms("zh201atm", 38, 39), M::box.palms("zh202atm", 39, 40), M::box.palms("zh203atm", 41, 42)},
+    // The lift comes a hurt gap before the blow that frame 828 re-opens the opponent after.
+    move("招22", 788, M::blow(54, {M::box.palms("zh201atm", 34, 35), M::box.palms("zh202atm", 38, 39), M::box.palms("zh203atm", 41, 42)},
                               L::reach()))
         .at(790, machine.opens(Slot::bisha, "招220"))
         .at(791, machine.endAct())
@@ -471,7 +472,7 @@ EnergyClip::EnergyClip()
         .at(830, hitTheWall("zh203"))
         .at(835, hurt1.stop())
         .at(841, machine.idle());
-    move("招220", 842, M::charge(130, {M::box.palms("zh24atm", 97, 99, 140, 160), M::box.palms("zh25atm", 97, 99, 140, 160)}))
+    move("招220", 842, M::charge(130))
         .at(844, machine.isApplyG(false), machine.movePercent(0, -0.7), machine.dampingPercent(0, 0.02))
         .at(850, effect.startShake(3, 2), white)
         .at(926, machine.stopMove())
@@ -479,6 +480,10 @@ EnergyClip::EnergyClip()
         .at(939, effect.shake(7, 9), white)
         .at(941, hitTheWall("zh24"), hitTheWall("zh25"))
         .at(971, machine.idle());
+    // The blast bursts on both sides of the risen fighter down to the floor: "zh24" throws
+    // an opponent behind it further back, "zh25" one in front further on.
+    hitBox("zh24atm", 939, 941, {-240, -200, 240, 300});
+    hitBox("zh25atm", 939, 941, {0, -200, 240, 300});
     move("必杀1", 972, M::charge(25))
         .at(972, machine.movePercent(0, 0.01))
         .at(973, machine.movePercent(0, 0))
@@ -488,8 +493,10 @@ EnergyClip::EnergyClip()
         .at(981, kit::hitFreezes({{5, 400}}))
         .at(995, machine.setTouchFloor("砍5后摇", true))
         .at(996, machine.idle());
+    // Its stage-3 cool-down starts after the frame that opens "砍技21" with special 2, the
+    // slot its closing would wipe at once.
     move("抓地星坠", 997, M::grab(32, {M::box.palms("kj2atm", 5, 9), M::box.palms("kj21atm", 10, 31, 90, 110)}, 10))
-        .at(997, machine.addAttacker(wj3cd, {.gravity = false}), machine.sendAttacker("wj1cd", "end"), machine.sendAttacker("wj2cd", "end"))
+        .at(997, machine.sendAttacker("wj1cd", "end"), machine.sendAttacker("wj2cd", "end"))
         .at(999, targetTurned(1))
         .at(1000, targetTurned(1), effect.startShake(3, 3))
         .at({1002, 1004}, when(fighter.targetInRange({{-100, 250}}, {{-200, 170}}), pull("xfatm", 15)))
@@ -501,6 +508,7 @@ EnergyClip::EnergyClip()
         .at(1014, machine.justHitToPlay("kj21", "定身"))
         .at(1018, machine.opens(Slot::attack, "砍1"))
         .at(1021, when(fighter.justHit("kj21"), machine.opens(Slot::skill2, "砍技21")))
+        .at(1022, machine.addAttacker(wj3cd, {.gravity = false}))
         .at(1028, machine.idle());
     move("定身", 1029, M::charge(19))
         .at(1031, effect.slowDown(0.15))
@@ -534,9 +542,11 @@ EnergyClip::EnergyClip()
         .at(1196, view.targetShown(), effect.endBisha())
         .at(1199, machine.sendAttacker("wj1cd", "end"), machine.sendAttacker("wj2cd", "end"))
         .at(1206, machine.idle());
-    move("上必杀", 1207, M::blow(136, {M::box.palms("bs0atm", 71, 72), M::box.palms("bs01atm", 73, 74), M::box.palms("bs02atm", 75, 76),
-                                     M::box.palms("bs03atm", 77, 78), M::box.fist("bsatm", 91, 93), M::box.fist("bs1atm", 94, 96),
-                                     M::box.fist("bs2atm", 97, 99), M::box.palms("bs3atm", 101, 103, 140, 150)},
+    // Its blows come four frames apart, no closer than a hurt opponent can be hit again.
+    move("上必杀", 1207, M::blow(136, {M::box.palms("bs0atm", 71, 72, 160, 120), M::box.palms("bs01atm", 75, 76, 160, 120),
+                                     M::box.palms("bs02atm", 79, 80, 160, 120), M::box.palms("bs03atm", 83, 84, 160, 120),
+                                     M::box.fist("bsatm", 87, 89, 150, 120), M::box.fist("bs1atm", 91, 93, 150, 120), M::box.fist("bs2atm", 95, 97, 150, 120),
+                                     M::box.palms("bs3atm", 101, 103, 140, 150)},
                               L::raiseRod()))
         .at(1210, effect.bisha(true))
         .at({1214, 1247}, effect.shake(7, 7))
@@ -567,8 +577,7 @@ EnergyClip::EnergyClip()
     auto& ultimate =
         move("超必杀", 1455, M::sequence({{0, L::stance()}, {2, L::gather()}, {21, L::pull()}, {47, L::raiseRod()}, {49, L::slam()},
                                          {86, L::slam()}, {91, L::crouch()}, {100, L::gather()}, {150, L::stance()}},
-                                        {M::box.palms("cbsatm", 21, 85, 90, 110), M::box.palms("cbs1atm", 47, 49, 130, 140),
-                                         M::box.palms("cbs2atm", 91, 93, 150, 120)},
+                                        {M::box.palms("cbsatm", 21, 85, 90, 110), M::box.palms("cbs2atm", 91, 93, 150, 120)},
                                         {{.kind = Mark::Kind::Orb, .from = 21, .to = 46, .x = 0, .y = -160, .size = 60,
                                           .color = L::violet},
                                          {.kind = Mark::Kind::Blast, .from = 49, .to = 56, .x = 60, .y = -60, .size = 130,
@@ -601,6 +610,9 @@ EnergyClip::EnergyClip()
             .at(1604, targetTurned(1))
             .at(1605, machine.gotoAndPlay("超必杀结束"));
     for (const auto& [f, z] : zoomSteps) ultimate.at(f, view.zoom(z));
+    // The slam strikes where frame 1476 has pulled the opponent: onto the hold point at the
+    // fighter's own body.
+    hitBox("cbs1atm", 1502, 1504, {-40, -170, 200, 170});
     // The ultimate cool-down stands on the extension's first frame.
     place(1606, 1606, "cbscd", coolDown({Slot::zhao3, Slot::zhao2, Slot::skill2}, 300));
     auto& extension =

@@ -54,8 +54,10 @@ const Child kj21 = fx("kj21", {.frames = 45, .boxes = {{"kj2", 2, 8, ahead}}, .t
 const Child kj12 = fx("kj12", {.frames = 70, .boxes = {{"kj1", 3, 14, ahead}},
                                .shakes = {{3, 2, 2}, {8, 2, 2}, {14, 2, 2}, {50, 2, 2}, {55, 2, 2}, {59, 2, 2}}, .toBackOn = 1,
                                .removals = {69}}, K::Wind, 110);
-const Child kj6 = fx("kj6", {.frames = 27, .boxes = {{"k1", 2, 8, ahead}}, .endActOn = 9,
-                             .removals = {26}}, K::Rock, 60, L::stoneColor);
+// The stone strike rises where the fighter stood before its back-step of 180 px (frames
+// 390-436), so it reaches what its attack range box sees.
+const Child kj6 = fx("kj6", {.frames = 27, .boxes = {{"k1", 2, 8, {-120, -130, 240, 130}}}, .endActOn = 9,
+                             .removals = {26}}, K::Rock, 60, L::stoneColor).at(200, 0);
 const Child s11 = fx("s11", {.frames = 61, .boxes = {{"s13", 2, 8, near}}, .removals = {60}}, K::Blast);
 const Child cbs = fx("cbs", {.frames = 97, .boxes = {{"cbs1", 2, 70, near}, {"cbs2", 80, 85, near}},
                              .removals = {96}}, K::Orb, 150, 0x200830);
@@ -80,7 +82,8 @@ const Child bs2 = fx("bs2", {.frames = 77, .labels = {{40, "爆炸"}},
 const Child z31 = fx("z31", {.frames = 175, .labels = {{100, "爆炸"}},
                              .boxes = {{"z32", 2, 99, {-40, -40, 80, 80}}, {"z33", 100, 106, {-90, -90, 180, 90}}, {"z34", 108, 112, {-90, -90, 180, 90}}},
                              .shakes = {{109, 7, 7}}, .endActOn = 109, .moves = {{1, 8, 5}}, .dampings = {{107, 50.8, 50}},
-                             .touchFloor = {{1, "爆炸"}}, .removals = {174}}, K::Rock, 80, L::stoneColor);
+                             .touchFloor = {{1, "爆炸"}}, .removals = {174}}, K::Rock, 80, L::stoneColor)
+                    .at(40, -160);  // it starts in the air ahead, so it falls before it bursts
 const Child z1 = fx("z1", {.frames = 74, .labels = {{47, "打中"}},
                            .boxes = {{"z111", 14, 45, {-30, -30, 60, 60}}, {"z110", 14, 45, {-30, -30, 60, 60}}},
                            .shakes = {{5, 0, 2}}, .moves = {{14, 30, 0}},
@@ -268,14 +271,15 @@ MoverClip::MoverClip() : CharacterClip(1587, L::figure()) {
             when(fighter.justHit("kj2", true), machine.opens(Slot::skill1, "砍技22"), machine.opens(Slot::zhao1, "摔12")),
             machine.opens(Slot::bisha), machine.opens(Slot::zhao2), machine.opens(Slot::zhao3), machine.opens(Slot::dash))
         .at(697, machine.idle());
-    move("砍技22", 698, {.poses = {{0, L::stance()}, {10, L::raise()}, {22, L::slam()}, {40, L::slam()}, {46, L::stance()}},
-                        .strikes = {M::box.fist("kj23atm", 17, 21, 90, 90)}})
+    move("砍技22", 698, {.poses = {{0, L::stance()}, {10, L::raise()}, {22, L::slam()}, {40, L::slam()}, {46, L::stance()}}})
         .at(708, a(an))
         .at(714, push(0, -350))
         .at(720, directHit("kj23"))
         .at(721, push(0, 400))
         .at(722, hitTheWall("kj23", 3, true))
         .at(744, machine.idle());
+    // The raised hand's strike, where frame 714 has lifted the opponent.
+    hitBox("kj23atm", 715, 719, {0, -480, 170, 170});
     // The suction strike.
     move("砍技17", 745, M::gesture(23, L::pull()))
         .at(751, a(xxx))

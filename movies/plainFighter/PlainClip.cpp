@@ -193,6 +193,13 @@ PlainClip::PlainClip() : CharacterClip(1459, PlainLook::figure()) {
     move("胜利", 1391, M::win());
     move("失败", 1432, M::lose());
     at({1431, 1459}, machine.stop());
+    // Blows that strike where the move has left the opponent: the super's uppercut and the
+    // ultimate's last palm after their earlier hits have pushed it on, the spin kick's wind
+    // after the back-step, and the back throw on the caught opponent the step leaves behind.
+    hitBox("bsatm", 782, 785, {0, -150, 130, 150});
+    hitBox("cbsatm", 1162, 1164, {0, -150, 180, 150});
+    hitBox("kj2atm", 573, 575, {0, -130, 220, 130});
+    hitBox("sh22atm", 1307, 1310, {20, -150, 140, 150});
 }
 
 }  // namespace plainFighter

@@ -122,7 +122,6 @@ MoveArt PlainMoves::feint() {
 
 MoveArt PlainMoves::backSpin() {
     return {.poses = {{0, L::stance()}, {5, L::dash()}, {14, L::crouch()}, {17, L::spinKick()}, {22, L::spinKick()}, {40, L::stance()}},
-            .strikes = {S.foot("kj2atm", 17, 19, 80, 60)},
             .marks = {K.slash(16, 21, 180, 65), K.burst(18, 80, -80, 36)}};
 }
 
@@ -154,7 +153,7 @@ MoveArt PlainMoves::snapKick() {
 MoveArt PlainMoves::super() {
     return {.poses = {{0, L::stance()}, {6, L::gather()}, {40, L::gather()}, {41, L::palm()}, {48, L::palm()}, {50, L::uppercut()},
                       {55, L::uppercut()}, {65, L::stance()}},
-            .strikes = {S.fist("bs1atm", 41, 45, 80, 70), S.fist("bsatm", 50, 53, 60, 90)},
+            .strikes = {S.fist("bs1atm", 41, 45, 80, 70)},
             .marks = {K.burst(41, 80, -70, 50), K.slash(50, 56, -90, 70)},
             .underMarks = {K.aura(6, 39)}};
 }
@@ -178,7 +177,7 @@ MoveArt PlainMoves::upSuper() {
 
 MoveArt PlainMoves::ultimate() {
     MoveArt art{.poses = {{0, L::stance()}, {54, L::gather()}, {111, L::gather()}, {113, L::palm()}},
-                .strikes = {S.fist("cbs1atm", 113, 119, 90, 80), S.fist("cbs2atm", 126, 145, 90, 80), S.fist("cbsatm", 179, 181, 100, 90)},
+                .strikes = {S.fist("cbs1atm", 113, 119, 90, 80), S.fist("cbs2atm", 126, 145, 90, 80)},
                 .marks = {K.burst(179, 90, -70, 80, 0xFF0000)},
                 .underMarks = {K.aura(54, 111, 0x0066FF)}};
     // The flurry behind the flashes: a blow on every flash, then the last palm.
@@ -209,7 +208,7 @@ MoveArt PlainMoves::intro() {
 
 MoveArt PlainMoves::backThrow() {
     return {.poses = {{0, L::stance()}, {2, L::grab()}, {8, L::grab()}, {13, L::heave()}, {24, L::stance()}},
-            .strikes = {S.fist("sh2atm", 2, 4, 60, 90), S.fist("sh22atm", 12, 15, 80, 90)}};
+            .strikes = {S.fist("sh2atm", 2, 4, 60, 90)}};
 }
 
 MoveArt PlainMoves::throwOver() {

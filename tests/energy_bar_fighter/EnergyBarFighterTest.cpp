@@ -345,6 +345,32 @@ TEST_F(EnergyBarFighterTest, ThePushStrikesFollowUpCanBeTaken) {
     noFailures();
 }
 
+// The grab's late catch: a "kj21" hold that takes after frame 1014 has let the pin go by
+// opens "砍技21" at 1021; up and attack then play it, and the grab's own stage-3 cool-down
+// comes after, closing special 2 for the while it should.
+TEST_F(EnergyBarFighterTest, TheGrabsLateCatchCanGoOnIntoTheSecondStage) {
+    ASSERT_NO_FATAL_FAILURE(fight(""));
+    opponent()->x(me()->x() + 600);
+    ASSERT_TRUE(startAction("抓地星坠"));
+    ASSERT_TRUE(until(1015, 40));
+    opponent()->hurtHit = model().getHitVO("kj21");
+    ASSERT_TRUE(until(1021, 20));
+    press({"up", "attack"});
+    EXPECT_TRUE(waitFor([this] { return label() == "砍技21"; }, 6)) << label() << " " << frame();
+    noFailures();
+}
+
+TEST_F(EnergyBarFighterTest, TheGrabsStageThreeCoolDownStillBarsTheSkillAfterItEnds) {
+    ASSERT_NO_FATAL_FAILURE(fight(""));
+    opponent()->x(me()->x() + 600);
+    ASSERT_TRUE(startAction("抓地星坠"));
+    ASSERT_TRUE(waitFor([this] { return standing(); }, 120));
+    frames(2);
+    EXPECT_EQ(attackersNamed("wj3cd"), 1);
+    EXPECT_FALSE(action().skill2) << "the stage-3 cool-down bars the skill";
+    noFailures();
+}
+
 // The wall strike lands its "wall" once, on its frames 5 to 8: one hit, one freeze.
 TEST_F(EnergyBarFighterTest, TheWallStrikeHitsOnce) {
     ASSERT_NO_FATAL_FAILURE(fight(""));
