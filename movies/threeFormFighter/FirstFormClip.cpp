@@ -39,12 +39,14 @@ const kit::Child sjjl1 = kit::child<kit::EffectClip>(
 const kit::Child skjz = kit::child<kit::EffectClip>(
     "skjz", kit::Effect{.frames = 26, .boxes = {{"za", 5, 20, {-50, -150, 100, 150}}}, .shakes = {{7, 5, 5}, {13, 5, 5}, {20, 5, 5}},
                    .marks = {{.kind = Mark::Kind::Bolt, .from = 3, .to = 20, .x = 0, .y = -300, .size = 26, .color = L::silverColor}}});
+// The vortex stands 200 px short of the opponent and 50 px above it: it whirls round the
+// opponent's body, and it strikes with the first wind until the move looks for that hit.
+const rt::Rectangle vortex{140, -100, 120, 160};
 const kit::Child sf = kit::child<kit::EffectClip>(
     "sf", kit::Effect{.frames = 100,
-                 .boxes = {{"swfatm", 3, 30, {-60, -140, 120, 140}}, {"swf1atm", 31, 60, {-60, -140, 120, 140}},
-                           {"swf2atm", 61, 90, {-60, -140, 120, 140}}},
+                 .boxes = {{"swfatm", 3, 40, vortex}, {"swf1atm", 41, 60, vortex}, {"swf2atm", 61, 90, vortex}},
                  .crossMap = true,
-                 .marks = {{.kind = Mark::Kind::Wind, .from = 3, .to = 90, .x = 0, .y = -70, .size = 130, .color = L::stormColor}}});
+                 .marks = {{.kind = Mark::Kind::Wind, .from = 3, .to = 90, .x = 200, .y = -20, .size = 150, .color = L::stormColor}}});
 const kit::Child zhuzi = kit::child<PillarClip>("zhuzi");
 const kit::Child duncd = kit::child<FormCoolDown>("duncd", kit::CoolDown{.slots = {Slot::skill1}, .until = 88}, kit::Effect{});
 const kit::Child sw = kit::child<FormCoolDown>("sw", kit::CoolDown{.slots = {Slot::zhao3, Slot::defense, Slot::jump}, .until = 292},
@@ -205,7 +207,10 @@ FirstFormClip::FirstFormClip() : FormClip(1810, L::first().figure) {
         .at(831, effect.endShake())
         .at(836, effect.shake(10, 10), shine())
         .at(845, machine.idle());
-    move("必杀", 846, M.leap(54, {kit::MoveSketch::tip("bs14atm", 21, 36, 110, 110)}))
+    // Struck from 200 px beyond the opponent and above it, drifting away: the blow is a wave
+    // thrown down at it as the held shake ends.
+    move("必杀", 846, marked(M.leap(54), {.kind = Mark::Kind::Slash, .from = 37, .to = 44, .x = 150, .y = 40, .size = 300,
+                                           .angle = 30, .color = L::stormColor}))
         .at(855, fighter.moveToTarget(200, -80, true))
         .at(856, machine.isApplyG(false))
         .at(859, machine.move(-10, -10), machine.damping(2, 2), machine.isApplyG(false))
@@ -216,6 +221,7 @@ FirstFormClip::FirstFormClip() : FormClip(1810, L::first().figure) {
         .at(882, machine.stopMove())
         .at(883, effect.shake(6, 8), shine(), effect.endShake())
         .at(899, machine.idle());
+    hitBox("bs14atm", 883, 890, {0, -60, 330, 220});
     move("时空", 900, M.gather(31))
         .at(930, machine.idle());
     move("超必杀", 931, M.gather(112, {kit::MoveSketch::body("bs2atm", 20, 34, 200, 160), kit::MoveSketch::body("bs21atm", 75, 90, 240, 180)}))
