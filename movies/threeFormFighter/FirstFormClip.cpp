@@ -84,7 +84,10 @@ FirstFormClip::FirstFormClip() : FormClip(1810, L::first().figure) {
         .at(93, machine.setAirMove(true), machine.isApplyG(false), trail())
         .at(100, machine.opens(Slot::skillAIR, "跳招"))
         .at(106, machine.idle());
-    move("跳招", 107, M.leap(24, {kit::MoveSketch::tip("tzatm", 12, 17, 90, 80)}))
+    // Dropped on the opponent from 50 px above it: the cut sweeps back along the blade, down
+    // over the opponent's head, not out past it from the raised tip.
+    move("跳招", 107, M.leap(24, {{.id = "tzatm", .from = 12, .to = 17, .w = 120, .h = 110, .joint = kit::Figure::Joint::WeaponTip,
+                                   .dx = -60, .dy = 60}}))
         .at(109, machine.isApplyG(false))
         .at(113, fighter.moveToTarget(30, -50, true))
         .at(119, machine.movePercent(0.5, 1), trail())
