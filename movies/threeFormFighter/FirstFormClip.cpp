@@ -25,7 +25,7 @@ Mark wave(int from, int to, double size) {
 }
 
 const kit::Child bang = kit::child<kit::EffectClip>(
-    "bang", kit::Effect{.frames = 30, .boxes = {{"ccc", 2, 10, {-40, -90, 110, 90}}, {"ccc1", 18, 24, {-50, -110, 140, 110}}},
+    "bang", kit::Effect{.frames = 30, .boxes = {{"ccc", 2, 10, {-20, -100, 150, 100}}, {"ccc1", 18, 24, {-50, -110, 140, 110}}},
                    .shakes = {{2, 5, 5}, {22, 5, 5}}, .marks = {wave(2, 10, 110), wave(18, 24, 140)}});
 const kit::Child sjjl0 = kit::child<kit::EffectClip>(
     "sjjl0", kit::Effect{.frames = 26, .boxes = {{"kj3atm", 2, 18, {-60, -120, 160, 120}}}, .crossMap = true, .toBackOn = 1,
@@ -227,7 +227,8 @@ FirstFormClip::FirstFormClip() : FormClip(1810, L::first().figure) {
     hitBox("bs14atm", 883, 890, {0, -60, 330, 220});
     move("时空", 900, M.gather(31))
         .at(930, machine.idle());
-    move("超必杀", 931, M.gather(112, {kit::MoveSketch::body("bs2atm", 20, 34, 200, 160), kit::MoveSketch::body("bs21atm", 75, 90, 240, 180)}))
+    // The dimming holds the fight's hit checks until 965: the hold strikes once it ends.
+    move("超必杀", 931, M.gather(112, {kit::MoveSketch::body("bs2atm", 35, 49, 200, 160), kit::MoveSketch::body("bs21atm", 75, 90, 240, 180)}))
         .at(945, spaceCheck("时空"))
         .at(948, effect.bisha(true, ""))
         .at(950, effect.startShake(3, 2), shine())

@@ -22,10 +22,10 @@ Mark flame(int from, int to, double size) {
 }
 
 const kit::Child bang = kit::child<kit::EffectClip>(
-    "bang", kit::Effect{.frames = 30, .boxes = {{"ccc", 2, 10, {-40, -90, 110, 90}}, {"ccc1", 18, 24, {-50, -110, 140, 110}}},
+    "bang", kit::Effect{.frames = 30, .boxes = {{"ccc", 2, 10, {-20, -100, 150, 100}}, {"ccc1", 18, 24, {-50, -110, 140, 110}}},
                    .shakes = {{2, 5, 5}, {22, 5, 5}}, .marks = {flame(2, 10, 100), flame(18, 24, 130)}});
 const kit::Child sjjl1 = kit::child<kit::EffectClip>(
-    "sjjl1", kit::Effect{.frames = 24, .boxes = {{"kj4atm", 2, 8, {-40, -100, 120, 100}}, {"kj5atm", 9, 14, {-40, -120, 150, 120}}},
+    "sjjl1", kit::Effect{.frames = 24, .boxes = {{"kj4atm", 6, 10, {-40, -100, 120, 100}}, {"kj5atm", 12, 16, {-40, -120, 150, 120}}},
                     .endActOn = 16, .marks = {flame(2, 14, 120)}});
 const kit::Child mu = kit::child<FormCoolDown>(
     "mu", kit::CoolDown{.slots = {Slot::zhao2}, .until = 67},
@@ -43,8 +43,8 @@ const kit::Child mulong = kit::child<kit::EffectClip>(
                      .marks = {{.kind = Mark::Kind::Flame, .from = 4, .to = 32, .x = 200, .y = -60, .size = 140, .color = L::emberColor}}});
 // The super's blast fills the screen ahead: the blow before it has flung the opponent far.
 const kit::Child bj = kit::child<kit::EffectClip>(
-    "bj", kit::Effect{.frames = 60, .boxes = {{"sbs", 10, 40, {-120, -300, 640, 320}}},
-                 .marks = {{.kind = Mark::Kind::Blast, .from = 10, .to = 40, .x = 200, .y = -120, .size = 520, .color = L::emberColor}}});
+    "bj", kit::Effect{.frames = 60, .boxes = {{"sbs", 20, 40, {-120, -300, 640, 320}}},
+                 .marks = {{.kind = Mark::Kind::Blast, .from = 20, .to = 40, .x = 200, .y = -120, .size = 520, .color = L::emberColor}}});
 kit::Child shot(int frame) {
     return kit::child<kit::BulletClip>(
         "zh100atm", 4, std::vector<Mark>{flame(1, 4, 40)}, rt::Rectangle{-20, -20, 40, 40},
@@ -193,7 +193,7 @@ SecondFormClip::SecondFormClip() : FormClip(1121, L::second().figure) {
         .at(708, effect.shake(10, 10), shine())
         .at(723, machine.idle());
     hitBox("xzz2", 708, 711, ahead);
-    move("超必杀", 724, M.gather(113, {kit::MoveSketch::body("bs2", 22, 40, 220, 180), kit::MoveSketch::body("bs21", 64, 80, 200, 160)}))
+    move("超必杀", 724, M.gather(113, {kit::MoveSketch::body("bs21", 22, 27, 200, 160), kit::MoveSketch::body("bs2", 30, 40, 220, 180)}))
         .at(724, spaceCheck("铠灵"))
         .at(727, effect.bisha(true, ""))
         .at(733, shine())
