@@ -16,6 +16,12 @@ using S = kit::MoveSketch;
 namespace {
 
 const kit::MoveSketch M{L::look(), L::iceColor};
+
+// The scythe's blade: its tip rides high above a standing opponent's head, so a cut strikes
+// with the blade hooked down from it and back along the haft, over the opponent's body.
+kit::Strike blade(const char* id, int from, int to) {
+    return {.id = id, .from = from, .to = to, .w = 150, .h = 130, .joint = kit::Figure::Joint::WeaponTip, .dx = -50, .dy = 70};
+}
 const kit::Launch still{.gravity = false};
 const kit::Launch onTarget{.x = kit::atTarget(0), .y = kit::atTarget(0), .gravity = false};
 
@@ -117,7 +123,10 @@ CoolDownFighterClip::CoolDownFighterClip() : CharacterClip(2031, L::look().figur
         .at(152, machine.idle());
     move("开场", 153, M.intro())
         .at(174, machine.idle());
-    move("摔1", 175, M.thrust(4, {S::hand("s11", 0, 1), S::hand("s12", 2, 3)}))
+    // The throw lasts four frames, shorter than the pause after a hit in which the same
+    // opponent cannot be hit again: the shove reaches past the grab and lands on an opponent
+    // the grab missed.
+    move("摔1", 175, M.thrust(4, {S::hand("s11", 0, 1), {.id = "s12", .from = 2, .to = 3, .w = 110, .h = 90, .dx = 90}}))
         .at(178, machine.idle());
     move("胜利", 179, M.win())
         .at(258, machine.stop());
@@ -130,10 +139,10 @@ CoolDownFighterClip::CoolDownFighterClip() : CharacterClip(2031, L::look().figur
         .at(319, machine.idle());
     move("跳招", 320, M.leap(28))
         .at(347, machine.idle());
-    move("砍1", 348, M.blow(18, {S::tip("k1", 8, 12)}))
+    move("砍1", 348, M.blow(18, {blade("k1", 8, 12)}))
         .at(360, machine.opens(Slot::attack, "砍2"))
         .at(365, machine.idle());
-    move("砍2", 366, M.blow(18, {S::tip("k2", 5, 9)}))
+    move("砍2", 366, M.blow(18, {blade("k2", 5, 9)}))
         .at(375, machine.opens(Slot::attack, "砍3"), machine.opens(Slot::skill1), machine.opens(Slot::skill2),
             machine.opens(Slot::zhao1), machine.opens(Slot::zhao2), machine.opens(Slot::zhao3), machine.opens(Slot::bisha),
             machine.opens(Slot::jump))
@@ -162,10 +171,11 @@ CoolDownFighterClip::CoolDownFighterClip() : CharacterClip(2031, L::look().figur
         .at(504, machine.opens(Slot::attack, "砍4"))
         .at(508, machine.endAct())
         .at(516, machine.idle());
-    move("砍技2", 517, M.thrust(22, {S::hand("kj21", 4, 12, 80, 80), S::hand("kj22", 13, 16)}))
+    move("砍技2", 517, M.thrust(22, {S::hand("kj21", 4, 12, 80, 80)}))
         .at(527, when(fighter.justHit("kj21"), machine.gotoAndPlay("砍技21")))
         .at(538, machine.idle());
-    move("砍技21", 539, M.gather(175))
+    // The heart's hold keeps the grabbed opponent through the dimming to the blood burst.
+    move("砍技21", 539, M.gather(175, {S::body("kj22", 2, 9, 180, 160)}))
         .at(548, machine.addAttacker(am, still))
         .at(550, effect.bisha(true, ""))
         .at(600, effect.shake(4, 4))
@@ -180,7 +190,7 @@ CoolDownFighterClip::CoolDownFighterClip() : CharacterClip(2031, L::look().figur
         .at(691, machine.addAttacker(kj2lq, still))
         .at(709, machine.sendAttacker("am", "消失"), effect.endShake(), effect.endBisha())
         .at(713, machine.idle());
-    move("招1", 714, M.blow(65, {S::tip("z11", 20, 30), S::tip("z12", 40, 48, 100, 80)}))
+    move("招1", 714, M.blow(65, {blade("z11", 20, 30), blade("z12", 40, 48)}))
         .at(729, machine.addQi(5))
         .at(735, effect.startShake(3, 3))
         .at(756, effect.endShake())

@@ -25,7 +25,7 @@ Mark wave(int from, int to, double size) {
 }
 
 const kit::Child bang = kit::child<kit::EffectClip>(
-    "bang", kit::Effect{.frames = 30, .boxes = {{"ccc", 2, 10, {-40, -90, 110, 90}}, {"ccc1", 18, 24, {-50, -110, 140, 110}}},
+    "bang", kit::Effect{.frames = 30, .boxes = {{"ccc", 2, 10, {-20, -100, 150, 100}}, {"ccc1", 18, 24, {-50, -110, 140, 110}}},
                    .shakes = {{2, 5, 5}, {22, 5, 5}}, .marks = {wave(2, 10, 110), wave(18, 24, 140)}});
 const kit::Child sjjl0 = kit::child<kit::EffectClip>(
     "sjjl0", kit::Effect{.frames = 26, .boxes = {{"kj3atm", 2, 18, {-60, -120, 160, 120}}}, .crossMap = true, .toBackOn = 1,
@@ -39,12 +39,14 @@ const kit::Child sjjl1 = kit::child<kit::EffectClip>(
 const kit::Child skjz = kit::child<kit::EffectClip>(
     "skjz", kit::Effect{.frames = 26, .boxes = {{"za", 5, 20, {-50, -150, 100, 150}}}, .shakes = {{7, 5, 5}, {13, 5, 5}, {20, 5, 5}},
                    .marks = {{.kind = Mark::Kind::Bolt, .from = 3, .to = 20, .x = 0, .y = -300, .size = 26, .color = L::silverColor}}});
+// The vortex stands 200 px short of the opponent and 50 px above it: it whirls round the
+// opponent's body, and it strikes with the first wind until the move looks for that hit.
+const rt::Rectangle vortex{140, -100, 120, 160};
 const kit::Child sf = kit::child<kit::EffectClip>(
     "sf", kit::Effect{.frames = 100,
-                 .boxes = {{"swfatm", 3, 30, {-60, -140, 120, 140}}, {"swf1atm", 31, 60, {-60, -140, 120, 140}},
-                           {"swf2atm", 61, 90, {-60, -140, 120, 140}}},
+                 .boxes = {{"swfatm", 3, 40, vortex}, {"swf1atm", 41, 60, vortex}, {"swf2atm", 61, 90, vortex}},
                  .crossMap = true,
-                 .marks = {{.kind = Mark::Kind::Wind, .from = 3, .to = 90, .x = 0, .y = -70, .size = 130, .color = L::stormColor}}});
+                 .marks = {{.kind = Mark::Kind::Wind, .from = 3, .to = 90, .x = 200, .y = -20, .size = 150, .color = L::stormColor}}});
 const kit::Child zhuzi = kit::child<PillarClip>("zhuzi");
 const kit::Child duncd = kit::child<FormCoolDown>("duncd", kit::CoolDown{.slots = {Slot::skill1}, .until = 88}, kit::Effect{});
 const kit::Child sw = kit::child<FormCoolDown>("sw", kit::CoolDown{.slots = {Slot::zhao3, Slot::defense, Slot::jump}, .until = 292},
@@ -82,7 +84,10 @@ FirstFormClip::FirstFormClip() : FormClip(1810, L::first().figure) {
         .at(93, machine.setAirMove(true), machine.isApplyG(false), trail())
         .at(100, machine.opens(Slot::skillAIR, "跳招"))
         .at(106, machine.idle());
-    move("跳招", 107, M.leap(24, {kit::MoveSketch::tip("tzatm", 12, 17, 90, 80)}))
+    // Dropped on the opponent from 50 px above it: the cut sweeps back along the blade, down
+    // over the opponent's head, not out past it from the raised tip.
+    move("跳招", 107, M.leap(24, {{.id = "tzatm", .from = 12, .to = 17, .w = 120, .h = 110, .joint = kit::Figure::Joint::WeaponTip,
+                                   .dx = -60, .dy = 60}}))
         .at(109, machine.isApplyG(false))
         .at(113, fighter.moveToTarget(30, -50, true))
         .at(119, machine.movePercent(0.5, 1), trail())
@@ -205,7 +210,10 @@ FirstFormClip::FirstFormClip() : FormClip(1810, L::first().figure) {
         .at(831, effect.endShake())
         .at(836, effect.shake(10, 10), shine())
         .at(845, machine.idle());
-    move("必杀", 846, M.leap(54, {kit::MoveSketch::tip("bs14atm", 21, 36, 110, 110)}))
+    // Struck from 200 px beyond the opponent and above it, drifting away: the blow is a wave
+    // thrown down at it as the held shake ends.
+    move("必杀", 846, marked(M.leap(54), {.kind = Mark::Kind::Slash, .from = 37, .to = 44, .x = 150, .y = 40, .size = 300,
+                                           .angle = 30, .color = L::stormColor}))
         .at(855, fighter.moveToTarget(200, -80, true))
         .at(856, machine.isApplyG(false))
         .at(859, machine.move(-10, -10), machine.damping(2, 2), machine.isApplyG(false))
@@ -216,9 +224,11 @@ FirstFormClip::FirstFormClip() : FormClip(1810, L::first().figure) {
         .at(882, machine.stopMove())
         .at(883, effect.shake(6, 8), shine(), effect.endShake())
         .at(899, machine.idle());
+    hitBox("bs14atm", 883, 890, {0, -60, 330, 220});
     move("时空", 900, M.gather(31))
         .at(930, machine.idle());
-    move("超必杀", 931, M.gather(112, {kit::MoveSketch::body("bs2atm", 20, 34, 200, 160), kit::MoveSketch::body("bs21atm", 75, 90, 240, 180)}))
+    // The dimming holds the fight's hit checks until 965: the hold strikes once it ends.
+    move("超必杀", 931, M.gather(112, {kit::MoveSketch::body("bs2atm", 35, 49, 200, 160), kit::MoveSketch::body("bs21atm", 75, 90, 240, 180)}))
         .at(945, spaceCheck("时空"))
         .at(948, effect.bisha(true, ""))
         .at(950, effect.startShake(3, 2), shine())

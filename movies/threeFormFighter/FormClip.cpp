@@ -31,6 +31,11 @@ void FormClip::carryPoint(int from, int to) {
     place(from, to, "jz", [] { return rt::make<rt::Sprite>(); }).at(90, -40);
 }
 
+kit::MoveArt FormClip::marked(kit::MoveArt art, kit::Mark mark) {
+    art.marks.push_back(std::move(mark));
+    return art;
+}
+
 kit::Step FormClip::spaceCheck(const std::string& label) const { return kit::when(xr.is(1), machine.gotoAndPlay(label)); }
 
 kit::Step FormClip::shine() const { return effect.shine(0xFFFFFF); }

@@ -32,6 +32,8 @@ protected:
     // The carry point `jz` on frames `from` to `to`: a carry acts only where it stands, so one
     // left armed past its move pulls nobody toward a standing fighter.
     void carryPoint(int from, int to);
+    // A move's art with one more mark drawn over it.
+    static kit::MoveArt marked(kit::MoveArt art, kit::Mark mark);
 
     static const kit::Launch still;
     static const kit::Child bian;

@@ -22,10 +22,10 @@ Mark flame(int from, int to, double size) {
 }
 
 const kit::Child bang = kit::child<kit::EffectClip>(
-    "bang", kit::Effect{.frames = 30, .boxes = {{"ccc", 2, 10, {-40, -90, 110, 90}}, {"ccc1", 18, 24, {-50, -110, 140, 110}}},
+    "bang", kit::Effect{.frames = 30, .boxes = {{"ccc", 2, 10, {-20, -100, 150, 100}}, {"ccc1", 18, 24, {-50, -110, 140, 110}}},
                    .shakes = {{2, 5, 5}, {22, 5, 5}}, .marks = {flame(2, 10, 100), flame(18, 24, 130)}});
 const kit::Child sjjl1 = kit::child<kit::EffectClip>(
-    "sjjl1", kit::Effect{.frames = 24, .boxes = {{"kj4atm", 2, 8, {-40, -100, 120, 100}}, {"kj5atm", 9, 14, {-40, -120, 150, 120}}},
+    "sjjl1", kit::Effect{.frames = 24, .boxes = {{"kj4atm", 6, 10, {-40, -100, 120, 100}}, {"kj5atm", 12, 16, {-40, -120, 150, 120}}},
                     .endActOn = 16, .marks = {flame(2, 14, 120)}});
 const kit::Child mu = kit::child<FormCoolDown>(
     "mu", kit::CoolDown{.slots = {Slot::zhao2}, .until = 67},
@@ -36,17 +36,25 @@ const kit::Child hyz = kit::child<FormCoolDown>(
     "hyz", kit::CoolDown{.slots = {Slot::zhao2}, .until = 157},
     kit::Effect{.boxes = {{"hyz1", 2, 70, {-70, -130, 140, 130}}, {"hyz2", 77, 140, {-90, -150, 180, 150}}},
            .shakes = {{1, 5, 5}, {77, 5, 5}}, .marks = {flame(2, 70, 120), flame(77, 140, 160)}});
+// Set down 200 px short of the opponent: the wooden dragon strikes where the opponent stands.
 const kit::Child mulong = kit::child<kit::EffectClip>(
-    "mulong", kit::Effect{.frames = 40, .boxes = {{"zh1", 4, 14, {-60, -120, 120, 120}}, {"zh11", 15, 22, {-60, -120, 120, 120}},
-                                             {"zh2", 24, 32, {-80, -160, 160, 160}}},
-                     .marks = {flame(4, 32, 140)}});
+    "mulong", kit::Effect{.frames = 40, .boxes = {{"zh1", 4, 14, {140, -120, 120, 120}}, {"zh11", 15, 22, {140, -120, 120, 120}},
+                                             {"zh2", 24, 32, {120, -160, 160, 160}}},
+                     .marks = {{.kind = Mark::Kind::Flame, .from = 4, .to = 32, .x = 200, .y = -60, .size = 140, .color = L::emberColor}}});
+// The super's blast fills the screen ahead: the blow before it has flung the opponent far.
 const kit::Child bj = kit::child<kit::EffectClip>(
-    "bj", kit::Effect{.frames = 60, .boxes = {{"sbs", 10, 40, {-120, -220, 240, 220}}},
-                 .marks = {{.kind = Mark::Kind::Blast, .from = 10, .to = 40, .x = 0, .y = -100, .size = 220, .color = L::emberColor}}});
+    "bj", kit::Effect{.frames = 60, .boxes = {{"sbs", 20, 40, {-120, -300, 640, 320}}},
+                 .marks = {{.kind = Mark::Kind::Blast, .from = 20, .to = 40, .x = 200, .y = -120, .size = 520, .color = L::emberColor}}});
 kit::Child shot(int frame) {
     return kit::child<kit::BulletClip>(
         "zh100atm", 4, std::vector<Mark>{flame(1, 4, 40)}, rt::Rectangle{-20, -20, 40, 40},
         Mark{.kind = Mark::Kind::Blast, .size = 50, .color = L::emberColor}).at(60, -70 + (frame - 283) * 3);
+}
+// A burst thrown forward and down from a fighter in the air, over a standing opponent up to
+// 300 px ahead and below.
+const rt::Rectangle ahead{0, -100, 320, 220};
+Mark flameAhead(int from, int to) {
+    return {.kind = Mark::Kind::Flame, .from = from, .to = to, .x = 160, .y = 20, .size = 200, .color = L::emberColor};
 }
 const kit::Shot triple{.x = kit::Speed{.start = 35, .hit = 1}, .y = kit::Speed{}, .hold = 2, .hits = 1};
 
@@ -84,13 +92,15 @@ SecondFormClip::SecondFormClip() : FormClip(1121, L::second().figure) {
         .at(96, effect.shake(3, 3), shine())
         .at(103, machine.opens(Slot::skillAIR, "跳招"))
         .at(105, machine.idle());
-    move("跳招", 111, M.leap(22, {kit::MoveSketch::hand("tzatm", 4, 8), kit::MoveSketch::body("tz1atm", 14, 18)}))
+    // Flung back and up by the first blow, the form strikes again with a burst thrown down ahead.
+    move("跳招", 111, marked(M.leap(22, {kit::MoveSketch::hand("tzatm", 4, 8)}), flameAhead(14, 18)))
         .at(111, machine.isApplyG(false))
         .at(115, machine.move(-20, -10), machine.damping(-1, -0.5), shine())
         .at(118, shine())
         .at(119, machine.stopMove())
         .at(125, shine(), effect.shake(3, 3))
         .at(132, machine.idle());
+    hitBox("tz1atm", 125, 129, ahead);
     move("砍1", 149, M.blow(16, {kit::MoveSketch::hand("k1atm", 0, 4)}))
         .at(149, shine(), effect.shake(3, 3))
         .at(156, machine.opens(Slot::attack, "砍2"), machine.opens(Slot::bisha), machine.opens(Slot::bishaSUPER),
@@ -173,7 +183,8 @@ SecondFormClip::SecondFormClip() : FormClip(1121, L::second().figure) {
     move("落地", 661, M.crouch())
         .at(663, machine.endAct())
         .at(666, machine.idle());
-    move("上必杀", 671, M.leap(53, {kit::MoveSketch::body("xzz1", 6, 20, 180, 160), kit::MoveSketch::body("xzz2", 37, 40, 220, 200)}))
+    // The leap back leaves the opponent far ahead and below: the last blow is a burst thrown at it.
+    move("上必杀", 671, marked(M.leap(53, {kit::MoveSketch::body("xzz1", 6, 20, 180, 160)}), flameAhead(37, 40)))
         .at(671, machine.move(-30, -15), machine.damping(2, 1), effect.jump())
         .at(676, effect.startShake(5, 5), shine(), machine.stopMove(), machine.isApplyG(false))
         .at(677, machine.move(-2, -1))
@@ -181,7 +192,8 @@ SecondFormClip::SecondFormClip() : FormClip(1121, L::second().figure) {
         .at(707, effect.endShake())
         .at(708, effect.shake(10, 10), shine())
         .at(723, machine.idle());
-    move("超必杀", 724, M.gather(113, {kit::MoveSketch::body("bs2", 22, 40, 220, 180), kit::MoveSketch::body("bs21", 64, 80, 200, 160)}))
+    hitBox("xzz2", 708, 711, ahead);
+    move("超必杀", 724, M.gather(113, {kit::MoveSketch::body("bs21", 22, 27, 200, 160), kit::MoveSketch::body("bs2", 30, 40, 220, 180)}))
         .at(724, spaceCheck("铠灵"))
         .at(727, effect.bisha(true, ""))
         .at(733, shine())

@@ -52,7 +52,7 @@ ThirdFormClip::ThirdFormClip() : FormClip(597, L::third().figure) {
     move("跳", 67, M.air());
     move("跳中", 69, M.air());
     move("落", 71, M.air());
-    move("砍1", 74, M.thrust(24, {kit::MoveSketch::hand("sw", 2, 20, 90, 70), kit::MoveSketch::tip("bianatm", 8, 14)}))
+    move("砍1", 74, M.thrust(24, {kit::MoveSketch::hand("sw", 2, 20, 90, 70)}))
         .at(74, dropTimer(), effect.endShadow())
         .at(76, startTimer(), fighter.setCross(true))
         .every(77, 95, 2, when(fighter.justHit("sw"), machine.gotoAndPlay("砍2")))
@@ -125,7 +125,8 @@ ThirdFormClip::ThirdFormClip() : FormClip(597, L::third().figure) {
         .at(464, fighter.doWanKai(2));
     move("暴风", 465, M.gather(1))
         .at(465, shine(), fighter.doWanKai(2));  // the flash first: the clip leaves the root with the switch
-    move("杀", 466, M.blow(13))
+    // The whip strikes as the hold's kill: in the grab the catch comes first and leads away.
+    move("杀", 466, M.blow(13, {kit::MoveSketch::tip("bianatm", 4, 9, 110, 80)}))
         .at(478, fighter.doWanKai(2));
     move("被打", 479, M.hurt());
     move("击飞", 485, M.air());

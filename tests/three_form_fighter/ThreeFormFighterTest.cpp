@@ -348,4 +348,23 @@ TEST_F(ThreeFormFighterTest, EveryLabelOfTheOtherFormsPlaysWithNoScriptFailure) 
     noScriptErrors();
 }
 
+// The first form's air skill drops on the opponent from above it and cuts it with its own
+// "tz" (the second form's shares the id, so only the first form's power tells them apart).
+TEST_F(ThreeFormFighterTest, TheFirstFormsAirSkillCutsTheOpponentItDropsOn) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    for (const double gap : {30.0, 110.0, 260.0}) {
+        ASSERT_TRUE(waitFor([&] { return neutral() && opponent()->actionState == qarn::FighterActionState::NORNAL; }, 300));
+        me()->x(400);
+        opponent()->x(400 + gap);
+        me()->direct(1);
+        opponent()->direct(-1);
+        frames(1);
+        const double hp = opponent()->hp;
+        ASSERT_TRUE(startAction("跳招"));
+        ASSERT_TRUE(waitFor([&] { return opponent()->hurtHit && opponent()->hurtHit->id == "tz"; }, 60)) << "gap " << gap;
+        EXPECT_EQ(hp - opponent()->hp, 50) << "the first form's record strikes";
+    }
+    noScriptErrors();
+}
+
 }  // namespace
