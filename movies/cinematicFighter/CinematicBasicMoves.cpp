@@ -12,6 +12,7 @@ using kit::Slot;
 using kit::unless;
 using kit::when;
 using S = kit::MoveSketch;
+using L = CinematicLook;
 
 namespace {
 
@@ -81,14 +82,14 @@ void CinematicClip::basicMoves() {
     move("落地", 105, M.crouch())
         .at(105, effect.shake(1, 0), spawn("smokeJump"))
         .at(110, machine.idle());
-    move("跳砍", 116, M.leap(14, {S::tip("tkatm", 3, 6)}))
+    move("跳砍", 116, M.leap(14, {L::blade("tkatm", 3, 6)}))
         .at(116, machine.writes(Slot::skill1, "砍技1"), machine.writes(Slot::skill2, "砍技2"), machine.setAirMove(false),
             machine.isApplyG(false))
         .at(119, machine.addQi(5), machine.movePercent(1, -0.5), machine.dampingPercent(0.1, 0.1))
         .at(123, machine.opens(Slot::attack, "跳砍1"))
         .at(127, machine.endAct())
         .at(129, machine.isApplyG(true), machine.idle());
-    move("跳砍1", 134, M.leap(16, {S::tip("tk1atm", 4, 7)}))
+    move("跳砍1", 134, M.leap(16, {L::blade("tk1atm", 4, 7)}))
         .at(134, machine.setAirMove(false), machine.isApplyG(false))
         .at(138, machine.addQi(5), machine.movePercent(1, -0.5), machine.dampingPercent(0.1, 0.1))
         .at(141, HitEffect("tk1"))
@@ -96,7 +97,7 @@ void CinematicClip::basicMoves() {
             machine.opens(Slot::skillAIR))
         .at(148, machine.endAct())
         .at(149, machine.isApplyG(true), machine.idle());
-    move("跳砍2", 154, M.leap(15, {S::tip("tk2atm", 5, 10)}))
+    move("跳砍2", 154, M.leap(15, {L::blade("tk2atm", 5, 10)}))
         .at(154, machine.setAirMove(false), machine.isApplyG(false))
         .at(159, machine.addQi(5), machine.movePercent(1, 0.75), machine.dampingPercent(0.1, 0.1), spawn("wave"), spawn("shade"))
         .at(168, machine.isApplyG(true), machine.idle());
@@ -109,12 +110,12 @@ void CinematicClip::basicMoves() {
             spawn("light"))
         .at(179, machine.opens(Slot::attack, "瞬步击飞2"), machine.opens(Slot::skill1), machine.opens(Slot::bishaAIR))
         .at(187, machine.isApplyG(true), machine.idle());
-    move("砍1", 200, M.blow(14, {S::tip("k1atm", 2, 5)}))
+    move("砍1", 200, M.blow(14, {L::blade("k1atm", 2, 5)}))
         .at(202, machine.addQi(5), machine.movePercent(1.25, 0), spawn("impact"))
         .at(204, machine.stopMove())
         .at(207, machine.opens(Slot::attack, "砍2"), machine.opens(Slot::zhao1))
         .at(213, machine.idle());
-    move("砍2", 219, M.blow(16, {S::tip("k1atm", 1, 4)}))
+    move("砍2", 219, M.blow(16, {L::blade("k1atm", 1, 4)}))
         .at(219, machine.movePercent(1.5, 0))
         .at(220, machine.addQi(5), spawn("impact"))
         .at(222, machine.stopMove())
@@ -123,7 +124,7 @@ void CinematicClip::basicMoves() {
             machine.opens(Slot::skill1), machine.opens(Slot::skill2), machine.opens(Slot::zhao1))
         .at(231, machine.endAct())
         .at(234, machine.idle());
-    move("砍3", 237, M.blow(22, {S::tip("k1atm", 2, 3), S::tip("k2atm", 11, 14, 110, 70)}))
+    move("砍3", 237, M.blow(22, {L::blade("k1atm", 2, 3), L::blade("k2atm", 11, 14, 110, 70)}))
         .at(237, machine.movePercent(1, 0))
         .at(239, machine.addQi(5))
         .at(240, machine.stopMove())
@@ -136,14 +137,14 @@ void CinematicClip::basicMoves() {
         .at(255, machine.endAct())
         .at(256, machine.addAttacker(coolDown(Slot::skill1), still))
         .at(258, machine.idle());
-    move("砍4", 261, M.thrust(15, {S::tip("k3atm", 2, 6)}))
+    move("砍4", 261, M.thrust(15, {L::blade("k3atm", 2, 6)}))
         .at(261, fighter.setDirectToTarget(), machine.isApplyG(false), machine.movePercent(1.5, -1), machine.dampingPercent(0.1, 0.1))
         .at(263, spawn("smoke1"), spawn("smoke"))
         .at(265, machine.addQi(5))
         .at(269, machine.opens(Slot::jump))
         .at(271, machine.isApplyG(true), machine.opens(Slot::bishaAIR), when(fighter.justHit("k3"), machine.opens(Slot::attack, "砍5")))
         .at(275, machine.idle());
-    move("砍5", 291, M.blow(16, {S::tip("k4atm", 6, 9)}))
+    move("砍5", 291, M.blow(16, {L::blade("k4atm", 6, 9)}))
         .at(291, spawn("teleport1"))
         .at(292, machine.isApplyG(false), fighter.moveToTarget(50, -30, true))
         .at(295, spawn("teleport"))
@@ -153,7 +154,7 @@ void CinematicClip::basicMoves() {
         .at(306, machine.isApplyG(true), machine.idle());
 
     // The hidden chains: the middle steps count up while they are cancelled into each other.
-    move("hid_wu1", 324, M.blow(14, {S::tip("zh31atm", 2, 4)}))
+    move("hid_wu1", 324, M.blow(14, {L::blade("zh31atm", 2, 4)}))
         .at(324, machine.movePercent(1.5, 0))
         .at(326, machine.addQi(5))
         .at(327, machine.stopMove())
@@ -161,7 +162,7 @@ void CinematicClip::basicMoves() {
         .at(331, machine.opens(Slot::zhao3, "hid_wu2"))
         .at(338, machine.endAct())
         .at(341, countHidden.set(0), machine.idle());
-    move("hid_wu2", 344, M.blow(13, {S::tip("zh32atm", 4, 6)}))
+    move("hid_wu2", 344, M.blow(13, {L::blade("zh32atm", 4, 6)}))
         .at(344, countHidden.add(1), machine.movePercent(1.5, 0))
         .at(348, machine.addQi(5), machine.stopMove(), machine.addAttacker(crack(), still))
         .at(351, HitEffect("zh32"))
@@ -177,12 +178,12 @@ void CinematicClip::basicMoves() {
         .at(369, effect.endShadow())
         .at(370, effect.endBisha())
         .at(377, countHidden.set(0), machine.idle());
-    move("hid_su1", 385, M.blow(10, {S::tip("zh21atm", 0, 3)}))
+    move("hid_su1", 385, M.blow(10, {L::blade("zh21atm", 0, 3)}))
         .at(385, machine.addQi(5), machine.movePercent(0.5, 0), machine.dampingPercent(0.1, 0), spawn("impact"))
         .at(389, machine.opens(Slot::zhao2, "hid_su2"))
         .at(391, machine.endAct())
         .at(396, countHidden.set(0), machine.idle());
-    move("hid_su2", 400, M.blow(18, {S::tip("zh22atm", 4, 6)}))
+    move("hid_su2", 400, M.blow(18, {L::blade("zh22atm", 4, 6)}))
         .at(400, countHidden.add(1))
         .at(401, machine.movePercent(1.5, 0), spawn("smoke1"))
         .at(404, machine.addQi(5))
@@ -194,7 +195,7 @@ void CinematicClip::basicMoves() {
                    machine.opens(Slot::zhao3, "hid_wu1")))
         .at(416, machine.endAct())
         .at(420, countHidden.set(0), machine.idle());
-    move("hid_su3", 429, M.thrust(12, {S::tip("zh23atm", 3, 6, 110, 80)}))
+    move("hid_su3", 429, M.thrust(12, {L::blade("zh23atm", 3, 6, 110, 80)}))
         .at(429, machine.movePercent(1.5, 0), spawn("smoke1"))
         .at(430, spawn("smoke2"))
         .at(432, machine.addQi(5), when(fighter.justHit("zh22"), closeUp(), effect.shake(0, 3), spawn("wave"), spawn("shadow")))
@@ -203,12 +204,12 @@ void CinematicClip::basicMoves() {
         .at(442, countHidden.set(0), machine.idle());
 
     // The teleport attacks out of a dash.
-    move("瞬步击飞1", 450, M.blow(11, {S::tip("tz1atm", 4, 6)}))
+    move("瞬步击飞1", 450, M.blow(11, {L::blade("tz1atm", 4, 6)}))
         .at(450, when(belowTarget, isOnAir.set(1)), machine.isApplyG(false), ownQi(50), ownEnergy(50), blurOff(), spawn("teleport"))
         .at(453, fighter.moveToTarget(-30, 0, true))
         .at(457, either(isOnAir.is(1), machine.opens(Slot::attack, "跳砍"), machine.opens(Slot::attack)))
         .at(461, machine.idle());
-    move("瞬步击飞2", 463, M.thrust(17, {S::tip("tz2atm", 9, 11)}))
+    move("瞬步击飞2", 463, M.thrust(17, {L::blade("tz2atm", 9, 11)}))
         .at(463, machine.isApplyG(false), ownQi(50), ownEnergy(50), blurOff(), spawn("teleport"))
         .at(466, fighter.moveToTarget(50, 0, true))
         .at(472, machine.movePercent(2, 0))
@@ -238,7 +239,7 @@ void CinematicClip::basicMoves() {
         .at(561, speedActivate(true), machine.idle());
 
     // The second skill: a rush whose contact, landed hit or follow-up leads into a flame burst.
-    move("砍技2", 574, M.thrust(24, {S::tip("kj2atm", 6, 9, 110, 70)}))
+    move("砍技2", 574, M.thrust(24, {L::blade("kj2atm", 6, 9, 110, 70)}))
         .at(574, speedActivate(false), fighter.setCross(false), fighter.speed(20), machine.isApplyG(false))
         .at(575, spawn("dashSmoke"), spawn("shade"))
         .at(576, machine.setHitTarget("setHit", "砍技22"))

@@ -47,6 +47,7 @@
 
 #include "Child.h"
 #include "FightScreenCalls.h"
+#include "FlagField.h"
 #include "NumberField.h"
 #include "ScreenCalls.h"
 #include "TemplateClip.h"
@@ -100,6 +101,10 @@ public:
     kit::NumberField isOnAir{*this, "isOnAir", 0};
     kit::NumberField tempSnd{*this, "tempSnd", 0};
     kit::NumberField run{home, "run"};
+    // Latches of a move cut short: a finisher holds what it took from the screen, throw A
+    // left the opponent's clip turned.
+    kit::FlagField finisherHold{*this, "finisherHold"};
+    kit::FlagField throwTurned{*this, "throwTurned"};
 
     kit::Watch changeSpeed;
     kit::Watch skillInput;

@@ -4,6 +4,16 @@ namespace cinematicFighter {
 
 using kit::Expression;
 
+namespace {
+// The blade between the hip and the tip's box, and where the cut starts ahead of the hip.
+constexpr double BLADE = 80, FRONT = 10;
+}  // namespace
+
+kit::Strike CinematicLook::blade(const char* id, int from, int to, double w, double h) {
+    const double length = w + BLADE;
+    return {.id = id, .from = from, .to = to, .w = length, .h = h, .joint = kit::Figure::Joint::Hip, .dx = FRONT + length / 2};
+}
+
 kit::SketchLook CinematicLook::look() {
     const kit::Build b{.body = {.height = 124, .bulk = 0.96, .head = 0.88, .legs = 1.06, .shoulders = 1.2, .hips = 0.9, .arms = 1.08},
                        .face = {.eyes = kit::Face::Eyes::Sharp, .brows = kit::Face::Brows::Thick, .cover = kit::Face::Cover::Mask,

@@ -71,17 +71,17 @@ MoveArt CinematicSpecialArt::counterStance() {
     return m;
 }
 
-MoveArt CinematicSpecialArt::counterStrike() { return sketch().blow(16, {MoveSketch::tip("zh2atm", 1, 3, 120, 110)}); }
+MoveArt CinematicSpecialArt::counterStrike() { return sketch().blow(16, {L::blade("zh2atm", 1, 3, 120, 110)}); }
 
 MoveArt CinematicSpecialArt::counterFollowUp() {
-    return sketch().thrust(15, {MoveSketch::tip("zh21atm", 1, 2), MoveSketch::tip("zh23atm", 3, 4, 100, 80)});
+    return sketch().thrust(15, {L::blade("zh21atm", 1, 2), L::blade("zh23atm", 3, 4, 100, 80)});
 }
 
 MoveArt CinematicSpecialArt::rush() { return sketch().thrust(35, {MoveSketch::body("zh3atm", 13, 15)}); }
 
 MoveArt CinematicSpecialArt::flurry() {
-    MoveArt m = sketch().blow(49, {MoveSketch::tip("zh31atm", 20, 21), MoveSketch::tip("zh32atm", 22, 23),
-                                   MoveSketch::tip("zh34atm", 33, 34), MoveSketch::body("zh35atm", 36, 37)});
+    MoveArt m = sketch().blow(49, {L::blade("zh31atm", 20, 21), L::blade("zh32atm", 22, 23),
+                                   L::blade("zh34atm", 33, 34), MoveSketch::body("zh35atm", 36, 37)});
     m.underMarks.push_back({.kind = Mark::Kind::Shadow, .from = 1, .to = 7, .x = 0, .y = 0, .size = 90, .color = L::ink});
     return m;
 }
@@ -94,7 +94,7 @@ MoveArt CinematicSpecialArt::airDive() {
 MoveArt CinematicSpecialArt::airHold() {
     std::vector<Strike> jabs;
     for (int f : {3, 11, 19, 27, 35}) jabs.push_back(MoveSketch::hand("zh38atm", f, f + 1));
-    jabs.push_back(MoveSketch::tip("zh24atm", 43, 44, 100, 80));
+    jabs.push_back(L::blade("zh24atm", 43, 44, 100, 80));
     MoveArt m = sketch().blow(52, std::move(jabs));
     m.underMarks.push_back(aura(1, 42));
     return m;
@@ -104,7 +104,7 @@ MoveArt CinematicSpecialArt::throwA() {
     const kit::SketchLook& l = look();
     return {.poses = {{0, l.stance}, {2, l.thrust}, {8, l.raise}, {19, l.raise}, {20, l.strike}, {30, l.windup}, {32, l.strike},
                       {42, l.stance}},
-            .strikes = {grab("sh1atm", 1, 3), MoveSketch::hand("sh12atm", 20, 21), MoveSketch::tip("sh13atm", 32, 33)},
+            .strikes = {grab("sh1atm", 1, 3), MoveSketch::hand("sh12atm", 20, 21), L::blade("sh13atm", 32, 33)},
             .marks = {{.kind = Mark::Kind::Crack, .from = 20, .to = 26, .x = 60, .y = 0, .size = 90, .color = L::violet},
                       slash(32, 34, 60)}};
 }
@@ -112,7 +112,7 @@ MoveArt CinematicSpecialArt::throwA() {
 MoveArt CinematicSpecialArt::throwB() {
     const kit::SketchLook& l = look();
     return {.poses = {{0, l.stance}, {3, l.thrust}, {8, l.raise}, {14, l.windup}, {15, l.strike}, {36, l.stance}},
-            .strikes = {grab("sh2atm", 3, 5), MoveSketch::tip("sh21atm", 15, 16)},
+            .strikes = {grab("sh2atm", 3, 5), L::blade("sh21atm", 15, 16)},
             .marks = {slash(15, 17, 70)}};
 }
 

@@ -77,7 +77,7 @@ void CinematicClip::specialSupers() {
     };
     // The opponent's clip turned by throw A, noted in `throwTurned` while it stands turned.
     const auto targetTurned = [this](double degrees) {
-        return kit::seq(FinisherScreen{*this}.targetTilt(degrees), [this, degrees] { set("throwTurned", degrees != 0); });
+        return kit::seq(FinisherScreen{*this}.targetTilt(degrees), throwTurned.set(degrees != 0));
     };
     // Clone n at the opponent, y above it.
     const auto cloneAt = [this, still](int n, double above) {
@@ -268,8 +268,7 @@ void CinematicClip::specialSupers() {
 }
 
 kit::Step CinematicClip::throwCutShort() {
-    return kit::when([this] { return get("throwTurned").toBool(); }, FinisherScreen{*this}.targetTilt(0),
-                     [this] { set("throwTurned", false); });
+    return kit::when(throwTurned.on(), FinisherScreen{*this}.targetTilt(0), throwTurned.set(false));
 }
 
 }  // namespace cinematicFighter

@@ -75,11 +75,11 @@ kit::Step FinisherScreen::countDisplayRemoved() const {
 }
 
 kit::Step FinisherScreen::holding(bool on) const {
-    return [clip = clip_, on] { clip->set("finisherHold", on); };
+    return clip_->finisherHold.set(on);
 }
 
 kit::Test FinisherScreen::held() const {
-    return [clip = clip_] { return clip->get("finisherHold").toBool(); };
+    return clip_->finisherHold.on();
 }
 
 }  // namespace cinematicFighter

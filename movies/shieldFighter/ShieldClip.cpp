@@ -157,7 +157,7 @@ ShieldClip::ShieldClip()
     rangeBoxes({{"kanmian", {0, -140, 140, 140}},  {"kj1mian", {0, -140, 150, 140}}, {"kj2mian", {0, -130, 130, 130}},
                 {"zh1mian", {0, -140, 240, 140}},  {"zh2mian", {0, -140, 200, 140}}, {"zh3mian", {0, -140, 130, 140}},
                 {"tkanmian", {0, -170, 130, 170}}, {"bsmian", {0, -150, 240, 150}},  {"sbsmian", {0, -160, 220, 160}}});
-    const auto S = [](const char* id, int from, int to, double w = 90, double h = 60) { return M::box.blade(id, from, to, w, h); };
+    const auto S = [](const char* id, int from, int to, double w = 90, double h = 60) { return M::spear(id, from, to, w, h); };
     const auto H = [](const char* id, int from, int to, double w = 80, double h = 90) { return M::shield(id, from, to, w, h); };
     const auto F = [](const char* id, int from, int to, double w = 70, double h = 56) { return M::box.foot(id, from, to, w, h); };
     const auto speed = [this](double v) { return fighter.speed(v); };

@@ -11,10 +11,19 @@ using kit::Pose;
 using J = kit::Figure::Joint;
 using L = ShieldLook;
 
+namespace {
+// The shaft between the hip and the tip's box, and where the blow starts ahead of the hip.
+constexpr double SHAFT = 70, FRONT = 10;
+}  // namespace
+
 kit::Strike ShieldMoves::shield(const char* id, int from, int to, double w, double h) {
     return {.id = id, .from = from, .to = to, .w = w, .h = h, .joint = J::HandBack, .dx = w / 4};
 }
-const kit::StrikeSet ShieldMoves::box{{.foot = {70, 56}, .blade = {90, 60}}};
+kit::Strike ShieldMoves::spear(const char* id, int from, int to, double w, double h) {
+    const double length = w + SHAFT;
+    return {.id = id, .from = from, .to = to, .w = length, .h = h, .joint = J::Hip, .dx = FRONT + length / 2};
+}
+const kit::StrikeSet ShieldMoves::box{{.foot = {70, 56}}};
 
 MoveArt ShieldMoves::stand() { return {.poses = {{0, L::stance()}, {8, L::ease()}, {15, L::stance()}}}; }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The art of the shield fighter's moves, one MoveArt a move of its character clip,
-// counted from the move's first frame: key poses from ShieldLook, the hit boxes struck
-// from the spear's tip, the shield or the front foot, and the bronze and crimson marks. A
+// counted from the move's first frame: key poses from ShieldLook, the hit boxes of the
+// spear's sweep, the shield or the front foot, and the bronze and crimson marks. A
 // blow is a wind-up, its strike poses held over each hit box's span and the way back to
 // the stance.
 #include <vector>
@@ -15,6 +15,11 @@ struct ShieldMoves {
     // The hit boxes of its strikes on their joints, at its own sizes.
     static const kit::StrikeSet box;
     static kit::Strike shield(const char* id, int from, int to, double w = 80, double h = 90);
+    // The spear's blow: the whole shaft's sweep, from just ahead of the hip out past the
+    // tip's reach, so that it strikes an opponent pressed against the fighter as well as
+    // one at the spear's length, whatever way the pose holds the spear (raised behind the
+    // head for an overhead blow). `w` is the length the tip's own box would have.
+    static kit::Strike spear(const char* id, int from, int to, double w = 90, double h = 60);
 
     static kit::MoveArt stand();
     static kit::MoveArt walk();

@@ -110,10 +110,12 @@ TEST_P(CinematicTeleportTest, FollowsUpByTheOpponentsHeight) {
         opponent()->y(me()->y() - 120);
     }
     ASSERT_TRUE(startAction("瞬步击飞1"));
-    // Kept out of the opponent's reach while it lands beside it.
+    // Kept out of the opponent's reach while it lands beside it, and its cut kept from
+    // landing, so that no hit adds to the qi it pays.
     ASSERT_TRUE(waitFor(
         [this] {
             me()->isAllowBeHit = false;
+            opponent()->isAllowBeHit = false;
             return frame() >= 458;
         },
         40))
