@@ -34,10 +34,14 @@ kit::Shot shot(double start, int hits, double y = 0) {
 ThirdClip::ThirdClip() : TrioClip(956, L::third()) {
     rangeBoxes({{"kanmian", {0, -140, 160, 140}}, {"kj1mian", {0, -140, 300, 140}}, {"kj2mian", {0, -140, 420, 140}},
                 {"zh2mian", {0, -200, 200, 200}}, {"bsmian", {0, -140, 500, 140}}, {"cbsmian", {0, -160, 200, 160}}});
-    const auto lixi = M::bullet("lixiatm", 50, L::orbColor);
+    // The downward shot falls from high over the ground ahead, where it meets an opponent
+    // in the move's reach.
+    const auto lixi = M::bullet("lixiatm", 50, L::orbColor).at(150, -300);
     const auto idol = M::bullet("idolatm", 40, L::orbColor);
-    const auto duoi = M::bullet("duoiatm", 36, 0xE070C0);
-    const auto duoi1 = M::bullet("duoi1atm", 44, 0xE070C0);
+    // The tail shots leave at the height of the body: from the feet, the first hit lifts
+    // the opponent over the rest of the volley.
+    const auto duoi = M::bullet("duoiatm", 36, 0xE070C0).at(40, -60);
+    const auto duoi1 = M::bullet("duoi1atm", 44, 0xE070C0).at(40, -60);
     // The HP is the opponent's sprite's: its root display keeps none.
     const kit::Test targetDown = [this] { return fighter.targetSprite.read("hp").toNumber() <= 0; };
 

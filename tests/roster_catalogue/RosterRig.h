@@ -10,8 +10,10 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "support/RosterCatalogue.h"
+#include "ctrl/EffectCtrl.h"
 #include "data/GameMode.h"
 #include "fighter/FighterActionState.h"
 #include "fighter/MovieContract.h"
@@ -26,16 +28,17 @@ protected:
     int mode() const override { return qarn::GameMode::SINGLE_VS_PEOPLE; }
 
     // The fight of `id` against `opponentId` (its endless-stock entry for the dodge
-    // fighter), with no round clock and no HP lost.
-    void enter(const std::string& id, const std::string& opponentId) {
+    // fighter), with no round clock and no HP lost; `extra` entries join the catalogue.
+    void enter(const std::string& id, const std::string& opponentId, std::vector<testsupport::ExtraFighter> extra = {}) {
         // Every run plays alike: the movies' random draws start from one seed.
         rt::seedRandom(17);
         if (opponentId == ENDLESS_OPPONENT) {
-            ASSERT_NO_FATAL_FAILURE(fight(id, "", {{ENDLESS_OPPONENT, OPPONENT_MOVIE, 2}}, ENDLESS_OPPONENT));
+            extra.push_back({ENDLESS_OPPONENT, OPPONENT_MOVIE, 2});
+            ASSERT_NO_FATAL_FAILURE(fight(id, "", extra, ENDLESS_OPPONENT));
             // The dodge fighter's intro leaves its opening attack pending: it stands plainly.
             if (auto rival = std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc())) rival->set("yidongzhong", 0);
         } else {
-            ASSERT_NO_FATAL_FAILURE(fight(id, "", {}, opponentId));
+            ASSERT_NO_FATAL_FAILURE(fight(id, "", extra, opponentId));
         }
         // No round clock and no HP lost: a long list of moves never ends the round by time,
         // nor by a hit that no dodge can take.
@@ -109,39 +112,82 @@ protected:
         }
         return settle(900);
     }
+    // The fight as a new round finds it, after a move that left it held: any super-move
+    // dimming ended, the logic running at its own speed with its hit tests on, both
+    // fighters' actions ended and gravity on; whether the fighter then settles on `form`.
+    bool recover(int form) {
+        qarn::EffectCtrl::I()->endBisha(me());
+        ctrl()->resume();
+        ctrl()->slowResume();
+        ctrl()->setRenderHit(true);
+        for (const auto& f : {me(), opponent()}) {
+            f->getCtrler()->getMcCtrl()->idle();
+            f->isApplyG = true;
+        }
+        frames(1);
+        return onForm(form);
+    }
+    // Up in a jump from neutral, at the top of its rise (where an air move has the most
+    // air under it), or `fall` times the rise's time later on the way down; false when it
+    // is not in the air then.
+    bool jumpUp(double fall = 0) {
+        press({"jump"}, 1);
+        qarn::GameInputer::clearInput();
+        int rise = 0;
+        if (!run([this] { return me()->isInAir; }, 20) || !run([&] { return ++rise, me()->getVecY() >= 0; }, 120)) return false;
+        const int late = static_cast<int>(fall * rise);
+        return run([&] { return !me()->isInAir; }, late) ? false : me()->isInAir;
+    }
+    // Starts the move of that label in the air, as the air attack input starts one from
+    // a jump (`fall` as in jumpUp); whether the machine now runs it.
+    bool startInAir(const std::string& labelName, double fall = 0) {
+        if (!jumpUp(fall)) return false;
+        machine().getAction()->attackAIR = labelName;
+        press({"attack"}, 1);
+        qarn::GameInputer::clearInput();
+        return machine().getCurAction() == labelName;
+    }
     std::string stateLine() const {
         return "state " + std::to_string(me()->actionState) + ", label " + label() + ", running " +
                machine().getCurAction().value_or("none") + ", in the air " + std::to_string(me()->isInAir) +
-               ", fighters act " + std::to_string(ctrl()->actionEnable) + ", hurt by " +
+               ", fighters act " + std::to_string(ctrl()->actionEnable) + ", logic paused " +
+               std::to_string(ctrl()->isPause()) + ", hurt by " +
                (me()->hurtHit ? me()->hurtHit->id : std::string("nothing"));
     }
     // Plays one move from neutral, `each` before every frame it runs, at most `limit`
-    // frames; what went wrong, or nothing.
-    std::string playMove(const std::string& labelName, const std::function<void()>& each = {}, int limit = 6000) {
+    // frames; what went wrong, or nothing. `start` starts it (by default the action machine's start, startAction).
+    std::string playMove(const std::string& labelName, const std::function<void()>& each = {}, int limit = 6000,
+                         const std::function<bool()>& start = {}) {
         // A fighter's own allies (summoned clones) strike by themselves: the hit-stop of
         // one of their hits can swallow the start's one frame of input, so it is tried again.
-        bool started = startAction(labelName);
+        const auto begin = [&] { return start ? start() : startAction(labelName); };
+        bool started = begin();
         for (int retry = 0; retry < 3 && !started; ++retry) {
             settle(120);
-            started = startAction(labelName);
+            started = begin();
         }
         if (!started)
             return labelName + ": the action machine did not start it (" + stateLine() + ", opponent " +
                    std::to_string(opponent()->actionState) + " " + opponentLabel() + ", logic paused " +
                    std::to_string(ctrl()->isPause()) + ")";
+        return finishMove(each, limit) ? "" : "it never came back to neutral (frame " + std::to_string(frame()) + ")";
+    }
+    // Runs the move under way to its end, `each` before every frame: until neutral, a
+    // loop or a rest on a stop; false when none comes within `limit` frames.
+    bool finishMove(const std::function<void()>& each = {}, int limit = 6000) {
         std::set<int> shown;
         int still = 0, last = frame();
         for (int i = 0; i < limit; ++i) {
-            if (neutral()) return "";
-            if (!shown.insert(frame()).second && frame() != last) return "";  // it loops
+            if (neutral()) return true;
+            if (!shown.insert(frame()).second && frame() != last) return true;  // it loops
             still = frame() == last ? still + 1 : 0;
-            if (still > 40) return "";  // at rest on a stop
+            if (still > 40) return true;  // at rest on a stop
             last = frame();
             keepAlive();
             if (each) each();
             frames(1);
         }
-        return "it never came back to neutral (frame " + std::to_string(frame()) + ")";
+        return false;
     }
 };
 

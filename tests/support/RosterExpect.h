@@ -10,7 +10,8 @@
 //   unlanded <id>               an attack id carried by a hit box that cannot land;
 //   untaken <frame>:<slot>:<label>  a follow-up its move opens that cannot be taken;
 //   stuck <label>               the fighter is not back in neutral before that label
-//                               (or "form_<n>"), which ends the attack check there;
+//                               (or "form_<n>"); the check puts the fight back and
+//                               goes on;
 //   stuck-follow <label>        the same in the follow-up check.
 //
 //   const testsupport::RosterExpect expect({"knockoutFighter", "dodgeFighter"});

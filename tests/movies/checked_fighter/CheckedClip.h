@@ -1,0 +1,20 @@
+#pragma once
+// The character clip of the fighter the roster checks are tried on, one move for each way
+// a check could misjudge a fight:
+//   "砍1"    a plain strike close by (`near`), which every placing lands;
+//   "砍技1"  a strike whose box stands 160-200 px ahead (`far`), out of the fixed distances;
+//   "跳砍"   the air attack, which opens the air attack's follow-up "跳砍2" on frame 47;
+//   "招1"    dims the fight and stops there, so the fighter never gets back to neutral;
+//   "招2"    a plain strike (`late`) after it;
+//   "必杀"   a long move, whose strike (`last`) comes 613 frames in.
+#include "kit_pieces/LabelledClip.h"
+
+namespace checkedFighter {
+
+class CheckedClip : public kitPieces::LabelledClip {
+public:
+    RT_CLASS("checkedFighter::CheckedClip")
+    CheckedClip();
+};
+
+}  // namespace checkedFighter

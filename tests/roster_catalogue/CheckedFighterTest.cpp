@@ -1,0 +1,30 @@
+// The move checks on a fighter made for them (tests/movies/checked_fighter): a strike
+// beyond the fixed distances lands at its own reach, a long move is played to its end, the air attack's follow-up is taken
+// from a jump, and a move that leaves the fight dimmed is noted stuck while the labels
+// after it are still checked.
+#include <string>
+
+#include "MoveChecks.h"
+
+namespace {
+
+const std::vector<testsupport::ExtraFighter> CHECKED{{"checked_fighter", "assets/test/fighter/checked_fighter.movie", 1}};
+
+class CheckedFighter : public roster::MoveChecks {};
+
+TEST_F(CheckedFighter, EveryAttackLandsAtItsReachAndPastAStuckMove) {
+    ASSERT_NO_FATAL_FAILURE(enterFight("checked_fighter", CHECKED));
+    const auto found = attacks();
+    EXPECT_EQ(found.uncarried, std::set<std::string>{});
+    EXPECT_EQ(found.unlanded, std::set<std::string>{});
+    EXPECT_EQ(found.stuck, std::set<std::string>{"招2"});
+}
+
+TEST_F(CheckedFighter, TheAirAttacksFollowUpIsTakenInTheAir) {
+    ASSERT_NO_FATAL_FAILURE(enterFight("checked_fighter", CHECKED));
+    const auto found = followUps();
+    EXPECT_EQ(found.untaken, std::set<std::string>{});
+    EXPECT_EQ(found.stuck, std::set<std::string>{});
+}
+
+}  // namespace

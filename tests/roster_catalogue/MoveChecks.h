@@ -1,0 +1,331 @@
+#pragma once
+// The move checks of a fighter record, against the plain fighter standing with no one
+// playing it (it neither dodges, guards nor strikes), with HP and gauges kept full, on each
+// form frame of its root:
+//  - `attacks`: every attack id of its table is carried by a hit box, a launched child or
+//    a bullet (the kit's check, without play), and every carried id lands: each label that
+//    shows a hit box is played with the opponent in front close by, at a middle range and
+//    far, in both facings, and then at the reach of each of its boxes that has not landed
+//    yet; the ids of the hits that hurt it are noted;
+//  - `followUps`: every follow-up slot a frame opens with a label can be taken: the move is
+//    started, run to that frame, the slot's input pressed on the next, and the label plays.
+// Moves start the way a player reaches them: an air move (the air inputs' labels, and
+// those the air inputs' follow-ups open) from a jump. A fighter that does not come back
+// to neutral before a label is "stuck" there; the fight is then put back as a new round
+// finds it and the checks go on, so that every label is checked.
+//
+//   class Checks : public roster::MoveChecks, public testing::WithParamInterface<std::string> {};
+//   ASSERT_NO_FATAL_FAILURE(enterFight(GetParam()));
+//   const auto found = attacks();   // found.unlanded, found.uncarried, found.stuck
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "RosterRig.h"
+#include "fighter/models/FighterHitModel.h"
+#include "fighter/models/HitVO.h"
+
+namespace roster {
+
+class MoveChecks : public RosterRig {
+protected:
+    struct Attacks {
+        std::set<std::string> uncarried, unlanded, stuck;
+    };
+    struct FollowUps {
+        std::set<std::string> untaken, stuck;
+    };
+
+    void SetUp() override {
+        RosterRig::SetUp();
+        fullGauges = true;
+    }
+    void TearDown() override {
+        qarn::FighterEventDispatcher::removeEventListener(qarn::FighterEvent::HIT_TARGET, noteHit);
+        RosterRig::TearDown();
+    }
+    void enterFight(const std::string& id, const std::vector<testsupport::ExtraFighter>& extra = {}) {
+        ASSERT_NO_FATAL_FAILURE(enter(id, PLAIN_OPPONENT, extra));
+        qarn::FighterEventDispatcher::addEventListener(qarn::FighterEvent::HIT_TARGET, noteHit);
+    }
+
+    Attacks attacks() {
+        Attacks out;
+        if (root()->hasMethod("kitUncarried"))
+            if (auto list = root()->call("kitUncarried").as<rt::Array>())
+                for (const auto& id : list->items) out.uncarried.insert(token(id.toString()));
+        for (const int form : forms()) {
+            if (!onForm(form)) {
+                out.stuck.insert(token("form " + std::to_string(form)));
+                if (!recover(form)) continue;
+            }
+            const auto held = heldLabels();
+            learn();
+            // A copy: a move that switches the form replaces the clip.
+            const auto labels = clip()->labels();
+            for (const auto& l : labels)
+                if (!held.contains(l.name) && !tryAttack(form, l.name, out.stuck)) break;
+        }
+        for (const auto& hit : me()->getCtrler()->hitModel->getHitVOLike(""))
+            if (!landed.contains(hit->id) && !out.uncarried.contains(token(hit->id))) out.unlanded.insert(token(hit->id));
+        return out;
+    }
+
+    FollowUps followUps() {
+        FollowUps out;
+        for (const int form : forms()) {
+            if (!onForm(form)) {
+                out.stuck.insert(token("form " + std::to_string(form)));
+                if (!recover(form)) continue;
+            }
+            if (!clip()->hasMethod("kitFollowUps")) continue;
+            learn();
+            for (const auto& f : std::vector<Slot>(slots_)) {
+                const auto move = moveAt(f.frame);
+                if (f.closed || !move) continue;
+                const std::string item = token(std::to_string(f.frame) + ":" + f.slot + ":" + f.label);
+                const auto& [start, from] = *move;
+                if (!ready(form, from, out.stuck)) break;
+                stand(30, true);
+                // A slot its first frame opens is open once the move has started.
+                const std::string why = takeFollowUp(from, start == f.frame, f);
+                if (!why.empty()) {
+                    out.untaken.insert(item);
+                    std::cout << "untaken " << item << ": " << why << "\n";
+                }
+                // The move taken runs to its end: cut short, a super would leave the fight dimmed.
+                if (!neutral()) finishMove({}, MOVE_LIMIT);
+                if (!neutral()) machine().idle();
+            }
+        }
+        return out;
+    }
+
+    // A label, id or item as one word of a list's line ("<empty>" for an empty one).
+    static std::string token(std::string text) {
+        std::ranges::replace(text, ' ', '_');
+        return text.empty() ? "<empty>" : text;
+    }
+
+    // The opponent on its feet `gap` px in front of the fighter (behind it for a gap
+    // below 0), which faces right (`right`) or left, mid-stage.
+    void stand(double gap, bool right) {
+        run([this] { return opponent()->actionState == qarn::FighterActionState::NORNAL; }, 240);
+        opponent()->getCtrler()->getMcCtrl()->idle();
+        const double mid = 450, side = right ? 1 : -1;
+        me()->x(mid - side * gap / 2);
+        opponent()->x(mid + side * gap / 2);
+        me()->direct(right ? 1 : -1);
+        opponent()->direct((gap >= 0) == right ? -1 : 1);
+        frames(1);
+    }
+
+private:
+    struct Slot {
+        int frame;
+        std::string slot, label;
+        bool closed;
+    };
+
+    // The opponent's distances from the fighter: a middle range first (where most moves
+    // reach), then close by and far.
+    static constexpr double GAPS[] = {110, 30, 260};
+    // Reaches within this of a distance tried already are not tried again.
+    static constexpr double NEAR = 20;
+    // The stage frames a move may run before the check gives up on its end: the longest
+    // supers run over a thousand frames of their clip, each shown for two stage frames.
+    static constexpr int MOVE_LIMIT = 3000;
+    // The later start of an air move: this far through the time the jump took to rise,
+    // about a third of its height above the floor.
+    static constexpr double LATE_FALL = 0.8;
+    // The stage frames a slot's keys are held.
+    static constexpr int HOLD_FRAMES = 6;
+
+    static bool airSlot(const std::string& slot) { return slot == "attackAIR" || slot == "skillAIR" || slot == "bishaAIR"; }
+    // The keys that give a slot's input, the opponent on the right.
+    static std::set<std::string> keysOf(const std::string& slot) {
+        static const std::map<std::string, std::set<std::string>> keys{
+            {"jump", {"jump"}},
+            {"jumpQuick", {"jump"}},
+            {"jumpDown", {"down", "jump"}},
+            {"dash", {"dash"}},
+            {"attack", {"attack"}},
+            {"skill1", {"down", "attack"}},
+            {"skill2", {"up", "attack"}},
+            {"zhao1", {"skill"}},
+            {"zhao2", {"down", "skill"}},
+            {"zhao3", {"up", "skill"}},
+            {"catch1", {"right", "attack"}},
+            {"catch2", {"right", "skill"}},
+            {"bisha", {"superSkill"}},
+            {"bishaUP", {"up", "superSkill"}},
+            {"bishaSUPER", {"down", "superSkill"}},
+            {"attackAIR", {"attack"}},
+            {"skillAIR", {"skill"}},
+            {"bishaAIR", {"superSkill"}},
+            {"waiKai", {"wankai"}},
+            {"waiKaiW", {"up", "wankai"}},
+            {"waiKaiS", {"down", "wankai"}},
+        };
+        auto it = keys.find(slot);
+        return it == keys.end() ? std::set<std::string>{} : it->second;
+    }
+
+    // Gives a slot's input as a player does: the buttons are read buffered, for a while
+    // after their press, and the action machine reads its input on the fight's ticks, so
+    // a direction is held until then (let go with the button, it would read the button
+    // alone: down and the super button as the plain super).
+    void pressSlot(const std::string& slot) { press(keysOf(slot), HOLD_FRAMES); }
+
+    // The follow-up slots the clip's frames open.
+    std::vector<Slot> slots() const {
+        std::vector<Slot> out;
+        if (!clip()->hasMethod("kitFollowUps")) return out;
+        auto list = clip()->call("kitFollowUps").as<rt::Array>();
+        for (const auto& entry : list ? list->items : std::vector<rt::Value>{})
+            if (auto f = entry.toObject())
+                out.push_back({f->get("frame").toInt(), f->get("slot").toString(), f->get("label").toString(),
+                               f->get("closed").toBool()});
+        return out;
+    }
+    // What the form's clip tells of its moves: its follow-up slots, its labels by their
+    // first frames, and its air moves: the labels of the air inputs, and those their
+    // follow-ups open, unless a floor input opens that label too.
+    void learn() {
+        slots_ = slots();
+        starts_.clear();
+        for (const auto& l : clip()->labels()) starts_[l.frame] = l.name;
+        air_ = AIR_LABELS;
+        std::set<std::string> floor;
+        for (const auto& f : slots_) (airSlot(f.slot) ? air_ : floor).insert(f.label);
+        for (const auto& l : floor) air_.erase(l);
+    }
+    // The move of the label that opens frame `at`, and that label's first frame.
+    std::optional<std::pair<int, std::string>> moveAt(int at) const {
+        auto move = starts_.upper_bound(at);
+        if (move == starts_.begin()) return std::nullopt;
+        return *std::prev(move);
+    }
+    // Starts a move the way a player reaches it: an air input's own move from a jump, a
+    // move only air follow-ups open through a move that opens it, taken in the air (at
+    // most three moves deep), any other from the floor by the action machine's start;
+    // whether it now runs.
+    bool reach(const std::string& labelName, int depth = 0) {
+        if (!air_.contains(labelName)) return startAction(labelName);
+        if (!AIR_LABELS.contains(labelName) && depth < 3)
+            for (const auto& f : std::vector<Slot>(slots_)) {
+                const auto parent = moveAt(f.frame);
+                if (f.label != labelName || f.closed || !airSlot(f.slot) || !parent || parent->second == labelName) continue;
+                if (reach(parent->second, depth + 1) &&
+                    (parent->first == f.frame || run([&] { return frame() == f.frame; }, MOVE_LIMIT))) {
+                    pressSlot(f.slot);
+                    if (run([&] { return machine().getCurAction() == labelName; }, 20)) return true;
+                }
+                finishMove({}, MOVE_LIMIT);
+                if (!neutral()) machine().idle();
+                if (!settle(240)) return false;
+            }
+        if (startInAir(labelName, fall_)) return true;
+        return settle(240) && startAction(labelName);
+    }
+    // The fighter in neutral on `form` before `labelName`; when it is not, the label is
+    // noted stuck and the fight put back. False when even that does not bring it back.
+    bool ready(int form, const std::string& labelName, std::set<std::string>& stuck) {
+        if (onForm(form)) return true;
+        stuck.insert(token(labelName));
+        std::cout << "stuck before " << labelName << ": " << stateLine() << "\n";
+        return recover(form);
+    }
+    // The ids of the hit boxes up on any of the fight's sprites but the opponent (the
+    // fighter's own, its attack clips' and its bullets'), each with how far ahead of the
+    // fighter the middle of its box stood when first seen.
+    void noteActive(std::map<std::string, double>& reach) const {
+        for (const auto& sp : screen->getGameSprites())
+            if (sp && sp != opponent())
+                for (const auto& h : sp->getCurrentHits())
+                    if (h && !reach.contains(h->id))
+                        reach[h->id] = h->currentArea ? (h->currentArea->x + h->currentArea->width / 2 - me()->x()) * me()->direct()
+                                                      : GAPS[0];
+    }
+
+    // Plays one label with the opponent at each distance, until no box is shown where
+    // most moves reach or every box shown has landed, and then at the reach of each box
+    // still unlanded; an air move first from the top of a jump, then late in its fall
+    // (where a jump attack meets a standing opponent). False when the fighter does not
+    // come back to neutral at all.
+    bool tryAttack(int form, const std::string& labelName, std::set<std::string>& stuck) {
+        std::map<std::string, double> shown;
+        const auto done = [&] {
+            return shown.empty() || std::ranges::all_of(shown, [&](const auto& s) { return landed.contains(s.first); });
+        };
+        for (const double fall : {0.0, LATE_FALL}) {
+            fall_ = fall;
+            std::vector<double> tried;
+            const auto at = [&](double gap) {
+                tried.push_back(gap);
+                for (const bool right : {true, false}) {
+                    if (!ready(form, labelName, stuck)) return false;
+                    stand(gap, right);
+                    playMove(labelName, [&] { noteActive(shown); }, MOVE_LIMIT, [&] { return reach(labelName); });
+                    if (!neutral()) machine().idle();
+                    if (done()) return true;
+                }
+                return true;
+            };
+            for (const double gap : GAPS) {
+                if (!at(gap)) return false;
+                if (done()) return true;
+            }
+            for (const auto& [id, ahead] : std::map<std::string, double>(shown)) {
+                if (landed.contains(id) || std::ranges::any_of(tried, [&](double g) { return std::abs(g - ahead) < NEAR; }))
+                    continue;
+                if (!at(std::clamp(ahead, -600.0, 600.0))) return false;
+                if (done()) return true;
+            }
+            if (!air_.contains(labelName)) break;
+        }
+        fall_ = 0;
+        return true;
+    }
+
+    // Starts `from` as a player reaches it, runs it to the slot's frame and presses the
+    // slot's input on the next; why the slot's label does not play, or nothing.
+    std::string takeFollowUp(const std::string& from, bool first, const Slot& f) {
+        if (!reach(from)) return "the move " + from + " does not start from neutral";
+        if (!first && !run([&] { return frame() == f.frame; }, MOVE_LIMIT))
+            return "the move " + from + " never reaches frame " + std::to_string(f.frame) + " (" + stateLine() + ")";
+        const bool onFloor = !me()->isInAir;
+        pressSlot(f.slot);
+        if (run([&] { return label() == f.label || machine().getCurAction() == f.label; }, 20)) return "";
+        if (airSlot(f.slot) && onFloor)
+            return "the fighter is on the floor at frame " + std::to_string(f.frame) + ", where " + f.slot +
+                   " answers only in the air; the input plays " + label();
+        return "the input of " + f.slot + " after frame " + std::to_string(f.frame) + " plays " + label() + " (" +
+               stateLine() + ")";
+    }
+
+    // The labels of the air inputs' own moves.
+    inline static const std::set<std::string> AIR_LABELS{"跳砍", "跳招", "空中必杀"};
+
+    std::vector<Slot> slots_;
+    std::map<int, std::string> starts_;
+    std::set<std::string> air_;
+    // How far into its fall a jump is when an air move starts from it (0 at the top).
+    double fall_ = 0;
+    std::set<std::string> landed;
+    rt::Listener noteHit = [this](rt::Event& e) {
+        auto* event = dynamic_cast<qarn::FighterEvent*>(&e);
+        auto params = event ? event->params.toObject() : nullptr;
+        if (!params || params->get("target").as<qarn::FighterMain>() != opponent()) return;
+        if (auto hit = params->get("hitvo").as<qarn::HitVO>()) landed.insert(hit->id);
+    };
+};
+
+}  // namespace roster
