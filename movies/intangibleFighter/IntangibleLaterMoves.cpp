@@ -25,6 +25,7 @@
 #include "fighter/models/HitVO.h"
 #include "interfaces/BaseGameSprite.h"
 #include "rt/Random.h"
+#include "rt/Unanswered.h"
 
 namespace intangibleFighter {
 
@@ -398,9 +399,15 @@ void IntangibleClip::laterMoves() {
         .at(1794, veil.cleanup())
         .at(1801, add)
         .at(1858, neutral);
+    // The summon's mark of a near knock-out, which the root leaves unset until a summon
+    // first sets it: an optional read, unset counts as false.
+    const Test nearKnockOut = [this] {
+        auto root = home.resolve();
+        return root && rt::getIfSet(*root, "isDie").toBool();
+    };
     move("胜利", 1859, A::held(L::win()))
         .at({1863, 1865, 1867}, veil.cleanup())
-        .at(1868, either(isDie.on(), seq(voices(151), isDie.set(false)), voices(15)))
+        .at(1868, either(nearKnockOut, seq(voices(151), isDie.set(false)), voices(15)))
         .at(1904, add)
         .at(1914, machine.stop());
     move("失败", 1915, A::held(L::lose()))

@@ -46,7 +46,8 @@ MoveArt LaterMoveArt::swallow(int shift) {
 }
 
 MoveArt LaterMoveArt::sweep(const std::string& box, int from, int to) {
-    return {.poses = {{0, L::tuck()}, {from, L::spin()}, {to, L::backCut()}, {to + 4, L::stance()}},
+    // A spin into a forward cut: the fan sweeps through in front, where the opponent stands.
+    return {.poses = {{0, L::tuck()}, {from - 1, L::spin()}, {from, L::fanCut()}, {to, L::fanCut()}, {to + 4, L::stance()}},
             .strikes = {fan(box, from, to, 110, 70)},
             .marks = {{.kind = Mark::Kind::Wind, .from = from, .to = to + 2, .x = 40, .y = -55, .size = 80, .color = L::woodColor}}};
 }
