@@ -96,8 +96,10 @@ MoveArt LaterMoveArt::throwing() {
 }
 
 MoveArt LaterMoveArt::blast() {
+    // The blast goes off on both sides: "k11" sends an opponent in front away forward, "k10"
+    // one behind further back.
     return {.poses = {{0, L::crouch()}, {6, L::thrust()}, {12, L::thrust()}, {20, L::stance()}},
-            .strikes = {palm("k11atm", 8, 9, 120, 100), palm("k10atm", 11, 12, 120, 100)},
+            .strikes = {palm("k11atm", 8, 9, 120, 100), {.id = "k10atm", .from = 8, .to = 9, .w = 120, .h = 100, .joint = J::Hip, .dx = -70}},
             .marks = {{.kind = Mark::Kind::Blast, .from = 8, .to = 14, .x = 90, .y = -70, .size = 110, .color = L::veilColor}}};
 }
 
