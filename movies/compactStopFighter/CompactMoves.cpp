@@ -104,15 +104,18 @@ MoveArt CompactMoves::leadIn() { return {.poses = {{0, L::stance()}, {13, L::das
 MoveArt CompactMoves::windUp() { return {.poses = {{0, L::stance()}, {20, L::gather()}, {40, L::raise()}, {48, L::stance()}}}; }
 
 MoveArt CompactMoves::super() {
-    return {.poses = {{0, L::stance()}, {7, L::gather()}, {17, L::kick()}, {24, L::stance()}, {31, L::jab()}, {40, L::sweep()},
-                      {51, L::palm()}, {60, L::stance()}},
-            .strikes = {S.foot("kick", 17, 23), S.fist("dap", 31, 37), S.fist("dapp", 51, 59, 80, 70)},
-            .marks = {dial(7, 15), K.slash(17, 23, -30), K.slash(31, 37, 10), K.burst(52, 60, -60, 70)}};
+    // Jab, electric palm, then the kick that sends the opponent off: the kick's long push
+    // comes last, so that the two blows before it land close by.
+    return {.poses = {{0, L::stance()}, {7, L::gather()}, {17, L::jab()}, {24, L::stance()}, {31, L::palm()}, {40, L::sweep()},
+                      {51, L::kick()}, {60, L::stance()}},
+            .strikes = {S.fist("dap", 17, 23), S.fist("dapp", 31, 31, 80, 70), S.foot("kick", 51, 51, 100, 60)},
+            .marks = {dial(7, 15), K.slash(17, 23, 10), K.burst(32, 60, -60, 70), K.slash(51, 59, -30)}};
 }
 
 MoveArt CompactMoves::carry() {
     return {.poses = {{0, L::stance()}, {53, L::gather()}, {75, L::dash()}, {116, L::kick()}, {126, L::sweep()}, {160, L::stance()}},
-            .strikes = {S.foot("kicku", 116, 126, 70, 70)},
+            // A high kick at the carry point, where the carried opponent hangs.
+            .strikes = {{.id = "kicku", .from = 116, .to = 117, .w = 80, .h = 80, .joint = kit::Figure::Joint::FootFront, .dx = 75, .dy = -60}},
             .marks = {dial(53, 75, 80), {.kind = Mark::Kind::Wind, .from = 75, .to = 160, .x = 30, .y = -50, .size = 70, .color = L::stillBlue}}};
 }
 

@@ -42,7 +42,8 @@ MoveArt IntangibleArt::held(Pose pose) { return {.poses = {{0, pose}}}; }
 MoveArt IntangibleArt::landing() { return {.poses = {{0, L::crouch()}, {5, L::stance()}}}; }
 
 MoveArt IntangibleArt::airAttack() {
-    return {.poses = {{0, L::tuck()}, {2, L::fanCut()}, {8, L::tuck()}, {15, L::backCut()}, {22, L::tuck()}},
+    // Two forward cuts: the second catches the opponent the first has pushed away.
+    return {.poses = {{0, L::tuck()}, {2, L::fanCut()}, {8, L::tuck()}, {15, L::fanCut()}, {22, L::tuck()}},
             .strikes = {fan("tk1atm", 2, 4), fan("tk0atm", 15, 17)},
             .marks = {arc(2, 5, 20), arc(15, 18, -30)}};
 }

@@ -134,6 +134,8 @@ protected:
     kit::FlagField isDie{home, "isDie"};
     // The slam's choice: 1 the quick slam, 0 the seizing slam.
     kit::NumberField xuorshi{*this, "xuorshi", 0};
+    // A whole "砍技1" has run: the next one turns into "砍技11" at once.
+    kit::FlagField kj1{*this, "kj1", false};
 
     kit::Watch tishi{*this, [this] { pocketWatch(); }};
     kit::Watch toshi{*this, [this] { pocketHold(); }};

@@ -25,6 +25,7 @@
 #include "fighter/models/HitVO.h"
 #include "interfaces/BaseGameSprite.h"
 #include "rt/Random.h"
+#include "rt/Unanswered.h"
 
 namespace intangibleFighter {
 
@@ -256,16 +257,16 @@ void IntangibleClip::laterMoves() {
         .at(1130, effect.slowDown(0.1))
         .at(1133, effect.shake(7, 7), effect.slowDown(0.1))
         .at({1135, 1137}, blastWoodEnd)
-        .at(1147, ownSet("kj1", false))
+        .at(1147, kj1.set(false))
         .at(1148, machine.opens(Slot::attack, "砍6"))
         .at(1149, window(true))
         .at(1161, neutral);
     move("砍技1", 1162, M::grab())
-        .at(1162, releasePocket(), when(ownFlag("kj1"), machine.gotoAndPlay("砍技11")))
+        .at(1162, releasePocket(), when(kj1.on(), machine.gotoAndPlay("砍技11")))
         .at({1169, 1170}, confirmHold("kj11", "xxx", true))
         .at(1177, machine.opens(Slot::bishaUP), machine.reopens(Slot::zhao3), machine.opens(Slot::skill1, "砍技11"),
             machine.opens(Slot::attack, "砍5"))
-        .at(1178, ownSet("kj1", true))
+        .at(1178, kj1.set(true))
         .at(1191, neutral);
     move("蓄气", 1192, A::summon(24, L::veilColor))
         .at(1201, machine.addQi(5))
@@ -398,9 +399,15 @@ void IntangibleClip::laterMoves() {
         .at(1794, veil.cleanup())
         .at(1801, add)
         .at(1858, neutral);
+    // The summon's mark of a near knock-out, which the root leaves unset until a summon
+    // first sets it: an optional read, unset counts as false.
+    const Test nearKnockOut = [this] {
+        auto root = home.resolve();
+        return root && rt::getIfSet(*root, "isDie").toBool();
+    };
     move("胜利", 1859, A::held(L::win()))
         .at({1863, 1865, 1867}, veil.cleanup())
-        .at(1868, either(isDie.on(), seq(voices(151), isDie.set(false)), voices(15)))
+        .at(1868, either(nearKnockOut, seq(voices(151), isDie.set(false)), voices(15)))
         .at(1904, add)
         .at(1914, machine.stop());
     move("失败", 1915, A::held(L::lose()))

@@ -46,17 +46,23 @@ MoveArt LaterMoveArt::swallow(int shift) {
 }
 
 MoveArt LaterMoveArt::sweep(const std::string& box, int from, int to) {
-    return {.poses = {{0, L::tuck()}, {from, L::spin()}, {to, L::backCut()}, {to + 4, L::stance()}},
+    // A spin into a forward cut: the fan sweeps through in front, where the opponent stands.
+    return {.poses = {{0, L::tuck()}, {from - 1, L::spin()}, {from, L::fanCut()}, {to, L::fanCut()}, {to + 4, L::stance()}},
             .strikes = {fan(box, from, to, 110, 70)},
             .marks = {{.kind = Mark::Kind::Wind, .from = from, .to = to + 2, .x = 40, .y = -55, .size = 80, .color = L::woodColor}}};
 }
 
 MoveArt LaterMoveArt::storm() {
+    // The cuts land on the opponent held at the hold point, close in front of the fighter.
+    const auto onHeld = [](Strike s, double dx) {
+        s.dx = dx;
+        return s;
+    };
     MoveArt art{.poses = {{0, L::summon()}, {3, L::summon()}, {34, L::spin()}, {70, L::dash()}, {75, L::fanCut()},
                           {80, L::backCut()}, {85, L::fanCut()}, {90, L::backCut()}, {100, L::thrust()}, {110, L::spin()},
                           {125, L::fanCut()}, {130, L::tuck()}, {139, L::stance()}, {147, L::stance()}},
-                .strikes = {fan("swkjatm", 75, 79), fan("swkjatm", 85, 89), palm("swkj1atm", 100, 102),
-                            fan("swkj0bsatm", 110, 114, 140, 100), fan("swkj10atm", 125, 127)},
+                .strikes = {onHeld(fan("swkjatm", 75, 79, 100), -50), onHeld(fan("swkjatm", 85, 89, 100), -50), palm("swkj1atm", 100, 102),
+                            onHeld(fan("swkj0bsatm", 110, 114, 140, 100), 110), fan("swkj10atm", 125, 127)},
                 .underMarks = {rift(2, 34, 140)}};
     for (int from = 75; from < 128; from += 5) art.marks.push_back(slash(from, from + 3, from * 7.0, from % 2 ? L::veilColor : L::warpColor));
     art.marks.push_back({.kind = Mark::Kind::Flame, .from = 128, .to = 140, .x = 60, .y = -60, .size = 90, .color = L::fireColor});
@@ -90,8 +96,10 @@ MoveArt LaterMoveArt::throwing() {
 }
 
 MoveArt LaterMoveArt::blast() {
+    // The blast goes off on both sides: "k11" sends an opponent in front away forward, "k10"
+    // one behind further back.
     return {.poses = {{0, L::crouch()}, {6, L::thrust()}, {12, L::thrust()}, {20, L::stance()}},
-            .strikes = {palm("k11atm", 8, 9, 120, 100), palm("k10atm", 11, 12, 120, 100)},
+            .strikes = {palm("k11atm", 8, 9, 120, 100), {.id = "k10atm", .from = 8, .to = 9, .w = 120, .h = 100, .joint = J::Hip, .dx = -70}},
             .marks = {{.kind = Mark::Kind::Blast, .from = 8, .to = 14, .x = 90, .y = -70, .size = 110, .color = L::veilColor}}};
 }
 

@@ -400,6 +400,25 @@ TEST_F(IntangibleMovesTest, TwoGrabSkillsInARowTheSecondIsTheBlast) {
     noScriptErrors();
 }
 
+// The blast strikes on both sides: an opponent in front is sent away forward by "k11", one
+// behind further back by "k10".
+class BlastSideTest : public IntangibleMovesTest, public testing::WithParamInterface<double> {};
+
+TEST_P(BlastSideTest, TheBlastSendsTheOpponentAwayOnItsSide) {
+    const double gap = GetParam();
+    ASSERT_NO_FATAL_FAILURE(fightIntangible());
+    opponentAt(gap);
+    const double x = opponent()->x();
+    ASSERT_TRUE(startAction("砍技11"));
+    ASSERT_TRUE(waitFor([this] { return opponent()->hurtHit != nullptr; }, 30));
+    EXPECT_EQ(opponent()->hurtHit->id, gap > 0 ? "k11" : "k10");
+    frames(6);
+    EXPECT_GT((opponent()->x() - x) * gap, 0) << "sent away from the fighter";
+    noScriptErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(InFrontAndBehind, BlastSideTest, testing::Values(60.0, -60.0));
+
 // The neutral special lobs three shuriken on three frames, each on an arc of its own draw;
 // while intangible it is the warp slam instead.
 TEST_F(IntangibleMovesTest, TheNeutralSpecialLobsThreeShurikenOrWarpsWhileIntangible) {
