@@ -203,7 +203,8 @@ Bat::Bat() : AttackClip(LAST_FRAME + 2) {
     hitBox("qyzq2atm", 374, 380, {0, -110, 80, 90});
     hitBox("qyzq3atm", 391, 398, {0, -110, 80, 90});
     hitBox("qyzq4atm", 440, 442, {0, -120, 90, 100});
-    hitBox("qykzbs1atm", 338, 341, {-20, -100, 100, 90});
+    // The dive's first hit starts 130 short of the target: the box reaches it there.
+    hitBox("qykzbs1atm", 338, 341, {-20, -100, 160, 110});
     hitBox("qykzbs2atm", 342, 350, {-30, -110, 130, 120});
 
     // The art: the figure in its moves (the idle section shows `zl` and `yd` instead).

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Bat.h"
 #include "BatBurstClip.h"
 #include "BatLook.h"
 #include "BatMoves.h"
@@ -43,6 +44,7 @@ const Child risingGust = burst("ywatm", {.kind = kit::Mark::Kind::Wind, .color =
 
 BatClip::BatClip() : CharacterClip(TOTAL_FRAMES, BatLook::figure()) {
     dress(BatLook::companionFormFigure(), BatLook::companionFormMove);
+    creates(COMPANION, [] { return std::make_shared<Bat>(); });
     method("getControl", [this](const std::string& k, int mode) { return getControl(k, mode); });
     method("setMove", [this] { setMove(); });
     method("setHitS", [](int type, int ms) { setHitS(type, ms); });

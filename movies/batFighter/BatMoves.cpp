@@ -15,6 +15,11 @@ namespace {
 kit::Strike blade(const std::string& id, int from, int to, double w = 70, double h = 50) {
     return {.id = id, .from = from, .to = to, .w = w, .h = h, .joint = J::WeaponTip, .dx = -15};
 }
+// A cut whose blade ends behind, above or below the fighter (a back cut, an upward or a
+// diving cut): its sweep passes in front of the body, so the box stands there, before the hip.
+kit::Strike sweep(const std::string& id, int from, int to, double w, double h, double dy = 0) {
+    return {.id = id, .from = from, .to = to, .w = w, .h = h, .joint = J::Hip, .dx = w / 2 + 5, .dy = dy};
+}
 kit::Strike hand(const std::string& id, int from, int to) {
     return {.id = id, .from = from, .to = to, .w = 50, .h = 50, .joint = J::HandBack};
 }
@@ -77,21 +82,21 @@ MoveArt BatMoves::airSlash(const std::string& hitBox) {
 MoveArt BatMoves::diveSkill(const std::string& diving, const std::string& landing) {
     return {.poses = {{0, L::crouch()}, {1, L::hop()}, {4, L::hop()}, {7, L::dive()}, {13, L::dive()}, {15, L::crouch()},
                       {22, L::crouch()}, {30, L::stance()}},
-            .strikes = {blade(diving, 9, 13), feet(landing, 15, 19)},
+            .strikes = {sweep(diving, 9, 13, 80, 70, 40), feet(landing, 15, 19)},
             .marks = {arc(9, 13, 70, 50), flash(15, 40, -10, 50)}};
 }
 
 MoveArt BatMoves::companionDive(const std::string& diving, const std::string& landing) {
     return {.poses = {{0, L::crouch()}, {1, L::hop()}, {5, L::hop()}, {6, L::dive()}, {10, L::dive()}, {12, L::crouch()},
                       {20, L::crouch()}, {26, L::stance()}},
-            .strikes = {blade(diving, 6, 10), feet(landing, 12, 16, 130, 44)},
+            .strikes = {sweep(diving, 6, 10, 80, 70, 40), feet(landing, 12, 16, 130, 44)},
             .marks = {arc(6, 10, 70, 55, L::bloodColor), flash(12, 40, -10, 60, L::bloodColor)}};
 }
 
 MoveArt BatMoves::risingSlash() {
     return {.poses = {{0, L::stance()}, {4, L::gather()}, {6, L::dash()}, {11, L::crouch()}, {14, L::rising()},
                       {20, L::rising()}, {26, L::stance()}},
-            .strikes = {blade("ctzj0atm", 11, 13, 60, 60), blade("ctzjatm", 14, 17, 70, 90)},
+            .strikes = {blade("ctzj0atm", 11, 13, 60, 60), sweep("ctzjatm", 14, 17, 70, 100, -10)},
             .marks = {arc(14, 19, -80, 80, L::bloodColor)},
             .underMarks = {trail(6, 14)}};
 }
@@ -110,13 +115,13 @@ MoveArt BatMoves::chain2() {
 
 MoveArt BatMoves::chain3() {
     return {.poses = {{0, L::stance()}, {3, L::windUp()}, {6, L::backCut()}, {10, L::backCut()}, {21, L::stance()}},
-            .strikes = {blade("j3atm", 6, 9, 80, 60)},
+            .strikes = {sweep("j3atm", 6, 9, 80, 80)},
             .marks = {arc(6, 10, -30, 65)}};
 }
 
 MoveArt BatMoves::chain4() {
     return {.poses = {{0, L::crouch()}, {7, L::windUp()}, {8, L::rising()}, {15, L::rising()}, {26, L::stance()}},
-            .strikes = {blade("j4atm", 8, 15, 70, 90)},
+            .strikes = {sweep("j4atm", 8, 15, 70, 100, -10)},
             .marks = {arc(8, 14, -90, 80, L::bloodColor)}};
 }
 
@@ -131,7 +136,7 @@ MoveArt BatMoves::catchingLunge() {
 MoveArt BatMoves::backstepLunge() {
     return {.poses = {{0, L::stance()}, {1, L::hop()}, {6, L::gather()}, {11, L::thrust()}, {16, L::grab()}, {19, L::backCut()},
                       {24, L::backCut()}, {33, L::stance()}},
-            .strikes = {hand("kj11atm", 11, 15), hand("kj13atm", 16, 18), blade("kj14atm", 19, 23, 90, 60)},
+            .strikes = {hand("kj11atm", 11, 15), hand("kj13atm", 16, 18), sweep("kj14atm", 19, 23, 90, 80)},
             .marks = {arc(19, 24, -20, 80)},
             .underMarks = {trail(1, 6), trail(11, 19)}};
 }
@@ -139,7 +144,7 @@ MoveArt BatMoves::backstepLunge() {
 MoveArt BatMoves::risingLunge() {
     return {.poses = {{0, L::crouch()}, {5, L::thrust()}, {6, L::rising()}, {14, L::rising()}, {18, L::tuck()},
                       {26, L::stance()}},
-            .strikes = {blade("kj2atm", 6, 9), blade("kj21atm", 10, 14, 70, 90)},
+            .strikes = {sweep("kj2atm", 6, 9, 70, 80), sweep("kj21atm", 10, 14, 70, 100, -10)},
             .marks = {arc(6, 14, -70, 70)}};
 }
 
@@ -155,7 +160,7 @@ MoveArt BatMoves::vanish() {
 
 MoveArt BatMoves::divingStrike() {
     return {.poses = {{0, L::tuck()}, {2, L::hop()}, {9, L::windUp()}, {10, L::dive()}, {14, L::dive()}, {19, L::crouch()}},
-            .strikes = {blade("kj23atm", 10, 13, 80, 80)},
+            .strikes = {sweep("kj23atm", 10, 13, 80, 80, 30)},
             .marks = {arc(10, 14, 80, 80, L::bloodColor)}};
 }
 

@@ -35,6 +35,10 @@ void KitClip::jumpsTo(const std::string& labelName) { recorded_.push_back({0, {U
 
 void KitClip::names(const std::string& childName) { recorded_.push_back({0, {Use::Kind::Child, childName}}); }
 
+void KitClip::creates(const std::string& childName, std::function<std::shared_ptr<KitClip>()> build) {
+    created_.emplace_back(childName, std::move(build));
+}
+
 std::set<std::string> KitClip::usedNames(Use::Kind kind) const {
     std::set<std::string> out;
     for (const auto& r : recorded_)
@@ -62,6 +66,8 @@ std::vector<std::pair<std::string, std::shared_ptr<KitClip>>> KitClip::kitChildr
         if (frameNumber && (*frameNumber < s.from || *frameNumber > s.to)) continue;
         if (auto clip = std::dynamic_pointer_cast<KitClip>(s.build())) out.emplace_back(s.name, clip);
     }
+    if (!frameNumber)
+        for (const auto& [childName, build] : created_) out.emplace_back(childName, build());
     return out;
 }
 

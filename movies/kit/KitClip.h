@@ -19,6 +19,7 @@
 // it does not stand on, a slot opened with a label the clip lacks. Placed children that
 // are kit clips themselves (a fighter's character clip, its attack clips) are checked
 // too, each reported under its child name; derived clips add their own checks.
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -42,6 +43,9 @@ public:
     // names the child `childName`, for the check.
     void jumpsTo(const std::string& labelName);
     void names(const std::string& childName);
+    // Notes a kit clip child that the clip's own scripts make and add (not placed on the
+    // timeline: a companion made when missing), so that the checks walk it as a placed one.
+    void creates(const std::string& childName, std::function<std::shared_ptr<KitClip>()> build);
 
     // One line per fault (see the top); a kit clip child's lines as "mc: <line>".
     virtual std::vector<std::string> timelineProblems() const;
@@ -119,7 +123,8 @@ protected:
     // Raises rt::ScriptError for a frame outside the timeline.
     void inRange(int frameNumber) const;
     // Each placed child that is a kit clip (those standing on `frameNumber` only, when
-    // given), built once per placement, with its name.
+    // given), built once per placement, with its name; with no frame given, also each one
+    // its scripts create.
     std::vector<std::pair<std::string, std::shared_ptr<KitClip>>> kitChildren(std::optional<int> frameNumber = std::nullopt) const;
 
 private:
@@ -142,6 +147,7 @@ private:
     std::map<int, std::vector<Step>> steps_;
     std::vector<Recorded> recorded_;
     std::vector<Span> spans_;
+    std::vector<std::pair<std::string, std::function<std::shared_ptr<KitClip>()>>> created_;
 };
 
 }  // namespace kit

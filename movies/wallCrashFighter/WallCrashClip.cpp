@@ -1,6 +1,7 @@
 #include "WallCrashClip.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "EffectClip.h"
 #include "SparkClip.h"
@@ -57,7 +58,9 @@ const Child GF2 = effect("GF2", {.endActOn = 66, .toBack = true, .hitBox = "zg11
 const Child florag = effect("florag", {.endActOn = 213, .toBack = true, .mark = Mark::Kind::Flame, .color = L::emberColor, .size = 100});
 const Child May = effect("May", {.endActOn = 294, .toBack = true, .mark = Mark::Kind::Aura, .size = 160});
 const Child White = effect("White", {.endActOn = 452, .toBack = true, .mark = Mark::Kind::Aura, .color = 0xF0F6FF, .size = 180});
-const Child drr = kit::child<StoneWaveClip>("drr");
+// The stone wave rises ahead of the fighter and runs back towards it, through whoever
+// stands in front.
+const Child drr = kit::child<StoneWaveClip>("drr").at(240, 0);
 // The shared side-crash clip; here it carries the first super's catch.
 const Child aaa = kit::child<kit::WallChaser>("aaa", kit::Chase{.hitBox = "b17atm"});
 const Child cd = kit::child<SpecialBanClip>("cd");
@@ -128,6 +131,15 @@ WallCrashClip::WallCrashClip() : TemplateClip(3410, L::figure()) {
         point("HG", from, to, 80, 0);
     point("XOXO", 1332, 1417, 110, -90);
     point("吸", 3079, 3289, 50, -60);
+    // The counter's strikes: the fighter has leapt 150 px past the opponent and kept its
+    // facing, so they land behind it, where the opponent stands.
+    hitBox("cc3atm", 1600, 1606, {-230, -110, 160, 130});
+    hitBox("sh21atm", 1690, 1694, {-230, -110, 160, 130});
+    hitBox("sh22atm", 1780, 1786, {-240, -120, 180, 140});
+    // The rising fighter's cuts and bursts sweep the stage ahead of it down to the floor,
+    // wherever the catch and the first cut have thrown the opponent.
+    for (auto [id, from, to] : {std::tuple{"bs1atm", 2039, 2049}, {"bs11atm", 2110, 2120}, {"bs111atm", 2210, 2220}, {"bs12atm", 2350, 2360}, {"bs3atm", 2450, 2500}})
+        hitBox(id, from, to, {-40, -80, 1000, 300});
 
     // Frames | Script (one line a row of the table)
     move("站立", 1, M::stand()).at(1, speed(9), when(coin, machine.gotoAndPlay("站立2")), neutralReset());
@@ -377,7 +389,7 @@ WallCrashClip::WallCrashClip() : TemplateClip(3410, L::figure()) {
     move("Rebound_Ember", 1547, M::sequence({{0, L::ward()}, {4, L::sprint()}, {6, L::hover()}, {50, L::windUp()}, {53, L::slash()},
                                             {100, L::hover()}, {140, L::windUp()}, {143, L::overhead()}, {200, L::hover()},
                                             {230, L::windUp()}, {233, L::thrust()}, {272, L::dive()}, {278, L::stomp()}, {289, L::stance()}},
-                                           {fist("cc3atm", 53, 59, 80, 70), blade("sh21atm", 143, 147), blade("sh22atm", 233, 239, 120, 80)}))
+                                           {}))
         .enters("fall", 1820)
         .enters("land", 1825)
         .at(1549, addTwice(tele))
@@ -404,8 +416,7 @@ WallCrashClip::WallCrashClip() : TemplateClip(3410, L::figure()) {
                                          {150, L::hover()}, {232, L::lowSlash()}, {250, L::hover()}, {372, L::thrust()}, {390, L::hover()},
                                          {470, L::windUp()}, {472, L::slash()}, {500, L::overhead()}, {522, L::slash()}, {558, L::dive()},
                                          {567, L::stomp()}, {585, L::stance()}},
-                                        {blade("bs1atm", 62, 72), blade("bs11atm", 132, 142), blade("bs111atm", 232, 242),
-                                         blade("bs12atm", 372, 382), blade("bs3atm", 472, 522, 140, 110)},
+                                        {},
                                         {{.kind = Mark::Kind::Orb, .from = 54, .to = 470, .x = 0, .y = -70, .size = 120, .color = L::stormColor}}))
         .enters("跳招4", 2537)
         .enters("跳招5", 2545)

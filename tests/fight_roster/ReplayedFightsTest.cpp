@@ -8,6 +8,8 @@
 
 #include "BoutPlay.h"
 #include "fighter/FighterActionState.h"
+#include "support/HeadlessApp.h"
+#include "support/RosterFight.h"
 #include "support/WholeFight.h"
 
 namespace {
@@ -40,5 +42,30 @@ TEST(ReplayedFights, AFighterHeldByTheWoodHoldEndsTheSuperScreenItStarts) {
     for (const auto& [kind, what] : played.faults) ADD_FAILURE() << kind << " at " << what;
     EXPECT_TRUE(heldStart) << "the trio no longer starts a move from the wood hold's forced pose";
 }
+
+// The mirrors the frame budget is measured on, played as it plays them (30-second rounds,
+// both sides' gauges filled as each round's fighting starts, so that the computer keeps
+// reaching for its supers): each comes to its end within the budget's frame limit. Once,
+// the bat fighter's back, upward and diving cuts missed and the wall-crash fighter's
+// second super held its opponent through its whole sequence with no blow landing, so
+// rounds ran to their time-outs. (The bat fighter's ultimate dims the fight for 948
+// animation ticks, 1,896 frames, as it should.)
+class FullGaugeMirror : public testing::TestWithParam<testsupport::RosterPairing> {};
+
+TEST_P(FullGaugeMirror, EndsWithinTheFrameBudgetsLimit) {
+    testsupport::RosterFight fight(GetParam());
+    ASSERT_TRUE(fight.ready()) << fight.error();
+    while (!fight.over()) {
+        fight.beforeFrame();
+        testsupport::headlessApp().step();
+    }
+    EXPECT_TRUE(testsupport::WholeFight::ctrl()->fightFinished) << "still fighting after " << fight.frames() << " frames";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, FullGaugeMirror,
+                         testing::Values(testsupport::kRosterFights[2], testsupport::kRosterFights[3]),
+                         [](const testing::TestParamInfo<testsupport::RosterPairing>& i) {
+                             return std::string(i.param.name);
+                         });
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "FighterRoot.h"
+#include "KitClip.h"
 #include "KitRuntime.h"
 #include "engine_fighter/FighterMovie.h"
 #include "fighter/FighterMain.h"
@@ -109,6 +110,27 @@ TEST(FighterRootTest, TellsTheAttacksNoFrameCarriesAndTheFollowUpsItsFramesOpen)
                             f->get("label").toString() + (f->get("closed").toBool() ? " closed" : ""));
     }
     EXPECT_EQ(followUps, (std::vector<std::string>{"3 attack 砍2", "4 zhao1 招1 closed"}));
+}
+
+// A companion the character clip's scripts make when it is missing carries its hits too.
+struct Companion : kit::KitClip {
+    Companion() : KitClip(2) { hitBox("zh1atm", 1, 1, {0, -60, 30, 20}); }
+};
+struct CompanionOwner : kit::KitClip {
+    CompanionOwner() : KitClip(2) {
+        creates("pet", [] { return std::make_shared<Companion>(); });
+    }
+};
+struct CompanionCarrier : kit::FighterRoot {
+    RT_CLASS("kit.test::CompanionCarrier")
+    CompanionCarrier() : FighterRoot(2) {
+        form(2, {.attacks = {{"zh1", 40, 2, 2, 0, 300, 0, false}}}, [] { return std::make_shared<CompanionOwner>(); });
+    }
+};
+
+TEST(FighterRootTest, AnAttackCarriedByAChildTheScriptsCreateIsCarried) {
+    kitRuntime();
+    EXPECT_TRUE(rt::make<CompanionCarrier>()->call("kitUncarried").as<rt::Array>()->items.empty());
 }
 
 }  // namespace

@@ -172,7 +172,8 @@ class WallCrashStanceTest : public WallCrashFight, public testing::WithParamInte
 
 TEST_P(WallCrashStanceTest, AHitAfterTheStanceArmsStartsTheReboundAndAnEarlierOneHurts) {
     const auto [hitOn, then] = GetParam();
-    ASSERT_NO_FATAL_FAILURE(fight());
+    // The rebound's strikes knock down: an opponent with the whole set of hurt labels.
+    ASSERT_NO_FATAL_FAILURE(fight("plainFighter"));
     ASSERT_TRUE(startAction("Ember_Ward"));
     ASSERT_TRUE(until(hitOn));
     ASSERT_TRUE(hitOnce("k1", 40));

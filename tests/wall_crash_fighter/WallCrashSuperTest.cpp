@@ -2,6 +2,10 @@
 // the fight screen, looping until the clip sends them to their end labels and leaving by
 // themselves; the whiff branches when the catching hit misses; the camera of the third
 // super's sequence.
+#include <set>
+#include <string>
+#include <vector>
+
 #include "support/TemplateFighterRig.h"
 
 namespace {
@@ -80,5 +84,38 @@ TEST_F(WallCrashSuperTest, TheSequenceOfTheThirdSuperMovesTheCameraAndHoldsATwee
     EXPECT_EQ(camera().tweenSpd, 7) << "7.5 held as a whole number";
     for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
 }
+
+// The sequences the second and third supers lead into strike the opponent they caught,
+// each of their blows: the risen fighter's bursts where the first cut threw it, the last
+// cut of the third on the opponent carried in.
+struct Sequence {
+    const char* super;
+    const char* sequence;
+    std::vector<std::string> blows;
+    const char* name;
+};
+class WallCrashSequenceTest : public WallCrashSuperTest, public testing::WithParamInterface<Sequence> {};
+
+TEST_P(WallCrashSequenceTest, EveryBlowOfTheSequenceLands) {
+    const auto& [super, sequence, blows, name] = GetParam();
+    ASSERT_NO_FATAL_FAILURE(fight("plainFighter"));
+    me()->qi = 300;
+    opponent()->x(me()->x() + 90);
+    ASSERT_TRUE(startAction(super));
+    std::set<std::string> landed;
+    const auto note = [&] {
+        if (opponent()->hurtHit) landed.insert(opponent()->hurtHit->id);
+        opponent()->hp = opponent()->hpMax;
+    };
+    ASSERT_TRUE(waitFor([&] { return note(), label() == sequence; }, 600)) << label();
+    ASSERT_TRUE(waitFor([&] { return note(), inNeutral(); }, 3000)) << label() << " " << frame();
+    for (const auto& blow : blows) EXPECT_TRUE(landed.contains(blow)) << blow << " never hurt the opponent";
+    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Supers, WallCrashSequenceTest,
+                         testing::Values(Sequence{"上必杀", "Null_Prism", {"h22", "bs1", "bs11", "bs111", "bs12", "bs3"}, "Second"},
+                                         Sequence{"超必杀", "Twins", {"KL", "bs"}, "Third"}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
