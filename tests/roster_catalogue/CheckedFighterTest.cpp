@@ -1,7 +1,8 @@
 // The move checks on a fighter made for them (tests/movies/checked_fighter): a strike
 // beyond the fixed distances lands at its own reach, a long move is played to its end, the air attack's follow-up is taken
 // from a jump, and a move that leaves the fight dimmed is noted stuck while the labels
-// after it are still checked.
+// after it are still checked; a hit with no stagger and one struck with no box count as
+// landed, and a super's branch for a low gauge is played too.
 #include <string>
 
 #include "MoveChecks.h"

@@ -6,7 +6,11 @@
 //    a bullet (the kit's check, without play), and every carried id lands: each label that
 //    shows a hit box is played with the opponent in front close by, at a middle range and
 //    far, in both facings, and then at the reach of each of its boxes that has not landed
-//    yet; the ids of the hits that hurt it are noted;
+//    yet; the ids of the hits that hurt it are noted, however the engine reports the hurt
+//    (a hit that only takes HP, with no stagger, raises no hit-target event); a label that
+//    turns into another move on the way is played once more with the super gauge low, as
+//    a player who has just paid for a super with one bar holds it, so that a branch taken
+//    only on a fuller gauge is not the only one played;
 //  - `followUps`: every follow-up slot a frame opens with a label can be taken: the move is
 //    started, run to that frame, the slot's input pressed on the next, and the label plays.
 // Moves start the way a player reaches them: an air move (the air inputs' labels, and
@@ -70,8 +74,14 @@ protected:
             learn();
             // A copy: a move that switches the form replaces the clip.
             const auto labels = clip()->labels();
+            std::set<std::string> branched;
             for (const auto& l : labels)
-                if (!held.contains(l.name) && !tryAttack(form, l.name, out.stuck)) break;
+                if (!held.contains(l.name) && !tryAttack(form, l.name, out.stuck, branched)) break;
+            lowGauge_ = true;
+            std::set<std::string> again;
+            for (const auto& l : labels)
+                if (branched.contains(l.name) && !tryAttack(form, l.name, out.stuck, again)) break;
+            lowGauge_ = false;
         }
         for (const auto& hit : me()->getCtrler()->hitModel->getHitVOLike(""))
             if (!landed.contains(hit->id) && !out.uncarried.contains(token(hit->id))) out.unlanded.insert(token(hit->id));
@@ -147,6 +157,10 @@ private:
     static constexpr double LATE_FALL = 0.8;
     // The stage frames a slot's keys are held.
     static constexpr int HOLD_FRAMES = 6;
+    // The super gauge a move starts on in the low-gauge play: what a player holding one
+    // to two bars keeps after a super's price of one bar (the checks start moves by label,
+    // at no price).
+    static constexpr double LOW_QI = 50;
 
     static bool airSlot(const std::string& slot) { return slot == "attackAIR" || slot == "skillAIR" || slot == "bishaAIR"; }
     // The keys that give a slot's input, the opponent on the right.
@@ -246,7 +260,8 @@ private:
     // The ids of the hit boxes up on any of the fight's sprites but the opponent (the
     // fighter's own, its attack clips' and its bullets'), each with how far ahead of the
     // fighter the middle of its box stood when first seen.
-    void noteActive(std::map<std::string, double>& reach) const {
+    void noteActive(std::map<std::string, double>& reach) {
+        noteHurt();
         for (const auto& sp : screen->getGameSprites())
             if (sp && sp != opponent())
                 for (const auto& h : sp->getCurrentHits())
@@ -260,7 +275,13 @@ private:
     // still unlanded; an air move first from the top of a jump, then late in its fall
     // (where a jump attack meets a standing opponent). False when the fighter does not
     // come back to neutral at all.
-    bool tryAttack(int form, const std::string& labelName, std::set<std::string>& stuck) {
+    bool tryAttack(int form, const std::string& labelName, std::set<std::string>& stuck, std::set<std::string>& branched) {
+        const auto& engine = qarn::MovieContract::characterLabels();
+        const auto each = [&](std::map<std::string, double>& shown) {
+            noteActive(shown);
+            const std::string now = label();
+            if (now != labelName && !now.empty() && std::ranges::find(engine, now) == engine.end()) branched.insert(labelName);
+        };
         std::map<std::string, double> shown;
         const auto done = [&] {
             return shown.empty() || std::ranges::all_of(shown, [&](const auto& s) { return landed.contains(s.first); });
@@ -273,8 +294,12 @@ private:
                 for (const bool right : {true, false}) {
                     if (!ready(form, labelName, stuck)) return false;
                     stand(gap, right);
-                    playMove(labelName, [&] { noteActive(shown); }, MOVE_LIMIT, [&] { return reach(labelName); });
+                    spendQi = lowGauge_;
+                    if (lowGauge_) me()->qi = LOW_QI;
+                    playMove(labelName, [&] { each(shown); }, MOVE_LIMIT, [&] { return reach(labelName); });
+                    spendQi = false;
                     if (!neutral()) machine().idle();
+                    noteHurt();
                     if (done()) return true;
                 }
                 return true;
@@ -320,6 +345,15 @@ private:
     // How far into its fall a jump is when an air move starts from it (0 at the top).
     double fall_ = 0;
     std::set<std::string> landed;
+    bool lowGauge_ = false;
+    // The opponent's last hurt as last seen: a hit that hurt it with no stagger shows only
+    // here.
+    qarn::HitVOPtr lastHurt_;
+    void noteHurt() {
+        const auto hurt = opponent()->hurtHit;
+        if (hurt && hurt != lastHurt_) landed.insert(hurt->id);
+        lastHurt_ = hurt;
+    }
     rt::Listener noteHit = [this](rt::Event& e) {
         auto* event = dynamic_cast<qarn::FighterEvent*>(&e);
         auto params = event ? event->params.toObject() : nullptr;

@@ -53,12 +53,14 @@ protected:
         for (const auto& f : {me(), opponent()}) {
             f->hp = f->hpMax;
             if (!fullGauges) continue;
-            f->qi = qarn::FighterMain::qiMax;
+            if (!spendQi || f != me()) f->qi = qarn::FighterMain::qiMax;
             f->fzqi = qarn::FighterMain::fzqiMax;
             f->energy = f->energyMax;
         }
     }
     bool fullGauges = false;
+    // With it the fighter's super gauge is left as its move spends and gains it.
+    bool spendQi = false;
     std::string opponentLabel() const {
         auto root = std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc());
         auto mc = root ? root->get("mc").as<rt::MovieClip>() : nullptr;

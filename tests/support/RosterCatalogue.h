@@ -2,6 +2,7 @@
 // The roster of the shipped catalogue, read when the tests are registered, so that every
 // fighter and assist the lists name is a test case of its own (and a test process of its
 // own under ctest): a movie joins the roster suites by being listed.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,20 @@ inline std::vector<std::string> idsOf(const char* list) {
     if (!doc.load_file((std::string(QARN_APP_DIR) + "/assets/config/" + list).c_str())) return out;
     for (auto entry : doc.document_element().children("fighter")) out.emplace_back(entry.attribute("id").value());
     return out;
+}
+
+// The movie folder (movies/<name>) a record of the shipped lists loads, by the file its
+// entry names: several records may load one movie. The id itself for an id no list holds.
+inline std::string movieOf(const std::string& id) {
+    for (const char* list : {"fighter.xml", "assist.xml"}) {
+        pugi::xml_document doc;
+        if (!doc.load_file((std::string(QARN_APP_DIR) + "/assets/config/" + list).c_str())) continue;
+        for (auto entry : doc.document_element().children("fighter"))
+            if (entry.attribute("id").value() == id)
+                if (const std::string url = entry.child("file").attribute("url").value(); !url.empty())
+                    return std::filesystem::path(url).stem().string();
+    }
+    return id;
 }
 
 // The fighter every roster fight is fought against, and its entry with the endless stock

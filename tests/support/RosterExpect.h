@@ -1,6 +1,7 @@
 #pragma once
 // What a shipped movie does on purpose that the roster checks would otherwise hold
-// against it, as its folder lists it in movies/<id>/roster-expect.txt, one a line with its
+// against it, as its folder lists it in movies/<movie>/roster-expect.txt (the movie the
+// record of that id loads, so that its list covers every record of it), one a line with its
 // reason: "<check> <item> — <why>". The checks:
 //   unanswered <Kind>.<member>  a by-name read on an object that has no such member (any
 //                               kind for "*"); a logged script failure raised by such a
@@ -25,13 +26,15 @@
 #include <string>
 #include <vector>
 
+#include "support/RosterCatalogue.h"
+
 namespace testsupport {
 
 class RosterExpect {
 public:
     explicit RosterExpect(const std::vector<std::string>& ids) {
         for (const auto& id : ids) {
-            std::ifstream list(std::string(QARN_SOURCE_DIR) + "/movies/" + id + "/roster-expect.txt");
+            std::ifstream list(std::string(QARN_SOURCE_DIR) + "/movies/" + roster::movieOf(id) + "/roster-expect.txt");
             for (std::string line; std::getline(list, line);) {
                 std::istringstream words(line);
                 std::string check, item;

@@ -6,7 +6,10 @@
 //   "跳砍"   the air attack, which opens the air attack's follow-up "跳砍2" on frame 47;
 //   "招1"    dims the fight and stops there, so the fighter never gets back to neutral;
 //   "招2"    a plain strike (`late`) after it;
-//   "必杀"   a long move, whose strike (`last`) comes 613 frames in.
+//   "必杀"   a long move, whose strike (`last`) comes 613 frames in;
+//   "砍2"    a strike that takes HP with no stagger (`graze`);
+//   "上必杀" a super that turns into its stronger version "上必杀2" (`strong`) on a gauge
+//            of a bar or more, its own strike (`weak`) coming only below.
 #include "kit_pieces/LabelledClip.h"
 
 namespace checkedFighter {
