@@ -67,12 +67,12 @@ Step FighterCalls::loseHp(double v) const { return call("loseHp", {v}); }
 Step FighterCalls::loseHpPercent(double v) const { return call("loseHpPercent", {v}); }
 
 Step FighterCalls::strikeTarget(const std::string& id) const {
-    return [this, id] {
+    return Step([this, id] {
         auto ctrler = std::dynamic_pointer_cast<qarn::FighterCtrler>(ref().resolve());
         if (!ctrler) throw rt::ScriptError("strikeTarget: no fighter controller");
         // No opponent (between rounds, after a knock-out): nothing to hit.
         if (auto target = ctrler->getTargetSP()) target->beHit(ctrler->hitModel->getHitVO(id));
-    };
+    }, {{Use::Kind::Strike, id}});
 }
 
 Step FighterCalls::doWanKai(int frame) const { return call("doWanKai", {frame}, {}, true); }

@@ -56,6 +56,7 @@ std::vector<std::string> FighterRoot::uncarriedAttacks() const {
     std::set<std::string> boxes = hitBoxNames();
     std::set<std::string> named = placedNames();
     for (const auto& n : launchedNames()) named.insert(n);
+    for (const auto& n : struckNames()) named.insert(n);
     std::vector<std::string> out;
     for (const auto& [frameNumber, f] : forms_)
         for (const auto& a : f.attacks) {

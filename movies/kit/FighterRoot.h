@@ -80,9 +80,10 @@ public:
     explicit FighterRoot(int totalFrames);
 
     std::vector<std::string> timelineProblems() const override;
-    // The attack ids of its forms' tables that no hit box of its clips, no child they
-    // launch and no bullet they fire carries (by-name member "kitUncarried"): attacks no
-    // frame can land. The form frames are the by-name member "kitForms".
+    // The attack ids of its forms' tables that no hit box of its clips (or of the clips
+    // their steps make, as a wall-crash's crash clip), no child they launch, no bullet they
+    // fire and no step striking the opponent directly carries (by-name member
+    // "kitUncarried"): attacks no frame can land. The form frames are the by-name member "kitForms".
     std::vector<std::string> uncarriedAttacks() const;
 
 protected:

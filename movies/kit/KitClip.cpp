@@ -67,7 +67,8 @@ std::vector<std::pair<std::string, std::shared_ptr<KitClip>>> KitClip::kitChildr
         if (auto clip = std::dynamic_pointer_cast<KitClip>(s.build())) out.emplace_back(s.name, clip);
     }
     if (!frameNumber)
-        for (const auto& [childName, build] : created_) out.emplace_back(childName, build());
+        for (const auto& [childName, build] : created_)
+            if (auto clip = build()) out.emplace_back(childName, clip);
     return out;
 }
 
@@ -97,6 +98,7 @@ std::vector<std::string> KitClip::timelineProblems() const {
                 break;
             case Use::Kind::Face:
             case Use::Kind::Close:
+            case Use::Kind::Strike:
                 break;
         }
     }
@@ -120,6 +122,13 @@ std::set<std::string> KitClip::launchedNames() const {
     std::set<std::string> out = usedNames(Use::Kind::Launch);
     for (const auto& [childName, clip] : kitChildren())
         for (const auto& n : clip->launchedNames()) out.insert(n);
+    return out;
+}
+
+std::set<std::string> KitClip::struckNames() const {
+    std::set<std::string> out = usedNames(Use::Kind::Strike);
+    for (const auto& [childName, clip] : kitChildren())
+        for (const auto& n : clip->struckNames()) out.insert(n);
     return out;
 }
 

@@ -61,6 +61,8 @@ public:
     // The children its steps launch as attack sub-sprites or bullets, with those of its
     // placed kit clips: a launched child named by an attack id (or "<id>atm") hits as it.
     std::set<std::string> launchedNames() const;
+    // The attack ids its steps hit the opponent with directly, with those of its kit clips.
+    std::set<std::string> struckNames() const;
     // The names of all its placed children, with those of its placed kit clips.
     std::set<std::string> placedNames() const;
 

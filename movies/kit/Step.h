@@ -33,6 +33,7 @@ struct Use {
         Slot,    // the label a follow-up slot opens with (which the slot needs)
         Face,    // a super-move face id
         Close,   // a follow-up slot closed, by the slot's name
+        Strike,  // an attack id it hits the opponent with directly, with no box
     };
     Kind kind{};
     std::string name{};

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "KitClip.h"
 #include "Launch.h"
 #include "fighter/FighterMain.h"
 #include "interfaces/BaseGameSprite.h"
@@ -79,6 +80,9 @@ WallCrash::WallCrash(rt::MovieClip& clip, const FighterCalls& fighter, const Mac
     : clip_(clip), fighter_(fighter), machine_(machine), targetMachine_(fighter.target, "$mc_ctrler") {}
 
 Step WallCrash::hitTheWall(HitTheWall options) const {
+    // The crash clip joins the clip's children for the kit's check: its boxes strike.
+    if (auto* kitClip = dynamic_cast<KitClip*>(&clip_); kitClip && options.crash)
+        kitClip->creates(options.name, [crash = options.crash] { return std::dynamic_pointer_cast<KitClip>(crash()); });
     return [this, options = std::move(options)] { start(options); };
 }
 

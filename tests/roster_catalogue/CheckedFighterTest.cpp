@@ -2,7 +2,8 @@
 // beyond the fixed distances lands at its own reach, a long move is played to its end, the air attack's follow-up is taken
 // from a jump, and a move that leaves the fight dimmed is noted stuck while the labels
 // after it are still checked; a hit with no stagger and one struck with no box count as
-// landed, and a super's branch for a low gauge is played too.
+// landed, a super's branch for a low gauge is played too, and a wall-crash's crash clip
+// carries its id (it lands only at a wall).
 #include <string>
 
 #include "MoveChecks.h"
@@ -17,7 +18,7 @@ TEST_F(CheckedFighter, EveryAttackLandsAtItsReachAndPastAStuckMove) {
     ASSERT_NO_FATAL_FAILURE(enterFight("checked_fighter", CHECKED));
     const auto found = attacks();
     EXPECT_EQ(found.uncarried, std::set<std::string>{});
-    EXPECT_EQ(found.unlanded, std::set<std::string>{});
+    EXPECT_EQ(found.unlanded, std::set<std::string>{"crash"});
     EXPECT_EQ(found.stuck, std::set<std::string>{"招2"});
 }
 

@@ -5,6 +5,14 @@
 
 namespace checkedFighter {
 
+namespace {
+
+struct CrashClip : kit::KitClip {
+    CrashClip() : KitClip(2) { hitBox("crashatm", 1, 2, {-40, -150, 80, 150}); }
+};
+
+}  // namespace
+
 using kit::Slot;
 
 CheckedClip::CheckedClip() : LabelledClip(750) {
@@ -31,6 +39,10 @@ CheckedClip::CheckedClip() : LabelledClip(750) {
     hitBox("weakatm", 714, 716, {0, -90, 70, 80});
     move("上必杀2", 721).at(730, machine.idle());
     hitBox("strongatm", 723, 725, {0, -90, 70, 80});
+    move("砍3", 731)
+        .at(733, fighter.strikeTarget("direct"),
+            wallCrash.hitTheWall({.crash = [] { return rt::make<CrashClip>(); }, .hit = "direct"}))
+        .at(740, machine.idle());
 }
 
 }  // namespace checkedFighter

@@ -9,7 +9,10 @@
 //   "必杀"   a long move, whose strike (`last`) comes 613 frames in;
 //   "砍2"    a strike that takes HP with no stagger (`graze`);
 //   "上必杀" a super that turns into its stronger version "上必杀2" (`strong`) on a gauge
-//            of a bar or more, its own strike (`weak`) coming only below.
+//            of a bar or more, its own strike (`weak`) coming only below;
+//   "砍3"    strikes the opponent directly with `direct`, no box, and starts a wall-crash
+//            watch whose crash clip carries `crash` (no wall is met mid-stage).
+#include "WallCrash.h"
 #include "kit_pieces/LabelledClip.h"
 
 namespace checkedFighter {
@@ -18,6 +21,9 @@ class CheckedClip : public kitPieces::LabelledClip {
 public:
     RT_CLASS("checkedFighter::CheckedClip")
     CheckedClip();
+
+private:
+    const kit::WallCrash wallCrash{*this, fighter, machine};
 };
 
 }  // namespace checkedFighter
