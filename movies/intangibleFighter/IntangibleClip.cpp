@@ -4,9 +4,11 @@
 #include <memory>
 #include <utility>
 
+#include "CrashWall.h"
 #include "GameSprites.h"
 #include "IntangibleLook.h"
 #include "IntangibleRoot.h"
+#include "WoodHoldClip.h"
 #include "ctrl/game_ctrls/GameCtrl.h"
 #include "data/EffectModel.h"
 #include "data/EffectVO.h"
@@ -59,6 +61,10 @@ IntangibleClip::IntangibleClip() : CharacterClip(TOTAL_FRAMES, IntangibleLook::f
         {"kj1mian", {0, -140, 160, 140}},  {"kj2mian", {0, -140, 220, 140}}, {"zh1mian", {0, -150, 200, 150}},
         {"zh2mian", {0, -140, 200, 140}},  {"zh3mian", {0, -250, 260, 250}}, {"bsmian", {0, -160, 260, 160}},
         {"kbsmian", {0, -200, 300, 200}},  {"sbsmian", {0, -220, 200, 220}}, {"cbsmian", {0, -160, 320, 160}}});
+    // Attack clips its scripts make on the opponent: walked by the checks as children.
+    creates("WoodHit", [] { return std::make_shared<WoodHoldClip>(); });
+    creates("wall1", [] { return std::make_shared<CrashWallOf<WallSide::Back>>(); });
+    creates("wall2", [] { return std::make_shared<CrashWallOf<WallSide::Front>>(); });
     firstMoves();
     laterMoves();
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "GameSprites.h"
+#include "KitClip.h"
 #include "Launch.h"
 #include "VeilCheckClip.h"
 #include "VeilCoolDownClip.h"
@@ -38,7 +39,11 @@ Veil::Veil(rt::MovieClip& characterClip, VeilOptions options)
       eyes_(clip_, [this] { eyes(); }),
       death_(clip_, [this] { deathTick(); }),
       drain_(clip_, [this] { drainTick(); }),
-      reward_(clip_, [this] { rewardTick(); }) {}
+      reward_(clip_, [this] { rewardTick(); }) {
+    // The window is made by code on each start: the checks walk it as a child of the clip.
+    if (auto* kitClip = dynamic_cast<KitClip*>(&clip_))
+        kitClip->creates(WINDOW, [window = options_.window] { return std::make_shared<VeilCheckClip>(window); });
+}
 
 rt::ObjectPtr Veil::spriteOf(const rt::ObjectPtr& root) {
     auto display = std::dynamic_pointer_cast<rt::DisplayObject>(root);

@@ -11,6 +11,7 @@
 #include "FighterRoot.h"
 #include "KitClip.h"
 #include "KitRuntime.h"
+#include "Veil.h"
 #include "engine_fighter/FighterMovie.h"
 #include "fighter/FighterMain.h"
 #include "fighter/ctrler/FighterCtrler.h"
@@ -131,6 +132,23 @@ struct CompanionCarrier : kit::FighterRoot {
 TEST(FighterRootTest, AnAttackCarriedByAChildTheScriptsCreateIsCarried) {
     kitRuntime();
     EXPECT_TRUE(rt::make<CompanionCarrier>()->call("kitUncarried").as<rt::Array>()->items.empty());
+}
+
+// The dodge window an intangibility makes on each start carries the touch of its checker.
+struct VeilOwner : kit::KitClip {
+    VeilOwner() : KitClip(2) {}
+    kit::Veil veil{*this};
+};
+struct VeilCarrier : kit::FighterRoot {
+    RT_CLASS("kit.test::VeilCarrier")
+    VeilCarrier() : FighterRoot(2) {
+        form(2, {.attacks = {kit::Veil::touch}}, [] { return std::make_shared<VeilOwner>(); });
+    }
+};
+
+TEST(FighterRootTest, TheTouchOfAnIntangibilitysDodgeWindowIsCarried) {
+    kitRuntime();
+    EXPECT_TRUE(rt::make<VeilCarrier>()->call("kitUncarried").as<rt::Array>()->items.empty());
 }
 
 }  // namespace
