@@ -11,6 +11,7 @@
 #include "FallScene.h"
 #include "FinisherScreen.h"
 #include "HiddenBackground.h"
+#include "HitBox.h"
 #include "MegaScene.h"
 #include "rt/Sprite.h"
 
@@ -97,6 +98,9 @@ void CinematicClip::secondFinisherMoves() {
         .at(3582, screenOf.holding(false), removeAllEnemyAttacker.stop(), screenOf.ownAt(0.3), screenOf.targetTilt(0), view.stageShown(),
             view.targetShown(), effect.endShake(), effect.endBisha(), view.cameraOffset(0, std::nullopt), view.hudShown())
         .at(3602, EnableAction(true), machine.idle());
+    // The closing thrust once the stage is back: the blow no HP outlasts, over the raised hand
+    // where the opponent is carried.
+    place(3582, 3588, "cbs6atm", [] { return std::make_shared<kit::HitBox>(rt::Rectangle{-80, -300, 240, 300}); });
     // The point the opponent is carried at, over the fighter's raised hand.
     place(3043, 3602, "setPoint", [] { return rt::make<rt::Sprite>(); }).at(40, -150);
 }
