@@ -115,8 +115,6 @@ CinematicClip::CinematicClip()
           target->getCtrler()->getMcCtrl()->movePercent(-0.2, -0.05);
       }) {
     set("IS_CINEMATIC", IS_CINEMATIC);
-    // The wall crash a wall watch adds as "wall": its box carries "hitWall".
-    creates("wall", [] { return std::make_shared<WallCrackClip>(); });
     method("playVoice", [this](std::string family, int first, int count) { return voice(family, first, count); });
     method("getControl", [this](std::string direction, std::optional<int> mode) { return getControl(direction, mode.value_or(1)); });
     method("EnableAction", [](bool on) { EnableAction(on)(); });

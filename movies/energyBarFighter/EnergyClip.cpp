@@ -166,8 +166,6 @@ EnergyClip::EnergyClip()
       zhuaqu(*this, [this] { rewriteHurtTypes(); }),
       hurt1(*this, [] { qarn::GameCtrl::I()->resume(); }),
       xianshi(*this, [this] { toBackOfLayer()(); }) {
-    // The wall strike the wall watcher adds on the opponent when it meets a stage side.
-    creates("wall", [] { return std::make_shared<WallStrikeClip>(); });
     rangeBoxes({
         {"tkanmian", {0, -150, 130, 150}}, {"tzmian", {0, -150, 120, 150}},  {"kanmian", {0, -140, 120, 140}},
         {"kj1mian", {0, -140, 150, 140}},  {"kj2mian", {0, -200, 300, 200}}, {"zh1mian", {0, -140, 400, 140}},
