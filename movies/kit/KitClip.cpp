@@ -46,6 +46,13 @@ std::set<std::string> KitClip::usedNames(Use::Kind kind) const {
     return out;
 }
 
+std::set<std::string> KitClip::usedNamesWithin(Use::Kind kind) const {
+    std::set<std::string> out = usedNames(kind);
+    for (const auto& [childName, clip] : kitChildren())
+        for (const auto& n : clip->usedNamesWithin(kind)) out.insert(n);
+    return out;
+}
+
 bool KitClip::stands(const std::string& childName, int frameNumber) const {
     for (const auto& s : spans_)
         if (s.name == childName && s.from <= frameNumber && frameNumber <= s.to) return true;
@@ -118,19 +125,9 @@ std::set<std::string> KitClip::hitBoxNames() const {
     return out;
 }
 
-std::set<std::string> KitClip::launchedNames() const {
-    std::set<std::string> out = usedNames(Use::Kind::Launch);
-    for (const auto& [childName, clip] : kitChildren())
-        for (const auto& n : clip->launchedNames()) out.insert(n);
-    return out;
-}
+std::set<std::string> KitClip::launchedNames() const { return usedNamesWithin(Use::Kind::Launch); }
 
-std::set<std::string> KitClip::struckNames() const {
-    std::set<std::string> out = usedNames(Use::Kind::Strike);
-    for (const auto& [childName, clip] : kitChildren())
-        for (const auto& n : clip->struckNames()) out.insert(n);
-    return out;
-}
+std::set<std::string> KitClip::struckNames() const { return usedNamesWithin(Use::Kind::Strike); }
 
 std::set<std::string> KitClip::placedNames() const {
     std::set<std::string> out;
@@ -152,12 +149,7 @@ std::vector<KitClip::FollowUp> KitClip::followUps() const {
     return out;
 }
 
-std::set<std::string> KitClip::facesShown() const {
-    std::set<std::string> out = usedNames(Use::Kind::Face);
-    for (const auto& [childName, clip] : kitChildren())
-        for (const auto& f : clip->facesShown()) out.insert(f);
-    return out;
-}
+std::set<std::string> KitClip::facesShown() const { return usedNamesWithin(Use::Kind::Face); }
 
 size_t KitClip::stepCount(int frameNumber) const {
     auto it = steps_.find(frameNumber);

@@ -145,6 +145,8 @@ private:
     void enterFrame(int frameNumber);
     // The uses of one kind, as names.
     std::set<std::string> usedNames(Use::Kind kind) const;
+    // The same, of this clip and the kit clips it holds, all the way down.
+    std::set<std::string> usedNamesWithin(Use::Kind kind) const;
 
     std::map<int, std::vector<Step>> steps_;
     std::vector<Recorded> recorded_;
