@@ -5,6 +5,9 @@
 //   qarn_fight_frames effects before.frames    # every picture of the effect table, by id
 //   qarn_fight_frames roster 2 before.frames   # every 6th frame of the roster benchmark's
 //                                              # third fight (tests/support/RosterFight.h), to its end
+//   qarn_fight_frames labels before.frames     # every label of every catalogued fighter
+//                                              # (assets/config/fighter.xml), 8 frames each
+//   qarn_fight_frames labels before.frames staffFighter batFighter   # of those fighters only
 //   qarn_fight_frames compare before.frames after.frames
 //   qarn_fight_frames profile heavy 100        # 100 frames of the heaviest fight (or busy)
 //                                              # after 60 to warm up; under callgrind with
@@ -15,21 +18,35 @@
 // premultiplied pixels; an empty effect frame has no size). `compare` prints, per picture that differs,
 // how many pixels differ and by how much at most (in one 8-bit channel), then a summary;
 // it exits 1 when any differ.
+//
+// Built in a Release tree with benchmarks on (-DQARN_BENCH=ON, target qarn_fight_frames), run
+// with SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy. The label walk (LabelWalk) is how a change
+// to a content fighter's drawing shows: record with the build before it, again after, compare.
+// The whole roster takes about two and a half minutes and 1.7 GB of recording.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <zlib.h>
 
 #include "BusyFight.h"
-#include "support/RosterFight.h"
 #include "data/EffectModel.h"
+#include "data/GameMode.h"
+#include "fighter/MovieContract.h"
+#include "fighter/ctrler/FighterCtrler.h"
+#include "fighter/ctrler/FighterMcCtrler.h"
+#include "input/GameInputer.h"
+#include "rt/Array.h"
 #include "rt/Renderer.h"
+#include "support/RosterCatalogue.h"
+#include "support/RosterFight.h"
 
 namespace {
 
@@ -37,6 +54,13 @@ constexpr int kBusyFrames = 120;
 constexpr int kHeavyFrames = 240;
 // A roster fight runs for thousands of frames: every kRosterStride-th is kept.
 constexpr int kRosterStride = 6;
+// A label is played for kLabelFrames frames, every kLabelStride-th kept, from its first.
+constexpr int kLabelFrames = 30;
+constexpr int kLabelStride = 4;
+// At most this many frames for a fight's intro (a cinematic one is long).
+constexpr int kIntroFrames = 6000;
+// At most this many frames for a fighter to come back to neutral between two labels.
+constexpr int kSettleFrames = 120;
 
 struct Picture {
     int32_t width = 0, height = 0;
@@ -86,6 +110,117 @@ int recordRoster(gzFile out, int index) {
         ++written;
     }
     std::printf("%s: %d of %d frames written\n", testsupport::kRosterFights[index].name, written, fight->frames());
+    return 0;
+}
+
+// One catalogued fighter against the plain fighter, in a fight that neither the clock nor a
+// knock-out ends and that no one plays: each label of its character clip is started as the
+// action machine starts an action (one it refuses, or one the clip shows stopped, is gone
+// to), played for a few frames, and the fighter put back in neutral on the form it began on.
+// The random source is seeded for each fighter, so a fighter's pictures do not depend on the
+// fighters walked before it.
+class LabelWalk {
+public:
+    explicit LabelWalk(const std::string& id) {
+        rt::seedRandom(testsupport::RosterFight::kSeed);
+        error_ = testsupport::startShipped(fight_, qarn::GameMode::SINGLE_VS_PEOPLE, {id}, {roster::PLAIN_OPPONENT}, "");
+        if (!error_.empty()) return;
+        if (!fight_.untilFightersAct(kIntroFrames)) {
+            error_ = "the fight did not come to its fighting";
+            return;
+        }
+        if (!clip()) {
+            error_ = "no character clip";
+            return;
+        }
+        auto& run = *testsupport::WholeFight::ctrl()->gameRunData;
+        run.gameTimeMax = -1;
+        run.setAllowLoseHP(false);
+    }
+
+    const std::string& error() const { return error_; }
+
+    // Each label's kept frames, drawn, to `write`; how many.
+    int walk(const std::function<void()>& write) {
+        const int form = root()->currentFrame();
+        const auto labels = clip()->labels();  // a copy: a change of form hands over a new clip
+        std::set<std::string> held(qarn::MovieContract::heldLabels().begin(), qarn::MovieContract::heldLabels().end());
+        if (clip()->hasMethod("kitHeld"))
+            if (auto list = clip()->call("kitHeld").as<rt::Array>())
+                for (const auto& l : list->items) held.insert(l.toString());
+        int written = 0;
+        for (const auto& l : labels) {
+            settle();
+            if (held.contains(l.name)) {
+                machine().gotoAndStop(rt::Value(l.name));
+            } else {
+                machine().getAction()->attack = l.name;
+                fight_.press("attack", 1);
+                qarn::GameInputer::clearInput();
+                if (machine().getCurAction() != l.name) machine().gotoAndPlay(rt::Value(l.name));
+            }
+            for (int i = 0; i < kLabelFrames; ++i) {
+                keepAlive();
+                fight_.frames(1);
+                if (i % kLabelStride) continue;
+                write();
+                ++written;
+            }
+            machine().idle();
+            if (root()->currentFrame() != form) me()->getCtrler()->doWanKai(form);
+        }
+        return written;
+    }
+
+private:
+    const qarn::FighterMainPtr& me() const { return fight_.p1(); }
+    rt::MovieClipPtr root() const { return std::dynamic_pointer_cast<rt::MovieClip>(me()->mc()); }
+    rt::MovieClipPtr clip() const { return root() ? root()->get("mc").as<rt::MovieClip>() : nullptr; }
+    qarn::FighterMcCtrler& machine() const { return *me()->getCtrler()->getMcCtrl(); }
+
+    // HP and every gauge full on both sides, so that no knock-out comes and no price turns a move aside.
+    void keepAlive() {
+        for (const auto& f : {fight_.p1(), fight_.p2()}) {
+            f->hp = f->hpMax;
+            f->qi = qarn::FighterMain::qiMax;
+            f->fzqi = qarn::FighterMain::fzqiMax;
+            f->energy = f->energyMax;
+        }
+    }
+    // Until no action runs and the fighter stands on the floor, at most kSettleFrames.
+    void settle() {
+        for (int i = 0; i < kSettleFrames; ++i) {
+            const int s = me()->actionState;
+            if ((s == qarn::FighterActionState::NORNAL || s == qarn::FighterActionState::HURT_ACT_ING) &&
+                !machine().getCurAction() && !me()->isInAir)
+                return;
+            keepAlive();
+            fight_.frames(1);
+        }
+    }
+
+    testsupport::WholeFight fight_;
+    std::string error_;
+};
+
+// The catalogued fighters named (every one when none is), walked one after another.
+int recordLabels(gzFile out, std::vector<std::string> ids) {
+    if (ids.empty()) ids = roster::idsOf("fighter.xml");
+    if (ids.empty()) return std::fprintf(stderr, "the catalogue lists no fighter\n"), 2;
+    auto& renderer = testsupport::headlessApp().runtime().service<rt::Renderer>();
+    int all = 0;
+    for (const auto& id : ids) {
+        LabelWalk walk(id);
+        if (!walk.error().empty()) return std::fprintf(stderr, "%s: %s\n", id.c_str(), walk.error().c_str()), 2;
+        const int written = walk.walk([&] {
+            const auto frame = renderer.renderStage();
+            write(out, frame.width, frame.height, 0, 0, frame.pixels, frame.stride);
+        });
+        std::printf("%s: %d frames written\n", id.c_str(), written);
+        std::fflush(stdout);
+        all += written;
+    }
+    std::printf("%zu fighters, %d frames written\n", ids.size(), all);
     return 0;
 }
 
@@ -202,17 +337,21 @@ int main(int argc, char** argv) {
     }
     const bool fight = argc == 3 && std::strcmp(argv[1], "fight") == 0;
     const bool roster = argc == 4 && std::strcmp(argv[1], "roster") == 0;
-    if (!fight && !roster && !(argc == 3 && std::strcmp(argv[1], "effects") == 0)) {
+    const bool labels = argc >= 3 && std::strcmp(argv[1], "labels") == 0;
+    if (!fight && !roster && !labels && !(argc == 3 && std::strcmp(argv[1], "effects") == 0)) {
         std::fprintf(stderr,
-                     "usage: qarn_fight_frames fight FILE | effects FILE | roster 0..%d FILE | compare FILE FILE | "
-                     "profile busy|heavy N\n",
+                     "usage: qarn_fight_frames fight FILE | effects FILE | roster 0..%d FILE | labels FILE [FIGHTER...] | "
+                     "compare FILE FILE | profile busy|heavy N\n",
                      testsupport::kRosterFightCount - 1);
         return 2;
     }
-    const char* path = argv[argc - 1];
+    const char* path = labels ? argv[2] : argv[argc - 1];
     gzFile out = gzopen(path, "wb1");
     if (!out) return std::fprintf(stderr, "cannot write %s\n", path), 2;
-    int status = roster ? recordRoster(out, std::atoi(argv[2])) : fight ? recordFight(out) : recordEffects(out);
+    int status = labels   ? recordLabels(out, {argv + 3, argv + argc})
+                 : roster ? recordRoster(out, std::atoi(argv[2]))
+                 : fight  ? recordFight(out)
+                          : recordEffects(out);
     if (gzclose(out) != Z_OK) status = 2;
     std::fflush(stdout);
     // The fight is kept to the program's end: leave without tearing the engine down.
