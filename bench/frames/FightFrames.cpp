@@ -6,7 +6,8 @@
 //   qarn_fight_frames roster 2 before.frames   # every 6th frame of the roster benchmark's
 //                                              # third fight (tests/support/RosterFight.h), to its end
 //   qarn_fight_frames labels before.frames     # every label of every catalogued fighter
-//                                              # (assets/config/fighter.xml), 8 frames each
+//                                              # (assets/config/fighter.xml), 8 frames spread
+//                                              # over each
 //   qarn_fight_frames labels before.frames staffFighter batFighter   # of those fighters only
 //   qarn_fight_frames compare before.frames after.frames
 //   qarn_fight_frames profile heavy 100        # 100 frames of the heaviest fight (or busy)
@@ -54,8 +55,12 @@ constexpr int kBusyFrames = 120;
 constexpr int kHeavyFrames = 240;
 // A roster fight runs for thousands of frames: every kRosterStride-th is kept.
 constexpr int kRosterStride = 6;
-// A label is played for kLabelFrames frames, every kLabelStride-th kept, from its first.
+// A label is played over its frames (up to the clip's next label), at least kLabelFrames and
+// at most kLabelFramesMost, and kLabelPictures of them kept, evenly spread from its first,
+// at most every kLabelStride-th.
 constexpr int kLabelFrames = 30;
+constexpr int kLabelFramesMost = 600;
+constexpr int kLabelPictures = 8;
 constexpr int kLabelStride = 4;
 // At most this many frames for a fight's intro (a cinematic one is long).
 constexpr int kIntroFrames = 6000;
@@ -144,6 +149,7 @@ public:
     int walk(const std::function<void()>& write) {
         const int form = root()->currentFrame();
         const auto labels = clip()->labels();  // a copy: a change of form hands over a new clip
+        const int total = clip()->totalFrames();
         std::set<std::string> held(qarn::MovieContract::heldLabels().begin(), qarn::MovieContract::heldLabels().end());
         if (clip()->hasMethod("kitHeld"))
             if (auto list = clip()->call("kitHeld").as<rt::Array>())
@@ -159,10 +165,12 @@ public:
                 qarn::GameInputer::clearInput();
                 if (machine().getCurAction() != l.name) machine().gotoAndPlay(rt::Value(l.name));
             }
-            for (int i = 0; i < kLabelFrames; ++i) {
+            const int played = std::clamp(span(labels, l, total), kLabelFrames, kLabelFramesMost);
+            const int stride = std::max(kLabelStride, (played + kLabelPictures - 1) / kLabelPictures);
+            for (int i = 0; i < played; ++i) {
                 keepAlive();
                 fight_.frames(1);
-                if (i % kLabelStride) continue;
+                if (i % stride) continue;
                 write();
                 ++written;
             }
@@ -173,6 +181,14 @@ public:
     }
 
 private:
+    // The frames from the label to the clip's next label, or to its end.
+    static int span(const std::vector<rt::MovieClip::FrameLabel>& labels, const rt::MovieClip::FrameLabel& l, int total) {
+        int next = total + 1;
+        for (const auto& other : labels)
+            if (other.frame > l.frame) next = std::min(next, other.frame);
+        return next - l.frame;
+    }
+
     const qarn::FighterMainPtr& me() const { return fight_.p1(); }
     rt::MovieClipPtr root() const { return std::dynamic_pointer_cast<rt::MovieClip>(me()->mc()); }
     rt::MovieClipPtr clip() const { return root() ? root()->get("mc").as<rt::MovieClip>() : nullptr; }
