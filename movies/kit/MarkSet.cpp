@@ -7,16 +7,25 @@ Mark MarkSet::burst(int from, double x, double y, double size, std::optional<uin
             .color = color.value_or(look_.color)};
 }
 
-Mark MarkSet::slash(int from, int to, double angle, double size) const {
+Mark MarkSet::spark(int from, double x, double y, double size, std::optional<uint32_t> color) const {
+    return {.kind = Mark::Kind::Spark, .from = from, .to = from + look_.sparkFrames, .x = x, .y = y, .size = size,
+            .color = color.value_or(look_.color)};
+}
+
+Mark MarkSet::slash(int from, int to, double angle, double size, std::optional<uint32_t> color) const {
     const Place& p = look_.slash;
     return {.kind = Mark::Kind::Slash, .from = from, .to = to, .x = p.x, .y = p.y, .size = size ? size : p.size, .angle = angle,
-            .color = p.color ? p.color : look_.color};
+            .color = colorOf(p, color)};
 }
 
 Mark MarkSet::aura(int from, int to, std::optional<uint32_t> color) const {
     const Place& p = look_.aura;
-    return {.kind = Mark::Kind::Aura, .from = from, .to = to, .x = p.x, .y = p.y, .size = p.size,
-            .color = color.value_or(p.color ? p.color : look_.color)};
+    return {.kind = Mark::Kind::Aura, .from = from, .to = to, .x = p.x, .y = p.y, .size = p.size, .color = colorOf(p, color)};
+}
+
+Mark MarkSet::trail(int from, int to) const {
+    const Place& p = look_.trail;
+    return {.kind = Mark::Kind::Shadow, .from = from, .to = to, .x = p.x, .y = p.y, .size = p.size, .color = colorOf(p, std::nullopt)};
 }
 
 }  // namespace kit

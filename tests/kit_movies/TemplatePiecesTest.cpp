@@ -69,21 +69,34 @@ TEST(BlowArtTest, AGatheringsStrikesRaiseTheirPoseAmongItsKeysWithTheirMarks) {
 TEST(StrikeSetTest, EachStrikeSitsOnItsJointAtTheSetsSizeUnlessGivenOne) {
     using J = kit::Figure::Joint;
     const kit::StrikeSet set({.hand = {56, 44}, .foot = {60, 50}, .palms = {100, 80}});
+    // A staff's set: the blow around the figure on the hip, sweeps a little under it.
+    const kit::StrikeSet staff({.sweep = {150, 110}, .aroundAhead = 0, .sweepDy = -10});
+    // A sword's set: its blade's box a fixed way back from the tip, kicks ahead of the
+    // foot, sweeps from a gap ahead of the hip.
+    const kit::StrikeSet sword({.foot = {110, 40}, .blade = {70, 50}, .bladeBack = 15, .footAhead = 20, .sweepGap = 5});
     struct Row {
         kit::Strike strike;
         J joint;
-        double w, h, dx;
+        double w, h, dx, dy;
     };
-    for (const auto& [strike, joint, w, h, dx] :
-         {Row{set.fist("k1", 2, 4), J::HandFront, 56, 44, 0}, Row{set.fist("k1", 2, 4, 80, 0), J::HandFront, 80, 44, 0},
-          Row{set.foot("k2", 2, 4), J::FootFront, 60, 50, 0}, Row{set.knee("k3", 2, 4), J::KneeFront, 56, 56, 0},
-          Row{set.backFist("k4", 2, 4), J::HandBack, 70, 60, 0}, Row{set.tip("k5", 2, 4), J::WeaponTip, 90, 70, 0},
-          Row{set.blade("k8", 2, 4, 80, 60), J::WeaponTip, 80, 60, -20}, Row{set.palms("k6", 2, 4), J::HandFront, 100, 80, 25}, Row{set.palms("k6", 2, 4, 120, 90), J::HandFront, 120, 90, 30},
-          Row{set.around("k7", 2, 4), J::Hip, 220, 150, 40}}) {
+    for (const auto& [strike, joint, w, h, dx, dy] :
+         {Row{set.fist("k1", 2, 4), J::HandFront, 56, 44, 0, 0}, Row{set.fist("k1", 2, 4, 80, 0), J::HandFront, 80, 44, 0, 0},
+          Row{set.foot("k2", 2, 4), J::FootFront, 60, 50, 0, 0}, Row{set.knee("k3", 2, 4), J::KneeFront, 56, 56, 0, 0},
+          Row{set.backFist("k4", 2, 4), J::HandBack, 70, 60, 0, 0}, Row{set.tip("k5", 2, 4), J::WeaponTip, 90, 70, 0, 0},
+          Row{set.blade("k8", 2, 4, 80, 60), J::WeaponTip, 80, 60, -20, 0},
+          Row{set.palms("k6", 2, 4), J::HandFront, 100, 80, 25, 0}, Row{set.palms("k6", 2, 4, 120, 90), J::HandFront, 120, 90, 30, 0},
+          Row{set.around("k7", 2, 4), J::Hip, 220, 150, 40, 0}, Row{set.sweep("k9", 2, 4), J::Hip, 150, 110, 75, 0},
+          Row{set.sweep("k9", 2, 4, 80, 70, 40), J::Hip, 80, 70, 40, 40},
+          Row{staff.around("s1", 2, 4, 160, 120, -60), J::Hip, 160, 120, 0, -60},
+          Row{staff.sweep("s2", 2, 4), J::Hip, 150, 110, 75, -10}, Row{staff.sweep("s2", 2, 4, 130, 0, 20), J::Hip, 130, 110, 65, 20},
+          Row{staff.sweep("s2", 2, 4, 0, 0, 0), J::Hip, 150, 110, 75, 0},
+          Row{sword.blade("b1", 2, 4), J::WeaponTip, 70, 50, -15, 0}, Row{sword.blade("b1", 2, 4, 90, 0), J::WeaponTip, 90, 50, -15, 0},
+          Row{sword.foot("b2", 2, 4), J::FootFront, 110, 40, 20, 0}, Row{sword.sweep("b3", 2, 4, 80, 80), J::Hip, 80, 80, 45, 0}}) {
         EXPECT_EQ(strike.joint, joint) << strike.id;
         EXPECT_EQ(strike.w, w) << strike.id;
         EXPECT_EQ(strike.h, h) << strike.id;
-        EXPECT_EQ(strike.dx, dx) << strike.id;
+        EXPECT_EQ(strike.dx, dx) << strike.id << " " << strike.w;
+        EXPECT_EQ(strike.dy, dy) << strike.id << " " << strike.w;
         EXPECT_EQ(strike.from, 2);
         EXPECT_EQ(strike.to, 4);
     }
@@ -109,6 +122,20 @@ TEST(MarkSetTest, MarksTakeTheSetsPlacesAndColoursUnlessGivenTheirOwn) {
     EXPECT_EQ(aura.y, -65);
     EXPECT_EQ(aura.color, 0xAA0000u) << "an aura without a colour of its place takes the set's";
     EXPECT_EQ(set.aura(1, 30, 0x0000AA).color, 0x0000AAu);
+    EXPECT_EQ(set.slash(3, 7, -20, 0, 0xAA0000).color, 0xAA0000u) << "a colour at the call wins over the place's";
+    const Mark spark = set.spark(10, 40, -10, 50);
+    EXPECT_EQ(spark.kind, Mark::Kind::Spark);
+    EXPECT_EQ(spark.to, 14) << "a spark lasts the set's spark frames, not its burst frames";
+    EXPECT_EQ(spark.color, 0xAA0000u);
+    const Mark trail = set.trail(2, 10);
+    EXPECT_EQ(trail.kind, Mark::Kind::Shadow);
+    EXPECT_EQ(trail.x, -50);
+    EXPECT_EQ(trail.to, 10);
+    EXPECT_EQ(trail.color, 0xAA0000u);
+    const kit::MarkSet dusk({.trail = {.x = -30, .y = -60, .size = 70, .color = 0x202040}});
+    EXPECT_EQ(dusk.trail(2, 10).x, -30);
+    EXPECT_EQ(dusk.trail(2, 10).size, 70);
+    EXPECT_EQ(dusk.trail(2, 10).color, 0x202040u);
 }
 
 TEST(WallChaserTest, ItsCrashCarriesItsHitBoxOrNone) {
