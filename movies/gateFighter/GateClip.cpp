@@ -162,15 +162,13 @@ void GateClip::coolDownLook() {
 }
 
 kit::Step GateClip::setFinalPower() const {
-    return [this] {
+    return fighter.setHitPower("cbs2", [this] {
         const double hp = fighter.ref().read("hp").toNumber();
         const rt::ObjectPtr own = targetCtrl_.call("getTargetSP").toObject();
         const rt::ObjectPtr opponent = fighter.ref().call("getTargetSP").toObject();
         if (!own || !opponent) throw rt::ScriptError("gateFighter: no fighters for the final power");
-        const rt::ObjectPtr hit = fighter.hitModel.call("getHitVO", {"cbs2"}).toObject();
-        if (!hit) throw rt::ScriptError("gateFighter: cbs2 is not registered");
-        hit->set("power", finalPower(hp, own->get("hpMax").toNumber(), opponent->get("hpMax").toNumber()));
-    };
+        return finalPower(hp, own->get("hpMax").toNumber(), opponent->get("hpMax").toNumber());
+    });
 }
 
 kit::Test GateClip::opponentMarked(const char* marker) const {
@@ -220,14 +218,15 @@ kit::Child effectClip(const char* name, int frames, kit::Mark::Kind kind, std::v
 
 const rt::Rectangle ahead{0, -150, 170, 150};
 const rt::Rectangle wide{-60, -200, 280, 220};
+const rt::Rectangle sweep{-80, -220, 460, 240};
 
 const kit::Child hongse = effectClip("hongse", 14, kit::Mark::Kind::Flame, {}, 0xC01010, 90);
 const kit::Child a4 = kit::child<WallHoldClip>("a4");
 const kit::Child a5 = kit::child<WallHoldClip>("a5");
-const kit::Child a6 = effectClip("a6", 24, kit::Mark::Kind::Slash, {{"k6atm", 2, 8, ahead}, {"k60atm", 12, 18, ahead}});
-const kit::Child a61 = effectClip("a61", 26, kit::Mark::Kind::Blast, {{"k66atm", 2, 6, wide}, {"k61atm", 10, 18, wide}});
+const kit::Child a6 = effectClip("a6", 24, kit::Mark::Kind::Slash, {{"k6atm", 2, 3, sweep}, {"k60atm", 6, 7, sweep}});
+const kit::Child a61 = effectClip("a61", 26, kit::Mark::Kind::Blast, {{"k66atm", 10, 11, sweep}, {"k61atm", 14, 16, sweep}});
 const kit::Child kj2 = effectClip("kj2", 24, kit::Mark::Kind::Wind, {{"kj2atm", 2, 8, ahead}, {"kj21atm", 10, 14, ahead}, {"kj22atm", 16, 20, ahead}});
-const kit::Child sj1 = effectClip("sj1", 24, kit::Mark::Kind::Flame, {{"sj1atm", 2, 10, ahead}, {"kj12atm", 12, 20, ahead}});
+const kit::Child sj1 = effectClip("sj1", 24, kit::Mark::Kind::Flame, {{"sj1atm", 2, 3, ahead}, {"kj12atm", 6, 7, ahead}});
 const kit::Child ts = effectClip("ts", 26, kit::Mark::Kind::Blast, {{"zh21atm", 2, 8, wide}, {"zh20atm", 12, 20, wide}}, L::goldColor, 160);
 const kit::Child cd = kit::child<GateCoolDownClip>("cd");
 const kit::Child bb = effectClip("bb", 24, kit::Mark::Kind::Crack, {{"zh31atm", 2, 8, wide}, {"sbs3atm", 12, 18, wide}}, L::ashColor, 180);
@@ -238,7 +237,7 @@ const kit::Child bsxx = effectClip("bsxx", 30, kit::Mark::Kind::Flame,
 const kit::Child bstz = effectClip("bstz", 30, kit::Mark::Kind::Crack,
                                    {{"bstzatm", 2, 8, wide}, {"tz2atm", 10, 16, wide}, {"tzxxatm", 18, 24, wide}}, L::goldColor, 200);
 const kit::Child XX = kit::child<PiercingShotClip>("XX");
-const kit::Child ZH = effectClip("ZH", 26, kit::Mark::Kind::Bolt, {{"zh2atm", 2, 12, wide}}, L::goldColor, 200);
+const kit::Child ZH = effectClip("ZH", 26, kit::Mark::Kind::Bolt, {{"zh2atm", 18, 24, wide}}, L::goldColor, 200);
 const kit::Launch still{.gravity = false};
 
 kit::Child bullet(const char* name, double size) {
@@ -413,7 +412,7 @@ void GateClip::attackChain() {
         .at(364, machine.addAttacker(ts, still))
         .at(365, effect.shine(0xFFFFFF), effect.shake(5, 5))
         .at(373, machine.opens(Slot::skill2), machine.opens(Slot::skill1), machine.opens(Slot::dash, "瞬步"),
-            machine.opens(Slot::jump, "跳"), machine.opens(Slot::zhao1, "招1"), machine.opens(Slot::zhao3, "招3"),
+            machine.opens(Slot::jump), machine.opens(Slot::zhao1, "招1"), machine.opens(Slot::zhao3, "招3"),
             machine.opens(Slot::bisha, "必杀", 100), machine.opens(Slot::bishaUP, "上必杀", 100),
             machine.opens(Slot::bishaSUPER, "超必杀", 300))
         .at(381, machine.endAct())
@@ -542,7 +541,7 @@ void GateClip::powerUpAndChase() {
             effect.shadow(200, 0, 0), machine.isApplyG(true))
         .at(681, machine.movePercent(0, 2))
         .at(688, machine.loop("招31"));
-    move("招32", 689, M.crouch())
+    move("招32", 689, M.thrust(13, {around("zh32atm", 0, 4)}))
         .at(689, view.targetShown(), machine.dampingPercent(0, 0.1), effect.shine(0xFFFFFF), effect.shake(10, 10), fighter.loseHp(10),
             effect.endShadow(), machine.addAttacker(bb, still))
         .at(690, machine.movePercent(-0.5, -0.9), machine.dampingPercent(0, 0.05))
@@ -693,7 +692,7 @@ void GateClip::ultimate() {
         .at(1288, machine.addAttacker(bbb, still))
         .at(1301, machine.endAct())
         .at(1311, machine.idle());
-    move("超必杀001", 1312, M.thrust(63, {fist("cbsatm", 27, 45, 180, 150), fist("cbs00atm", 46, 57, 180, 150)}))
+    move("超必杀001", 1312, M.thrust(63, {fist("cbs00atm", 27, 33, 180, 150), fist("cbsatm", 45, 57, 180, 150)}))
         .at(1318, effect.bisha(false, "骁1"))
         .at(1337, effect.endBisha())
         .at(1339, effect.shine(0xFFFFFF), effect.shake(6, 6))

@@ -11,7 +11,7 @@ using L = GateLook;
 PiercingShotClip::PiercingShotClip() : AttackClip(70) {
     lay(kit::Effect{.frames = 70,
                     .labels = {{50, "hit"}},
-                    .boxes = {{"sbsatm", 7, 48, {-50, -60, 100, 60}}, {"sbs1atm", 50, 56, {-90, -140, 180, 140}},
+                    .boxes = {{"sbsatm", 7, 48, {-60, -160, 260, 360}}, {"sbs1atm", 50, 56, {-90, -140, 180, 140}},
                               {"sbs2atm", 58, 64, {-110, -160, 220, 160}}},
                     .crossMap = true,
                     .moves = {{7, 45, -12}},
