@@ -118,4 +118,14 @@ Step FighterCalls::targetHittable() const {
     };
 }
 
+Step FighterCalls::setHitPower(const std::string& id, std::function<double()> power) const {
+    return [this, id, power = std::move(power)] {
+        auto ctrler = std::dynamic_pointer_cast<qarn::FighterCtrler>(ref().resolve());
+        if (!ctrler) throw rt::ScriptError("setHitPower: no fighter controller");
+        auto hit = ctrler->hitModel->getHitVO(id);
+        if (!hit) throw rt::ScriptError("setHitPower: no attack " + id);
+        hit->power = power();
+    };
+}
+
 }  // namespace kit

@@ -9,6 +9,7 @@
 //   at(124, unless(fighter.justHit("tk1"), machine.gotoAndPlay("跳砍2MISS")));
 //   fighter.targetClip.resolve();            // the opponent's character clip, or none
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,6 +70,11 @@ public:
     // the labels (the label of its frame or the nearest before it); false without one.
     Test selfShows(std::vector<std::string> labels) const;
     Test targetShows(std::vector<std::string> labels) const;
+
+    // The power of the fighter's own attack `id` set to what `power` answers as the step
+    // runs: the hit model keeps one record an id, so every later hit of it strikes with that
+    // power. rt::ScriptError without a fighter controller or with no attack of that id.
+    Step setHitPower(const std::string& id, std::function<double()> power) const;
 
     // The own root, the opponent's root, sprite and character clip, the hit model.
     const EngineRef self;

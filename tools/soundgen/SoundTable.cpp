@@ -177,6 +177,9 @@ std::vector<VoiceLine> SoundTable::voices() {
     const Voice lansheng{.pitch = 150, .vowel1 = 600, .vowel2 = 1080, .breath = 0.35};
     // The summoned tiger: a low, rough growl.
     const Voice tiger{.pitch = 70, .vowel1 = 420, .vowel2 = 800, .breath = 0.7};
+    // The gate fighter: a hoarse, burning young man's voice; his partners' calls each their own.
+    const Voice ember{.pitch = 135, .vowel1 = 620, .vowel2 = 1100, .breath = 0.55};
+    const auto emberAt = [ember](double pitch) { return Voice{.pitch = pitch, .vowel1 = ember.vowel1, .vowel2 = ember.vowel2, .breath = ember.breath}; };
     return {
         {"dodgeFighter", "snd_hurt1", Gasp, wisp},
         {"plainFighter", "snd_hurt1", Gasp, warden},
@@ -285,6 +288,23 @@ std::vector<VoiceLine> SoundTable::voices() {
         {"cinematicFighter", "introQuote1", Shout, vesperAt(124)},
         {"cinematicFighter", "introQuote2", Shout, vesperAt(110)},
         {"cinematicFighter", "desFinSnd", Wail, vesperAt(104)},
+        {"gateFighter", "snd_hurt1", Gasp, ember},
+        {"gateFighter", "XX1", Shout, emberAt(130)},
+        {"gateFighter", "XX2", Shout, emberAt(140)},
+        {"gateFighter", "XX3", Shout, emberAt(150)},
+        {"gateFighter", "XX4", Shout, emberAt(160)},
+        {"gateFighter", "XX5", Wail, emberAt(170)},
+        {"gateFighter", "WJ2", Shout, emberAt(145)},
+        {"gateFighter", "IYoung", Shout, emberAt(125)},
+        {"gateFighter", "IYoung1", Shout, emberAt(118)},
+        {"gateFighter", "TMK", Shout, {.pitch = 95, .vowel1 = 480, .vowel2 = 850, .breath = 0.5}},
+        {"gateFighter", "VSR", Shout, {.pitch = 210, .vowel1 = 760, .vowel2 = 1400, .breath = 0.3}},
+        {"gateFighter", "PIMO", Gasp, {.pitch = 260, .vowel1 = 850, .vowel2 = 1600, .breath = 0.25}},
+        {"gateFighter", "QIY", Shout, {.pitch = 180, .vowel1 = 700, .vowel2 = 1250, .breath = 0.35}},
+        {"gateFighter", "NEMESIS", Wail, emberAt(110)},
+        {"gateFighter", "NONEMESIS", Wail, emberAt(120)},
+        {"gateFighter", "NONEMESIS1", Gasp, emberAt(115)},
+        {"gateFighter", "NONEMESIS2", Wail, emberAt(128)},
     };
 }
 
