@@ -11,7 +11,7 @@ using S = kit::MoveSketch;
 
 namespace {
 
-const kit::MoveSketch M{L::look(), L::skyColor};
+const kit::MoveSketch& M = L::sketch();
 
 }  // namespace
 

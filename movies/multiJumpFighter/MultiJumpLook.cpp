@@ -45,6 +45,11 @@ kit::SketchLook MultiJumpLook::look() {
             .stock = kit::PoseSet(build())};
 }
 
+const kit::MoveSketch& MultiJumpLook::sketch() {
+    static const kit::MoveSketch drawn{look(), skyColor};
+    return drawn;
+}
+
 kit::MoveArt MultiJumpLook::aloft(kit::MoveArt art) { return kit::airborne(std::move(art), look().air); }
 
 }  // namespace multiJumpFighter

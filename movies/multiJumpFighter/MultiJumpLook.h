@@ -14,6 +14,8 @@ namespace multiJumpFighter {
 struct MultiJumpLook {
     static kit::SketchLook look();
     static kit::Figure figure();
+    // The sketch every move of the clip is drawn from, its slashes sky blue.
+    static const kit::MoveSketch& sketch();
     // A move off the ground from start to end: its first and last poses airborne.
     static kit::MoveArt aloft(kit::MoveArt art);
     static constexpr uint32_t skyColor = 0x7AD8FF;

@@ -14,7 +14,7 @@ using S = kit::MoveSketch;
 
 namespace {
 
-const kit::MoveSketch M{L::look(), L::amberColor};
+const kit::MoveSketch& M = L::sketch();
 
 // A bubble shot from the orb: a looping flight of its orb and a glint, a burst when it has
 // struck its last.
