@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "fighter/FighterMain.h"
 #include "fighter/ctrler/FighterCtrler.h"
 #include "fighter/models/FighterHitModel.h"
 #include "interfaces/BaseGameSprite.h"
@@ -125,6 +126,19 @@ Step FighterCalls::setHitPower(const std::string& id, std::function<double()> po
         auto hit = ctrler->hitModel->getHitVO(id);
         if (!hit) throw rt::ScriptError("setHitPower: no attack " + id);
         hit->power = power();
+    };
+}
+
+Step FighterCalls::ownJumpTimes(int times) const {
+    return [this, times] {
+        auto ctrler = std::dynamic_pointer_cast<qarn::FighterCtrler>(ref().resolve());
+        if (!ctrler) throw rt::ScriptError("ownJumpTimes: no fighter controller");
+        auto opponent = std::dynamic_pointer_cast<qarn::FighterMain>(ctrler->getTargetSP());
+        if (!opponent) throw rt::ScriptError("ownJumpTimes: no opponent");
+        auto own = std::dynamic_pointer_cast<qarn::FighterMain>(opponent->getCurrentTarget());
+        if (!own || own->getDisplay() != ctrler->self())
+            throw rt::ScriptError("ownJumpTimes: the opponent's target is not this fighter");
+        own->jumpTimes = times;
     };
 }
 

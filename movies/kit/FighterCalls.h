@@ -83,6 +83,13 @@ public:
     const EngineRef targetClip;
     const EngineRef hitModel;
 
+    // The jump count (jumps between two landings, the ground jump included) of the
+    // fighter's own sprite, reached as the opponent's current target; the machine copies
+    // it into the jump budget at the next landing or return to standing. rt::ScriptError
+    // (the script ends, no count changes) when the opponent targets another sprite, such
+    // as this side's assist, or there is no opponent.
+    Step ownJumpTimes(int times) const;
+
 private:
     const EngineRef selfClip_;
 };

@@ -1,0 +1,26 @@
+#pragma once
+// How the multi-jump fighter looks: a long-legged, wiry sky-runner with pointed ears, teal
+// hair in a ponytail and a headband whose tails stream behind every leap, an amber short
+// jacket over deep-teal shorts, a white scarf, tall springy boots, and a bubble orb in his
+// hand that his shots burst from; sky blue and amber in his effects; and the key poses his
+// clip is sketched from. The character clip and the super-move portraits draw this figure.
+#include <cstdint>
+
+#include "Figure.h"
+#include "MoveSketch.h"
+
+namespace multiJumpFighter {
+
+struct MultiJumpLook {
+    static kit::SketchLook look();
+    static kit::Figure figure();
+    // The sketch every move of the clip is drawn from, its slashes sky blue.
+    static const kit::MoveSketch& sketch();
+    // A move off the ground from start to end: its first and last poses airborne.
+    static kit::MoveArt aloft(kit::MoveArt art);
+    static constexpr uint32_t skyColor = 0x7AD8FF;
+    static constexpr uint32_t amberColor = 0xF0A020;
+    static constexpr uint32_t bubbleColor = 0xC8F4FF;
+};
+
+}  // namespace multiJumpFighter
