@@ -177,6 +177,8 @@ std::vector<VoiceLine> SoundTable::voices() {
     const Voice lansheng{.pitch = 150, .vowel1 = 600, .vowel2 = 1080, .breath = 0.35};
     // The summoned tiger: a low, rough growl.
     const Voice tiger{.pitch = 70, .vowel1 = 420, .vowel2 = 800, .breath = 0.7};
+    // The teleport fighter: a young man's quick, bright voice with a little breath.
+    const Voice mist{.pitch = 168, .vowel1 = 640, .vowel2 = 1140, .breath = 0.3};
     return {
         {"dodgeFighter", "snd_hurt1", Gasp, wisp},
         {"plainFighter", "snd_hurt1", Gasp, warden},
@@ -285,6 +287,12 @@ std::vector<VoiceLine> SoundTable::voices() {
         {"cinematicFighter", "introQuote1", Shout, vesperAt(124)},
         {"cinematicFighter", "introQuote2", Shout, vesperAt(110)},
         {"cinematicFighter", "desFinSnd", Wail, vesperAt(104)},
+        {"teleportFighter", "fls1", Shout, mist},
+        {"teleportFighter", "fls2", Gasp, mist},
+        {"teleportFighter", "fls3", Shout, {.pitch = 176, .vowel1 = 660, .vowel2 = 1180, .breath = 0.35}},
+        {"teleportFighter", "sl1", Shout, mist},
+        {"teleportFighter", "sl2", Gasp, {.pitch = 160, .vowel1 = 620, .vowel2 = 1100, .breath = 0.3}},
+        {"teleportFighter", "sl3", Shout, {.pitch = 172, .vowel1 = 680, .vowel2 = 1220, .breath = 0.25}},
     };
 }
 
