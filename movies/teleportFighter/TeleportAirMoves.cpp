@@ -42,7 +42,7 @@ void TeleportClip::airMoves() {
     move("跳招掣星印", 134, A::blink())
         .at(135, useEnergy(20), machine.addAttacker(away, still))
         .at(139, teleport("kukunaimc"))
-        .at(140, machine.isApplyG(false), machine.move(0, 1), machine.addAttacker(here, still), fighter.setDirectToTarget())
+        .at(140, machine.opens(Slot::attack, "砍5"), machine.opens(Slot::zhao2, "砍5"), machine.isApplyG(false), machine.move(0, 1), machine.addAttacker(here, still), fighter.setDirectToTarget())
         .at(142, machine.setTouchFloor("跳招掣星印落地"))
         .at(145, machine.idle());
     move("跳招掣星印落地", 146, A::landing())

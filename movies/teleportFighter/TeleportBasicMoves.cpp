@@ -61,7 +61,7 @@ void TeleportClip::basicMoves() {
         .at(239, machine.idle());
     move("砍2", 240, A::cut2())
         .at(247, machine.move(8, 0), machine.damping(0.7, 0))
-        .at(254, machine.opens(Slot::attack, "砍3"), machine.opens(Slot::dash))
+        .at(254, machine.opens(Slot::attack, "砍3"), machine.opens(Slot::skill2), machine.opens(Slot::dash))
         .at(259, machine.idle());
     move("砍3", 260, A::cut3())
         .at(262, keysTurn(), when(computer(), fighter.setDirectToTarget()), when(fighter.justHit("su22"), fighter.setDirectToTarget()),
@@ -71,7 +71,8 @@ void TeleportClip::basicMoves() {
         .at(267, kit::either(fighter.targetInRange({{-20, 60}}, {{-999, 999}}), fighter.moveToTarget(-30, std::nullopt, false),
                              fighter.moveOnce(60, 0)))
         .at(268, machine.move(12, 0), machine.damping(0.5, 0), machine.addAttacker(here, still))
-        .at(276, machine.opens(Slot::attack, "砍4"), effect.endShadow())
+        .at(276, machine.opens(Slot::skill1), machine.opens(Slot::attack, "砍4"), effect.endShadow())
+        .at(282, machine.opens(Slot::skill2))
         .at(288, machine.idle());
     move("砍4", 289, A::cut4())
         .at(291, keysTurn(), when(computer(), fighter.setDirectToTarget()))
@@ -86,6 +87,8 @@ void TeleportClip::basicMoves() {
         .at(316, useEnergy(20), machine.stopMove(), effect.slowDown(0.1), machine.addAttacker(away, still))
         .at(320, teleport("j4kunaimc", Onto::AcrossOnly))
         .at(321, machine.addAttacker(here, still))
+        .at(323, when(computer(), when(fighter.justHit("j4"), machine.gotoAndPlay("砍技2"))), machine.opens(Slot::skill2),
+            machine.opens(Slot::attack, "砍5"))
         .at(326, machine.idle());
 }
 

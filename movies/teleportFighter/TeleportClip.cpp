@@ -41,6 +41,7 @@ TeleportClip::TeleportClip() : CharacterClip(TOTAL_FRAMES, TeleportLook::figure(
     place(1, TOTAL_FRAMES, "move", [] { return rt::make<rt::MovieClip>(); }).at(70, -20);
     basicMoves();
     airMoves();
+    attackSkills();
     closingMoves();
 }
 
@@ -137,6 +138,16 @@ Step TeleportClip::useEnergy(double v) const {
         self->call("useEnergy", {v});
     };
 }
+
+Test TeleportClip::markReady() const {
+    return [this] {
+        auto mark = getAttacker("warpmarkmc");
+        auto display = mark ? std::dynamic_pointer_cast<rt::MovieClip>(rt::DisplayObjectPtr(mark->getDisplay())) : nullptr;
+        return display && display->currentLabel() == "循环";
+    };
+}
+
+Step TeleportClip::sendMark(const std::string& label) const { return machine.sendAttacker("warpmarkmc", label); }
 
 Test TeleportClip::computer() const {
     return [this] { return rt::getIfSet(*parent(), "AI").toBool(); };

@@ -69,6 +69,10 @@ protected:
     // The fighter has `v` energy; the own sprite spends `v`.
     kit::Test hasEnergy(double v) const;
     kit::Step useEnergy(double v) const;
+    // The mark "warpmarkmc" is on the opponent and shows its ready loop "循环"; the mark sent
+    // to `label`.
+    kit::Test markReady() const;
+    kit::Step sendMark(const std::string& label) const;
     // A computer-controlled fighter (the root's `AI`).
     kit::Test computer() const;
     // Fills voice bank `bank` with the sounds, then plays a random one with the chance
@@ -85,6 +89,7 @@ protected:
 private:
     void basicMoves();
     void airMoves();
+    void attackSkills();
     void closingMoves();
 
     kit::Step setUp();

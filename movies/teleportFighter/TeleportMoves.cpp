@@ -86,6 +86,27 @@ MoveArt TeleportMoves::blink() {
     return {.poses = {{0, L::stance()}, {3, L::dash()}, {8, L::lunge()}, {13, L::stance()}}, .marks = {warpRing(3, 9)}};
 }
 
+MoveArt TeleportMoves::leapCut() {
+    return {.poses = {{0, L::stance()}, {4, L::stock().crouch()}, {6, L::rising()}, {12, L::slash()}, {17, L::tuck()},
+                      {21, L::tuck()}, {22, L::stock().crouch()}, {28, L::stance()}},
+            .strikes = {S.tip("j5", 7, 16, 80, 70)},
+            .marks = {K.slash(7, 12, -45, 70)}};
+}
+
+MoveArt TeleportMoves::dashSlash() {
+    return {.poses = {{0, L::stance()}, {5, L::dash()}, {12, L::lunge()}, {19, L::lunge()}, {20, L::backSlash()},
+                      {24, L::slash()}, {34, L::stance()}},
+            .strikes = {S.tip("sj1", 6, 13), S.tip("sj2", 21, 25, 90, 70)},
+            .marks = {K.slash(6, 13, 0), K.burst(22, 70, -70, 40)}};
+}
+
+MoveArt TeleportMoves::teleportSlash() {
+    return {.poses = {{0, L::stance()}, {4, L::dash()}, {7, L::lunge()}, {10, L::slash()}, {11, L::backSlash()}, {15, L::slash()},
+                      {24, L::stance()}},
+            .strikes = {S.tip("wj1", 6, 10), S.tip("wj2", 12, 16, 90, 80)},
+            .marks = {warpRing(5, 8), K.slash(6, 10, 10), K.slash(12, 16, -60, 70)}};
+}
+
 MoveArt TeleportMoves::intro() {
     return {.poses = {{0, L::stock().crouch()}, {20, L::rising()}, {40, L::win()}, {68, L::stance()}}, .marks = {warpRing(0, 18)}};
 }

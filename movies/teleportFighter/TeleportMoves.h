@@ -25,6 +25,9 @@ struct TeleportMoves {
     static kit::MoveArt cut3();
     static kit::MoveArt cut4();
     static kit::MoveArt blink();
+    static kit::MoveArt leapCut();
+    static kit::MoveArt dashSlash();
+    static kit::MoveArt teleportSlash();
     static kit::MoveArt intro();
     static kit::MoveArt getUp();
     static kit::MoveArt rollUp();

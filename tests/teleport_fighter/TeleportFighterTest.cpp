@@ -2,7 +2,9 @@
 // fighter test_fighter (whose "招1" fires a bullet): the root's statistics, table and seal
 // flag, the fourth attack's kunai and the teleport onto it in both facings and at a stage
 // edge, a kunai that leaves the fight before the teleport, the energy the follow-up needs,
-// the third attack's blink onto a close opponent, and a bullet of the opponent taken over.
+// the third attack's blink onto a close opponent, the air skill's teleport onto its kunai
+// and the chain onto the fan with one kunai gone, the teleport slash's reach, and a bullet
+// of the opponent taken over.
 #include <algorithm>
 #include <string>
 
@@ -47,6 +49,16 @@ protected:
         ASSERT_TRUE(until(306, 120));
     }
     qarn::MapMain& map() const { return *ctrl()->gameState->getMap(); }
+    // An air move started by its slot's input, the fighter lifted off the floor first.
+    bool startInAir(const std::string& labelName, double height) {
+        if (height) {
+            me()->y(me()->y() - height);
+            frames(1);
+        }
+        machine().getAction()->attackAIR = labelName;
+        press({"attack"}, 1);
+        return machine().getCurAction() == labelName;
+    }
 };
 
 TEST_F(TeleportFighterTest, TheRootWritesItsStatisticsTableAndSealFlag) {
@@ -165,6 +177,81 @@ TEST_F(TeleportFighterTest, TheThirdAttackBlinksBeforeACloseOpponentElseSixtyFor
         else
             EXPECT_NEAR(me()->x(), x + 60 * c.facing, 3);
         EXPECT_EQ(me()->direct(), c.facing);
+    }
+}
+
+TEST_F(TeleportFighterTest, TheAirSkillTeleportsOntoItsKunaiInBothFacings) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    for (int facing : {1, -1}) {
+        SCOPED_TRACE(facing);
+        ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 300));
+        place(600, facing, 250);
+        me()->energy = 100;
+        ASSERT_TRUE(startInAir("跳招", 200));
+        ASSERT_TRUE(until(127, 60));
+        EXPECT_EQ(machine().getAction()->skillAIR.value_or(""), "跳招掣星印");
+        ASSERT_TRUE(startInAir("跳招掣星印", 0));
+        ASSERT_TRUE(until(138, 30));
+        auto kunai = attacker("kukunaimc");
+        ASSERT_TRUE(kunai);
+        const double x = kunai->x(), y = kunai->y();
+        ASSERT_TRUE(until(139, 10));
+        EXPECT_DOUBLE_EQ(me()->x(), x);
+        EXPECT_DOUBLE_EQ(me()->y(), y);
+        EXPECT_EQ(std::dynamic_pointer_cast<rt::MovieClip>(kunai->mc())->currentLabel(), "end");
+        EXPECT_EQ(me()->energy, 80);
+    }
+    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
+}
+
+TEST_F(TeleportFighterTest, TheChainSkipsAKunaiThatLeftTheFight) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    place(600, 1, 250);
+    field("qh", 1);
+    ASSERT_TRUE(startInAir("跳招", 220));
+    ASSERT_TRUE(until(167, 80));
+    EXPECT_EQ(attackersNamed("kuspkunaimc1") + attackersNamed("kuspkunaimc2") + attackersNamed("kuspkunaimc3"), 3);
+    EXPECT_EQ(field("qh"), 0);
+    ASSERT_TRUE(startInAir("跳招强化掣星印", 0));
+    ASSERT_TRUE(until(187, 30));
+    auto third = attacker("kuspkunaimc3");
+    ASSERT_TRUE(third);
+    third->getCtrler()->move(0, 0);  // held still, so that its place is the one the teleport reads
+    const double x3 = third->x();
+    ASSERT_TRUE(until(188, 10));
+    EXPECT_NEAR(me()->x(), x3, 2);
+    attacker("kuspkunaimc2")->getCtrler()->removeSelf();
+    ASSERT_TRUE(until(193, 20));
+    const double stay = me()->x();
+    ASSERT_TRUE(until(194, 10));
+    EXPECT_NEAR(me()->x(), stay, 2) << "the missing kunai's step is skipped";
+    ASSERT_TRUE(until(202, 20));
+    auto first = attacker("kuspkunaimc1");
+    ASSERT_TRUE(first);
+    first->getCtrler()->move(0, 0);
+    const double x1 = first->x();
+    ASSERT_TRUE(until(203, 10));
+    EXPECT_NEAR(me()->x(), x1, 2) << "within the drift of its own motion";
+    EXPECT_EQ(attackersNamed("gjmc"), 3) << "a trail to each, also to the one gone";
+    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
+}
+
+TEST_F(TeleportFighterTest, TheTeleportSlashReachesSeventyPixelsAhead) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    for (double gap : {70.0, 71.0}) {
+        SCOPED_TRACE(gap);
+        ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 200));
+        place(500, 1, 300);
+        ASSERT_TRUE(startAction("砍技2"));
+        ASSERT_TRUE(until(421, 40));
+        me()->setVelocity(0, 0);
+        opponent()->x(me()->x() + gap);
+        const double x = me()->x();
+        ASSERT_TRUE(until(422, 10));
+        if (gap == 70)
+            EXPECT_NEAR(me()->x(), opponent()->x() - 30, 3);
+        else
+            EXPECT_NEAR(me()->x(), x + 70, 3);
     }
 }
 
