@@ -31,17 +31,36 @@ rt::DisplayObjectPtr blade() {
 
 }  // namespace
 
-AimedKunaiClip::AimedKunaiClip(Aim aim) : AttackClip(45), aim_(std::move(aim)) {
-    labels({{12, "touchFloor"}, {40, "end"}});
-    place(1, 45, "jian3", blade);
-    at(1, launch(), attacker.setTouchFloor("touchFloor"), attacker.effect.shake(0, 1), trail(255, 100, 0));
+AimedKunaiClip::AimedKunaiClip(Aim aim) : AttackClip(aim.flight == Flight::Fan ? 45 : 26), aim_(std::move(aim)) {
     if (aim_.crossMapOn) at(aim_.crossMapOn, attacker.setCrossMap(true));
-    at(9, attacker.stop());
-    at(12, land());
-    at(42, endTrail());
-    at(43, attacker.removeSelf());
-    hitBox(aim_.hitId, 2, 39, {-12, -12, 24, 24});
-    art.mark({.kind = Mark::Kind::Spark, .from = 40, .to = 44, .x = 0, .y = 0, .size = 26, .color = L::warpColor});
+    at(1, launch(), attacker.setTouchFloor("touchFloor"), attacker.effect.shake(0, 1), trail(255, 100, 0));
+    if (aim_.flight == Flight::Fan) {
+        labels({{12, "touchFloor"}, {40, "end"}});
+        place(1, 45, "jian3", blade);
+        at(9, attacker.stop());
+        at(12, land());
+        at(42, endTrail());
+        at(43, attacker.removeSelf());
+        hitBox(aim_.hitId, 2, 39, {-12, -12, 24, 24});
+        art.mark({.kind = Mark::Kind::Spark, .from = 40, .to = 44, .x = 0, .y = 0, .size = 26, .color = L::warpColor});
+    } else {
+        labels({{21, "touchFloor"}, {22, "end"}});
+        place(1, 26, "jian3", blade);
+        place(6, 26, "jian4", blade).at(0, 0);
+        at(6, turn("jian4"));
+        at(9, endTrail(), attacker.move(0, 0));
+        at(20, attacker.removeSelf());
+        at(23, endTrail());
+        at(24, attacker.removeSelf());
+        hitBox(aim_.hitId, 2, 19, {-12, -12, 24, 24});
+        art.mark({.kind = Mark::Kind::Spark, .from = 22, .to = 25, .x = 0, .y = 0, .size = 26, .color = L::warpColor});
+    }
+}
+
+kit::Step AimedKunaiClip::turn(const char* blade) {
+    return [this, blade] {
+        if (auto b = getChildByName(blade).get()) b->rotation = 90 - angle;
+    };
 }
 
 double AimedKunaiClip::getAngle(double a, double b) {
@@ -69,7 +88,7 @@ kit::Step AimedKunaiClip::launch() {
         arc = (90 - angle) / DEGREES;
         speed_x = aim_.speed * std::cos(arc);
         attacker.move(speed_x, aim_.speed * std::sin(arc))();
-        if (auto jian3 = getChildByName("jian3").get()) jian3->rotation = 90 - angle;
+        turn("jian3")();
     };
 }
 

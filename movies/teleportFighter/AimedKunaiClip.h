@@ -10,12 +10,18 @@
 // kunai (`kukunaimc`, hit "kunai", kept inside the stage sides for its first four frames)
 // freeze on frame 9 and fly on until they land ("touchFloor", frame 12: gravity on, the act
 // ended, the trail ended, half a frame's flight back, onto the floor line, at rest) or a
-// teleport plays "end"; frames 42 and 43 end the trail and remove them.
+// teleport plays "end"; frames 42 and 43 end the trail and remove them. The rising kunai
+// of "招3" (`wukunaimc`, hit "wu") may leave the stage from frame 1 and hangs (Flight::Hang).
 #include <string>
 
 #include "AttackClip.h"
 
 namespace teleportFighter {
+
+// How an aimed kunai ends its flight: the fan's (frozen on frame 9 until it lands or a
+// teleport plays "end") or the rising kunai's, which hangs where it is on frame 9 (its
+// second blade `jian4` turned on frame 6) and removes itself on frame 20 (24 after "end").
+enum class Flight { Fan, Hang };
 
 struct Aim {
     double speed = 30;      // `dash_speed`, px per 30 Hz frame
@@ -25,6 +31,7 @@ struct Aim {
     bool shifted = false;   // out of range gives the limit plus the offset (else the limit)
     std::string hitId = "kusp";
     int crossMapOn = 0;     // the frame that lets it leave the stage, 0 none
+    Flight flight = Flight::Fan;
 };
 
 class AimedKunaiClip : public kit::AttackClip {
@@ -46,6 +53,8 @@ public:
 private:
     kit::Step launch();
     kit::Step land();
+    // The blade child turned along the flight.
+    kit::Step turn(const char* blade);
 
     Aim aim_;
 };

@@ -46,6 +46,7 @@ void TeleportClip::airMoves() {
         .at(142, machine.setTouchFloor("跳招掣星印落地"))
         .at(145, machine.idle());
     move("跳招掣星印落地", 146, A::landing())
+        .at(148, machine.opens(Slot::zhao1))
         .at(152, machine.idle());
     move("跳招强化", 153, A::airThrow())
         .at(159, machine.isApplyG(false), keysTurn(), qh.set(0), machine.addQi(5))

@@ -61,7 +61,8 @@ void TeleportClip::basicMoves() {
         .at(239, machine.idle());
     move("砍2", 240, A::cut2())
         .at(247, machine.move(8, 0), machine.damping(0.7, 0))
-        .at(254, machine.opens(Slot::attack, "砍3"), machine.opens(Slot::skill2), machine.opens(Slot::dash))
+        .at(254, machine.opens(Slot::attack, "砍3"), machine.opens(Slot::skill2), machine.opens(Slot::zhao1),
+            machine.opens(Slot::dash))
         .at(259, machine.idle());
     move("砍3", 260, A::cut3())
         .at(262, keysTurn(), when(computer(), fighter.setDirectToTarget()), when(fighter.justHit("su22"), fighter.setDirectToTarget()),

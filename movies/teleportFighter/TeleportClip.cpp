@@ -42,6 +42,7 @@ TeleportClip::TeleportClip() : CharacterClip(TOTAL_FRAMES, TeleportLook::figure(
     basicMoves();
     airMoves();
     attackSkills();
+    kunaiSkills();
     closingMoves();
 }
 

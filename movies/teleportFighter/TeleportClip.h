@@ -90,6 +90,7 @@ private:
     void basicMoves();
     void airMoves();
     void attackSkills();
+    void kunaiSkills();
     void closingMoves();
 
     kit::Step setUp();

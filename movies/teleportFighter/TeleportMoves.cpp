@@ -107,6 +107,17 @@ MoveArt TeleportMoves::teleportSlash() {
             .marks = {warpRing(5, 8), K.slash(6, 10, 10), K.slash(12, 16, -60, 70)}};
 }
 
+MoveArt TeleportMoves::skillThrow() {
+    return {.poses = {{0, L::stance()}, {5, L::stock().crouch()}, {7, L::hopBack()}, {11, L::throwing()}, {18, L::throwing()},
+                      {27, L::stance()}}};
+}
+
+MoveArt TeleportMoves::risingThrow() {
+    return {.poses = {{0, L::stance()}, {12, L::stock().crouch()}, {23, L::hopBack()}, {30, L::throwing()}, {38, L::tuck()},
+                      {45, L::stance()}},
+            .underMarks = {{.kind = Mark::Kind::Aura, .from = 2, .to = 22, .x = 0, .y = -60, .size = 50, .color = L::warpColor}}};
+}
+
 MoveArt TeleportMoves::intro() {
     return {.poses = {{0, L::stock().crouch()}, {20, L::rising()}, {40, L::win()}, {68, L::stance()}}, .marks = {warpRing(0, 18)}};
 }

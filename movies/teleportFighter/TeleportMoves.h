@@ -28,6 +28,8 @@ struct TeleportMoves {
     static kit::MoveArt leapCut();
     static kit::MoveArt dashSlash();
     static kit::MoveArt teleportSlash();
+    static kit::MoveArt skillThrow();
+    static kit::MoveArt risingThrow();
     static kit::MoveArt intro();
     static kit::MoveArt getUp();
     static kit::MoveArt rollUp();

@@ -3,8 +3,9 @@
 // flag, the fourth attack's kunai and the teleport onto it in both facings and at a stage
 // edge, a kunai that leaves the fight before the teleport, the energy the follow-up needs,
 // the third attack's blink onto a close opponent, the air skill's teleport onto its kunai
-// and the chain onto the fan with one kunai gone, the teleport slash's reach, and a bullet
-// of the opponent taken over.
+// and the chain onto the fan with one kunai gone, the teleport slash's reach, the skill's
+// teleport below its kunai with the cool-down that closes the skill key, the rising kunai's
+// teleport that readies the enhanced air skill, and a bullet of the opponent taken over.
 #include <algorithm>
 #include <string>
 
@@ -253,6 +254,61 @@ TEST_F(TeleportFighterTest, TheTeleportSlashReachesSeventyPixelsAhead) {
         else
             EXPECT_NEAR(me()->x(), x + 70, 3);
     }
+}
+
+TEST_F(TeleportFighterTest, TheSkillTeleportsBelowItsKunaiAndItsCoolDownClosesTheSkillKey) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    place(500, 1, 400);
+    me()->energy = 19;
+    me()->useEnergy(0);
+    ASSERT_TRUE(startAction("招1"));
+    ASSERT_TRUE(until(460, 60));
+    EXPECT_NE(machine().getAction()->zhao1.value_or(""), "招1掣星印") << "no teleport below 20 energy";
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 60));
+    me()->energy = 100;
+    ASSERT_TRUE(startAction("招1"));
+    ASSERT_TRUE(until(453, 60));
+    EXPECT_EQ(machine().getAction()->zhao1.value_or(""), "招1掣星印");
+    ASSERT_TRUE(startAction("招1掣星印"));
+    ASSERT_TRUE(until(473, 30));
+    auto kunai = attacker("ukunaimc");
+    ASSERT_TRUE(kunai);
+    kunai->getCtrler()->move(0, 0);
+    const double x = kunai->x(), y = kunai->y();
+    ASSERT_TRUE(until(474, 10));
+    EXPECT_NEAR(me()->x(), x, 1);
+    EXPECT_NEAR(me()->y(), y + 30, 1) << "30 px below the kunai";
+    EXPECT_EQ(attackersNamed("markwarpCD"), 1);
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 60));
+    frames(2);
+    EXPECT_FALSE(machine().getAction()->zhao1) << "closed again while the cool-down lives";
+    ASSERT_TRUE(waitFor([&] { return !attacker("markwarpCD"); }, 400));
+    frames(2);
+    EXPECT_EQ(machine().getAction()->zhao1.value_or(""), "招1") << "open again once it is gone, standing";
+    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
+}
+
+TEST_F(TeleportFighterTest, TheRisingKunaisTeleportReadiesTheEnhancedAirSkill) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    place(500, 1, 300);
+    ASSERT_TRUE(startAction("招3"));
+    ASSERT_TRUE(until(617, 120));
+    EXPECT_EQ(machine().getAction()->zhao3.value_or(""), "招3掣星印");
+    ASSERT_TRUE(attacker("wukunaimc"));
+    EXPECT_LT(attacker("wukunaimc")->getVecY(), 0) << "thrown upward";
+    ASSERT_TRUE(startAction("招3掣星印"));
+    ASSERT_TRUE(until(637, 30));
+    auto kunai = attacker("wukunaimc");
+    ASSERT_TRUE(kunai);
+    const double x = kunai->x(), y = kunai->y();
+    ASSERT_TRUE(until(638, 10));
+    EXPECT_NEAR(me()->x(), x, 2);
+    EXPECT_NEAR(me()->y(), y, 2);
+    ASSERT_TRUE(until(639, 10));
+    EXPECT_EQ(field("qh"), 1);
+    ASSERT_TRUE(startInAir("跳招", 0));
+    ASSERT_TRUE(waitFor([&] { return label() == "跳招强化"; }, 20)) << "the next air skill is the enhanced one";
+    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
 }
 
 TEST_F(TeleportFighterTest, ATakenBulletFliesBackIntoItsThrowersBack) {
