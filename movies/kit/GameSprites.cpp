@@ -82,14 +82,4 @@ qarn::GameSpritePtr takeOverBullet(const qarn::GameSpritePtr& bullet, const qarn
     return previous;
 }
 
-std::vector<qarn::GameSpritePtr> bulletsOfTeam(const qarn::GameSpritePtr& member) {
-    std::vector<qarn::GameSpritePtr> out;
-    auto* all = list();
-    auto team = member ? member->team().get() : nullptr;
-    if (!all || !team) return out;
-    for (const auto& sp : *all)
-        if (std::dynamic_pointer_cast<qarn::Bullet>(sp) && sp->team().get() == team) out.push_back(sp);
-    return out;
-}
-
 }  // namespace kit::sprites

@@ -43,7 +43,5 @@ qarn::GameSpritePtr attackerNamed(const qarn::GameSpritePtr& sprite, std::string
 // `owner`, into that team's members; its speed, hits and definition stay. Returns the
 // owner it had, or none (nothing changed) when either is missing or `bullet` is no bullet.
 qarn::GameSpritePtr takeOverBullet(const qarn::GameSpritePtr& bullet, const qarn::GameSpritePtr& owner);
-// The bullets of the fight's list that belong to `team`'s members, in list order.
-std::vector<qarn::GameSpritePtr> bulletsOfTeam(const qarn::GameSpritePtr& member);
 
 }  // namespace kit::sprites
