@@ -1,5 +1,11 @@
 #include "AttackClip.h"
 
+#include "GameSprites.h"
+#include "ctrl/EffectCtrl.h"
+#include "ctrl/game_ctrls/GameCtrl.h"
+#include "interfaces/BaseGameSprite.h"
+#include "map/MapMain.h"
+#include "state/GameState.h"
 #include "rt/Unanswered.h"
 
 namespace kit {
@@ -44,6 +50,33 @@ void AttackClip::lay(const Effect& o) {
     for (int f : o.removals) at(f, attacker.removeSelf());
     for (const auto& b : o.boxes) hitBox(b.id, b.from, b.to, b.area);
     for (const auto& m : o.marks) art.mark(m);
+}
+
+Step AttackClip::trail(int r, int g, int b) {
+    return [this, r, g, b] {
+        if (auto* effects = qarn::EffectCtrl::I(); effects && inFight()()) effects->startShadow(self<rt::DisplayObject>(), r, g, b);
+    };
+}
+
+Step AttackClip::endTrail() {
+    return [this] {
+        if (auto* effects = qarn::EffectCtrl::I()) effects->endShadow(self<rt::DisplayObject>());
+    };
+}
+
+Step AttackClip::ownGravity(bool on) {
+    return [this, on] {
+        if (auto sprite = std::dynamic_pointer_cast<qarn::BaseGameSprite>(sprites::of(*this))) sprite->isApplyG = on;
+    };
+}
+
+Step AttackClip::toFloorLine() {
+    return [this] {
+        auto sprite = sprites::of(*this);
+        auto* game = qarn::GameCtrl::I();
+        auto map = game && game->gameState ? game->gameState->getMap() : rt::Ref<qarn::MapMain>();
+        if (sprite && map.get()) sprite->y(map->playerBottom);
+    };
 }
 
 }  // namespace kit

@@ -44,6 +44,15 @@ protected:
 
     const AttackerCalls attacker{*this, "$attacker_ctrler", true};
 
+    // An afterimage trail of the clip's own display, tinted by the colour offsets (the
+    // fight's effects draw it behind the sprites), and its end; quiet off the fight.
+    Step trail(int r, int g, int b);
+    Step endTrail();
+    // Gravity on or off for the clip's own attack sprite; the sprite put on the stage's floor
+    // line. Both quiet off the fight.
+    Step ownGravity(bool on);
+    Step toFloorLine();
+
 private:
     // The action machine of the fighter root that holds the character clip holding this one.
     const EngineRef holderRoot_;

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "ctrl/game_ctrls/GameCtrl.h"
+#include "data/TeamVO.h"
+#include "fighter/Bullet.h"
+#include "fighter/FighterAttacker.h"
 #include "state/GameState.h"
 
 namespace kit::sprites {
@@ -54,6 +57,29 @@ void placeBeside(const qarn::GameSpritePtr& sprite, const qarn::GameSpritePtr& r
         moveToIndex(i, i < r ? r : r + 1);
     else
         moveToIndex(i, i > r ? r : r - 1);
+}
+
+qarn::GameSpritePtr attackerNamed(const qarn::GameSpritePtr& sprite, std::string_view name) {
+    auto team = sprite ? sprite->team() : rt::Ref<qarn::TeamVO>();
+    if (!team.get()) return nullptr;
+    for (const auto& member : team->children) {
+        if (!std::dynamic_pointer_cast<qarn::FighterAttacker>(member)) continue;
+        auto display = member->getDisplay();
+        if (display.get() && display->name == name) return member;
+    }
+    return nullptr;
+}
+
+qarn::GameSpritePtr takeOverBullet(const qarn::GameSpritePtr& bullet, const qarn::GameSpritePtr& owner) {
+    auto shot = std::dynamic_pointer_cast<qarn::Bullet>(bullet);
+    if (!shot || !owner) return nullptr;
+    qarn::GameSpritePtr previous(shot->owner());
+    if (auto team = shot->team().get()) team->removeChild(bullet);
+    shot->owner(owner);
+    auto team = std::shared_ptr<qarn::TeamVO>(owner->team());
+    shot->team(team);
+    if (team) team->addChild(bullet);
+    return previous;
 }
 
 }  // namespace kit::sprites

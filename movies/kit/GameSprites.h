@@ -10,6 +10,7 @@
 //
 // Outside a fight (no fight screen) there is no list: lookups find none and moves do
 // nothing.
+#include <string_view>
 #include <vector>
 
 #include "interfaces/IGameSprite.h"
@@ -34,5 +35,13 @@ void moveToIndex(int from, int to);
 // that side without.
 void placeBeside(const qarn::GameSpritePtr& sprite, const qarn::GameSpritePtr& reference, bool after,
                  bool adjacent = true);
+// The first member of `sprite`'s team that is an attack sprite (a launched attack clip)
+// whose display is named `name`, or none; the sprite itself, not its controller, so its
+// position and display can be read.
+qarn::GameSpritePtr attackerNamed(const qarn::GameSpritePtr& sprite, std::string_view name);
+// A bullet taken over by `owner`: out of its team's members, its owner and team those of
+// `owner`, into that team's members; its speed, hits and definition stay. Returns the
+// owner it had, or none (nothing changed) when either is missing or `bullet` is no bullet.
+qarn::GameSpritePtr takeOverBullet(const qarn::GameSpritePtr& bullet, const qarn::GameSpritePtr& owner);
 
 }  // namespace kit::sprites

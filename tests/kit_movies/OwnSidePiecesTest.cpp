@@ -18,6 +18,7 @@
 #include "NestedFighter.h"
 #include "OwnKeys.h"
 #include "SpriteHooks.h"
+#include "TickRegistry.h"
 #include "ctrl/SoundCtrl.h"
 #include "ctrl/game_ctrls/GameCtrl.h"
 #include "data/TeamVO.h"
@@ -154,6 +155,55 @@ TEST_F(OwnSidePiecesTest, HooksRunInsideTheSpritesUpdateWhereItStandsInTheList) 
     order.clear();
     frames(2);
     EXPECT_EQ(order, (std::vector<std::string>{"me", "me"})) << "a cleared hook leaves its chain idle";
+}
+
+TEST_F(OwnSidePiecesTest, ARegistryStartsOnStageAndRunsItsListsOncePerTickOfTheirClocks) {
+    ASSERT_NO_FATAL_FAILURE(enter());
+    kit::TickRegistry ticks{*clip()};
+    std::vector<std::string> order;
+    int animates = 0;
+    ticks.addTick("a", [&] { order.push_back("a"); });
+    ticks.addAnimate("n", [&] { ++animates; });
+    ticks.init()();
+    ticks.init()();
+    EXPECT_FALSE(ticks.running()) << "not before the clip is on the stage";
+    runtime.stage()->addChild(screen);
+    ASSERT_TRUE(ticks.running());
+    EXPECT_EQ(order, std::vector<std::string>{"a"}) << "the start runs one pass of each list";
+    EXPECT_EQ(animates, 1);
+    runtime.stage()->removeChild(screen);
+    runtime.stage()->addChild(screen);
+    order.clear();
+    animates = 0;
+    frames(4);
+    EXPECT_EQ(order.size(), 4u) << "one a logic tick, also after the clip is staged again";
+    EXPECT_NEAR(animates, 2, 1) << "one an animation tick";
+    ctrl()->pause();
+    order.clear();
+    frames(3);
+    EXPECT_TRUE(order.empty()) << "both lists wait while the fight logic is paused";
+    ctrl()->resume();
+
+    // Twice added runs twice and needs two removals; a callback removed by an earlier one of
+    // the same pass is not called; a failing one is passed over; unknown keys change nothing.
+    ticks.addTick("a", [&] { order.push_back("a"); });
+    ticks.addTick("self", [&] { order.push_back("self"); ticks.removeTick("self"); ticks.removeTick("late"); });
+    ticks.addTick("fails", [] { throw rt::ScriptError("no member"); });
+    ticks.addTick("late", [&] { order.push_back("late"); });
+    ticks.removeTick("none");
+    order.clear();
+    frames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "a", "self"}));
+    order.clear();
+    frames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "a"}));
+    EXPECT_EQ(ticks.ticks("a"), 2);
+    ticks.removeTick("a");
+    ticks.removeTick("a");
+    order.clear();
+    frames(2);
+    EXPECT_TRUE(order.empty());
+    EXPECT_EQ(ticks.ticks("fails"), 1);
 }
 
 TEST_F(OwnSidePiecesTest, TheFixturesHooksCountLogicAndAnimationTicksAndItsDispatcherCallStageFrames) {

@@ -180,6 +180,8 @@ std::vector<VoiceLine> SoundTable::voices() {
     // The gate fighter: a hoarse, burning young man's voice; his partners' calls each their own.
     const Voice ember{.pitch = 135, .vowel1 = 620, .vowel2 = 1100, .breath = 0.55};
     const auto emberAt = [ember](double pitch) { return Voice{.pitch = pitch, .vowel1 = ember.vowel1, .vowel2 = ember.vowel2, .breath = ember.breath}; };
+    // The teleport fighter: a young man's quick, bright voice with a little breath.
+    const Voice mist{.pitch = 168, .vowel1 = 640, .vowel2 = 1140, .breath = 0.3};
     return {
         {"dodgeFighter", "snd_hurt1", Gasp, wisp},
         {"plainFighter", "snd_hurt1", Gasp, warden},
@@ -305,6 +307,12 @@ std::vector<VoiceLine> SoundTable::voices() {
         {"gateFighter", "NONEMESIS", Wail, emberAt(120)},
         {"gateFighter", "NONEMESIS1", Gasp, emberAt(115)},
         {"gateFighter", "NONEMESIS2", Wail, emberAt(128)},
+        {"teleportFighter", "fls1", Shout, mist},
+        {"teleportFighter", "fls2", Gasp, mist},
+        {"teleportFighter", "fls3", Shout, {.pitch = 176, .vowel1 = 660, .vowel2 = 1180, .breath = 0.35}},
+        {"teleportFighter", "sl1", Shout, mist},
+        {"teleportFighter", "sl2", Gasp, {.pitch = 160, .vowel1 = 620, .vowel2 = 1100, .breath = 0.3}},
+        {"teleportFighter", "sl3", Shout, {.pitch = 172, .vowel1 = 680, .vowel2 = 1220, .breath = 0.25}},
     };
 }
 

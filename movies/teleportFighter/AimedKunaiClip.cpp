@@ -1,0 +1,107 @@
+#include "AimedKunaiClip.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "GameSprites.h"
+#include "TeleportLook.h"
+#include "rt/ScriptError.h"
+
+namespace teleportFighter {
+
+using kit::Mark;
+using L = TeleportLook;
+
+namespace {
+
+constexpr double DEGREES = 180 / std::numbers::pi;
+
+rt::DisplayObjectPtr blade() {
+    auto mc = rt::make<rt::MovieClip>();
+    mc->graphics.lineStyle(1, L::trailColor, 0.9);
+    mc->graphics.beginFill(L::steelColor, 1);
+    mc->graphics.moveTo(-3, -14);
+    mc->graphics.lineTo(3, -14);
+    mc->graphics.lineTo(0, 16);
+    mc->graphics.lineTo(-3, -14);
+    mc->graphics.endFill();
+    mc->graphics.drawCircle(0, -18, 3);
+    return mc;
+}
+
+}  // namespace
+
+AimedKunaiClip::AimedKunaiClip(Aim aim) : AttackClip(aim.flight == Flight::Fan ? 45 : 26), aim_(std::move(aim)) {
+    if (aim_.crossMapOn) at(aim_.crossMapOn, attacker.setCrossMap(true));
+    at(1, launch(), attacker.setTouchFloor("touchFloor"), attacker.effect.shake(0, 1), trail(255, 100, 0));
+    if (aim_.flight == Flight::Fan) {
+        labels({{12, "touchFloor"}, {40, "end"}});
+        place(1, 45, "jian3", blade);
+        at(9, attacker.stop());
+        at(12, land());
+        at(42, endTrail());
+        at(43, attacker.removeSelf());
+        hitBox(aim_.hitId, 2, 39, {-12, -12, 24, 24});
+        art.mark({.kind = Mark::Kind::Spark, .from = 40, .to = 44, .x = 0, .y = 0, .size = 26, .color = L::warpColor});
+    } else {
+        labels({{21, "touchFloor"}, {22, "end"}});
+        place(1, 26, "jian3", blade);
+        place(6, 26, "jian4", blade).at(0, 0);
+        at(6, turn("jian4"));
+        at(9, endTrail(), attacker.move(0, 0));
+        at(20, attacker.removeSelf());
+        at(23, endTrail());
+        at(24, attacker.removeSelf());
+        hitBox(aim_.hitId, 2, 19, {-12, -12, 24, 24});
+        art.mark({.kind = Mark::Kind::Spark, .from = 22, .to = 25, .x = 0, .y = 0, .size = 26, .color = L::warpColor});
+    }
+}
+
+kit::Step AimedKunaiClip::turn(const char* blade) {
+    return [this, blade] {
+        if (auto b = getChildByName(blade).get()) b->rotation = 90 - angle;
+    };
+}
+
+double AimedKunaiClip::getAngle(double a, double b) {
+    const double d = std::atan2(b, a) * DEGREES;
+    return d < 0 ? d + 360 : d;
+}
+
+double AimedKunaiClip::flightAngle(const Aim& aim, double aimAngle) {
+    const double a = aimAngle + aim.offset, c = aim.shifted ? aim.offset : 0;
+    if (a < aim.min) return aim.min + c;
+    if (a > aim.max) return aim.max + c;
+    return a;
+}
+
+kit::Step AimedKunaiClip::launch() {
+    return [this] {
+        if (!inFight()()) return;
+        auto self = kit::sprites::of(*this);
+        auto display = std::dynamic_pointer_cast<rt::DisplayObject>(attacker.ownerFighter.target.resolve());
+        auto target = display ? kit::sprites::of(*display) : nullptr;
+        if (!self || !target) throw rt::ScriptError(className() + ": no opponent to aim at");
+        dis_x = self->direct() == 1 ? target->x() - self->x() : self->x() - target->x();
+        dis_y = target->y() - self->y() - 25;
+        angle = flightAngle(aim_, getAngle(dis_y, dis_x));
+        arc = (90 - angle) / DEGREES;
+        speed_x = aim_.speed * std::cos(arc);
+        attacker.move(speed_x, aim_.speed * std::sin(arc))();
+        turn("jian3")();
+    };
+}
+
+kit::Step AimedKunaiClip::land() {
+    return [this] {
+        ownGravity(true)();
+        attacker.endAct()();
+        endTrail()();
+        if (auto self = kit::sprites::of(*this)) self->x(self->x() - 0.5 * speed_x * self->direct());
+        toFloorLine()();
+        attacker.move(0, 0)();
+        attacker.damping(0, 0)();
+    };
+}
+
+}  // namespace teleportFighter

@@ -1,0 +1,174 @@
+#include "TeleportClip.h"
+
+#include "GameSprites.h"
+#include "ShineClip.h"
+#include "TeleportLook.h"
+#include "TeleportRanges.h"
+#include "ThrowFlashClip.h"
+#include "rt/Array.h"
+#include "rt/ClassSpace.h"
+#include "rt/Event.h"
+#include "rt/Movie.h"
+#include "rt/ScriptError.h"
+#include "rt/Unanswered.h"
+
+namespace teleportFighter {
+
+using kit::Step;
+using kit::Test;
+
+const kit::Launch TeleportClip::still{.gravity = false};
+
+const std::vector<std::string>& TeleportClip::moveVoices() {
+    static const std::vector<std::string> sounds{"fls1", "fls2", "fls3"};
+    return sounds;
+}
+
+const std::vector<std::string>& TeleportClip::winVoices() {
+    static const std::vector<std::string> sounds{"sl1", "sl2", "sl3"};
+    return sounds;
+}
+
+TeleportClip::TeleportClip() : CharacterClip(TOTAL_FRAMES, TeleportLook::figure()) {
+    method("getAttacker", [this](std::string instance) { return rt::Value(rt::ObjectPtr(getAttacker(instance))); });
+    method("set_Bullet_owner", [this](rt::Value bullet, rt::Value owner) {
+        set_Bullet_owner(std::dynamic_pointer_cast<qarn::IGameSprite>(bullet.toObject()),
+                         std::dynamic_pointer_cast<qarn::IGameSprite>(owner.toObject()));
+    });
+    method("addshine1", [this] { addshine1(); });
+    method("addshine2", [this] { addshine2(); });
+    place(1, TOTAL_FRAMES, "AImain", [] { return std::make_shared<TeleportRanges>(); });
+    place(1, TOTAL_FRAMES, "move", [] { return rt::make<rt::MovieClip>(); }).at(70, -20);
+    basicMoves();
+    airMoves();
+    attackSkills();
+    kunaiSkills();
+    closingMoves();
+}
+
+Step TeleportClip::setUp() {
+    return [this] {
+        voice(20, moveVoices(), 0)();
+        markwarpcd.on(false);
+        markwarpcd.on(true);
+        ticks.init()();
+        qh = 0;
+        effect.endShake()();
+        effect.endBisha()();
+    };
+}
+
+qarn::GameSpritePtr TeleportClip::selfMain() const {
+    auto root = parent();
+    return root ? kit::sprites::of(*root) : nullptr;
+}
+
+qarn::GameSpritePtr TeleportClip::target() const {
+    auto root = parent();
+    if (!root || !root->parent()) return nullptr;
+    auto display = std::dynamic_pointer_cast<rt::DisplayObject>(fighter.target.resolve());
+    return display ? kit::sprites::of(*display) : nullptr;
+}
+
+qarn::GameSpritePtr TeleportClip::getAttacker(const std::string& instance) const {
+    return kit::sprites::attackerNamed(selfMain(), instance);
+}
+
+void TeleportClip::set_Bullet_owner(const qarn::GameSpritePtr& bullet, const qarn::GameSpritePtr& owner) const {
+    auto thrower = kit::sprites::takeOverBullet(bullet, owner);
+    if (thrower) bullet->x(thrower->x() - 50 * thrower->direct());
+}
+
+void TeleportClip::addshine1() { addShine("shinemc1", true); }
+void TeleportClip::addshine2() { addShine("shinemc2", false); }
+
+void TeleportClip::addShine(const std::string& instance, bool departing) {
+    auto shine = std::make_shared<ShineClip>(departing);
+    shine->name = instance;
+    addChild(shine);
+    machine.addAttacker(instance, still)();
+}
+
+qarn::FighterKeyCtrl& TeleportClip::key() { return keys_.reader(); }
+
+void TeleportClip::coolDownWatch() {
+    if (!target()) return;
+    if (machine.ref().call("getAttacker", {std::string("markwarpCD")}).toObject()) {
+        machine.writes(kit::Slot::zhao1, std::nullopt)();
+    } else if (currentLabel() == "站立" || currentLabel() == "走") {
+        machine.opens(kit::Slot::zhao1)();
+    }
+}
+
+Step TeleportClip::teleport(const std::string& kunaiName, Onto onto) const {
+    return [this, kunaiName, onto] {
+        auto kunai = machine.ref().call("getAttacker", {kunaiName}).toObject();
+        if (!kunai) return;
+        auto self = selfMain();
+        auto at = getAttacker(kunaiName);
+        if (!self || !at) throw rt::ScriptError(className() + ": no sprite to teleport onto " + kunaiName);
+        self->x(at->x());
+        if (onto != Onto::AcrossOnly) {
+            self->y(onto == Onto::Below30 ? at->y() + 30 : at->y());
+            kunai->call("gotoAndPlay", {std::string("end")});
+        }
+    };
+}
+
+Step TeleportClip::keysTurn() {
+    return [this] {
+        auto self = selfMain();
+        if (!self) throw rt::ScriptError(className() + ": no own sprite to turn");
+        if (keys_.key("right", 0)) self->direct(1);
+        if (keys_.key("left", 0)) self->direct(-1);
+    };
+}
+
+Test TeleportClip::hasEnergy(double v) const {
+    return [this, v] {
+        auto self = selfMain();
+        if (!self) throw rt::ScriptError(className() + ": no own sprite");
+        return self->get("energy").toNumber() >= v;
+    };
+}
+
+Step TeleportClip::useEnergy(double v) const {
+    return [this, v] {
+        auto self = selfMain();
+        if (!self) throw rt::ScriptError(className() + ": no own sprite");
+        self->call("useEnergy", {v});
+    };
+}
+
+Test TeleportClip::markReady() const {
+    return [this] {
+        auto mark = getAttacker("warpmarkmc");
+        auto display = mark ? std::dynamic_pointer_cast<rt::MovieClip>(rt::DisplayObjectPtr(mark->getDisplay())) : nullptr;
+        return display && display->currentLabel() == "循环";
+    };
+}
+
+Step TeleportClip::sendMark(const std::string& label) const { return machine.sendAttacker("warpmarkmc", label); }
+
+Test TeleportClip::computer() const {
+    return [this] { return rt::getIfSet(*parent(), "AI").toBool(); };
+}
+
+Step TeleportClip::voice(int bank, const std::vector<std::string>& sounds, double rate) const {
+    return [this, bank, &sounds, rate] {
+        auto owner = movie();
+        if (!owner || !owner->space()) throw rt::ScriptError(className() + ": no movie for its voices");
+        auto list = rt::make<rt::Array>();
+        for (const auto& s : sounds) list->items.emplace_back(rt::ObjectPtr(owner->space()->getDefinition(s)));
+        auto voices = fighter.ref().call("getVoiceCtrl").toObject();
+        if (!voices) throw rt::ScriptError(className() + ": no voice controller");
+        voices->call("setVoice", {bank, rt::Value(rt::ObjectPtr(list))});
+        if (rate > 0) voices->call("playVoice", {bank, rate});
+    };
+}
+
+kit::Child TeleportClip::throwFlash() { return kit::child<ThrowFlashClip>("qlmc").at(60, -10); }
+kit::Child TeleportClip::departure() { return kit::child<ShineClip>("shinemc", true); }
+kit::Child TeleportClip::arrival() { return kit::child<ShineClip>("shine2mc", false); }
+
+}  // namespace teleportFighter

@@ -1,0 +1,19 @@
+#include "TeleportFighterMovie.h"
+
+#include "TeleportClip.h"
+#include "TeleportRoot.h"
+#include "ThrowFlashClip.h"
+
+namespace teleportFighter {
+
+TeleportFighterMovie::TeleportFighterMovie() {
+    symbol<TeleportClip>();
+    symbol<ThrowFlashClip>("imc_item2");
+    for (const auto& sound : TeleportClip::moveVoices()) voice(sound);
+    for (const auto& sound : TeleportClip::winVoices()) voice(sound);
+    rootClass<TeleportRoot>();
+}
+
+}  // namespace teleportFighter
+
+RT_MOVIE(teleportFighter::TeleportFighterMovie)
