@@ -452,6 +452,15 @@ void Compositor::node(cairo_t* cr, const DisplayObject& o, const Matrix& m, cons
     Matrix inner = m;
     bool scroll = own && o.scrollRect;
     if (scroll) inner = Matrix::translation(-o.scrollRect->x, -o.scrollRect->y).concat(m);
+    // Under a zoom above its object's detail limit, pictures are drawn for the limit.
+    const double zoom = std::max(std::abs(o.scaleX), std::abs(o.scaleY));
+    const double detail = detail_;
+    if (own && o.detailScaleLimit > 0 && zoom > o.detailScaleLimit) detail_ *= o.detailScaleLimit / zoom;
+    struct Restore {
+        double& to;
+        double value;
+        ~Restore() { to = value; }
+    } restore{detail_, detail};
     if (filtered || cached || blended) return group(cr, o, m, inner, ct, mode, own);
     if (scroll) {
         cairo_save(cr);
@@ -587,7 +596,8 @@ void Compositor::place(cairo_t* cr, Entry& e, cairo_surface_t* s, uint64_t versi
 }
 
 cairo_surface_t* Compositor::picture(Entry& e, const DisplayObject& o, const Matrix& m, Matrix& pm) {
-    double shown = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+    // The scale the picture is drawn for: as shown, or less under a limited zoom.
+    double shown = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)) * detail_;
     if (!(shown > 1e-6) || !std::isfinite(shown)) return nullptr;
     uint64_t version = o.contentVersion();
     bool same = e.picture && e.version == version && e.antialias == antialias && shown <= e.scale * kGrowLimit &&

@@ -13,7 +13,9 @@
 // whole pixels are blended by PixelView's own loop (a picture drawn again skips its clear
 // parts and copies its opaque ones). Objects with filters, blended containers and
 // cached layers are drawn into an offscreen group first, kept while nothing in it changes.
-// Content wholly outside the drawn area is skipped.
+// Content wholly outside the drawn area is skipped. Under a container zoomed above its
+// `detailScaleLimit` (the fight camera), pictures are drawn at the limit's detail and
+// scaled up.
 // Internal to the platform layer: the stage's renderer and pixel buffers use it.
 //
 //   rt::Compositor c;
@@ -124,6 +126,9 @@ private:
 
     // The device area being drawn (the target's clip); content wholly outside it is skipped.
     Rectangle view_;
+    // The share of the shown scale vector pictures are drawn at (below 1 under a zoom
+    // above its detail limit).
+    double detail_ = 1;
     std::unordered_map<const DisplayObject*, std::unique_ptr<Entry>> entries_;
     std::unordered_map<uint64_t, std::vector<std::unique_ptr<Tint>>> tints_;
     // Whole pictures by what they draw at their scale.

@@ -53,6 +53,10 @@ public:
     std::optional<Rectangle> scrollRect;
     // Draw the object once into a picture and move that picture afterwards (a hint).
     bool cacheAsBitmap = false;
+    // A camera's zoom (a hint): above this scale of its own, the vector content under the
+    // object is drawn with the detail it has at this scale and scaled up, so a deep zoom
+    // costs no more to draw than this one. 0 sets no limit.
+    double detailScaleLimit = 0;
     // Timeline sounds inside this object play at this volume (times their containers').
     SoundTransform soundTransform;
     // Pointer input: false makes the object transparent to taps and clicks.

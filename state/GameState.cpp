@@ -109,6 +109,8 @@ void GameState::initCamera() {
     camera->autoZoom = true;
     camera->autoZoomMin = 1;
     camera->autoZoomMax = 2.5;
+    // The zooms of supers and cut-scenes beyond the fight's own are drawn with its detail.
+    gameLayer_->detailScaleLimit = camera->autoZoomMax;
     camera->tweenSpd = cameraTweenSpd();
     // An opening view over the stage's middle; the focus set afterwards takes over.
     camera->setZoom(2);

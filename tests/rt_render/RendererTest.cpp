@@ -627,3 +627,37 @@ TEST_F(RendererTest, CachedLayersLookTheSameAndAreDrawnOnlyWhenTheyChange) {
     EXPECT_NE(at(25, 5), plain);  // only red is left there
     EXPECT_EQ(renderer.stats().groupsDrawn, 2u);
 }
+
+TEST_F(RendererTest, UnderAZoomAboveItsDetailLimitPicturesKeepTheLimitsDetail) {
+    // A camera layer: a square of 4 units at its origin, zoomed past its detail limit.
+    auto camera = rt::make<rt::Sprite>();
+    camera->addChild(rect(0, 0, 4, 4, 0xFFFFFF));
+    stage.addChild(camera);
+    auto edge = [&] {  // pixels of the square's right edge that are neither in nor out
+        int soft = 0;
+        renderer.renderStage();
+        for (int x = 0; x < 60; ++x) {
+            const uint32_t g = renderer.pixel(x, 10) & 0xFF;
+            soft += g > 8 && g < 247;
+        }
+        return soft;
+    };
+    camera->scaleX = camera->scaleY = 2;
+    const auto plain = snapshot();
+    camera->detailScaleLimit = 2;
+    EXPECT_EQ(snapshot(), plain) << "at the limit, drawn as without one";
+
+    camera->scaleX = camera->scaleY = 12;
+    camera->detailScaleLimit = 0;
+    const int sharp = edge();
+    camera->detailScaleLimit = 2;
+    const auto drawn = renderer.stats().rasterised;
+    const int soft = edge();
+    EXPECT_GT(soft, sharp + 2) << "drawn with the detail of zoom 2, scaled up";
+    for (double zoom : {8.0, 5.0, 3.0}) {  // every zoom above the limit shows that picture
+        camera->scaleX = camera->scaleY = zoom;
+        renderer.renderStage();
+    }
+    EXPECT_EQ(renderer.stats().rasterised, drawn) << "the picture drawn at zoom 2 serves them all";
+    EXPECT_EQ(at(1, 1), 0xFFFFFFFFu);
+}
