@@ -2,33 +2,18 @@
 
 #include "RootMovie.h"
 #include "SealMarkClip.h"
-#include "fighter/FighterAction.h"
-#include "fighter/FighterMain.h"
-#include "fighter/ctrler/AssisiterCtrler.h"
-#include "fighter/ctrler/FighterCtrler.h"
-#include "fighter/ctrler/FighterMcCtrler.h"
 
 namespace actionBan {
 
 using kit::Mark;
 using kit::Pose;
 
-namespace {
-
-// The opponent's action machine.
-rt::Ref<qarn::FighterMcCtrler> machineOf(const rt::Ref<qarn::IGameSprite>& target) {
-    rt::Ref<qarn::FighterMain> fighter = std::dynamic_pointer_cast<qarn::FighterMain>(target);
-    return fighter->getCtrler()->getMcCtrl();
-}
-
-}  // namespace
-
 ActionBanRoot::ActionBanRoot() : AssistRoot(82, {}) {
     const kit::Axis onTarget{.moveToTarget = true, .followTarget = true, .offset = 0};
     const kit::Child mark = kit::child<SealMarkClip>("buffEffect");
     at(16, ctrl.effect.bisha(false), ctrl.addAttacker(mark, {.x = onTarget, .y = onTarget, .gravity = false}), seal.start());
     at(38, ctrl.effect.endBisha());
-    at(80, seal.stop(), [this] { machineOf(assister()->getTarget())->setAllAct(); });
+    at(80, seal.stop(), ctrl.target.machine.setAllAct());
 
     Pose swing{.lean = 10, .armFront = {150, 60}, .armBack = {-60, 60}, .legFront = {40, 25}, .legBack = {-35, 20}, .glow = 0.5};
     Pose cast{.lean = 20, .head = -5, .armFront = {95, 0}, .armBack = {90, 10}, .legFront = {50, 40}, .legBack = {-40, 15}, .glow = 1, .open = 1, .face = kit::Expression::Fierce};
@@ -50,12 +35,10 @@ ActionBanRoot::ActionBanRoot() : AssistRoot(82, {}) {
 }
 
 void ActionBanRoot::ban() {
-    const rt::Ref<qarn::FighterAction> action = machineOf(assister()->getTarget())->getAction();
-    auto& act = *action;
-    for (auto* slot : {&act.defense, &act.dash, &act.attack, &act.skill1, &act.skill2, &act.zhao1, &act.zhao2, &act.zhao3,
-                       &act.catch1, &act.catch2, &act.bisha, &act.bishaUP, &act.bishaSUPER, &act.waiKai, &act.attackAIR,
-                       &act.skillAIR, &act.bishaAIR})
-        slot->reset();
+    using S = kit::Slot;
+    for (auto slot : {S::defense, S::dash, S::attack, S::skill1, S::skill2, S::zhao1, S::zhao2, S::zhao3, S::catch1, S::catch2,
+                      S::bisha, S::bishaUP, S::bishaSUPER, S::waiKai, S::attackAIR, S::skillAIR, S::bishaAIR})
+        ctrl.target.machine.closes(slot)();
 }
 
 }  // namespace actionBan

@@ -2,14 +2,10 @@
 
 #include "BulletClip.h"
 #include "CloneExitMarker.h"
+#include "GameSprites.h"
 #include "GolemMoves.h"
 #include "LinkedMovie.h"
 #include "SummonLook.h"
-#include "fighter/FighterMain.h"
-#include "interfaces/BaseGameSprite.h"
-#include "fighter/ctrler/FighterCtrler.h"
-#include "fighter/ctrler/FighterMcCtrler.h"
-#include "fighter/models/HitVO.h"
 #include "rt/ScriptError.h"
 
 namespace cloneSummonFighter {
@@ -83,36 +79,33 @@ CloneClip::CloneClip() : CharacterClip(FRAMES, SummonLook::puppet()) {
 }
 
 void CloneClip::dis() {
-    auto main = home.read("main").as<qarn::FighterMain>();
+    const auto main = kit::sprites::asFighter(home.read("main").as<qarn::IGameSprite>());
+    if (!main) throw rt::ScriptError("clone: its root holds no fighter in `main`");
     const auto counter = [this] { return home.read("hp").toNumber(); };
     machine.closes(Slot::defense)();
-    main->isAllowLoseHP = false;
+    kit::sprites::setLosesHp(main, false);
     auto fill = [this]() -> rt::DisplayObjectPtr {
         auto bar = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(getChildByName("bar"));
         return bar ? bar->getChildByName("bar") : nullptr;
     };
     if (counter() > 0)
         if (auto f = fill()) f->setWidth(counter());
-    if (std::shared_ptr<qarn::HitVO> hit = main->hurtHit) {
-        home.put("hp", counter() - hit->power);
-        main->hurtHit = nullptr;
-    }
+    if (auto power = kit::sprites::takeHurt(main)) home.put("hp", counter() - *power);
     if (counter() <= 0) {
         machine.idle()();
         if (auto f = fill()) f->setWidth(0);
-        main->die();
-        main->getCtrler()->getMcCtrl()->getAction()->clearAction();
+        kit::sprites::die(main);
+        machine.action.call("clearAction");
         machine.stopMove()();
         disWatch.on(false);
     }
     // Without an opponent the ties to the fighters wait; hurts alone lower the counter.
-    auto opponent = fighter.targetSprite.resolve();
+    auto opponent = kit::sprites::of(fighter.targetSprite);
     if (!opponent) return;
-    auto rival = std::dynamic_pointer_cast<qarn::FighterMain>(opponent);
-    auto summoner = rival ? std::dynamic_pointer_cast<qarn::FighterMain>(std::shared_ptr<qarn::IGameSprite>(rival->getCurrentTarget())) : nullptr;
-    auto opponentBase = std::dynamic_pointer_cast<qarn::BaseGameSprite>(opponent);
-    const bool opponentDown = opponentBase && !opponentBase->isAlive;
-    if (opponentDown || (summoner && (!summoner->isAlive || summoner->qi <= 0))) home.put("hp", 0);
+    const kit::EngineRef summonerRecord(fighter.targetSprite, "getCurrentTarget");
+    auto summoner = kit::sprites::asFighter(opponent) ? kit::sprites::asFighter(kit::sprites::of(summonerRecord)) : nullptr;
+    const bool opponentDown = !kit::sprites::alive(opponent);
+    if (opponentDown || (summoner && (!kit::sprites::alive(summoner) || summonerRecord.read("qi").toNumber() <= 0))) home.put("hp", 0);
 }
 
 }  // namespace cloneSummonFighter

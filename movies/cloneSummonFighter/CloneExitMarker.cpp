@@ -1,7 +1,6 @@
 #include "CloneExitMarker.h"
 
-#include "ctrl/game_ctrls/GameCtrl.h"
-#include "interfaces/IGameSprite.h"
+#include "GameSprites.h"
 #include "rt/ScriptError.h"
 
 namespace cloneSummonFighter {
@@ -14,7 +13,7 @@ CloneExitMarker::CloneExitMarker() : KitClip(FRAMES) {
     at(REMOVE, [this] {
         if (!spent()) return;
         auto sprite = parent()->parent()->get("main").as<qarn::IGameSprite>();
-        qarn::GameCtrl::I()->removeGameSprite(sprite);
+        kit::sprites::leaveFight(sprite);
     });
 }
 

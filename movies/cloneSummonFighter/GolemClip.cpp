@@ -5,11 +5,9 @@
 #include "BulletClip.h"
 #include "GameSprites.h"
 #include "GolemMoves.h"
+#include "HitFreezes.h"
 #include "LinkedMovie.h"
 #include "SummonLook.h"
-#include "data/EffectModel.h"
-#include "data/EffectVO.h"
-#include "fighter/FighterMain.h"
 #include "rt/ScriptError.h"
 
 namespace cloneSummonFighter {
@@ -22,19 +20,6 @@ namespace {
 
 // The armoured-hit records the form quiets for good.
 const std::vector<std::string> steelHits{"steel_hit_kan", "steel_hit_qdj", "steel_hit_mfdj"};
-
-void quietSteelHits() {
-    for (const auto& id : steelHits) {
-        auto record = qarn::EffectModel::I()->getEffect(id);
-        record->freeze = 0;
-        auto shine = rt::make<rt::Object>();
-        shine->set("color", 16777215);
-        shine->set("alpha", 0);
-        record->shine = shine;
-        record->randRotate = false;
-        record->isSteelHit = false;
-    }
-}
 
 kit::Child stone(const char* name) {
     return kit::child<kit::BulletClip>(
@@ -66,7 +51,7 @@ GolemClip::GolemClip() : CharacterClip(FRAMES, SummonLook::golem()) {
 
     // Frames | Script (one line a row of the table)
     move("站立", 1, M::stand())
-        .at(1, steel.start(), [] { quietSteelHits(); }, timeWatch.start());
+        .at(1, steel.start(), kit::steelHitsQuieted(steelHits), timeWatch.start());
     move("走", 2, M::walk())
         .at(13, own("keng"))
         .at(14, own("hc"))
@@ -154,10 +139,10 @@ bool GolemClip::leftItsRoot() {
 
 void GolemClip::time() {
     if (leftItsRoot()) return;
-    auto self = std::dynamic_pointer_cast<qarn::FighterMain>(kit::sprites::own(*this));
+    auto self = kit::sprites::asFighter(kit::sprites::own(*this));
     if (!self) throw rt::ScriptError("golem: the fighter is not in the fight");
-    self->useEnergy(DRAIN);
-    if (self->energy <= END_AT) machine.gotoAndPlay("end")();
+    self->call("useEnergy", {DRAIN});
+    if (self->get("energy").toNumber() <= END_AT) machine.gotoAndPlay("end")();
 }
 
 }  // namespace cloneSummonFighter

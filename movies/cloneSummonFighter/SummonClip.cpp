@@ -11,24 +11,13 @@
 #include "SummonMoves.h"
 #include "SummonRanges.h"
 #include "WallPushClip.h"
-#include "ctrl/game_ctrls/GameCtrl.h"
-#include "data/EffectModel.h"
-#include "fighter/FighterMain.h"
-#include "fighter/FighterAction.h"
-#include "fighter/FighterAttacker.h"
-#include "fighter/ctrler/FighterAttackerCtrler.h"
-#include "fighter/ctrler/FighterMcCtrler.h"
-#include "fighter/models/FighterHitModel.h"
-#include "fighter/models/HitVO.h"
-#include "rt/Random.h"
-#include "map/MapMain.h"
+#include "FightSteps.h"
+#include "HitFreezes.h"
 #include "rt/ClassSpace.h"
 #include "rt/Movie.h"
+#include "rt/Random.h"
 #include "rt/Sound.h"
 #include "rt/Sprite.h"
-#include "state/GameState.h"
-#include "ui/GameUI.h"
-#include "ui/IGameUI.h"
 
 namespace cloneSummonFighter {
 
@@ -63,15 +52,15 @@ SummonClip::SummonClip() : CharacterClip(FRAMES, SummonLook::figure()) {
     };
     const kit::Test tooLow = [this] {
         auto self = ownSprite();
-        auto map = qarn::GameCtrl::I()->gameState->getMap();
-        return self && map && self->y() > map->playerBottom - 12;
+        const auto bottom = kit::fight::playerBottom();
+        return self && bottom && self->y() > *bottom - 12;
     };
 
     // Frames | Script (one line a row of the table)
     // The first neutral comes with the set-up, before the fighter has an opponent: only the
     // opponent's turn waits for one, the hit-stops and listeners start then.
     move("站立", 1, M::stand())
-        .at(1, when([this] { return fighter.target.resolve() != nullptr; }, targetUpright()), [] { setHit(5, 175), setHit(6, 200), setHit(7, 400), setHit(11, 50), setHit(3, 100); },
+        .at(1, when([this] { return fighter.target.resolve() != nullptr; }, targetUpright()), kit::hitFreezes({{5, 175}, {6, 200}, {7, 400}, {11, 50}, {3, 100}}),
             jidaoWatch.start(), qiTrickle.start());
     move("防御", 2, M::guard());
     move("防御恢复", 4, M::guard());
@@ -119,7 +108,7 @@ SummonClip::SummonClip() : CharacterClip(FRAMES, SummonLook::figure()) {
         .at(170, own("k1tx"), [this] { hitE("k1"); }, own("zz1"), own("zz2"), own("zz3", true))
         .at(171, [this] { hitE("k1"); })
         .at(172, own("ct"))
-        .at(173, [] { setHit(3, 0); })
+        .at(173, kit::hitFreezes({{3, 0}}))
         .at(180, machine.opens(Slot::attack, "砍2"), machine.opens(Slot::zhao1), machine.opens(Slot::bisha))
         .at(183, machine.idle());
     move("砍2", 184, M::cut2())
@@ -154,19 +143,7 @@ SummonClip::SummonClip() : CharacterClip(FRAMES, SummonLook::figure()) {
             own("k4st"), own("k4d"))
         .at(252, machine.opens(Slot::bisha), machine.opens(Slot::zhao1), machine.opens(Slot::zhao3), machine.opens(Slot::bishaUP))
         .at(265, machine.endAct())
-        .at(267, effect.shake(5, 5), effect.shine(), [this] {
-            // The fourth cut's effect flies off, while it is still in the fight.
-            auto ctrl = std::dynamic_pointer_cast<qarn::FighterMcCtrler>(machine.ref().resolve());
-            auto k4st = ctrl ? ctrl->getAttacker("k4st") : nullptr;
-            if (!k4st || !kit::sprites::list()) return;
-            for (const auto& sp : *kit::sprites::list()) {
-                auto attacker = std::dynamic_pointer_cast<qarn::FighterAttacker>(sp);
-                if (!attacker || attacker->getCtrler() != k4st) continue;
-                auto clip = std::dynamic_pointer_cast<rt::MovieClip>(attacker->getDisplay());
-                if (clip && clip->hasLabel("fly")) clip->gotoAndPlay(rt::Value("fly"));
-                return;
-            }
-        })
+        .at(267, effect.shake(5, 5), effect.shine(), machine.sendAttacker("k4st", "fly"))
         .at(269, targetUpright(), targetMachine.isApplyG(true))
         .at(287, machine.idle());
     const auto counter = [this](const std::string& again, const std::string& next, int from) {
@@ -218,24 +195,24 @@ SummonClip::SummonClip() : CharacterClip(FRAMES, SummonLook::figure()) {
     move("招3", 567, M::gates())
         .at(573, targetUpright(), targetMachine.isApplyG(true), voice({"wu1", "wu2"}))
         .at(574, machine.addQi(10))
-        .at(576, [] { setHit(3, 0); })
+        .at(576, kit::hitFreezes({{3, 0}}))
         .at(577, own("dyg1", true))
         .at(578, clearGuard, own("dyg2", true))
         .at(579, clearGuard, own("dyg3", true), own("dyg4", true))
         .at(580, clearGuard, own("dyg5", true))
         .at({581, 582}, clearGuard)
-        .at(591, machine.endAct(), [] { setHit(3, 100); })
+        .at(591, machine.endAct(), kit::hitFreezes({{3, 100}}))
         .at(594, machine.idle());
     move("摔1", 595, M::throw1())
-        .at(603, [] { setHit(11, 200); })
+        .at(603, kit::hitFreezes({{11, 200}}))
         .at(604, machine.addQi(10))
-        .at(607, [] { setHit(11, 50); })
+        .at(607, kit::hitFreezes({{11, 50}}))
         .at(610, machine.movePercent(0.8, 0), machine.dampingPercent(0.1, 0))
         .at(622, machine.idle());
     move("摔2", 623, M::throw2())
-        .at(623, [] { setHit(11, 200); })
+        .at(623, kit::hitFreezes({{11, 200}}))
         .at(624, machine.addQi(20))
-        .at(627, [] { setHit(11, 50); }, effect.shake(3, 3), machine.movePercent(0.8, 0), machine.dampingPercent(0.1, 0))
+        .at(627, kit::hitFreezes({{11, 50}}), effect.shake(3, 3), machine.movePercent(0.8, 0), machine.dampingPercent(0.1, 0))
         .at(632, machine.endAct())
         .at(642, effect.shake(3, 3))
         .at({647, 649}, machine.idle());
@@ -341,7 +318,7 @@ SummonClip::SummonClip() : CharacterClip(FRAMES, SummonLook::figure()) {
         .at(1602, superScreen(true), effect.startShake(1, 1), [this] {
             auto wk = kit::makeLinked(*this, "Wankai");
             if (!wk) throw rt::ScriptError("summon: the movie has no Wankai overlay");
-            auto hud = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(qarn::GameUI::I()->getUIDisplay());
+            auto hud = kit::fight::hudDisplay();
             if (!hud) throw rt::ScriptError("summon: the HUD holds no display");
             hud->addChild(wk);
             set("WK", rt::Value(rt::ObjectPtr(wk)));
@@ -358,8 +335,6 @@ SummonClip::SummonClip() : CharacterClip(FRAMES, SummonLook::figure()) {
 }
 
 qarn::GameSpritePtr SummonClip::ownSprite() const { return kit::sprites::own(*this); }
-
-void SummonClip::setHit(int type, double ms) { qarn::EffectModel::I()->getHitEffect(type)->freeze = static_cast<int>(ms); }
 
 void SummonClip::randPlayVoice(const std::vector<std::string>& sounds, bool isClear) {
     if (sounds.empty()) return;
@@ -387,17 +362,10 @@ void SummonClip::hitE(const std::string& id, int type) {
 }
 
 void SummonClip::hurtTypes(int v) const {
-    auto model = std::dynamic_pointer_cast<qarn::FighterHitModel>(fighter.hitModel.resolve());
-    if (!model) throw rt::ScriptError("summon: the fighter has no hit model");
-    for (const auto& id : heldDown())
-        if (auto hit = model->getHitVO(id)) hit->hurtType = v;
+    for (const auto& id : heldDown()) fighter.setHurtType(id, v);
 }
 
-void SummonClip::targetCounterCleared() const {
-    auto opponent = std::dynamic_pointer_cast<qarn::FighterMcCtrler>(targetMachine.ref().resolve());
-    if (!opponent) throw rt::ScriptError("summon: the opponent has no action machine");
-    opponent->getAction()->hurtAction.reset();
-}
+void SummonClip::targetCounterCleared() const { targetMachine.action.put("hurtAction", nullptr); }
 
 bool SummonClip::onRoot() const {
     auto root = parent();
@@ -419,7 +387,7 @@ void SummonClip::aoyijc() {
     aoyijcWatch.on(false);
     auto scene = kit::makeLinked(*this, marked ? "Caidan" : "Aoyi");
     if (!scene) throw rt::ScriptError("summon: the movie has no finisher cut-scene");
-    auto screen = qarn::GameCtrl::I()->gameState;
+    auto screen = kit::fight::screen();
     auto root = screen ? screen->parent() : nullptr;
     if (!root) throw rt::ScriptError("summon: the fight screen is on no root display");
     root->addChild(scene);

@@ -38,8 +38,6 @@ public:
     // The pose the cut-in holds its copy of the opponent in.
     static constexpr const char* HURT_POSE = "被打";
 
-    // The hit-stop of hit type `type` in milliseconds, for every fighter of the run.
-    static void setHit(int type, double ms);
     // Plays one of `sounds` drawn at random; with `isClear`, nothing while the last plays.
     void randPlayVoice(const std::vector<std::string>& sounds, bool isClear = false);
     // A hit spark on the opponent when it was just hurt by `id` (and `type` is 1).

@@ -1,9 +1,8 @@
 #include "CounterWindRoot.h"
 
 #include "CounterWindGust.h"
+#include "FighterNumbers.h"
 #include "RootMovie.h"
-#include "fighter/FighterActionState.h"
-#include "fighter/FighterMain.h"
 
 namespace counterWind {
 
@@ -42,8 +41,8 @@ CounterWindRoot::CounterWindRoot()
 
 // Hurt with a full gauge after an armed call: the fox springs back by itself.
 void CounterWindRoot::watchOwner() {
-    if (owner.read("fzqi").toNumber() >= qarn::FighterMain::fzqiMax && marker == 1 &&
-        owner.read("actionState").toInt() == qarn::FighterActionState::HURT_ING) {
+    if (owner.read("fzqi").toNumber() >= kit::gauge::assistFull && marker == 1 &&
+        owner.read("actionState").toInt() == kit::state::hurt) {
         ctrl.gotoAndPlay("s")();
         marker = 2;
     }

@@ -1,10 +1,8 @@
 #include "DamageMirrorRoot.h"
 
+#include "GameSprites.h"
 #include "MirrorShardClip.h"
 #include "RootMovie.h"
-#include "fighter/FighterMain.h"
-#include "fighter/ctrler/AssisiterCtrler.h"
-#include "fighter/models/HitVO.h"
 
 namespace damageMirror {
 
@@ -36,17 +34,15 @@ DamageMirrorRoot::DamageMirrorRoot()
 }
 
 void DamageMirrorRoot::followOwner() {
-    auto owner = assister()->getOwner();
+    auto owner = kit::sprites::require(ctrl.owner);
     x = owner->x();
     y = owner->y();
 }
 
+// The hurt the owner takes goes to the opponent instead, once.
 void DamageMirrorRoot::mirrorHurt() {
-    rt::Ref<qarn::FighterMain> owner = std::dynamic_pointer_cast<qarn::FighterMain>(assister()->getOwner());
-    if (!owner->hurtHit) return;
-    rt::Ref<qarn::BaseGameSprite> target = std::dynamic_pointer_cast<qarn::BaseGameSprite>(assister()->getTarget());
-    target->loseHp(owner->hurtHit->power);
-    owner->hurtHit = nullptr;
+    if (auto power = kit::sprites::takeHurt(kit::sprites::require(ctrl.owner)))
+        kit::sprites::loseHp(kit::sprites::require(ctrl.target.sprite), *power);
 }
 
 }  // namespace damageMirror

@@ -3,12 +3,9 @@
 #include <algorithm>
 
 #include "DodgeLook.h"
+#include "FightSteps.h"
 #include "Palette.h"
-#include "ctrl/game_ctrls/GameCtrl.h"
 #include "rt/Stage.h"
-#include "state/GameState.h"
-#include "ui/GameUI.h"
-#include "ui/fight/FightUI.h"
 
 namespace dodgeFighter {
 
@@ -27,15 +24,15 @@ void BoneGauge::keepInView() {
     auto player = root ? root->parent() : nullptr;
     auto game = player ? player->parent() : nullptr;
     auto screen = game ? game->parent() : nullptr;
-    auto fight = qarn::GameCtrl::I()->gameState;
+    auto fight = kit::fight::screen();
     visible = fight && screen && screen.get() == fight.get();
     if (!visible) return;
     x = homeX;
     y = homeY;
-    auto hud = fight->gameUI ? std::dynamic_pointer_cast<qarn::FightUI>(fight->gameUI->getUI()) : nullptr;
+    const auto bandBottom = kit::fight::hudBandBottom();
     auto stage = this->stage();
-    if (!hud || !stage) return;
-    const double band = hud->bandBottom();
+    if (!bandBottom || !stage) return;
+    const double band = *bandBottom;
     const double top = getBounds(stage.get()).y;
     if (top >= band) return;
     // The root's scale on the stage turns the stage distance into the root's units.

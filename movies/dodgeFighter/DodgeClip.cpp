@@ -5,12 +5,11 @@
 #include "DodgeLook.h"
 #include "DodgeMoves.h"
 #include "DodgeRoot.h"
+#include "FightSteps.h"
+#include "GameSprites.h"
 #include "QuakeBoneClip.h"
 #include "QuietAttackClip.h"
 #include "ReverseMoverClip.h"
-#include "ctrl/game_ctrls/GameCtrl.h"
-#include "fighter/FighterMain.h"
-#include "interfaces/BaseGameSprite.h"
 #include "rt/MovieClip.h"
 
 namespace dodgeFighter {
@@ -231,18 +230,19 @@ Step DodgeClip::giveUpBelow(int n, double refund) const {
 Step DodgeClip::fling(double vx, double vy, double hpLoss, bool drainEnergy) const {
     return kit::seq(machine.addAttacker(sigil, {.x = kit::following(30), .y = kit::following(-30), .gravity = false}),
                     fighter.setTargetVelocity(vx, vy), [this, hpLoss, drainEnergy] {
-                        auto target = fighter.targetSprite.resolve();
+                        auto target = kit::sprites::of(fighter.targetSprite);
                         // Written past the hit rules, but not while the fight keeps HP loss off
                         // (before "FIGHT!" and after a round's end).
-                        if (auto sprite = std::dynamic_pointer_cast<qarn::BaseGameSprite>(target); sprite && sprite->isAllowLoseHP)
-                            sprite->hp -= hpLoss;
-                        if (auto opponent = std::dynamic_pointer_cast<qarn::FighterMain>(target))
-                            opponent->energy = drainEnergy ? 0 : opponent->energy - 50;
+                        if (kit::sprites::losesHp(target)) kit::sprites::setHp(target, kit::sprites::hp(target) - hpLoss);
+                        if (kit::sprites::asFighter(target)) {
+                            const kit::EngineRef& record = fighter.targetSprite;
+                            record.put("energy", drainEnergy ? 0 : record.read("energy").toNumber() - 50);
+                        }
                     });
 }
 
 Step DodgeClip::opening() const {
-    return when([this] { return opening_ == 1 && qarn::GameCtrl::I()->actionEnable; }, opening_.set(2),
+    return when([this] { return opening_ == 1 && kit::fight::actionEnabled()(); }, opening_.set(2),
                 machine.gotoAndPlay("开局杀"));
 }
 

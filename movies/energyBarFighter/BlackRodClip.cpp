@@ -2,7 +2,6 @@
 
 #include "EnergyLook.h"
 #include "GameSprites.h"
-#include "interfaces/BaseGameSprite.h"
 
 namespace energyBarFighter {
 
@@ -15,7 +14,7 @@ BlackRodClip::BlackRodClip()
     labels({{114, "黑棒结束"}, {200, "end"}});
     at(1, ownerLabels.start(), [this] {
         if (auto own = kit::sprites::own(*this))
-            if (auto sprite = std::dynamic_pointer_cast<qarn::BaseGameSprite>(own)) sprite->isAlive = false;
+            kit::sprites::setAlive(own, false);
     });
     at(114, ownerLabels.stop());
     at(115, [this] { attacker.ownerFighter.self.put("stoned", false); });

@@ -9,6 +9,7 @@
 #include "EnergyBarClip.h"
 #include "EnergyLook.h"
 #include "EnergyMoves.h"
+#include "FightSteps.h"
 #include "FixedPointClip.h"
 #include "GrabCoolDown.h"
 #include "GravityPullClip.h"
@@ -21,11 +22,6 @@
 #include "ThrustClip.h"
 #include "WallStrikeClip.h"
 #include "WaveClip.h"
-#include "ctrl/game_ctrls/GameCtrl.h"
-#include "fighter/FighterMain.h"
-#include "fighter/ctrler/FighterMcCtrler.h"
-#include "fighter/models/FighterHitModel.h"
-#include "fighter/models/HitVO.h"
 #include "rt/DisplayObjectContainer.h"
 #include "rt/Random.h"
 #include "rt/Sprite.h"
@@ -67,8 +63,6 @@ std::function<rt::DisplayObjectPtr()> coolDown(std::vector<Slot> slots, int unti
     };
 }
 
-std::shared_ptr<qarn::FighterMain> fighterOf(const rt::ObjectPtr& o) { return std::dynamic_pointer_cast<qarn::FighterMain>(o); }
-
 }  // namespace
 
 const std::vector<std::pair<std::string, int>>& EnergyClip::rewritten() {
@@ -79,34 +73,20 @@ const std::vector<std::pair<std::string, int>>& EnergyClip::rewritten() {
 }
 
 void EnergyClip::rewriteHurtTypes() {
-    auto* model = dynamic_cast<qarn::FighterHitModel*>(fighter.hitModel.resolve().get());
-    if (!model) return;
     const bool pinned = stoned.value();
-    for (const auto& [id, otherwise] : rewritten())
-        if (auto hit = model->getHitVO(id).get()) hit->hurtType = pinned ? 2 : otherwise;
+    for (const auto& [id, otherwise] : rewritten()) fighter.setHurtType(id, pinned ? 2 : otherwise);
 }
 
 kit::Step EnergyClip::rewriteK1() const {
-    return [this] {
-        auto* model = dynamic_cast<qarn::FighterHitModel*>(fighter.hitModel.resolve().get());
-        if (!model) return;
-        model->getHitVO("k1")->hurtType = stoned.value() ? 2 : 0;
-    };
+    return [this] { fighter.setHurtType("k1", stoned.value() ? 2 : 0); };
 }
 
 kit::Step EnergyClip::setMove() const {
     return [this] {
-        auto own = std::dynamic_pointer_cast<qarn::BaseGameSprite>(kit::sprites::own(*this));
+        auto own = kit::sprites::own(*this);
         if (!own) return;
-        auto& v = own->getVelocity();
-        if (keys.key("right", 0)) {
-            own->direct(1);
-            if (v.x < 0) v.x = -v.x;
-        }
-        if (keys.key("left", 0)) {
-            own->direct(-1);
-            if (v.x > 0) v.x = -v.x;
-        }
+        if (keys.key("right", 0)) kit::sprites::turnTo(own, 1);
+        if (keys.key("left", 0)) kit::sprites::turnTo(own, -1);
     };
 }
 
@@ -126,17 +106,15 @@ kit::Step EnergyClip::targetSunk(double dy) const {
     };
 }
 
-kit::Step EnergyClip::targetPlays(const std::string& label) const {
-    return [this, label] {
-        if (auto target = fighterOf(fighter.targetSprite.resolve())) target->getCtrler()->getMcCtrl()->gotoAndPlay(rt::Value(label));
-    };
+kit::Test EnergyClip::targetIsFighter() const {
+    return [this] { return kit::sprites::asFighter(kit::sprites::of(fighter.targetSprite)) != nullptr; };
 }
 
-kit::Step EnergyClip::targetGravity(bool on) const {
-    return [this, on] {
-        if (auto target = fighterOf(fighter.targetSprite.resolve())) target->getCtrler()->getMcCtrl()->isApplyG(on);
-    };
+kit::Step EnergyClip::targetPlays(const std::string& label) const {
+    return when(targetIsFighter(), rival.machine.gotoAndPlay(label));
 }
+
+kit::Step EnergyClip::targetGravity(bool on) const { return when(targetIsFighter(), rival.machine.isApplyG(on)); }
 
 kit::Step EnergyClip::hold(const char* point) const { return machine.moveTarget({.followmc = point}); }
 
@@ -164,7 +142,7 @@ EnergyClip::EnergyClip()
       bar30(*this, [] { return rt::make<EnergyBarClip>(false); }, {.kept = "$Fighter_Ui", .copies = barFields}),
       bar60(*this, [] { return rt::make<EnergyBarClip>(true); }, {.kept = "$Fighter_Ui2", .copies = barFields}),
       zhuaqu(*this, [this] { rewriteHurtTypes(); }),
-      hurt1(*this, [] { qarn::GameCtrl::I()->resume(); }),
+      hurt1(*this, kit::fight::resume()),
       xianshi(*this, [this] { toBackOfLayer()(); }) {
     rangeBoxes({
         {"tkanmian", {0, -150, 130, 150}}, {"tzmian", {0, -150, 120, 150}},  {"kanmian", {0, -140, 120, 140}},
@@ -188,8 +166,8 @@ EnergyClip::EnergyClip()
     // The opponent hittable again at once after the fighter's hit `id`.
     const auto reopenOn = [this](const char* id) { return when(fighter.justHit(id), fighter.targetHittable()); };
     const kit::Test halfHp = [this] {
-        auto own = std::dynamic_pointer_cast<qarn::BaseGameSprite>(kit::sprites::own(*this));
-        return own && own->hp / own->hpMax <= 0.5;
+        auto own = kit::sprites::own(*this);
+        return own && kit::sprites::hp(own) / kit::sprites::hpMax(own) <= 0.5;
     };
     const kit::Step removeBars = seq(bar30.remove(), bar60.remove());
     jumpsTo("开场2");
@@ -385,9 +363,7 @@ EnergyClip::EnergyClip()
         .at(567, effect.slowDown(0.15))
         .at(571, when(fighter.targetInRange({{-170, 200}}, {{-150, 150}}), hold("xfatm")), effect.shake(5, 5), black)
         .at(572, effect.slowDown(0.15))
-        .at(577, when(fighter.justHit("kj22"), [this] {
-                if (auto target = fighterOf(fighter.targetSprite.resolve())) target->getCtrler()->getMcCtrl()->hurtFly(0, -10);
-            }))
+        .at(577, when(fighter.justHit("kj22"), when(targetIsFighter(), rival.machine.hurtFly(0, -10))))
         .at(579, when(fighter.justHit("kj22"), machine.opens(Slot::skill2, "砍技22")))
         .at(582, machine.idle());
     // Frame 584's script ends on a question the opponent's action machine cannot answer,

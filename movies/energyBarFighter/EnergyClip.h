@@ -25,6 +25,7 @@
 
 #include "CharacterClip.h"
 #include "FightScreenCalls.h"
+#include "FighterHandles.h"
 #include "GameSprites.h"
 #include "FlagField.h"
 #include "HudBar.h"
@@ -52,6 +53,7 @@ private:
     // or with gravity on or off.
     kit::Step targetTurned(double degrees) const;
     kit::Step targetSunk(double dy) const;
+    kit::Test targetIsFighter() const;
     kit::Step targetPlays(const std::string& label) const;
     kit::Step targetGravity(bool on) const;
     // The opponent held on a follow point of the clip, or pulled there at a speed.
@@ -66,6 +68,8 @@ private:
     const kit::FightScreenCalls view{*this, fighter};
     const kit::OwnKeys keys{[this] { return kit::sprites::own(*this); }};
     const kit::WallCrash wallCrash{*this, fighter, machine};
+    // The opponent's own controllers, quiet while it has none.
+    const kit::FighterHandles rival{kit::EngineRef(fighter.targetSprite), true};
     kit::HudBar bar30;
     kit::HudBar bar60;
     kit::NumberField wj{home, "wj"};

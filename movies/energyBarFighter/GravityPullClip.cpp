@@ -2,8 +2,6 @@
 
 #include "EnergyLook.h"
 #include "GameSprites.h"
-#include "fighter/FighterMain.h"
-#include "interfaces/BaseGameSprite.h"
 #include "rt/Sprite.h"
 
 namespace energyBarFighter {
@@ -31,11 +29,11 @@ GravityPullClip::GravityPullClip()
                       target->y(target->y() + vy);
                   }),
       holdHandler(*this, [this] {
-          auto target = std::dynamic_pointer_cast<qarn::FighterMain>(attacker.ownerFighter.targetSprite.resolve());
+          auto target = kit::sprites::asFighter(kit::sprites::of(attacker.ownerFighter.targetSprite));
           double px, py;
           if (!target || !point(px, py)) return;
-          if (auto owner = std::dynamic_pointer_cast<qarn::FighterMain>(qarn::GameSpritePtr(target->getCurrentTarget())))
-              owner->actionState = 13;
+          const kit::EngineRef owner(attacker.ownerFighter.targetSprite, "getCurrentTarget");
+          if (kit::sprites::asFighter(kit::sprites::of(owner))) owner.put("actionState", 13);
           target->x(px);
           target->y(py);
       }) {
@@ -51,9 +49,7 @@ GravityPullClip::GravityPullClip()
     at(146, attacker.effect.slowDown(0.5));
     at(150, attacker.effect.shake(5, 7));
     at(157, holdHandler.stop());
-    at(187, [this] {
-        if (auto sprite = std::dynamic_pointer_cast<qarn::BaseGameSprite>(kit::sprites::own(*this))) sprite->isAlive = false;
-    });
+    at(187, [this] { kit::sprites::setAlive(kit::sprites::own(*this), false); });
     at(193, attacker.removeSelf());
     hitBox("cbs5atm", 40, 41, {-90, -180, 180, 180});
     hitBox("cbs51atm", 60, 61, {-90, -180, 180, 180});

@@ -3,7 +3,6 @@
 #include "EnergyLook.h"
 #include "GameSprites.h"
 #include "HitFreezes.h"
-#include "interfaces/BaseGameSprite.h"
 
 namespace energyBarFighter {
 
@@ -14,19 +13,14 @@ IronRodClip::IronRodClip()
     labels({{2, "loop"}, {11, "碰到"}, {40, "ok"}});
     at(1, attacker.setCrossMap(true),
        [this] {
-           if (auto sprite = std::dynamic_pointer_cast<qarn::BaseGameSprite>(kit::sprites::own(*this))) sprite->isAlive = false;
+           kit::sprites::setAlive(kit::sprites::own(*this), false);
        },
        attacker.move(30, 0), attacker.setHitTarget("atm1", "碰到"));
     at(10, attacker.gotoAndPlay("loop"));
     at(11, attacker.effect.shine(16777215), attacker.move(0, 0), kit::hitFreezes({{6, 300}}));
     at(13, kit::when(attacker.justHit("zh10"), attacker.gotoAndPlay("ok")));
     at(39, attacker.removeSelf());
-    at(41, attacker.move(0, 0), 
-       [this] {
-           auto target = std::dynamic_pointer_cast<qarn::BaseGameSprite>(attacker.ownerFighter.targetSprite.resolve());
-           if (target) target->isAllowBeHit = true;
-       },
-        attacker.effect.shake(4, 5));
+    at(41, attacker.move(0, 0), attacker.ownerFighter.targetHittable(), attacker.effect.shake(4, 5));
     at(75, attacker.removeSelf());
     hitBox("atm1", 2, 10, {0, -20, 70, 30});
     hitBox("zh10atm", 11, 12, {-10, -40, 110, 70});

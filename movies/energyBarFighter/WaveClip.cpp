@@ -2,7 +2,6 @@
 
 #include "EnergyLook.h"
 #include "GameSprites.h"
-#include "interfaces/BaseGameSprite.h"
 
 namespace energyBarFighter {
 
@@ -10,7 +9,7 @@ using kit::Mark;
 
 WaveClip::WaveClip() : AttackClip(85) {
     at(1, [this] {
-        if (auto sprite = std::dynamic_pointer_cast<qarn::BaseGameSprite>(kit::sprites::own(*this))) sprite->isAlive = false;
+        kit::sprites::setAlive(kit::sprites::own(*this), false);
     });
     at(11, attacker.effect.startShake(2, 2));
     at(12, attacker.move(11, 0), attacker.damping(0.12, 0));

@@ -1,25 +1,13 @@
 #include "ExecutionRoot.h"
 
+#include "FighterNumbers.h"
+#include "GameSprites.h"
 #include "RootMovie.h"
-#include "fighter/FighterActionState.h"
-#include "fighter/FighterMain.h"
-#include "fighter/ctrler/AssisiterCtrler.h"
-#include "fighter/ctrler/FighterCtrler.h"
 
 namespace execution {
 
 using kit::Mark;
 using kit::Pose;
-
-namespace {
-
-// The owner's fighter controller.
-rt::Ref<qarn::FighterCtrler> ownerCtrler(const rt::Ref<qarn::AssisiterCtrler>& assister) {
-    rt::Ref<qarn::FighterMain> owner = std::dynamic_pointer_cast<qarn::FighterMain>(assister->getOwner());
-    return owner->getCtrler();
-}
-
-}  // namespace
 
 ExecutionRoot::ExecutionRoot()
     : AssistRoot(27, {
@@ -30,14 +18,14 @@ ExecutionRoot::ExecutionRoot()
     at(3, ctrl.gotoAndPlay("failure"));
     at(4, [this] { contact = true; });
     at(6, [this] {
-        rt::Ref<qarn::BaseGameSprite> target = std::dynamic_pointer_cast<qarn::BaseGameSprite>(ownerCtrler(assister())->getTargetSP());
-        cut = static_cast<int>(0.14 * (target->hpMax - target->hp));
+        auto target = kit::sprites::require(ctrl.ownerFighter.targetSprite);
+        cut = static_cast<int>(0.14 * (kit::sprites::hpMax(target) - kit::sprites::hp(target)));
     });
     at(7, ctrl.effect.shine(0xFF9900), [this] {
         if (!contact) return;
-        auto owner = ownerCtrler(assister());
-        rt::Ref<qarn::BaseGameSprite> target = std::dynamic_pointer_cast<qarn::BaseGameSprite>(owner->getTargetSP());
-        target->hp -= owner->getTargetState() == qarn::FighterActionState::DEFENCE_ING ? cut / 10.0 : cut;
+        auto target = kit::sprites::require(ctrl.ownerFighter.targetSprite);
+        const bool guarding = ctrl.ownerFighter.ref().call("getTargetState").toInt() == kit::state::guarding;
+        kit::sprites::setHp(target, kit::sprites::hp(target) - (guarding ? cut / 10.0 : cut));
     });
     at(25, ctrl.finish());
 

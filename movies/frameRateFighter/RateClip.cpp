@@ -4,6 +4,7 @@
 
 #include "ChoinoClip.h"
 #include "CutIn.h"
+#include "FightSteps.h"
 #include "MautungtoeClip.h"
 #include "RateLook.h"
 #include "RateMoves.h"
@@ -11,8 +12,6 @@
 #include "TuongClip.h"
 #include "WaveClip.h"
 #include "XiaoClip.h"
-#include "ctrl/EffectCtrl.h"
-#include "ctrl/SoundCtrl.h"
 #include "rt/Sprite.h"
 
 namespace frameRateFighter {
@@ -42,16 +41,8 @@ const kit::Child dcd = wave("dcd", {.frames = 150, .kind = Mark::Kind::Ring, .si
 const kit::Child hollow = kit::child<ChoinoClip>("hollow");
 const kit::Child gtt = wave("gtt", {.frames = 60, .kind = Mark::Kind::Flame, .size = 120});
 
-kit::Step musicPaused() {
-    return [] { qarn::SoundCtrl::I()->pauseBGM(); };
-}
-kit::Step musicResumed() {
-    return [] { qarn::SoundCtrl::I()->resumeBGM(); };
-}
 // The whole fight all but still (a hundredth of its speed) for `ms`.
-kit::Step standStill(double ms) {
-    return [ms] { qarn::EffectCtrl::I()->slowDown(100, ms); };
-}
+kit::Step standStill(int ms) { return kit::fight::slowDown(100, ms); }
 
 // The looks of the cut-in pairs, by field.
 CutInLook lookOf(const std::string& field) {
@@ -228,7 +219,7 @@ RateClip::RateClip()
         .at(1074, crash("red"))
         .at(1109, machine.idle());
     move("超必杀", 1110, M::focus(370, fanRed, {M::box.fist("in4", 220, 230, 90, 90)})).enters("lup", 1459)
-        .at(1110, effect.bisha(false), view.stageShown(), view.hudHidden(), musicPaused())
+        .at(1110, effect.bisha(false), view.stageShown(), view.hudHidden(), kit::fight::pauseMusic())
         .at(1317, den.start())
         .at(1325, effect.endBisha(), cutIn("vo", 55, true), view.focusTarget(4.3), effect.startShake(0.7, 3), dungngay.start())
         .at(1380, effect.endShake(), screen.remove("vo"), cutIn("voo", 232, true))
@@ -245,7 +236,7 @@ RateClip::RateClip()
         .at(1568, dungngay.start())
         .at(1601, screen.remove("bd1"), cutIn("bd2", 60))
         .at(1612, screen.remove("voo"), den.stop(), view.stageShown(), effect.startShake(7.7, 3))
-        .at(1613, musicResumed(), dungngay.stop())
+        .at(1613, kit::fight::resumeMusic(), dungngay.stop())
         .at(1614, view.hudShown())
         .at(1617, effect.endShake(), effect.endBisha())
         .at(1661, screen.remove("bd2"))
@@ -253,14 +244,14 @@ RateClip::RateClip()
     move("natoc", 1680, M::swing(79, {M::box.fist("natoc", 2, 8, 100, 90)}, L::strike(), fanRed))
         .at(1680, cutIn("bd2", 60), chien.stop())
         .at(1691, screen.remove("voo"), den.stop(), view.stageShown(), effect.startShake(7.7, 3))
-        .at(1692, musicResumed(), view.hudShown())
+        .at(1692, kit::fight::resumeMusic(), view.hudShown())
         .at(1695, dungngay.stop())
         .at(1696, effect.endShake())
         .at(1740, screen.remove("bd2"))
         .at(1758, machine.idle());
     move("虚洞", 1759, M::focus(587, L::hollowColor)).enters("tiepne", 1760).enters("200p", 2175)
         .at(1759, kit::either(ownAttacker("mis"), machine.gotoAndPlay("200p"), machine.gotoAndPlay("tiepne")))
-        .at(1761, effect.bisha(false), view.stageShown(), view.focusSelf(3.4), musicPaused())
+        .at(1761, effect.bisha(false), view.stageShown(), view.focusSelf(3.4), kit::fight::pauseMusic())
         .at(1801, effect.startShake(0.5, 3))
         .at(1806, effect.endShake())
         .at(1938, effect.startShake(0.2, 3))
@@ -276,7 +267,7 @@ RateClip::RateClip()
     move("长幕", 2346,
          M::swing(1506, {M::box.fist("purple", 755, 1060, 90, 90), M::box.fist("purple2", 1070, 1445, 90, 90), M::box.fist("purple3", 1452, 1458, 120, 100)},
                   L::sweep(), L::hollowColor))
-        .at(2346, musicPaused(), effect.bisha(false), view.stageShown(), view.focusSelf(3.9))
+        .at(2346, kit::fight::pauseMusic(), effect.bisha(false), view.stageShown(), view.focusSelf(3.9))
         .at(2376, effect.startShake(4.3, 3))
         .at(2381, effect.endShake())
         .at(2476, effect.startShake(6.1, 3))
@@ -292,7 +283,7 @@ RateClip::RateClip()
             che.start(), effect.startShake(3.2, 3), hitsUp(true))
         .at(3410, machine.stopMove(), cutIn("baypho", 392), effect.endShake(), view.targetHidden())
         .at(3796, effect.endBisha(), hitsUp(false))
-        .at(3802, screen.remove("baypho"), musicResumed())
+        .at(3802, screen.remove("baypho"), kit::fight::resumeMusic())
         .at({3807, 3808}, view.targetShown())
         .at(3840, fighter.moveToTarget(-210, 0, false))
         .at(3851, machine.idle());
@@ -305,7 +296,7 @@ RateClip::RateClip()
         .at(4075, effect.walk())
         .at(4143, machine.idle());
     move("胜利", 4144, M::still(L::raise()))
-        .at(4144, musicResumed())
+        .at(4144, kit::fight::resumeMusic())
         .at(4197, machine.stop());
     move("失败", 4198, M::still(L::slump()))
         .at(4218, machine.stop());

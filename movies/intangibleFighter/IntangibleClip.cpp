@@ -314,7 +314,7 @@ Step IntangibleClip::ignite(Test landed) const {
                 when(woodHeld(), sendAttacker("WoodHit", "hot"), effect.shake(6, 4)));
 }
 
-qarn::HitVO& IntangibleClip::attack(const std::string& id) const {
+rt::Object& IntangibleClip::attack(const std::string& id) const {
     auto model = std::dynamic_pointer_cast<qarn::FighterHitModel>(fighter.hitModel.resolve());
     auto hit = model ? model->getHitVO(id) : rt::Ref<qarn::HitVO>();
     if (!hit.get()) throw rt::ScriptError(className() + ": no attack " + id + " to rewrite");

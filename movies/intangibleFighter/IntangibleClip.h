@@ -42,10 +42,6 @@
 #include "interfaces/IGameSprite.h"
 #include "rt/ColorMatrixFilter.h"
 
-namespace qarn {
-class HitVO;
-}
-
 namespace intangibleFighter {
 
 class IntangibleClip : public kit::CharacterClip {
@@ -104,8 +100,9 @@ protected:
     // The wood catches fire once a play (`isHotHit`), on the first time `landed` holds: a
     // held wood goes "hot" and the screen shakes.
     kit::Step ignite(kit::Test landed) const;
-    // The fighter's registered attack `id`, rewritten while the fight runs; fails without it.
-    qarn::HitVO& attack(const std::string& id) const;
+    // The fighter's registered attack `id` (its record, written by name: `power`,
+    // `hurtType`), rewritten while the fight runs; fails without it.
+    rt::Object& attack(const std::string& id) const;
     // The opponent turned to face its own target.
     kit::Step opponentFaces() const;
     // Fire hits show the burning effect, or none (the shared hit-effect record of type 7).

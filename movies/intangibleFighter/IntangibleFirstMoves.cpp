@@ -6,7 +6,6 @@
 #include "IntangibleClip.h"
 #include "IntangibleLook.h"
 #include "StoneFollowClip.h"
-#include "fighter/models/HitVO.h"
 
 namespace intangibleFighter {
 
@@ -239,7 +238,7 @@ void IntangibleClip::woodMoves() {
     // The hurt type of the fighter's own "zhh2" and the fire hits' burning effect, which the
     // whole fight shares.
     const auto zhh2HurtType = [this](Test stagger) {
-        return Step([this, stagger] { attack("zhh2").hurtType = stagger() ? 0 : 1; });
+        return Step([this, stagger] { attack("zhh2").set("hurtType", stagger() ? 0 : 1); });
     };
 
     // The wood bursts up ahead of the fighter ("zhm22") just before frame 422 looks for it.

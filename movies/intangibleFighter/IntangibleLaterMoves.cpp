@@ -22,7 +22,6 @@
 #include "SummonScene.h"
 #include "WarpClip.h"
 #include "Watch.h"
-#include "fighter/models/HitVO.h"
 #include "interfaces/BaseGameSprite.h"
 #include "rt/Random.h"
 #include "rt/Unanswered.h"
@@ -181,8 +180,8 @@ void IntangibleClip::laterMoves() {
             when([this] { return get("randomNum").toNumber() < 0.25; }, effect.shine(0xFF0000), effect.shake(7, 7)),
             effect.shake(6, 7), view.targetHidden())
         .at(953, either([this] { return get("randomNum").toNumber() < 0.25; },
-                        seq([this] { attack("swbsarm1").power = 375; }, effect.shine(0xFF0000)),
-                        [this] { attack("swbsarm1").power = 250; }))
+                        seq([this] { attack("swbsarm1").set("power", 375); }, effect.shine(0xFF0000)),
+                        [this] { attack("swbsarm1").set("power", 250); }))
         .at(954, view.zoom(2.75))
         .at(981, effect.endBisha())
         .at(982, sendAttacker("VeilSpace", "end"))
@@ -226,7 +225,7 @@ void IntangibleClip::laterMoves() {
         .at(1040, when(both(fighter.justHit("kj21", true), woodHeld()), sendAttacker("WoodHit", "hot")), effect.shake(3, 4))
         .at(1047, when(both(fighter.justHit("kj21", true), woodHeld()), sendAttacker("WoodHit", "hot")))
         .at(1051, machine.dampingPercent(0.05, 0.05))
-        .at(1052, [this, burning = woodBurning()] { attack("kj22").hurtType = burning() ? 0 : 1; }, fireBurns(false),
+        .at(1052, [this, burning = woodBurning()] { attack("kj22").set("hurtType", burning() ? 0 : 1); }, fireBurns(false),
             restoreOnLeaving({"砍技21", "砍技22", "砍技222", "砍技22touch"}, fireBurns(true)))
         .at(1053, machine.movePercent(-0.3, -0.05), machine.dampingPercent(0, 0.03), machine.isApplyG(true))
         .at(1057, machine.setTouchFloor("砍技22touch", true), fireBurns(true))

@@ -1,8 +1,8 @@
 #include "WoodHoldClip.h"
 
+#include "FightSteps.h"
 #include "IntangibleInk.h"
 #include "IntangibleLook.h"
-#include "ctrl/game_ctrls/GameCtrl.h"
 #include "interfaces/BaseGameSprite.h"
 #include "rt/Sprite.h"
 
@@ -79,7 +79,7 @@ kit::Step WoodHoldClip::burn() const {
 void WoodHoldClip::forcePose() const {
     // The hold stands still with a paused fight: a super screen the held opponent started
     // (its hurt time over) plays to its end instead of being stopped on "被打" for good.
-    if (qczq_ > 0 && !qarn::GameCtrl::I()->isPause()) kit::EngineRef(attacker.ownerFighter.target, "$mc_ctrler").call("gotoAndStop", {"被打"});
+    if (qczq_ > 0 && !kit::fight::paused()()) kit::EngineRef(attacker.ownerFighter.target, "$mc_ctrler").call("gotoAndStop", {"被打"});
 }
 
 }  // namespace intangibleFighter

@@ -9,6 +9,8 @@ AssistCalls::AssistCalls(rt::Object& holder, std::string field)
       ownerFighter(EngineRef(ref(), "owner_fighter_ctrler")),
       ownerMachine(EngineRef(ref(), "owner_mc_ctrler")),
       ownerEffect(EngineRef(ownerFighter.ref(), "getEffectCtrl")),
+      self(ref(), "getSelf"),
+      target(EngineRef(ref(), "getTarget")),
       ownerBuffs_(owner, "getBuffCtrl") {}
 
 Step AssistCalls::moveToTarget(std::optional<double> x, std::optional<double> y, bool face) const {

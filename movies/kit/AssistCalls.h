@@ -13,6 +13,7 @@
 #include "Attack.h"
 #include "EffectCalls.h"
 #include "FighterCalls.h"
+#include "FighterHandles.h"
 #include "MachineCalls.h"
 #include "SpriteCalls.h"
 
@@ -48,6 +49,10 @@ public:
     const MachineCalls ownerMachine;
     // The owner's own effect controller (its trail, its glow).
     const EffectCalls ownerEffect;
+    // The assist's own sprite (`getSelf`: its `x`, `y`).
+    const EngineRef self;
+    // The owner's target (`getTarget`) with its controllers.
+    const FighterHandles target;
 
 private:
     EngineRef ownerBuffs_;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "FacePicture.h"
-#include "fighter/ctrler/AssisiterCtrler.h"
 
 namespace kit {
 
@@ -24,10 +23,6 @@ AssistRoot::AssistRoot(int totalFrames, std::vector<Attack> attacks)
     });
     // The assist's portrait is its first actor, the character itself.
     FacePicture::offer(*this, [this] { return art.figure(0); });
-}
-
-rt::Ref<qarn::AssisiterCtrler> AssistRoot::assister() const {
-    return std::dynamic_pointer_cast<qarn::AssisiterCtrler>(ctrl.ref().resolve());
 }
 
 std::vector<std::string> AssistRoot::timelineProblems() const {

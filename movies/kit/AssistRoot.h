@@ -23,11 +23,6 @@
 #include "AssistCalls.h"
 #include "Attack.h"
 #include "DrawnClip.h"
-#include "rt/Ref.h"
-
-namespace qarn {
-class AssisiterCtrler;
-}
 
 namespace kit {
 
@@ -42,10 +37,6 @@ public:
     std::vector<std::string> timelineProblems() const override;
 
 protected:
-    // The controller itself, typed, for rules the vocabulary has no step for (a movie's
-    // own handler editing sprites); none before the engine hands it over, and a member
-    // used on none raises rt::ScriptError.
-    rt::Ref<qarn::AssisiterCtrler> assister() const;
     // The hook also keeps the controller's `defineAction` in the root's field of that
     // name, and the table is registered through the kept operation.
     void keepDefineAction() { keepDefine_ = true; }

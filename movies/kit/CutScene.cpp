@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
+#include "FightSteps.h"
 #include "core/MainGame.h"
-#include "ctrl/EffectCtrl.h"
-#include "ctrl/SoundCtrl.h"
 #include "ctrl/game_ctrls/GameCtrl.h"
 #include "data/GameRunDataVO.h"
 #include "data/GameRunFighterGroup.h"
@@ -33,12 +32,8 @@ CutScene::CutScene(int totalFrames, CutSceneCopy copy) : DrawnClip(totalFrames),
 
 rt::MovieClipPtr CutScene::copy() const { return std::dynamic_pointer_cast<rt::MovieClip>(getChildByName(COPY)); }
 
-Step CutScene::pauseMusic() const {
-    return [] { qarn::SoundCtrl::I()->pauseBGM(); };
-}
-Step CutScene::resumeMusic() const {
-    return [] { qarn::SoundCtrl::I()->resumeBGM(); };
-}
+Step CutScene::pauseMusic() const { return fight::pauseMusic(); }
+Step CutScene::resumeMusic() const { return fight::resumeMusic(); }
 
 // MainGame's frame rate; where no game runs the fight there is none to lower.
 Step CutScene::lowerRate() {
@@ -91,9 +86,7 @@ Step CutScene::shine() const {
     return [] { screenShaker().shine(); };
 }
 
-Step CutScene::slowDown(double rate, int ms) const {
-    return [rate, ms] { qarn::EffectCtrl::I()->slowDown(rate, ms); };
-}
+Step CutScene::slowDown(double rate, int ms) const { return fight::slowDown(rate, ms); }
 
 int CutScene::ownerTicks() const {
     auto owner = std::dynamic_pointer_cast<qarn::FighterMC>(get("owner_mc").toObject());

@@ -5,6 +5,7 @@
 #include "fighter/FighterMain.h"
 #include "fighter/ctrler/FighterCtrler.h"
 #include "fighter/models/FighterHitModel.h"
+#include "fighter/models/HitVO.h"
 #include "interfaces/BaseGameSprite.h"
 #include "rt/Array.h"
 #include "rt/MovieClip.h"
@@ -69,11 +70,23 @@ Step FighterCalls::loseHpPercent(double v) const { return call("loseHpPercent", 
 
 Step FighterCalls::strikeTarget(const std::string& id) const {
     return Step([this, id] {
+        if (skips()) return;
         auto ctrler = std::dynamic_pointer_cast<qarn::FighterCtrler>(ref().resolve());
         if (!ctrler) throw rt::ScriptError("strikeTarget: no fighter controller");
-        // No opponent (between rounds, after a knock-out): nothing to hit.
-        if (auto target = ctrler->getTargetSP()) target->beHit(ctrler->hitModel->getHitVO(id));
+        // No opponent (between rounds, after a knock-out), or no such attack: nothing to hit.
+        auto target = ctrler->getTargetSP();
+        auto hit = target && ctrler->hitModel ? ctrler->hitModel->getHitVO(id) : nullptr;
+        if (hit) target->beHit(hit);
     }, {{Use::Kind::Strike, id}});
+}
+
+Step FighterCalls::hurtType(std::string id, int type) const {
+    return [this, id = std::move(id), type] { setHurtType(id, type); };
+}
+
+void FighterCalls::setHurtType(const std::string& id, int type) const {
+    auto model = std::dynamic_pointer_cast<qarn::FighterHitModel>(hitModel.resolve());
+    if (auto hit = model ? model->getHitVO(id) : nullptr) hit->hurtType = type;
 }
 
 Step FighterCalls::doWanKai(int frame) const { return call("doWanKai", {frame}, {}, true); }

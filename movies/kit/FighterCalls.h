@@ -52,8 +52,14 @@ public:
     Step targetHittable() const;
     // The opponent hit at once with the fighter's own attack `id` (its sprite's `beHit`,
     // with no hit rectangle, so no spark); the engine's rules decide what the hit does.
-    // Nothing without an opponent.
+    // Nothing without an opponent, without that attack, or on a quiet vocabulary whose
+    // controller is missing.
     Step strikeTarget(const std::string& id) const;
+    // The hurt type (`hurtType`) of the fighter's own attack `id` in its hit model, which
+    // every later hit of that attack carries (0 stagger, 1 knock-down, 2 held in place);
+    // nothing without a hit model or for an id it lacks. `setHurtType` is the same, now.
+    Step hurtType(std::string id, int type) const;
+    void setHurtType(const std::string& id, int type) const;
     // The transformation: the root to its next frame (0) or to `frame`. The form's clip
     // leaves the display, so the step ends the clip's run.
     Step doWanKai(int frame = 0) const;

@@ -3,9 +3,17 @@
 #include <algorithm>
 
 #include "ctrl/game_ctrls/GameCtrl.h"
+#include "data/FighterVO.h"
+#include "data/GameRunDataVO.h"
 #include "data/TeamVO.h"
+#include "fighter/Assister.h"
 #include "fighter/Bullet.h"
 #include "fighter/FighterAttacker.h"
+#include "fighter/FighterMain.h"
+#include "fighter/events/FighterEventDispatcher.h"
+#include "fighter/models/HitVO.h"
+#include "interfaces/BaseGameSprite.h"
+#include "rt/ScriptError.h"
 #include "state/GameState.h"
 
 namespace kit::sprites {
@@ -80,6 +88,123 @@ qarn::GameSpritePtr takeOverBullet(const qarn::GameSpritePtr& bullet, const qarn
     shot->team(team);
     if (team) team->addChild(bullet);
     return previous;
+}
+
+qarn::GameSpritePtr of(const EngineRef& handle) { return std::dynamic_pointer_cast<qarn::IGameSprite>(handle.resolve()); }
+
+qarn::GameSpritePtr require(const EngineRef& handle) {
+    auto sprite = of(handle);
+    if (!sprite) throw rt::ScriptError("call on none: " + handle.what() + " is no sprite");
+    return sprite;
+}
+
+qarn::GameSpritePtr asFighter(const qarn::GameSpritePtr& sprite) {
+    return std::dynamic_pointer_cast<qarn::FighterMain>(sprite) ? sprite : nullptr;
+}
+
+bool alive(const qarn::GameSpritePtr& sprite) {
+    auto base = std::dynamic_pointer_cast<qarn::BaseGameSprite>(sprite);
+    return !base || base->isAlive;
+}
+
+void setAlive(const qarn::GameSpritePtr& sprite, bool on) {
+    if (auto base = std::dynamic_pointer_cast<qarn::BaseGameSprite>(sprite)) base->isAlive = on;
+}
+
+bool losesHp(const qarn::GameSpritePtr& sprite) {
+    auto base = std::dynamic_pointer_cast<qarn::BaseGameSprite>(sprite);
+    return base && base->isAllowLoseHP;
+}
+
+void setLosesHp(const qarn::GameSpritePtr& sprite, bool on) {
+    if (auto base = std::dynamic_pointer_cast<qarn::BaseGameSprite>(sprite)) base->isAllowLoseHP = on;
+}
+
+namespace {
+
+qarn::BaseGameSprite& withHp(const qarn::GameSpritePtr& sprite) {
+    auto base = std::dynamic_pointer_cast<qarn::BaseGameSprite>(sprite);
+    if (!base) throw rt::ScriptError("call on none: a sprite with HP");
+    return *base;
+}
+
+}  // namespace
+
+double hp(const qarn::GameSpritePtr& sprite) { return withHp(sprite).hp; }
+
+double hpMax(const qarn::GameSpritePtr& sprite) { return withHp(sprite).hpMax; }
+
+void setHp(const qarn::GameSpritePtr& sprite, double v) { withHp(sprite).hp = v; }
+
+void turnTo(const qarn::GameSpritePtr& sprite, int direct) {
+    auto base = std::dynamic_pointer_cast<qarn::BaseGameSprite>(sprite);
+    if (!base) return;
+    base->direct(direct);
+    auto& v = base->getVelocity();
+    if (v.x * direct < 0) v.x = -v.x;
+}
+
+void loseHp(const qarn::GameSpritePtr& sprite, double v) {
+    if (auto base = std::dynamic_pointer_cast<qarn::BaseGameSprite>(sprite)) base->loseHp(v);
+}
+
+std::optional<double> takeHurt(const qarn::GameSpritePtr& fighter) {
+    auto main = std::dynamic_pointer_cast<qarn::FighterMain>(fighter);
+    if (!main || !main->hurtHit.get()) return std::nullopt;
+    const double power = main->hurtHit->power;
+    main->hurtHit = nullptr;
+    return power;
+}
+
+std::vector<qarn::GameSpritePtr>& sideList(const qarn::GameSpritePtr& sprite) {
+    auto team = sprite ? sprite->team() : nullptr;
+    if (!team) throw rt::ScriptError("call on none: the sprite's team");
+    return team->children;
+}
+
+std::optional<int> sideId(const qarn::GameSpritePtr& sprite) {
+    auto team = sprite ? sprite->team() : nullptr;
+    return team ? std::optional<int>(team->id) : std::nullopt;
+}
+
+std::optional<std::string> sideName(const qarn::GameSpritePtr& sprite) {
+    auto team = sprite ? sprite->team() : nullptr;
+    return team ? std::optional<std::string>(team->name) : std::nullopt;
+}
+
+void fighterEvent(const qarn::GameSpritePtr& fighter, std::string_view event) {
+    if (auto base = std::dynamic_pointer_cast<qarn::BaseGameSprite>(fighter))
+        qarn::FighterEventDispatcher::dispatchEvent(base, event);
+}
+
+void die(const qarn::GameSpritePtr& fighter) {
+    if (auto main = std::dynamic_pointer_cast<qarn::FighterMain>(fighter)) main->die();
+}
+
+void replaceSkill(const qarn::GameSpritePtr& fighter) {
+    if (auto main = std::dynamic_pointer_cast<qarn::FighterMain>(fighter)) main->replaceSkill();
+}
+
+void delayCall(const qarn::GameSpritePtr& sprite, std::function<void()> func, int frames) {
+    if (auto base = std::dynamic_pointer_cast<qarn::BaseGameSprite>(sprite)) base->delayCall(std::move(func), frames);
+}
+
+void leaveFight(const qarn::GameSpritePtr& sprite) {
+    if (auto* ctrl = qarn::GameCtrl::I()) ctrl->removeGameSprite(sprite);
+}
+
+qarn::GameSpritePtr fighterOfAssist(const qarn::GameSpritePtr& assist) {
+    auto* ctrl = qarn::GameCtrl::I();
+    const auto run = ctrl ? ctrl->gameRunData : nullptr;
+    if (!run || !assist) return nullptr;
+    for (const auto& group : {run->p1FighterGroup, run->p2FighterGroup})
+        if (group && group->fuzhu.get() == assist.get()) return group->currentFighter;
+    return nullptr;
+}
+
+std::string configuredName(const qarn::GameSpritePtr& fighter) {
+    auto main = std::dynamic_pointer_cast<qarn::FighterMain>(fighter);
+    return main && main->data.get() ? main->data->name : std::string();
 }
 
 }  // namespace kit::sprites

@@ -10,9 +10,13 @@
 //
 // Outside a fight (no fight screen) there is no list: lookups find none and moves do
 // nothing.
+#include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "EngineRef.h"
 #include "interfaces/IGameSprite.h"
 #include "rt/DisplayObject.h"
 
@@ -43,5 +47,65 @@ qarn::GameSpritePtr attackerNamed(const qarn::GameSpritePtr& sprite, std::string
 // `owner`, into that team's members; its speed, hits and definition stay. Returns the
 // owner it had, or none (nothing changed) when either is missing or `bullet` is no bullet.
 qarn::GameSpritePtr takeOverBullet(const qarn::GameSpritePtr& bullet, const qarn::GameSpritePtr& owner);
+
+// What a movie's own rules read and write on a sprite beyond its position (the sprite's
+// `x`, `y`) and its fields by name:
+//
+//   auto opponent = kit::sprites::require(ctrl.target.sprite);   // ScriptError on none
+//   kit::sprites::setAlive(opponent, false);                     // out of target choice
+//   if (auto power = kit::sprites::takeHurt(owner)) kit::sprites::loseHp(opponent, *power);
+
+// The game sprite a handle refers to, or none (nothing there, or no game sprite).
+qarn::GameSpritePtr of(const EngineRef& handle);
+// The same; raises rt::ScriptError naming the handle when there is none.
+qarn::GameSpritePtr require(const EngineRef& handle);
+// The sprite when it is a fighter (not an assist, attack sprite or bullet), else none.
+qarn::GameSpritePtr asFighter(const qarn::GameSpritePtr& sprite);
+// `isAlive`: false keeps the sprite out of the target choice. A sprite without the flag
+// (a bullet) reads as alive, and writing it does nothing.
+bool alive(const qarn::GameSpritePtr& sprite);
+void setAlive(const qarn::GameSpritePtr& sprite, bool on);
+// `isAllowLoseHP`: false and `loseHp` does nothing.
+bool losesHp(const qarn::GameSpritePtr& sprite);
+void setLosesHp(const qarn::GameSpritePtr& sprite, bool on);
+// `hp` and `hpMax` of any sprite that has them (fighters and the engine's other sprites);
+// rt::ScriptError for one without.
+double hp(const qarn::GameSpritePtr& sprite);
+double hpMax(const qarn::GameSpritePtr& sprite);
+void setHp(const qarn::GameSpritePtr& sprite, double v);
+// The sprite faces `direct` (1 right, -1 left) and a sideways velocity it has turns with
+// it, its speed kept (a turn in mid-flight).
+void turnTo(const qarn::GameSpritePtr& sprite, int direct);
+// The engine's damage rule (`loseHp`): the sprite's defence applied, no death.
+void loseHp(const qarn::GameSpritePtr& sprite, double v);
+// The power of the fighter's last hurting hit (`hurtHit`), cleared so that each hurt is
+// taken once; none when it carries none or is no fighter.
+std::optional<double> takeHurt(const qarn::GameSpritePtr& fighter);
+// The sprite's side (its `team`): the list of its members, which the hit test and the
+// target choice pair sprites by (a sprite listed in another side's list is taken for one
+// of them), its id and name. rt::ScriptError, or none, for a sprite without a side.
+std::vector<qarn::GameSpritePtr>& sideList(const qarn::GameSpritePtr& sprite);
+std::optional<int> sideId(const qarn::GameSpritePtr& sprite);
+std::optional<std::string> sideName(const qarn::GameSpritePtr& sprite);
+// Sends one of the fighter events ("HURT_RESUME", "ADD_ASSISTER", or a movie's own name)
+// for the fighter to their listeners, as the engine raises them. Nothing for a sprite
+// that is no fighter.
+void fighterEvent(const qarn::GameSpritePtr& fighter, std::string_view event);
+// The fighter knocked out (`die`): its death sequence starts. Nothing for a sprite that
+// is no fighter.
+void die(const qarn::GameSpritePtr& fighter);
+// The fighter's substitution (`replaceSkill`): out of its hurt, unhittable a while.
+void replaceSkill(const qarn::GameSpritePtr& fighter);
+// `func` on the sprite's `frames`-th logic frame from now (`delayCall`); the call goes
+// with the sprite. Nothing for a sprite the engine does not update so.
+void delayCall(const qarn::GameSpritePtr& sprite, std::function<void()> func, int frames);
+// Takes the sprite out of the fight's list (`removeGameSprite`); nothing outside a fight.
+void leaveFight(const qarn::GameSpritePtr& sprite);
+// The fighter on the side whose assist is `assist` in the run's data (the side's
+// current fighter), or none.
+qarn::GameSpritePtr fighterOfAssist(const qarn::GameSpritePtr& assist);
+// The name in the fighter's configured record (`data.name`); empty for a summon or a
+// sprite that is no fighter.
+std::string configuredName(const qarn::GameSpritePtr& fighter);
 
 }  // namespace kit::sprites

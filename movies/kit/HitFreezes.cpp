@@ -1,6 +1,7 @@
 #include "HitFreezes.h"
 
 #include "data/EffectModel.h"
+#include "data/EffectVO.h"
 
 namespace kit {
 
@@ -8,6 +9,21 @@ Step hitFreezes(std::vector<std::pair<int, int>> freezes) {
     return [freezes = std::move(freezes)] {
         // A type the table lacks ends the script (the engine's reference raises on none).
         for (const auto& [type, ms] : freezes) qarn::EffectModel::I()->getHitEffect(type)->freeze = ms;
+    };
+}
+
+Step steelHitsQuieted(std::vector<std::string> ids) {
+    return [ids = std::move(ids)] {
+        for (const auto& id : ids) {
+            auto record = qarn::EffectModel::I()->getEffect(id);
+            record->freeze = 0;
+            auto shine = rt::make<rt::Object>();
+            shine->set("color", 16777215);
+            shine->set("alpha", 0);
+            record->shine = shine;
+            record->randRotate = false;
+            record->isSteelHit = false;
+        }
     };
 }
 

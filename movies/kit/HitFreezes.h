@@ -4,6 +4,8 @@
 // shared by both sides and by later fights, and nothing puts the values back.
 //
 //   at(1, kit::hitFreezes({{3, 100}, {5, 400}, {6, 100}}));
+//   at(1, kit::steelHitsQuieted({"steel_hit_kan", "steel_hit_qdj"}));
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -12,5 +14,8 @@
 namespace kit {
 
 Step hitFreezes(std::vector<std::pair<int, int>> freezes);
+// The effect records `ids` of the same shared table (the armoured hits) quieted for good:
+// no hit-stop, a shine of alpha 0, no random turn, no longer drawn as an armoured hit.
+Step steelHitsQuieted(std::vector<std::string> ids);
 
 }  // namespace kit

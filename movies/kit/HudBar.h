@@ -25,6 +25,7 @@
 #include "DrawnClip.h"
 #include "Step.h"
 #include "rt/DisplayObjectContainer.h"
+#include "ui/movies/HpBarBarMC.h"
 
 namespace kit {
 
@@ -32,6 +33,12 @@ class HudBarClip : public DrawnClip {
 public:
     HudBarClip(int totalFrames, int leaveFrame, int stopFrame);
     int leaveFrame() const { return leave_; }
+
+    // The HP bar it stands in, in its own units: the bar's full length, its end at the
+    // screen's edge side (it empties towards it) and its height.
+    static constexpr double hpBarLength = qarn::uimovies::HpBarBarMC::LENGTH;
+    static constexpr double hpBarAnchor = qarn::uimovies::HpBarBarMC::ANCHOR;
+    static constexpr double hpBarHeight = qarn::uimovies::HpBarBarMC::HEIGHT;
 
 private:
     int leave_;

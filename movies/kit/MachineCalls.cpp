@@ -156,4 +156,11 @@ Step MachineCalls::removeAttacker(const std::string& name) const {
     };
 }
 
+Test MachineCalls::hasAttacker(const std::string& name) const {
+    return [this, name] {
+        auto machine = ref().resolve();
+        return machine && machine->call("getAttacker", {name}).toObject() != nullptr;
+    };
+}
+
 }  // namespace kit

@@ -113,6 +113,9 @@ public:
     Step removeAttacker(const std::string& name) const;
     // Sends that attack sprite's clip to `label`, playing on; nothing when the side has none.
     Step sendAttacker(const std::string& name, const std::string& label) const;
+    // The fighter's side has an attack sprite named `name` in the fight; false without the
+    // machine.
+    Test hasAttacker(const std::string& name) const;
 
     // The fighter's action record (slots, costs, counters), by name.
     const EngineRef action;

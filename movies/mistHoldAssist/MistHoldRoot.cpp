@@ -1,11 +1,9 @@
 #include "MistHoldRoot.h"
 
+#include "FighterNumbers.h"
+#include "GameSprites.h"
 #include "MistClip.h"
 #include "RootMovie.h"
-#include "fighter/Assister.h"
-#include "fighter/FighterActionState.h"
-#include "fighter/ctrler/AssisiterCtrler.h"
-#include "fighter/ctrler/FighterBuffCtrler.h"
 #include "rt/ScriptError.h"
 
 namespace mistHold {
@@ -38,14 +36,13 @@ MistHoldRoot::MistHoldRoot()
     labels({{5, "loop"}});
     at(2, ctrl.move(-30, -10), [this] {
         hitMarker = 0;
-        auto buffs = std::dynamic_pointer_cast<qarn::FighterMain>(opponentTarget());
-        if (!buffs) throw rt::ScriptError("call on none: getBuffCtrl()");
-        buffs->getBuffCtrl()->attackUp(0.3, 15);
+        served.buffs.call("attackUp", {0.3, 15});
         drainMarker = 0;
     });
     at(3, [this] {
-        pointX = assister()->getSelf()->x();
-        pointY = assister()->getSelf()->y() + 20;
+        const auto self = kit::sprites::require(ctrl.self);
+        pointX = self->x();
+        pointY = self->y() + 20;
         backdamage = backdamageSet();
         handler.on(false);
         readMark();
@@ -83,25 +80,16 @@ MistHoldRoot::MistHoldRoot()
     art.mark({.kind = Mark::Kind::Aura, .from = 8, .to = 22, .x = 0, .y = -40, .size = 60, .color = 0xC8E8FF});
 }
 
-qarn::FighterMainPtr MistHoldRoot::opponent() const {
-    auto fighter = std::dynamic_pointer_cast<qarn::FighterMain>(assister()->owner_fighter_ctrler()->getTargetSP());
-    if (!fighter) throw rt::ScriptError("call on none: owner_fighter_ctrler.getTargetSP()");
-    return fighter;
-}
+qarn::GameSpritePtr MistHoldRoot::opponent() const { return kit::sprites::require(ctrl.ownerFighter.targetSprite); }
 
-qarn::GameSpritePtr MistHoldRoot::opponentTarget() const {
-    auto target = opponent()->getCurrentTarget();
-    if (!target) throw rt::ScriptError("call on none: getCurrentTarget()");
-    return target;
-}
+qarn::GameSpritePtr MistHoldRoot::opponentTarget() const { return kit::sprites::require(served.sprite); }
 
 bool MistHoldRoot::backdamageSet() const { return ctrl.ownerFighter.self.read("backdamage").toNumber() == 1; }
 
 // Where the mark stands in the opponent's configured name (-1 when it does not), and the
 // two characters from there.
 void MistHoldRoot::readMark() {
-    const auto record = opponent()->data;
-    const auto chars = characters(record ? record->name : std::string());
+    const auto chars = characters(kit::sprites::configuredName(opponent()));
     int at = -1;
     std::string part;
     for (size_t i = 0; i < chars.size() && at < 0; ++i)
@@ -113,23 +101,24 @@ void MistHoldRoot::readMark() {
 }
 
 void MistHoldRoot::hold() {
-    pointX = assister()->getSelf()->x();
-    pointY = assister()->getSelf()->y() + 20;
+    const auto self = kit::sprites::require(ctrl.self);
+    pointX = self->x();
+    pointY = self->y() + 20;
     auto veil = getChildByName("tatm");
     if (!veil) throw rt::ScriptError("call on none: tatm");
     auto opp = opponent();
-    auto oppRoot = assister()->owner_fighter_ctrler()->target();
+    auto oppRoot = std::dynamic_pointer_cast<rt::DisplayObject>(ctrl.ownerFighter.target.resolve());
     if (!oppRoot || !veil->hitTestObject(*oppRoot)) return;
     backdamage = backdamageSet();
-    if (opp->actionState == qarn::FighterActionState::HURT_ING) {
-        const qarn::GameSpritePtr held = backdamage ? opponentTarget() : qarn::GameSpritePtr(opp);
+    const auto& oppRecord = ctrl.ownerFighter.targetSprite;
+    if (oppRecord.read("actionState").toInt() == kit::state::hurt) {
+        const qarn::GameSpritePtr held = backdamage ? opponentTarget() : opp;
         held->x(pointX);
         held->y(pointY);
     }
     hitMarker = 1;
-    auto served = std::dynamic_pointer_cast<qarn::FighterMain>(opponentTarget());
-    if (served && served->data && served->data->name.find(DRAIN_NAME) != std::string::npos && drainMarker == 0) {
-        opp->qi -= 100;
+    if (kit::sprites::configuredName(opponentTarget()).find(DRAIN_NAME) != std::string::npos && drainMarker == 0) {
+        oppRecord.put("qi", oppRecord.read("qi").toNumber() - 100);
         drainMarker = 1;
     }
 }

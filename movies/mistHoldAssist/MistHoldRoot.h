@@ -10,8 +10,9 @@
 #include <string>
 
 #include "AssistRoot.h"
+#include "FighterHandles.h"
 #include "Watch.h"
-#include "fighter/FighterMain.h"
+#include "interfaces/IGameSprite.h"
 
 namespace mistHold {
 
@@ -26,7 +27,7 @@ struct MistHoldRoot : kit::AssistRoot {
 
 private:
     // The opponent (the owner's target) and the sprite it targets (normally the owner).
-    qarn::FighterMainPtr opponent() const;
+    qarn::GameSpritePtr opponent() const;
     qarn::GameSpritePtr opponentTarget() const;
     bool backdamageSet() const;
     void readMark();
@@ -38,6 +39,8 @@ private:
     double pointY = 0;
     bool backdamage = false;
     kit::Watch handler{*this, [this] { hold(); }};
+    // The opponent's own target: the caller, or whoever it turned on.
+    const kit::FighterHandles served{kit::EngineRef(ctrl.ownerFighter.targetSprite, "getCurrentTarget")};
 };
 
 }  // namespace mistHold

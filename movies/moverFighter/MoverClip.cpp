@@ -2,16 +2,14 @@
 
 #include "Child.h"
 #include "EffectClip.h"
+#include "GameSprites.h"
+#include "HitFreezes.h"
 #include "MoverLook.h"
 #include "MoverMark.h"
 #include "MoverMoves.h"
 #include "MoverOverlay.h"
 #include "SparkClip.h"
 #include "StonePicture.h"
-#include "data/EffectModel.h"
-#include "fighter/FighterMain.h"
-#include "fighter/ctrler/FighterCtrler.h"
-#include "fighter/models/FighterHitModel.h"
 #include "rt/Random.h"
 #include "rt/Sprite.h"
 
@@ -97,27 +95,20 @@ rt::DisplayObjectPtr kuo() { return rt::make<kit::SparkClip>(kit::Spark{.color =
 rt::DisplayObjectPtr wall() { return rt::make<MoverMark>(MarkLook{.shake = 3, .shineOn = 5}); }
 rt::DisplayObjectPtr zui() { return rt::make<MoverMark>(MarkLook{.shake = 5, .shineOn = 4, .toBackOn = 14}); }
 
-std::shared_ptr<qarn::FighterMain> opponent(const kit::FighterCalls& fighter) {
-    return std::dynamic_pointer_cast<qarn::FighterMain>(fighter.targetSprite.resolve());
+qarn::GameSpritePtr opponent(const kit::FighterCalls& fighter) {
+    return kit::sprites::asFighter(kit::sprites::of(fighter.targetSprite));
 }
 
 }  // namespace
 
 kit::Step MoverClip::push(double x, double y) const {
-    return [this, x, y] {
-        if (auto target = opponent(fighter); target && target->getCtrler()) target->getCtrler()->moveOnce(x, y);
-    };
+    return when([this] { return opponent(fighter) != nullptr; }, rival.fighter.moveOnce(x, y));
 }
 
 kit::Step MoverClip::pushOn(const char* hit, double x) const { return when(fighter.justHit(hit, true), push(x, 0)); }
 
 kit::Step MoverClip::directHit(const char* hit) const {
-    return [this, hit = std::string(hit)] {
-        auto target = opponent(fighter);
-        auto model = std::dynamic_pointer_cast<qarn::FighterHitModel>(fighter.hitModel.resolve());
-        if (!target || !model) return;
-        if (auto vo = model->getHitVO(hit)) target->beHit(vo);
-    };
+    return when([this] { return opponent(fighter) != nullptr; }, fighter.strikeTarget(hit));
 }
 
 kit::Step MoverClip::hideTarget() const {
@@ -161,9 +152,7 @@ MoverClip::MoverClip() : CharacterClip(1587, L::figure()) {
 
     // Frames | Script (one line a row of the table)
     move("站立", 1, M::stand())
-        .at(1, [] {
-            for (int type : {3, 5}) qarn::EffectModel::I()->getHitEffect(type)->freeze = 60;
-        });
+        .at(1, kit::hitFreezes({{3, 60}, {5, 60}}));
     move("走", 14, M::walk())
         .at(25, machine.loop("走"));
     move("防御", 26, M::guard());
@@ -173,7 +162,7 @@ MoverClip::MoverClip() : CharacterClip(1587, L::figure()) {
             // This fighter is the sprite the opponent targets (its root is a display, no sprite).
             auto target = opponent(fighter);
             if (!target) return false;
-            auto self = target->getCurrentTarget();
+            auto self = kit::sprites::of(kit::EngineRef(fighter.targetSprite, "getCurrentTarget"));
             return self && (target->x() - self->x()) * self->direct() < 0;
         }, machine.gotoAndPlay("后瞬")))
         .at(36, machine.dash(3))

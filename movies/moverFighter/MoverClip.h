@@ -9,6 +9,7 @@
 // shared hit-stop of heavy blows and heavy magic hits (types 3 and 5) to 60 ms for the
 // rest of the app's life. It keeps the barrage super's overlay in its field `RaT`.
 #include "CharacterClip.h"
+#include "FighterHandles.h"
 #include "ScreenCalls.h"
 #include "WallCrash.h"
 
@@ -39,6 +40,8 @@ private:
     kit::Step hitTheWall(const char* hit, int sparks, bool floor = false) const;
 
     const kit::WallCrash wallCrash{*this, fighter, machine};
+    // The opponent's own controllers, quiet while it has none.
+    const kit::FighterHandles rival{kit::EngineRef(fighter.targetSprite), true};
     const kit::ScreenCalls screen{*this, machine};
 };
 

@@ -1,11 +1,9 @@
 #include "PartnerChoiceRoot.h"
 
+#include "GameSprites.h"
 #include "RootMovie.h"
 #include "SandFallClip.h"
 #include "WhirlClip.h"
-#include "fighter/Assister.h"
-#include "fighter/FighterMain.h"
-#include "fighter/ctrler/AssisiterCtrler.h"
 
 namespace partnerChoice {
 
@@ -133,10 +131,7 @@ PartnerChoiceRoot::PartnerChoiceRoot()
 
 qarn::GameSpritePtr PartnerChoiceRoot::ownSide() const {
     // Before a call has handed the assist its controller there is no side to read for.
-    auto assist = std::dynamic_pointer_cast<qarn::AssisiterCtrler>(ctrl.ref().resolve());
-    auto fighter = assist ? assist->owner_fighter_ctrler() : nullptr;
-    auto opponent = fighter ? std::dynamic_pointer_cast<qarn::FighterMain>(fighter->getTargetSP()) : nullptr;
-    return opponent ? opponent->getCurrentTarget() : nullptr;
+    return kit::sprites::of(ownSide_);
 }
 
 bool PartnerChoiceRoot::getControl(const std::string& direction) const {
@@ -146,7 +141,7 @@ bool PartnerChoiceRoot::getControl(const std::string& direction) const {
 
 void PartnerChoiceRoot::readInput() {
     const auto side = ownSide();
-    if (!side || !side->team()) return;
+    if (!kit::sprites::sideId(side)) return;
     for (auto [direction, which] : {std::pair{"up", Pimo}, {"down", Tamrik}, {"left", Vosari}, {"right", Qingyu}})
         if (getControl(direction)) choose(which);
 }

@@ -33,6 +33,8 @@ private:
 
     // "pimo", "tamrik", "vosari", "Qingyu": at most one is 1.
     int markers[4] = {0, 0, 0, 0};
+    // The opponent's own target: the side whose keys choose.
+    const kit::EngineRef ownSide_{ctrl.ownerFighter.targetSprite, "getCurrentTarget"};
     kit::OwnKeys keys{[this] { return ownSide(); }};
     kit::Watch skillInput{*this, [this] { readInput(); }};
 };

@@ -4,13 +4,8 @@
 #include "GameSprites.h"
 #include "Launch.h"
 #include "RootMovie.h"
-#include "ctrl/game_ctrls/GameCtrl.h"
+#include "FighterNumbers.h"
 #include "events/GameEvent.h"
-#include "fighter/Assister.h"
-#include "fighter/FighterActionState.h"
-#include "fighter/ctrler/AssisiterCtrler.h"
-#include "fighter/events/FighterEvent.h"
-#include "fighter/events/FighterEventDispatcher.h"
 
 namespace passiveEscape {
 
@@ -21,6 +16,8 @@ namespace {
 
 // Raised before each call as the owner's own call raises it; nothing in the engine hears it.
 constexpr const char* DO_SPECIAL = "DO_SPECIAL";
+constexpr const char* ADD_ASSISTER = "ADD_ASSISTER";
+constexpr const char* HURT_RESUME = "HURT_RESUME";
 
 }  // namespace
 
@@ -30,8 +27,7 @@ PassiveEscapeRoot::PassiveEscapeRoot() : AssistRoot(5, {}) {
         isInited = true;
         qarn::GameEvent::addEventListener(qarn::GameEvent::GAME_START, checkStart);
     });
-    at(2, when([this] { return owner() && owner()->actionState == qarn::FighterActionState::HURT_ING; },
-               [this] { owner()->replaceSkill(); }, ctrl.endAct()));
+    at(2, when([this] { return owner() && hurt(); }, [this] { kit::sprites::replaceSkill(owner()); }, ctrl.endAct()));
     at(3, ctrl.finish(false));
 
     // A lantern-bearing warden in a long hooded robe: she steps in, swings the lantern
@@ -54,25 +50,25 @@ PassiveEscapeRoot::PassiveEscapeRoot() : AssistRoot(5, {}) {
 
 PassiveEscapeRoot::~PassiveEscapeRoot() { qarn::GameEvent::removeEventListener(qarn::GameEvent::GAME_START, checkStart); }
 
-qarn::FighterMainPtr PassiveEscapeRoot::owner() {
+qarn::GameSpritePtr PassiveEscapeRoot::owner() {
     if (auto kept = owner_.lock()) return kept;
-    auto found = std::dynamic_pointer_cast<qarn::FighterMain>(assister()->getOwner());
+    auto found = kit::sprites::asFighter(kit::sprites::of(ctrl.owner));
     if (found) owner_ = found;
     return found;
 }
 
+bool PassiveEscapeRoot::hurt() { return ownerRecord.read("actionState").toInt() == kit::state::hurt; }
+
+double PassiveEscapeRoot::gauge() { return ownerRecord.read("fzqi").toNumber(); }
+
+void PassiveEscapeRoot::setGauge(double v) { ownerRecord.put("fzqi", v); }
+
 void PassiveEscapeRoot::onCheckStart() {
     qarn::GameEvent::removeEventListener(qarn::GameEvent::GAME_START, checkStart);
-    const auto& run = qarn::GameCtrl::I()->gameRunData;
-    if (!run) return;
-    const qarn::AssisterPtr self = assister()->getSelf();
-    qarn::GameRunFighterGroupPtr side;
-    for (const auto& group : {run->p1FighterGroup, run->p2FighterGroup})
-        if (!side && group && group->fuzhu.get() == self.get()) side = group;
-    if (!side || !side->currentFighter) return;
-    const qarn::FighterMainPtr fighter = side->currentFighter;
-    qarn::FighterEventDispatcher::dispatchEvent(fighter, DO_SPECIAL);
-    qarn::FighterEventDispatcher::dispatchEvent(fighter, qarn::FighterEvent::ADD_ASSISTER);
+    const auto fighter = kit::sprites::fighterOfAssist(kit::sprites::of(ctrl.self));
+    if (!fighter) return;
+    kit::sprites::fighterEvent(fighter, DO_SPECIAL);
+    kit::sprites::fighterEvent(fighter, ADD_ASSISTER);
     initAttacker();
 }
 
@@ -81,11 +77,11 @@ void PassiveEscapeRoot::initAttacker() {
         auto blank = rt::make<BlankAttacker>();
         blank->name = name;
         addChild(blank);
-        assister()->addAttacker(name, kit::Launch{.gravity = false}.options());
+        ctrl.addAttacker(std::string(name), {.gravity = false})();
         *hooks = std::make_unique<kit::SpriteHooks>(kit::sprites::of(*blank));
     }
     for (const auto* hooks : {&frontAttacker, &backAttacker})
-        if (auto sprite = std::dynamic_pointer_cast<qarn::BaseGameSprite>((*hooks)->sprite())) sprite->isAlive = false;
+        kit::sprites::setAlive((*hooks)->sprite(), false);
     frontAttacker->onTick([this] { onFrontRender(); });
     backAttacker->onTick([this] { onBackRender(); });
 }
@@ -94,23 +90,23 @@ void PassiveEscapeRoot::onFrontRender() {
     auto fighter = owner();
     if (!fighter) return;
     kit::sprites::placeBeside(frontAttacker->sprite(), fighter, false, false);
-    if (fighter->fzqi < ARMED) return;
-    if (fighter->actionState != qarn::FighterActionState::HURT_ING || !fighter->isAlive) {
-        fighter->fzqi = HELD;
+    if (gauge() < ARMED) return;
+    if (!hurt() || !kit::sprites::alive(fighter)) {
+        setGauge(HELD);
         return;
     }
-    fighter->fzqi = qarn::FighterMain::fzqiMax;
-    qarn::FighterEventDispatcher::dispatchEvent(fighter, DO_SPECIAL);
-    qarn::FighterEventDispatcher::dispatchEvent(fighter, qarn::FighterEvent::ADD_ASSISTER);
-    fighter->fzqi = 0;
-    qarn::FighterEventDispatcher::dispatchEvent(fighter, qarn::FighterEvent::HURT_RESUME);
+    setGauge(kit::gauge::assistFull);
+    kit::sprites::fighterEvent(fighter, DO_SPECIAL);
+    kit::sprites::fighterEvent(fighter, ADD_ASSISTER);
+    setGauge(0);
+    kit::sprites::fighterEvent(fighter, HURT_RESUME);
 }
 
 void PassiveEscapeRoot::onBackRender() {
     auto fighter = owner();
     if (!fighter) return;
     kit::sprites::placeBeside(backAttacker->sprite(), fighter, true, false);
-    if (fighter->fzqi >= HELD) fighter->fzqi = qarn::FighterMain::fzqiMax;
+    if (gauge() >= HELD) setGauge(kit::gauge::assistFull);
 }
 
 }  // namespace passiveEscape

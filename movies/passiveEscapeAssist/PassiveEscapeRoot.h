@@ -10,7 +10,7 @@
 
 #include "AssistRoot.h"
 #include "SpriteHooks.h"
-#include "fighter/FighterMain.h"
+#include "interfaces/IGameSprite.h"
 #include "rt/Listener.h"
 
 namespace passiveEscape {
@@ -28,14 +28,20 @@ struct PassiveEscapeRoot : kit::AssistRoot {
 private:
     // The owner (`$owner`): the engine's owner of the assist the first time there is one,
     // then kept.
-    qarn::FighterMainPtr owner();
+    qarn::GameSpritePtr owner();
+    // The owner's record: hurt, its assist gauge.
+    bool hurt();
+    double gauge();
+    void setGauge(double v);
     // The fight has started: call herself in once for her side's fighter, plant the hooks.
     void onCheckStart();
     void initAttacker();
     void onFrontRender();
     void onBackRender();
 
-    std::weak_ptr<qarn::FighterMain> owner_;
+    std::weak_ptr<qarn::IGameSprite> owner_;
+    // The owner by name (its record).
+    const kit::EngineRef ownerRecord{[this] { return std::dynamic_pointer_cast<rt::Object>(owner()); }, "the owner"};
     bool isInited = false;
     rt::Listener checkStart{[this] { onCheckStart(); }};
     std::unique_ptr<kit::SpriteHooks> frontAttacker;

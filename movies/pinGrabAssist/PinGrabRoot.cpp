@@ -1,11 +1,9 @@
 #include "PinGrabRoot.h"
 
+#include "FighterNumbers.h"
+#include "GameSprites.h"
 #include "RootMovie.h"
 #include "ShackleClip.h"
-#include "fighter/Assister.h"
-#include "fighter/FighterActionState.h"
-#include "fighter/FighterMain.h"
-#include "fighter/ctrler/AssisiterCtrler.h"
 #include "rt/ScriptError.h"
 
 namespace pinGrab {
@@ -29,7 +27,11 @@ PinGrabRoot::PinGrabRoot()
     at(21, ctrl.setHitTarget("qc1atm", "get"), ctrl.effect.shake(0, 1));
     at(23, ctrl.gotoAndPlay("end"));
     at(24, [this] { backdamage = ctrl.ownerFighter.self.read("backdamage").toNumber() == 1; caught = 1; });
-    at(26, [this] { pointX = assister()->getSelf()->x(); pointY = assister()->getSelf()->y(); });
+    at(26, [this] {
+        const auto self = kit::sprites::require(ctrl.self);
+        pointX = self->x();
+        pointY = self->y();
+    });
     at(27, pinHandler.start());
     at(120, unless(sd, ctrl.gotoAndPlay("ed")));
     at(150, when([this] { return caught == 0; }, ctrl.gotoAndPlay("ed1")));
@@ -68,27 +70,18 @@ PinGrabRoot::PinGrabRoot()
 
 bool PinGrabRoot::carries(const char* name) const { return ctrl.ownerFighter.self.read(name).toBool(); }
 
-qarn::GameSpritePtr PinGrabRoot::opponent() const {
-    auto fighter = assister()->owner_fighter_ctrler();
-    auto sp = fighter->getTargetSP();
-    if (!sp) throw rt::ScriptError("call on none: owner_fighter_ctrler.getTargetSP()");
-    return sp;
-}
+qarn::GameSpritePtr PinGrabRoot::opponent() const { return kit::sprites::require(ctrl.ownerFighter.targetSprite); }
 
 void PinGrabRoot::pin() {
-    auto opp = opponent();
-    auto pinned = opp;
-    if (backdamage) {
-        auto oppFighter = std::dynamic_pointer_cast<qarn::FighterMain>(opp);
-        pinned = oppFighter ? oppFighter->getCurrentTarget() : nullptr;
-        if (!pinned) throw rt::ScriptError("call on none: getCurrentTarget()");
-    }
-    pinned->x(pointX);
-    pinned->y(pointY);
+    const kit::EngineRef opponentsTarget(ctrl.ownerFighter.targetSprite, "getCurrentTarget");
+    const auto held = backdamage ? kit::sprites::require(opponentsTarget) : opponent();
+    pinned_ = held;
+    held->x(pointX);
+    held->y(pointY);
     if (!backdamage && !carries("IS_SD")) return;
-    if (auto held = std::dynamic_pointer_cast<qarn::FighterMain>(pinned)) {
-        held->getCtrler()->getMcCtrl()->gotoAndStop(rt::Value("被打"));
-        held->actionState = qarn::FighterActionState::HURT_ING;
+    if (pinned.fighter.ref().resolve()) {
+        pinned.machine.gotoAndStop("被打")();
+        pinned.sprite.put("actionState", kit::state::hurt);
     }
 }
 

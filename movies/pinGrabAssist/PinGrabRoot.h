@@ -7,7 +7,10 @@
 // The owner's root flags, read and never written: `backdamage` 1 pins the sprite the
 // opponent targets instead of the opponent; `IS_SD` gives the other shackles, a longer
 // hold and the opponent held in its hurt pose.
+#include <memory>
+
 #include "AssistRoot.h"
+#include "FighterHandles.h"
 #include "Watch.h"
 #include "interfaces/IGameSprite.h"
 
@@ -30,6 +33,9 @@ private:
     // The owner's `backdamage` was 1 at the catch.
     bool backdamage = false;
     kit::Watch pinHandler{*this, [this] { pin(); }};
+    // The one held on the spot: the opponent, or its own target under backdamage.
+    std::weak_ptr<qarn::IGameSprite> pinned_;
+    const kit::FighterHandles pinned{kit::EngineRef([this] { return std::dynamic_pointer_cast<rt::Object>(pinned_.lock()); }, "the pinned")};
 };
 
 }  // namespace pinGrab

@@ -13,7 +13,6 @@
 #include "ShieldWall.h"
 #include "SparkClip.h"
 #include "SpecialBanClip.h"
-#include "fighter/ctrler/FighterMcCtrler.h"
 #include "rt/Random.h"
 #include "rt/ScriptError.h"
 #include "rt/Sprite.h"
@@ -146,10 +145,7 @@ kit::Step ShieldClip::undimmed() const { return kit::seq(effect.endShake(), effe
 ShieldClip::ShieldClip()
     : TemplateClip(3700, L::figure()),
       shieldWatch(*this,
-                  [this] {
-                      auto own = std::dynamic_pointer_cast<qarn::FighterMcCtrler>(machine.ref().resolve());
-                      if (own && own->getAttacker("IMMORTAL")) own->setHurtAction("Boundless");
-                  }),
+                  when(machine.hasAttacker("IMMORTAL"), machine.setHurtAction("Boundless"))),
       speedWatch(*this,
                  [this] {
                      if (fighter.ref().resolve()) fighter.speed(8)();

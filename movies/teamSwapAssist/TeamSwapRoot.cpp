@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
+#include "GameSprites.h"
 #include "RootMovie.h"
-#include "data/TeamVO.h"
-#include "fighter/ctrler/AssisiterCtrler.h"
 
 namespace teamSwap {
 
@@ -14,8 +13,8 @@ using kit::Pose;
 TeamSwapRoot::TeamSwapRoot() : AssistRoot(366, {}) {
     const kit::Test isSwapped = [this] { return swapped(); };
     at(3, [this] {
-        opponent = std::dynamic_pointer_cast<qarn::FighterMain>(assister()->owner_fighter_ctrler()->getTargetSP());
-        guarded = std::dynamic_pointer_cast<qarn::FighterMain>(opponent->getCurrentTarget());
+        opponent = kit::sprites::require(ctrl.ownerFighter.targetSprite);
+        guarded = kit::sprites::of(kit::EngineRef(opponentFighter.sprite, "getCurrentTarget"));
     });
     at(32, unless(isSwapped, ctrl.effect.bisha(false), [this] { swapIn(); }, hold.start()));
     at(36, when(isSwapped, ctrl.effect.endBisha()));
@@ -49,34 +48,34 @@ TeamSwapRoot::TeamSwapRoot() : AssistRoot(366, {}) {
 }
 
 bool TeamSwapRoot::swapped() const {
-    const auto& list = guarded->team()->children;
+    const auto& list = kit::sprites::sideList(guarded);
     return std::ranges::find(list, qarn::GameSpritePtr(opponent)) != list.end();
 }
 
 void TeamSwapRoot::swapIn() {
-    auto& list = guarded->team()->children;
+    auto& list = kit::sprites::sideList(guarded);
     list.insert(list.begin(), opponent);
-    guarded->isAlive = false;
-    opponent->getCurrentTarget();
-    guarded->isAlive = true;
+    kit::sprites::setAlive(guarded, false);
+    opponentFighter.sprite.call("getCurrentTarget");
+    kit::sprites::setAlive(guarded, true);
 }
 
 void TeamSwapRoot::swapOut() {
-    guarded->team()->removeChild(opponent);
-    opponent->isAlive = false;
-    opponent->getCurrentTarget();
-    opponent->isAlive = true;
-    guarded->isAllowBeHit = true;
+    std::erase(kit::sprites::sideList(guarded), qarn::GameSpritePtr(opponent));
+    kit::sprites::setAlive(opponent, false);
+    opponentFighter.sprite.call("getCurrentTarget");
+    kit::sprites::setAlive(opponent, true);
+    guardedFighter.sprite.put("isAllowBeHit", true);
 }
 
 void TeamSwapRoot::holdSides() {
-    guarded->fzqi = 0;
+    guardedFighter.sprite.put("fzqi", 0);
     const int f = currentFrame();
     if (f < 297) {
-        if (guarded->hp != 0 && !guarded->isAlive) guarded->isAlive = true;
-        guarded->isAllowBeHit = false;
+        if (kit::sprites::hp(guarded) != 0 && !kit::sprites::alive(guarded)) kit::sprites::setAlive(guarded, true);
+        guardedFighter.sprite.put("isAllowBeHit", false);
     }
-    if (f > 297 && opponent->hp != 0 && !opponent->isAlive) opponent->isAlive = true;
+    if (f > 297 && kit::sprites::hp(opponent) != 0 && !kit::sprites::alive(opponent)) kit::sprites::setAlive(opponent, true);
 }
 
 }  // namespace teamSwap

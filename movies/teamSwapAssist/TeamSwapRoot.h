@@ -7,8 +7,9 @@
 // out of reach and its assist gauge empty (the gauge until frame 364); after frame 297 it
 // keeps the opponent in the fight while it has HP.
 #include "AssistRoot.h"
+#include "FighterHandles.h"
 #include "Watch.h"
-#include "fighter/FighterMain.h"
+#include "interfaces/IGameSprite.h"
 #include "rt/Ref.h"
 
 namespace teamSwap {
@@ -19,8 +20,8 @@ struct TeamSwapRoot : kit::AssistRoot {
 
     // The owner's target at frame 3, and that opponent's own target then (the owner, one
     // on one): the sprite the swap protects, whose team the opponent joins.
-    rt::Ref<qarn::FighterMain> opponent;
-    rt::Ref<qarn::FighterMain> guarded;
+    rt::Ref<qarn::IGameSprite> opponent;
+    rt::Ref<qarn::IGameSprite> guarded;
 
 private:
     // The opponent stands in the guarded sprite's team list.
@@ -32,6 +33,9 @@ private:
     void holdSides();
 
     kit::Watch hold{*this, [this] { holdSides(); }};
+    // The two by name (their records, their target choice).
+    const kit::FighterHandles opponentFighter{kit::EngineRef([this] { return std::dynamic_pointer_cast<rt::Object>(opponent); }, "the opponent")};
+    const kit::FighterHandles guardedFighter{kit::EngineRef([this] { return std::dynamic_pointer_cast<rt::Object>(guarded); }, "the guarded")};
 };
 
 }  // namespace teamSwap

@@ -1,29 +1,15 @@
 #include "TigerClip.h"
 
+#include "FighterNumbers.h"
 #include "GameSprites.h"
 #include "TigerLook.h"
 #include "core/GameConfig.h"
 #include "core/MainGame.h"
-#include "ctrl/game_ctrls/GameCtrl.h"
-#include "fighter/FighterActionState.h"
-#include "fighter/FighterMain.h"
-#include "fighter/ctrler/FighterCtrler.h"
-#include "fighter/ctrler/FighterMcCtrler.h"
-#include "fighter/events/FighterEvent.h"
-#include "fighter/events/FighterEventDispatcher.h"
 #include "rt/Ref.h"
 
 namespace tigerSummon {
 
 using L = TigerLook;
-
-namespace {
-
-rt::Ref<qarn::FighterMain> tigerOf(const rt::DisplayObject& clip) {
-    return std::dynamic_pointer_cast<qarn::FighterMain>(kit::sprites::own(clip));
-}
-
-}  // namespace
 
 TigerClip::TigerClip() : CharacterClip(184, TigerLook::figure()) {
     const auto s = L::stock();
@@ -48,7 +34,7 @@ TigerClip::TigerClip() : CharacterClip(184, TigerLook::figure()) {
     move("击飞_弹", 67, L::held(s.lying()));
     move("击飞_倒", 69, L::held(s.lying()));
     move("被打", 72, L::held(s.hurt()))
-        .at(72, kit::when([this] { return tigerOf(*this)->hp <= leavesAtHp; }, [this] { isDie = true; }));
+        .at(72, kit::when([this] { return kit::sprites::hp(tiger()) <= leavesAtHp; }, [this] { isDie = true; }));
     move("击飞_起", 74, L::getUp()).enters("起身", 78).enters("开场", 96).enters("胜利", 104).enters("失败", 112)
         .at(85, [this] { resume(); })
         .at(123, machine.idle());
@@ -61,50 +47,54 @@ TigerClip::TigerClip() : CharacterClip(184, TigerLook::figure()) {
         .at(182, machine.stop(), [this] { leaveFight(); });
 }
 
+qarn::GameSpritePtr TigerClip::tiger() const { return kit::sprites::asFighter(kit::sprites::own(*this)); }
+
 void TigerClip::tigerHandler() {
     // Nothing while the root stands in no player layer, nor once the fight it was in is gone.
     auto root = parent();
     if (!root || !root->parent()) return;
-    rt::Ref<qarn::FighterMain> tiger = tigerOf(*this);
-    if (!tiger) return;
-    tiger->fzqi = 0;
-    auto owner = get("$owner_main").as<qarn::FighterMain>();
+    const auto self = tiger();
+    if (!self) return;
+    tigerRecord.put("fzqi", 0);
+    const auto owner = kit::sprites::require(ownerMain);
     // Marking the summoner out of the fight for one question makes the opponent choose
     // the tiger, the living fighter of the side that is left.
-    auto opponent = std::dynamic_pointer_cast<qarn::FighterMain>(tiger->getCtrler()->getTargetSP());
-    if (opponent) {
-        auto aim = opponent->getCurrentTarget();
-        if (!aim || aim->getDisplay() != tiger->getDisplay()) {
-            owner->isAlive = false;
-            opponent->getCurrentTarget();
-            owner->isAlive = true;
+    if (kit::sprites::asFighter(kit::sprites::of(fighter.targetSprite))) {
+        const kit::EngineRef aimed(fighter.targetSprite, "getCurrentTarget");
+        auto aim = kit::sprites::of(aimed);
+        if (!aim || aim->getDisplay() != self->getDisplay()) {
+            kit::sprites::setAlive(owner, false);
+            aimed.resolve();
+            kit::sprites::setAlive(owner, true);
         }
     }
-    owner->fzqi = 0;
-    auto action = tiger->getCtrler()->getMcCtrl()->getAction();
-    action->jump = action->jumpQuick = action->jumpDown = action->dash = action->defense = std::nullopt;
-    action->airHitTimes = action->jumpTimes = 0;
-    if (isDie && tiger->actionState < qarn::FighterActionState::HURT_ING) machine.idle("退场")();
+    ownerMain.put("fzqi", 0);
+    for (auto slot : {kit::Slot::jump, kit::Slot::jumpQuick, kit::Slot::jumpDown, kit::Slot::dash, kit::Slot::defense})
+        machine.closes(slot)();
+    machine.action.put("airHitTimes", 0);
+    machine.action.put("jumpTimes", 0);
+    if (isDie && tigerRecord.read("actionState").toInt() < kit::state::hurt) machine.idle("退场")();
 }
 
 void TigerClip::resume() {
-    rt::Ref<qarn::FighterMain> tiger = tigerOf(*this);
-    qarn::FighterEventDispatcher::dispatchEvent(tiger, qarn::FighterEvent::HURT_RESUME);
+    const auto self = kit::sprites::require(tigerRecord);
+    kit::sprites::fighterEvent(self, "HURT_RESUME");
     // MainGame's frame rate; the fight's own where no game runs it.
     auto game = qarn::MainGame::I();
     const double fps = game ? game->getFPS() : qarn::GameConfig::FPS_GAME;
-    std::weak_ptr<qarn::FighterMain> weak = tiger;
-    tiger->delayCall(
+    std::weak_ptr<qarn::IGameSprite> weak = self;
+    kit::sprites::delayCall(
+        self,
         [weak] {
-            if (auto t = weak.lock()) t->isAllowBeHit = true;
+            if (auto t = weak.lock()) t->set("isAllowBeHit", true);
         },
         static_cast<int>(0.4 * fps));
 }
 
 void TigerClip::leaveFight() {
-    rt::Ref<qarn::FighterMain> tiger = tigerOf(*this);
-    tiger->isAlive = false;
-    qarn::GameCtrl::I()->removeGameSprite(tiger);
+    const auto self = kit::sprites::require(tigerRecord);
+    kit::sprites::setAlive(self, false);
+    kit::sprites::leaveFight(self);
 }
 
 }  // namespace tigerSummon

@@ -6,7 +6,9 @@
 // (`isDie`, tested as it flinches), sends it to its exit "退场" as soon as it is out of
 // hurt. The exit ends by taking the tiger out of the fight.
 #include "CharacterClip.h"
+#include "EngineRef.h"
 #include "Watch.h"
+#include "interfaces/IGameSprite.h"
 
 namespace tigerSummon {
 
@@ -27,7 +29,13 @@ private:
     // Stops its action machine and takes it out of the fight (not disposed of).
     void leaveFight();
 
+    // The tiger's own fighter sprite; none while it stands in no fight.
+    qarn::GameSpritePtr tiger() const;
+
     kit::Watch handler{*this, [this] { tigerHandler(); }};
+    // The tiger and its summoner (`$owner_main`) by name: their records.
+    const kit::EngineRef tigerRecord{[this] { return std::dynamic_pointer_cast<rt::Object>(tiger()); }, "the tiger"};
+    const kit::EngineRef ownerMain{*this, "$owner_main"};
 };
 
 }  // namespace tigerSummon

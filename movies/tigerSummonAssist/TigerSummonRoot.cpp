@@ -4,8 +4,6 @@
 #include "GameSprites.h"
 #include "NestedFighter.h"
 #include "TigerRoot.h"
-#include "data/TeamVO.h"
-#include "fighter/ctrler/AssisiterCtrler.h"
 #include "rt/ScriptError.h"
 
 namespace tigerSummon {
@@ -54,12 +52,14 @@ TigerSummonRoot::TigerSummonRoot() : AssistRoot(68, {}) {
 void TigerSummonRoot::summon() {
     auto self = kit::sprites::own(*this);
     if (!self) throw rt::ScriptError("summon: the assist is not in the fight");
-    const std::string tigerId = tigerName(self->team()->id);
+    const auto side = kit::sprites::sideId(self);
+    if (!side) throw rt::ScriptError("summon: the assist has no side");
+    const std::string tigerId = tigerName(*side);
     if (parent()->getChildByName(tigerId)) return;
     auto tigerMc = rt::make<TigerRoot>();
     tigerMc->name = tigerId;
     auto fighterTiger = kit::summonFighter(tigerMc, self, {.mainField = ""});
-    tigerMc->get("mc").as<rt::Object>()->set("$owner_main", rt::Value(std::dynamic_pointer_cast<rt::Object>(assister()->getOwner())));
+    tigerMc->get("mc").as<rt::Object>()->set("$owner_main", rt::Value(ctrl.owner.resolve()));
     // The root's record of its last summon.
     set("tigerMc", rt::Value(rt::ObjectPtr(tigerMc)));
     set("fighterTiger", rt::Value(std::dynamic_pointer_cast<rt::Object>(fighterTiger)));

@@ -1,0 +1,76 @@
+#include "FightSteps.h"
+
+#include "ctrl/EffectCtrl.h"
+#include "ctrl/SoundCtrl.h"
+#include "ctrl/game_ctrls/GameCtrl.h"
+#include "map/MapMain.h"
+#include "state/GameState.h"
+#include "ui/GameUI.h"
+#include "ui/fight/FightUI.h"
+
+namespace kit::fight {
+
+Step pauseMusic() {
+    return [] { qarn::SoundCtrl::I()->pauseBGM(); };
+}
+
+Step resumeMusic() {
+    return [] { qarn::SoundCtrl::I()->resumeBGM(); };
+}
+
+Step slowDown(double rate, int ms) {
+    return [rate, ms] { qarn::EffectCtrl::I()->slowDown(rate, ms); };
+}
+
+Test paused() {
+    return [] {
+        auto* game = qarn::GameCtrl::I();
+        return game && game->isPause();
+    };
+}
+
+Step resume() {
+    return [] {
+        if (auto* game = qarn::GameCtrl::I()) game->resume();
+    };
+}
+
+Test pauseMenuOpen() {
+    return [] {
+        auto* game = qarn::GameCtrl::I();
+        return game && game->isPauseGame();
+    };
+}
+
+Test actionEnabled() {
+    return [] {
+        auto* game = qarn::GameCtrl::I();
+        return game && game->actionEnable;
+    };
+}
+
+rt::DisplayObjectPtr screen() {
+    auto* game = qarn::GameCtrl::I();
+    return game ? rt::DisplayObjectPtr(game->gameState) : nullptr;
+}
+
+std::shared_ptr<rt::DisplayObjectContainer> hudDisplay() {
+    auto ui = qarn::GameUI::I();
+    return ui ? std::dynamic_pointer_cast<rt::DisplayObjectContainer>(ui->getUIDisplay()) : nullptr;
+}
+
+std::optional<double> playerBottom() {
+    auto* game = qarn::GameCtrl::I();
+    auto fight = game ? game->gameState : nullptr;
+    auto map = fight ? fight->getMap() : nullptr;
+    return map ? std::optional<double>(map->playerBottom) : std::nullopt;
+}
+
+std::optional<double> hudBandBottom() {
+    auto* game = qarn::GameCtrl::I();
+    auto fight = game ? game->gameState : nullptr;
+    auto hud = fight && fight->gameUI ? std::dynamic_pointer_cast<qarn::FightUI>(fight->gameUI->getUI()) : nullptr;
+    return hud ? std::optional<double>(hud->bandBottom()) : std::nullopt;
+}
+
+}  // namespace kit::fight

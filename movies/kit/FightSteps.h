@@ -1,0 +1,41 @@
+#pragma once
+// Steps and tests on what the whole fight shares rather than one fighter's controllers:
+// its background music, its pace (the slow motion of every sprite) and its pause.
+//
+//   at(1, kit::fight::pauseMusic(), follow());
+//   at(770, kit::fight::resumeMusic());
+//   at(84, kit::fight::slowDown(100, 600));           // all but still for 0.6 s
+//   if (kit::fight::paused()()) ...
+#include <optional>
+
+#include "Step.h"
+#include "rt/DisplayObject.h"
+#include "rt/DisplayObjectContainer.h"
+
+namespace kit::fight {
+
+Step pauseMusic();
+Step resumeMusic();
+// Every sprite at 1/`rate` of its pace for `ms` milliseconds of play.
+Step slowDown(double rate, int ms);
+// The fight's logic and drawing stopped (a super screen's freeze, the pause menu), and
+// the step that starts them again. Outside a fight: not paused, and nothing to resume.
+Test paused();
+Step resume();
+// The pause menu is open (the player's pause, not a freeze).
+Test pauseMenuOpen();
+// The fighters may act (`actionEnable`: from "FIGHT!" to the round's end).
+Test actionEnabled();
+
+// The fight screen now running, or none outside a fight.
+rt::DisplayObjectPtr screen();
+// The HUD's display (above the stage, beneath the super screens), or none.
+std::shared_ptr<rt::DisplayObjectContainer> hudDisplay();
+// The stage's floor line for fighters (`playerBottom`), or none without a stage.
+std::optional<double> playerBottom();
+// The lowest stage y of the HUD's top band (the HP strip and, when they stand under it,
+// both gauge blocks), which marks that follow a fighter keep below; none without a fight
+// HUD.
+std::optional<double> hudBandBottom();
+
+}  // namespace kit::fight

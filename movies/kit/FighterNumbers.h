@@ -1,0 +1,22 @@
+#pragma once
+// The engine's numbers a movie's own rules compare a fighter's record with: its action
+// states (`actionState`, by their meaning) and the full mark of the assist gauge (`fzqi`).
+//
+//   if (owner.read("actionState").toInt() == kit::state::hurt) ...
+//   if (owner.read("fzqi").toNumber() >= kit::gauge::assistFull) ...
+#include "fighter/FighterActionState.h"
+#include "fighter/FighterMain.h"
+
+namespace kit {
+
+namespace state {
+inline constexpr int neutral = qarn::FighterActionState::NORNAL;
+inline constexpr int guarding = qarn::FighterActionState::DEFENCE_ING;
+inline constexpr int hurt = qarn::FighterActionState::HURT_ING;
+}  // namespace state
+
+namespace gauge {
+inline constexpr double assistFull = qarn::FighterMain::fzqiMax;
+}  // namespace gauge
+
+}  // namespace kit
