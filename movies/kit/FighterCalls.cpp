@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "GameSprites.h"
+
+#include "fighter/FighterMain.h"
 #include "fighter/ctrler/FighterCtrler.h"
 #include "fighter/models/FighterHitModel.h"
 #include "interfaces/BaseGameSprite.h"
@@ -115,6 +118,31 @@ Step FighterCalls::hitsUpHandler() const {
 Step FighterCalls::targetHittable() const {
     return [this] {
         if (auto sprite = std::dynamic_pointer_cast<qarn::BaseGameSprite>(targetSprite.resolve())) sprite->isAllowBeHit = true;
+    };
+}
+
+namespace {
+
+// The fight's sprite whose display is the fighter's root, or none.
+std::shared_ptr<qarn::FighterMain> ownFighter(const EngineRef& root) {
+    auto display = std::dynamic_pointer_cast<rt::DisplayObject>(root.resolve());
+    return display ? std::dynamic_pointer_cast<qarn::FighterMain>(sprites::of(*display)) : nullptr;
+}
+
+}  // namespace
+
+Step FighterCalls::ownBuff(std::string buff, double value, double seconds) const {
+    return [this, buff = std::move(buff), value, seconds] {
+        auto own = ownFighter(self);
+        if (!own) throw rt::ScriptError("ownBuff: no fighter");
+        own->getBuffCtrl()->call(buff, {value, seconds});
+    };
+}
+
+Test FighterCalls::ownHpBelow(double share) const {
+    return [this, share] {
+        auto own = ownFighter(self);
+        return own && own->hp < share * own->hpMax;
     };
 }
 

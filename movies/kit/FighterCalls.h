@@ -77,6 +77,13 @@ public:
     const EngineRef targetClip;
     const EngineRef hitModel;
 
+    // A buff of the fighter's own sprite through its buff controller's operation of that
+    // name ("speedUp", "attackUp", "defenseUp"): `value` for `seconds` of running fight.
+    // Fails the script without a fighter controller or its fighter.
+    Step ownBuff(std::string buff, double value, double seconds) const;
+    // The fighter's own HP lies below `share` of its maximum HP; false without a fighter.
+    Test ownHpBelow(double share) const;
+
 private:
     const EngineRef selfClip_;
 };
