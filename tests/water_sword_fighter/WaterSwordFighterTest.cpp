@@ -3,22 +3,32 @@
 // zoom, and each branch of the ultimate chain.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "core/GameConfig.h"
 #include "fighter/FighterAction.h"
 #include "fighter/ctrler/FighterCtrler.h"
+#include "fighter/ctrler/FighterKeyCtrl.h"
 #include "fighter/ctrler/FighterMcCtrler.h"
 #include "fighter/models/FighterHitModel.h"
+#include "input/GameInputType.h"
+#include "input/GameInputer.h"
 #include "state/GameCamera.h"
 #include "state/GameState.h"
+#include "support/HeldKeys.h"
 #include "support/MovieRig.h"
 
 namespace {
 
 class WaterSwordFighterTest : public testsupport::MovieRig {
 protected:
+    void TearDown() override {
+        qarn::GameInputer::setInput(qarn::GameInputType::P2, {});
+        MovieRig::TearDown();
+    }
     void fight() {
         ASSERT_NO_FATAL_FAILURE(MovieRig::fight("waterSwordFighter", "", {}, "plainFighter"));
         frames(2);
@@ -39,6 +49,18 @@ protected:
         opponent()->direct(-1);
         frames(1);
     }
+    // The opponent holds its guard (player 2's "down" through its own key reader).
+    void opponentGuards() {
+        guardKeys->held = {"down"};
+        qarn::GameInputer::setInput(qarn::GameInputType::P2, {guardKeys});
+        auto reader = rt::make<qarn::FighterKeyCtrl>();
+        reader->inputType = qarn::GameInputType::P2;
+        opponent()->setActionCtrl(reader);
+        frames(2);
+    }
+    // How far the opponent stands from the carry point, 70 ahead of the fighter.
+    double offCarryPoint() const { return std::abs(opponent()->x() - (me()->x() + 70 * me()->direct())); }
+    std::shared_ptr<testsupport::HeldKeys> guardKeys = std::make_shared<testsupport::HeldKeys>();
     bool standing() { return waitFor([&] { return label() == "站立"; }, 1200); }
     void noScriptErrors() {
         for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
@@ -282,6 +304,99 @@ TEST_F(WaterSwordFighterTest, TheFireFinaleHoldsTheFightInOnePauseThenLands) {
     EXPECT_LT(opponent()->hp, hp);
     EXPECT_EQ(attackersNamed("火焰"), 1);
     EXPECT_EQ(attackersNamed("火焰2"), 1);
+    noScriptErrors();
+}
+
+// A carry the air skill starts holds the opponent at the carry point after the frames that
+// test for it, until the skill ends its action on frame 106.
+TEST_F(WaterSwordFighterTest, TheAirSkillsCarryHoldsUntilTheActionEnds) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponentAt(90);
+    ASSERT_TRUE(startAction("跳招"));
+    ASSERT_TRUE(until(88, 60));
+    ASSERT_TRUE(opponent()->hurtHit && opponent()->hurtHit->id == "tz1");
+    for (int f : {99, 103, 105}) {
+        SCOPED_TRACE(f);
+        ASSERT_TRUE(until(f, 120));
+        EXPECT_LT(offCarryPoint(), 5) << "held at the carry point";
+    }
+    noScriptErrors();
+}
+
+struct GuardedCarry {
+    std::string move;
+    std::string id;
+    int late;
+};
+
+class GuardedCarries : public WaterSwordFighterTest, public testing::WithParamInterface<GuardedCarry> {};
+
+// The pulling special's "zh3" and the waterfall super's "bs1" carry a guarding opponent
+// too: pulled toward the carry point, or snapped onto it.
+TEST_P(GuardedCarries, AGuardedHitStillCarriesTheOpponent) {
+    const auto& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponentAt(110);
+    opponentGuards();
+    const double before = offCarryPoint();
+    me()->qi = 300;
+    play(c.move);
+    ASSERT_TRUE(until(c.late, 400));
+    ASSERT_TRUE(opponent()->defenseHit) << "guarded";
+    EXPECT_EQ(opponent()->defenseHit->id, c.id);
+    EXPECT_LT(offCarryPoint(), before / 2);
+    noScriptErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(Carries, GuardedCarries,
+                         testing::Values(GuardedCarry{"招3", "zh3", 346}, GuardedCarry{"必杀", "bs1", 561}),
+                         [](const testing::TestParamInfo<GuardedCarry>& i) { return i.param.id; });
+
+// The air skill's carry leaves guarded hits out: a guarding opponent stays where it was.
+TEST_F(WaterSwordFighterTest, TheAirSkillCarriesNoGuardingOpponent) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponentAt(90);
+    opponentGuards();
+    const double x = opponent()->x();
+    ASSERT_TRUE(startAction("跳招"));
+    ASSERT_TRUE(until(98, 60));
+    ASSERT_TRUE(opponent()->defenseHit);
+    EXPECT_EQ(opponent()->defenseHit->id, "tz1");
+    EXPECT_NEAR(opponent()->x(), x, 30) << "pushed back by the guard at most, not carried";
+    noScriptErrors();
+}
+
+// The super hit "bs1" of the clip itself gives no super gauge; the waterfall's "bs",
+// delivered by an attack clip, gives 0.13 x 200.
+TEST_F(WaterSwordFighterTest, TheWaterfallGivesGaugeWhereTheSupersOwnHitGivesNone) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponentAt(110);
+    me()->qi = 100;
+    ASSERT_TRUE(startAction("必杀"));
+    ASSERT_TRUE(until(563, 200));
+    ASSERT_TRUE(opponent()->hurtHit && opponent()->hurtHit->id == "bs1");
+    const double qi = me()->qi;
+    ASSERT_TRUE(waitFor([&] { return opponent()->hurtHit && opponent()->hurtHit->id == "bs"; }, 90));
+    EXPECT_DOUBLE_EQ(me()->qi - qi, 26);
+    noScriptErrors();
+}
+
+// The dash slash turns into the rising slash on touching the opponent; one that touches
+// nothing and gets no input slows from frame 239 and stands again on 248.
+TEST_F(WaterSwordFighterTest, TheDashSlashRisesOnContactAndOtherwiseRunsOut) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponent()->x(me()->x() + 900);
+    me()->direct(1);
+    ASSERT_TRUE(startAction("砍技2"));
+    ASSERT_TRUE(until(240, 60));
+    EXPECT_EQ(label(), "砍技2");
+    ASSERT_TRUE(until(247, 30));
+    frames(2);
+    EXPECT_EQ(label(), "站立");
+    me()->x(300);
+    opponentAt(120);
+    ASSERT_TRUE(startAction("砍技2"));
+    ASSERT_TRUE(waitFor([&] { return label() == "砍技21"; }, 60));
     noScriptErrors();
 }
 
