@@ -4,31 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "core/GameConfig.h"
 #include "fighter/FighterAction.h"
 #include "fighter/ctrler/FighterCtrler.h"
-#include "fighter/ctrler/FighterKeyCtrl.h"
 #include "fighter/ctrler/FighterMcCtrler.h"
 #include "fighter/models/FighterHitModel.h"
-#include "input/GameInputType.h"
-#include "input/GameInputer.h"
 #include "state/GameCamera.h"
 #include "state/GameState.h"
-#include "support/HeldKeys.h"
 #include "support/MovieRig.h"
 
 namespace {
 
 class WaterSwordFighterTest : public testsupport::MovieRig {
 protected:
-    void TearDown() override {
-        qarn::GameInputer::setInput(qarn::GameInputType::P2, {});
-        MovieRig::TearDown();
-    }
     void fight() {
         ASSERT_NO_FATAL_FAILURE(MovieRig::fight("waterSwordFighter", "", {}, "plainFighter"));
         frames(2);
@@ -49,18 +40,8 @@ protected:
         opponent()->direct(-1);
         frames(1);
     }
-    // The opponent holds its guard (player 2's "down" through its own key reader).
-    void opponentGuards() {
-        guardKeys->held = {"down"};
-        qarn::GameInputer::setInput(qarn::GameInputType::P2, {guardKeys});
-        auto reader = rt::make<qarn::FighterKeyCtrl>();
-        reader->inputType = qarn::GameInputType::P2;
-        opponent()->setActionCtrl(reader);
-        frames(2);
-    }
     // How far the opponent stands from the carry point, 70 ahead of the fighter.
     double offCarryPoint() const { return std::abs(opponent()->x() - (me()->x() + 70 * me()->direct())); }
-    std::shared_ptr<testsupport::HeldKeys> guardKeys = std::make_shared<testsupport::HeldKeys>();
     bool standing() { return waitFor([&] { return label() == "站立"; }, 1200); }
     void noScriptErrors() {
         for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
