@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "GameSprites.h"
+
 #include "fighter/FighterMain.h"
 #include "fighter/ctrler/FighterCtrler.h"
 #include "fighter/models/FighterHitModel.h"
@@ -142,16 +144,36 @@ Step FighterCalls::setHitPower(const std::string& id, std::function<double()> po
     };
 }
 
+namespace {
+
+// The fight's sprite whose display is the fighter's root, or none.
+std::shared_ptr<qarn::FighterMain> ownFighter(const EngineRef& root) {
+    auto display = std::dynamic_pointer_cast<rt::DisplayObject>(root.resolve());
+    return display ? std::dynamic_pointer_cast<qarn::FighterMain>(sprites::of(*display)) : nullptr;
+}
+
+}  // namespace
+
 Step FighterCalls::ownJumpTimes(int times) const {
     return [this, times] {
-        auto ctrler = std::dynamic_pointer_cast<qarn::FighterCtrler>(ref().resolve());
-        if (!ctrler) throw rt::ScriptError("ownJumpTimes: no fighter controller");
-        auto opponent = std::dynamic_pointer_cast<qarn::FighterMain>(ctrler->getTargetSP());
-        if (!opponent) throw rt::ScriptError("ownJumpTimes: no opponent");
-        auto own = std::dynamic_pointer_cast<qarn::FighterMain>(opponent->getCurrentTarget());
-        if (!own || own->getDisplay() != ctrler->self())
-            throw rt::ScriptError("ownJumpTimes: the opponent's target is not this fighter");
+        auto own = ownFighter(self);
+        if (!own) throw rt::ScriptError("ownJumpTimes: no fighter");
         own->jumpTimes = times;
+    };
+}
+
+Step FighterCalls::ownBuff(std::string buff, double value, double seconds) const {
+    return [this, buff = std::move(buff), value, seconds] {
+        auto own = ownFighter(self);
+        if (!own) throw rt::ScriptError("ownBuff: no fighter");
+        own->getBuffCtrl()->call(buff, {value, seconds});
+    };
+}
+
+Test FighterCalls::ownHpBelow(double share) const {
+    return [this, share] {
+        auto own = ownFighter(self);
+        return own && own->hp < share * own->hpMax;
     };
 }
 

@@ -90,11 +90,15 @@ public:
     const EngineRef hitModel;
 
     // The jump count (jumps between two landings, the ground jump included) of the
-    // fighter's own sprite, reached as the opponent's current target; the machine copies
-    // it into the jump budget at the next landing or return to standing. rt::ScriptError
-    // (the script ends, no count changes) when the opponent targets another sprite, such
-    // as this side's assist, or there is no opponent.
+    // fighter's own sprite; the machine copies it into the jump budget at the next landing
+    // or return to standing. Fails the script without its fighter.
     Step ownJumpTimes(int times) const;
+    // A buff of the fighter's own sprite through its buff controller's operation of that
+    // name ("speedUp", "attackUp", "defenseUp"): `value` for `seconds` of running fight.
+    // Fails the script without a fighter controller or its fighter.
+    Step ownBuff(std::string buff, double value, double seconds) const;
+    // The fighter's own HP lies below `share` of its maximum HP; false without a fighter.
+    Test ownHpBelow(double share) const;
 
 private:
     const EngineRef selfClip_;

@@ -10,23 +10,15 @@
 #include "ctrl/game_ctrls/GameCtrl.h"
 #include "fighter/FighterAction.h"
 #include "fighter/FighterAttacker.h"
-#include "fighter/ctrler/FighterKeyCtrl.h"
 #include "fighter/ctrler/FighterMcCtrler.h"
-#include "input/GameInputType.h"
-#include "input/GameInputer.h"
 #include "state/GameCamera.h"
 #include "state/GameState.h"
-#include "support/HeldKeys.h"
 #include "support/MovieRig.h"
 
 namespace cinematic_special {
 
 class CinematicSpecialRig : public testsupport::MovieRig {
 protected:
-    void TearDown() override {
-        qarn::GameInputer::setInput(qarn::GameInputType::P2, {});
-        MovieRig::TearDown();
-    }
     void fight() {
         // Its own entry on the shipped movie, whatever the catalogue lists.
         ASSERT_NO_FATAL_FAILURE(MovieRig::fight("cinematicSpecials", "", {{"cinematicSpecials", "assets/fighter/cinematicFighter.movie", 1}},
@@ -40,15 +32,6 @@ protected:
         opponent()->x(me()->x() + dx * me()->direct());
         opponent()->y(me()->y());
         frames(1);
-    }
-    // The opponent holds its guard (player 2's "down" through its own key reader).
-    void opponentGuards() {
-        guardKeys->held = {"down"};
-        qarn::GameInputer::setInput(qarn::GameInputType::P2, {guardKeys});
-        auto reader = rt::make<qarn::FighterKeyCtrl>();
-        reader->inputType = qarn::GameInputType::P2;
-        opponent()->setActionCtrl(reader);
-        frames(2);
     }
     // Back to standing, with nothing left of the move.
     bool standing(int limit = 600) {
@@ -69,7 +52,6 @@ protected:
         for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
     }
 
-    std::shared_ptr<testsupport::HeldKeys> guardKeys = std::make_shared<testsupport::HeldKeys>();
 };
 
 }  // namespace cinematic_special

@@ -95,6 +95,7 @@ protected:
         qarn::FighterEventDispatcher::removeEventListener(qarn::FighterEvent::ADD_ATTACKER, recordAttacker);
         qarn::GameInputer::unListenKeys(qarn::GameInputType::P1, 2);
         qarn::GameInputer::setInput(qarn::GameInputType::P1, {});
+        qarn::GameInputer::setInput(qarn::GameInputType::P2, {});
         qarn::TrainingCtrler::RECOVER_HP = qarn::TrainingCtrler::RECOVER_QI = qarn::TrainingCtrler::RECOVER_FZ_QI = true;
         qarn::GameLoader::dispose();
         FightRig::TearDown();
@@ -172,6 +173,16 @@ protected:
         hold(std::move(names));
         frames(n);
         release();
+    }
+    // The opponent holds its guard: player 2's "down" held, read by a key reader of its own
+    // (player 2's input goes at the end of the test).
+    void opponentGuards() {
+        guardKeys->held = {"down"};
+        qarn::GameInputer::setInput(qarn::GameInputType::P2, {guardKeys});
+        auto reader = rt::make<qarn::FighterKeyCtrl>();
+        reader->inputType = qarn::GameInputType::P2;
+        opponent()->setActionCtrl(reader);
+        frames(2);
     }
     // Starts the move of that label as a frame script does, with no input and no price.
     void play(const std::string& labelName) { machine().gotoAndPlay(rt::Value(labelName)); }
@@ -277,6 +288,8 @@ protected:
     // by itself).
     rt::SpritePtr gameRoot = rt::make<rt::Sprite>();
     std::shared_ptr<HeldKeys> keys = std::make_shared<HeldKeys>();
+    // Player 2's keys while the opponent guards.
+    std::shared_ptr<HeldKeys> guardKeys = std::make_shared<HeldKeys>();
     std::shared_ptr<gamectrl::ProbeSprite> spike;
     std::vector<std::string> attackers;
     // The effect-library class of every effect view the fight started, in order.

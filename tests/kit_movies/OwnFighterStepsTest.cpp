@@ -1,0 +1,47 @@
+// The fighter vocabulary's steps on the fighter's own sprite, on a shipped fighter in a
+// fight: a buff through its buff controller, and the test of its HP against a share of
+// its maximum; off a fighter the buff fails its script and the test answers false.
+#include <gtest/gtest.h>
+
+#include "FighterCalls.h"
+#include "fighter/ctrler/FighterCtrler.h"
+#include "core/GameConfig.h"
+#include "rt/Sprite.h"
+#include "rt/ScriptError.h"
+#include "support/MovieRig.h"
+
+namespace {
+
+class OwnFighterStepsTest : public testsupport::MovieRig {
+protected:
+    void SetUp() override {
+        MovieRig::SetUp();
+        ASSERT_NO_FATAL_FAILURE(fight("plainFighter"));
+    }
+};
+
+TEST_F(OwnFighterStepsTest, ABuffRaisesTheOwnStatisticForItsTimeAndTheHpTestReadsTheShare) {
+    const kit::EngineRef ctrler(*root(), "$fighter_ctrler");
+    const kit::FighterCalls calls(ctrler);
+    const double speed = me()->getCtrler()->speed();
+    calls.ownBuff("speedUp", 2, 1)();
+    EXPECT_EQ(me()->getCtrler()->speed(), speed + 2);
+    frames(qarn::GameConfig::FPS_GAME + 2);
+    EXPECT_EQ(me()->getCtrler()->speed(), speed);
+
+    me()->hpMax = 1000;
+    const kit::Test low = calls.ownHpBelow(0.3);
+    for (const auto [hp, below] : {std::pair{299.0, true}, {300.0, false}, {0.0, true}}) {
+        me()->hp = hp;
+        EXPECT_EQ(low(), below) << hp;
+    }
+}
+
+TEST_F(OwnFighterStepsTest, OffAFighterTheBuffFailsItsScriptAndTheHpTestIsFalse) {
+    auto none = rt::make<rt::Sprite>();
+    const kit::FighterCalls nobody(kit::EngineRef(*none, "$fighter_ctrler"));
+    EXPECT_FALSE(nobody.ownHpBelow(2)());
+    EXPECT_THROW(nobody.ownBuff("speedUp", 2, 1)(), rt::ScriptError);
+}
+
+}  // namespace
