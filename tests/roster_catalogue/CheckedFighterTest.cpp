@@ -6,8 +6,9 @@
 // played too, and a wall-crash's crash clip carries its id (it lands only at a wall).
 // Every follow-up is taken: the air attack's from a jump, the air skill's late in the
 // fall, one a move spent earlier in the fight in a fresh fight, one opened in a long
-// hit-stop, one that turns into its hit branch at once, and those opened only on a miss,
-// on a staggered opponent and on one in the air.
+// hit-stop, one whose first frame opens another on the same input (seen while the keys
+// are held), and those opened only on a miss, on a staggered opponent and on one in the
+// air.
 #include <string>
 
 #include "MoveChecks.h"

@@ -223,6 +223,8 @@ private:
     // or a super screen that holds it does not count) and let go as soon as `taken` (a
     // key still held would also take a slot the next move opens); whether it was taken.
     bool pressSlot(const std::string& slot, const std::function<bool()>& taken = {}) {
+        // A press inside a hit-stop is lost: the keys go down once the fighter runs again.
+        run([this] { return fighterRuns(); }, MOVE_LIMIT);
         hold(keysOf(slot));
         bool seen = false;
         for (int ran = 0, i = 0; ran < HOLD_FRAMES && i < MOVE_LIMIT; ++i) {
@@ -234,9 +236,11 @@ private:
         release();
         return seen || (taken && taken());
     }
-    // The fighter's logic runs on this frame: the fight's logic is not held, or the
-    // fighter is kept moving while it is (its super screen).
+    // The fighter's logic runs on this frame: it is not held in a freeze of its own, and
+    // the fight's logic is not held or the fighter is kept moving while it is (its super
+    // screen).
     bool fighterRuns() const {
+        if (me()->actionState == qarn::FighterActionState::FREEZE) return false;
         if (!ctrl()->isPause()) return true;
         const auto& logic = qarn::EffectCtrl::I()->logicSprites();
         const auto& animate = qarn::EffectCtrl::I()->animateSprites();

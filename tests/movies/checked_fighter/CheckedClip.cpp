@@ -53,14 +53,16 @@ CheckedClip::CheckedClip() : LabelledClip(900) {
     // Spends, for the movie's life, what a later move's follow-up needs.
     move("招3", 767).at(768, [this] { spent = true; }, machine.opens(Slot::zhao1, "招2")).at(772, machine.idle());
     move("招4", 773).at(774, kit::unless([this] { return spent; }, machine.opens(Slot::attack, "砍1"))).at(780, machine.idle());
-    // A heavy hit (a long hit-stop) on the frame that opens the follow-up.
-    move("砍5", 781).at(783, machine.opens(Slot::attack, "砍1")).at(795, machine.idle());
+    // A light hit opens a follow-up on the frame a heavy hit (a long hit-stop) lands.
+    move("砍5", 781)
+        .at(783, kit::when(fighter.justHit("near"), machine.opens(Slot::attack, "砍1")), fighter.targetHittable())
+        .at(795, machine.idle());
+    hitBox("nearatm", 781, 782, {0, -90, 70, 80});
     hitBox("heavyatm", 783, 785, {0, -90, 70, 80});
-    // A follow-up that turns into its hit branch on contact.
-    move("砍6", 796).at(797, machine.opens(Slot::skill1, "砍技2")).at(805, machine.idle());
-    move("砍技2", 806).at(806, machine.setHitTarget("contactatm", "砍技21")).at(811, machine.idle());
-    hitBox("contactatm", 807, 809, {0, -90, 70, 80});
-    move("砍技21", 812).at(816, machine.idle());
+    // A follow-up whose first frame opens one more on the same input.
+    move("砍7", 843).at(844, machine.opens(Slot::skill2, "砍技4")).at(850, machine.idle());
+    move("砍技4", 851).at(851, machine.opens(Slot::skill2, "砍技5")).at(858, machine.idle());
+    move("砍技5", 859).at(864, machine.idle());
     // Follow-ups that open only on a miss, on a staggered opponent, on one in the air.
     move("招5", 817).at(821, kit::unless(fighter.justHit("near"), machine.opens(Slot::attack, "砍1"))).at(826, machine.idle());
     hitBox("nearatm", 818, 820, {0, -90, 70, 80});

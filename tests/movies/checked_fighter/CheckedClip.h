@@ -16,7 +16,7 @@
 //   "跳招"   the air skill, whose follow-up "跳招2" opens only low in the fall;
 //   "招3"    spends for the movie's life what "招4"'s follow-up needs;
 //   "砍5"    a heavy hit (`heavy`, a long hit-stop) on the frame that opens its follow-up;
-//   "砍6"    opens "砍技2", which turns into its hit branch "砍技21" on contact (`contact`);
+//   "砍7"    opens "砍技4", whose first frame opens "砍技5" on the same input;
 //   "招5", "招6", "招7"  follow-ups opened only on a miss, on a staggered opponent, on
 //            one knocked into the air.
 #include "WallCrash.h"

@@ -11,8 +11,7 @@ CheckedRoot::CheckedRoot() : FighterRoot(2) {
                       {"graze", 10, 1, 3, 0, 300, 2, false}, {"weak", 10, 1, 3, 0, 300, 0, false},
                       {"strong", 10, 1, 3, 0, 300, 0, false}, {"direct", 10, 1, 3, 0, 300, 0, false},
                       {"crash", 10, 1, 3, 0, 300, 0, false},
-                      {"rush", 10, 1, 3, 0, 300, 0, false}, {"heavy", 10, 3, 3, 0, 300, 0, false},
-                      {"contact", 10, 1, 3, 0, 300, 0, false}},
+                      {"rush", 10, 1, 3, 0, 300, 0, false}, {"heavy", 10, 3, 3, 0, 300, 0, false}},
           .stats = {.speed = 8}},
          [] { return rt::make<CheckedClip>(); });
 }
