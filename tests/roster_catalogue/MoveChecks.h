@@ -236,11 +236,9 @@ private:
         release();
         return seen || (taken && taken());
     }
-    // The fighter's logic runs on this frame: it is not held in a freeze of its own, and
-    // the fight's logic is not held or the fighter is kept moving while it is (its super
-    // screen).
+    // The fighter's logic runs on this frame: the fight's logic is not held (a hit-stop),
+    // or the fighter is kept moving while it is (its super screen).
     bool fighterRuns() const {
-        if (me()->actionState == qarn::FighterActionState::FREEZE) return false;
         if (!ctrl()->isPause()) return true;
         const auto& logic = qarn::EffectCtrl::I()->logicSprites();
         const auto& animate = qarn::EffectCtrl::I()->animateSprites();
