@@ -6,13 +6,18 @@
 //    a bullet (the kit's check, without play), and every carried id lands: each label that
 //    shows a hit box is played with the opponent in front close by, at a middle range and
 //    far, in both facings, and then at the reach of each of its boxes that has not landed
-//    yet; the ids of the hits that hurt it are noted, however the engine reports the hurt
+//    yet (measured from where the move started); the ids of the hits that hurt it are noted, however the engine reports the hurt
 //    (a hit that only takes HP, with no stagger, raises no hit-target event); a label that
 //    turns into another move on the way is played once more with the super gauge low, as
 //    a player who has just paid for a super with one bar holds it, so that a branch taken
 //    only on a fuller gauge is not the only one played;
 //  - `followUps`: every follow-up slot a frame opens with a label can be taken: the move is
-//    started, run to that frame, the slot's input pressed on the next, and the label plays.
+//    started, run to that frame, the slot's input pressed on the next (held for a few frames
+//    of the fighter's own running time, let go once taken), and the label plays, if only
+//    for a moment; a slot not taken so is tried again in the fight states that open some
+//    slots (an air move late in its fall, the opponent out of reach, staggered, in the
+//    air; each try plays the move once more, so a count it keeps is up), and then in a
+//    fresh fight, which no earlier item has marked.
 // Moves start the way a player reaches them: an air move (the air inputs' labels, and
 // those the air inputs' follow-ups open) from a jump. A fighter that does not come back
 // to neutral before a label is "stuck" there; the fight is then put back as a new round
@@ -23,6 +28,7 @@
 //   const auto found = attacks();   // found.unlanded, found.uncarried, found.stuck
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <map>
@@ -56,8 +62,22 @@ protected:
         RosterRig::TearDown();
     }
     void enterFight(const std::string& id, const std::vector<testsupport::ExtraFighter>& extra = {}) {
+        id_ = id;
+        extra_ = extra;
         ASSERT_NO_FATAL_FAILURE(enter(id, PLAIN_OPPONENT, extra));
         qarn::FighterEventDispatcher::addEventListener(qarn::FighterEvent::HIT_TARGET, noteHit);
+    }
+    // The fight ended and a new one entered: a new stage, the movie loaded anew.
+    void freshFight() {
+        qarn::FighterEventDispatcher::removeEventListener(qarn::FighterEvent::HIT_TARGET, noteHit);
+        RosterRig::TearDown();
+        fighter.reset();
+        assist.reset();
+        spike.reset();
+        lastHurt_.reset();
+        gameRoot = rt::make<rt::Sprite>();
+        ASSERT_NO_FATAL_FAILURE(RosterRig::SetUp());
+        ASSERT_NO_FATAL_FAILURE(enterFight(id_, extra_));
     }
 
     Attacks attacks() {
@@ -103,16 +123,19 @@ protected:
                 const std::string item = token(std::to_string(f.frame) + ":" + f.slot + ":" + f.label);
                 const auto& [start, from] = *move;
                 if (!ready(form, from, out.stuck)) break;
-                stand(30, true);
                 // A slot its first frame opens is open once the move has started.
-                const std::string why = takeFollowUp(from, start == f.frame, f);
+                std::string why = takeInEachSetting(form, from, start == f.frame, f);
+                // What an earlier item left (a flag kept for the movie's life, a cool-down,
+                // a stray hit) is gone in a fresh fight, as a player who starts anew finds it.
+                if (!why.empty()) {
+                    freshFight();
+                    if (HasFatalFailure()) return out;
+                    if (onForm(form) || recover(form)) why = takeInEachSetting(form, from, start == f.frame, f);
+                }
                 if (!why.empty()) {
                     out.untaken.insert(item);
                     std::cout << "untaken " << item << ": " << why << "\n";
                 }
-                // The move taken runs to its end: cut short, a super would leave the fight dimmed.
-                if (!neutral()) finishMove({}, MOVE_LIMIT);
-                if (!neutral()) machine().idle();
             }
         }
         return out;
@@ -196,7 +219,31 @@ private:
     // after their press, and the action machine reads its input on the fight's ticks, so
     // a direction is held until then (let go with the button, it would read the button
     // alone: down and the super button as the plain super).
-    void pressSlot(const std::string& slot) { press(keysOf(slot), HOLD_FRAMES); }
+    // The keys are held for a number of frames of the fighter's own running time (a hit-stop
+    // or a super screen that holds it does not count) and let go as soon as `taken` (a
+    // key still held would also take a slot the next move opens); whether it was taken.
+    bool pressSlot(const std::string& slot, const std::function<bool()>& taken = {}) {
+        // A press inside a hit-stop is lost: the keys go down once the fighter runs again.
+        run([this] { return fighterRuns(); }, MOVE_LIMIT);
+        hold(keysOf(slot));
+        bool seen = false;
+        for (int ran = 0, i = 0; ran < HOLD_FRAMES && i < MOVE_LIMIT; ++i) {
+            if ((seen = taken && taken())) break;
+            if (fighterRuns()) ++ran;
+            keepAlive();
+            frames(1);
+        }
+        release();
+        return seen || (taken && taken());
+    }
+    // The fighter's logic runs on this frame: the fight's logic is not held (a hit-stop),
+    // or the fighter is kept moving while it is (its super screen).
+    bool fighterRuns() const {
+        if (!ctrl()->isPause()) return true;
+        const auto& logic = qarn::EffectCtrl::I()->logicSprites();
+        const auto& animate = qarn::EffectCtrl::I()->animateSprites();
+        return std::ranges::find(logic, me()) != logic.end() || std::ranges::find(animate, me()) != animate.end();
+    }
 
     // The follow-up slots the clip's frames open.
     std::vector<Slot> slots() const {
@@ -258,17 +305,20 @@ private:
         return recover(form);
     }
     // The ids of the hit boxes up on any of the fight's sprites but the opponent (the
-    // fighter's own, its attack clips' and its bullets'), each with how far ahead of the
-    // fighter the middle of its box stood when first seen.
+    // fighter's own, its attack clips' and its bullets'), each with how far ahead of where
+    // the fighter started the move the middle of its box stood when first seen (a rush
+    // strikes far from where it starts).
     void noteActive(std::map<std::string, double>& reach) {
         noteHurt();
         for (const auto& sp : screen->getGameSprites())
             if (sp && sp != opponent())
                 for (const auto& h : sp->getCurrentHits())
                     if (h && !reach.contains(h->id))
-                        reach[h->id] = h->currentArea ? (h->currentArea->x + h->currentArea->width / 2 - me()->x()) * me()->direct()
+                        reach[h->id] = h->currentArea ? (h->currentArea->x + h->currentArea->width / 2 - startX_) * startFacing_
                                                       : GAPS[0];
     }
+    double startX_ = 0;
+    int startFacing_ = 1;
 
     // Plays one label with the opponent at each distance, until no box is shown where
     // most moves reach or every box shown has landed, and then at the reach of each box
@@ -294,6 +344,8 @@ private:
                 for (const bool right : {true, false}) {
                     if (!ready(form, labelName, stuck)) return false;
                     stand(gap, right);
+                    startX_ = me()->x();
+                    startFacing_ = me()->direct();
                     spendQi = lowGauge_;
                     if (lowGauge_) me()->qi = LOW_QI;
                     playMove(labelName, [&] { each(shown); }, MOVE_LIMIT, [&] { return reach(labelName); });
@@ -320,6 +372,60 @@ private:
         return true;
     }
 
+    // The fight states a follow-up is tried in, in turn, until it is taken: the opponent
+    // standing close by; for an air move, started late in the jump's fall (where a jump
+    // attack meets a standing opponent); the opponent out of reach (a slot a miss opens);
+    // the opponent staggered, or knocked into the air, before the move starts; and the move
+    // played once to its end before (a count or a flag the move itself sets).
+    enum class Setting { close, lateFall, outOfReach, staggered, airborne, twice };
+    static constexpr Setting SETTINGS[] = {Setting::close,     Setting::lateFall, Setting::outOfReach,
+                                           Setting::staggered, Setting::airborne, Setting::twice};
+    // The opponent's distance when out of reach.
+    static constexpr double FAR = 520;
+
+    // `from`'s slot tried in each setting; why it is not taken in the last, or nothing.
+    std::string takeInEachSetting(int form, const std::string& from, bool first, const Slot& f) {
+        std::string why;
+        for (const Setting s : SETTINGS) {
+            if (s == Setting::lateFall && !air_.contains(from)) continue;
+            if (s != SETTINGS[0] && !onForm(form) && !recover(form)) break;
+            why = takeIn(s, from, first, f);
+            // The move taken runs to its end: cut short, a super would leave the fight dimmed.
+            if (!neutral()) finishMove({}, MOVE_LIMIT);
+            if (!neutral()) machine().idle();
+            if (why.empty()) break;
+        }
+        return why;
+    }
+    std::string takeIn(Setting s, const std::string& from, bool first, const Slot& f) {
+        if (s == Setting::twice) {
+            stand(30, true);
+            if (!reach(from)) return "the move " + from + " does not start from neutral";
+            finishMove({}, MOVE_LIMIT);
+            if (!neutral()) machine().idle();
+            settle(240);
+        }
+        stand(s == Setting::outOfReach ? FAR : 30, true);
+        if (s == Setting::staggered || s == Setting::airborne) knockOpponent(s == Setting::airborne);
+        fall_ = s == Setting::lateFall ? LATE_FALL : 0;
+        const std::string why = takeFollowUp(from, first, f);
+        fall_ = 0;
+        return why;
+    }
+    // The opponent hurt by a hit of the fighter's: staggered for a long while, or knocked
+    // up into the air.
+    void knockOpponent(bool up) {
+        auto hit = rt::make<qarn::HitVO>();
+        hit->id = "knock";
+        hit->hurtTime = 3000;
+        hit->hurtType = up ? 1 : 0;
+        hit->hity = up ? -12 : 0;
+        // Hittable again at once: the hurt of an earlier try may have left it a gap.
+        opponent()->isAllowBeHit = true;
+        opponent()->beHit(hit);
+        frames(1);
+    }
+
     // Starts `from` as a player reaches it, runs it to the slot's frame and presses the
     // slot's input on the next; why the slot's label does not play, or nothing.
     std::string takeFollowUp(const std::string& from, bool first, const Slot& f) {
@@ -327,8 +433,10 @@ private:
         if (!first && !run([&] { return frame() == f.frame; }, MOVE_LIMIT))
             return "the move " + from + " never reaches frame " + std::to_string(f.frame) + " (" + stateLine() + ")";
         const bool onFloor = !me()->isInAir;
-        pressSlot(f.slot);
-        if (run([&] { return label() == f.label || machine().getCurAction() == f.label; }, 20)) return "";
+        // Seen while the keys are held too: a move taken may turn at once into a branch
+        // (its hit branch, on contact).
+        const auto taken = [&] { return label() == f.label || machine().getCurAction() == f.label; };
+        if (pressSlot(f.slot, taken) || run(taken, 20)) return "";
         if (airSlot(f.slot) && onFloor)
             return "the fighter is on the floor at frame " + std::to_string(f.frame) + ", where " + f.slot +
                    " answers only in the air; the input plays " + label();
@@ -339,6 +447,8 @@ private:
     // The labels of the air inputs' own moves.
     inline static const std::set<std::string> AIR_LABELS{"跳砍", "跳招", "空中必杀"};
 
+    std::string id_;
+    std::vector<testsupport::ExtraFighter> extra_;
     std::vector<Slot> slots_;
     std::map<int, std::string> starts_;
     std::set<std::string> air_;

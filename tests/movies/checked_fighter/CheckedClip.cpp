@@ -15,7 +15,7 @@ struct CrashClip : kit::KitClip {
 
 using kit::Slot;
 
-CheckedClip::CheckedClip() : LabelledClip(750) {
+CheckedClip::CheckedClip() : LabelledClip(900) {
     move("砍1", 25).at(34, machine.idle());
     hitBox("nearatm", 27, 29, {0, -90, 70, 80});
     move("砍技1", 35).at(44, machine.idle());
@@ -43,6 +43,33 @@ CheckedClip::CheckedClip() : LabelledClip(750) {
         .at(733, fighter.strikeTarget("direct"),
             wallCrash.hitTheWall({.crash = [] { return rt::make<CrashClip>(); }, .hit = "direct"}))
         .at(740, machine.idle());
+    // Rushes through the opponent and strikes (`rush`) only at the end of its run, 300 px on.
+    move("砍4", 741).at(742, fighter.setCross(true), fighter.moveOnce(300, 0)).at(748, fighter.setCross(false), machine.idle());
+    hitBox("rushatm", 743, 745, {20, -90, 40, 80});
+    // An air move whose follow-up opens only low in the jump's fall.
+    move("跳招", 751).at(753, kit::when(fighter.targetInRange(std::nullopt, {{0, 90}}), machine.opens(Slot::attackAIR, "跳招2")))
+        .at(760, machine.idle());
+    move("跳招2", 761).at(766, machine.idle());
+    // Spends, for the movie's life, what a later move's follow-up needs.
+    move("招3", 767).at(768, [this] { spent = true; }, machine.opens(Slot::zhao1, "招2")).at(772, machine.idle());
+    move("招4", 773).at(774, kit::unless([this] { return spent; }, machine.opens(Slot::attack, "砍1"))).at(780, machine.idle());
+    // A light hit opens a follow-up on the frame a heavy hit (a long hit-stop) lands.
+    move("砍5", 781)
+        .at(783, kit::when(fighter.justHit("near"), machine.opens(Slot::attack, "砍1")), fighter.targetHittable())
+        .at(795, machine.idle());
+    hitBox("nearatm", 781, 782, {0, -90, 70, 80});
+    hitBox("heavyatm", 783, 785, {0, -90, 70, 80});
+    // A follow-up whose first frame opens one more on the same input.
+    move("砍7", 843).at(844, machine.opens(Slot::skill2, "砍技4")).at(850, machine.idle());
+    move("砍技4", 851).at(851, machine.opens(Slot::skill2, "砍技5")).at(858, machine.idle());
+    move("砍技5", 859).at(864, machine.idle());
+    // Follow-ups that open only on a miss, on a staggered opponent, on one in the air.
+    move("招5", 817).at(821, kit::unless(fighter.justHit("near"), machine.opens(Slot::attack, "砍1"))).at(826, machine.idle());
+    hitBox("nearatm", 818, 820, {0, -90, 70, 80});
+    move("招6", 827).at(828, kit::when(fighter.targetStateBetween(21, 21), machine.opens(Slot::attack, "砍1")))
+        .at(834, machine.idle());
+    move("招7", 835).at(836, kit::when(fighter.targetStateBetween(22, 22), machine.opens(Slot::attack, "砍1")))
+        .at(842, machine.idle());
 }
 
 }  // namespace checkedFighter

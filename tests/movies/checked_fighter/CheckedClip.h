@@ -11,7 +11,14 @@
 //   "上必杀" a super that turns into its stronger version "上必杀2" (`strong`) on a gauge
 //            of a bar or more, its own strike (`weak`) coming only below;
 //   "砍3"    strikes the opponent directly with `direct`, no box, and starts a wall-crash
-//            watch whose crash clip carries `crash` (no wall is met mid-stage).
+//            watch whose crash clip carries `crash` (no wall is met mid-stage);
+//   "砍4"    rushes 300 px through the opponent before its strike (`rush`);
+//   "跳招"   the air skill, whose follow-up "跳招2" opens only low in the fall;
+//   "招3"    spends for the movie's life what "招4"'s follow-up needs;
+//   "砍5"    a heavy hit (`heavy`, a long hit-stop) on the frame that opens its follow-up;
+//   "砍7"    opens "砍技4", whose first frame opens "砍技5" on the same input;
+//   "招5", "招6", "招7"  follow-ups opened only on a miss, on a staggered opponent, on
+//            one knocked into the air.
 #include "WallCrash.h"
 #include "kit_pieces/LabelledClip.h"
 
@@ -24,6 +31,7 @@ public:
 
 private:
     const kit::WallCrash wallCrash{*this, fighter, machine};
+    bool spent = false;
 };
 
 }  // namespace checkedFighter
