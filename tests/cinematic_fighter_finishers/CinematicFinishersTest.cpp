@@ -3,6 +3,7 @@
 // camera) and gives back at its end or when it is cut short, and the beams' charge steps,
 // gauge costs, side-step and teleport.
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "ctrl/game_ctrls/GameCtrl.h"
@@ -93,10 +94,13 @@ TEST_F(CinematicFinishersTest, TheFirstFinisherTakesTheScreenAndGivesItBack) {
     EXPECT_TRUE(me()->isSteelBody);
     EXPECT_FALSE(actionsOn()) << "the rush runs without input";
     int last = 0;
+    std::set<std::string> hurtBy;
     ASSERT_TRUE(waitFor([&] {
         last = std::max(last, frame());
+        if (opponent()->hurtHit) hurtBy.insert(opponent()->hurtHit->id);
         return label() == "站立";
     }, 900));
+    for (const char* id : {"cbs1", "cbs2", "cbs"}) EXPECT_TRUE(hurtBy.contains(id)) << "the rush strikes with " << id;
     EXPECT_GT(opponent()->hp, 0);
     EXPECT_EQ(last, 2006) << "without a knock-out the idle of 2007 ends the move there";
     EXPECT_TRUE(actionsOn());
