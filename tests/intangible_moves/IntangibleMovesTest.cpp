@@ -329,6 +329,24 @@ TEST_F(IntangibleMovesTest, TheStormGivesBackStageAndHudAndACutShortStormTurnsTh
     noScriptErrors();
 }
 
+// The air attack's cuts sweep down from the fan: from the top of a jump beside a standing
+// opponent they reach it.
+TEST_F(IntangibleMovesTest, TheAirCutsReachAStandingOpponentFromAJump) {
+    ASSERT_NO_FATAL_FAILURE(fightIntangible());
+    opponentAt(80);
+    press({"jump"});
+    ASSERT_TRUE(waitFor([&] { return me()->isInAir && me()->getVecY() >= 0; }, 60)) << "the top of the jump";
+    press({"attack"});
+    ASSERT_TRUE(waitFor([&] { return label() == "跳砍"; }, 10));
+    std::set<std::string> hurtBy;
+    waitFor([&] {
+        if (opponent()->hurtHit) hurtBy.insert(opponent()->hurtHit->id);
+        return !me()->isInAir;
+    }, 120);
+    EXPECT_TRUE(hurtBy.contains("tk1")) << "the first cut lands";
+    noScriptErrors();
+}
+
 // The wood skill's stake strikes a near opponent, carries it to the floor one stage frame
 // behind it, striking it as the carry starts, and asks for the wood hold, which grips the hurt opponent; a second wood skill
 // on the held opponent goes to the wood follow-up at once.
