@@ -133,7 +133,9 @@ void CinematicClip::beamMoves() {
         .at(920, ownJump("招vorn1end"));
     hitBox("quickEnd", 892, 917, nearBox);
 
-    // Large beam: 1 qi every other charging frame; out of gauge at an exact 0 of qi or energy.
+    // Large beam: 1 qi every other charging frame from 930; out of gauge at an exact 0 of qi
+    // or energy. The first charging frame spends nothing: it opens the ultimate, whose 300
+    // qi a full gauge could no longer pay once a charge step had taken one.
     kit::MoveArt large = chargeAndFire(look, 19, 46, 220);
     beam(large, "zh38atm", {19, 26}, 90, 80, 90);
     beam(large, "zh38atm", {27, 31}, 720, 80);
@@ -141,7 +143,7 @@ void CinematicClip::beamMoves() {
         .at(927, when(qiGone, machine.gotoAndPlay("招vorn2end2")), armour(false))
         .enters("招vorn2loop", 928)
         .at(928, machine.opens(Slot::bisha), machine.opens(Slot::bishaUP, "movement2", 100), machine.opens(Slot::bishaSUPER),
-            outOfGauge, ownQi(1), effect.startShake(0, 4))
+            outOfGauge, effect.startShake(0, 4))
         .at(929, skillInput.start(), fighter.setDirectToTarget(), machine.isApplyG(false))
         .every(930, 942, 2, outOfGauge, ownQi(1), when(directed, machine.gotoAndPlay("movement")))
         .enters("招vorn2loopend", 943)

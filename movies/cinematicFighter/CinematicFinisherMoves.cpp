@@ -32,8 +32,10 @@ kit::MoveArt ultimateArt(const kit::SketchLook& look) {
     kit::MoveArt art;
     art.poses = {{0, look.stance}, {2, look.air}, {5, look.raise}, {96, look.raise}, {97, look.windup},
                  {100, look.strike}, {130, look.thrust}, {167, look.strike}, {171, look.thrust}, {186, look.thrust}, {233, look.stance}};
-    // The rush (frames 1919 to 1992): the flurry "cbs1" over most of it, the launching "cbs" at its end.
-    art.strikes = {Strike{"cbs1atm", 101, 164, 420, 140, kit::Figure::Joint::HandFront, 160, 0},
+    // The rush (frames 1919 to 1992): the flurry over most of it, "cbs1" with the first slash
+    // and "cbs2" with the second, and the launching "cbs" at its end.
+    art.strikes = {Strike{"cbs1atm", 101, 130, 420, 140, kit::Figure::Joint::HandFront, 160, 0},
+                   Strike{"cbs2atm", 131, 164, 420, 140, kit::Figure::Joint::HandFront, 160, 0},
                    Strike{"cbsatm", 165, 171, 420, 160, kit::Figure::Joint::HandFront, 160, 0}};
     art.marks = {Mark{.kind = Mark::Kind::Aura, .from = 5, .to = 96, .x = 0, .y = -70, .size = 200, .color = CinematicLook::violet},
                  Mark{.kind = Mark::Kind::Slash, .from = 101, .to = 130, .x = 160, .y = -70, .size = 320, .angle = -20, .color = CinematicLook::cyan},

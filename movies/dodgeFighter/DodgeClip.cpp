@@ -141,7 +141,7 @@ DodgeClip::DodgeClip() : CharacterClip(1188, L::figure()) {
     move("必杀", 381, M::bigBoneSuper())
         .enters("开局杀", 388)
         .at({392, 393}, arm())
-        .at(394, when([this] { return opening_ != 2 && bones_ < 6; }, machine.addQi(100), machine.gotoAndPlay(GIVE_UP)),
+        .at(394, when([this] { return opening_ != 2 && bones_ < 6; }, machine.addQi(100), refill(), machine.gotoAndPlay(GIVE_UP)),
             machine.addQi(35))
         .at(397, fling(0, 50, 30, true),
             either(opening_.is(2), opening_.set(3), kit::seq(bones_.add(-6), opening_.set(0))))
@@ -222,8 +222,11 @@ Step DodgeClip::atOpponent(const Child& child, double dx, double dy) const {
 
 Step DodgeClip::spend(int n, Step then) const { return when(bones_.atLeast(n), std::move(then), bones_.add(-n)); }
 
+// A super given up for want of bones gives its price back and picks a bone up: the refund
+// lets a computer opponent, which reads only the gauge, start it again at once, and with
+// nothing else regaining bones it would start and give it up for the rest of the round.
 Step DodgeClip::giveUpBelow(int n, double refund) const {
-    if (refund > 0) return when(bones_.below(n), machine.addQi(refund), machine.gotoAndPlay(GIVE_UP));
+    if (refund > 0) return when(bones_.below(n), machine.addQi(refund), refill(), machine.gotoAndPlay(GIVE_UP));
     return when(bones_.below(n), machine.gotoAndPlay(GIVE_UP));
 }
 

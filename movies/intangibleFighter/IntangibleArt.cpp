@@ -42,9 +42,14 @@ MoveArt IntangibleArt::held(Pose pose) { return {.poses = {{0, pose}}}; }
 MoveArt IntangibleArt::landing() { return {.poses = {{0, L::crouch()}, {5, L::stance()}}}; }
 
 MoveArt IntangibleArt::airAttack() {
-    // Two forward cuts: the second catches the opponent the first has pushed away.
+    // Two forward cuts: the second catches the opponent the first has pushed away. Each
+    // sweeps down from the fan to below the feet, so that from a jump it reaches a
+    // standing opponent.
+    const auto downCut = [](const char* id, int from, int to) {
+        return kit::Strike{.id = id, .from = from, .to = to, .w = 80, .h = 150, .joint = J::WeaponTip, .dy = 55};
+    };
     return {.poses = {{0, L::tuck()}, {2, L::fanCut()}, {8, L::tuck()}, {15, L::fanCut()}, {22, L::tuck()}},
-            .strikes = {fan("tk1atm", 2, 4), fan("tk0atm", 15, 17)},
+            .strikes = {downCut("tk1atm", 2, 4), downCut("tk0atm", 15, 17)},
             .marks = {arc(2, 5, 20), arc(15, 18, -30)}};
 }
 

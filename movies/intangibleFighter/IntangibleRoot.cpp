@@ -107,7 +107,7 @@ IntangibleRoot::IntangibleRoot() : FighterRoot(2) {
 
 kit::Step IntangibleRoot::startValues() {
     return [this] {
-        for (const char* flag : {"Veil", "VeilCD", "VeilPro", "clearVeil", "flameHit"}) set(flag, false);
+        for (const char* flag : {"Veil", "VeilCD", "VeilPro", "clearVeil", "flameHit", "isHotHit"}) set(flag, false);
         set("AllowBeVeil", 1);
         for (const char* count : {"isOnWood", "zhao2times", "hwall"}) set(count, 0);
     };

@@ -28,9 +28,12 @@ StakeClip::StakeClip() : OwnedClip(47) {
     at(43, setOwnerField("woodhit", false));
     at(45, attacker.removeSelf());
 
+    // The checker sends the stake to "hit" before its "kj2" can strike in flight, so "kj2"
+    // strikes on the carry's first frames; "kj20" on its later ones, where a carry longer
+    // than the hurt gap that follows the strike reaches it.
     hitBox("kj2atm", 2, 5, {-20, -30, 50, 40});
-    hitBox("kj2atm", 27, 31, {-20, -30, 50, 40});
-    hitBox("kj20atm", 27, 31, {-30, -40, 70, 60});
+    hitBox("kj2atm", 27, 28, {-20, -30, 50, 40});
+    hitBox("kj20atm", 29, 31, {-30, -40, 70, 60});
     art.mark({.kind = Mark::Kind::Bolt, .from = 2, .to = 31, .x = -50, .y = -50, .size = 16, .color = Ink::bark, .toX = 20, .toY = 20});
     art.mark({.kind = Mark::Kind::Petals, .from = 2, .to = 31, .x = -30, .y = -30, .size = 40, .color = IntangibleLook::woodColor});
     art.underMark({.kind = Mark::Kind::Crack, .from = 6, .to = 24, .x = 0, .y = 0, .size = 80, .color = Ink::bark});

@@ -3,6 +3,7 @@
 // camera) and gives back at its end or when it is cut short, and the beams' charge steps,
 // gauge costs, side-step and teleport.
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "ctrl/game_ctrls/GameCtrl.h"
@@ -93,10 +94,13 @@ TEST_F(CinematicFinishersTest, TheFirstFinisherTakesTheScreenAndGivesItBack) {
     EXPECT_TRUE(me()->isSteelBody);
     EXPECT_FALSE(actionsOn()) << "the rush runs without input";
     int last = 0;
+    std::set<std::string> hurtBy;
     ASSERT_TRUE(waitFor([&] {
         last = std::max(last, frame());
+        if (opponent()->hurtHit) hurtBy.insert(opponent()->hurtHit->id);
         return label() == "站立";
     }, 900));
+    for (const char* id : {"cbs1", "cbs2", "cbs"}) EXPECT_TRUE(hurtBy.contains(id)) << "the rush strikes with " << id;
     EXPECT_GT(opponent()->hp, 0);
     EXPECT_EQ(last, 2006) << "without a knock-out the idle of 2007 ends the move there";
     EXPECT_TRUE(actionsOn());
@@ -376,7 +380,7 @@ TEST_F(CinematicFinishersTest, ThreeRepressesTurnTheSmallBeamIntoTheLargeOne) {
 }
 
 // The large beam's charge with qi and energy tests: none at entry is the out-of-gauge
-// ending with its cool-down; 5 qi run out at 936, and 938 ends the charge.
+// ending with its cool-down; 5 qi run out at 938, and 940 ends the charge.
 TEST_F(CinematicFinishersTest, TheLargeBeamEndsOutOfGaugeAtAnExactZero) {
     ASSERT_NO_FATAL_FAILURE(fightCinematic());
     opponentAt(600);
@@ -390,14 +394,29 @@ TEST_F(CinematicFinishersTest, TheLargeBeamEndsOutOfGaugeAtAnExactZero) {
     EXPECT_EQ(attackersNamed("smokeBack"), 2);
     me()->qi = 5;
     ASSERT_TRUE(startAction("招vorn2"));
-    ASSERT_TRUE(until(937, 60));
-    EXPECT_EQ(me()->qi, 0) << "928, 930, 932, 934 and 936 spent one each";
-    ASSERT_TRUE(waitFor([&] { return label() == "招vorn2end2"; }, 9)) << "frame 938 ends the charge";
+    ASSERT_TRUE(until(939, 60));
+    EXPECT_EQ(me()->qi, 0) << "930, 932, 934, 936 and 938 spent one each";
+    ASSERT_TRUE(waitFor([&] { return label() == "招vorn2end2"; }, 9)) << "frame 940 ends the charge";
+    noScriptErrors();
+}
+
+// The charge opens the ultimate at 928 and first spends at 930, so a full gauge pays its
+// 300 qi from the charge.
+TEST_F(CinematicFinishersTest, AFullGaugeTakesTheUltimateOutOfTheLargeBeamsCharge) {
+    ASSERT_NO_FATAL_FAILURE(fightCinematic());
+    opponentAt(600);
+    me()->qi = 300;
+    ASSERT_TRUE(startAction("招vorn2"));
+    ASSERT_TRUE(until(929, 15));
+    EXPECT_EQ(me()->qi, 300) << "928 spends nothing";
+    press({"down", "superSkill"});
+    ASSERT_TRUE(waitFor([&] { return frame() >= 1821; }, 6)) << "the ultimate from the charge";
+    EXPECT_EQ(me()->qi, 0);
     noScriptErrors();
 }
 
 // The large beam's re-charge window (943 to 945) opens while qi is left: a press there
-// charges another pass of 1 qi on each of 928, 930 ... 942. Qi spent to 0 by 942 opens
+// charges another pass of 1 qi on each of 930, 932 ... 942. Qi spent to 0 by 942 opens
 // none, and the beam fires; a fraction of 1 passes the tests and is never spent.
 TEST_F(CinematicFinishersTest, TheLargeBeamRechargesFromItsWindowWhileQiLasts) {
     ASSERT_NO_FATAL_FAILURE(fightCinematic());
@@ -407,7 +426,7 @@ TEST_F(CinematicFinishersTest, TheLargeBeamRechargesFromItsWindowWhileQiLasts) {
         double aPass;
         bool recharges;
     };
-    for (const Case c : {Case{300, 8, true}, Case{8, 8, false}, Case{0.5, 0, true}}) {
+    for (const Case c : {Case{300, 7, true}, Case{7, 7, false}, Case{0.5, 0, true}}) {
         SCOPED_TRACE(c.qi);
         me()->qi = c.qi;
         ASSERT_TRUE(startAction("招vorn2"));

@@ -1,6 +1,7 @@
 // The dodge fighter's attacks through the engine: each played from its label to its return
 // to neutral with a given stock, for what it spends (an empty-handed rising bone picks a
-// bone up instead of throwing one), which attack clips it hands to the fight, the super
+// bone up instead of throwing one, a super given up for want of bones picks one up with its
+// refund), which attack clips it hands to the fight, the super
 // gauge it gives and whether it gives up through "结束"; and the climb of the rising bone,
 // which follows the speed of the last movement.
 #include <set>
@@ -60,9 +61,9 @@ const AttackCase kCases[] = {
     {"UpwardFlingSpendsFour", "摔2", 5, 1, false, "xin", 1, 0, 0},
     {"FreePlacedClipCostsNothingAndGives100", "招3", 0, 0, false, "rvps", 1, 100, 293},
     {"FlingBarrageFlingsTenTimesForNothing", "跳招", 0, 0, false, "xin", 10, 100, 323},
-    {"BigBoneSuperWithFiveGivesUpWith135", "必杀", 5, 5, true, "gtgt1", 0, 135, 78},
+    {"BigBoneSuperWithFiveGivesUpWith135", "必杀", 5, 6, true, "gtgt1", 0, 135, 78},
     {"BigBoneSuperSpendsSix", "必杀", 6, 0, false, "gtgt1", 5, 35, 395},
-    {"UltimateWithSixGivesUpWith300", "超必杀", 6, 6, true, "rvps", 0, 300, 78},
+    {"UltimateWithSixGivesUpWith300", "超必杀", 6, 7, true, "rvps", 0, 300, 78},
 };
 
 INSTANTIATE_TEST_SUITE_P(Moves, DodgeAttackTest, testing::ValuesIn(kCases),

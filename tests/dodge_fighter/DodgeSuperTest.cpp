@@ -47,9 +47,9 @@ TEST_P(DodgeSuperPriceTest, TheEnginePricesTheInputAndTheMovieRefundsAGiveUp) {
 
 const SuperCase kSupers[] = {
     {"BigBoneSuperCosts100AndSixBones", {"superSkill"}, 150, 6, "必杀", 50, 0, -1},
-    {"BigBoneSuperWithFiveRefunds100AndGives35", {"superSkill"}, 100, 5, "必杀", 0, 5, 135},
+    {"BigBoneSuperWithFiveRefunds100AndGives35", {"superSkill"}, 100, 5, "必杀", 0, 6, 135},
     {"PowerUpCosts100AndFillsTheStock", {"up", "superSkill"}, 100, 2, "上必杀", 0, 7, 0},
-    {"UltimateWithSixRefundsItsPrice", {"down", "superSkill"}, 300, 6, "空中必杀", 0, 6, 300},
+    {"UltimateWithSixRefundsItsPrice", {"down", "superSkill"}, 300, 6, "空中必杀", 0, 7, 300},
     {"UltimateBelowItsPriceIsRefused", {"down", "superSkill"}, 299, 7, "防御", 299, 7, 299},
     {"PowerUpBelowItsPriceIsRefused", {"up", "superSkill"}, 99, 2, "站立", 99, 2, 99},
 };

@@ -49,8 +49,9 @@ TEST(DodgeEngages, TheComputersDodgeFighterKnocksOutAnIdlePlayersTeamRoundAfterR
         EXPECT_LE(p1->hp, 0) << "player 1's fighter still stands at " << p1->hp << " HP";
         EXPECT_GT(run.gameTime, 0) << "the round ran out of time: the computer stopped fighting";
         if (testing::Test::HasFailure()) return;
-        // The K.O., the win pose and the next fighter's way in.
-        ASSERT_TRUE(fight.until([&] { return !ctrl->actionEnable && fight.p1() != p1; }, 30 * 20) || ctrl->fightFinished);
+        // The K.O., the win pose and the next fighter's way in (a K.O. in the middle of a
+        // super waits for its end before the win pose).
+        ASSERT_TRUE(fight.until([&] { return (!ctrl->actionEnable && fight.p1() != p1) || ctrl->fightFinished; }, 30 * 40));
         if (ctrl->fightFinished) break;
     }
 }

@@ -43,6 +43,35 @@ TEST(ReplayedFights, AFighterHeldByTheWoodHoldEndsTheSuperScreenItStarts) {
     EXPECT_TRUE(heldStart) << "the trio no longer starts a move from the wood hold's forced pose";
 }
 
+// The dodge fighter with its stock spent, next to the shield fighter's guard, starts its
+// ultimate and gives it up for want of bones, refunded in full, and the guard is kept while
+// the dodge fighter stands armed (state 16): once, nothing regained a bone in that loop and
+// every round ran out its time with no blow landing. Now each round ends by a knock-out.
+TEST(ReplayedFights, TheDodgeFighterBuildsItsStockBackAgainstTheShieldFightersGuard) {
+    fightroster::BoutSetting setting;
+    setting.seed = 6;
+    int gaveUp = 0;
+    int rounds = 0;
+    int knockOuts = 0;
+    bool fighting = false;
+    const auto played = fightroster::playBout("shieldFighter", "dodgeFighter", setting, [&](testsupport::WholeFight& fight) {
+        const auto &shield = fight.p1(), &dodge = fight.p2();
+        if (!shield || !dodge) return;
+        if (fight.label(dodge) == "结束" && dodge->qi >= 300) ++gaveUp;
+        const bool now = !testsupport::WholeFight::ctrl()->isRoundSequenceRunning();
+        if (fighting && !now) {
+            ++rounds;
+            if (shield->hp <= 0 || dodge->hp <= 0) ++knockOuts;
+        }
+        fighting = now;
+    });
+    EXPECT_TRUE(played.finished) << "still fighting after " << played.frames << " frames";
+    for (const auto& [kind, what] : played.faults) ADD_FAILURE() << kind << " at " << what;
+    EXPECT_GT(gaveUp, 0) << "the dodge fighter no longer gives its ultimate up in this fight";
+    EXPECT_GT(rounds, 0);
+    EXPECT_EQ(knockOuts, rounds) << "a round ran out its time";
+}
+
 // The mirrors the frame budget is measured on, played as it plays them (30-second rounds,
 // both sides' gauges filled as each round's fighting starts, so that the computer keeps
 // reaching for its supers): each comes to its end within the budget's frame limit. Once,

@@ -329,8 +329,26 @@ TEST_F(IntangibleMovesTest, TheStormGivesBackStageAndHudAndACutShortStormTurnsTh
     noScriptErrors();
 }
 
+// The air attack's cuts sweep down from the fan: from the top of a jump beside a standing
+// opponent they reach it.
+TEST_F(IntangibleMovesTest, TheAirCutsReachAStandingOpponentFromAJump) {
+    ASSERT_NO_FATAL_FAILURE(fightIntangible());
+    opponentAt(80);
+    press({"jump"});
+    ASSERT_TRUE(waitFor([&] { return me()->isInAir && me()->getVecY() >= 0; }, 60)) << "the top of the jump";
+    press({"attack"});
+    ASSERT_TRUE(waitFor([&] { return label() == "跳砍"; }, 10));
+    std::set<std::string> hurtBy;
+    waitFor([&] {
+        if (opponent()->hurtHit) hurtBy.insert(opponent()->hurtHit->id);
+        return !me()->isInAir;
+    }, 120);
+    EXPECT_TRUE(hurtBy.contains("tk1")) << "the first cut lands";
+    noScriptErrors();
+}
+
 // The wood skill's stake strikes a near opponent, carries it to the floor one stage frame
-// behind it, and asks for the wood hold, which grips the hurt opponent; a second wood skill
+// behind it, striking it as the carry starts, and asks for the wood hold, which grips the hurt opponent; a second wood skill
 // on the held opponent goes to the wood follow-up at once.
 TEST_F(IntangibleMovesTest, TheStakeCarriesTheOpponentDownAndTheWoodHoldGripsIt) {
     ASSERT_NO_FATAL_FAILURE(fightIntangible());
@@ -338,9 +356,15 @@ TEST_F(IntangibleMovesTest, TheStakeCarriesTheOpponentDownAndTheWoodHoldGripsIt)
     ASSERT_TRUE(startAction("砍技2"));
     ASSERT_TRUE(waitFor([&] { return attackClip("WoodWJ") != nullptr; }, 60)) << "the stake is thrown";
     auto stake = clipOf(attackClip("WoodWJ"));
-    ASSERT_TRUE(waitFor([&] { return stake->get("qczq").toNumber() == 1; }, 40)) << "the stake strikes";
+    std::set<std::string> hurtBy;
+    const auto noteHurt = [&] {
+        if (opponent()->hurtHit) hurtBy.insert(opponent()->hurtHit->id);
+    };
+    ASSERT_TRUE(waitFor([&] { return noteHurt(), stake->get("qczq").toNumber() == 1; }, 40)) << "the stake strikes";
     frames(1);
     EXPECT_NEAR(opponent()->x(), stake->get("qcx").toNumber(), 40) << "the opponent trails the stake";
+    waitFor([&] { return noteHurt(), hurtBy.contains("kj2"); }, 30);
+    EXPECT_TRUE(hurtBy.contains("kj2")) << "the strike lands as the carry starts";
     ASSERT_TRUE(waitFor([&] { return attackClip("WoodHit") != nullptr; }, 80)) << "the landing asks for the wood hold";
     EXPECT_FALSE(rootFlag("woodhit")) << "the request is taken";
     ASSERT_TRUE(waitFor([&] { return field("isOnWood") == 1 && clipOf(attackClip("WoodHit"))->get("qczq").toNumber() == 1; }, 60))
