@@ -46,13 +46,7 @@ const std::vector<kit::Attack>& GateRoot::attacks() {
 
 GateRoot::GateRoot() : FighterRoot(2) {
     set("IS_GATE_FIGHTER", IS_GATE_FIGHTER);
-    method("checkKey", std::make_shared<rt::Function>(
-                           [this](const rt::Args& a) {
-                               const std::string name = a.size() > 0 ? a[0].toString() : "anyKey";
-                               const std::string side = a.size() > 1 ? a[1].toString() : "self";
-                               return rt::Value(checkKey(name, side, a.size() > 2 && a[2].toBool(), a.size() > 3 ? a[3].toInt() : 0));
-                           },
-                           0, 4));
+    method("checkKey", keys_.checkKeyMethod());
     const kit::SketchLook look = L::look();
     offerFace(look.figure, {{"ready", look.stance}, {"win", look.raise}, {"lose", look.stock.lose()}});
     form<GateClip>(2, {.attacks = attacks(),

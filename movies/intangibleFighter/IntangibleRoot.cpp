@@ -90,13 +90,7 @@ const std::vector<kit::Attack>& IntangibleRoot::attacks() {
 }
 
 IntangibleRoot::IntangibleRoot() : FighterRoot(2) {
-    method("checkKey", std::make_shared<rt::Function>(
-                           [this](const rt::Args& a) {
-                               const std::string name = a.size() > 0 ? a[0].toString() : "anyKey";
-                               const std::string side = a.size() > 1 ? a[1].toString() : "self";
-                               return rt::Value(checkKey(name, side, a.size() > 2 && a[2].toBool(), a.size() > 3 ? a[3].toInt() : 0));
-                           },
-                           0, 4));
+    method("checkKey", keys_.checkKeyMethod());
     offerFace(L::figure(), {{"ready", L::stance()}, {"win", L::win()}, {"lose", L::lose()}});
     at(1, startValues());
     form<IntangibleClip>(2, {.attacks = attacks(),

@@ -98,6 +98,16 @@ bool OwnKeys::checkKey(std::string_view name, std::string_view side, bool combo,
     return asked && qarn::GameCtrl::I()->actionEnable;
 }
 
+std::shared_ptr<rt::Function> OwnKeys::checkKeyMethod() const {
+    return std::make_shared<rt::Function>(
+        [this](const rt::Args& a) {
+            const std::string name = a.size() > 0 ? a[0].toString() : "anyKey";
+            const std::string side = a.size() > 1 ? a[1].toString() : "self";
+            return rt::Value(checkKey(name, side, a.size() > 2 && a[2].toBool(), a.size() > 3 ? a[3].toInt() : 0));
+        },
+        0, 4);
+}
+
 qarn::FighterKeyCtrl& OwnKeys::reader() {
     if (!reader_) {
         auto made = rt::make<qarn::FighterKeyCtrl>();

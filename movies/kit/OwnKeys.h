@@ -23,6 +23,8 @@
 // - `checkKey(name, side, combo, mode)`: the two above by the combo flag, true only while
 //   the fight lets fighters act; the side "self", "target" (the own sprite's current
 //   target) or anything else (the menu input).
+// - `checkKeyMethod()`: `checkKey` as a root answers it by name to other movies' scripts
+//   (`root.method("checkKey", keys.checkKeyMethod())`), its arguments all optional.
 // - `reader()`: a FighterKeyCtrl of the own side, made on first use and kept, its
 //   `classicMode` the key input setting taken as a flag; never initialised, so every query
 //   reads held keys.
@@ -35,6 +37,7 @@
 #include "Step.h"
 #include "fighter/ctrler/FighterKeyCtrl.h"
 #include "interfaces/IGameSprite.h"
+#include "rt/Function.h"
 
 namespace kit {
 
@@ -50,6 +53,9 @@ public:
     bool checkKey(std::string_view name = "anyKey", std::string_view side = "self", bool combo = false,
                   int mode = 0) const;
     qarn::FighterKeyCtrl& reader();
+    // checkKey(name = "anyKey", side = "self", combo = false, mode = 0) for scripts by name;
+    // the keys must outlive it (a member of the root that offers it).
+    std::shared_ptr<rt::Function> checkKeyMethod() const;
 
     // The key held (or in `mode`) as a step runs.
     Test held(std::string name, int mode = 0) const;
