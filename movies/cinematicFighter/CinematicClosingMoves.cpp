@@ -53,10 +53,7 @@ kit::Step CinematicClip::introCutShort() {
 
 void CinematicClip::closingMoves() {
     const kit::Step fourShines = kit::seq(effect.shine(), effect.shine(), effect.shine(), effect.shine());
-    const kit::Test lowHp = [this] {
-        auto self = own();
-        return self && self->hp <= self->hpMax * 30 / 100;
-    };
+    const kit::Test lowHp = fighter.ownHpAtMost(0.3);
     jumpsTo("起身2");
     const kit::Step toSecondGetUp = [this] { MovieClip::gotoAndPlay(rt::Value(std::string("起身2"))); };
 

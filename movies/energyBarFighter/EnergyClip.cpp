@@ -165,10 +165,7 @@ EnergyClip::EnergyClip()
     const kit::Step gravityOn = seq(machine.isApplyG(true), targetGravity(true));
     // The opponent hittable again at once after the fighter's hit `id`.
     const auto reopenOn = [this](const char* id) { return when(fighter.justHit(id), fighter.targetHittable()); };
-    const kit::Test halfHp = [this] {
-        auto own = kit::sprites::own(*this);
-        return own && kit::sprites::hp(own) / kit::sprites::hpMax(own) <= 0.5;
-    };
+    const kit::Test halfHp = fighter.ownHpAtMost(0.5);
     const kit::Step removeBars = seq(bar30.remove(), bar60.remove());
     jumpsTo("开场2");
 

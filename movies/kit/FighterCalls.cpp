@@ -152,6 +152,15 @@ std::shared_ptr<qarn::FighterMain> ownFighter(const EngineRef& root) {
     return display ? std::dynamic_pointer_cast<qarn::FighterMain>(sprites::of(*display)) : nullptr;
 }
 
+// The fighter's HP against `share` of its maximum: below it, or at most it with `orEqual`;
+// false without the fighter.
+bool hpUnder(const EngineRef& root, double share, bool orEqual) {
+    auto own = ownFighter(root);
+    if (!own) return false;
+    const double line = share * own->hpMax;
+    return orEqual ? own->hp <= line : own->hp < line;
+}
+
 }  // namespace
 
 Step FighterCalls::ownJumpTimes(int times) const {
@@ -171,10 +180,11 @@ Step FighterCalls::ownBuff(std::string buff, double value, double seconds) const
 }
 
 Test FighterCalls::ownHpBelow(double share) const {
-    return [this, share] {
-        auto own = ownFighter(self);
-        return own && own->hp < share * own->hpMax;
-    };
+    return [this, share] { return hpUnder(self, share, false); };
+}
+
+Test FighterCalls::ownHpAtMost(double share) const {
+    return [this, share] { return hpUnder(self, share, true); };
 }
 
 }  // namespace kit

@@ -99,6 +99,8 @@ public:
     Step ownBuff(std::string buff, double value, double seconds) const;
     // The fighter's own HP lies below `share` of its maximum HP; false without a fighter.
     Test ownHpBelow(double share) const;
+    // The fighter's own HP is at most `share` of its maximum HP; false without a fighter.
+    Test ownHpAtMost(double share) const;
 
 private:
     const EngineRef selfClip_;

@@ -3,6 +3,8 @@
 // its maximum; off a fighter the buff fails its script and the test answers false.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "FighterCalls.h"
 #include "fighter/ctrler/FighterCtrler.h"
 #include "core/GameConfig.h"
@@ -30,10 +32,12 @@ TEST_F(OwnFighterStepsTest, ABuffRaisesTheOwnStatisticForItsTimeAndTheHpTestRead
     EXPECT_EQ(me()->getCtrler()->speed(), speed);
 
     me()->hpMax = 1000;
-    const kit::Test low = calls.ownHpBelow(0.3);
-    for (const auto [hp, below] : {std::pair{299.0, true}, {300.0, false}, {0.0, true}}) {
+    const kit::Test low = calls.ownHpBelow(0.3), atMost = calls.ownHpAtMost(0.3);
+    for (const auto [hp, below, notAbove] :
+         {std::tuple{299.0, true, true}, {300.0, false, true}, {301.0, false, false}, {0.0, true, true}}) {
         me()->hp = hp;
         EXPECT_EQ(low(), below) << hp;
+        EXPECT_EQ(atMost(), notAbove) << hp;
     }
 }
 
@@ -41,6 +45,7 @@ TEST_F(OwnFighterStepsTest, OffAFighterTheBuffFailsItsScriptAndTheHpTestIsFalse)
     auto none = rt::make<rt::Sprite>();
     const kit::FighterCalls nobody(kit::EngineRef(*none, "$fighter_ctrler"));
     EXPECT_FALSE(nobody.ownHpBelow(2)());
+    EXPECT_FALSE(nobody.ownHpAtMost(2)());
     EXPECT_THROW(nobody.ownBuff("speedUp", 2, 1)(), rt::ScriptError);
 }
 
