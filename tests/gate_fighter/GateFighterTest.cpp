@@ -1,10 +1,11 @@
 // The gate fighter through the engine, from its roster entry: its table and marker, the HP
 // drain above half life on every stage frame (also while the fight logic is paused), the
-// HP its moves cost, the power-up's cool-down and its look, the air steps' count, the final
+// HP its moves cost, the power-up's cool-down and its look, the air steps' count and their chaining, the final
 // move's power by the share of life lost, the ember state and its end, and the pair flags
 // the partner-choice assist writes on it.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "data/ConfigVO.h"
@@ -96,6 +97,36 @@ TEST_F(GateFighterTest, MovesPayTheirHpCostsAtAnyLife) {
     ASSERT_TRUE(until(298, 200));
     EXPECT_EQ(me()->hp, 0) << "a cost above the life left takes it to 0";
     EXPECT_TRUE(me()->isAlive);
+    noFailures();
+}
+
+// A step chains into the next on its seventh frame while a direction is held and fewer
+// than four steps were taken since standing: held up from one step on, a series gives four
+// steps, and the fourth runs out and falls to the landing. With nothing held a step runs out.
+TEST_F(GateFighterTest, AHeldDirectionChainsAirStepsUpToFourSinceStanding) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    struct Case {
+        std::set<std::string> held;
+        int steps;
+    };
+    for (const Case& c : {Case{{"up"}, 4}, Case{{}, 1}}) {
+        ASSERT_TRUE(waitFor([this] { return standing(); }, 600));
+        frames(2);
+        ASSERT_EQ(number("takong"), 0) << "the count starts again on standing";
+        ASSERT_TRUE(startAction("踏空_90"));
+        hold(c.held);
+        // The first step runs; each chained one starts again on the step's first frame, 425.
+        int steps = 1;
+        int last = frame();
+        ASSERT_TRUE(waitFor([&] {
+            if (frame() == 425 && last != 425) ++steps;
+            last = frame();
+            return label() == "落地" || standing();
+        }, 400)) << c.steps;
+        release();
+        EXPECT_EQ(steps, c.steps) << c.held.size();
+        EXPECT_LE(number("takong"), 4);
+    }
     noFailures();
 }
 
