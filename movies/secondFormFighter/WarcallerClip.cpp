@@ -44,6 +44,7 @@ const kit::Child WarcallerClip::fang = kit::child<kit::EffectClip>(
 
 WarcallerClip::WarcallerClip(int totalFrames, const kit::SketchLook& look, uint32_t color, const Differences& d)
     : CharacterClip(totalFrames, look.figure), M(look, color) {
+    set("WARCALLER_MARK", WARCALLER_MARK);
     rangeBoxes({{"kanmian", {0, -130, 140, 130}}, {"tkanmian", {0, -60, 150, 220}}, {"kj1mian", {0, -130, 120, 130}},
                 {"kj2mian", {0, -130, 130, 130}}, {"zh1mian", {0, -130, 130, 130}}, {"zh2mian", {0, -140, 220, 140}},
                 {"zh3mian", {0, -130, 300, 130}}, {"bsmian", {0, -140, 260, 140}}, {"sbsmian", {0, -140, 260, 140}},

@@ -5,7 +5,8 @@
 // (the air strike `ku`, the dragon `龙`, the brute `霍坦`, the fang `尖牙`), the launch of
 // an attack clip at the fighter's own x and its own height with no gravity, and the steps
 // the form tables name: the form switch that moves the root to the other form's frame, the
-// turn to face right, the walking slots.
+// turn to face right, the walking slots. Both clips carry the identity marker
+// `WARCALLER_MARK` (true, also by name), which no script reads.
 //
 // The two forms differ before frame 288 only in the dash's trail, the counter stance's
 // exits and the counter strike's boxes (a `Differences`).
@@ -28,6 +29,8 @@ public:
         std::vector<kit::Strike> counter;  // the counter strike's boxes
     };
     WarcallerClip(int totalFrames, const kit::SketchLook& look, uint32_t color, const Differences& d);
+
+    static constexpr bool WARCALLER_MARK = true;
 
 protected:
     // The root to the other form's frame, stopped there: that frame's set-up hands its clip

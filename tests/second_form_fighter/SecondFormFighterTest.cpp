@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "data/GameMode.h"
 #include "fighter/FighterActionState.h"
 #include "fighter/FighterMain.h"
 #include "fighter/ctrler/FighterCtrler.h"
@@ -169,6 +170,39 @@ TEST_F(SecondFormFighterTest, TheCounterStanceExitsByFormAndCountersAHit) {
         EXPECT_NEAR(me()->x(), opponent()->x() + 3 * -me()->direct(), 0.5) << "beyond the opponent, facing back at it";
         ASSERT_TRUE(waitFor([&] { return neutral(); }, 60));
     }
+    // On frame 268 the stance has ended: a hit hurts.
+    ASSERT_TRUE(startAction("砍技1"));
+    ASSERT_TRUE(until(268));
+    const double hp = me()->hp;
+    ASSERT_TRUE(hitOnce("k1", 40));
+    EXPECT_LT(me()->hp, hp);
+    EXPECT_NE(label(), "砍技12");
+    noScriptErrors();
+}
+
+// The chains' windows: the attack on the frame the next blow opens takes it; once the
+// move has ended the same input starts the first blow again.
+TEST_F(SecondFormFighterTest, TheChainsFollowOnOnlyInTheirWindows) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    struct Case {
+        const char* from;
+        int window;
+        const char* next;
+    };
+    for (const Case& c : {Case{"砍1", 188, "砍2"}, Case{"砍1", 189, "砍2"}, Case{"砍2", 201, "砍3"}, Case{"砍5", 238, "砍6"}}) {
+        ASSERT_TRUE(startAction(c.from)) << c.from;
+        ASSERT_TRUE(until(c.window)) << c.from;
+        press({"attack"}, 1);
+        EXPECT_EQ(machine().getCurAction().value_or(""), c.next) << c.from;
+        ASSERT_TRUE(waitFor([&] { return neutral(); }, 200)) << c.from;
+    }
+    // Frame 190 returns to neutral: an attack then starts the chain afresh.
+    ASSERT_TRUE(startAction("砍1"));
+    ASSERT_TRUE(until(189));
+    ASSERT_TRUE(waitFor([&] { return neutral(); }, 10));
+    press({"attack"}, 1);
+    EXPECT_EQ(machine().getCurAction().value_or(""), "砍1");
+    EXPECT_LT(frame(), 188);
     noScriptErrors();
 }
 
@@ -233,15 +267,49 @@ TEST_F(SecondFormFighterTest, AFormChangeDropsTheAttackRate) {
     noScriptErrors();
 }
 
-// The first form's grab carries the opponent at `bsatm` from its first frame, hit or not.
-TEST_F(SecondFormFighterTest, TheFirstFormsGrabCarriesTheOpponentWithoutAHit) {
+// The first form's grab carries the opponent at `bsatm` from its first frame, hit or not;
+// the second form's "砍技2" calls its storm instead and moves nobody.
+TEST_F(SecondFormFighterTest, OnlyTheFirstFormsGrabCarriesTheOpponent) {
     ASSERT_NO_FATAL_FAILURE(fight());
+    const double x = opponent()->x();
+    ASSERT_TRUE(startAction("砍技2"));
+    frames(4);
+    EXPECT_EQ(opponent()->x(), x);
+    EXPECT_EQ(attackersNamed("强化戈弥"), 1);
+    ASSERT_TRUE(waitFor([&] { return neutral(); }, 200));
     ASSERT_NO_FATAL_FAILURE(switchForm(2));
     ASSERT_TRUE(startAction("砍技2"));
     frames(4);
     EXPECT_NEAR(opponent()->x(), me()->x() + 70 * me()->direct(), 1);
     EXPECT_NEAR(opponent()->y(), me()->y() - 30, 3);
     ASSERT_TRUE(waitFor([&] { return neutral(); }, 200)) << label() << " " << frame();
+    noScriptErrors();
+}
+
+}  // namespace
+
+namespace {
+
+// A real fight: HP counts and a knock-out ends the round.
+class SecondFormRoundsTest : public SecondFormFighterTest {
+protected:
+    int mode() const override { return qarn::GameMode::SINGLE_VS_CPU; }
+};
+
+// The form is the root's frame: a fighter that switched in round 1 starts round 2 in the
+// same form.
+TEST_F(SecondFormRoundsTest, TheFormLastsIntoTheNextRound) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_NO_FATAL_FAILURE(switchForm(2));
+    ASSERT_TRUE(waitFor([&] { return neutral(); }, 10));
+    // Knocked out in round 1 by a hit at no HP.
+    me()->hp = 0;
+    ASSERT_TRUE(hitOnce("k1", 10));
+    ASSERT_TRUE(waitFor([&] { return ctrl()->gameRunData->round == 2; }, 3000));
+    frames(60);
+    EXPECT_EQ(form(), 2);
+    EXPECT_EQ(clipClass(), "secondFormFighter::FirstFormClip");
+    EXPECT_EQ(me()->hp, me()->hpMax) << "the new round's fighter, on the same form";
     noScriptErrors();
 }
 
