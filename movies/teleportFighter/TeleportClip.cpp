@@ -46,6 +46,7 @@ TeleportClip::TeleportClip() : CharacterClip(TOTAL_FRAMES, TeleportLook::figure(
     method("start", [this] { start(); });
     method("markwarp", [this] { markwarp(); });
     place(1, TOTAL_FRAMES, "AImain", [] { return std::make_shared<TeleportRanges>(); });
+    creates("ikunaimc", [] { return std::make_shared<SuperKunaiClip>(); });
     place(1, TOTAL_FRAMES, "move", [] { return rt::make<rt::MovieClip>(); }).at(70, -20);
     basicMoves();
     airMoves();

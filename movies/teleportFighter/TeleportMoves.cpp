@@ -56,7 +56,8 @@ MoveArt TeleportMoves::airThrow() {
 MoveArt TeleportMoves::chainBlink() {
     return {.poses = {{0, L::tuck()}, {5, L::dash()}, {7, L::lunge()}, {11, L::dash()}, {13, L::lunge()}, {20, L::dash()},
                       {22, L::lunge()}, {27, L::dash()}, {30, L::stock().crouch()}, {39, L::stance()}},
-            .strikes = {S.tip("kusp3", 7, 9), S.tip("kusp2", 13, 15), S.tip("kusp1", 22, 24), S.tip("kusp4", 27, 31, 90, 70)},
+            .strikes = {S.around("kusp3", 7, 9, 170, 170), S.around("kusp2", 13, 15, 170, 170), S.around("kusp1", 22, 24, 170, 170),
+                        S.tip("kusp4", 27, 31, 90, 70)},
             .marks = {warpRing(5, 8), warpRing(11, 14), warpRing(20, 23), K.slash(7, 9, 20), K.slash(13, 15, -20),
                       K.slash(22, 24, 30), K.slash(27, 31, 0, 80)}};
 }
@@ -200,7 +201,7 @@ MoveArt TeleportMoves::ultimate() {
                       {31, L::slash()}, {41, L::throwing()}, {49, L::throwing()}, {53, L::tuck()}, {57, L::lunge()},
                       {62, L::dash()}, {67, L::lunge()}, {72, L::dash()}, {77, L::lunge()}, {82, L::dash()}, {87, L::slash()},
                       {89, L::tuck()}},
-            .strikes = {S.tip("sibs1", 31, 38, 100, 90), S.around("sibs2", 84, 88, 180, 160)},
+            .strikes = {S.tip("sibs1", 31, 38, 100, 90), S.around("sibs2", 84, 88, 420, 320)},
             .marks = {warpRing(25, 29), K.slash(31, 38, 10, 90), warpRing(56, 60), warpRing(66, 70), warpRing(76, 80),
                       K.slash(84, 88, -60, 100)}};
 }

@@ -57,6 +57,10 @@ protected:
         ASSERT_TRUE(until(306, 120));
     }
     qarn::MapMain& map() const { return *ctrl()->gameState->getMap(); }
+    // Both fighters back in neutral.
+    bool bothNeutral() {
+        return waitFor([&] { return label() == "站立" && opponent()->actionState == 0; }, 300);
+    }
     static std::shared_ptr<rt::MovieClip> clipOf(const rt::Ref<qarn::FighterAttacker>& sprite) {
         return sprite ? std::dynamic_pointer_cast<rt::MovieClip>(sprite->mc()) : nullptr;
     }
@@ -472,7 +476,7 @@ TEST_F(TeleportFighterTest, WithTheMarkReadyTheStanceTurnsIntoTheCloneGrab) {
     ASSERT_NO_FATAL_FAILURE(fight());
     for (int facing : {1, -1}) {
         SCOPED_TRACE(facing);
-        ASSERT_TRUE(waitFor([&] { return label() == "站立" && opponent()->actionState == 0; }, 300));
+        ASSERT_TRUE(bothNeutral());
         place(600, facing, 60);
         ASSERT_NO_FATAL_FAILURE(plantMark());
         place(600, facing, 200);
@@ -542,6 +546,53 @@ TEST_F(TeleportFighterTest, TheAirSupersNineBlinksEndAheadAndLower) {
     EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
 }
 
+TEST_F(TeleportFighterTest, TheSupersSecondStageDropsItsCracksAndPlaysThemOnTheFloor) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    place(500, 1, 300);
+    ASSERT_TRUE(startAction("必杀"));
+    ASSERT_TRUE(until(726, 80));
+    play("掣星印二段");
+    ASSERT_TRUE(until(834, 40));
+    auto crack = attacker("ldmc"), other = attacker("ldmc2");
+    ASSERT_TRUE(crack && other);
+    frames(4);
+    EXPECT_EQ(clipOf(crack)->currentFrame(), 2) << "held until the move plays them";
+    ASSERT_TRUE(until(839, 40));
+    frames(1);
+    EXPECT_GE(clipOf(crack)->currentFrame(), 3);
+    EXPECT_GE(clipOf(other)->currentFrame(), 3);
+    EXPECT_TRUE(waitFor([&] { return label() == "掣星印二段结束"; }, 40)) << "its first hit missed";
+    EXPECT_TRUE(waitFor([&] { return label() == "站立"; }, 200));
+    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
+}
+
+TEST_F(TeleportFighterTest, TheRisingSupersThirdStageTeleportsAboveItsKunai) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    for (int facing : {1, -1}) {
+        SCOPED_TRACE(facing);
+        ASSERT_TRUE(bothNeutral());
+        place(600, facing, 1000);
+        opponent()->x(600 + 300 * facing);
+        opponent()->y(opponent()->y() - 250);
+        ASSERT_TRUE(startAction("上必杀"));
+        play("上必杀二段");
+        ASSERT_TRUE(until(1064, 60));
+        auto kunai = attacker("wikunaimc");
+        ASSERT_TRUE(kunai);
+        EXPECT_LT(kunai->getVecY(), 0) << "thrown up at the opponent";
+        ASSERT_TRUE(until(1079, 60)) << "on into the third stage after a miss";
+        kunai->getCtrler()->move(0, 0);
+        const double x = kunai->x(), y = kunai->y();
+        ASSERT_TRUE(until(1080, 10));
+        EXPECT_NEAR(me()->x(), x, 1);
+        EXPECT_NEAR(me()->y(), y - 25, 1);
+        EXPECT_TRUE(attacker("wikunaimc")) << "the kunai plays on";
+        ASSERT_TRUE(until(1081, 10));
+        EXPECT_EQ(me()->direct(), (opponent()->x() > me()->x()) ? 1 : -1);
+    }
+    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
+}
+
 TEST_F(TeleportFighterTest, TheUltimateTeleportsOverItsSevenKunaiFromTheSeventh) {
     ASSERT_NO_FATAL_FAILURE(fight());
     place(400, 1, 200);
@@ -584,7 +635,7 @@ TEST_F(TeleportFighterTest, TheUltimateTurnsIntoTheSealOnceWhenBadlyBeaten) {
     // The last case: the seal was chosen once, so never again.
     for (const Case& c : {Case{401, 800, false}, Case{400, 799, false}, Case{400, 800, true}, Case{400, 800, false}}) {
         SCOPED_TRACE(std::to_string(c.own) + " " + std::to_string(c.theirs));
-        ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 400));
+        ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 2000));
         place(400, 1, 200);
         me()->hp = c.own;
         opponent()->hp = c.theirs;
@@ -622,6 +673,11 @@ protected:
 
 TEST_F(TeleportFighterBoutTest, TheDrainKnocksTheFighterOutOnItsTenthPass) {
     ASSERT_NO_FATAL_FAILURE(fight());
+    // The opponent stands still: read by a key reader of its own side, whose keys nobody holds.
+    qarn::GameInputer::setInput(qarn::GameInputType::P2, {guardKeys});
+    auto still = rt::make<qarn::FighterKeyCtrl>();
+    still->inputType = qarn::GameInputType::P2;
+    opponent()->setActionCtrl(still);
     place(400, 1, 600);
     me()->hp = 400;
     ASSERT_TRUE(startAction("超必杀"));
