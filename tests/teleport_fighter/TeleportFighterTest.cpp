@@ -444,14 +444,22 @@ TEST_F(TeleportFighterTest, TheStanceTakesTheOpponentsOwnBulletAndSendsItIntoIts
 
 TEST_F(TeleportFighterTest, AHitInTheStanceStartsTheCounterAcrossToItsKunai) {
     ASSERT_NO_FATAL_FAILURE(fight());
-    for (int facing : {1, -1}) {
-        SCOPED_TRACE(facing);
+    struct Case {
+        int facing;
+        double energy;
+    };
+    // With 19 energy the counter is not offered by hand, but a hit still starts it and
+    // spends its 20 all the same.
+    for (const Case& c : {Case{1, 100}, Case{-1, 100}, Case{1, 19}}) {
+        const int facing = c.facing;
+        SCOPED_TRACE(std::to_string(facing) + " " + std::to_string(c.energy));
         ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 300));
         place(600, facing, 300);
-        me()->energy = 100;
+        me()->energy = c.energy;
+        me()->useEnergy(0);
         ASSERT_TRUE(startAction("招2"));
         ASSERT_TRUE(until(495, 40));
-        EXPECT_EQ(machine().getAction()->zhao1.value_or(""), "招2防反触发") << "also by hand, with 20 energy";
+        EXPECT_EQ(machine().getAction()->zhao1.value_or("") == "招2防反触发", c.energy >= 20) << "by hand only with 20 energy";
         const double hp = me()->hp, x = me()->x();
         ASSERT_TRUE(hitOnce("k1", 50));
         EXPECT_DOUBLE_EQ(me()->hp, hp) << "the hit does no harm";
@@ -465,11 +473,22 @@ TEST_F(TeleportFighterTest, AHitInTheStanceStartsTheCounterAcrossToItsKunai) {
         ASSERT_TRUE(until(529, 10));
         EXPECT_DOUBLE_EQ(me()->x(), kunaiX);
         EXPECT_DOUBLE_EQ(me()->y(), y);
-        EXPECT_EQ(me()->energy, 80);
+        EXPECT_EQ(me()->energy, std::max(0.0, c.energy - 20));
         ASSERT_TRUE(until(533, 10));
         EXPECT_EQ(slot(), "招2防反反击");
     }
     EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
+}
+
+TEST_F(TeleportFighterTest, PastItsEndOfActionTheStanceNoLongerCounters) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    place(600, 1, 300);
+    ASSERT_TRUE(startAction("招2"));
+    ASSERT_TRUE(until(517, 200));
+    const double hp = me()->hp;
+    ASSERT_TRUE(hitOnce("k1", 50));
+    EXPECT_LT(me()->hp, hp);
+    EXPECT_NE(label(), "招2防反触发");
 }
 
 TEST_F(TeleportFighterTest, WithTheMarkReadyTheStanceTurnsIntoTheCloneGrab) {
