@@ -131,7 +131,14 @@ rt::ObjectPtr carryOptions(const Carry& carry) {
     if (!carry.followmc.empty()) o->set("followmc", carry.followmc);
     if (carry.x) o->set("x", *carry.x);
     if (carry.y) o->set("y", *carry.y);
-    if (carry.speed > 0) o->set("speed", carry.speed);
+    if (carry.speedY) {
+        auto speed = rt::make<rt::Object>();
+        speed->set("x", carry.speed);
+        speed->set("y", *carry.speedY);
+        o->set("speed", rt::Value(rt::ObjectPtr(speed)));
+    } else if (carry.speed > 0) {
+        o->set("speed", carry.speed);
+    }
     return o;
 }
 

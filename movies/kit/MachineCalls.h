@@ -27,12 +27,14 @@ using Slot = qarn::FighterAction::Input;
 
 // A carry of the opponent (`moveTarget`): onto the child `followmc` of the character clip
 // (mirrored by the facing), or onto the stage point (x, y); `speed` above 0 moves it there
-// by at most that many pixels per 30 Hz frame.
+// by at most that many pixels per 30 Hz frame (with `speedY`, `speed` across only and
+// `speedY` up or down: a carry that draws the target along one axis).
 struct Carry {
     std::string followmc{};
     std::optional<double> x{};
     std::optional<double> y{};
     double speed = 0;
+    std::optional<double> speedY{};
 };
 
 // The carry as the engine's options object (`followmc`, `x`, `y`, `speed`).

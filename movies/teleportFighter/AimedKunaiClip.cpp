@@ -29,9 +29,19 @@ rt::DisplayObjectPtr blade() {
     return mc;
 }
 
+int frames(Flight flight) {
+    switch (flight) {
+    case Flight::Fan: return 45;
+    case Flight::Hang: return 26;
+    case Flight::Spread: return 80;
+    case Flight::Rise: return 40;
+    }
+    return 45;
+}
+
 }  // namespace
 
-AimedKunaiClip::AimedKunaiClip(Aim aim) : AttackClip(aim.flight == Flight::Fan ? 45 : 26), aim_(std::move(aim)) {
+AimedKunaiClip::AimedKunaiClip(Aim aim) : AttackClip(frames(aim.flight)), aim_(std::move(aim)) {
     if (aim_.crossMapOn) at(aim_.crossMapOn, attacker.setCrossMap(true));
     at(1, launch(), attacker.setTouchFloor("touchFloor"), attacker.effect.shake(0, 1), trail(255, 100, 0));
     if (aim_.flight == Flight::Fan) {
@@ -43,6 +53,26 @@ AimedKunaiClip::AimedKunaiClip(Aim aim) : AttackClip(aim.flight == Flight::Fan ?
         at(43, attacker.removeSelf());
         hitBox(aim_.hitId, 2, 39, {-12, -12, 24, 24});
         art.mark({.kind = Mark::Kind::Spark, .from = 40, .to = 44, .x = 0, .y = 0, .size = 26, .color = L::warpColor});
+    } else if (aim_.flight == Flight::Spread) {
+        labels({{56, "end"}, {58, "touchFloor"}});
+        place(1, 80, "jian3", blade);
+        place(1, 80, "jian41", blade).at(-8, 4);
+        place(1, 80, "jian4", blade).at(8, 4);
+        at(aim_.hangOn, endTrail(), attacker.move(0, 0), turn("jian41"));
+        at(aim_.turnOn, turn("jian4"));
+        at(55, attacker.removeSelf());
+        at(56, endTrail());
+        at(57, attacker.removeSelf());
+        at(aim_.landOn, land());
+        hitBox(aim_.hitId, 2, 54, {-12, -12, 24, 24});
+        art.mark({.kind = Mark::Kind::Spark, .from = 56, .to = 57, .x = 0, .y = 0, .size = 26, .color = L::warpColor});
+    } else if (aim_.flight == Flight::Rise) {
+        label(30, "touchFloor");
+        place(1, 40, "jian3", blade);
+        place(1, 40, "jian4", blade).at(0, 0);
+        at(14, turn("jian4"));
+        at(16, endTrail(), attacker.move(0, 0));
+        hitBox(aim_.hitId, 2, 29, {-12, -12, 24, 24});
     } else {
         labels({{21, "touchFloor"}, {22, "end"}});
         place(1, 26, "jian3", blade);

@@ -12,6 +12,12 @@
 // ended, the trail ended, half a frame's flight back, onto the floor line, at rest) or a
 // teleport plays "end"; frames 42 and 43 end the trail and remove them. The rising kunai
 // of "招3" (`wukunaimc`, hit "wu") may leave the stage from frame 1 and hangs (Flight::Hang).
+// The ultimate's spread of seven (`sikunaimc1` to `7`, hit "sibs0") may leave the stage,
+// hang on their frame S with `jian41` turned, turn `jian4` on frame R and remove themselves
+// on frame 55 ("end": 56 and 57), or land on their frame L after "touchFloor" and lie until
+// the fight ends them (Flight::Spread). The rising super's kunai (`wikunaimc`, hit
+// "wibs2") turns `jian4` on frame 14, hangs on frame 16 and is ended by the fight
+// (Flight::Rise).
 #include <string>
 
 #include "AttackClip.h"
@@ -19,9 +25,10 @@
 namespace teleportFighter {
 
 // How an aimed kunai ends its flight: the fan's (frozen on frame 9 until it lands or a
-// teleport plays "end") or the rising kunai's, which hangs where it is on frame 9 (its
-// second blade `jian4` turned on frame 6) and removes itself on frame 20 (24 after "end").
-enum class Flight { Fan, Hang };
+// teleport plays "end"), the rising kunai's, which hangs where it is on frame 9 (its
+// second blade `jian4` turned on frame 6) and removes itself on frame 20 (24 after "end"),
+// the spread's and the rising super's.
+enum class Flight { Fan, Hang, Spread, Rise };
 
 struct Aim {
     double speed = 30;      // `dash_speed`, px per 30 Hz frame
@@ -32,6 +39,10 @@ struct Aim {
     std::string hitId = "kusp";
     int crossMapOn = 0;     // the frame that lets it leave the stage, 0 none
     Flight flight = Flight::Fan;
+    // The spread's frames: it hangs (S), turns its second blade (R), lands (L).
+    int hangOn = 15;
+    int turnOn = 40;
+    int landOn = 61;
 };
 
 class AimedKunaiClip : public kit::AttackClip {

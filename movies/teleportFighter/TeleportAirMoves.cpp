@@ -5,7 +5,6 @@
 #include "AimedKunaiClip.h"
 #include "TeleportClip.h"
 #include "TeleportMoves.h"
-#include "TrailClip.h"
 
 namespace teleportFighter {
 
@@ -19,12 +18,7 @@ void TeleportClip::airMoves() {
     const kit::Child fan1 = kit::child<AimedKunaiClip>("kuspkunaimc1", Aim{.speed = 30, .offset = 0}).at(30, -70);
     const kit::Child fan2 = kit::child<AimedKunaiClip>("kuspkunaimc2", Aim{.speed = 20, .offset = 10, .shifted = true}).at(30, -70);
     const kit::Child fan3 = kit::child<AimedKunaiClip>("kuspkunaimc3", Aim{.speed = 15, .offset = -10, .shifted = true}).at(30, -70);
-    // A trail made for the frame that adds it, led to that frame's kunai.
-    const kit::Child trail{"gjmc", [](int frame) {
-                               auto t = std::make_shared<TrailClip>();
-                               t->set("target_attacker", std::string(frame == 187 ? "kuspkunaimc3" : frame == 193 ? "kuspkunaimc2" : "kuspkunaimc1"));
-                               return rt::DisplayObjectPtr(t);
-                           }};
+    const kit::Child trail = trailTo({{187, "kuspkunaimc3"}, {193, "kuspkunaimc2"}, {202, "kuspkunaimc1"}});
     const kit::Child flash = throwFlash(), away = departure(), here = arrival();
     const auto offer = [this](const char* follow) {
         return when(hasEnergy(20), machine.opens(Slot::skillAIR, follow), machine.opens(Slot::attackAIR, follow));

@@ -32,7 +32,7 @@ void TeleportClip::attackSkills() {
         .at(390, machine.move(8, 0), machine.damping(0.5, 0), effect.endShadow())
         .at(394, machine.move(2, 0), machine.damping(0.1, 0))
         .at(402, effect.shake(2, 2))
-        .at(406, machine.opens(Slot::attack, "砍4"))
+        .at(406, machine.opens(Slot::attack, "砍4"), machine.opens(Slot::bisha))
         .at(414, machine.idle());
     move("砍技2", 415, A::teleportSlash()).enters("砍技2触发", 426)
         .at(417, effect.dash())
@@ -46,7 +46,7 @@ void TeleportClip::attackSkills() {
         .at(423, effect.endShadow(), machine.addAttacker(here, still))
         .at(424, machine.move(8, 0), machine.damping(0.5, 0))
         .at(426, when(fighter.justHit("wj1"), fighter.targetHittable()), effect.shake(1, 1))
-        .at(431, machine.stopMove())
+        .at(431, machine.opens(Slot::zhao3), machine.opens(Slot::zhao2), machine.stopMove())
         .at(439, machine.idle());
     place(384, 399, "sjcheck", [] { return std::make_shared<kit::HitBox>(rt::Rectangle{0, -100, 20, 90}); });
     place(419, 425, "wjcheck", [] { return std::make_shared<kit::HitBox>(rt::Rectangle{0, -110, 30, 100}); });

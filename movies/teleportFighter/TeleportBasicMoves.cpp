@@ -50,7 +50,7 @@ void TeleportClip::basicMoves() {
         .at(88, effect.shadow(0, 0, 0))
         .at(93, machine.move(8, -5), machine.damping(0.5, 0.5))
         .at(98, effect.endShadow())
-        .at(99, machine.opens(Slot::skillAIR, "跳砍纽跳招"),
+        .at(99, machine.opens(Slot::skillAIR, "跳砍纽跳招"), machine.opens(Slot::bishaAIR),
             when(computer(), when(fighter.justHit("kj2"), machine.gotoAndPlay("跳砍纽跳招"))))
         .at(101, machine.isApplyG(true))
         .at(104, machine.idle());
@@ -61,7 +61,7 @@ void TeleportClip::basicMoves() {
         .at(239, machine.idle());
     move("砍2", 240, A::cut2())
         .at(247, machine.move(8, 0), machine.damping(0.7, 0))
-        .at(254, machine.opens(Slot::attack, "砍3"), machine.opens(Slot::skill2), machine.opens(Slot::zhao1),
+        .at(254, machine.opens(Slot::attack, "砍3"), machine.opens(Slot::skill2), machine.opens(Slot::zhao2), machine.opens(Slot::zhao1),
             machine.opens(Slot::dash))
         .at(259, machine.idle());
     move("砍3", 260, A::cut3())
@@ -81,7 +81,7 @@ void TeleportClip::basicMoves() {
         .at(297, machine.move(-12, 0), machine.damping(0.5, 0))
         .at(299, machine.addAttacker(flash, still), machine.addAttacker(j4Kunai, still))
         .at(305, when(hasEnergy(20), machine.opens(Slot::attack, "砍4掣星印2"), machine.opens(Slot::zhao1, "砍4掣星印2")))
-        .at(307, machine.stopMove())
+        .at(307, machine.opens(Slot::bisha), machine.opens(Slot::bishaSUPER, "超必杀纽带"), machine.stopMove())
         .at(310, machine.endAct())
         .at(312, machine.idle());
     move("砍4掣星印2", 313, A::blink())
@@ -89,7 +89,7 @@ void TeleportClip::basicMoves() {
         .at(320, teleport("j4kunaimc", Onto::AcrossOnly))
         .at(321, machine.addAttacker(here, still))
         .at(323, when(computer(), when(fighter.justHit("j4"), machine.gotoAndPlay("砍技2"))), machine.opens(Slot::skill2),
-            machine.opens(Slot::attack, "砍5"))
+            machine.opens(Slot::attack, "砍5"), machine.opens(Slot::bishaUP))
         .at(326, machine.idle());
 }
 

@@ -1,16 +1,22 @@
 #include "TeleportClip.h"
 
 #include "GameSprites.h"
+#include "FightSteps.h"
 #include "ShineClip.h"
+#include "SuperKunaiClip.h"
 #include "TeleportLook.h"
 #include "TeleportRanges.h"
 #include "ThrowFlashClip.h"
+#include "TrailClip.h"
 #include "rt/Array.h"
 #include "rt/ClassSpace.h"
 #include "rt/Event.h"
 #include "rt/Movie.h"
 #include "rt/ScriptError.h"
 #include "rt/Unanswered.h"
+#include "fighter/Bullet.h"
+#include "fighter/FighterMain.h"
+#include "fighter/ctrler/FighterKeyCtrl.h"
 
 namespace teleportFighter {
 
@@ -37,12 +43,19 @@ TeleportClip::TeleportClip() : CharacterClip(TOTAL_FRAMES, TeleportLook::figure(
     });
     method("addshine1", [this] { addshine1(); });
     method("addshine2", [this] { addshine2(); });
+    method("start", [this] { start(); });
+    method("markwarp", [this] { markwarp(); });
     place(1, TOTAL_FRAMES, "AImain", [] { return std::make_shared<TeleportRanges>(); });
+    creates("ikunaimc", [] { return std::make_shared<SuperKunaiClip>(); });
     place(1, TOTAL_FRAMES, "move", [] { return rt::make<rt::MovieClip>(); }).at(70, -20);
     basicMoves();
     airMoves();
     attackSkills();
     kunaiSkills();
+    counterMoves();
+    superMoves();
+    airSupers();
+    ultimateMoves();
     closingMoves();
 }
 
@@ -108,10 +121,13 @@ Step TeleportClip::teleport(const std::string& kunaiName, Onto onto) const {
         auto at = getAttacker(kunaiName);
         if (!self || !at) throw rt::ScriptError(className() + ": no sprite to teleport onto " + kunaiName);
         self->x(at->x());
-        if (onto != Onto::AcrossOnly) {
-            self->y(onto == Onto::Below30 ? at->y() + 30 : at->y());
-            kunai->call("gotoAndPlay", {std::string("end")});
+        if (onto == Onto::AcrossOnly) return;
+        if (onto == Onto::Above25) {
+            self->y(at->y() - 25);
+            return;
         }
+        self->y(onto == Onto::Below30 ? at->y() + 30 : at->y());
+        kunai->call("gotoAndPlay", {std::string("end")});
     };
 }
 
@@ -121,6 +137,15 @@ Step TeleportClip::keysTurn() {
         if (!self) throw rt::ScriptError(className() + ": no own sprite to turn");
         if (keys_.key("right", 0)) self->direct(1);
         if (keys_.key("left", 0)) self->direct(-1);
+    };
+}
+
+Step TeleportClip::keysTurnedBack() {
+    return [this] {
+        auto self = selfMain();
+        if (!self) throw rt::ScriptError(className() + ": no own sprite to turn");
+        if (keys_.key("right", 0)) self->direct(-1);
+        if (keys_.key("left", 0)) self->direct(1);
     };
 }
 
@@ -165,6 +190,100 @@ Step TeleportClip::voice(int bank, const std::vector<std::string>& sounds, doubl
         voices->call("setVoice", {bank, rt::Value(rt::ObjectPtr(list))});
         if (rate > 0) voices->call("playVoice", {bank, rate});
     };
+}
+
+void TeleportClip::capture() {
+    auto zone = getChildByName("掣星印传送").get();
+    if (!zone) {
+        ticks.removeTick("linshifunc");
+        return;
+    }
+    auto self = std::dynamic_pointer_cast<qarn::FighterMain>(selfMain());
+    if (!self) throw rt::ScriptError(className() + ": no own sprite to capture for");
+    auto targets = self->getTargets();
+    if (!targets) return;
+    for (const auto& sprite : *targets) {
+        auto bullet = std::dynamic_pointer_cast<qarn::Bullet>(sprite);
+        auto display = bullet ? bullet->getDisplay() : nullptr;
+        if (!display || !display->hitTestObject(*zone)) continue;
+        set_Bullet_owner(bullet, self);
+        machine.sendAttacker("sumc", "触发")();
+        machine.gotoAndPlay("招2_loop")();
+        kit::fight::slowDown(5, 100)();
+    }
+}
+
+Step TeleportClip::registersCapture() {
+    return {[this] { ticks.addTick("linshifunc", [this] { capture(); }); }, {{kit::Use::Kind::Child, "掣星印传送"}}};
+}
+
+Step TeleportClip::registersThrow() { return throwWatch_.start(); }
+
+Step TeleportClip::run() {
+    return [this] { machine.movePercent(runSpeed, 0)(); };
+}
+
+void TeleportClip::afterAnimate(std::function<void()> f, int ticks) {
+    auto self = std::dynamic_pointer_cast<qarn::BaseGameSprite>(selfMain());
+    if (!self) throw rt::ScriptError(className() + ": no own sprite to wait on");
+    self->setAnimateFrameOut(std::move(f), ticks);
+}
+
+void TeleportClip::imarkwarp() {
+    if (key().zhao1()) {
+        throwWatch_.on(false);
+        auto kunai = std::make_shared<SuperKunaiClip>();
+        kunai->name = "ikunaimc";
+        kunai->y = -10;
+        addChild(kunai);
+        machine.addAttacker("ikunaimc", still)();
+        auto flash = std::make_shared<ThrowFlashClip>();
+        flash->name = "qlmc";
+        flash->x = 80;
+        flash->y = -10;
+        addChild(flash);
+        machine.addAttacker("qlmc", still)();
+        afterAnimate([this] { start(); }, 4);
+    }
+    if (currentLabel() != "必杀") throwWatch_.on(false);
+}
+
+void TeleportClip::start() { warpWatch_.on(true); }
+
+void TeleportClip::markwarp_start() {
+    if (machine.hasAttacker("ikunaimc")() && key().zhao1()) {
+        warpWatch_.on(false);
+        machine.stopMove()();
+        addshine1();
+        afterAnimate([this] { markwarp(); }, 4);
+    }
+    if (currentLabel() != "必杀") warpWatch_.on(false);
+}
+
+void TeleportClip::markwarp() {
+    auto self = selfMain();
+    auto kunai = getAttacker("ikunaimc");
+    if (markReady()()) {
+        sendMark("cd循环")();
+        fighter.moveToTarget(0, -30, false)();
+    } else if (self && kunai) {
+        self->x(kunai->x());
+        self->y(kunai->y());
+    } else {
+        return;
+    }
+    addshine2();
+    machine.gotoAndPlay("掣星印二段")();
+    machine.sendAttacker("ikunaimc", "end")();
+}
+
+kit::Child TeleportClip::trailTo(std::map<int, std::string> kunaiByFrame) {
+    return {"gjmc", [kunaiByFrame = std::move(kunaiByFrame)](int frame) {
+                auto t = std::make_shared<TrailClip>();
+                auto kunai = kunaiByFrame.find(frame);
+                if (kunai != kunaiByFrame.end()) t->set("target_attacker", kunai->second);
+                return rt::DisplayObjectPtr(t);
+            }};
 }
 
 kit::Child TeleportClip::throwFlash() { return kit::child<ThrowFlashClip>("qlmc").at(60, -10); }

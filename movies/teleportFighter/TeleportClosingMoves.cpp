@@ -1,13 +1,55 @@
-// The teleport fighter's closing sequences, frames 1517 to 1701: the intro, the two
-// get-ups (the first a blink off the floor), the win pose with its voice and the lose pose.
+// The teleport fighter's death seal and closing sequences, frames 1312 to 1701: the seal
+// "魂锁归寂" draws the opponent in; taken ("魂锁归寂命中") it empties the opponent's HP with
+// "sispbs3", and taken or missed ("魂锁归寂未命中") it starts the drain of the fighter's own
+// life. Then the intro, the two get-ups (the first a blink off the floor), the win pose with
+// its voice and the lose pose.
+#include <algorithm>
+
+#include "SealClip.h"
 #include "TeleportClip.h"
 #include "TeleportMoves.h"
+#include "fighter/FighterMain.h"
 
 namespace teleportFighter {
 
+using kit::when;
 using A = TeleportMoves;
 
+kit::Test TeleportClip::sealHolds(std::vector<std::string> hits) const {
+    std::vector<kit::Test> hurts;
+    for (const auto& id : hits) hurts.push_back(fighter.justHit(id));
+    return [this, hurts = std::move(hurts)] {
+        auto opponent = std::dynamic_pointer_cast<qarn::FighterMain>(target());
+        if (opponent && opponent->isSuperSteelBody) return false;
+        return std::ranges::any_of(hurts, [](const kit::Test& t) { return t(); });
+    };
+}
+
 void TeleportClip::closingMoves() {
+    const kit::Child drain = kit::child<SealClip>("diemc");
+    const kit::Step draws = machine.moveTarget({.followmc = "move", .speed = 30, .speedY = 0});
+    const kit::Step taken = machine.gotoAndPlay("魂锁归寂命中");
+
+    // Frames | Script (one line a row of the table)
+    move("魂锁归寂", 1312, A::seal())
+        .at(1343, effect.bisha(true, ""))
+        .at(1364, effect.shake(2, 2), effect.shine(0xFFFFFF))
+        .at(1372, effect.endBisha())
+        .at(1378, draws, when(sealHolds({"sispbs1"}), taken), effect.shake(5, 5), effect.shine(0xFFFFFF), effect.startShake(1, 1))
+        .every(1382, 1397, 3, draws)
+        .during(1379, 1380, when(sealHolds({"sispbs1"}), taken))
+        .at(1381, when(sealHolds({"sispbs1", "sispbs0"}), taken))
+        .during(1382, 1399, when(sealHolds({"sispbs1"}), taken))
+        .at(1400, machine.gotoAndPlay("魂锁归寂未命中"));
+    move("魂锁归寂命中", 1401, A::sealTaken())
+        .at(1401, effect.endShake())
+        .at(1443, effect.shake(10, 0), effect.shine(0xFFFFFF), effect.slowDown(0.5), fighter.strikeTarget("sispbs3"))
+        .at(1448, machine.addAttacker(drain, still))
+        .at(1471, machine.idle());
+    move("魂锁归寂未命中", 1472, A::sealMissed())
+        .at(1475, effect.endShake())
+        .at(1500, machine.addAttacker(drain, still))
+        .at(1516, machine.idle());
     move("开场", 1517, A::intro())
         .at(1585, machine.idle());
     move("起身", 1586, A::getUp())

@@ -39,6 +39,7 @@ void TeleportClip::kunaiSkills() {
         .at(470, useEnergy(20), machine.addAttacker(away, still))
         .at(474, teleport("ukunaimc", Onto::Below30), machine.addAttacker(coolDown, still))
         .at(475, machine.setTouchFloor("招1掣星印落地", true), machine.addAttacker(here, still))
+        .at(478, machine.opens(Slot::zhao2, "招2纽带"))
         .at(482, machine.idle());
     move("招3", 585, A::risingThrow()).enters("招3落地", 625)
         .at(608, machine.move(-12, -6), machine.damping(0.5, 0.5), effect.jump())
@@ -46,7 +47,7 @@ void TeleportClip::kunaiSkills() {
         .at(615, machine.addAttacker(flash, still), machine.addAttacker(rising, still))
         .at(616, offerRising())
         .at(619, machine.setTouchFloor("招3落地", true))
-        .at(623, offerRising())
+        .at(623, offerRising(), machine.opens(Slot::zhao2))
         .at(630, machine.idle());
     move("招3掣星印", 631, A::blink())
         .at(634, useEnergy(20), machine.addAttacker(away, still))

@@ -22,6 +22,11 @@ kit::Figure TeleportLook::figure() {
              .eye = 0x3A7AD8, .outline = 0x141822, .glow = warpColor, .metal = 0x9AA6B4, .leather = 0x4A3222}};
 }
 
+kit::Figure TeleportLook::clone() {
+    const kit::Figure f = figure();
+    return {f.build(), f.palette().tinted(warpColor, 0.5)};
+}
+
 kit::PoseSet TeleportLook::stock() { return kit::PoseSet(build()); }
 
 Pose TeleportLook::stance() {

@@ -15,6 +15,8 @@ namespace teleportFighter {
 struct TeleportLook {
     static kit::Build build();
     static kit::Figure figure();
+    // The clone of the clone grab: the figure in its colours gone half to the teleport's gold.
+    static kit::Figure clone();
     static kit::PoseSet stock();
     // The teleport's gold, the kunai trail's orange, the blade's steel.
     static constexpr uint32_t warpColor = 0xFFC84A;
