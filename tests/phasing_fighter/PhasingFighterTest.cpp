@@ -1,0 +1,177 @@
+// The phasing fighter through the engine, from its roster entry, against the fixture
+// fighter test_veil (whose attack "打" strikes from its second frame): the attack table and
+// statistics as the fight holds them, phasing in and out with its cost and cool-down, a
+// hit during phasing, the perfect dodge, the starts the state bars, the wall crash of a
+// launcher hit at the stage's side, and the debug keys.
+#include <string>
+
+#include "ctrl/game_ctrls/GameCtrl.h"
+#include "data/TeamVO.h"
+#include "fighter/FighterAttacker.h"
+#include "fighter/FighterMain.h"
+#include "fighter/ctrler/FighterCtrler.h"
+#include "fighter/ctrler/FighterMcCtrler.h"
+#include "fighter/models/FighterHitModel.h"
+#include "input/GameInputType.h"
+#include "input/GameInputer.h"
+#include "map/MapMain.h"
+#include "rt/KeyboardEvent.h"
+#include "state/GameState.h"
+#include "support/HeldKeys.h"
+#include "support/MovieRig.h"
+
+namespace {
+
+class PhasingFighterTest : public testsupport::MovieRig {
+protected:
+    void fight() {
+        ASSERT_NO_FATAL_FAILURE(MovieRig::fight("phasingFighter", "", {{"test_veil", "assets/test/fighter/test_veil.movie", 1}},
+                                                "test_veil"));
+        frames(2);
+    }
+    // The opponent `gap` in front of the fighter, both facing each other.
+    void opponentAt(double gap) {
+        me()->direct(1);
+        opponent()->x(me()->x() + gap);
+        opponent()->direct(-1);
+        frames(1);
+    }
+    bool flag(const char* name) const { return root()->get(name).toBool(); }
+    bool live(const std::string& name) const { return qarn::GameCtrl::I()->getAttacker(name, me()->team()->id) != nullptr; }
+    // The skill key with that energy, its refill held back.
+    bool phaseIn(double energy = 100) {
+        me()->energy = energy;
+        me()->useEnergy(0);
+        press({"skill"}, 1);
+        return flag("Veil");
+    }
+    void opponentAttacks() {
+        opponent()->getCtrler()->getMcCtrl()->gotoAndPlay(rt::Value("打"));
+        frames(1);
+    }
+    void noScriptErrors() {
+        for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    }
+};
+
+TEST_F(PhasingFighterTest, TheRosterEntryRegistersItsTableAndStatistics) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    auto& ctrler = *me()->getCtrler();
+    EXPECT_EQ(ctrler.speed(), 14);
+    EXPECT_EQ(ctrler.jumpPower(), 15);
+    EXPECT_EQ(ctrler.heavy(), 3);
+    EXPECT_EQ(ctrler.defenseType(), 2);
+    auto& model = *ctrler.hitModel;
+    for (const char* id : {"qiang", "bd", "swbsarm1", "ttzzcdsjjs", "SAI00"}) EXPECT_TRUE(model.getHitVO(id).get()) << id;
+    EXPECT_EQ(model.getHitVO("k1P")->power, 100);
+    EXPECT_DOUBLE_EQ(model.getHitVO("cbs1")->hity, -0.1);
+    EXPECT_EQ(field("AllowBeVeil"), 1);
+    EXPECT_EQ(field("hwall"), 0);
+}
+
+// From 20 energy the skill key phases the fighter in at no cost; hits pass through; once
+// the window has gone the energy drains 1.5 a stage frame, and the first frame below 20
+// ends the phasing into a cool-down, during which the key does nothing even with full
+// energy.
+TEST_F(PhasingFighterTest, PhasingDrainsEnergyAndEndsIntoACoolDown) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    EXPECT_FALSE(phaseIn(19));
+    EXPECT_FALSE(live("VeilBeHit"));
+    frames(2);
+    ASSERT_TRUE(phaseIn(20));
+    EXPECT_GE(me()->energy, 20) << "the start costs nothing";
+    EXPECT_FALSE(me()->isAllowBeHit);
+    EXPECT_TRUE(me()->isCross);
+    const double hp = me()->hp;
+    EXPECT_FALSE(hitOnce("k1", 40));
+    EXPECT_EQ(me()->hp, hp);
+    me()->energy = 60;
+    ASSERT_TRUE(waitFor([this] { return !live("CheckVeilMC"); }, 40));
+    me()->useEnergy(0);
+    const double before = me()->energy;
+    frames(1);
+    EXPECT_DOUBLE_EQ(before - me()->energy, 1.5);
+    ASSERT_TRUE(waitFor([this] { return !flag("Veil"); }, 60));
+    EXPECT_LT(me()->energy, 20);
+    frames(1);
+    EXPECT_TRUE(flag("VeilCD"));
+    EXPECT_TRUE(live("VeilCDMC"));
+    frames(10);
+    EXPECT_FALSE(phaseIn(100)) << "cooling down";
+    ASSERT_TRUE(waitFor([this] { return !flag("VeilCD"); }, 600));
+    frames(2);
+    EXPECT_TRUE(me()->isAllowBeHit) << "solid again";
+    EXPECT_TRUE(phaseIn(100)) << "ready again";
+    noScriptErrors();
+}
+
+// The opponent's attack inside the window is a perfect dodge: the flag, the red shine with
+// its slow motion, and a third of the drain.
+TEST_F(PhasingFighterTest, AnAttackInsideTheWindowIsAPerfectDodge) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponentAt(100);
+    const double hp = me()->hp;
+    ASSERT_TRUE(phaseIn());
+    opponentAttacks();
+    ASSERT_TRUE(waitFor([this] { return !live("CheckVeilMC"); }, 120));
+    frames(4);
+    EXPECT_TRUE(flag("VeilPro"));
+    EXPECT_EQ(attackersNamed("xuxi1"), 1);
+    EXPECT_EQ(me()->hp, hp) << "the attack passed through";
+    me()->energy = 80;
+    me()->useEnergy(0);
+    frames(1);
+    EXPECT_DOUBLE_EQ(me()->energy, 79.5);
+    noScriptErrors();
+}
+
+// The key does nothing in the air or while hurt, whatever the permission says.
+TEST_F(PhasingFighterTest, NoPhasingInTheAirOrWhileHurt) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    me()->y(me()->y() - 200);
+    me()->isInAir = true;
+    EXPECT_FALSE(phaseIn());
+    ASSERT_TRUE(waitFor([this] { return !me()->isInAir; }, 120));
+    frames(4);
+    ASSERT_TRUE(hitOnce("k1", 10));
+    ASSERT_EQ(me()->actionState, 21);
+    field("AllowBeVeil", 1);
+    EXPECT_FALSE(phaseIn());
+    noScriptErrors();
+}
+
+// "k11" of the fifth cut arms the wall crash: the opponent, launched into the stage's side
+// while still hurt, meets one `wall1` turned by -90 degrees, which holds `hwall` at 999
+// while it runs and gives it back to 0.
+TEST_F(PhasingFighterTest, ALauncherHitIntoTheSideMeetsOneWall) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    auto* map = qarn::GameCtrl::I()->gameState->getMap().get();
+    ASSERT_TRUE(map);
+    me()->x(map->right - 260);
+    opponentAt(90);
+    ASSERT_TRUE(startAction("砍5"));
+    ASSERT_TRUE(waitFor([this] { return field("hwall") == 999; }, 120)) << "no wall";
+    auto wall = qarn::GameCtrl::I()->getAttacker("mc", me()->team()->id);
+    ASSERT_TRUE(wall);
+    EXPECT_DOUBLE_EQ(wall->mc()->rotation, -90);
+    EXPECT_EQ(attackersNamed("mc"), 1);
+    ASSERT_TRUE(waitFor([this] { return field("hwall") == 0; }, 80));
+    EXPECT_EQ(attackersNamed("mc"), 1) << "one arming, one wall";
+    noScriptErrors();
+}
+
+// X adds 100 super gauge while the fighter is in the fight; once released it answers no key.
+TEST_F(PhasingFighterTest, TheGaugeKeyAddsSuperGaugeUntilTheFighterLeaves) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    me()->qi = 50;
+    auto key = std::make_shared<rt::KeyboardEvent>(rt::KeyboardEvent::KEY_DOWN, 88);
+    runtime.stage()->dispatchEvent(key);
+    EXPECT_EQ(me()->qi, 150);
+    auto keep = clip();
+    root()->gotoAndStop(1);
+    ASSERT_FALSE(keep->parent()) << "released";
+    runtime.stage()->dispatchEvent(std::make_shared<rt::KeyboardEvent>(rt::KeyboardEvent::KEY_DOWN, 88));
+    EXPECT_EQ(me()->qi, 150);
+}
+
+}  // namespace
