@@ -6,6 +6,7 @@
 
 #include "CrashWall.h"
 #include "GameSprites.h"
+#include "HitFreezes.h"
 #include "IntangibleLook.h"
 #include "IntangibleRoot.h"
 #include "WoodHoldClip.h"
@@ -326,12 +327,7 @@ Step IntangibleClip::opponentFaces() const {
 }
 
 Step IntangibleClip::fireBurns(bool shown) {
-    return [shown] {
-        auto record = qarn::EffectModel::I()->getHitEffect(qarn::HitType::FIRE);
-        if (!record.get()) throw rt::ScriptError("intangibleFighter: no fire hit effect");
-        if (shown) record->specialEffectId = "fire_ing";
-        else record->specialEffectId.reset();
-    };
+    return kit::hitOverlay(qarn::HitType::FIRE, shown ? std::optional<std::string>("fire_ing") : std::nullopt);
 }
 
 Step IntangibleClip::restoreOnLeaving(std::vector<std::string> run, Step restore) {

@@ -4,6 +4,7 @@
 #include "GameSprites.h"
 #include "PhasingLook.h"
 #include "PhasingWall.h"
+#include "WoodPrisonClip.h"
 #include "core/MainGame.h"
 #include "fighter/FighterMain.h"
 #include "fighter/ctrler/FighterAttackerCtrler.h"
@@ -51,6 +52,7 @@ PhasingClip::PhasingClip() : CharacterClip(TOTAL_FRAMES, PhasingLook::look().fig
     creates("wall1", [] { return std::make_shared<PhasingWallOf<1>>(); });
     creates("wall2", [] { return std::make_shared<PhasingWallOf<2>>(); });
     creates("wall3", [] { return std::make_shared<PhasingWallOf<3>>(); });
+    creates("WoodHit", [] { return std::make_shared<WoodPrisonClip>(); });
     ac_ = [this](rt::Event& e) {
         if (auto* key = dynamic_cast<rt::KeyboardEvent*>(&e)) debugKey(key->keyCode);
     };
@@ -59,6 +61,8 @@ PhasingClip::PhasingClip() : CharacterClip(TOTAL_FRAMES, PhasingLook::look().fig
     addEventListener(rt::Event::REMOVED_FROM_STAGE, leaves_);
     basicMoves();
     chainMoves();
+    specials();
+    supers();
     closingMoves();
 }
 
@@ -77,6 +81,9 @@ const std::vector<std::string>& PhasingClip::hurtVoices() {
 const std::map<int, std::vector<std::string>>& PhasingClip::voiceBanks() {
     static const std::map<int, std::vector<std::string>> banks{
         {12, {"xuhua1", "xuhua2", "xuhua3", "xuhua4", "xuhua5"}},  // phasing in
+        {11, {"zh2", "zh21", "zh22"}},                              // the wood special
+        {4, {"ku1", "ku2", "ku3"}},                                 // the wood-prison follow-up
+        {5, {"cbs1", "cbs2"}},                                      // the summon finisher
         {15, {"win1", "win4"}},                                     // the win
         {151, {"win3"}},                                            // the win over a near knock-out
     };
@@ -180,6 +187,14 @@ Step PhasingClip::turn() const {
         if (!self) throw rt::ScriptError(className() + ": the opponent targets no sprite");
         if (keys_.key("right", 0)) self->direct(1);
         if (keys_.key("left", 0)) self->direct(-1);
+    };
+}
+
+Step PhasingClip::tilt(double degrees) const {
+    return [this, degrees] {
+        auto root = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(fighter.target.resolve());
+        if (!root) throw rt::ScriptError(className() + ": no opponent to turn");
+        if (auto mc = root->getChildByName("mc").get()) mc->rotation = degrees;
     };
 }
 

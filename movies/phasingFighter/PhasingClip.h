@@ -67,6 +67,8 @@ public:
 private:
     void basicMoves();
     void chainMoves();
+    void specials();
+    void supers();
     void closingMoves();
 
     kit::Step setUp();
@@ -81,12 +83,27 @@ private:
     kit::Step launch(const kit::Child& child) const;
     // Fills voice bank `bank` with its sounds, and plays it.
     kit::Step voices(int bank, bool play = true) const;
+    // The wood prison stands ("WoodHit" in the fight) at `stage` of `isOnWood`.
+    kit::Test prisonAt(int stage) const;
+    // A holding prison (stage 1) catches fire: to its "hot".
+    kit::Step ignite() const;
+    // The hurt type of the fire hit `id`: stagger while the prison burns in its second
+    // stage, knock-down otherwise; the burning overlay of fire hits cleared for good.
+    kit::Step hurtTypeByPrison(const std::string& id) const;
+    // The opponent's character clip turned to `degrees`.
+    kit::Step tilt(double degrees) const;
+    // The round clock noted, and seven seconds taken off the note (1 when fewer remain).
+    kit::Step noteClock();
+    kit::Step stealClock();
     // The phasing clip `name` taken out of the fight, when it is there.
     kit::Step removeVeilClip(std::string name) const;
 
     // The debug keys off the stage they were put on.
     void stopKeys();
     void wallCrash();
+    // The wood-prison spawner: a prison on the opponent when the wood dragon asks for one;
+    // it stops once the clip leaves "砍技2".
+    void woodRequest();
     void hurtFreezeCancel();
     qarn::GameSpritePtr opponent() const;
     rt::DisplayObjectPtr instanceOf(const std::string& symbol) const;
@@ -94,9 +111,18 @@ private:
     kit::NumberField hwall{home, "hwall"};
     kit::NumberField hurtglowOn{home, "hurtglow"};
     kit::FlagField isDie{home, "isDie"};
+    kit::FlagField woodhit{home, "woodhit"};
+    kit::NumberField WoodHuo{home, "WoodHuo"};
+    kit::NumberField isOnWood{home, "isOnWood"};
+    kit::FlagField isHotHit{home, "isHotHit"};
+    kit::NumberField VeilBS_Choose{home, "VeilBS_Choose"};
+    // The clinch caught the opponent; the round clock as the finisher found it.
+    kit::FlagField cbshit{*this, "cbshit", false};
+    kit::NumberField clockNote{*this, "clockNote", 0};
 
     kit::Watch hitthewall{*this, [this] { wallCrash(); }};
     kit::Watch hurtglow{*this, [this] { hurtFreezeCancel(); }};
+    kit::Watch WoodWJhit{*this, [this] { woodRequest(); }};
     rt::Listener ac_;
     rt::Listener leaves_;
     std::weak_ptr<rt::Stage> keyStage_;

@@ -4,6 +4,7 @@
 #include "PhasingLook.h"
 #include "PhasingRoot.h"
 #include "PhasingWall.h"
+#include "WoodPrisonClip.h"
 
 namespace phasingFighter {
 
@@ -17,6 +18,7 @@ PhasingFighterMovie::PhasingFighterMovie() {
     symbol<PhasingWallOf<1>>("wall1");
     symbol<PhasingWallOf<2>>("wall2");
     symbol<PhasingWallOf<3>>("wall3");
+    symbol<WoodPrisonClip>("WoodHit");
     rootClass<PhasingRoot>();
 }
 

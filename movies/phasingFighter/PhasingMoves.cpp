@@ -1,7 +1,6 @@
-// The phasing fighter's moves written so far: neutral, the guard's frame, the walk, the
-// dash, the landing, the air attack, the attack chain "砍1" to "砍6" with the dash cut
-// "砍技1", and the intro, get-up, throw, win and closing frames. Openings of follow-ups whose
-// moves the clip does not carry are left out (the engine would not open them either).
+// The phasing fighter's movement and normal attacks: neutral, the guard's frame, the walk,
+// the dash, the landing, the air attack, the attack chain "砍1" to "砍6" with the dash cut
+// "砍技1", the throws, the intro, the win and the closing frames "开场2".
 #include "Mark.h"
 #include "PhasingClip.h"
 #include "PhasingClips.h"
@@ -29,6 +28,7 @@ void PhasingClip::basicMoves() {
         return ring;
     });
     place(1, TOTAL_FRAMES, "xuhua_no", [] { return rt::make<rt::Sprite>(); });
+    place(1, TOTAL_FRAMES, "xxx", [] { return rt::make<rt::Sprite>(); }).at(30, -20);
 
     // Frames | Script (one line a row of the table)
     move("站立", 1, M.stand()).held()
@@ -40,10 +40,11 @@ void PhasingClip::basicMoves() {
         .at(22, machine.loop("走"));
     move("瞬步", 23, M.dash())
         .at(23, machine.addAttacker(C::unnnn, {.x = kit::offset(0), .y = kit::Axis{}}), effect.shake(5, 5))
-        .at(24, effect.dash(), machine.dash(4), effect.dash())
+        .at(24, effect.dash(), machine.dash(4), machine.opens(Slot::bisha), machine.opens(Slot::bishaUP),
+            machine.opens(Slot::bishaSUPER), effect.dash())
         .at(29, machine.dashStop())
         .at(32, neutral);
-    move("落地", 33, M.getUp()).enters("起身", 60)
+    move("落地", 33, M.getUp()).enters("起身", 58).enters("击飞_起", 62)
         .at(50, window(false), shadowByState())
         .at(65, shadowByState())
         .at(75, neutral);
@@ -52,6 +53,7 @@ void PhasingClip::basicMoves() {
         .at(90, machine.move(0, -3), machine.damping(0, 0.2))
         .at(101, machine.setAirMove(true))
         .at(102, machine.move(0, -5), machine.damping(0, 0.3))
+        .at(108, machine.opens(Slot::skillAIR), machine.opens(Slot::bishaAIR))
         .at(114, machine.endAct())
         .at(117, neutral);
     // The engine's held frames.
@@ -83,7 +85,8 @@ void PhasingClip::chainMoves() {
         .at({148, 149}, when(fighter.justHit("k2"), machine.moveTarget({.followmc = "move_mc", .speed = 0})))
         .at(150, open, machine.dampingPercent(0.5, 0), effect.endShadow())
         .at(151, machine.release())
-        .at(156, machine.opens(Slot::skill2, "砍3"), machine.opens(Slot::skill1, "砍技1"), machine.opens(Slot::attack, "砍3"))
+        .at(156, machine.opens(Slot::skill2, "砍3"), machine.opens(Slot::skill2), machine.opens(Slot::skill1, "砍技1"),
+            machine.opens(Slot::zhao2), machine.opens(Slot::zhao3), machine.opens(Slot::attack, "砍3"), machine.opens(Slot::bisha))
         .at(161, machine.endAct())
         .at(166, neutral);
     move("砍3", 167, M.leap(32, {box.foot("k3atm", 4, 7)}))
@@ -94,7 +97,8 @@ void PhasingClip::chainMoves() {
         .at(176, turn())
         .at(178, machine.movePercent(-0.6, -0.7), machine.dampingPercent(0.03, 0.04))
         .at(180, launch(C::dcmc), launch(C::dk))
-        .at(186, machine.opens(Slot::attack, "砍4"), machine.opens(Slot::dash))
+        .at(186, machine.opens(Slot::bishaAIR), machine.opens(Slot::attack, "砍4"), machine.opens(Slot::skill2, "砍技2z"),
+            machine.opens(Slot::zhao3, "招3"), machine.opens(Slot::skillAIR), machine.opens(Slot::dash))
         .at(191, machine.endAct())
         .at(199, neutral);
     // The dive "k4" falls until the landing "砍42" strikes "k41".
@@ -114,7 +118,8 @@ void PhasingClip::chainMoves() {
         .at(220, machine.gotoAndPlay("砍41"))
         .at(221, machine.dampingPercent(0.5, 0.5), effect.shake(3, 3), sw, launch(C::hen))
         .at(222, open)
-        .at(227, machine.opens(Slot::attack, "砍5"))
+        .at(227, machine.opens(Slot::zhao2), machine.opens(Slot::attack, "砍5"), machine.opens(Slot::bishaSUPER, "MULTI"),
+            machine.opens(Slot::skill1, "OOO"), machine.opens(Slot::bishaUP), machine.opens(Slot::bisha))
         .at(232, machine.endAct())
         .at(241, neutral);
     // "k11" launches into the wall crash.
@@ -125,11 +130,14 @@ void PhasingClip::chainMoves() {
         .at(252, effect.shake(5, 5), closed)
         .at(256, when(launcher, machine.dampingPercent(0.2, 0)))
         .at(259, when(launcher, open))
-        .at(265, machine.opens(Slot::skill1), machine.opens(Slot::jump), machine.opens(Slot::attack, "砍6"))
+        .at(265, machine.opens(Slot::bishaUP), machine.opens(Slot::zhao3), machine.opens(Slot::skill1), machine.opens(Slot::zhao1),
+            machine.opens(Slot::jump), machine.opens(Slot::attack, "砍6"))
         .at(273, machine.endAct())
         .at(280, neutral);
     move("砍6", 281, M.blow(43, {box.around("kkbsatm", 6, 9, 200, 120), box.tip("k6atm", 14, 17, 120, 80)}))
         .at(283, open, sw)
+        .at(305, when(fighter.justHit("SAI04", true), machine.opens(Slot::bishaSUPER, "OMNIPUNCH"), machine.opens(Slot::bishaUP),
+                      machine.opens(Slot::bisha)))
         .at(324, neutral);
     // The dash cut: "k10" launches into the wall crash, "k1P" higher.
     move("砍技1", 325, M.thrust(15, {box.tip("k10atm", 2, 4, 110, 70), box.tip("k1Patm", 5, 7, 120, 90)}))
@@ -145,16 +153,16 @@ void PhasingClip::closingMoves() {
         if (auto self = std::dynamic_pointer_cast<qarn::BaseGameSprite>(selfMain())) self->isAllowBeHit = false;
     };
 
-    move("开场", 1579, M.intro())
+    move("摔1", 1579, M.gather(72, {box.palms("sh1atm", 10, 14)}))
         .at(1580, window(true))
         .at({1598, 1611}, window(false), unhittable)
         .at(1648, machine.movePercent(0.7, 0), machine.dampingPercent(0.02, 0))
         .at(1651, neutral);
-    move("击飞_起", 1652, M.getUp())
+    move("摔2", 1652, M.thrust(19))
         .at(1664, machine.movePercent(0.8, 0))
         .at(1669, machine.dampingPercent(0.2, 0))
         .at(1671, neutral);
-    move("摔1", 1672, M.gather(71))
+    move("开场", 1672, M.intro())
         .at(1692, launch(C::sw))
         .at(1743, neutral);
     move("胜利", 1744, M.win())

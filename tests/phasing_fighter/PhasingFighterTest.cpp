@@ -14,6 +14,12 @@
 #include "fighter/models/FighterHitModel.h"
 #include "input/GameInputType.h"
 #include "input/GameInputer.h"
+#include "core/MainGame.h"
+#include "ctrl/SoundCtrl.h"
+#include "data/GameMode.h"
+#include "data/EffectModel.h"
+#include "data/EffectVO.h"
+#include "data/GameRunDataVO.h"
 #include "map/MapMain.h"
 #include "rt/KeyboardEvent.h"
 #include "state/GameState.h"
@@ -38,10 +44,12 @@ protected:
     }
     bool flag(const char* name) const { return root()->get(name).toBool(); }
     bool live(const std::string& name) const { return qarn::GameCtrl::I()->getAttacker(name, me()->team()->id) != nullptr; }
-    // The skill key with that energy, its refill held back.
+    // The skill key with that energy, its refill held back, the volley's slot closed so that
+    // the press only phases the fighter in.
     bool phaseIn(double energy = 100) {
         me()->energy = energy;
         me()->useEnergy(0);
+        machine().getAction()->zhao1.reset();
         press({"skill"}, 1);
         return flag("Veil");
     }
@@ -172,6 +180,106 @@ TEST_F(PhasingFighterTest, TheGaugeKeyAddsSuperGaugeUntilTheFighterLeaves) {
     ASSERT_FALSE(keep->parent()) << "released";
     runtime.stage()->dispatchEvent(std::make_shared<rt::KeyboardEvent>(rt::KeyboardEvent::KEY_DOWN, 88));
     EXPECT_EQ(me()->qi, 150);
+}
+
+// The wood prison made on the opponent holds it where the prison stood a stage frame
+// before, also after a knock-back; it stands at stage 1 until its release frame, which
+// sets the stage back to 0, and leaves the fight soon after.
+TEST_F(PhasingFighterTest, TheWoodPrisonHoldsAndReleasesTheOpponent) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponentAt(150);
+    field("woodhit", 1);
+    ASSERT_TRUE(startAction("砍技2"));
+    ASSERT_TRUE(waitFor([this] { return live("WoodHit"); }, 60)) << "the spawner made no prison";
+    EXPECT_FALSE(flag("woodhit"));
+    frames(6);
+    EXPECT_EQ(field("isOnWood"), 1);
+    const double heldX = opponent()->x();
+    opponent()->x(heldX + 80);
+    frames(2);
+    EXPECT_NEAR(opponent()->x(), heldX, 1) << "back where the prison holds it";
+    ASSERT_TRUE(waitFor([this] { return field("isOnWood") == 0; }, 200));
+    auto prison = qarn::GameCtrl::I()->getAttacker("WoodHit", me()->team()->id);
+    ASSERT_TRUE(waitFor([this] { return !live("WoodHit"); }, 120))
+        << "prison frame " << (prison ? std::dynamic_pointer_cast<rt::MovieClip>(prison->mc())->currentFrame() : -1) << " paused "
+        << ctrl()->isPause();
+    const double freeX = opponent()->x() + 60;
+    opponent()->x(freeX);
+    frames(2);
+    EXPECT_NEAR(opponent()->x(), freeX, 1) << "released";
+    noScriptErrors();
+}
+
+// The wood special's fire hit rewrites its own hurt type by the prison and takes the
+// burning overlay off fire hits for good.
+TEST_F(PhasingFighterTest, TheFireHitLosesItsOverlayForGood) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    auto record = qarn::EffectModel::I()->getHitEffect(7);
+    const auto before = record->specialEffectId;
+    field("WoodHuo", 1);  // the wood has shown: the special plays on as "招201"
+    ASSERT_TRUE(startAction("招2"));
+    ASSERT_TRUE(until(420));
+    EXPECT_FALSE(record->specialEffectId.has_value());
+    EXPECT_EQ(me()->getCtrler()->hitModel->getHitVO("zhh2")->hurtType, 1) << "no prison: knock-down";
+    record->specialEffectId = before;
+    noScriptErrors();
+}
+
+// The finisher lays the summon cut-scene over the fight with a mirrored, tilted copy of the
+// opponent's clip, takes seven seconds off the round clock (down to 1 at the least), holds
+// the fight through the scene's middle with the music paused and the stage at 30, and
+// gives everything back at its end; in a real fight that also holds when the stolen clock
+// ends the round by time while the scene plays on.
+struct Summon {
+    int clock;
+    int left;
+    bool realFight;
+};
+
+class SummonTest : public PhasingFighterTest, public testing::WithParamInterface<Summon> {
+protected:
+    int mode() const override { return GetParam().realFight ? qarn::GameMode::SINGLE_VS_CPU : MovieRig::mode(); }
+};
+INSTANTIATE_TEST_SUITE_P(Clocks, SummonTest,
+                         testing::Values(Summon{30, 23, false}, Summon{6, 1, false}, Summon{3, 1, false}, Summon{7, 0, true}),
+                         [](const auto& i) { return "From" + std::to_string(i.param.clock) + (i.param.realFight ? "InARealFight" : ""); });
+
+TEST_P(SummonTest, TheCutSceneHoldsTheFightAndGivesItBack) {
+    const Summon& p = GetParam();
+    ASSERT_NO_FATAL_FAILURE(fight());
+    runtime.stage()->addChild(screen);  // on show, as in the game: what is laid on it plays
+    auto game = rt::make<qarn::MainGame>();
+    game->setFPS(60);
+    opponentAt(100);
+    ctrl()->gameRunData->gameTime = p.clock;
+    play("超必杀1");
+    ASSERT_TRUE(until(1510));
+    frames(1);
+    auto& fightScreen = *ctrl()->gameState;
+    auto scene = std::dynamic_pointer_cast<rt::MovieClip>(fightScreen.getChildAt(fightScreen.numChildren() - 1));
+    ASSERT_TRUE(scene);
+    ASSERT_EQ(scene->name, "cbsvideo2");
+    auto copy = std::dynamic_pointer_cast<rt::MovieClip>(scene->getChildByName("mc"));
+    ASSERT_TRUE(copy);
+    EXPECT_GE(scene->getChildIndex(copy), 10) << "above the scene's first ten children";
+    EXPECT_DOUBLE_EQ(copy->rotation, -5);
+    ASSERT_TRUE(waitFor([this] { return ctrl()->isPause(); }, 20)) << "the fight is held";
+    EXPECT_EQ(ctrl()->gameRunData->gameTime, p.left);
+    EXPECT_TRUE(qarn::SoundCtrl::I()->paused());
+    EXPECT_EQ(game->getFPS(), 30);
+    bool roundEnded = false;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            roundEnded = roundEnded || !ctrl()->actionEnable;
+            return !scene->parent();
+        },
+        400))
+        << "the scene leaves";
+    EXPECT_EQ(roundEnded, p.realFight) << "the stolen clock ends a real round while the scene plays";
+    EXPECT_EQ(game->getFPS(), 60);
+    EXPECT_FALSE(qarn::SoundCtrl::I()->paused());
+    EXPECT_EQ(copy->currentLabel(), "击飞_落");
+    noScriptErrors();
 }
 
 }  // namespace
