@@ -123,7 +123,7 @@ void PhasingClip::chainMoves() {
         .at(232, machine.endAct())
         .at(241, neutral);
     // "k11" launches into the wall crash.
-    move("砍5", 242, M.thrust(38, {box.tip("k5atm", 8, 9, 100, 60), box.tip("k11atm", 10, 13, 120, 80)}))
+    move("砍5", 242, M.thrust(38, {box.tip("k5atm", 4, 5, 100, 60), box.tip("k51atm", 9, 10, 110, 70), box.tip("k11atm", 13, 14, 120, 80)}))
         .at(246, open, turn())
         .at(248, effect.slowDown(0.2))
         .at(249, machine.movePercent(1.7, 0), machine.dampingPercent(0.1, 0), fighter.setCross(false), effect.dash())
