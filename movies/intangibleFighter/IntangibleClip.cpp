@@ -9,6 +9,7 @@
 #include "HitFreezes.h"
 #include "IntangibleLook.h"
 #include "IntangibleRoot.h"
+#include "SymbolLaunch.h"
 #include "WoodHoldClip.h"
 #include "ctrl/game_ctrls/GameCtrl.h"
 #include "data/EffectModel.h"
@@ -207,21 +208,10 @@ void IntangibleClip::addAttacker(const std::string& symbol, double rotation) {
     auto target = self ? fighterOf(qarn::GameSpritePtr(self->getCurrentTarget())) : nullptr;
     const bool alive = (target && target->hp > 0) || (self && self->hp > 0);
     if (!alive) return;
-    auto made = instanceOf(symbol);
-    made->name = "mc";
-    made->rotation = rotation;
-    addChild(made);
-    machine.ref().call("addAttacker", {std::string("mc"), kit::Launch{.gravity = false}.options()});
-    if (contains(made.get())) removeChild(made);
+    kit::launchSymbol(*this, machine, symbol, rotation);
 }
 
-rt::DisplayObjectPtr IntangibleClip::instanceOf(const std::string& symbol) const {
-    auto owner = movie();
-    if (!owner || !owner->space()) throw rt::ScriptError(className() + ": no movie to make " + symbol + " from");
-    auto made = std::dynamic_pointer_cast<rt::DisplayObject>(owner->space()->getDefinition(symbol)->newInstance());
-    if (!made) throw rt::ScriptError(className() + ": the symbol " + symbol + " is no clip");
-    return made;
-}
+rt::DisplayObjectPtr IntangibleClip::instanceOf(const std::string& symbol) const { return kit::symbolInstance(*this, symbol); }
 
 kit::Child IntangibleClip::symbolChild(const std::string& symbol) const {
     return {symbol, [this, symbol](int) { return instanceOf(symbol); }};

@@ -4,6 +4,7 @@
 #include "GameSprites.h"
 #include "PhasingLook.h"
 #include "PhasingWall.h"
+#include "SymbolLaunch.h"
 #include "WoodPrisonClip.h"
 #include "core/MainGame.h"
 #include "fighter/FighterMain.h"
@@ -156,21 +157,7 @@ void PhasingClip::addAttacker(const std::string& symbol, double rotation) {
     auto target = self ? fighterOf(qarn::GameSpritePtr(self->getCurrentTarget())) : nullptr;
     auto targetOfTarget = target ? fighterOf(qarn::GameSpritePtr(target->getCurrentTarget())) : nullptr;
     if (!(target && target->hp > 0) && !(targetOfTarget && targetOfTarget->hp > 0)) return;
-    auto made = instanceOf(symbol);
-    made->name = "mc";
-    made->rotation = rotation;
-    addChild(made);
-    machine.ref().call("addAttacker", {std::string("mc"), kit::Launch{.gravity = false}.options()});
-    // A clip the fight did not take stays no child of the character clip.
-    if (contains(made.get())) removeChild(made);
-}
-
-rt::DisplayObjectPtr PhasingClip::instanceOf(const std::string& symbol) const {
-    auto owner = movie();
-    if (!owner || !owner->space()) throw rt::ScriptError(className() + ": no movie to make " + symbol + " from");
-    auto made = std::dynamic_pointer_cast<rt::DisplayObject>(owner->space()->getDefinition(symbol)->newInstance());
-    if (!made) throw rt::ScriptError(className() + ": the symbol " + symbol + " is no clip");
-    return made;
+    kit::launchSymbol(*this, machine, symbol, rotation);
 }
 
 Step PhasingClip::window(bool open) const { return veil.allow(open); }

@@ -106,7 +106,6 @@ private:
     void woodRequest();
     void hurtFreezeCancel();
     qarn::GameSpritePtr opponent() const;
-    rt::DisplayObjectPtr instanceOf(const std::string& symbol) const;
 
     kit::NumberField hwall{home, "hwall"};
     kit::NumberField hurtglowOn{home, "hurtglow"};

@@ -7,6 +7,7 @@
 #include "HitFreezes.h"
 #include "PhasingClip.h"
 #include "PhasingClips.h"
+#include "SymbolLaunch.h"
 
 namespace phasingFighter {
 
@@ -41,7 +42,7 @@ Step PhasingClip::hurtTypeByPrison(const std::string& id) const {
 
 void PhasingClip::woodRequest() {
     if (woodhit) {
-        auto wood = instanceOf("WoodHit");
+        auto wood = kit::symbolInstance(*this, "WoodHit");
         wood->name = "WoodHit";
         addChild(wood);
         machine.ref().call("addAttacker",

@@ -24,38 +24,16 @@
 #include "rt/KeyboardEvent.h"
 #include "state/GameState.h"
 #include "support/HeldKeys.h"
-#include "support/MovieRig.h"
+#include "support/VeilFightRig.h"
 
 namespace {
 
-class PhasingFighterTest : public testsupport::MovieRig {
+class PhasingFighterTest : public testsupport::VeilFightRig {
 protected:
     void fight() {
         ASSERT_NO_FATAL_FAILURE(MovieRig::fight("phasingFighter", "", {{"test_veil", "assets/test/fighter/test_veil.movie", 1}},
                                                 "test_veil"));
         frames(2);
-    }
-    // The opponent `gap` in front of the fighter, both facing each other.
-    void opponentAt(double gap) {
-        me()->direct(1);
-        opponent()->x(me()->x() + gap);
-        opponent()->direct(-1);
-        frames(1);
-    }
-    bool flag(const char* name) const { return root()->get(name).toBool(); }
-    bool live(const std::string& name) const { return qarn::GameCtrl::I()->getAttacker(name, me()->team()->id) != nullptr; }
-    // The skill key with that energy, its refill held back, the volley's slot closed so that
-    // the press only phases the fighter in.
-    bool phaseIn(double energy = 100) {
-        me()->energy = energy;
-        me()->useEnergy(0);
-        machine().getAction()->zhao1.reset();
-        press({"skill"}, 1);
-        return flag("Veil");
-    }
-    void opponentAttacks() {
-        opponent()->getCtrler()->getMcCtrl()->gotoAndPlay(rt::Value("打"));
-        frames(1);
     }
     void noScriptErrors() {
         for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
@@ -83,10 +61,10 @@ TEST_F(PhasingFighterTest, TheRosterEntryRegistersItsTableAndStatistics) {
 // energy.
 TEST_F(PhasingFighterTest, PhasingDrainsEnergyAndEndsIntoACoolDown) {
     ASSERT_NO_FATAL_FAILURE(fight());
-    EXPECT_FALSE(phaseIn(19));
+    EXPECT_FALSE(start(19, true));
     EXPECT_FALSE(live("VeilBeHit"));
     frames(2);
-    ASSERT_TRUE(phaseIn(20));
+    ASSERT_TRUE(start(20, true));
     EXPECT_GE(me()->energy, 20) << "the start costs nothing";
     EXPECT_FALSE(me()->isAllowBeHit);
     EXPECT_TRUE(me()->isCross);
@@ -105,11 +83,11 @@ TEST_F(PhasingFighterTest, PhasingDrainsEnergyAndEndsIntoACoolDown) {
     EXPECT_TRUE(flag("VeilCD"));
     EXPECT_TRUE(live("VeilCDMC"));
     frames(10);
-    EXPECT_FALSE(phaseIn(100)) << "cooling down";
+    EXPECT_FALSE(start(100, true)) << "cooling down";
     ASSERT_TRUE(waitFor([this] { return !flag("VeilCD"); }, 600));
     frames(2);
     EXPECT_TRUE(me()->isAllowBeHit) << "solid again";
-    EXPECT_TRUE(phaseIn(100)) << "ready again";
+    EXPECT_TRUE(start(100, true)) << "ready again";
     noScriptErrors();
 }
 
@@ -119,7 +97,7 @@ TEST_F(PhasingFighterTest, AnAttackInsideTheWindowIsAPerfectDodge) {
     ASSERT_NO_FATAL_FAILURE(fight());
     opponentAt(100);
     const double hp = me()->hp;
-    ASSERT_TRUE(phaseIn());
+    ASSERT_TRUE(start(100, true));
     opponentAttacks();
     ASSERT_TRUE(waitFor([this] { return !live("CheckVeilMC"); }, 120));
     frames(4);
@@ -138,13 +116,13 @@ TEST_F(PhasingFighterTest, NoPhasingInTheAirOrWhileHurt) {
     ASSERT_NO_FATAL_FAILURE(fight());
     me()->y(me()->y() - 200);
     me()->isInAir = true;
-    EXPECT_FALSE(phaseIn());
+    EXPECT_FALSE(start(100, true));
     ASSERT_TRUE(waitFor([this] { return !me()->isInAir; }, 120));
     frames(4);
     ASSERT_TRUE(hitOnce("k1", 10));
     ASSERT_EQ(me()->actionState, 21);
     field("AllowBeVeil", 1);
-    EXPECT_FALSE(phaseIn());
+    EXPECT_FALSE(start(100, true));
     noScriptErrors();
 }
 
