@@ -51,13 +51,7 @@ std::shared_ptr<qarn::FighterMain> fighterOf(const qarn::GameSpritePtr& sprite) 
 }  // namespace
 
 IntangibleClip::IntangibleClip() : CharacterClip(TOTAL_FRAMES, IntangibleLook::figure()) {
-    method("addAttacker", std::make_shared<rt::Function>(
-                              [this](const rt::Args& a) {
-                                  if (a.empty()) throw rt::ScriptError(className() + ".addAttacker: no symbol");
-                                  addAttacker(a[0].toString(), a.size() > 1 ? a[1].toNumber() : 0);
-                                  return rt::Value();
-                              },
-                              1, 2));
+    method("addAttacker", kit::launchMethod(className(), [this](const std::string& symbol, double rotation) { addAttacker(symbol, rotation); }));
     rangeBoxes({
         {"tkanmian", {0, -150, 120, 150}}, {"tzmian", {0, -60, 130, 140}},   {"kanmian", {0, -140, 130, 140}},
         {"kj1mian", {0, -140, 160, 140}},  {"kj2mian", {0, -140, 220, 140}}, {"zh1mian", {0, -150, 200, 150}},

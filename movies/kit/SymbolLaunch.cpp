@@ -24,4 +24,14 @@ void launchSymbol(rt::DisplayObjectContainer& clip, const MachineCalls& machine,
     if (clip.contains(made.get())) clip.removeChild(made);
 }
 
+std::shared_ptr<rt::Function> launchMethod(std::string owner, std::function<void(const std::string&, double)> launch) {
+    return std::make_shared<rt::Function>(
+        [owner = std::move(owner), launch = std::move(launch)](const rt::Args& a) {
+            if (a.empty()) throw rt::ScriptError(owner + ".addAttacker: no symbol");
+            launch(a[0].toString(), a.size() > 1 ? a[1].toNumber() : 0);
+            return rt::Value();
+        },
+        1, 2);
+}
+
 }  // namespace kit

@@ -40,13 +40,7 @@ const kit::StrikeSet PhasingClip::box{{.hand = {70, 56}, .foot = {76, 56}, .tip 
 const kit::MoveSketch PhasingClip::M{PhasingLook::look(), PhasingLook::veilColor};
 
 PhasingClip::PhasingClip() : CharacterClip(TOTAL_FRAMES, PhasingLook::look().figure) {
-    method("addAttacker", std::make_shared<rt::Function>(
-                              [this](const rt::Args& a) {
-                                  if (a.empty()) throw rt::ScriptError(className() + ".addAttacker: no symbol");
-                                  addAttacker(a[0].toString(), a.size() > 1 ? a[1].toNumber() : 0);
-                                  return rt::Value();
-                              },
-                              1, 2));
+    method("addAttacker", kit::launchMethod(className(), [this](const std::string& symbol, double rotation) { addAttacker(symbol, rotation); }));
     rangeBoxes({{"tkanmian", {0, -150, 120, 150}}, {"kanmian", {0, -140, 130, 140}}, {"kj1mian", {0, -140, 180, 140}},
                 {"zh1mian", {0, -150, 200, 150}}});
     // The walls the wall crash makes at the opponent, walked by the checks as children.

@@ -188,6 +188,45 @@ TEST_F(PhasingFighterTest, TheWoodPrisonHoldsAndReleasesTheOpponent) {
     noScriptErrors();
 }
 
+// The wood special picks its variant on its first frame: the base special on a fighter's
+// first use, "招201" once the wood has shown (and the flag goes down), "招21" while phasing
+// whatever the flag says.
+struct WoodCase {
+    const char* name;
+    bool woodShown;
+    bool phasing;
+    const char* plays;
+};
+
+class WoodSpecialTest : public PhasingFighterTest, public testing::WithParamInterface<WoodCase> {};
+INSTANTIATE_TEST_SUITE_P(Variants, WoodSpecialTest,
+                         testing::Values(WoodCase{"FirstUse", false, false, "招2"}, WoodCase{"AfterTheWood", true, false, "招201"},
+                                         WoodCase{"WhilePhasing", true, true, "招21"}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+TEST_P(WoodSpecialTest, TheWoodSpecialPicksItsVariant) {
+    const WoodCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(fight());
+    if (c.woodShown) field("WoodHuo", 1);
+    if (c.phasing) ASSERT_TRUE(start(100, true));
+    ASSERT_TRUE(startAction("招2"));
+    ASSERT_TRUE(waitFor([this] { return frame() > 342; }, 20));
+    EXPECT_EQ(label(), c.plays);
+    EXPECT_EQ(field("WoodHuo"), c.woodShown || c.phasing ? 0 : 1) << "the flag is down after a variant, up after the base";
+    noScriptErrors();
+}
+
+// The win after a finisher that left the opponent at 1 HP or less plays its own voice bank
+// and clears the mark, so the next win is a plain one.
+TEST_F(PhasingFighterTest, TheWinClearsTheNearKnockOutMark) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    field("isDie", 1);
+    play("胜利");
+    ASSERT_TRUE(until(1754));
+    EXPECT_FALSE(flag("isDie"));
+    noScriptErrors();
+}
+
 // The wood special's fire hit rewrites its own hurt type by the prison and takes the
 // burning overlay off fire hits for good.
 TEST_F(PhasingFighterTest, TheFireHitLosesItsOverlayForGood) {
