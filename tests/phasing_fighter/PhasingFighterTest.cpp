@@ -216,6 +216,25 @@ TEST_P(WoodSpecialTest, TheWoodSpecialPicksItsVariant) {
     noScriptErrors();
 }
 
+// Supers that go on into a second part when their blow connects: "ASSAULT" into the
+// summon finisher, "MULTI" into "MULTI#2".
+struct FollowOn {
+    const char* super;
+    const char* into;
+};
+
+class FollowOnTest : public PhasingFighterTest, public testing::WithParamInterface<FollowOn> {};
+INSTANTIATE_TEST_SUITE_P(Supers, FollowOnTest, testing::Values(FollowOn{"ASSAULT", "超必杀1"}, FollowOn{"MULTI", "MULTI#2"}),
+                         [](const auto& i) { return i.index == 0 ? std::string("Assault") : std::string("Multi"); });
+
+TEST_P(FollowOnTest, AConnectingBlowGoesOnIntoTheSecondPart) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponentAt(90);
+    ASSERT_TRUE(startAction(GetParam().super));
+    EXPECT_TRUE(waitFor([this] { return label() == GetParam().into; }, 1200)) << "ended in " << label();
+    noScriptErrors();
+}
+
 // The win after a finisher that left the opponent at 1 HP or less plays its own voice bank
 // and clears the mark, so the next win is a plain one.
 TEST_F(PhasingFighterTest, TheWinClearsTheNearKnockOutMark) {
