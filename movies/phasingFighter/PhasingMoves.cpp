@@ -7,6 +7,7 @@
 #include "PhasingLook.h"
 #include "interfaces/BaseGameSprite.h"
 #include "rt/Sprite.h"
+#include "rt/Unanswered.h"
 
 namespace phasingFighter {
 
@@ -165,11 +166,16 @@ void PhasingClip::closingMoves() {
     move("开场", 1672, M.intro())
         .at(1692, launch(C::sw))
         .at(1743, neutral);
+    // The finisher's mark, unset until its first finish: unset reads as false.
+    const kit::Test nearKnockOut = [this] {
+        auto root = parent();
+        return root && rt::getIfSet(*root, "isDie").toBool();
+    };
     move("胜利", 1744, M.win())
         .at(1747, removeVeilClip(kit::Veil::COOL_DOWN))
         .at(1749, removeVeilClip(kit::Veil::HOLD))
         .at(1751, removeVeilClip(kit::Veil::WINDOW))
-        .at(1753, kit::either(isDie.on(), kit::seq(voices(151), isDie.set(false)), voices(15)))
+        .at(1753, kit::either(nearKnockOut, kit::seq(voices(151), isDie.set(false)), voices(15)))
         .at(1789, launch(C::sw))
         .at(1799, machine.stop());
     move("开场2", 1800, M.gather(140))

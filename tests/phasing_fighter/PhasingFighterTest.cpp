@@ -61,33 +61,7 @@ TEST_F(PhasingFighterTest, TheRosterEntryRegistersItsTableAndStatistics) {
 // energy.
 TEST_F(PhasingFighterTest, PhasingDrainsEnergyAndEndsIntoACoolDown) {
     ASSERT_NO_FATAL_FAILURE(fight());
-    EXPECT_FALSE(start(19, true));
-    EXPECT_FALSE(live("VeilBeHit"));
-    frames(2);
-    ASSERT_TRUE(start(20, true));
-    EXPECT_GE(me()->energy, 20) << "the start costs nothing";
-    EXPECT_FALSE(me()->isAllowBeHit);
-    EXPECT_TRUE(me()->isCross);
-    const double hp = me()->hp;
-    EXPECT_FALSE(hitOnce("k1", 40));
-    EXPECT_EQ(me()->hp, hp);
-    me()->energy = 60;
-    ASSERT_TRUE(waitFor([this] { return !live("CheckVeilMC"); }, 40));
-    me()->useEnergy(0);
-    const double before = me()->energy;
-    frames(1);
-    EXPECT_DOUBLE_EQ(before - me()->energy, 1.5);
-    ASSERT_TRUE(waitFor([this] { return !flag("Veil"); }, 60));
-    EXPECT_LT(me()->energy, 20);
-    frames(1);
-    EXPECT_TRUE(flag("VeilCD"));
-    EXPECT_TRUE(live("VeilCDMC"));
-    frames(10);
-    EXPECT_FALSE(start(100, true)) << "cooling down";
-    ASSERT_TRUE(waitFor([this] { return !flag("VeilCD"); }, 600));
-    frames(2);
-    EXPECT_TRUE(me()->isAllowBeHit) << "solid again";
-    EXPECT_TRUE(start(100, true)) << "ready again";
+    ASSERT_NO_FATAL_FAILURE(drainsIntoACoolDown(1.5, 600));
     noScriptErrors();
 }
 

@@ -45,6 +45,39 @@ protected:
         auto a = qarn::GameCtrl::I()->getAttacker("CheckVeilMC", me()->team()->id);
         return a ? std::dynamic_pointer_cast<rt::MovieClip>(a->mc()) : nullptr;
     }
+    // The whole life of one intangibility, started alone on the skill key: nothing below 20
+    // energy, a free start at 20 that lets a hit pass, `drain` a stage frame once the window
+    // has gone, the end below 20 into a cool-down (up to `coolFrames` stage frames) during
+    // which the key does nothing, and solid and ready again after it.
+    void drainsIntoACoolDown(double drain, int coolFrames) {
+        EXPECT_FALSE(start(19, true));
+        EXPECT_FALSE(live("VeilBeHit"));
+        frames(2);
+        ASSERT_TRUE(start(20, true));
+        EXPECT_GE(me()->energy, 20) << "the start costs nothing";
+        EXPECT_FALSE(me()->isAllowBeHit);
+        EXPECT_TRUE(me()->isCross);
+        const double hp = me()->hp;
+        EXPECT_FALSE(hitOnce("k1", 40));
+        EXPECT_EQ(me()->hp, hp);
+        me()->energy = 60;
+        ASSERT_TRUE(waitFor([this] { return !live("CheckVeilMC"); }, 40));
+        me()->useEnergy(0);
+        const double before = me()->energy;
+        frames(1);
+        EXPECT_DOUBLE_EQ(before - me()->energy, drain);
+        ASSERT_TRUE(waitFor([this] { return !flag("Veil"); }, 60));
+        EXPECT_LT(me()->energy, 20);
+        frames(1);
+        EXPECT_TRUE(flag("VeilCD"));
+        EXPECT_TRUE(live("VeilCDMC"));
+        frames(10);
+        EXPECT_FALSE(start(100, true)) << "cooling down";
+        ASSERT_TRUE(waitFor([this] { return !flag("VeilCD"); }, coolFrames));
+        frames(2);
+        EXPECT_TRUE(me()->isAllowBeHit) << "solid again";
+        EXPECT_TRUE(start(100, true)) << "ready again";
+    }
     // The opponent's attack "打".
     void opponentAttacks() {
         opponent()->getCtrler()->getMcCtrl()->gotoAndPlay(rt::Value("打"));
