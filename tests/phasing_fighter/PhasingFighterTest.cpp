@@ -190,7 +190,7 @@ TEST_P(WoodSpecialTest, TheWoodSpecialPicksItsVariant) {
     noScriptErrors();
 }
 
-// Supers that go on into a second part when their blow connects: "ASSAULT" into the
+// Supers that go on into a second move when their blow connects: "ASSAULT" into the
 // summon finisher, "MULTI" into "MULTI#2".
 struct FollowOn {
     const char* super;
