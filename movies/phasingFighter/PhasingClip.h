@@ -6,6 +6,9 @@
 // phasing's sounds), and the handlers that run on every stage frame, also while the fight
 // logic is paused, in this order: the phasing of kit::Veil (start test, look, eyes,
 // knock-out clean-up), the wall crash `hitthewall` and the hit-stop cancel `hurtglow`.
+// The moves are written in three files: movement, the chain and the closing frames
+// (PhasingMoves.cpp), the wood and shuriken specials with the wood-prison spawner
+// `WoodWJhit` (PhasingSpecials.cpp), the supers and cinematic sequences (PhasingSupers.cpp).
 //
 // - `hitthewall`: an opponent at a side of the stage meets the wall armed in the root's
 //   `hwall` (1 `wall1`, 2 `wall2`, 3 `wall3`, turned by the facing); an opponent out of
