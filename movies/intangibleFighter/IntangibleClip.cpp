@@ -6,8 +6,10 @@
 
 #include "CrashWall.h"
 #include "GameSprites.h"
+#include "HitFreezes.h"
 #include "IntangibleLook.h"
 #include "IntangibleRoot.h"
+#include "SymbolLaunch.h"
 #include "WoodHoldClip.h"
 #include "ctrl/game_ctrls/GameCtrl.h"
 #include "data/EffectModel.h"
@@ -49,13 +51,7 @@ std::shared_ptr<qarn::FighterMain> fighterOf(const qarn::GameSpritePtr& sprite) 
 }  // namespace
 
 IntangibleClip::IntangibleClip() : CharacterClip(TOTAL_FRAMES, IntangibleLook::figure()) {
-    method("addAttacker", std::make_shared<rt::Function>(
-                              [this](const rt::Args& a) {
-                                  if (a.empty()) throw rt::ScriptError(className() + ".addAttacker: no symbol");
-                                  addAttacker(a[0].toString(), a.size() > 1 ? a[1].toNumber() : 0);
-                                  return rt::Value();
-                              },
-                              1, 2));
+    method("addAttacker", kit::launchMethod(className(), [this](const std::string& symbol, double rotation) { addAttacker(symbol, rotation); }));
     rangeBoxes({
         {"tkanmian", {0, -150, 120, 150}}, {"tzmian", {0, -60, 130, 140}},   {"kanmian", {0, -140, 130, 140}},
         {"kj1mian", {0, -140, 160, 140}},  {"kj2mian", {0, -140, 220, 140}}, {"zh1mian", {0, -150, 200, 150}},
@@ -206,21 +202,10 @@ void IntangibleClip::addAttacker(const std::string& symbol, double rotation) {
     auto target = self ? fighterOf(qarn::GameSpritePtr(self->getCurrentTarget())) : nullptr;
     const bool alive = (target && target->hp > 0) || (self && self->hp > 0);
     if (!alive) return;
-    auto made = instanceOf(symbol);
-    made->name = "mc";
-    made->rotation = rotation;
-    addChild(made);
-    machine.ref().call("addAttacker", {std::string("mc"), kit::Launch{.gravity = false}.options()});
-    if (contains(made.get())) removeChild(made);
+    kit::launchSymbol(*this, machine, symbol, rotation);
 }
 
-rt::DisplayObjectPtr IntangibleClip::instanceOf(const std::string& symbol) const {
-    auto owner = movie();
-    if (!owner || !owner->space()) throw rt::ScriptError(className() + ": no movie to make " + symbol + " from");
-    auto made = std::dynamic_pointer_cast<rt::DisplayObject>(owner->space()->getDefinition(symbol)->newInstance());
-    if (!made) throw rt::ScriptError(className() + ": the symbol " + symbol + " is no clip");
-    return made;
-}
+rt::DisplayObjectPtr IntangibleClip::instanceOf(const std::string& symbol) const { return kit::symbolInstance(*this, symbol); }
 
 kit::Child IntangibleClip::symbolChild(const std::string& symbol) const {
     return {symbol, [this, symbol](int) { return instanceOf(symbol); }};
@@ -326,12 +311,7 @@ Step IntangibleClip::opponentFaces() const {
 }
 
 Step IntangibleClip::fireBurns(bool shown) {
-    return [shown] {
-        auto record = qarn::EffectModel::I()->getHitEffect(qarn::HitType::FIRE);
-        if (!record.get()) throw rt::ScriptError("intangibleFighter: no fire hit effect");
-        if (shown) record->specialEffectId = "fire_ing";
-        else record->specialEffectId.reset();
-    };
+    return kit::hitOverlay(qarn::HitType::FIRE, shown ? std::optional<std::string>("fire_ing") : std::nullopt);
 }
 
 Step IntangibleClip::restoreOnLeaving(std::vector<std::string> run, Step restore) {

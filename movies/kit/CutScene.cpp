@@ -146,6 +146,9 @@ rt::MovieClipPtr copyOfClip(const rt::MovieClip& clip) {
         } catch (const std::exception&) {
         }
     }
+    // A picture acts on nothing: the stage-frame handlers its frame 1 turned on (a
+    // fighter's watches, which find no fighter off its root) go at once.
+    made->removeAllListeners();
     return made;
 }
 

@@ -111,7 +111,7 @@ struct OpponentCopy {
 
 // A new instance of the class of `clip` (a character clip), made in the space of the
 // movie it belongs to, held on frame 1; its own frame-1 scripts run without a trace (off
-// its root they find none of its controllers).
+// its root they find none of its controllers), and the handlers they turn on are dropped.
 rt::MovieClipPtr copyOfClip(const rt::MovieClip& clip);
 // Puts a copy of `opponentClip` named "mc" into `scene` as `how` says and lays the scene
 // on top of the fight screen.

@@ -42,6 +42,10 @@ Step FightScreenCalls::focusTarget(double zoom, std::optional<double> tween) con
     return focus(fighter_.target, zoom, tween);
 }
 
+Step FightScreenCalls::followSpeed(int tween) const {
+    return [this, tween] { screen().camera->tweenSpd = tween; };
+}
+
 Step FightScreenCalls::zoom(double zoom, std::optional<double> tween) const {
     return [this, zoom, tween] {
         auto& fight = screen();

@@ -42,6 +42,9 @@ public:
     Step focusTarget(double zoom, std::optional<double> tween = std::nullopt) const;
     // The camera's zoom alone (`camera.setZoom`), on whatever it is focused on.
     Step zoom(double zoom, std::optional<double> tween = std::nullopt) const;
+    // The camera's follow divisor alone (`camera.tweenSpd`, a whole number), the focus and
+    // zoom left as they are; the end of a super screen or of a slow motion resets it.
+    Step followSpeed(int tween) const;
     // The camera's shift of its view (`camera.offsetX`, `offsetY`), each axis only when
     // given; nothing in the fight puts the stage's own values back.
     Step cameraOffset(std::optional<double> x, std::optional<double> y) const;

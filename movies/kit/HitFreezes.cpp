@@ -2,6 +2,7 @@
 
 #include "data/EffectModel.h"
 #include "data/EffectVO.h"
+#include "rt/ScriptError.h"
 
 namespace kit {
 
@@ -24,6 +25,14 @@ Step steelHitsQuieted(std::vector<std::string> ids) {
             record->randRotate = false;
             record->isSteelHit = false;
         }
+    };
+}
+
+Step hitOverlay(int hitType, std::optional<std::string> effectId) {
+    return [hitType, effectId = std::move(effectId)] {
+        auto record = qarn::EffectModel::I()->getHitEffect(hitType);
+        if (!record.get()) throw rt::ScriptError("no hit effect of type " + std::to_string(hitType));
+        record->specialEffectId = effectId;
     };
 }
 

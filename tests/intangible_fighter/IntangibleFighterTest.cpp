@@ -18,11 +18,11 @@
 #include "state/GameCamera.h"
 #include "state/GameState.h"
 #include "support/HeldKeys.h"
-#include "support/MovieRig.h"
+#include "support/VeilFightRig.h"
 
 namespace {
 
-class IntangibleFighterTest : public testsupport::MovieRig {
+class IntangibleFighterTest : public testsupport::VeilFightRig {
 protected:
     void fight() {
         ASSERT_NO_FATAL_FAILURE(MovieRig::fight("intangibleFighter", "", {{"test_veil", "assets/test/fighter/test_veil.movie", 1}},
@@ -32,32 +32,6 @@ protected:
     void TearDown() override {
         qarn::GameInputer::setInput(qarn::GameInputType::P2, {});
         MovieRig::TearDown();
-    }
-    // The opponent `gap` in front of the fighter, both facing each other.
-    void opponentAt(double gap) {
-        me()->direct(1);
-        opponent()->x(me()->x() + gap);
-        opponent()->direct(-1);
-        frames(1);
-    }
-    bool flag(const char* name) const { return root()->get(name).toBool(); }
-    bool live(const std::string& name) const { return qarn::GameCtrl::I()->getAttacker(name, me()->team()->id) != nullptr; }
-    // The skill key with that energy (its refill held back), the neutral special's slot
-    // closed so that the press only turns the fighter intangible.
-    bool turnIntangible(double energy = 100) {
-        me()->energy = energy;
-        me()->useEnergy(0);
-        machine().getAction()->zhao1.reset();
-        press({"skill"}, 1);
-        return flag("Veil");
-    }
-    void opponentAttacks() {
-        opponent()->getCtrler()->getMcCtrl()->gotoAndPlay(rt::Value("打"));
-        frames(1);
-    }
-    rt::MovieClipPtr windowClip() const {
-        auto a = qarn::GameCtrl::I()->getAttacker("CheckVeilMC", me()->team()->id);
-        return a ? std::dynamic_pointer_cast<rt::MovieClip>(a->mc()) : nullptr;
     }
     bool checkKey(const std::string& name, const std::string& side, bool combo) const {
         return root()->call("checkKey", {name, side, combo, 0}).toBool();
@@ -126,32 +100,7 @@ TEST_F(IntangibleFighterTest, TheKeyReaderReadsItsOwnSideAndItsTargetsSide) {
 // ends it into a cool-down, during which the key does nothing even with full energy.
 TEST_F(IntangibleFighterTest, IntangibilityDrainsEnergyAndEndsIntoACoolDown) {
     ASSERT_NO_FATAL_FAILURE(fight());
-    EXPECT_FALSE(turnIntangible(19));
-    EXPECT_FALSE(live("VeilBeHit"));
-    frames(2);
-    ASSERT_TRUE(turnIntangible(20));
-    EXPECT_GE(me()->energy, 20);
-    EXPECT_FALSE(me()->isAllowBeHit);
-    EXPECT_TRUE(me()->isCross);
-    const double hp = me()->hp;
-    EXPECT_FALSE(hitOnce("k1", 40));
-    EXPECT_EQ(me()->hp, hp);
-    me()->energy = 60;
-    ASSERT_TRUE(waitFor([this] { return !live("CheckVeilMC"); }, 40));
-    me()->useEnergy(0);
-    const double before = me()->energy;
-    frames(1);
-    EXPECT_DOUBLE_EQ(before - me()->energy, 1.25);
-    ASSERT_TRUE(waitFor([this] { return !flag("Veil"); }, 60));
-    EXPECT_LT(me()->energy, 20);
-    frames(1);
-    EXPECT_TRUE(flag("VeilCD"));
-    EXPECT_TRUE(live("VeilCDMC"));
-    frames(10);
-    EXPECT_FALSE(turnIntangible(100)) << "cooling down";
-    ASSERT_TRUE(waitFor([this] { return !flag("VeilCD"); }, 400));
-    frames(2);
-    EXPECT_TRUE(turnIntangible(100)) << "ready again";
+    ASSERT_NO_FATAL_FAILURE(drainsIntoACoolDown(1.25, 400));
     noScriptErrors();
 }
 
@@ -168,7 +117,7 @@ TEST_P(PerfectDodgeTest, OnlyAnAttackInsideTheWindowIsAPerfectDodge) {
     opponentAt(100);
     const double hp = me()->hp;
     const int flashes = shinesShown();
-    ASSERT_TRUE(turnIntangible());
+    ASSERT_TRUE(start(100, true));
     if (!inside) ASSERT_TRUE(waitFor([this] { return windowClip() && windowClip()->currentFrame() >= 9; }, 30));
     opponentAttacks();
     ASSERT_TRUE(waitFor([this] { return !live("CheckVeilMC"); }, 120));

@@ -359,6 +359,22 @@ protected:
     }
 };
 
+// The copy of an opponent whose clip turns handlers on at its frame 1 (the intangibility's
+// watches of test_veil) is a picture: the handlers go with the quiet frame 1, and nothing
+// of them runs, or fails, on the frames after.
+TEST_F(KitCutSceneTest, ACopyDropsTheHandlersItsFirstFrameTurnedOn) {
+    ASSERT_NO_FATAL_FAILURE(fight("kit_pieces", "",
+                                  {{"kit_pieces", "assets/test/fighter/kit_pieces.movie", 1},
+                                   {"test_veil", "assets/test/fighter/test_veil.movie", 1}},
+                                  "test_veil"));
+    ASSERT_TRUE(opponentClip()->hasEventListener(rt::Event::ENTER_FRAME)) << "the fighter's own clip runs its watches";
+    auto copy = kit::copyOfClip(*opponentClip());
+    EXPECT_FALSE(copy->hasEventListener(rt::Event::ENTER_FRAME));
+    screen->addChild(copy);
+    frames(4);
+    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
+}
+
 TEST_F(KitCutSceneTest, TheSceneHoldsTheFightAndTheMusicLowersTheRateAndRestoresAll) {
     ASSERT_NO_FATAL_FAILURE(enterAgainstAMovie());
     auto game = rt::make<qarn::MainGame>();

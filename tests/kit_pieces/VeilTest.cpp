@@ -13,13 +13,13 @@
 #include "fighter/ctrler/FighterCtrler.h"
 #include "fighter/ctrler/FighterMcCtrler.h"
 #include "rt/Array.h"
-#include "support/MovieRig.h"
+#include "support/VeilFightRig.h"
 
 namespace {
 
 enum class Form { Intangible, Phasing };
 
-class VeilRig : public testsupport::MovieRig {
+class VeilRig : public testsupport::VeilFightRig {
 protected:
     void fight(Form form) {
         const int startFrame = form == Form::Intangible ? 1 : 2;
@@ -28,36 +28,8 @@ protected:
         frames(2);
         phasing = form == Form::Phasing;
     }
-    // The opponent `gap` in front of the fighter, both facing each other.
-    void opponentAt(double gap) {
-        me()->direct(1);
-        opponent()->x(me()->x() + gap);
-        opponent()->direct(-1);
-        frames(1);
-    }
-    bool flag(const char* name) const { return root()->get(name).toBool(); }
-    // The attack clip of that name is in the fight now.
-    bool live(const std::string& name) const {
-        return qarn::GameCtrl::I()->getAttacker(name, me()->team()->id) != nullptr;
-    }
     // The skill key, newly pressed.
     void skill() { press({"skill"}, 1); }
-    // The skill key with that energy, its refill held back (as after any use).
-    bool start(double energy = 100) {
-        me()->energy = energy;
-        me()->useEnergy(0);
-        skill();
-        return flag("Veil");
-    }
-    // The opponent's attack "打", its hit box out from its second frame.
-    void opponentAttacks() {
-        opponent()->getCtrler()->getMcCtrl()->gotoAndPlay(rt::Value("打"));
-        frames(1);
-    }
-    rt::MovieClipPtr windowClip() const {
-        auto a = qarn::GameCtrl::I()->getAttacker("CheckVeilMC", me()->team()->id);
-        return a ? std::dynamic_pointer_cast<rt::MovieClip>(a->mc()) : nullptr;
-    }
     double drain() const { return phasing ? 1.5 : 1.25; }
     // The fighter lies dead for `n` stage frames (its state held at 30).
     void lieDead(int n) {

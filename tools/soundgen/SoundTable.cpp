@@ -157,6 +157,7 @@ std::vector<VoiceLine> SoundTable::voices() {
     const Voice brute{.pitch = 96, .vowel1 = 480, .vowel2 = 860, .breath = 0.55};
     // The intangible fighter: a light, airy voice, breath over the tone.
     const Voice elm{.pitch = 150, .vowel1 = 700, .vowel2 = 1250, .breath = 0.6};
+    const Voice reed{.pitch = 172, .vowel1 = 760, .vowel2 = 1380, .breath = 0.55};
     // The trio: the quick courier's light voice (the mage speaks with it too), the brawler's deep one.
     const Voice courier{.pitch = 190, .vowel1 = 700, .vowel2 = 1250, .breath = 0.3};
     const Voice brawler{.pitch = 100, .vowel1 = 520, .vowel2 = 900, .breath = 0.5};
@@ -230,6 +231,29 @@ std::vector<VoiceLine> SoundTable::voices() {
         {"intangibleFighter", "win1", Shout, elm},
         {"intangibleFighter", "win3", Wail, elm},
         {"intangibleFighter", "win4", Shout, elm},
+        {"phasingFighter", "hurt1", Gasp, reed},
+        {"phasingFighter", "hurt2", Gasp, reed},
+        {"phasingFighter", "hurt3", Shout, reed},
+        {"phasingFighter", "hurt4", Shout, reed},
+        {"phasingFighter", "hurt5", Shout, reed},
+        {"phasingFighter", "die", Wail, reed},
+        {"phasingFighter", "die1", Wail, reed},
+        {"phasingFighter", "xuhua1", Gasp, reed},
+        {"phasingFighter", "xuhua2", Gasp, reed},
+        {"phasingFighter", "xuhua3", Gasp, reed},
+        {"phasingFighter", "xuhua4", Gasp, reed},
+        {"phasingFighter", "xuhua5", Gasp, reed},
+        {"phasingFighter", "zh2", Shout, reed},
+        {"phasingFighter", "zh21", Shout, reed},
+        {"phasingFighter", "zh22", Gasp, reed},
+        {"phasingFighter", "ku1", Shout, reed},
+        {"phasingFighter", "ku2", Shout, reed},
+        {"phasingFighter", "ku3", Gasp, reed},
+        {"phasingFighter", "cbs1", Shout, reed},
+        {"phasingFighter", "cbs2", Wail, reed},
+        {"phasingFighter", "win1", Shout, reed},
+        {"phasingFighter", "win3", Wail, reed},
+        {"phasingFighter", "win4", Shout, reed},
         {"threeFormFighter", "snd_hurt1", Gasp, lansheng},
         {"trioFighter", "kaxodau1", Gasp, courier},
         {"trioFighter", "kaxodau2", Shout, courier},

@@ -1,0 +1,16 @@
+#include "VolleyShurikenClip.h"
+
+#include "PhasingLook.h"
+
+namespace phasingFighter {
+
+using kit::Mark;
+using L = PhasingLook;
+
+VolleyShurikenClip::VolleyShurikenClip() {
+    art.mark({.kind = Mark::Kind::Shards, .from = 2, .to = 16, .x = 0, .y = 0, .size = 26, .color = 0xC8CCD4});
+    art.mark({.kind = Mark::Kind::Spark, .from = 45, .to = 47, .x = 0, .y = 0, .size = 30, .color = L::veilColor});
+    art.underMark({.kind = Mark::Kind::Smoke, .from = 17, .to = 40, .x = 0, .y = 0, .size = 36, .color = L::barkColor});
+}
+
+}  // namespace phasingFighter
