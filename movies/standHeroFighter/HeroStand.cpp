@@ -14,9 +14,9 @@ kit::Stand options() {
 }  // namespace
 
 HeroStand::HeroStand() : StandClip(totalFrames, options()) {
-    labels({{28, "end"},   {33, "a2"},    {34, "sh1"},   {55, "zh3"},   {97, "kj1"},  {110, "kj1_loop"},
-            {162, "kj1_end"}, {174, "kj2"}, {206, "zh1"}, {230, "zh12"}, {248, "zh13"}, {249, "sh2"},
-            {263, "heavy"}, {278, "zh2"}, {293, "zh14"}, {294, "zh32"}, {314, "bs"}, {437, "tz"}, {469, "zh22"}});
+    labels({{28, "end"},   {33, "a2"},    {42, "sh1"},   {55, "zh3"},   {97, "kj1"},  {110, "kj1_loop"},
+            {162, "kj1_end"}, {174, "kj2"}, {206, "zh1"}, {230, "zh12"}, {248, "zh13"},
+            {263, "heavy"}, {271, "sh2"}, {278, "zh2"}, {293, "zh14"}, {294, "zh32"}, {314, "bs"}, {437, "tz"}, {469, "zh22"}});
     const auto hitE = [this](const char* id) { return ownerClip("hitE", {id}); };
     const auto shake = [this] { return attacker.effect.shake(5, 5); };
 

@@ -11,6 +11,7 @@
 #include "rt/DisplayObjectContainer.h"
 #include "rt/MovieClip.h"
 #include "rt/ScriptError.h"
+#include "rt/Unanswered.h"
 
 namespace standHeroFighter {
 
@@ -68,7 +69,7 @@ HeroTimeStop::HeroTimeStop()
 
 bool HeroTimeStop::targetMarked(const char* marker) const {
     auto clip = attacker.ownerFighter.targetClip.resolve();
-    return clip && clip->get(marker).toBool();
+    return clip && rt::getIfSet(*clip, marker).toBool();
 }
 
 void HeroTimeStop::ownLosesHp(bool on) const {

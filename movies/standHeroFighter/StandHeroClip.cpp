@@ -11,6 +11,7 @@
 #include "fighter/ctrler/FighterCtrler.h"
 #include "fighter/ctrler/FighterMcCtrler.h"
 #include "rt/Sprite.h"
+#include "rt/Unanswered.h"
 
 namespace standHeroFighter {
 
@@ -57,13 +58,13 @@ kit::Step StandHeroClip::summon(int frameNumber) {
 kit::Test StandHeroClip::rival() const {
     return [this] {
         auto clip = fighter.targetClip.resolve();
-        return clip && clip->get("RIVAL_MARK").toBool();
+        return clip && rt::getIfSet(*clip, "RIVAL_MARK").toBool();
     };
 }
 
 bool StandHeroClip::rivalInUltimate() const {
     auto clip = std::dynamic_pointer_cast<rt::MovieClip>(fighter.targetClip.resolve());
-    return clip && clip->get("RIVAL_MARK").toBool() && clip->currentLabel() == "超必杀";
+    return clip && rt::getIfSet(*clip, "RIVAL_MARK").toBool() && clip->currentLabel() == "超必杀";
 }
 
 std::shared_ptr<qarn::FighterMain> StandHeroClip::opponent() const {

@@ -21,6 +21,12 @@ struct LineRight : kit::LineMarkerClip {
     LineRight() : LineMarkerClip(false) {}
 };
 
+// A clip that shakes the screen as it starts, once it is an attack clip of the fighter.
+struct ShakeClip : kit::AttackClip {
+    RT_CLASS("standHeroFighter::ShakeClip")
+    ShakeClip() : AttackClip(8) { at(1, attacker.effect.shake(0, 3)); }
+};
+
 }  // namespace
 
 StandHeroFighterMovie::StandHeroFighterMovie() {
@@ -31,6 +37,7 @@ StandHeroFighterMovie::StandHeroFighterMovie() {
     symbol<kit::WallTouchClip>("TouchWall");
     symbol<LineLeft>("lineLeft");
     symbol<LineRight>("lineRight");
+    symbol<ShakeClip>("V_19");
     voice("rushcry");
     voice("zh32");
     rootClass<StandHeroRoot>();

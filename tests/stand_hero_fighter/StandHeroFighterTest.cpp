@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "data/GameMode.h"
@@ -159,6 +160,27 @@ TEST_F(StandHeroTest, TheRushsEndOpensItsFollowUp) {
     ASSERT_TRUE(waitFor([&] { return field("SPstate") == 12; }, 300));
     EXPECT_EQ(action().attack.value_or(""), "k5");
     EXPECT_EQ(action().zhao3.value_or(""), "招3");
+    noScriptErrors();
+}
+
+// The super's stand rises, pins the opponent through its barrage and drives it off with
+// the last blow.
+TEST_F(StandHeroTest, TheSupersStandBarrageLandsAndPushesTheOpponentAway) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponentAt(100);
+    std::set<std::string> hurt;
+    ASSERT_TRUE(startAction("必杀"));
+    double pinned = -1;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            if (opponent()->hurtHit) hurt.insert(opponent()->hurtHit->id);
+            if (ownClip("SP") && ownClip("SP")->currentFrame() == 360) pinned = opponent()->x() - own("SP")->x();
+            return label() == "站立";
+        },
+        600));
+    for (const char* id : {"bs", "bs2", "bs3"}) EXPECT_TRUE(hurt.contains(id)) << id;
+    EXPECT_NEAR(pinned, 70, 1) << "held at the carry point through the barrage";
+    EXPECT_GT(opponent()->x() - me()->x(), 300) << "driven off by the last blow";
     noScriptErrors();
 }
 
