@@ -22,8 +22,6 @@ public:
     RT_CLASS("standHeroFighter::HeroTimeStop")
     HeroTimeStop();
 
-    int count() const { return count_; }
-
 private:
     void snapshot();
     // The frame-5 and frame-8 checks of the run-up.

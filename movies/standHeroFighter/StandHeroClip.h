@@ -11,7 +11,6 @@
 // The moves are written in three files: the engine's labels and the closing spans, the
 // action scripts, the counter ultimate.
 #include "CharacterClip.h"
-#include "FighterRoot.h"
 #include "MoveSketch.h"
 #include "NumberField.h"
 #include "StandHandlers.h"

@@ -9,7 +9,7 @@ kit::SketchLook StandHeroLook::look() {
                        .face = {.eyes = kit::Face::Eyes::Narrow, .brows = kit::Face::Brows::Thick},
                        .hair = kit::Build::Hair::Spiky,
                        .costume = {.lower = kit::Costume::Lower::Trousers, .sleeves = kit::Costume::Sleeves::Full,
-                                   .belt = kit::Costume::Belt::Band, .collar = kit::Costume::Collar::High, .boots = true}};
+                                   .belt = kit::Costume::Belt::Band, .collar = kit::Costume::Collar::High, .cape = 0.3, .boots = true}};
     return {.figure = {b,
                        {.skin = 0xE6C2A4, .hair = 0xD8C690, .main = coatColor, .second = 0x2B2B30, .trim = brassColor,
                         .eye = 0x2A6A4A, .outline = 0x120808, .glow = jadeColor, .metal = brassColor, .leather = 0x3A2418}},

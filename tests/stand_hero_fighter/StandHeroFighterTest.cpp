@@ -184,6 +184,35 @@ TEST_F(StandHeroTest, TheSupersStandBarrageLandsAndPushesTheOpponentAway) {
     noScriptErrors();
 }
 
+// Two heroes rushing into each other: the clash boxes meet, both stands stop, both roots
+// raise `forHit`, and each rush loops back into its blows while the clash lasts.
+TEST_F(StandHeroTest, TwoStandsClashAndTheirRushesLoop) {
+    ASSERT_NO_FATAL_FAILURE(fight("standHeroFighter"));
+    // Far enough apart that the rushes meet each other before either reaches a fighter.
+    opponentAt(400);
+    auto otherRoot = std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc());
+    ASSERT_TRUE(startAction("砍技1"));
+    opponent()->getCtrler()->getMcCtrl()->gotoAndPlay(rt::Value("砍技1"));
+    const auto theirs = [] {
+        auto s = ctrl()->getAttacker("SP", 2);
+        return s ? std::dynamic_pointer_cast<rt::MovieClip>(s->getDisplay()) : nullptr;
+    };
+    ASSERT_TRUE(waitFor([&] { return flag("forHit") && otherRoot->get("forHit").toBool(); }, 200)) << "the boxes met";
+    bool reachedEnd = false, looped = false;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            auto mine = ownClip("SP");
+            if (!mine || !theirs()) return false;
+            // Frame 161 jumps back at once, so the loop shows as a step from its last blows to its first.
+            if (mine->currentFrame() >= 158) reachedEnd = true;
+            looped = reachedEnd && mine->currentFrame() < 130;
+            return looped;
+        },
+        300));
+    EXPECT_EQ(ownClip("SP")->currentLabel(), "kj1_loop");
+    noScriptErrors();
+}
+
 // A fighter that is hit recalls its stand: the leash's request sends it to its end.
 TEST_F(StandHeroTest, AHitRecallsTheStand) {
     ASSERT_NO_FATAL_FAILURE(fight());
