@@ -52,6 +52,10 @@ Step TimeStopClip::timeHalted(bool on) {
         if (options_.holdClock && ctrl) clock_ = ctrl->gameRunData->gameTime;
         if (auto opponent = std::dynamic_pointer_cast<qarn::BaseGameSprite>(attacker.ownerFighter.targetSprite.resolve()))
             heldHp_ = opponent->hp;
+        if (options_.settlesOnLeave) {
+            heldOpponent_ = std::dynamic_pointer_cast<qarn::FighterMain>(attacker.ownerFighter.targetSprite.resolve());
+            ownerRoot_ = attacker.ownerFighter.self.resolve();
+        }
         damage_ = 0;
         holdWatch_.on(true);
     };
@@ -65,10 +69,10 @@ void TimeStopClip::hold() {
     if (!inFight()()) {
         holdWatch_.on(false);
         ban_.on(false);
+        // The controller is gone with the clip: what it held was noted as the hold began.
         if (options_.settlesOnLeave) {
-            if (auto opponent = std::dynamic_pointer_cast<qarn::FighterMain>(attacker.ownerFighter.targetSprite.resolve()))
-                settle(*opponent);
-            if (attacker.ownerFighter.self.resolve()) flag(options_.flag, false);
+            if (auto opponent = heldOpponent_.lock()) settle(*opponent);
+            if (auto root = ownerRoot_.lock()) root->set(options_.flag, false);
         }
         return;
     }

@@ -29,6 +29,7 @@
 //   TimeStopClip({.guardToNeutral = true, .gravityOffInHurt = true})     // a guard let go, no gravity while hurt
 //   TimeStopClip({.deferDamage = true, .ownerUnhittable = false, .heldState = {}, .knockDown = "cbs5",
 //                 .settlesOnLeave = true})                                // damage settled with a knock-down
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -110,6 +111,9 @@ private:
     int clock_ = 0;
     double heldHp_ = 0;
     double damage_ = 0;
+    // With `settlesOnLeave`: the held opponent and the owner's root, as the hold began.
+    std::weak_ptr<qarn::FighterMain> heldOpponent_;
+    std::weak_ptr<rt::Object> ownerRoot_;
 };
 
 }  // namespace kit

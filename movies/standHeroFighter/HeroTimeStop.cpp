@@ -84,6 +84,7 @@ void HeroTimeStop::snapshot() {
     if (!opponent) throw rt::ScriptError("time stop: no opponent");
     auto own = std::dynamic_pointer_cast<qarn::BaseGameSprite>(opponent->getCurrentTarget());
     if (own) shp_ = own->hp;
+    ownSprite_ = own;
     targetHurtAction_ = opponent->getCtrler()->getMcCtrl()->getAction()->hurtAction;
     auto clip = std::dynamic_pointer_cast<rt::MovieClip>(attacker.ownerFighter.targetClip.resolve());
     tFrame_ = clip ? clip->currentFrame() : 0;
@@ -142,7 +143,11 @@ void HeroTimeStop::opponentSprites(bool run) {
 }
 
 void HeroTimeStop::holdOwn() {
-    if (!inFight()()) return ownHold_.on(false);
+    if (!inFight()()) {
+        // Taken out before its release: the own HP shown full goes back as it was.
+        if (auto own = ownSprite_.lock(); own && own->hp != 0) own->hp = shp_;
+        return ownHold_.on(false);
+    }
     for (kit::Slot s : {kit::Slot::bishaUP, kit::Slot::bishaSUPER, kit::Slot::zhao3}) attacker.ownerMachine.closes(s)();
     auto opponent = std::dynamic_pointer_cast<qarn::FighterMain>(attacker.ownerFighter.targetSprite.resolve());
     auto own = opponent ? std::dynamic_pointer_cast<qarn::BaseGameSprite>(opponent->getCurrentTarget()) : nullptr;

@@ -9,11 +9,16 @@
 // the owner's up-super, ultimate and third special closed. The release (154, or 159 from
 // "end") takes the summed damage off at once, with the knock-down "cbs5" if that empties
 // the HP, and gives the own HP back as it was.
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "TimeStopClip.h"
 #include "Watch.h"
+
+namespace qarn {
+class BaseGameSprite;
+}
 
 namespace standHeroFighter {
 
@@ -40,6 +45,7 @@ private:
     int count_ = 0;
     int count2_ = 0;
     double shp_ = 0;
+    std::weak_ptr<qarn::BaseGameSprite> ownSprite_;
     std::optional<std::string> targetHurtAction_;
     int tFrame_ = 0;
 };

@@ -264,6 +264,25 @@ TEST_F(StandHeroTest, DeferredDamageThatEmptiesTheHpKnocksDownAtTheRelease) {
     noScriptErrors();
 }
 
+// A stop taken out of the fight before its release still deals what it held, lowers its
+// flag and gives the own HP back.
+TEST_F(StandHeroTest, AStopThatLeavesTheFightEarlySettlesItsDamage) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    me()->hp = 500;
+    const double before = opponent()->hp;
+    ASSERT_NO_FATAL_FAILURE(stopTime());
+    ASSERT_TRUE(waitFor([&] { return stopFrame() >= 12; }, 40));
+    opponent()->hp -= 70;
+    frames(2);
+    ASSERT_EQ(opponent()->hp, before);
+    ctrl()->removeGameSprite(own("TIMEHALTED"));
+    frames(2);
+    EXPECT_FALSE(flag("timeHalted"));
+    EXPECT_EQ(opponent()->hp, before - 70);
+    EXPECT_EQ(me()->hp, 500);
+    noScriptErrors();
+}
+
 // Against a fighter that acts in stopped time the run-up counts first: against the hero's
 // marker the countdown is entered at "two", against the rival's at "one" (the opponent
 // moving at once); an opponent that stays on its frame runs the count out, and the stop
@@ -320,16 +339,22 @@ TEST_F(StandHeroTest, TheRivalsMarkerPicksTheOtherIntroAndWin) {
     noScriptErrors();
 }
 
-// The counter: a hit in the stance turns into the hold and the rush; through the rush the
-// opponent's HP is set back on every frame while its loss is summed, and the sum is taken
-// off on the launch.
-TEST_F(StandHeroTest, TheCounterUltimateHoldsTheRushDamageUntilTheLaunch) {
+// The counter: a hit in the stance does no damage and turns into the hold and the rush
+// (at once from close by, after closing in from farther); through the rush the opponent's
+// HP is set back on every frame while its loss is summed, and the sum is taken off on the
+// launch.
+class StandHeroCounterTest : public StandHeroTest, public testing::WithParamInterface<double> {};
+
+TEST_P(StandHeroCounterTest, TheCounterUltimateHoldsTheRushDamageUntilTheLaunch) {
+    const double gap = GetParam();
     ASSERT_NO_FATAL_FAILURE(fight());
-    opponentAt(50);
+    opponentAt(gap);
+    const double ownHp = me()->hp;
     ASSERT_TRUE(startAction("超必杀"));
     ASSERT_TRUE(until(720, 30));
     ASSERT_TRUE(hitOnce("k1", 30));
     ASSERT_TRUE(waitFor([&] { return label() == "cbs"; }, 10)) << "the hit turned into the counter";
+    EXPECT_EQ(me()->hp, ownHp) << "the countered hit does no damage";
     auto other = opponentClip();
     ASSERT_TRUE(other);
     frames(2);
@@ -337,6 +362,10 @@ TEST_F(StandHeroTest, TheCounterUltimateHoldsTheRushDamageUntilTheLaunch) {
     frames(10);
     EXPECT_EQ(other->currentFrame(), heldFrame) << "the opponent is held on its frame";
     EXPECT_FALSE(opponent()->getCtrler()->getMcCtrl()->getAction()->attack) << "with its slots closed";
+    if (gap >= 65) {
+        ASSERT_TRUE(until(940, 400)) << "no jump at 922 from afar";
+        EXPECT_NEAR((opponent()->x() - me()->x()) * me()->direct(), 60, 1) << "placed 60 short of the opponent";
+    }
     ASSERT_TRUE(waitFor([&] { return label() == "cbs1"; }, 600));
     ASSERT_TRUE(until(1200, 600));
     const double held = clip()->get("thp").toNumber();
@@ -348,6 +377,8 @@ TEST_F(StandHeroTest, TheCounterUltimateHoldsTheRushDamageUntilTheLaunch) {
     ASSERT_TRUE(standing());
     noScriptErrors();
 }
+
+INSTANTIATE_TEST_SUITE_P(Distances, StandHeroCounterTest, testing::Values(50.0, 200.0));
 
 // No hit in the stance: the ultimate ends on its own, nothing held.
 TEST_F(StandHeroTest, TheCounterStanceEndsWithoutAHit) {
