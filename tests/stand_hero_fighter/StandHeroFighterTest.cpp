@@ -58,6 +58,16 @@ protected:
         ASSERT_TRUE(waitFor([&] { return ownClip("TIMEHALTED") != nullptr; }, 200)) << "no time stop";
         ASSERT_TRUE(flag("timeHalted"));
     }
+    // The same, on to the freeze's countdown.
+    void frozen() {
+        ASSERT_NO_FATAL_FAILURE(stopTime());
+        ASSERT_TRUE(waitFor([&] { return stopFrame() >= 12; }, 40)) << "no freeze";
+    }
+    // The opponent loses `damage` HP while the stop holds it.
+    void struck(double damage) {
+        opponent()->hp -= damage;
+        frames(2);
+    }
     int stopFrame() const {
         auto c = ownClip("TIMEHALTED");
         return c ? c->currentFrame() : 0;
@@ -232,12 +242,10 @@ TEST_F(StandHeroTest, TheTimeStopDefersTheDamageToItsRelease) {
     ASSERT_NO_FATAL_FAILURE(fight());
     me()->hp = 600;
     const double before = opponent()->hp;
-    ASSERT_NO_FATAL_FAILURE(stopTime());
-    ASSERT_TRUE(waitFor([&] { return stopFrame() >= 12; }, 40));
+    ASSERT_NO_FATAL_FAILURE(frozen());
     EXPECT_EQ(ownClip("TIMEHALTED")->currentLabel(), "five") << "no marker: the whole countdown";
     for (int blow = 0; blow < 3; ++blow) {
-        opponent()->hp -= 40;
-        frames(2);
+        struck(40);
         EXPECT_EQ(opponent()->hp, before) << "held on blow " << blow;
     }
     EXPECT_EQ(me()->hp, me()->hpMax) << "the own HP shows full";
@@ -252,10 +260,8 @@ TEST_F(StandHeroTest, TheTimeStopDefersTheDamageToItsRelease) {
 // Damage beyond the HP the opponent had leaves it at none and knocks it down at the release.
 TEST_F(StandHeroTest, DeferredDamageThatEmptiesTheHpKnocksDownAtTheRelease) {
     ASSERT_NO_FATAL_FAILURE(fight());
-    ASSERT_NO_FATAL_FAILURE(stopTime());
-    ASSERT_TRUE(waitFor([&] { return stopFrame() >= 12; }, 40));
-    opponent()->hp -= opponent()->hp + 300;
-    frames(2);
+    ASSERT_NO_FATAL_FAILURE(frozen());
+    struck(opponent()->hp + 300);
     EXPECT_GT(opponent()->hp, 0);
     ASSERT_TRUE(waitFor([&] { return !flag("timeHalted"); }, 400));
     frames(2);
@@ -270,10 +276,8 @@ TEST_F(StandHeroTest, AStopThatLeavesTheFightEarlySettlesItsDamage) {
     ASSERT_NO_FATAL_FAILURE(fight());
     me()->hp = 500;
     const double before = opponent()->hp;
-    ASSERT_NO_FATAL_FAILURE(stopTime());
-    ASSERT_TRUE(waitFor([&] { return stopFrame() >= 12; }, 40));
-    opponent()->hp -= 70;
-    frames(2);
+    ASSERT_NO_FATAL_FAILURE(frozen());
+    struck(70);
     ASSERT_EQ(opponent()->hp, before);
     ctrl()->removeGameSprite(own("TIMEHALTED"));
     frames(2);
@@ -402,10 +406,8 @@ protected:
 TEST_F(StandHeroRoundTest, ARoundThatEndsDuringTheStopStillDealsTheHeldDamage) {
     ASSERT_NO_FATAL_FAILURE(fight());
     const double before = opponent()->hp;
-    ASSERT_NO_FATAL_FAILURE(stopTime());
-    ASSERT_TRUE(waitFor([&] { return stopFrame() >= 12; }, 40));
-    opponent()->hp -= 50;
-    frames(2);
+    ASSERT_NO_FATAL_FAILURE(frozen());
+    struck(50);
     ctrl()->gameRunData->gameTime = 1;
     ASSERT_TRUE(waitFor([&] { return !ctrl()->actionEnable; }, 200)) << "the round ended";
     ASSERT_TRUE(waitFor([&] { return !flag("timeHalted"); }, 600));
