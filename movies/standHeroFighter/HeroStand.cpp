@@ -19,11 +19,16 @@ HeroStand::HeroStand() : StandClip(totalFrames, options()) {
             {263, "heavy"}, {271, "sh2"}, {278, "zh2"}, {293, "zh14"}, {294, "zh32"}, {314, "bs"}, {437, "tz"}, {469, "zh22"}});
     const auto hitE = [this](const char* id) { return ownerClip("hitE", {id}); };
     const auto shake = [this] { return attacker.effect.shake(5, 5); };
+    // The owner's own setter keeps a label only where the owner's clip has it; the label is
+    // the character clip's, not this clip's, so the step is not one the table checks here.
+    const auto ownerSets = [this](const char* label) {
+        return kit::Step([this, label] { attacker.ownerMachine.opens(kit::Slot::attack, label)(); });
+    };
 
     // Frames | What happens (one line a row)
     at(6, state(10));
     at(8, attacker.move(10, 0), attacker.damping(1, 0));
-    at(16, state(11), [this] { attacker.ownerMachine.opens(kit::Slot::attack, "砍4")(); }, ownerBisha(1, "必杀"));
+    at(16, state(11), ownerSets("砍4"), ownerBisha(1, "必杀"));
     at(28, state(-1));
     at(32, end());
     at(33, state(10));
@@ -47,7 +52,7 @@ HeroStand::HeroStand() : StandClip(totalFrames, options()) {
     during(107, 161, kj1Null());
     at(161, kit::when(clashing(), attacker.gotoAndPlay("kj1_loop")));
     at(162, state(12), ownerZhao(3, "招3"), ownerSkill(2, "砍技2"), ownerBisha(1, "必杀"),
-       [this] { attacker.ownerMachine.opens(kit::Slot::attack, "k5")(); }, attacker.damping(100, 100), ownerSpeed(5, 10),
+       ownerSets("k5"), attacker.damping(100, 100), ownerSpeed(5, 10),
        flag("walk", false), flag("forHit", false));
     at(170, state(-1));
     at(173, end());
