@@ -384,6 +384,38 @@ TEST_P(StandHeroCounterTest, TheCounterUltimateHoldsTheRushDamageUntilTheLaunch)
 
 INSTANTIATE_TEST_SUITE_P(Distances, StandHeroCounterTest, testing::Values(50.0, 200.0));
 
+// The rival in its own ultimate is neither held nor spared: the rush's blows take its HP
+// at once and nothing is set aside.
+TEST_F(StandHeroTest, TheRivalInItsUltimateTakesTheRushAsItComes) {
+    ASSERT_NO_FATAL_FAILURE(fight(kRival));
+    opponentAt(50);
+    ASSERT_TRUE(startAction("超必杀"));
+    ASSERT_TRUE(until(720, 30));
+    ASSERT_TRUE(hitOnce("k1", 30));
+    ASSERT_TRUE(waitFor([&] { return label() == "cbs1"; }, 600));
+    // Held on a frame of its ultimate under super armour (so the blows do not turn it to
+    // its hurt), its own blow there kept off the fighter.
+    const int ult = [&] {
+        for (const auto& l : opponentClip()->labels())
+            if (l.name == "超必杀") return l.frame;
+        return 0;
+    }();
+    ASSERT_GT(ult, 0);
+    opponent()->getCtrler()->getMcCtrl()->gotoAndStop(rt::Value(ult + 2));
+    opponent()->getCtrler()->getMcCtrl()->setSteelBody(true, true);
+    const auto unhurt = [&] {
+        me()->isAllowBeHit = false;
+        return false;
+    };
+    ASSERT_TRUE(waitFor([&] { return unhurt() || frame() >= 1100; }, 300));
+    const double held = clip()->get("thp").toNumber();
+    ASSERT_TRUE(waitFor([&] { return unhurt() || frame() >= 1200; }, 300));
+    EXPECT_EQ(opponentClip()->currentLabel(), "超必杀") << "not moved to the held frame";
+    EXPECT_LT(opponent()->hp, held) << "the blows took its HP at once";
+    EXPECT_EQ(clip()->get("fthp").toNumber(), 0) << "nothing set aside";
+    noScriptErrors();
+}
+
 // No hit in the stance: the ultimate ends on its own, nothing held.
 TEST_F(StandHeroTest, TheCounterStanceEndsWithoutAHit) {
     ASSERT_NO_FATAL_FAILURE(fight());
