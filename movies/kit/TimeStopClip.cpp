@@ -8,6 +8,7 @@
 #include "fighter/ctrler/FighterCtrler.h"
 #include "fighter/ctrler/FighterEffectCtrl.h"
 #include "fighter/ctrler/FighterMcCtrler.h"
+#include "fighter/models/FighterHitModel.h"
 #include "rt/MovieClip.h"
 #include "rt/ScriptError.h"
 
@@ -41,13 +42,20 @@ TimeStopClip::TimeStopClip(TimeStop o)
 }
 
 Step TimeStopClip::timeHalted(bool on) {
-    if (!on) return [this] { releaseHold(); };
+    if (!on) return [this] {
+        releaseHold();
+        if (options_.knockDown) knockOut();
+    };
     return [this] {
         flag(options_.flag, true);
         auto* ctrl = qarn::GameCtrl::I();
         if (options_.holdClock && ctrl) clock_ = ctrl->gameRunData->gameTime;
         if (auto opponent = std::dynamic_pointer_cast<qarn::BaseGameSprite>(attacker.ownerFighter.targetSprite.resolve()))
             heldHp_ = opponent->hp;
+        if (options_.settlesOnLeave) {
+            heldOpponent_ = std::dynamic_pointer_cast<qarn::FighterMain>(attacker.ownerFighter.targetSprite.resolve());
+            ownerRoot_ = attacker.ownerFighter.self.resolve();
+        }
         damage_ = 0;
         holdWatch_.on(true);
     };
@@ -61,11 +69,17 @@ void TimeStopClip::hold() {
     if (!inFight()()) {
         holdWatch_.on(false);
         ban_.on(false);
+        // The controller is gone with the clip: what it held was noted as the hold began.
+        if (options_.settlesOnLeave) {
+            if (auto opponent = heldOpponent_.lock()) settle(*opponent);
+            if (auto root = ownerRoot_.lock()) root->set(options_.flag, false);
+        }
         return;
     }
     auto opponent = std::dynamic_pointer_cast<qarn::FighterMain>(attacker.ownerFighter.targetSprite.resolve());
     if (!opponent) throw rt::ScriptError("time stop: no opponent");
-    if (auto own = std::dynamic_pointer_cast<qarn::BaseGameSprite>(opponent->getCurrentTarget())) own->isAllowBeHit = false;
+    if (auto own = std::dynamic_pointer_cast<qarn::BaseGameSprite>(opponent->getCurrentTarget()); own && options_.ownerUnhittable)
+        own->isAllowBeHit = false;
     auto& machine = *opponent->getCtrler()->getMcCtrl();
     if (options_.gravityOffInHurt) machine.isApplyG(false);
     if (options_.guardToNeutral && opponent->actionState == 20) machine.idle();
@@ -85,7 +99,7 @@ void TimeStopClip::hold() {
         }
     }
     machine.endAct();
-    opponent->actionState = 13;
+    if (options_.heldState) opponent->actionState = *options_.heldState;
     if (options_.holdClock) qarn::GameCtrl::I()->gameRunData->gameTime = clock_;
     if (options_.deferDamage && opponent->hp < heldHp_) {
         damage_ += heldHp_ - opponent->hp;
@@ -116,6 +130,22 @@ void TimeStopClip::releaseHold() {
         machine.idle();
     else if (!hurt_())
         machine.gotoAndPlay(rt::Value(clip->currentFrame()));
+}
+
+void TimeStopClip::settle(qarn::FighterMain& opponent) {
+    if (!options_.deferDamage) return;
+    opponent.hp = std::max(0.0, opponent.hp - damage_);
+    damage_ = 0;
+}
+
+void TimeStopClip::knockOut() const {
+    auto opponent = std::dynamic_pointer_cast<qarn::FighterMain>(attacker.ownerFighter.targetSprite.resolve());
+    if (!opponent || opponent->hp > 0) return;
+    auto own = std::dynamic_pointer_cast<qarn::FighterCtrler>(attacker.ownerFighter.ref().resolve());
+    auto hit = own && own->hitModel ? own->hitModel->getHitVO(*options_.knockDown) : nullptr;
+    if (!hit) throw rt::ScriptError("time stop: the owner has no attack " + *options_.knockDown);
+    // Far off the stage, so that no spark of it is seen.
+    opponent->beHit(hit, rt::Rectangle{0, 0, 100000, -100000});
 }
 
 }  // namespace kit

@@ -27,6 +27,9 @@
 //   TimeStopClip({.deferDamage = true})                                   // damage taken at the release
 //   TimeStopClip({.crossesMap = false, .endsOpponentSuper = false, .clearsAirSteer = true})
 //   TimeStopClip({.guardToNeutral = true, .gravityOffInHurt = true})     // a guard let go, no gravity while hurt
+//   TimeStopClip({.deferDamage = true, .ownerUnhittable = false, .heldState = {}, .knockDown = "cbs5",
+//                 .settlesOnLeave = true})                                // damage settled with a knock-down
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +37,10 @@
 #include "AttackClip.h"
 #include "MachineCalls.h"
 #include "Watch.h"
+
+namespace qarn {
+class FighterMain;
+}
 
 namespace kit {
 
@@ -66,6 +73,16 @@ struct TimeStop {
     bool guardToNeutral = false;
     // Gravity stays off for the opponent in every label, hurt ones too.
     bool gravityOffInHurt = false;
+    // The owner cannot be hit while the hold runs.
+    bool ownerUnhittable = true;
+    // The held opponent's action state on every frame of the hold (none: left as it is).
+    std::optional<int> heldState = 13;
+    // With `deferDamage`: the owner's attack the opponent receives at the release when the
+    // damage taken off empties its HP, so that the fight's knock-out test runs on it.
+    std::optional<std::string> knockDown{};
+    // With `deferDamage`: a stop that leaves the fight before its release (the round over)
+    // still takes the held damage off and lowers its flag.
+    bool settlesOnLeave = false;
 };
 
 class TimeStopClip : public AttackClip {
@@ -79,6 +96,9 @@ protected:
 private:
     void hold();
     void releaseHold();
+    // The held damage taken off the opponent; the knock-down hit of an opponent left with no HP.
+    void settle(qarn::FighterMain& opponent);
+    void knockOut() const;
     void flag(const std::string& field, bool on) const;
 
     TimeStop options_;
@@ -91,6 +111,9 @@ private:
     int clock_ = 0;
     double heldHp_ = 0;
     double damage_ = 0;
+    // With `settlesOnLeave`: the held opponent and the owner's root, as the hold began.
+    std::weak_ptr<qarn::FighterMain> heldOpponent_;
+    std::weak_ptr<rt::Object> ownerRoot_;
 };
 
 }  // namespace kit

@@ -288,6 +288,8 @@ std::vector<VoiceLine> SoundTable::voices() {
         {"cloneSummonFighter", "wu2", Wail, sageAt(116)},
         {"englishLabelFighter", "snd_hurt1", Gasp, {.pitch = 150, .vowel1 = 640, .vowel2 = 1240, .breath = 0.45}},
         {"waterSwordFighter", "snd_hurt1", Gasp, {.pitch = 128, .vowel1 = 580, .vowel2 = 1120, .breath = 0.5}},
+        {"standHeroFighter", "rushcry", Shout, {.pitch = 112, .vowel1 = 760, .vowel2 = 1040, .breath = 0.3}},
+        {"standHeroFighter", "zh32", Shout, {.pitch = 124, .vowel1 = 700, .vowel2 = 1000, .breath = 0.35}},
         {"cinematicFighter", "hurt2", Gasp, vesperAt(132)},
         {"cinematicFighter", "ultImpact1", Shout, vesperAt(120)},
         {"cinematicFighter", "ultImpact2", Shout, vesperAt(126)},

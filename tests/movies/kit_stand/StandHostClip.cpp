@@ -2,6 +2,9 @@
 
 #include "AttackClip.h"
 #include "FixtureStand.h"
+#include "HitSparkClip.h"
+#include "LineMarkerClip.h"
+#include "WallTouchClip.h"
 #include "rt/Sprite.h"
 
 namespace kitStand {
@@ -16,8 +19,15 @@ kit::Figure host(bool rival) {
 
 }  // namespace
 
-StandHostClip::StandHostClip(bool rival) : LabelledClip(50, host(rival)) {
-    at(1, handlers.start());
+StandHostClip::StandHostClip(bool rival)
+    : LabelledClip(50, host(rival)),
+      strikes(*this, home, machine, fighter,
+              {.spark = [] { return std::make_shared<kit::HitSparkClip>(); },
+               .wall = [] { return std::make_shared<kit::WallTouchClip>(); },
+               .left = [] { return std::make_shared<kit::LineMarkerClip>(true); },
+               .right = [] { return std::make_shared<kit::LineMarkerClip>(false); },
+               .everyFrame = rival}) {
+    at(1, handlers.start(), strikes.start());
     hitBox("vary", 1, 50, {-300, -100, 600, 100});
     for (const char* pose : {"idle1", "idle2", "walk", "run"}) place(1, 50, pose, [] { return rt::make<rt::Sprite>(); });
     const auto made = [rival] { return rt::make<FixtureStand>(rival); };

@@ -1,0 +1,53 @@
+#pragma once
+// The time stop (`TIMEHALTED_18`, the character clip's child "TIMEHALTED"): the kit's
+// time stop with its damage deferred. Frame 1 raises the root's `timeHalted`; frame 2
+// notes where things stood (the own HP, the opponent's frame and hurt action) and goes
+// behind both fighters; against an opponent that can act in stopped time (`HERO_MARK`,
+// `RIVAL_MARK`) a counted run-up waits first (the longer, the later the countdown is
+// entered), else the freeze starts on frame 9: the opponent held where it stands, its
+// damage summed and kept off its HP, its attack sprites halted, the own HP shown full and
+// the owner's up-super, ultimate and third special closed. The release (154, or 159 from
+// "end") takes the summed damage off at once, with the knock-down "cbs5" if that empties
+// the HP, and gives the own HP back as it was.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "TimeStopClip.h"
+#include "Watch.h"
+
+namespace qarn {
+class BaseGameSprite;
+}
+
+namespace standHeroFighter {
+
+class HeroTimeStop : public kit::TimeStopClip {
+public:
+    RT_CLASS("standHeroFighter::HeroTimeStop")
+    HeroTimeStop();
+
+private:
+    void snapshot();
+    // The frame-5 and frame-8 checks of the run-up.
+    void firstLoop();
+    void secondLoop();
+    void countdownEntry();
+    // Stops (false) or plays on (true) the opponent's attack sprites standing in the player layer.
+    void opponentSprites(bool run);
+    void holdOwn();
+    void releaseOwn();
+    // The opponent's character clip carries the marker.
+    bool targetMarked(const char* marker) const;
+    void ownLosesHp(bool on) const;
+
+    kit::Watch ownHold_;
+    int count_ = 0;
+    int count2_ = 0;
+    double shp_ = 0;
+    std::weak_ptr<qarn::BaseGameSprite> ownSprite_;
+    std::optional<std::string> targetHurtAction_;
+    int tFrame_ = 0;
+};
+
+}  // namespace standHeroFighter

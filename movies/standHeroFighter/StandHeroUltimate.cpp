@@ -1,0 +1,131 @@
+#include <algorithm>
+#include <cmath>
+
+#include "StandHeroClip.h"
+#include "fighter/FighterAction.h"
+#include "fighter/FighterMain.h"
+#include "fighter/ctrler/FighterCtrler.h"
+#include "fighter/ctrler/FighterMcCtrler.h"
+
+namespace standHeroFighter {
+
+using S = kit::MoveSketch;
+
+namespace {
+
+const std::vector<std::string> hurtOrGettingUp{"被打", "击飞", "击飞_倒", "击飞_起", "击飞_弹", "击飞_落", "起身"};
+
+}  // namespace
+
+void StandHeroClip::stillOpponent(qarn::FighterMain& held) const {
+    auto& m = *held.getCtrler()->getMcCtrl();
+    m.stopMove();
+    m.dashStop();
+    m.getAction()->isDashing = false;
+    m.getAction()->airMove = false;
+    m.getAction()->hurtAction = std::nullopt;
+    m.endAct();
+}
+
+void StandHeroClip::cbsEndAct() {
+    if (!parent()) return cbsEnd_.on(false);
+    auto held = opponent();
+    if (!held || rivalInUltimate()) return;
+    const std::string shown = currentLabel();
+    if (shown == "cbs" || shown == "cbs2") stillOpponent(*held);
+}
+
+void StandHeroClip::targetEndAct() {
+    if (!parent()) return targetEnd_.on(false);
+    auto held = opponent();
+    if (!held || rivalInUltimate()) return;
+    auto& m = *held->getCtrler()->getMcCtrl();
+    m.gotoAndStop(rt::Value(static_cast<int>(tFrame)));
+    m.isApplyG(false);
+    stillOpponent(*held);
+    held->energy = 0;
+    held->actionState = 13;
+    if (held->hp < thp) {
+        fthp = fthp + (thp - held->hp);
+        held->hp = thp;
+    }
+}
+
+void StandHeroClip::ultimate() {
+    const kit::Step holdOpponent = [this] {
+        auto held = opponent();
+        if (!held) return;
+        auto& m = *held->getCtrler()->getMcCtrl();
+        auto clip = std::dynamic_pointer_cast<rt::MovieClip>(fighter.targetClip.resolve());
+        if (clip && !rivalInUltimate()) m.gotoAndStop(rt::Value(clip->currentFrame()));
+        m.isApplyG(false);
+        held->actionState = 13;
+    };
+    const kit::Test near = [this] {
+        auto held = opponent();
+        auto me = own();
+        return held && me && std::abs(me->x() - held->x()) < 65;
+    };
+    const kit::Step startRush = [this] {
+        auto held = opponent();
+        auto clip = std::dynamic_pointer_cast<rt::MovieClip>(fighter.targetClip.resolve());
+        if (!held) return;
+        tFrame = clip ? clip->currentFrame() : 0;
+        thp = held->hp;
+        fthp = 0;
+    };
+    const kit::Step rushHitE = [this] { strikes.hitE("cbs1"); };
+    const kit::Step settle = [this] {
+        auto held = opponent();
+        if (!held) return;
+        held->hp = std::max(0.0, held->hp - fthp);
+        // A rush that empties the HP ends the round: the launch strikes at once, so that the
+        // fight's knock-out test runs on it.
+        if (held->hp <= 0) fighter.strikeTarget("cbs5")();
+        strikes.hitFly("cbs5", true, 450, 0);
+    };
+    const kit::Step freeOpponent = [this] {
+        auto held = opponent();
+        if (!held || fighter.targetShows(hurtOrGettingUp)()) return;
+        held->getCtrler()->getMcCtrl()->idle();
+    };
+
+    // Frames | Script (one line a row of the table)
+    move("超必杀", 709, M.gather(94))
+        .at(715, [this] { home.call("HurtAction", {"cbs"}); })
+        .at(716, [this] {
+            if (auto me = own()) me->actionState = 0;
+        })
+        .at(803, machine.idle());
+    jumpsTo("cbs");
+    // "cbs2" and the rush "cbs1" are entries of the hold: it plays on into them.
+    move("cbs", 804, M.blow(594, {S::hand("cbs2", 70, 74, 90, 90), S::hand("cbs3", 136, 140, 90, 90),
+                                  S::hand("cbs4", 196, 200, 90, 90), S::hand("cbs1", 276, 483, 110, 100),
+                                  S::hand("cbs5", 552, 559, 120, 110)}))
+        .enters("cbs2", 980)
+        .enters("cbs1", 1008)
+        .at(804, cbsEnd_.start(), machine.isApplyG(false), holdOpponent)
+        .at(859, fighter.setDirectToTarget())
+        .at(922, kit::when(near, machine.gotoAndPlay("cbs1")))
+        .at(938, fighter.moveToTarget(-60, 0, false), machine.isApplyG(true))
+        .at(955, machine.isApplyG(true), fighter.setDirectToTarget(), machine.movePercent(0.2, 0))
+        .at(1007, machine.stopMove(), fighter.setDirectToTarget())
+        .at(1078, cbsEnd_.stop(), startRush)
+        .at(1079, targetEnd_.start())
+        .every(1082, 1138, 2, rushHitE)
+        .every(1156, 1204, 2, rushHitE)
+        .at({1208, 1212, 1216}, rushHitE)
+        .every(1232, 1270, 2, rushHitE)
+        .at({1274, 1278, 1282, 1286}, rushHitE)
+        .during(1080, 1139, fighter.targetHittable())
+        .during(1155, 1218, fighter.targetHittable())
+        .during(1232, 1287, fighter.targetHittable())
+        .at(1302, targetEnd_.stop())
+        .at(1364, settle)
+        .at(1365, effect.shake(15, 15))
+        .during(1366, 1372, [this] { strikes.touWall("cbs5"); })
+        .at(1374, freeOpponent)
+        .at(1397, machine.idle());
+}
+
+}  // namespace standHeroFighter
