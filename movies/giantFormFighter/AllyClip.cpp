@@ -8,6 +8,7 @@
 #include "TimeBar.h"
 #include "ctrl/game_ctrls/GameCtrl.h"
 #include "rt/ScriptError.h"
+#include "rt/Unanswered.h"
 
 namespace giantFormFighter {
 
@@ -97,7 +98,8 @@ void AllyClip::dis() {
     machine.closes(Slot::defense)();
     self->isAllowLoseHP = false;
     if (self->hurtHit) self->hurtHit = nullptr;
-    const rt::Value hp = home.read("hp");
+    // The time-to-live: unset until the time bar or the enemy's fall sets it.
+    const rt::Value hp = parent() ? rt::getIfSet(*parent(), "hp") : rt::Value();
     if (hp.isNumber() && hp.toNumber() <= 0) {
         machine.idle()();
         if (auto bar = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(getChildByName("bar")))

@@ -61,6 +61,11 @@ void DiveClip::takeAim() {
 }
 
 void DiveClip::lg() {
+    // The carry ends with the dive's sprite.
+    if (!inFight()()) {
+        carry.on(false);
+        return;
+    }
     auto checker = getChildByName("chek");
     auto target = kit::sprites::of(attacker.ownerFighter.targetSprite);
     auto self = kit::sprites::of(*this);

@@ -27,7 +27,9 @@ private:
     kit::Step leaving();
 
     kit::NumberField armed{home, "f"};
-    kit::Watch lens{*this, [] { zoomBounds(ZOOM, ZOOM)(); }};
+    kit::Watch lens{*this, [this] {
+        if (ownFighter()) zoomBounds(ZOOM, ZOOM)();
+    }};
     kit::Watch stamina{*this, [this] { drain(); }};
 };
 

@@ -35,6 +35,11 @@ double JadeWallClip::pushedOut(double x, double left, double right) {
 }
 
 void JadeWallClip::wallHandler() {
+    // The wall ends with its sprite.
+    if (!inFight()()) {
+        wall.on(false);
+        return;
+    }
     auto body = getChildByName("wallBody");
     auto target = kit::sprites::of(attacker.ownerFighter.targetSprite);
     if (!body || !target) return;

@@ -41,7 +41,9 @@ private:
     kit::NestedFighter second{*this, {.aiLevel = 1, .ahead = -5, .faceAsSummoner = false}};
     kit::Watch noMoving{*this, [this] { cannotMove(); }};
     kit::Watch fixedPlace{*this, [this] { keepCentred(); }};
-    kit::Watch lens{*this, [] { zoomBounds(ZOOM, ZOOM)(); }};
+    kit::Watch lens{*this, [this] {
+        if (ownFighter()) zoomBounds(ZOOM, ZOOM)();
+    }};
     kit::Watch hpCheck{*this, [this] { checkHp(); }};
 };
 

@@ -13,6 +13,7 @@
 #include "rt/Movie.h"
 #include "rt/ScriptError.h"
 #include "rt/Timeout.h"
+#include "rt/Unanswered.h"
 
 namespace kit {
 
@@ -129,7 +130,7 @@ void FighterRoot::offerPathSwitch() {
 }
 
 void FighterRoot::switchPath(int frames, const std::string& label, bool isStop) {
-    auto kept = get("lastSwitchParam").toObject();
+    auto kept = rt::getIfSet(*this, "lastSwitchParam").toObject();
     if (!kept) {
         kept = rt::make<rt::Object>();
         set("lastSwitchParam", kept);

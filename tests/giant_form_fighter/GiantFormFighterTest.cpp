@@ -45,7 +45,10 @@ protected:
     }
     int form() const { return root()->currentFrame(); }
     qarn::FighterCtrler& ctrler() const { return *me()->getCtrler(); }
-    bool standing(int limit = 1500) { return waitFor([&] { return label() == "站立"; }, limit); }
+    // In one of its two idle poses (the human form picks one at random on each return).
+    bool standing(int limit = 1500) {
+        return waitFor([&] { return label() == "站立" || label() == "站立2"; }, limit);
+    }
     // Plays the human form's transformation until the giant stands in its entrance.
     void intoGiant() {
         play("万解");
@@ -105,11 +108,29 @@ TEST_F(GiantFormFighterTest, TheHumanTurnsGiantAndTheStaminaExitTurnsItBack) {
     noScriptErrors();
 }
 
+// The root's form switch: the label of the last switch is what every pending replay plays,
+// so a switch back within 100 ms leaves the human form on "成人", never the giant's "开场".
+TEST_F(GiantFormFighterTest, ASwitchBackWithinItsReplayTimeWinsTheReplay) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    root()->call("pathSwitch", {1, "开场"});
+    EXPECT_EQ(form(), GIANT);
+    EXPECT_EQ(label(), "开场");
+    root()->call("pathSwitch", {-1, "成人"});
+    EXPECT_EQ(form(), HUMAN);
+    frames(12);
+    EXPECT_EQ(label(), "成人");
+    EXPECT_EQ(root()->get("lastSwitchParam").as<rt::Object>()->get("label").toString(), "成人");
+    root()->call("pathSwitch", {1});
+    EXPECT_EQ(form(), GIANT) << "without a label the switch ends in neutral";
+    EXPECT_EQ(label(), "站立");
+    noScriptErrors();
+}
+
 // The giant's energy drains by 0.5 a stage frame; once less is left it leaves by itself.
 TEST_F(GiantFormFighterTest, TheGiantLeavesWhenItsEnergyRunsOut) {
     ASSERT_NO_FATAL_FAILURE(fight());
     ASSERT_NO_FATAL_FAILURE(intoGiant());
-    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 300));
+    ASSERT_TRUE(standing(300));
     const double before = me()->energy;
     frames(10);
     EXPECT_LT(me()->energy, before);
@@ -123,7 +144,7 @@ TEST_F(GiantFormFighterTest, TheGiantsSupersEndTheForm) {
     for (const char* super : {"必杀", "超必杀"}) {
         ASSERT_NO_FATAL_FAILURE(fight());
         ASSERT_NO_FATAL_FAILURE(intoGiant());
-        ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 300));
+        ASSERT_TRUE(standing(300));
         play(super);
         ASSERT_TRUE(waitFor([&] { return form() == HUMAN; }, 250)) << super;
         EXPECT_GT(me()->energy, 99) << super;
@@ -138,7 +159,7 @@ TEST_F(GiantFormFighterTest, TheGiantsSupersEndTheForm) {
 TEST_F(GiantFormFighterTest, TheFormIsKeptOverARoundReset) {
     ASSERT_NO_FATAL_FAILURE(fight());
     ASSERT_NO_FATAL_FAILURE(intoGiant());
-    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 300));
+    ASSERT_TRUE(standing(300));
     auto& run = *ctrl()->gameRunData;
     ctrl()->gameState->resetFight(run.p1FighterGroup, run.p2FighterGroup);
     frames(2);
