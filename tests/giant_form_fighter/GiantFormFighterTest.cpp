@@ -126,6 +126,31 @@ TEST_F(GiantFormFighterTest, ASwitchBackWithinItsReplayTimeWinsTheReplay) {
     noScriptErrors();
 }
 
+// The double-tap run counts walk starts in the root's `abc`: a walk let go before its frame
+// 23 turns the next walk, however much later, into the run; one held past 23 resets it.
+TEST_F(GiantFormFighterTest, AWalkLetGoEarlyTurnsTheNextWalkIntoTheRun) {
+    struct Case {
+        int releasedOn;
+        bool runs;
+    };
+    for (const Case c : {Case{20, true}, Case{30, false}}) {
+        ASSERT_NO_FATAL_FAILURE(fight());
+        me()->direct(1);
+        hold({"right"});
+        ASSERT_TRUE(until(c.releasedOn, 60)) << c.releasedOn;
+        release();
+        ASSERT_TRUE(standing(60));
+        frames(30);
+        hold({"right"});
+        const bool ran = waitFor([&] { return label() == "跑1" || label() == "跑"; }, 30);
+        release();
+        EXPECT_EQ(ran, c.runs) << "released on " << c.releasedOn;
+        noScriptErrors();
+        TearDown();
+        SetUp();
+    }
+}
+
 // The giant's energy drains by 0.5 a stage frame; once less is left it leaves by itself.
 TEST_F(GiantFormFighterTest, TheGiantLeavesWhenItsEnergyRunsOut) {
     ASSERT_NO_FATAL_FAILURE(fight());
@@ -282,6 +307,22 @@ TEST_F(WardenTest, AlliesJoinTheSideAndFightUnderTheComputer) {
     // The computer moves it from its standing pose.
     const auto allyLabel = [&] { return std::dynamic_pointer_cast<rt::MovieClip>(first->getDisplay()->get("mc").as<rt::MovieClip>())->currentLabel(); };
     EXPECT_TRUE(waitFor([&] { return allyLabel() != "站立"; }, 600)) << "the ally acts";
+    noScriptErrors();
+}
+
+// The enemy's fall ends every ally on the next stage frame.
+TEST_F(WardenTest, AlliesFallWhenTheirEnemyIsDown) {
+    ASSERT_NO_FATAL_FAILURE(wardenFight());
+    play("195");
+    ASSERT_TRUE(until(212, 200));
+    ASSERT_EQ(allies().size(), 1u);
+    auto ally = allies()[0];
+    ASSERT_TRUE(ally->isAlive);
+    opponent()->isAlive = false;
+    frames(3);
+    EXPECT_FALSE(ally->isAlive);
+    EXPECT_FALSE(ally->getDisplay()->visible);
+    opponent()->isAlive = true;
     noScriptErrors();
 }
 
