@@ -151,6 +151,28 @@ TEST_F(GiantFormFighterTest, AWalkLetGoEarlyTurnsTheNextWalkIntoTheRun) {
     }
 }
 
+// The steam charge's aura turns the owner's super gauge into HP, 0.266666 qi for 0.5 HP a
+// pass, and leaves once the gauge is all but spent; no enemy takes it as a target.
+TEST_F(GiantFormFighterTest, TheSteamTurnsSuperGaugeIntoHpUntilTheGaugeIsSpent) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    me()->hp = 500;
+    me()->qi = 2;
+    play("招2loop");
+    ASSERT_TRUE(until(576, 60));
+    EXPECT_EQ(attackersNamed("蒸汽元件"), 1);
+    EXPECT_GE(me()->hp, 600) << "the charge's own heal";
+    const double hp = me()->hp;
+    const auto steamInFight = [&] {
+        for (const auto& sp : ctrl()->gameState->getGameSprites())
+            if (sp->getDisplay() && sp->getDisplay()->name == "蒸汽元件") return true;
+        return false;
+    };
+    ASSERT_TRUE(waitFor([&] { return !steamInFight(); }, 200)) << "the aura leaves with the gauge spent";
+    EXPECT_LE(me()->qi, 0.266666);
+    EXPECT_NEAR(me()->hp - hp, 0.5 * 7, 1.01) << "seven passes from 2 qi, at most one more";
+    noScriptErrors();
+}
+
 // The giant's energy drains by 0.5 a stage frame; once less is left it leaves by itself.
 TEST_F(GiantFormFighterTest, TheGiantLeavesWhenItsEnergyRunsOut) {
     ASSERT_NO_FATAL_FAILURE(fight());
