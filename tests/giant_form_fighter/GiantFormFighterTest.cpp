@@ -20,6 +20,7 @@
 #include "state/GameCamera.h"
 #include "state/GameState.h"
 #include "support/MovieRig.h"
+#include "ui/GameUI.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(MovieRig::fight(
             id, "", {{"giantFormWarden", "assets/fighter/giantFormFighter.movie", 3}}, "plainFighter"));
         runtime.stage()->addChild(screen);  // on show, as in the game: what is laid on it plays
+        if (auto hud = qarn::GameUI::I()->getUIDisplay()) runtime.stage()->addChild(hud);  // and the HUD's
         frames(2);
     }
     // The stationary form measures the stage on its standing frame; at the fight's set-up the
@@ -90,12 +92,20 @@ TEST_F(GiantFormFighterTest, TheHumanTurnsGiantAndTheStaminaExitTurnsItBack) {
     ASSERT_NO_FATAL_FAILURE(fight());
     me()->hp = 640;
     ASSERT_NO_FATAL_FAILURE(intoGiant());
+    const auto titleShown = [] {
+        auto hud = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(qarn::GameUI::I()->getUIDisplay());
+        for (int i = 0; hud && i < hud->numChildren(); ++i)
+            if (hud->getChildAt(i)->className() == "giantFormFighter::ScreenTitle") return true;
+        return false;
+    };
+    EXPECT_TRUE(titleShown()) << "the title card over the HUD";
     EXPECT_EQ(me()->hp, 640);
     EXPECT_EQ(me()->energyMax, 500);
     EXPECT_EQ(ctrler().heavy(), 6);
     ASSERT_TRUE(waitFor([&] { return label() == "开场"; }, 30)) << "the entrance is played again after the switch";
     EXPECT_EQ(qarn::EffectCtrl::I()->shineMaxCount, 1);
     ASSERT_TRUE(waitFor([&] { return !superScreenOpen(); }, 200)) << "the entrance ends the transformation's super screen";
+    EXPECT_TRUE(waitFor([&] { return !titleShown(); }, 49)) << "the card leaves on its frame 49";
     play("招2");
     ASSERT_TRUE(waitFor([&] { return form() == HUMAN; }, 60));
     ASSERT_TRUE(waitFor([&] { return label() == "成人"; }, 30));
