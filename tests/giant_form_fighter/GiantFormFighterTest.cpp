@@ -183,6 +183,25 @@ TEST_F(GiantFormFighterTest, TheSteamTurnsSuperGaugeIntoHpUntilTheGaugeIsSpent) 
     noScriptErrors();
 }
 
+// Between the rapid punches the player turns the fighter by the held direction, left
+// winning when both are held; at 751 the move ends its action while the blows play on, and
+// the shared hit-stop of hit type 3 is back at 400 ms once the super is over.
+TEST_F(GiantFormFighterTest, TheRapidPunchesTurnByTheHeldDirection) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    me()->direct(1);
+    play("必杀");
+    ASSERT_TRUE(until(747, 200));
+    hold({"left", "right"});
+    ASSERT_TRUE(until(752, 30));
+    release();
+    EXPECT_EQ(me()->direct(), -1);
+    EXPECT_EQ(me()->actionState, 40);
+    EXPECT_EQ(qarn::EffectModel::I()->getHitEffect(3)->freeze, 50);
+    ASSERT_TRUE(standing(300));
+    EXPECT_EQ(qarn::EffectModel::I()->getHitEffect(3)->freeze, 400);
+    noScriptErrors();
+}
+
 // The giant's energy drains by 0.5 a stage frame; once less is left it leaves by itself.
 TEST_F(GiantFormFighterTest, TheGiantLeavesWhenItsEnergyRunsOut) {
     ASSERT_NO_FATAL_FAILURE(fight());
