@@ -12,6 +12,8 @@
 #include "rt/Function.h"
 #include "rt/Movie.h"
 #include "rt/ScriptError.h"
+#include "rt/Timeout.h"
+#include "rt/Unanswered.h"
 
 namespace kit {
 
@@ -114,6 +116,44 @@ void FighterRoot::offerFace(Figure figure, FigurePicture::Poses poses) {
     FacePicture::offer(*this, [figure] { return figure; }, std::move(poses));
 }
 
+void FighterRoot::offerPathSwitch() {
+    method("pathSwitch", std::make_shared<rt::Function>(
+                             [this](const rt::Args& a) {
+                                 const int frames = a.size() > 0 && !a[0].isUndefined() ? a[0].toInt() : 1;
+                                 const std::string label = a.size() > 1 && !a[1].isNull() && !a[1].isUndefined()
+                                                               ? a[1].toString()
+                                                               : std::string{};
+                                 switchPath(frames, label, a.size() > 2 && a[2].toBool());
+                                 return rt::Value();
+                             },
+                             0, 3));
+}
+
+void FighterRoot::switchPath(int frames, const std::string& label, bool isStop) {
+    auto kept = rt::getIfSet(*this, "lastSwitchParam").toObject();
+    if (!kept) {
+        kept = rt::make<rt::Object>();
+        set("lastSwitchParam", kept);
+    }
+    gotoAndStop(currentFrame() + frames);
+    if (label.empty()) return;
+    kept->set("label", label);
+    kept->set("isStop", isStop);
+    machine.idle(label)();
+    // The label is played again once the new clip has stood a moment, as the last switch asked.
+    std::weak_ptr<rt::Object> root = shared_from_this();
+    std::weak_ptr<rt::Object> param = kept;
+    rt::setTimeout(
+        [root, param] {
+            auto self = root.lock();
+            auto p = param.lock();
+            auto machineNow = self ? self->get(qarn::MovieContract::MC_CTRLER_FIELD).toObject() : nullptr;
+            if (!p || !machineNow) return;
+            machineNow->call(p->get("isStop").toBool() ? "gotoAndStop" : "gotoAndPlay", {p->get("label")});
+        },
+        100);
+}
+
 void FighterRoot::offerFaces(std::map<int, Figure> byFrame, FigurePicture::Poses poses) {
     if (byFrame.empty()) throw std::invalid_argument(className() + ": no figure to offer");
     FacePicture::offer(
@@ -150,6 +190,10 @@ std::vector<std::string> FighterRoot::timelineProblems() const {
             if (!owner->space()->hasDefinition(s)) out.push_back(where + "the movie has no symbol " + s);
     }
     return out;
+}
+
+Step pathSwitch(const EngineRef& root, int frames, std::string label, bool isStop) {
+    return Step([root, frames, label, isStop] { root.call("pathSwitch", {frames, label, isStop}); }, {}, true);
 }
 
 }  // namespace kit

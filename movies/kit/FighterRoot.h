@@ -99,6 +99,15 @@ protected:
     // Offers the fighter's portrait and its figure pictures in its own named poses, drawn
     // from its figure (FacePicture::offer).
     void offerFace(Figure figure, FigurePicture::Poses poses = {});
+    // Offers the form switch that a form's character clip asks of its root by name,
+    // `pathSwitch(frames = 1, label = null, isStop = false)`, without the engine's
+    // transformation: the root moves `frames` frames on (back when negative) and stops
+    // there, which sets that form up and hands its clip over in neutral. With a label the
+    // fighter then goes to neutral on it (every slot closed) and, 100 ms later in real
+    // time, the action machine plays the label kept in the root's `lastSwitchParam` (`label`,
+    // `isStop`) at that moment again, or rests on it; a later switch within those 100 ms
+    // overwrites what both time-outs play.
+    void offerPathSwitch();
     // The same for a movie of several fighters whose roster records start on different
     // form frames: the figure of the form frame the root shows (the engine shows a
     // record's start frame + 1), the first one's on any other frame.
@@ -110,10 +119,15 @@ protected:
 
 private:
     void setUp(const Form& f);
+    void switchPath(int frames, const std::string& label, bool isStop);
     // The class of a symbol of the root's movie; rt::ScriptError naming it when missing.
     rt::ClassPtr symbol(const std::string& symbolName) const;
 
     std::map<int, Form> forms_;
 };
+
+// The step of a form's character clip: its root's `pathSwitch` (FighterRoot::offerPathSwitch).
+// The clip leaves its root with it, so the step ends the clip's run.
+Step pathSwitch(const EngineRef& root, int frames, std::string label = {}, bool isStop = false);
 
 }  // namespace kit

@@ -68,6 +68,8 @@ Step MachineCalls::opens(Slot slot, std::optional<std::string> label, std::optio
     const auto& s = qarn::FighterAction::inputSlot(slot);
     if (!s.checksLabel) return call(setterOf(slot));
     const std::string opened = label ? *label : std::string(s.defaultLabel);
+    // The transformation slots open together, each on its own label: setWankai takes none.
+    if (setterOf(slot) == "setWankai") return call("setWankai", {}, {{Use::Kind::Slot, opened, std::string(s.name)}});
     rt::Args args{labelOrNone(label)};
     if (s.cost && qi) args.emplace_back(*qi);
     return call(setterOf(slot), std::move(args), {{Use::Kind::Slot, opened, std::string(s.name)}});

@@ -13,7 +13,10 @@
 #include "KitRuntime.h"
 #include "Veil.h"
 #include "engine_fighter/FighterMovie.h"
+#include "MachineCalls.h"
+#include "fighter/FighterAction.h"
 #include "fighter/FighterMain.h"
+#include "fighter/ctrler/FighterMcCtrler.h"
 #include "fighter/ctrler/FighterCtrler.h"
 #include "rt/Array.h"
 #include "rt/ScriptError.h"
@@ -63,6 +66,46 @@ TEST(FighterRootTest, HooksKeepTheControllersAndTheSetUpFrameDefinesThroughTheKe
     EXPECT_TRUE(ctrler.fields().end() == std::find_if(ctrler.fields().begin(), ctrler.fields().end(),
                                                       [](const auto& f) { return f.first == "speed"; }));
     EXPECT_NO_THROW(root->flashAndShake()) << "the effect controller answers the kit's calls by name";
+    fighter->destory(true);
+}
+
+// Two forms switched by the root itself, without the engine's transformation.
+struct TwoForms : kit::FighterRoot {
+    RT_CLASS("kit.test::TwoForms")
+    TwoForms() : FighterRoot(3) {
+        offerPathSwitch();
+        form(2, {.stats = {.energy = 100}}, [] { return std::make_shared<fmovie::CharacterClip>(true); });
+        form(3, {.stats = {.energy = 500}}, [] { return std::make_shared<fmovie::CharacterClip>(true); });
+    }
+};
+
+// The switch moves the root by its count and sets that form up; with a label the fighter
+// is put in neutral on it and the label is kept for the replay, which a switch without
+// one leaves as it was. The transformation slots open with no label of their own.
+TEST(FighterRootTest, PathSwitchSetsTheOtherFormUpAndKeepsTheLastLabel) {
+    kitRuntime();
+    auto root = rt::make<TwoForms>();
+    auto fighter = rt::make<qarn::FighterMain>(root);
+    fighter->initlize();
+    ASSERT_EQ(root->currentFrame(), 2);
+    root->call("pathSwitch", {1, "开场"});
+    EXPECT_EQ(root->currentFrame(), 3);
+    EXPECT_EQ(fighter->energyMax, 500);
+    auto clip = root->get("mc").as<rt::MovieClip>();
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->currentLabel(), "开场");
+    auto kept = root->get("lastSwitchParam").as<rt::Object>();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->get("label").toString(), "开场");
+    EXPECT_FALSE(kept->get("isStop").toBool());
+    root->call("pathSwitch", {-1});
+    EXPECT_EQ(root->currentFrame(), 2);
+    EXPECT_EQ(fighter->energyMax, 100);
+    EXPECT_EQ(kept->get("label").toString(), "开场") << "a switch without a label keeps the last one";
+    const kit::MachineCalls machine{kit::EngineRef(*root, "$mc_ctrler")};
+    fighter->getCtrler()->getMcCtrl()->getAction()->waiKai = std::nullopt;
+    EXPECT_NO_THROW(machine.opens(qarn::FighterAction::Input::waiKai)());
+    EXPECT_EQ(fighter->getCtrler()->getMcCtrl()->getAction()->waiKai, "万解");
     fighter->destory(true);
 }
 

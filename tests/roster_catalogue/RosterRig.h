@@ -109,6 +109,9 @@ protected:
     // settle there.
     bool onForm(int form) {
         if (root()->currentFrame() != form) {
+            // The new form's entrance plays out first: a form switch may leave a super screen
+            // open for the new form's entrance to end.
+            settle(900);
             me()->getCtrler()->doWanKai(form);
             frames(1);
         }
