@@ -27,11 +27,14 @@
 //   TimeStopClip({.deferDamage = true})                                   // damage taken at the release
 //   TimeStopClip({.crossesMap = false, .endsOpponentSuper = false, .clearsAirSteer = true})
 //   TimeStopClip({.guardToNeutral = true, .gravityOffInHurt = true})     // a guard let go, no gravity while hurt
+//   TimeStopClip({.clockHold = kit::ClockHold{}})                         // the clock-hold stop, its own frames
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "AttackClip.h"
+#include "ClockHold.h"
 #include "MachineCalls.h"
 #include "Watch.h"
 
@@ -66,6 +69,8 @@ struct TimeStop {
     bool guardToNeutral = false;
     // Gravity stays off for the opponent in every label, hurt ones too.
     bool gravityOffInHurt = false;
+    // The clock-hold stop: its own timeline (ClockHold.h) in place of the hold above.
+    std::optional<ClockHold> clockHold{};
 };
 
 class TimeStopClip : public AttackClip {
@@ -87,6 +92,7 @@ private:
     // The opponent in a hurt label; standing or guarding.
     const Test hurt_;
     const Test standsOrGuards_;
+    std::unique_ptr<ClockHoldRun> clockHold_;
     bool unbs_ = false;
     int clock_ = 0;
     double heldHp_ = 0;

@@ -1,0 +1,219 @@
+// The clock-hold fighter through the engine, from its roster entry: its table and
+// statistics, the standing set-up (armour, the lasting hit-stop change, the two standing
+// loops), the time stop (the clock held and released, what the opponent can and cannot do
+// while time stands, the summed damage taken at once), the counter stance, the toggling
+// special and the ultimate's overlay.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "ctrl/game_ctrls/GameCtrl.h"
+#include "data/EffectModel.h"
+#include "data/GameRunDataVO.h"
+#include "data/EffectVO.h"
+#include "fighter/FighterAction.h"
+#include "fighter/FighterMain.h"
+#include "fighter/ctrler/FighterCtrler.h"
+#include "fighter/ctrler/FighterMcCtrler.h"
+#include "fighter/models/FighterHitModel.h"
+#include "fighter/models/HitVO.h"
+#include "state/GameState.h"
+#include "support/MovieRig.h"
+
+namespace {
+
+class ClockHoldFighterTest : public testsupport::MovieRig {
+protected:
+    // Against the plain fighter, whose clip carries every hurt and knock-down label.
+    void fight() {
+        ASSERT_NO_FATAL_FAILURE(MovieRig::fight("clockHoldFighter", "", {}, "plainFighter"));
+        // Player 2's reader with no key held: the opponent stands unless a script moves it.
+        auto still = rt::make<qarn::FighterKeyCtrl>();
+        still->inputType = qarn::GameInputType::P2;
+        opponent()->setActionCtrl(still);
+        frames(2);
+    }
+    qarn::FighterAction& action() const { return *machine().getAction(); }
+    qarn::FighterAction& opponentAction() const { return *opponent()->getCtrler()->getMcCtrl()->getAction(); }
+    rt::MovieClipPtr opponentClip() const {
+        return std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc())->get("mc").as<rt::MovieClip>();
+    }
+    qarn::HitVOPtr hit(const char* id) const { return me()->getCtrler()->hitModel->getHitVO(id); }
+    // The time stop's clip while it is in the fight, or none.
+    rt::MovieClipPtr stopClip() const {
+        for (const auto& s : screen->getGameSprites())
+            if (auto shown = std::dynamic_pointer_cast<rt::MovieClip>(s->getDisplay()); shown && shown->name == "st")
+                return shown;
+        return nullptr;
+    }
+    int stopFrame() const {
+        auto st = stopClip();
+        return st ? st->currentFrame() : 0;
+    }
+    // "时停" started from the stance, as a player enters it, and run until its clip shows
+    // `frame`.
+    void stopTimeUntil(int frame) {
+        me()->qi = 300;
+        ASSERT_TRUE(startAction("砍技1"));
+        ASSERT_TRUE(until(500, 80)) << label();
+        press({"up", "superSkill"});
+        ASSERT_TRUE(waitFor([this] { return label() == "时停"; }, 20)) << label();
+        ASSERT_TRUE(waitFor([this, frame] { return stopFrame() >= frame; }, 400)) << "no time stop";
+    }
+    bool standing() const { return me()->actionState == 0 && (label() == "站立" || label() == "站立2"); }
+    void noScriptErrors() const {
+        for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    }
+};
+
+// A real fight: the round clock counts, HP counts.
+class ClockHoldRoundTest : public ClockHoldFighterTest {
+protected:
+    int mode() const override { return qarn::GameMode::SINGLE_VS_CPU; }
+};
+
+TEST_F(ClockHoldFighterTest, TheTablePassesTheCheckAndLeavesTheTwoScriptHitsUnregistered) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    auto problems = root()->call("kitCheck").as<rt::Array>();
+    ASSERT_TRUE(problems);
+    for (const auto& line : problems->items) ADD_FAILURE() << line.toString();
+    EXPECT_FALSE(hit("shitingzx")) << "the time stop's release hit finds none";
+    EXPECT_FALSE(hit("cbs123")) << "the ultimate's direct hit finds none";
+    EXPECT_EQ(hit("cbs1")->power, 9999);
+    for (const char* id : {"kzbs1", "bs19", "bs199", "sbs1", "sbs11", "cbs1"}) EXPECT_TRUE(hit(id)->isBisha()) << id;
+    EXPECT_FALSE(hit("k1")->isBisha());
+    EXPECT_TRUE(hit("s1")->isCatch());
+    EXPECT_TRUE(hit("k1")->checkDirect);
+    EXPECT_EQ(me()->getCtrler()->speed(), 7);
+    EXPECT_EQ(me()->getCtrler()->jumpPower(), 13);
+    EXPECT_EQ(me()->energyMax, 300);
+    EXPECT_TRUE(root()->get("z221").isUndefined()) << "the toggle stays absent until first written";
+}
+
+// Every return to neutral arms the fighter without a glow and picks one of the standing
+// loops; the heavy blows' shared hit-stop is 40 ms from the first neutral on and stays so
+// once the movie is gone.
+TEST_F(ClockHoldFighterTest, NeutralArmsTheFighterAndTheHeavyHitStopChangeLasts) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    EXPECT_TRUE(me()->isSteelBody);
+    EXPECT_EQ(qarn::EffectModel::I()->getHitEffect(3)->freeze, 40);
+    std::set<bool> loops;
+    for (int i = 0; i < 40 && loops.size() < 2; ++i) {
+        play("走");
+        frames(2);
+        machine().idle();
+        frames(2);
+        EXPECT_TRUE(me()->isSteelBody);
+        loops.insert(frame() == 1);
+    }
+    EXPECT_EQ(loops.size(), 2u) << "both the held first loop and the second loop come";
+    noScriptErrors();
+    screen->destory();
+    screen = nullptr;
+    qarn::GameLoader::dispose();
+    EXPECT_EQ(qarn::EffectModel::I()->getHitEffect(3)->freeze, 40) << "never written back";
+}
+
+// While time stands the round clock stands, the opponent is held on its frame in state 13
+// with every slot empty (it cannot start a move), the owner cannot be hit and its first
+// skill stays empty; after the release the clock counts on from the value held and the
+// opponent's slots are open again.
+TEST_F(ClockHoldRoundTest, TheClockIsHeldAndTheOpponentFrozenUntilTheRelease) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_NO_FATAL_FAILURE(stopTimeUntil(10));
+    auto& run = *ctrl()->gameRunData;
+    const int held = run.gameTime;
+    ASSERT_GT(held, 0);
+    const int opponentFrame = opponentClip()->currentFrame();
+    ASSERT_TRUE(waitFor([this] { return standing(); }, 80)) << "the owner acts on: " << label();
+    ASSERT_TRUE(waitFor([this] { return stopFrame() >= 90; }, 400));
+    EXPECT_EQ(run.gameTime, held) << "about three seconds without a tick off the clock";
+    EXPECT_EQ(opponent()->actionState, 13);
+    EXPECT_EQ(opponentClip()->currentFrame(), opponentFrame);
+    EXPECT_FALSE(opponentAction().attack);
+    EXPECT_FALSE(opponentAction().moveLeft);
+    EXPECT_FALSE(me()->isAllowBeHit);
+    EXPECT_FALSE(action().skill1) << "the first skill stays empty in neutral";
+    ASSERT_TRUE(waitFor([this] { return !stopClip(); }, 100)) << "the clip leaves at its frame 110";
+    EXPECT_TRUE(opponentAction().attack) << "re-armed at the release";
+    EXPECT_EQ(run.gameTime, held);
+    frames(140);
+    EXPECT_LT(run.gameTime, held) << "the clock counts on";
+    EXPECT_GE(run.gameTime, held - 3);
+    noScriptErrors();
+}
+
+// Hits landing on the held opponent (100 and 70) take nothing off until the release, which
+// takes their registered powers' sum off at once, through the opponent's defence once.
+TEST_F(ClockHoldRoundTest, TheHitsOfTheFreezeLandAsOneDeductionAtTheRelease) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    me()->attackRate(3);  // the sum is of registered powers: the rate does not enter it
+    ASSERT_NO_FATAL_FAILURE(stopTimeUntil(8));
+    EXPECT_FALSE(opponent()->isAllowBeHit) << "out of reach until the clip's frame 15";
+    ASSERT_TRUE(waitFor([this] { return stopFrame() >= 20; }, 100));
+    const double before = opponent()->hp;
+    opponent()->beHit(hit("k1"));
+    frames(2);
+    opponent()->isAllowBeHit = true;  // past the engine's short gap after a hit
+    opponent()->beHit(hit("z32"));
+    frames(2);
+    EXPECT_EQ(opponent()->hp, before) << "no loss while time stands";
+    EXPECT_FALSE(opponent()->hurtHit) << "the sum takes each hurt";
+    ASSERT_TRUE(waitFor([this] { return stopFrame() >= 107 || !stopClip(); }, 300));
+    const double loss = 170 * std::clamp(2 - opponent()->defenseRate, 0.1, 1.0) - opponent()->defense;
+    EXPECT_DOUBLE_EQ(opponent()->hp, before - loss);
+    noScriptErrors();
+}
+
+// The counter appears behind the opponent and strikes it with "kj14" directly; a hit taken
+// in the stance plays the counter instead of hurting.
+TEST_F(ClockHoldRoundTest, TheStanceCountersAHit) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    play("砍技12");
+    ASSERT_TRUE(until(536, 60)) << label() << " " << frame();
+    EXPECT_TRUE(opponent()->hurtHit && opponent()->hurtHit->id == "kj14") << "struck directly";
+    EXPECT_GT(me()->x(), opponent()->x()) << "behind it";
+    ASSERT_TRUE(waitFor([this] { return standing(); }, 200)) << label();
+    ASSERT_TRUE(startAction("砍技1"));
+    ASSERT_TRUE(until(505, 80));
+    const double hp = me()->hp;
+    ASSERT_TRUE(hitOnce("k1", 60));
+    EXPECT_EQ(me()->hp, hp);
+    EXPECT_TRUE(waitFor([this] { return label() == "砍技12"; }, 6)) << label();
+    noScriptErrors();
+}
+
+// The second special alternates: the rush writes the toggle 2, the next use jumps to
+// "招22", which writes it back to 1.
+TEST_F(ClockHoldFighterTest, TheSecondSpecialToggles) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_TRUE(startAction("招2"));
+    ASSERT_TRUE(until(670, 60));
+    EXPECT_EQ(field("z221"), 2);
+    ASSERT_TRUE(waitFor([this] { return standing(); }, 80));
+    ASSERT_TRUE(startAction("招2"));
+    ASSERT_TRUE(waitFor([this] { return label() == "招22"; }, 20)) << label();
+    ASSERT_TRUE(until(710, 60));
+    EXPECT_EQ(field("z221"), 1);
+    EXPECT_GE(attackersNamed("z111"), 2);
+    noScriptErrors();
+}
+
+// The ultimate's overlay plays on by itself while the super screen holds the fight.
+TEST_F(ClockHoldFighterTest, TheUltimateOverlayPlaysThroughTheSuperScreen) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    runtime.stage()->addChild(gameRoot);  // on the stage, where a clip plays by itself
+    play("超必杀");
+    ASSERT_TRUE(until(1072, 400)) << label();
+    auto overlay = clip()->get("RaT").as<rt::MovieClip>();
+    ASSERT_TRUE(overlay);
+    ASSERT_TRUE(superScreenOpen());
+    const int at = overlay->currentFrame();
+    frames(10);
+    EXPECT_GT(overlay->currentFrame(), at);
+    noScriptErrors();
+}
+
+}  // namespace
