@@ -35,10 +35,7 @@ kit::Step ClockHoldClip::launch(const kit::Child& child) const { return machine.
 
 kit::Test ClockHoldClip::hurtBy(const char* id) const { return fighter.justHit(id); }
 
-bool ClockHoldClip::ownHurt() const {
-    auto own = kit::sprites::own(*this);
-    return own && !own->get("hurtHit").isNone();
-}
+bool ClockHoldClip::ownHurt() const { return kit::sprites::holdsHurt(kit::sprites::own(*this)); }
 
 kit::Step ClockHoldClip::wallKnock(const char* hit) const {
     return kit::seq(when(fighter.justHit(hit, true), rival.fighter.moveOnce(-1600, 0)),

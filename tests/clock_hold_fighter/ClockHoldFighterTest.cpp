@@ -116,6 +116,31 @@ TEST_F(ClockHoldFighterTest, NeutralArmsTheFighterAndTheHeavyHitStopChangeLasts)
     EXPECT_EQ(qarn::EffectModel::I()->getHitEffect(3)->freeze, 40) << "never written back";
 }
 
+// The fight logic paused for a hit-stop or a super screen runs again on the next stage
+// frame while the opponent is in a super move (state 12 or 13) or the fighter holds a
+// hurt; otherwise the pause holds.
+TEST_F(ClockHoldFighterTest, PausesGiveWayWhileTheOpponentSupersOrTheFighterIsHurt) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    struct Case {
+        const char* what;
+        int opponentState;
+        bool hurt;
+        bool resumed;
+    };
+    for (const Case& c : {Case{"neither", 0, false, false}, Case{"an opponent's super", 12, false, true},
+                          Case{"an opponent's ultimate", 13, false, true}, Case{"an absorbed hit", 0, true, true}}) {
+        opponent()->actionState = c.opponentState;
+        me()->hurtHit = c.hurt ? hit("k1") : nullptr;
+        ctrl()->pause();
+        frames(2);
+        EXPECT_EQ(!ctrl()->isPause(), c.resumed) << c.what;
+        ctrl()->resume();
+    }
+    opponent()->actionState = 0;
+    me()->hurtHit = nullptr;
+    noScriptErrors();
+}
+
 // While time stands the round clock stands, the opponent is held on its frame in state 13
 // with every slot empty (it cannot start a move), the owner cannot be hit and its first
 // skill stays empty; after the release the clock counts on from the value held and the
