@@ -17,7 +17,7 @@ using S = kit::MoveSketch;
 void ClockHoldClip::skills() {
     // The contact checkers of the counter and of the rising attack.
     hitBox("kj12", 528, 532, {0, -130, 120, 130});
-    hitBox("kj222", 577, 590, {0, -150, 130, 150});
+    hitBox("kj222", 577, 590, {0, -150, 50, 150});
 
     // Frames | Script (one line a row of the table)
     move("空中必杀6", 438, M.thrust(10, {S::body("bs199", 4, 8, 160, 140)}))
@@ -60,7 +60,7 @@ void ClockHoldClip::skills() {
         .at(554, wallKnock("kj17"), machine.addQi(10))
         .at(574, machine.idle());
     // A rising attack; "砍技22" when `kj222` meets the opponent.
-    move("砍技2", 575, M.thrust(25, {S::body("kj21", 4, 12, 150, 140)}))
+    move("砍技2", 575, M.thrust(25, {S::body("kj21", 4, 12, 240, 140)}))
         .at(577, machine.setHitTarget("kj222", "砍技22"))
         .at(579, launch(C::airWave), effect.shake(3, 3), machine.addQi(10))
         .at(582, machine.dash(12))
