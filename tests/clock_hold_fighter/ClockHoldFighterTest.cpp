@@ -210,6 +210,21 @@ TEST_F(ClockHoldRoundTest, TheStanceCountersAHit) {
     noScriptErrors();
 }
 
+// The knock-back "k2" throws the opponent against the stage's side behind it, where the
+// crash shows while it is still hurt.
+TEST_F(ClockHoldFighterTest, TheWallKnockThrowsTheOpponentToTheSideAndCrashesIt) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    me()->x(opponent()->x() - 90);
+    frames(2);
+    const double from = opponent()->x();
+    ASSERT_TRUE(startAction("砍2"));
+    ASSERT_TRUE(until(481, 60)) << label();
+    EXPECT_GT(opponent()->x(), from + 300) << "thrown far back at once";
+    EXPECT_TRUE(opponent()->getIsTouchSide()) << "at the side behind it, x " << opponent()->x();
+    ASSERT_TRUE(waitFor([this] { return attackersNamed("wall") > 0; }, 20)) << "the crash";
+    noScriptErrors();
+}
+
 // The second special alternates: the rush writes the toggle 2, the next use jumps to
 // "招22", which writes it back to 1.
 TEST_F(ClockHoldFighterTest, TheSecondSpecialToggles) {
