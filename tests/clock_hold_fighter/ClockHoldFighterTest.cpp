@@ -171,7 +171,8 @@ TEST_F(ClockHoldRoundTest, TheClockIsHeldAndTheOpponentFrozenUntilTheRelease) {
 }
 
 // Hits landing on the held opponent (100 and 70) take nothing off until the release, which
-// takes their registered powers' sum off at once, through the opponent's defence once.
+// takes their registered powers' sum off at once, through the opponent's defence once; a
+// hurt opponent shows its hurt and stays held in it.
 TEST_F(ClockHoldRoundTest, TheHitsOfTheFreezeLandAsOneDeductionAtTheRelease) {
     ASSERT_NO_FATAL_FAILURE(fight());
     me()->attackRate(3);  // the sum is of registered powers: the rate does not enter it
@@ -181,6 +182,10 @@ TEST_F(ClockHoldRoundTest, TheHitsOfTheFreezeLandAsOneDeductionAtTheRelease) {
     const double before = opponent()->hp;
     opponent()->beHit(hit("k1"));
     frames(2);
+    EXPECT_EQ(opponentClip()->currentLabel(), "被打") << "it shows its hurt";
+    const int hurtFrame = opponentClip()->currentFrame();
+    frames(6);
+    EXPECT_EQ(opponentClip()->currentFrame(), hurtFrame) << "and stays held in it";
     opponent()->isAllowBeHit = true;  // past the engine's short gap after a hit
     opponent()->beHit(hit("z32"));
     frames(2);
