@@ -197,6 +197,30 @@ TEST_F(ClockHoldRoundTest, TheHitsOfTheFreezeLandAsOneDeductionAtTheRelease) {
     noScriptErrors();
 }
 
+// An attack clip the opponent sent out before the freeze stands still on its frame while
+// time stands (the water sword fighter's dash sends its wake out on its second frame).
+TEST_F(ClockHoldFighterTest, TheOpponentsAttackClipsStandStillWhileTimeStands) {
+    ASSERT_NO_FATAL_FAILURE(MovieRig::fight("clockHoldFighter", "", {}, "waterSwordFighter"));
+    frames(2);
+    me()->qi = 300;
+    play("时停");
+    ASSERT_TRUE(waitFor([this] { return stopFrame() >= 1; }, 400));
+    opponent()->getCtrler()->getMcCtrl()->gotoAndPlay(rt::Value("瞬步"));
+    const auto wake = [this]() -> rt::MovieClipPtr {
+        for (const auto& s : screen->getGameSprites())
+            if (auto shown = std::dynamic_pointer_cast<rt::MovieClip>(s->getDisplay()); shown && shown->name == "cjb1")
+                return shown;
+        return nullptr;
+    };
+    ASSERT_TRUE(waitFor([&] { return wake() != nullptr; }, 20)) << "the wake is out";
+    ASSERT_TRUE(waitFor([this] { return stopFrame() >= 8; }, 40));
+    const int held = wake()->currentFrame();
+    frames(40);
+    ASSERT_TRUE(wake()) << "still in the fight";
+    EXPECT_EQ(wake()->currentFrame(), held);
+    noScriptErrors();
+}
+
 // The counter appears behind the opponent and strikes it with "kj14" directly; a hit taken
 // in the stance plays the counter instead of hurting.
 TEST_F(ClockHoldRoundTest, TheStanceCountersAHit) {
