@@ -16,6 +16,7 @@
 #include "fighter/FighterAction.h"
 #include "fighter/FighterMain.h"
 #include "fighter/ctrler/FighterCtrler.h"
+#include "fighter/ctrler/FighterEffectCtrl.h"
 #include "fighter/ctrler/FighterMcCtrler.h"
 #include "fighter/models/FighterHitModel.h"
 #include "fighter/models/HitVO.h"
@@ -40,6 +41,7 @@ protected:
     rt::MovieClipPtr opponentClip() const {
         return std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc())->get("mc").as<rt::MovieClip>();
     }
+    qarn::FighterEffectCtrl& effect() const { return *me()->getCtrler()->getEffectCtrl(); }
     qarn::HitVOPtr hit(const char* id) const { return me()->getCtrler()->hitModel->getHitVO(id); }
     // The time stop's clip while it is in the fight, or none.
     rt::MovieClipPtr stopClip() const {
@@ -268,6 +270,21 @@ TEST_F(ClockHoldFighterTest, TheSecondSpecialToggles) {
     EXPECT_EQ(field("z221"), 1);
     EXPECT_GE(attackersNamed("z111"), 2);
     noScriptErrors();
+}
+
+// The time stop and the rising super ask for a face the root never registers: their
+// super screens show without one.
+TEST_F(ClockHoldFighterTest, TheFacelessSuperScreensShowNoPortrait) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    for (const auto& [move, shown] : {std::pair{"时停", 1232}, std::pair{"上必杀", 1283}}) {
+        play(move);
+        ASSERT_TRUE(until(shown, 100)) << move << ": " << label();
+        EXPECT_TRUE(superScreenOpen()) << move;
+        EXPECT_FALSE(faceShown()) << move;
+        effect().endBisha();
+        machine().idle();
+        frames(2);
+    }
 }
 
 // The ultimate's overlay plays on by itself while the super screen holds the fight.
