@@ -1,18 +1,20 @@
 // The clock-hold fighter through the engine, from its roster entry: its table and
 // statistics, the standing set-up (armour, the lasting hit-stop change, the two standing
-// loops), the time stop (the clock held and released, what the opponent can and cannot do
-// while time stands, the summed damage taken at once), the counter stance, the toggling
-// special and the ultimate's overlay.
+// loops), the pauses it lifts, the time stop (the clock held and released, what the
+// opponent and its attack clips can and cannot do while time stands, the summed damage
+// taken at once), the counter stance, the wall knock, the toggling special, the faceless
+// super screens and the ultimate's overlay.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "ctrl/game_ctrls/GameCtrl.h"
 #include "data/EffectModel.h"
-#include "data/GameRunDataVO.h"
 #include "data/EffectVO.h"
+#include "data/GameRunDataVO.h"
 #include "fighter/FighterAction.h"
 #include "fighter/FighterMain.h"
 #include "fighter/ctrler/FighterCtrler.h"
