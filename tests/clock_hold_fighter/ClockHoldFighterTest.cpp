@@ -174,6 +174,16 @@ TEST_F(ClockHoldRoundTest, TheClockIsHeldAndTheOpponentFrozenUntilTheRelease) {
     noScriptErrors();
 }
 
+// With one second left when time stops, the engine's own countdown still reaches 0
+// between two rewrites of the held clock, and the round ends by time.
+TEST_F(ClockHoldRoundTest, TheLastSecondStillRunsOutDuringTheFreeze) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_NO_FATAL_FAILURE(stopTimeUntil(1));
+    ASSERT_TRUE(waitFor([this] { return stopFrame() == 5; }, 20));
+    ctrl()->gameRunData->gameTime = 1;
+    ASSERT_TRUE(waitFor([this] { return ctrl()->gameRunData->isTimerOver; }, 90)) << "within one clock second";
+}
+
 // Hits landing on the held opponent (100 and 70) take nothing off until the release, which
 // takes their registered powers' sum off at once, through the opponent's defence once; a
 // hurt opponent shows its hurt and stays held in it.
