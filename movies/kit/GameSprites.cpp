@@ -156,6 +156,11 @@ std::optional<double> takeHurt(const qarn::GameSpritePtr& fighter) {
     return power;
 }
 
+bool holdsHurt(const qarn::GameSpritePtr& fighter) {
+    auto main = std::dynamic_pointer_cast<qarn::FighterMain>(fighter);
+    return main && main->hurtHit.get();
+}
+
 std::vector<qarn::GameSpritePtr>& sideList(const qarn::GameSpritePtr& sprite) {
     auto team = sprite ? sprite->team() : nullptr;
     if (!team) throw rt::ScriptError("call on none: the sprite's team");

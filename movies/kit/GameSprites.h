@@ -81,6 +81,9 @@ void loseHp(const qarn::GameSpritePtr& sprite, double v);
 // The power of the fighter's last hurting hit (`hurtHit`), cleared so that each hurt is
 // taken once; none when it carries none or is no fighter.
 std::optional<double> takeHurt(const qarn::GameSpritePtr& fighter);
+// Whether a fighter holds a hurt (its `hurtHit`: a hit that hurt it or struck its armour,
+// kept until it returns to neutral); false for none or a sprite that is no fighter.
+bool holdsHurt(const qarn::GameSpritePtr& fighter);
 // The sprite's side (its `team`): the list of its members, which the hit test and the
 // target choice pair sprites by (a sprite listed in another side's list is taken for one
 // of them), its id and name. rt::ScriptError, or none, for a sprite without a side.

@@ -15,7 +15,7 @@
 namespace kit {
 
 TimeStopClip::TimeStopClip(TimeStop o)
-    : AttackClip(std::max({o.start, o.release, o.end}) + 2),
+    : AttackClip(std::max({o.start, o.release, o.end, o.clockHold ? o.clockHold->removeOn : 0}) + 2),
       options_(std::move(o)),
       ban_(*this, [this] {
           if (options_.banned) attacker.ownerMachine.closes(*options_.banned)();
@@ -23,6 +23,11 @@ TimeStopClip::TimeStopClip(TimeStop o)
       holdWatch_(*this, [this] { hold(); }),
       hurt_(attacker.ownerFighter.targetShows({"被打", "击飞", "击飞_倒", "击飞_落", "击飞_弹", "击飞_起", "起身"})),
       standsOrGuards_(attacker.ownerFighter.targetShows({"站立", "防御"})) {
+    if (options_.clockHold) {
+        clockHold_ = std::make_unique<ClockHoldRun>(*this, attacker, inFight(), *options_.clockHold);
+        for (auto& [frameNumber, step] : clockHold_->rows()) at(frameNumber, std::move(step));
+        return;
+    }
     const auto& t = options_;
     const Test launched = [this] { return attacker.ref().resolve() != nullptr; };
     at(t.start, when(launched, ban_.start(), timeHalted(true), [this] {

@@ -29,12 +29,14 @@
 //   TimeStopClip({.guardToNeutral = true, .gravityOffInHurt = true})     // a guard let go, no gravity while hurt
 //   TimeStopClip({.deferDamage = true, .ownerUnhittable = false, .heldState = {}, .knockDown = "cbs5",
 //                 .settlesOnLeave = true})                                // damage settled with a knock-down
+//   TimeStopClip({.clockHold = kit::ClockHold{}})                         // the clock-hold stop, its own frames
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "AttackClip.h"
+#include "ClockHold.h"
 #include "MachineCalls.h"
 #include "Watch.h"
 
@@ -83,6 +85,8 @@ struct TimeStop {
     // With `deferDamage`: a stop that leaves the fight before its release (the round over)
     // still takes the held damage off and lowers its flag.
     bool settlesOnLeave = false;
+    // The clock-hold stop: its own timeline (ClockHold.h) in place of the hold above.
+    std::optional<ClockHold> clockHold{};
 };
 
 class TimeStopClip : public AttackClip {
@@ -107,6 +111,7 @@ private:
     // The opponent in a hurt label; standing or guarding.
     const Test hurt_;
     const Test standsOrGuards_;
+    std::unique_ptr<ClockHoldRun> clockHold_;
     bool unbs_ = false;
     int clock_ = 0;
     double heldHp_ = 0;
