@@ -108,10 +108,11 @@ protected:
     const MachineCalls machine{EngineRef(*this, "$mc_ctrler")};
     const EffectCalls effect{EngineRef(*this, "$effect_ctrler")};
 
-private:
-    void setUp(const Form& f);
     // The class of a symbol of the root's movie; rt::ScriptError naming it when missing.
     rt::ClassPtr symbol(const std::string& symbolName) const;
+
+private:
+    void setUp(const Form& f);
 
     std::map<int, Form> forms_;
 };
