@@ -18,7 +18,7 @@ BossBonusClip::BossBonusClip() : AttackClip(31) {
 }
 
 std::shared_ptr<qarn::FighterMain> BossBonusClip::ownerThroughOpponent() const {
-    auto ctrler = get("$attacker_ctrler").toObject();
+    auto ctrler = handed() ? get("$attacker_ctrler").toObject() : nullptr;
     if (!ctrler) return nullptr;
     auto ownerCtrler = ctrler->get("owner_fighter_ctrler").toObject();
     if (!ownerCtrler) return nullptr;
@@ -32,8 +32,11 @@ std::shared_ptr<qarn::FighterMain> BossBonusClip::ownerThroughOpponent() const {
     return std::dynamic_pointer_cast<qarn::FighterMain>(std::shared_ptr<qarn::IGameSprite>(opponent->getCurrentTarget()));
 }
 
+bool BossBonusClip::handed() const { return has("$attacker_ctrler") && get("$attacker_ctrler").toObject(); }
+
 void BossBonusClip::grant() {
-    if (!get("$attacker_ctrler").toObject()) return;
+    // Still in the character clip, it plays as a picture and grants nothing.
+    if (!handed()) return;
     auto self = ownerThroughOpponent();
     if (!self) return;
     selfState_ = self->actionState;

@@ -22,6 +22,8 @@ public:
 
 private:
     void grant();
+    // The engine handed the clip its controller.
+    bool handed() const;
     // The owner, found as its current opponent's current target; none without an opponent.
     std::shared_ptr<qarn::FighterMain> ownerThroughOpponent() const;
 

@@ -200,7 +200,7 @@ void BossClip::specials() {
         .at(535, effect.shine())
         .at(551, machine.endAct())
         .at(564, machine.idle());
-    move("砍技2", 565, M.thrust(42, {S::tip("kj2atm", 24, 28)}))
+    move("砍技2", 565, M.thrust(42))
         .at(582, machine.movePercent(2, 0), machine.setHitTarget("kj20atm", "砍技22"))
         .at(583, effect.dash(), machine.addQi(5), machine.isApplyG(false), effect.shadow(0, 255, 255))
         .at(602, machine.endAct(), machine.stopMove())
@@ -240,8 +240,10 @@ void BossClip::supers() {
         .at(810, machine.addAttacker(heixia, {.x = following(0), .y = following(0), .gravity = false}))
         .at(866, machine.endAct())
         .at(879, machine.idle());
-    move("上必杀", 880, M.blow(189, {S::tip("sbs1atm", 44, 47), S::tip("sbs2atm", 53, 56), S::tip("sbs3atm", 64, 67),
-                                      S::tip("sbs4atm", 75, 79), S::body("sbsatm", 136, 142)}))
+    // Each cut lands just after a teleport has put the fighter beside the opponent.
+    move("上必杀", 880, M.blow(189, {S::body("sbs1atm", 44, 47, 200, 160), S::body("sbs2atm", 53, 56, 200, 160),
+                                      S::body("sbs3atm", 64, 67, 200, 160), S::body("sbs4atm", 75, 79, 200, 160),
+                                      S::body("sbsatm", 136, 142)}))
         .at(883, machine.movePercent(0, 0), machine.isApplyG(false))
         .at(884, effect.bisha(false, "tarqen1"), machine.isApplyG(false))
         .at(921, effect.endBisha())
@@ -254,7 +256,7 @@ void BossClip::supers() {
         .at(1014, fighter.moveToTarget(50, 0, true), effect.shine())
         .at(1028, machine.endAct())
         .at(1068, machine.idle());
-    move("空中必杀", 1069, kit::airborne(M.leap(63, {S::body("kbsatm", 26, 32)}), L::look().air))
+    move("空中必杀", 1069, kit::airborne(M.leap(63, {S::body("kbsatm", 35, 39, 220, 260)}), L::look().air))
         .at(1083, machine.movePercent(0, 0), machine.isApplyG(false))
         .at(1084, effect.dash(), effect.bisha(false, "tarqen1"))
         .at(1091, fighter.moveToTarget(-50, -70, false))
@@ -299,7 +301,7 @@ void BossClip::hoverMoves() {
         .at(1800, fighter.moveToTarget(50, std::nullopt, true))
         .at(1805, machine.endAct())
         .at(1826, machine.idle());
-    move("砍技2w", 1827, M.thrust(34, {S::tip("kj2atm", 14, 18)}))
+    move("砍技2w", 1827, M.thrust(34))
         .at(1836, machine.movePercent(2, 0), machine.setHitTarget("kj20atm", "砍技22w"))
         .at(1837, effect.dash(), machine.addQi(5), machine.isApplyG(false))
         .at(1838, effect.shadow(0, 255, 255))
@@ -316,7 +318,7 @@ void BossClip::hoverMoves() {
         .at(1902, machine.addQi(5), machine.movePercent(0, 0), machine.isApplyG(false))
         .at(1934, machine.endAct())
         .at(1939, machine.idle());
-    move("砍技23", 1940, M.thrust(21, {S::tip("kj22atm", 6, 10)}))
+    move("砍技23", 1940, M.thrust(21, {S::body("kj2atm", 6, 10)}))
         .at(1941, machine.addQi(10))
         .at(1959, fighter.setCross(true))
         .at(1960, machine.idle());

@@ -144,9 +144,11 @@ void BossRoot::renderWalkInAir() {
     f->setInAir(false);
 }
 
-bool BossRoot::listenerEnds() const {
+bool BossRoot::listenerEnds() {
+    // Armed before the fighter enters the fight: only leaving the display list ends it.
+    if (parent()) placed_ = true;
     auto f = self();
-    return !parent() || !f || f->isDestoryed();
+    return (placed_ && !parent()) || !f || f->isDestoryed();
 }
 
 void BossRoot::onEnterFrame() {

@@ -55,8 +55,9 @@ private:
     static bool movesVertically(qarn::FighterMain& f);
     static bool fallsAtOnce(const qarn::FighterMain& f);
     // The stage-frame listeners end with the root off the stage or the sprite destroyed.
-    bool listenerEnds() const;
+    bool listenerEnds();
 
+    bool placed_ = false;
     kit::TickRegistry ticks{*this};
     kit::Watch stageFrame{*this, [this] { onEnterFrame(); }};
     kit::Watch rage{*this, [this] { eve(); }};

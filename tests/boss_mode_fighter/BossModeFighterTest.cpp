@@ -132,10 +132,15 @@ TEST_F(BossModeFighterTest, TheRageFlameAndAttackRateFollowTheHpShare) {
         EXPECT_NEAR(me()->attackRate(), c.rate, 1e-9) << c.share;
         EXPECT_EQ(fire()->currentFrame(), c.frame) << c.share;
     }
-    // The rate set elsewhere is overwritten on the next stage frame.
+    // The rate set elsewhere is overwritten on the next stage frame, also while the fight
+    // logic is paused.
+    ctrl()->pause();
     me()->attackRate(3);
+    me()->hp = 0.5 * me()->hpMax;
     frames(1);
-    EXPECT_NEAR(me()->attackRate(), 1.99, 1e-9);
+    EXPECT_NEAR(me()->attackRate(), 1.5, 1e-9);
+    EXPECT_EQ(fire()->currentFrame(), 50);
+    ctrl()->resume();
     noScriptErrors();
 }
 
@@ -186,6 +191,30 @@ TEST_F(BossModeFighterTest, TheBonusAddsNoEnergyNearTheMaximum) {
     noScriptErrors();
 }
 
+// Frame 490 of the counter's follow-up jumps to "砍3" on about 35 of 100 passes in boss mode,
+// never in normal mode.
+TEST_F(BossModeFighterTest, TheBossAloneCutsTheCounterFollowUpShortAtRandom) {
+    for (int boss : {0, 1}) {
+        ASSERT_NO_FATAL_FAILURE(fight(boss ? "bossModeFighterBoss" : "bossModeFighter", "bossModeFighter"));
+        int shortcuts = 0;
+        const int passes = 40;
+        for (int i = 0; i < passes; ++i) {
+            play("砍技12");
+            ASSERT_TRUE(waitFor([&] { return label() == "砍3" || frame() >= 490; }, 120));
+            if (label() == "砍3") ++shortcuts;
+        }
+        if (boss) {
+            EXPECT_GE(shortcuts, 4);
+            EXPECT_LE(shortcuts, 26);
+        } else {
+            EXPECT_EQ(shortcuts, 0);
+        }
+        noScriptErrors();
+        TearDown();
+        SetUp();
+    }
+}
+
 class WalkInAirTest : public BossModeFighterTest {
 protected:
     // The rising special played until the hover starts.
@@ -213,6 +242,11 @@ TEST_F(WalkInAirTest, TheRisingSpecialHoversUntilItsReturnToNeutralLands) {
     me()->isApplyG = true;  // as an action's start does
     frames(1);
     EXPECT_FALSE(me()->isApplyG) << "switched off again on the next logic tick";
+    ctrl()->pause();
+    me()->isApplyG = true;
+    frames(1);
+    EXPECT_FALSE(me()->isApplyG) << "and on the stage frame while the fight logic is paused";
+    ctrl()->resume();
     ASSERT_TRUE(waitFor([&] { return label() == "落地"; }, 200));
     frames(2);
     EXPECT_FALSE(flag(me(), "walkInAir"));
