@@ -14,7 +14,7 @@ kit::SketchLook BossLook::look() {
                        .horns = kit::Build::Horns::Curved,
                        .weapon = kit::Build::Weapon::Greatsword};
     return {.figure = {b,
-                       {.skin = 0xB8A8C8, .hair = 0xE8E8F4, .main = 0x3C1A5C, .second = 0x141428, .trim = 0x40E0E8,
+                       {.skin = 0xB8A8C8, .hair = 0x9AA4AE, .main = 0x5A3A12, .second = 0x0E2A30, .trim = 0x40E0E8,
                         .weapon = 0x6CD8E8, .eye = cyanColor, .outline = 0x0C0814, .glow = cyanColor, .metal = 0x5C5470,
                         .leather = 0x2A2030}},
             .stance = {.lean = 4, .armFront = {70, 60}, .armBack = {30, 70}, .legFront = {16, 8}, .legBack = {-16, 6}, .cloak = 12},

@@ -1,6 +1,6 @@
 #pragma once
-// How the boss-mode fighter looks: a tall, horned warlord in violet plate with a fur collar
-// and a long cape, a white mane, a pale cyan glare, and a greatsword; cyan and violet in his
+// How the boss-mode fighter looks: a tall, horned warlord in bronze plate over deep teal,
+// with a fur collar and a long cape, a silver mane, a pale cyan glare, and a greatsword; cyan and violet in his
 // effects; and the key poses his clip is sketched from.
 #include <cstdint>
 
