@@ -72,9 +72,11 @@ TEST_F(BossModeFighterTest, TheTwoVariantsStandSideBySideInOneFight) {
     EXPECT_EQ(normal->energyMax, 100);
     EXPECT_FALSE(rootOf(normal)->get("fire").as<rt::MovieClip>()->visible);
     EXPECT_TRUE(rootOf(boss)->get("fire").as<rt::MovieClip>()->visible);
-    // Exactly one bonus runs, and only for the boss's side.
+    // Exactly one bonus runs, and only for the boss's side; the normal clip drops its child.
     EXPECT_FALSE(normal->getCtrler()->getMcCtrl()->getAttacker("bossbuff"));
+    EXPECT_FALSE(clip()->getChildByName("bossbuff"));
     EXPECT_TRUE(boss->getCtrler()->getMcCtrl()->getAttacker("bossbuff"));
+    EXPECT_EQ(attackersNamed("bossbuff"), 1) << "one bonus launched in the whole fight";
     EXPECT_EQ(normal->getCtrler()->speed(), 13);
     EXPECT_EQ(boss->getCtrler()->jumpPower(), 18);
     const auto& model = *boss->getCtrler()->hitModel;
@@ -151,6 +153,14 @@ TEST_F(BossModeFighterTest, TheBonusRegeneratesAndStopsWhileHurt) {
     ASSERT_TRUE(standing());
     auto bonus = me()->getCtrler()->getMcCtrl()->getAttacker("bossbuff");
     ASSERT_TRUE(bonus);
+    // Later returns to the standing pose add none while it runs.
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(startAction("砍1"));
+        ASSERT_TRUE(standing());
+    }
+    frames(2);
+    EXPECT_EQ(attackersNamed("bossbuff"), 1);
+    EXPECT_EQ(me()->getCtrler()->getMcCtrl()->getAttacker("bossbuff"), bonus);
     me()->hp = 600;
     me()->qi = 0;
     const int grants = 3;
