@@ -39,8 +39,10 @@ void BossBonusClip::grant() {
     if (!handed()) return;
     auto self = ownerThroughOpponent();
     if (!self) return;
-    selfState_ = self->actionState;
-    const bool hurt = selfState_ >= FighterActionState::HURT_ING && selfState_ <= FighterActionState::HURT_DOWN_TAN;
+    const int state = self->actionState;
+    set("self", rt::Value(std::static_pointer_cast<rt::Object>(self)));
+    set("selfState", state);
+    const bool hurt = state >= FighterActionState::HURT_ING && state <= FighterActionState::HURT_DOWN_TAN;
     if (!hurt) {
         attacker.ownerFighter.addHpPercent(hpShare)();
         attacker.ownerMachine.addQi(qiGrant)();

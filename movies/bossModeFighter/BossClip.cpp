@@ -66,9 +66,9 @@ kit::Step BossClip::walkInAir(bool on) const {
     return [this, on] { root<BossRoot>().setWalkInAir(on); };
 }
 
-kit::Step BossClip::keepBonus() const {
+kit::Step BossClip::keepBonus() {
     const kit::Step drop = [this] {
-        if (auto child = getChildByName("bossbuff")) const_cast<BossClip*>(this)->removeChild(child);
+        if (auto child = getChildByName("bossbuff")) removeChild(child);
     };
     const kit::Test inFight = [this] {
         auto self = root<BossRoot>().self();

@@ -30,7 +30,7 @@ private:
     kit::Test hovering() const;
     kit::Step walkInAir(bool on) const;
     // Frame 1: the one boss bonus of the fight, or none.
-    kit::Step keepBonus() const;
+    kit::Step keepBonus();
     // Frame 183: out of the hover into the air attack.
     kit::Step intoAirAttack() const;
 
