@@ -4,7 +4,9 @@
 // after the rising special with the ways it ends.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "fighter/FighterActionState.h"
 #include "fighter/FighterMain.h"
@@ -223,6 +225,24 @@ TEST_F(BossModeFighterTest, TheBossAloneCutsTheCounterFollowUpShortAtRandom) {
         TearDown();
         SetUp();
     }
+}
+
+// The up super's teleports land beyond the opponent along the fighter's facing and turn it
+// round, so that they alternate sides.
+TEST_F(BossModeFighterTest, TheUpSuperTeleportsAlternateSidesOfTheOpponent) {
+    ASSERT_NO_FATAL_FAILURE(bossFight());
+    ASSERT_TRUE(standing());
+    me()->qi = 300;
+    ASSERT_TRUE(startAction("上必杀"));
+    std::vector<int> sides;
+    for (int teleport : {923, 932, 943, 954}) {
+        ASSERT_TRUE(until(teleport + 1, 400)) << teleport << " " << label() << " " << frame() << " " << me()->actionState;
+        sides.push_back(me()->x() > opponent()->x() ? 1 : -1);
+        EXPECT_LT(std::abs(me()->x() - opponent()->x()), 60) << teleport;
+        EXPECT_EQ(me()->direct(), -sides.back()) << "it faces the opponent after " << teleport;
+    }
+    for (size_t i = 1; i < sides.size(); ++i) EXPECT_EQ(sides[i], -sides[i - 1]) << i;
+    noScriptErrors();
 }
 
 class WalkInAirTest : public BossModeFighterTest {
