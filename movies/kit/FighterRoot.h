@@ -117,11 +117,12 @@ protected:
     const MachineCalls machine{EngineRef(*this, "$mc_ctrler")};
     const EffectCalls effect{EngineRef(*this, "$effect_ctrler")};
 
+    // The class of a symbol of the root's movie; rt::ScriptError naming it when missing.
+    rt::ClassPtr symbol(const std::string& symbolName) const;
+
 private:
     void setUp(const Form& f);
     void switchPath(int frames, const std::string& label, bool isStop);
-    // The class of a symbol of the root's movie; rt::ScriptError naming it when missing.
-    rt::ClassPtr symbol(const std::string& symbolName) const;
 
     std::map<int, Form> forms_;
 };

@@ -67,11 +67,17 @@ TEST_F(ArtSheetTest, EveryAssistIsDrawnOnItsCallFramesAndBlankAtRest) {
 // few moments to look at.
 struct Character {
     std::string id;
+    // The movie file (its path without the query) and the record's start frame: two
+    // records alike in both are one character listed twice (variants by load parameter).
+    std::string file;
+    int startFrame = 1;
     rt::MovieLoaderPtr loader;
     rt::MovieClipPtr root, clip;
     int standFrame = 2;
     std::vector<int> moments;
 };
+
+bool sameCharacter(const Character& a, const Character& b) { return a.file == b.file && a.startFrame == b.startFrame; }
 
 std::vector<Character> shippedCharacters() {
     std::vector<Character> out;
@@ -83,7 +89,9 @@ std::vector<Character> shippedCharacters() {
             continue;
         }
         for (auto entry : doc.document_element().children("fighter")) {
-            Character c{entry.attribute("id").value(), rt::make<rt::MovieLoader>()};
+            const std::string url = entry.child("file").attribute("url").value();
+            Character c{entry.attribute("id").value(), url.substr(0, url.find('?')),
+                        entry.child("file").attribute("startFrame").as_int(1), rt::make<rt::MovieLoader>()};
             bool ended = false;
             for (const char* type : {rt::Event::COMPLETE, rt::Event::IO_ERROR})
                 c.loader->addEventListener(type, [&ended] { ended = true; });
@@ -191,6 +199,7 @@ TEST_F(ArtSheetTest, NoTwoCharactersShareASilhouette) {
     // cover together.
     for (size_t a = 0; a < masks.size(); ++a)
         for (size_t b = a + 1; b < masks.size(); ++b) {
+            if (sameCharacter(characters[a], characters[b])) continue;
             int differ = 0, either = 0;
             for (size_t p = 0; p < masks[a].size(); ++p) {
                 differ += masks[a][p] != masks[b][p];
@@ -228,6 +237,7 @@ TEST_F(ArtSheetTest, NoTwoFightersShareAPalette) {
     struct Fighter {
         std::string id;
         Lab main, second, hair;
+        const Character* character;
     };
     std::vector<Fighter> fighters;
     for (const auto& c : characters) {
@@ -238,12 +248,13 @@ TEST_F(ArtSheetTest, NoTwoFightersShareAPalette) {
             continue;
         }
         auto colour = [&](const char* part) { return Lab(uint32_t(palette->get(part).toNumber())); };
-        fighters.push_back({c.id, colour("main"), colour("second"), colour("hair")});
+        fighters.push_back({c.id, colour("main"), colour("second"), colour("hair"), &c});
     }
     ASSERT_GE(fighters.size(), 20u);
     for (size_t a = 0; a < fighters.size(); ++a)
         for (size_t b = a + 1; b < fighters.size(); ++b) {
             const Fighter &x = fighters[a], &y = fighters[b];
+            if (sameCharacter(*x.character, *y.character)) continue;
             const double main = x.main.to(y.main), second = x.second.to(y.second), hair = x.hair.to(y.hair);
             EXPECT_FALSE(main < 28 && second < 15 && hair < 15)
                 << x.id << " and " << y.id << " wear alike: main " << main << ", second " << second << ", hair " << hair;

@@ -344,6 +344,8 @@ std::vector<VoiceLine> SoundTable::voices() {
         {"teleportFighter", "sl1", Shout, mist},
         {"teleportFighter", "sl2", Gasp, {.pitch = 160, .vowel1 = 620, .vowel2 = 1100, .breath = 0.3}},
         {"teleportFighter", "sl3", Shout, {.pitch = 172, .vowel1 = 680, .vowel2 = 1220, .breath = 0.25}},
+        // The boss-mode warlord: one deep, rough groan for every hurt.
+        {"bossModeFighter", "snd_hurt1", Wail, {.pitch = 92, .vowel1 = 520, .vowel2 = 880, .breath = 0.45}},
     };
 }
 

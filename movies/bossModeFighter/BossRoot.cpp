@@ -1,0 +1,177 @@
+#include "BossRoot.h"
+
+#include <cmath>
+
+#include "BossClip.h"
+#include "BossLook.h"
+#include "RageFlameClip.h"
+#include "fighter/FighterActionState.h"
+#include "fighter/MovieContract.h"
+#include "rt/Movie.h"
+
+namespace bossModeFighter {
+
+using qarn::FighterActionState;
+using L = BossLook;
+
+const std::vector<kit::Attack>& BossRoot::attacks() {
+    static const std::vector<kit::Attack> table{
+        // id, power, hitType, hitx, hity, hurtTime, hurtType, isBreakDef
+        {"tk", 50, 6, 6, 6, 600, 0, false},
+        {"tz", 80, 5, 10, 0, 0, 1, false},
+        {"k1", 30, 1, 3, 0, 200, 0, false},
+        {"k2", 30, 1, 5, 0, 300, 0, false},
+        {"k3", 50, 6, 10, 0, 600, 0, false},
+        {"k4", 50, 6, 5, 0, 400, 0, false},
+        {"k5", 20, 1, 6, -5, 600, 0, false},
+        {"kj2", 120, 5, 10, -10, 0, 1, true},
+        {"kj21", 40, 1, 3, 0, 400, 0, false},
+        {"kj22", 50, 6, 7, 0, 0, 1, false},
+        {"kj1", 100, 6, 3, 0, 500, 0, false},
+        {"kj12", 110, 6, 7, 0, 0, 1, false},
+        {"zh1", 100, 9, 15, 0, 0, 1, false},
+        {"zh2", 110, 5, 30, -5, 0, 1, true},
+        {"zh3", 50, 5, 6, -8, 700, 0, false},
+        {"zh31", 100, 5, 20, -3, 0, 1, false},
+        {"bs1", 20, 1, 0, -1, 500, 0, false},
+        {"bs", 80, 5, 10, 0, 0, 1, false},
+        {"sbs", 150, 5, 0, -15, 0, 1, false},
+        {"sbs1", 30, 1, 4, 0, 500, 0, false},
+        {"sbs2", 30, 1, 5, -10, 500, 0, false},
+        {"sbs3", 30, 1, 5, 0.001, 500, 0, false},
+        {"sbs4", 50, 6, 3, 0, 1000, 0, false},
+        {"kbs", 200, 5, 15, 6, 0, 1, false},
+        {"cbs", 20, 4, 1, -1, 500, 0, false},
+        {"cbs2", 40, 5, 2, -10, 0, 1, true},
+        {"sh1", 0, 11, 0, 0, 1000, 0, true},
+        {"sh12", 50, 6, -8, 0, 1000, 0, false},
+        {"sh2", 0, 11, 0, 0, 1000, 0, true},
+        {"sh22", 150, 6, 10, -10, 0, 1, false},
+    };
+    return table;
+}
+
+double BossRoot::rageShare(double hp, double hpMax) {
+    if (!(hpMax > 0)) return 1;
+    return std::floor(hp / hpMax * 100 + 0.5) / 100;
+}
+
+int BossRoot::flameFrame(double share) {
+    const int lost = static_cast<int>((1 - share) * 100);
+    return lost <= 0 ? 1 : lost;
+}
+
+BossRoot::BossRoot() : FighterRoot(2) {
+    offerFace(L::figure(), {{"ready", L::look().stance}, {"win", L::look().raise}, {"lose", L::look().stock.lose()}});
+    method(qarn::MovieContract::SET_EFFECT_CTRLER, [this](rt::Value c) {
+        set(qarn::MovieContract::EFFECT_CTRLER_FIELD, std::move(c));
+        auto define = get("defineAction").as<rt::Function>();
+        if (!define) throw rt::ScriptError("call on none: defineAction is not set");
+        const rt::Value hit = define->invoke({std::string("getself")});
+        if (auto vo = hit.toObject()) set("$self_fighter", vo->get("owner"));
+        initRender();
+    });
+    method("setWalkInAir", [this](std::optional<bool> on) { setWalkInAir(on.value_or(true)); });
+    place<RageFlameClip>(2, 2, "fire").at(0, -150);
+    form<BossClip>(2, {.attacks = attacks(),
+                       .faces = {{"tarqen1", "bsface1"}, {"tarqen2", "bsface2"}},
+                       .voices = {.hurt = {"snd_hurt1"}, .hurtFly = {"snd_hurt1"}, .die = {"snd_hurt1"}},
+                       .stats = {.speed = 13, .jumpPower = 18, .heavy = 3, .defenseType = 0},
+                       .then = [this] { bossSetUp(); }});
+}
+
+void BossRoot::bossSetUp() {
+    const auto& params = movie()->parameters();
+    const auto given = params.find("isBoss");
+    isBoss = given != params.end() && given->second == "true";
+    auto fire = get("fire").as<rt::MovieClip>();
+    if (isBoss) {
+        for (const auto& [id, symbolName] : {std::pair{"tarqen1", "bsface_vesmor_SP1"}, std::pair{"tarqen2", "bsface_vesmor_SP2"}})
+            fighter.ref().call("defineBishaFace", {std::string(id), symbol(symbolName)});
+        fighter.hp(1200)();
+        fighter.energy(200)();
+        rage.on(true);
+    } else if (fire) {
+        fire->visible = false;
+    }
+    walkInAir = false;
+}
+
+std::shared_ptr<qarn::FighterMain> BossRoot::self() const {
+    return std::dynamic_pointer_cast<qarn::FighterMain>(get("$self_fighter").toObject());
+}
+
+void BossRoot::setWalkInAir(bool on) {
+    if (auto f = self()) {
+        f->isApplyG = !on;
+        f->setInAir(!on);
+    }
+    walkInAir = on;
+}
+
+void BossRoot::initRender() {
+    auto f = self();
+    if (!f) return;
+    ticks.addTick("render", [this] {
+        if (currentFrame() == 2) renderWalkInAir();
+    });
+    ticks.addAnimate("renderAnimate", [] {});
+    ticks.start(f);
+    stageFrame.on(true);
+}
+
+bool BossRoot::movesVertically(qarn::FighterMain& f) {
+    return f.getVecY() != 0 || f.getVec2().y != 0 ||
+           (f.actionState > FighterActionState::DEFENCE_ING && f.actionState <= FighterActionState::DEAD);
+}
+
+bool BossRoot::fallsAtOnce(const qarn::FighterMain& f) {
+    const int s = f.actionState;
+    return s == FighterActionState::NORNAL || s == FighterActionState::DEFENCE_ING || s == FighterActionState::JUMP_ING ||
+           (s > FighterActionState::DEFENCE_ING && s <= FighterActionState::DEAD);
+}
+
+void BossRoot::renderWalkInAir() {
+    if (!walkInAir) return;
+    auto f = self();
+    if (!f) return;
+    if (movesVertically(*f)) {
+        walkInAir = false;
+        if (fallsAtOnce(*f)) f->isApplyG = true;
+        return;
+    }
+    f->isApplyG = false;
+    f->setInAir(false);
+}
+
+bool BossRoot::listenerEnds() {
+    // Armed before the fighter enters the fight: only leaving the display list ends it.
+    if (parent()) placed_ = true;
+    auto f = self();
+    return (placed_ && !parent()) || !f || f->isDestoryed();
+}
+
+void BossRoot::onEnterFrame() {
+    if (listenerEnds()) return stageFrame.on(false);
+    if (currentFrame() != 2) return;
+    auto f = self();
+    if (movesVertically(*f)) {
+        walkInAir = false;
+        if (fallsAtOnce(*f)) f->isApplyG = true;
+    } else if (walkInAir) {
+        f->isApplyG = false;
+    }
+}
+
+void BossRoot::eve() {
+    if (listenerEnds()) return rage.on(false);
+    auto opponent = std::dynamic_pointer_cast<qarn::FighterMain>(std::shared_ptr<qarn::IGameSprite>(self()->getCurrentTarget()));
+    if (!opponent) return;
+    auto own = std::dynamic_pointer_cast<qarn::FighterMain>(std::shared_ptr<qarn::IGameSprite>(opponent->getCurrentTarget()));
+    if (!own) return;
+    const double share = rageShare(own->hp, own->hpMax);
+    own->attackRate(rageRate(share));
+    if (auto fire = get("fire").as<rt::MovieClip>()) fire->gotoAndStop(rt::Value(flameFrame(share)));
+}
+
+}  // namespace bossModeFighter
