@@ -12,7 +12,7 @@ kit::SketchLook ClockHoldLook::look() {
                                    .armour = kit::Costume::Armour::Plate, .belt = kit::Costume::Belt::Band,
                                    .collar = kit::Costume::Collar::High, .cape = 0.62, .boots = true, .gloves = true}};
     return {.figure = {b,
-                       {.skin = 0xD9B896, .hair = 0xC8CDD8, .main = 0x7A2E5C, .second = 0xD8C690, .trim = sandColor,
+                       {.skin = 0xD9B896, .hair = 0xC8CDD8, .main = 0x2C3E78, .second = 0xD8C690, .trim = sandColor,
                         .weapon = 0xC8C0B0, .eye = 0x4A6A9A, .outline = 0x120C12, .glow = sandColor, .metal = 0xA8A4B0,
                         .leather = 0x3A2422}},
             .stance = {.lean = 4, .armFront = {60, 95}, .armBack = {20, 100}, .legFront = {22, 10}, .legBack = {-20, 8}, .cloak = 6},
