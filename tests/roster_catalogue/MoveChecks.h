@@ -502,11 +502,18 @@ private:
     // The fight states a follow-up is tried in, in turn, until it is taken: the opponent
     // standing close by; for an air move, started late in the jump's fall (where a jump
     // attack meets a standing opponent); the opponent out of reach (a slot a miss opens);
-    // the opponent staggered, or knocked into the air, before the move starts; and the move
-    // played once to its end before (a count or a flag the move itself sets).
-    enum class Setting { close, lateFall, outOfReach, staggered, airborne, twice };
-    static constexpr Setting SETTINGS[] = {Setting::close,     Setting::lateFall, Setting::outOfReach,
-                                           Setting::staggered, Setting::airborne, Setting::twice};
+    // the opponent staggered, or knocked into the air, before the move starts; the move
+    // played once to its end before (a count or a flag the move itself sets); the move
+    // started on a low super gauge (as the attack check's low-gauge play: a move that turns
+    // into its enhanced form on a full gauge); and the opponent at the reach of each of the
+    // move's boxes (a slot its landed hit opens, where a checker nearer in turns the move
+    // aside).
+    // Last, the keys of the input that starts the move held down until the slot's frame (a
+    // charge that goes on only while they are).
+    enum class Setting { close, lateFall, outOfReach, staggered, airborne, twice, lowGauge, atReach, held };
+    static constexpr Setting SETTINGS[] = {Setting::close,    Setting::lateFall, Setting::outOfReach,
+                                           Setting::staggered, Setting::airborne, Setting::twice,
+                                           Setting::lowGauge,  Setting::atReach,  Setting::held};
     // The opponent's distance when out of reach.
     static constexpr double FAR = 520;
 
@@ -525,6 +532,14 @@ private:
         return why;
     }
     std::string takeIn(Setting s, const std::string& from, bool first, const Slot& f) {
+        if (s == Setting::atReach) return takeAtReach(from, first, f);
+        if (s == Setting::held) {
+            std::set<std::string> keys;
+            for (const auto& input : inputsOf(from)) keys.merge(keysOf(input));
+            if (keys.empty()) return "no input starts the move " + from + " to hold";
+            stand(30, true);
+            return takeFollowUp(from, first, f, keys);
+        }
         if (s == Setting::twice) {
             stand(30, true);
             if (!reach(from)) return "the move " + from + " does not start from neutral";
@@ -535,8 +550,36 @@ private:
         stand(s == Setting::outOfReach ? FAR : 30, true);
         if (s == Setting::staggered || s == Setting::airborne) knockOpponent(s == Setting::airborne);
         fall_ = s == Setting::lateFall ? LATE_FALL : 0;
+        spendQi = s == Setting::lowGauge;
+        if (spendQi) me()->qi = LOW_QI;
         const std::string why = takeFollowUp(from, first, f);
         fall_ = 0;
+        spendQi = false;
+        return why;
+    }
+    // The move played once with the opponent out of reach, noting where each of its boxes
+    // stands ahead of the start; then the slot tried with the opponent at each such reach.
+    std::string takeAtReach(const std::string& from, bool first, const Slot& f) {
+        std::map<std::string, double> shown;
+        stand(FAR, true);
+        startX_ = me()->x();
+        startFacing_ = me()->direct();
+        if (!reach(from)) return "the move " + from + " does not start from neutral";
+        finishMove([&] { noteActive(shown); }, MOVE_LIMIT);
+        if (!neutral()) machine().idle();
+        std::string why = "no box of the move " + from + " shows with the opponent out of reach";
+        std::vector<double> tried;
+        for (const auto& [id, ahead] : shown) {
+            if (ahead <= 0 || ahead >= FAR || std::ranges::any_of(tried, [&](double g) { return std::abs(g - ahead) < NEAR; }))
+                continue;
+            tried.push_back(ahead);
+            if (!settle(240)) break;
+            stand(ahead, true);
+            why = takeFollowUp(from, first, f);
+            if (why.empty()) return why;
+            if (!neutral()) finishMove({}, MOVE_LIMIT);
+            if (!neutral()) machine().idle();
+        }
         return why;
     }
     // The opponent hurt by a hit of the fighter's: staggered for a long while, or knocked
@@ -555,9 +598,17 @@ private:
 
     // Starts `from` as a player reaches it, runs it to the slot's frame and presses the
     // slot's input on the next; why the slot's label does not play, or nothing.
-    std::string takeFollowUp(const std::string& from, bool first, const Slot& f) {
-        if (!reach(from)) return "the move " + from + " does not start from neutral";
-        if (!first && !run([&] { return frame() == f.frame; }, MOVE_LIMIT))
+    // With `holding`, those keys are held down from just before the start until the slot's
+    // frame (its first frame may test them already).
+    std::string takeFollowUp(const std::string& from, bool first, const Slot& f, const std::set<std::string>& holding = {}) {
+        hold(holding);
+        if (!reach(from)) {
+            release();
+            return "the move " + from + " does not start from neutral";
+        }
+        const bool there = first || run([&] { return frame() == f.frame; }, MOVE_LIMIT);
+        release();
+        if (!there)
             return "the move " + from + " never reaches frame " + std::to_string(f.frame) + " (" + stateLine() + ")";
         const bool onFloor = !me()->isInAir;
         // Seen while the keys are held too: a move taken may turn at once into a branch
@@ -569,6 +620,20 @@ private:
                    " answers only in the air; the input plays " + label();
         return "the input of " + f.slot + " after frame " + std::to_string(f.frame) + " plays " + label() + " (" +
                stateLine() + ")";
+    }
+
+    // The inputs whose slots start the move of that label: those the clip's frames open
+    // with it, and the input whose engine default it is.
+    std::set<std::string> inputsOf(const std::string& labelName) const {
+        std::set<std::string> out;
+        for (const auto& f : slots_)
+            if (f.label == labelName) out.insert(f.slot);
+        static const std::map<std::string, std::string> defaults{
+            {"砍1", "attack"}, {"砍技1", "skill1"}, {"砍技2", "skill2"}, {"招1", "zhao1"},       {"招2", "zhao2"},
+            {"招3", "zhao3"},  {"必杀", "bisha"},   {"上必杀", "bishaUP"}, {"超必杀", "bishaSUPER"}, {"跳招", "skillAIR"},
+            {"空中必杀", "bishaAIR"}};
+        if (auto it = defaults.find(labelName); it != defaults.end()) out.insert(it->second);
+        return out;
     }
 
     // The labels of the air inputs' own moves.
