@@ -598,13 +598,19 @@ private:
 
     // Starts `from` as a player reaches it, runs it to the slot's frame and presses the
     // slot's input on the next; why the slot's label does not play, or nothing.
-    // With `holding`, those keys are held down from just before the start until the slot's
-    // frame (its first frame may test them already).
+    // With `holding`, those keys are held down from the start until the slot's frame.
     std::string takeFollowUp(const std::string& from, bool first, const Slot& f, const std::set<std::string>& holding = {}) {
+        // Held keys start the move as a player's do when they are its input (its first frame
+        // may test them already); else they go down once the move has started.
         hold(holding);
-        if (!reach(from)) {
-            release();
-            return "the move " + from + " does not start from neutral";
+        const bool byKeys = !holding.empty() && run([&] { return machine().getCurAction() == from; }, 20);
+        if (!byKeys) {
+            if (!holding.empty()) settle(240);
+            if (!reach(from)) {
+                release();
+                return "the move " + from + " does not start from neutral";
+            }
+            hold(holding);
         }
         const bool there = first || run([&] { return frame() == f.frame; }, MOVE_LIMIT);
         release();
