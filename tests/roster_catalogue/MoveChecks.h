@@ -621,6 +621,11 @@ private:
         // (its hit branch, on contact).
         const auto taken = [&] { return label() == f.label || machine().getCurAction() == f.label; };
         if (pressSlot(f.slot, taken) || run(taken, 20)) return "";
+        // A floor slot opened while the move holds the fighter up may answer once it is down
+        // again, the move still running.
+        if (!airSlot(f.slot) && !onFloor && run([&] { return !me()->isInAir || neutral(); }, MOVE_LIMIT) && !neutral() &&
+            (pressSlot(f.slot, taken) || run(taken, 20)))
+            return "";
         if (airSlot(f.slot) && onFloor)
             return "the fighter is on the floor at frame " + std::to_string(f.frame) + ", where " + f.slot +
                    " answers only in the air; the input plays " + label();
