@@ -498,7 +498,10 @@ void BatClip::laterMoves() {
     hitBox("kzbs1atm", 965, 967, {0, -120, 140, 110});
     hitBox("cj1atm", 1141, 1143, {0, -120, 110, 100});
     hitBox("cj2atm", 1169, 1171, {0, -120, 120, 110});
-    hitBox("cj3atm", 1190, 1192, {0, -120, 120, 110});
+    // The thrust strikes as the companion sets off, before its claw: on the claw's frames it
+    // would take the hit first and leave the claw's qyj3 (and the pull that follows it) to
+    // the hurt gap.
+    hitBox("cj3atm", 1186, 1187, {0, -120, 120, 110});
     hitBox("ckj1atm", 1252, 1255, {0, -120, 130, 110});
     hitBox("ckj12atm", 1284, 1286, {0, -120, 130, 110});
     hitBox("ckj2atm", 1318, 1325, {0, -140, 110, 130});

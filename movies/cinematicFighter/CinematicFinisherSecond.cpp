@@ -98,6 +98,10 @@ void CinematicClip::secondFinisherMoves() {
         .at(3582, screenOf.holding(false), removeAllEnemyAttacker.stop(), screenOf.ownAt(0.3), screenOf.targetTilt(0), view.stageShown(),
             view.targetShown(), effect.endShake(), effect.endBisha(), view.cameraOffset(0, std::nullopt), view.hudShown())
         .at(3602, EnableAction(true), machine.idle());
+    // The holds of the carry, no damage and about ten seconds each, over the raised hand: as
+    // the carry starts, and again, silently (no spark, no hit-stop), as the fall scene opens.
+    place(3044, 3047, "cbs4atm", [] { return std::make_shared<kit::HitBox>(rt::Rectangle{-80, -300, 240, 300}); });
+    place(3282, 3285, "cbs5atm", [] { return std::make_shared<kit::HitBox>(rt::Rectangle{-80, -300, 240, 300}); });
     // The closing thrust once the stage is back: the blow no HP outlasts, over the raised hand
     // where the opponent is carried.
     place(3582, 3588, "cbs6atm", [] { return std::make_shared<kit::HitBox>(rt::Rectangle{-80, -300, 240, 300}); });

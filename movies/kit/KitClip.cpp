@@ -1,7 +1,9 @@
 #include "KitClip.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <set>
 
 #include "HitBox.h"
 #include "rt/Array.h"
@@ -15,6 +17,45 @@ KitClip::KitClip(int totalFrames) : MovieClip(totalFrames) {
     method("kitCheck", [this] {
         auto out = rt::make<rt::Array>();
         for (auto& line : timelineProblems()) out->items.emplace_back(line);
+        return rt::Value(out);
+    });
+    // For each label, the names that can strike while it plays, read from the table with
+    // no play (a list of {label, names}): the children placed on the frames from the label
+    // on to the first frame whose steps always end the run, with every name a kit clip child
+    // among them carries, and the children launched and the ids struck on those frames. A
+    // branch a test takes is a label of its own and carries its own frames.
+    method("kitCarriers", [this] {
+        std::map<const Span*, std::set<std::string>> within;  // each kit clip child walked once
+        const auto carriedBy = [&](const Span& s) -> const std::set<std::string>& {
+            auto [it, fresh] = within.try_emplace(&s);
+            if (!fresh) return it->second;
+            it->second.insert(s.name);
+            if (auto clip = std::dynamic_pointer_cast<KitClip>(s.build()))
+                for (const auto& names : {clip->placedNames(), clip->launchedNames(), clip->struckNames()})
+                    it->second.insert(names.begin(), names.end());
+            return it->second;
+        };
+        auto out = rt::make<rt::Array>();
+        for (const auto& l : MovieClip::labels()) {
+            int last = l.frame;
+            while (last < this->totalFrames() && !endsOn(last)) ++last;
+            std::set<std::string> carried;
+            for (const auto& s : spans_)
+                if (s.from <= last && s.to >= l.frame) {
+                    const auto& names = carriedBy(s);
+                    carried.insert(names.begin(), names.end());
+                }
+            for (const auto& r : recorded_)
+                if (r.frame >= l.frame && r.frame <= last &&
+                    (r.use.kind == Use::Kind::Launch || r.use.kind == Use::Kind::Strike))
+                    carried.insert(r.use.name);
+            auto item = rt::make<rt::Object>();
+            auto names = rt::make<rt::Array>();
+            for (const auto& n : carried) names->items.emplace_back(n);
+            item->set("label", l.name);
+            item->set("names", rt::Value(names));
+            out->items.emplace_back(item);
+        }
         return rt::Value(out);
     });
     method("kitFollowUps", [this] {

@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "FighterCalls.h"
 #include "FighterRoot.h"
 #include "KitClip.h"
 #include "KitRuntime.h"
+#include "MachineCalls.h"
 #include "Veil.h"
 #include "engine_fighter/FighterMovie.h"
 #include "MachineCalls.h"
@@ -154,6 +158,42 @@ TEST(FighterRootTest, TellsTheAttacksNoFrameCarriesAndTheFollowUpsItsFramesOpen)
                             f->get("label").toString() + (f->get("closed").toBool() ? " closed" : ""));
     }
     EXPECT_EQ(followUps, (std::vector<std::string>{"3 attack 砍2", "4 zhao1 招1 closed"}));
+}
+
+// What each label can strike with, read from its table with no play: its frames run from
+// the label to the first frame whose steps always end the run (into the next label when
+// none does); a kit clip it launches brings the boxes that clip holds, and a direct strike
+// counts.
+struct Spark : kit::KitClip {
+    Spark() : KitClip(3) { hitBox("sbs1atm", 2, 3, {0, -60, 30, 20}); }
+};
+struct LabelCarriers : kit::KitClip {
+    RT_CLASS("kit.test::LabelCarriers")
+    LabelCarriers() : KitClip(8) {
+        labels({{1, "a"}, {4, "b"}, {7, "c"}});
+        hitBox("k1atm", 2, 2, {0, -60, 30, 20});
+        at(3, machine.idle());
+        hitBox("k2atm", 5, 5, {0, -60, 30, 20});
+        at(5, machine.addAttacker(kit::child<Spark>("spark")));
+        at(8, fighter.strikeTarget("zn"));
+    }
+    const kit::MachineCalls machine{kit::EngineRef(*this, "$mc_ctrler")};
+    const kit::FighterCalls fighter{kit::EngineRef(*this, "$fighter_ctrler")};
+};
+
+TEST(FighterRootTest, TellsWhatEachLabelCanStrikeWithFromItsFramesAlone) {
+    kitRuntime();
+    auto clip = rt::make<LabelCarriers>();
+    std::map<std::string, std::set<std::string>> carried;
+    const auto list = clip->call("kitCarriers").as<rt::Array>();
+    for (const auto& v : list->items) {
+        auto item = v.toObject();
+        const auto names = item->get("names").as<rt::Array>();
+        for (const auto& n : names->items) carried[item->get("label").toString()].insert(n.toString());
+    }
+    EXPECT_EQ(carried["a"], (std::set<std::string>{"k1atm"})) << "the return to neutral on 3 ends it";
+    EXPECT_EQ(carried["b"], (std::set<std::string>{"k2atm", "spark", "sbs1atm", "zn"})) << "it runs on through c";
+    EXPECT_EQ(carried["c"], (std::set<std::string>{"zn"}));
 }
 
 // A companion the character clip's scripts make when it is missing carries its hits too.

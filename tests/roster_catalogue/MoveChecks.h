@@ -94,6 +94,7 @@ protected:
             learn();
             // A copy: a move that switches the form replaces the clip.
             const auto labels = clip()->labels();
+            carriers_[form] = carriersOf(labels);
             std::set<std::string> branched;
             for (const auto& l : labels)
                 if (!held.contains(l.name) && !tryAttack(form, l.name, out.stuck, branched)) break;
@@ -103,8 +104,15 @@ protected:
                 if (branched.contains(l.name) && !tryAttack(form, l.name, out.stuck, again)) break;
             lowGauge_ = false;
         }
+        std::set<std::string> pending;
         for (const auto& hit : me()->getCtrler()->hitModel->getHitVOLike(""))
-            if (!landed.contains(hit->id) && !out.uncarried.contains(token(hit->id))) out.unlanded.insert(token(hit->id));
+            if (!landed.contains(hit->id) && !out.uncarried.contains(token(hit->id))) pending.insert(hit->id);
+        if (!pending.empty()) replayCarriers(pending, out.stuck);
+        for (const auto& id : pending)
+            if (!landed.contains(id)) {
+                out.unlanded.insert(token(id));
+                std::cout << "unlanded " << id << ": " << unlandedCause(id) << "\n";
+            }
         return out;
     }
 
@@ -332,7 +340,7 @@ private:
             const std::string now = label();
             if (now != labelName && !now.empty() && std::ranges::find(engine, now) == engine.end()) branched.insert(labelName);
         };
-        std::map<std::string, double> shown;
+        std::map<std::string, double>& shown = shown_[form][labelName];
         const auto done = [&] {
             return shown.empty() || std::ranges::all_of(shown, [&](const auto& s) { return landed.contains(s.first); });
         };
@@ -342,16 +350,7 @@ private:
             const auto at = [&](double gap) {
                 tried.push_back(gap);
                 for (const bool right : {true, false}) {
-                    if (!ready(form, labelName, stuck)) return false;
-                    stand(gap, right);
-                    startX_ = me()->x();
-                    startFacing_ = me()->direct();
-                    spendQi = lowGauge_;
-                    if (lowGauge_) me()->qi = LOW_QI;
-                    playMove(labelName, [&] { each(shown); }, MOVE_LIMIT, [&] { return reach(labelName); });
-                    spendQi = false;
-                    if (!neutral()) machine().idle();
-                    noteHurt();
+                    if (!playAt(form, labelName, {.gap = gap, .right = right}, stuck, [&] { each(shown); })) return false;
                     if (done()) return true;
                 }
                 return true;
@@ -372,14 +371,149 @@ private:
         return true;
     }
 
+    // How one play of a label finds the opponent: `gap` px in front (facing right or left),
+    // on its feet, staggered or knocked into the air just before the move starts.
+    enum class Opponent { standing, staggered, airborne };
+    struct Meeting {
+        double gap;
+        bool right = true;
+        Opponent opponent = Opponent::standing;
+    };
+    // Plays the label once from neutral as `meet` has it, `each` before every frame; false
+    // when the fighter is not back in neutral on `form` first (even after the fight is put
+    // back).
+    bool playAt(int form, const std::string& labelName, const Meeting& meet, std::set<std::string>& stuck,
+                const std::function<void()>& each) {
+        if (!ready(form, labelName, stuck)) return false;
+        stand(meet.gap, meet.right);
+        if (meet.opponent != Opponent::standing) knockOpponent(meet.opponent == Opponent::airborne);
+        startX_ = me()->x();
+        startFacing_ = me()->direct();
+        spendQi = lowGauge_;
+        if (lowGauge_) me()->qi = LOW_QI;
+        playMove(labelName, each, MOVE_LIMIT, [&] { return reach(labelName); });
+        spendQi = false;
+        if (!neutral()) machine().idle();
+        noteHurt();
+        return true;
+    }
+
+    // What each label of the form's clip can strike with, read from its frame table with
+    // no play (kit clips), as attack ids: a name carries the id it is, or the id it is with
+    // its first "atm" taken out, as the engine reads a child's name.
+    std::map<std::string, std::set<std::string>> carriersOf(const std::vector<rt::MovieClip::FrameLabel>& labels) const {
+        std::set<std::string> ids;
+        for (const auto& hit : me()->getCtrler()->hitModel->getHitVOLike("")) ids.insert(hit->id);
+        std::map<std::string, std::set<std::string>> out;
+        for (const auto& l : labels) out[l.name];
+        if (!clip()->hasMethod("kitCarriers")) return out;
+        auto list = clip()->call("kitCarriers").as<rt::Array>();
+        for (const auto& entry : list ? list->items : std::vector<rt::Value>{}) {
+            auto item = entry.toObject();
+            auto names = item ? item->get("names").as<rt::Array>() : nullptr;
+            if (!names) continue;
+            auto& carried = out[item->get("label").toString()];
+            for (const auto& n : names->items) {
+                std::string name = n.toString(), without = name;
+                if (auto at = without.find("atm"); at != std::string::npos) without.erase(at, 3);
+                if (ids.contains(name)) carried.insert(name);
+                else if (ids.contains(without)) carried.insert(without);
+            }
+        }
+        return out;
+    }
+
+    // The ids no play of the sweep landed, tried once more on only the labels that can carry
+    // them: those whose frames carry one (carriersOf) and those whose play showed one (a
+    // companion's box, a clip made at run time). Each such label is played for all its
+    // ids at once, until they have landed, in the settings that open a branch the sweep's
+    // plain plays do not: the opponent close by, at the reach its box was seen at and far,
+    // in both facings, staggered or in the air, and for an air move late in its fall. Each
+    // play draws anew what the move draws at random, so a random branch runs as well.
+    void replayCarriers(const std::set<std::string>& pending, std::set<std::string>& stuck) {
+        for (const int form : forms()) {
+            if (!onForm(form) && !recover(form)) continue;
+            learn();
+            const auto held = heldLabels();
+            const auto labels = clip()->labels();
+            for (const auto& l : labels) {
+                if (held.contains(l.name)) continue;
+                const auto waiting = [&] {
+                    std::set<std::string> ids;
+                    for (const auto& id : pending)
+                        if (!landed.contains(id) && (carriers_[form][l.name].contains(id) || shown_[form][l.name].contains(id)))
+                            ids.insert(id);
+                    return ids;
+                };
+                const auto ids = waiting();
+                if (ids.empty()) continue;
+                auto& shown = shown_[form][l.name];
+                // Close by, at each reach a box of its ids was seen at (also one seen first
+                // in these plays), at a middle range and, for a box no play has shown yet (a
+                // checker that meets the opponent first turns the move aside), out of reach.
+                std::vector<double> gaps{GAPS[1]};
+                const auto addReaches = [&] {
+                    for (const auto& id : waiting())
+                        if (auto seen = shown.find(id); seen != shown.end()) {
+                            const double ahead = std::clamp(seen->second, -600.0, 600.0);
+                            if (std::ranges::none_of(gaps, [&](double g) { return std::abs(g - ahead) < NEAR; }))
+                                gaps.push_back(ahead);
+                        }
+                };
+                addReaches();
+                gaps.push_back(GAPS[2]);
+                if (std::ranges::any_of(ids, [&](const std::string& id) { return !shown.contains(id); })) gaps.push_back(FAR);
+                bool over = false;
+                const auto play = [&](const Meeting& meet, double fall) {
+                    fall_ = fall;
+                    const bool played = playAt(form, l.name, meet, stuck, [&] { noteActive(shown); });
+                    fall_ = 0;
+                    over = !played || waiting().empty();
+                };
+                for (size_t g = 0; g < gaps.size() && !over; ++g) {
+                    for (const auto opp : {Opponent::standing, Opponent::staggered, Opponent::airborne}) {
+                        if (opp != Opponent::standing && gaps[g] >= GAPS[2]) break;
+                        for (const bool right : {true, false})
+                            if (!over) play({gaps[g], right, opp}, 0);
+                    }
+                    addReaches();
+                }
+                if (air_.contains(l.name))
+                    for (const bool right : {true, false})
+                        if (!over) play({GAPS[1], right}, LATE_FALL);
+            }
+        }
+    }
+    // Why an id the replay did not land either stays so, from what the plays saw.
+    std::string unlandedCause(const std::string& id) const {
+        std::string carried, shownIn;
+        for (const auto& [form, byLabel] : carriers_)
+            for (const auto& [l, ids] : byLabel)
+                if (ids.contains(id)) carried += (carried.empty() ? "" : ", ") + l;
+        for (const auto& [form, byLabel] : shown_)
+            for (const auto& [l, ids] : byLabel)
+                if (auto seen = ids.find(id); seen != ids.end())
+                    shownIn += (shownIn.empty() ? "" : ", ") + l + " (" + std::to_string(static_cast<int>(seen->second)) + " ahead)";
+        if (!shownIn.empty()) return "its box was up in " + shownIn + " and never met the opponent's body";
+        if (!carried.empty()) return "the frames of " + carried + " carry it, but no play of them showed its box";
+        return "no label's frames carry it and no play showed its box (a clip made at run time)";
+    }
+
     // The fight states a follow-up is tried in, in turn, until it is taken: the opponent
     // standing close by; for an air move, started late in the jump's fall (where a jump
     // attack meets a standing opponent); the opponent out of reach (a slot a miss opens);
-    // the opponent staggered, or knocked into the air, before the move starts; and the move
-    // played once to its end before (a count or a flag the move itself sets).
-    enum class Setting { close, lateFall, outOfReach, staggered, airborne, twice };
-    static constexpr Setting SETTINGS[] = {Setting::close,     Setting::lateFall, Setting::outOfReach,
-                                           Setting::staggered, Setting::airborne, Setting::twice};
+    // the opponent staggered, or knocked into the air, before the move starts; the move
+    // played once to its end before (a count or a flag the move itself sets); the move
+    // started on a low super gauge (as the attack check's low-gauge play: a move that turns
+    // into its enhanced form on a full gauge); and the opponent at the reach of each of the
+    // move's boxes (a slot its landed hit opens, where a checker nearer in turns the move
+    // aside).
+    // Last, the keys of the input that starts the move held down until the slot's frame (a
+    // charge that goes on only while they are).
+    enum class Setting { close, lateFall, outOfReach, staggered, airborne, twice, lowGauge, atReach, held };
+    static constexpr Setting SETTINGS[] = {Setting::close,    Setting::lateFall, Setting::outOfReach,
+                                           Setting::staggered, Setting::airborne, Setting::twice,
+                                           Setting::lowGauge,  Setting::atReach,  Setting::held};
     // The opponent's distance when out of reach.
     static constexpr double FAR = 520;
 
@@ -398,6 +532,14 @@ private:
         return why;
     }
     std::string takeIn(Setting s, const std::string& from, bool first, const Slot& f) {
+        if (s == Setting::atReach) return takeAtReach(from, first, f);
+        if (s == Setting::held) {
+            std::set<std::string> keys;
+            for (const auto& input : inputsOf(from)) keys.merge(keysOf(input));
+            if (keys.empty()) return "no input starts the move " + from + " to hold";
+            stand(30, true);
+            return takeFollowUp(from, first, f, keys);
+        }
         if (s == Setting::twice) {
             stand(30, true);
             if (!reach(from)) return "the move " + from + " does not start from neutral";
@@ -408,8 +550,36 @@ private:
         stand(s == Setting::outOfReach ? FAR : 30, true);
         if (s == Setting::staggered || s == Setting::airborne) knockOpponent(s == Setting::airborne);
         fall_ = s == Setting::lateFall ? LATE_FALL : 0;
+        spendQi = s == Setting::lowGauge;
+        if (spendQi) me()->qi = LOW_QI;
         const std::string why = takeFollowUp(from, first, f);
         fall_ = 0;
+        spendQi = false;
+        return why;
+    }
+    // The move played once with the opponent out of reach, noting where each of its boxes
+    // stands ahead of the start; then the slot tried with the opponent at each such reach.
+    std::string takeAtReach(const std::string& from, bool first, const Slot& f) {
+        std::map<std::string, double> shown;
+        stand(FAR, true);
+        startX_ = me()->x();
+        startFacing_ = me()->direct();
+        if (!reach(from)) return "the move " + from + " does not start from neutral";
+        finishMove([&] { noteActive(shown); }, MOVE_LIMIT);
+        if (!neutral()) machine().idle();
+        std::string why = "no box of the move " + from + " shows with the opponent out of reach";
+        std::vector<double> tried;
+        for (const auto& [id, ahead] : shown) {
+            if (ahead <= 0 || ahead >= FAR || std::ranges::any_of(tried, [&](double g) { return std::abs(g - ahead) < NEAR; }))
+                continue;
+            tried.push_back(ahead);
+            if (!settle(240)) break;
+            stand(ahead, true);
+            why = takeFollowUp(from, first, f);
+            if (why.empty()) return why;
+            if (!neutral()) finishMove({}, MOVE_LIMIT);
+            if (!neutral()) machine().idle();
+        }
         return why;
     }
     // The opponent hurt by a hit of the fighter's: staggered for a long while, or knocked
@@ -428,20 +598,53 @@ private:
 
     // Starts `from` as a player reaches it, runs it to the slot's frame and presses the
     // slot's input on the next; why the slot's label does not play, or nothing.
-    std::string takeFollowUp(const std::string& from, bool first, const Slot& f) {
-        if (!reach(from)) return "the move " + from + " does not start from neutral";
-        if (!first && !run([&] { return frame() == f.frame; }, MOVE_LIMIT))
+    // With `holding`, those keys are held down from the start until the slot's frame.
+    std::string takeFollowUp(const std::string& from, bool first, const Slot& f, const std::set<std::string>& holding = {}) {
+        // Held keys start the move as a player's do when they are its input (its first frame
+        // may test them already); else they go down once the move has started.
+        hold(holding);
+        const bool byKeys = !holding.empty() && run([&] { return machine().getCurAction() == from; }, 20);
+        if (!byKeys) {
+            if (!holding.empty()) settle(240);
+            if (!reach(from)) {
+                release();
+                return "the move " + from + " does not start from neutral";
+            }
+            hold(holding);
+        }
+        const bool there = first || run([&] { return frame() == f.frame; }, MOVE_LIMIT);
+        release();
+        if (!there)
             return "the move " + from + " never reaches frame " + std::to_string(f.frame) + " (" + stateLine() + ")";
         const bool onFloor = !me()->isInAir;
         // Seen while the keys are held too: a move taken may turn at once into a branch
         // (its hit branch, on contact).
         const auto taken = [&] { return label() == f.label || machine().getCurAction() == f.label; };
         if (pressSlot(f.slot, taken) || run(taken, 20)) return "";
+        // A floor slot opened while the move holds the fighter up may answer once it is down
+        // again, the move still running.
+        if (!airSlot(f.slot) && !onFloor && run([&] { return !me()->isInAir || neutral(); }, MOVE_LIMIT) && !neutral() &&
+            (pressSlot(f.slot, taken) || run(taken, 20)))
+            return "";
         if (airSlot(f.slot) && onFloor)
             return "the fighter is on the floor at frame " + std::to_string(f.frame) + ", where " + f.slot +
                    " answers only in the air; the input plays " + label();
         return "the input of " + f.slot + " after frame " + std::to_string(f.frame) + " plays " + label() + " (" +
                stateLine() + ")";
+    }
+
+    // The inputs whose slots start the move of that label: those the clip's frames open
+    // with it, and the input whose engine default it is.
+    std::set<std::string> inputsOf(const std::string& labelName) const {
+        std::set<std::string> out;
+        for (const auto& f : slots_)
+            if (f.label == labelName) out.insert(f.slot);
+        static const std::map<std::string, std::string> defaults{
+            {"砍1", "attack"}, {"砍技1", "skill1"}, {"砍技2", "skill2"}, {"招1", "zhao1"},       {"招2", "zhao2"},
+            {"招3", "zhao3"},  {"必杀", "bisha"},   {"上必杀", "bishaUP"}, {"超必杀", "bishaSUPER"}, {"跳招", "skillAIR"},
+            {"空中必杀", "bishaAIR"}};
+        if (auto it = defaults.find(labelName); it != defaults.end()) out.insert(it->second);
+        return out;
     }
 
     // The labels of the air inputs' own moves.
@@ -455,6 +658,10 @@ private:
     // How far into its fall a jump is when an air move starts from it (0 at the top).
     double fall_ = 0;
     std::set<std::string> landed;
+    // By form and label: the ids whose boxes its plays showed, each with its reach (noteActive),
+    // and the ids its frames carry (carriersOf).
+    std::map<int, std::map<std::string, std::map<std::string, double>>> shown_;
+    std::map<int, std::map<std::string, std::set<std::string>>> carriers_;
     bool lowGauge_ = false;
     // The opponent's last hurt as last seen: a hit that hurt it with no stagger shows only
     // here.
