@@ -17,7 +17,10 @@ const kit::Voices voices{.hurt = {"snd_hurt1"}, .hurtFly = {"snd_hurt2"}, .die =
 GiantFormRoot::GiantFormRoot() : FighterRoot(4) {
     set("FIGHTER_NAME", FIGHTER_NAME);
     const kit::SketchLook human = GiantFormLook::human();
-    offerFace(human.figure, {{"ready", human.stance}, {"win", human.raise}, {"lose", human.stock.lose()}});
+    // Each roster record draws the form it starts in: the monk (start frame 1) or the
+    // rooted titan with its allies (start frame 3).
+    offerFaces({{HUMAN, human.figure}, {GIANT, GiantFormLook::giant().figure}, {WARDEN, GiantFormLook::warden().figure}},
+               {{"ready", human.stance}, {"win", human.raise}, {"lose", human.stock.lose()}});
     offerPathSwitch();
     // id, power, hitType, hitx, hity, hurtTime, hurtType, isBreakDef
     form<HumanClip>(HUMAN, {.attacks =

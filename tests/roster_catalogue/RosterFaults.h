@@ -38,7 +38,8 @@ inline std::set<std::string> knownFaults(const std::string& movie, const std::st
 
 // `found` against the lists: what the movies of `ids` intend (their roster-expect.txt) and
 // what is known of `movie`; with `ownSeen`, every item `movie`'s own list gives for the
-// check must be among `found` as well (the list names only what happens). Items in
+// check must be among `found` as well (the list names only what happens), where `movie`
+// is the record named as its folder. Items in
 // `besides` are known elsewhere and pass.
 // An item of a list names the found one, or, as "*.<member>", a read of that member on an
 // object of any kind (a marker read on whichever opponent the fight brings).
@@ -61,7 +62,9 @@ inline void compare(const std::string& movie, const std::string& check, const st
         if (!found.contains(k))
             ADD_FAILURE() << "known-faults.txt lists " << movie << " " << check << " " << k
                           << ", which the check no longer finds: remove its line";
-    if (!ownSeen) return;
+    // A movie of several records keeps one list for all of them; that every line of it
+    // happens is asked of its first record, the one named as its folder.
+    if (!ownSeen || roster::movieOf(movie) != movie) return;
     for (const auto& i : testsupport::RosterExpect({movie}).listed(check))
         if (std::ranges::none_of(found, [&](const std::string& f) { return names(i, f); }))
             ADD_FAILURE() << "movies/" << movie << "/roster-expect.txt lists " << check << " " << i
