@@ -314,6 +314,8 @@ std::vector<VoiceLine> SoundTable::voices() {
         {"teleportFighter", "sl1", Shout, mist},
         {"teleportFighter", "sl2", Gasp, {.pitch = 160, .vowel1 = 620, .vowel2 = 1100, .breath = 0.3}},
         {"teleportFighter", "sl3", Shout, {.pitch = 172, .vowel1 = 680, .vowel2 = 1220, .breath = 0.25}},
+        {"twoFormStopFighter", "ah", Gasp, {.pitch = 142, .vowel1 = 560, .vowel2 = 1300, .breath = 0.42}},
+        {"twoFormStopFighter", "uh", Wail, {.pitch = 132, .vowel1 = 520, .vowel2 = 1260, .breath = 0.46}},
     };
 }
 

@@ -1,0 +1,25 @@
+#include "KelvoEffectClip.h"
+
+namespace twoFormStopFighter {
+
+kit::CoolDown KelvoEffectClip::lengthened(kit::CoolDown ban, int frames) {
+    ban.frames = frames;
+    return ban;
+}
+
+KelvoEffectClip::KelvoEffectClip(const KelvoEffect& o) : CoolDownClip(lengthened(o.ban, o.look.frames)) {
+    lay(o.look);
+    for (const auto& q : o.quakes) {
+        if (q.renewed) {
+            every(q.from, q.to, 1, attacker.effect.startShake(q.x, q.y));
+            at(q.to + 1, attacker.effect.endShake());
+        } else {
+            at(q.from, attacker.effect.startShake(q.x, q.y));
+            at(q.to, attacker.effect.endShake());
+        }
+    }
+    if (o.stopOn) at(*o.stopOn, attacker.stop());
+    if (o.ownerPlays) at(o.ownerPlays->first, ownerRootMachine_.gotoAndPlay(o.ownerPlays->second));
+}
+
+}  // namespace twoFormStopFighter

@@ -1,0 +1,25 @@
+#pragma once
+// Kelvo's first-form character clip (`mc` of root frame 2): standing, the walk, the dash,
+// the time stop ("招2", launched as "UW" on frame 574), the ultimate (frames 1231 to 1770:
+// the opponent held at "A" for four strikes), the direct switch behind the
+// super-move screen with "morvak" (frames 695 to 767, to root frame 3 in neutral) and the transformation with "岚生3" (frames 2263 to 2400, which
+// asks the engine for the next form and so enters the second form through its intro),
+// then the engine's labels. The clip clears the root's empowered mode `korvan` where its
+// moves do.
+#include "KelvoClip.h"
+#include "NumberField.h"
+
+namespace twoFormStopFighter {
+
+class KelvoFirstClip : public KelvoClip {
+public:
+    RT_CLASS("twoFormStopFighter::KelvoFirstClip")
+    KelvoFirstClip();
+
+    static constexpr int lastMoveFrame = 2400;
+
+private:
+    kit::NumberField korvan{home, "korvan"};
+};
+
+}  // namespace twoFormStopFighter

@@ -1,0 +1,19 @@
+#pragma once
+// Kelvo's second-form character clip (`mc` of root frame 3): standing (whose first frames
+// end a super-move or transformation screen the fighter still holds), the walk, the dash,
+// the switch back to root frame 2 (frame 785, the first form in neutral), the intro that
+// the transformation enters by (its frame 1796 ends the transformation screen), the
+// transformation move, which finds no further form, and the engine's labels.
+#include "KelvoClip.h"
+
+namespace twoFormStopFighter {
+
+class KelvoSecondClip : public KelvoClip {
+public:
+    RT_CLASS("twoFormStopFighter::KelvoSecondClip")
+    KelvoSecondClip();
+
+    static constexpr int lastMoveFrame = 2048;
+};
+
+}  // namespace twoFormStopFighter
