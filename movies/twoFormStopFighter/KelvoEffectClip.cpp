@@ -19,7 +19,9 @@ KelvoEffectClip::KelvoEffectClip(const KelvoEffect& o) : CoolDownClip(lengthened
         }
     }
     if (o.stopOn) at(*o.stopOn, attacker.stop());
-    if (o.ownerPlays) at(o.ownerPlays->first, ownerRootMachine_.gotoAndPlay(o.ownerPlays->second));
+    // A label of the owner's clip, which this clip's own check cannot see.
+    if (o.ownerPlays)
+        at(o.ownerPlays->first, [this, label = o.ownerPlays->second] { ownerRootMachine_.ref().call("gotoAndPlay", {label}); });
 }
 
 }  // namespace twoFormStopFighter
