@@ -2,17 +2,21 @@
 // first form's table and statistics; the direct switch behind the "morvak" screen into the
 // second form in neutral and the switch back, with the table the engine keeps after each;
 // the transformation into the second form's intro and its end; the second form's
-// transformation, which finds no further form and still ends its screen; the time stop,
-// what it holds and its release.
+// transformation, which finds no further form and still ends its screen; the voices of
+// each form; the time stop, what it holds and its release; the form kept into the next
+// round.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "data/GameMode.h"
 #include "fighter/FighterAction.h"
 #include "fighter/FighterActionState.h"
 #include "fighter/FighterMain.h"
 #include "fighter/ctrler/FighterCtrler.h"
 #include "fighter/ctrler/FighterMcCtrler.h"
+#include "fighter/ctrler/FighterVoice.h"
+#include "fighter/ctrler/FighterVoiceCtrler.h"
 #include "fighter/models/FighterHitModel.h"
 #include "fighter/models/HitVO.h"
 #include "rt/Array.h"
@@ -113,6 +117,24 @@ TEST_F(TwoFormStopFighterTest, TheDirectSwitchGoesBothWaysIntoNeutral) {
     noScriptErrors();
 }
 
+// The first form cries out when hurt and knocked flying; the second form is silent; neither
+// has a voice for the knock-out.
+TEST_F(TwoFormStopFighterTest, OnlyTheFirstFormHasHurtVoices) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    const auto plays = [this](int bank) {
+        auto voices = me()->getCtrler()->getVoiceCtrl();
+        EXPECT_TRUE(waitFor([&] { return !voices->isPlaying(); }, 300));
+        voices->playVoice(bank);
+        return voices->isPlaying();
+    };
+    EXPECT_TRUE(plays(qarn::FighterVoice::HURT));
+    EXPECT_TRUE(plays(qarn::FighterVoice::HURT_FLY));
+    EXPECT_FALSE(plays(qarn::FighterVoice::DIE));
+    ASSERT_NO_FATAL_FAILURE(switchForm(3));
+    for (int bank : {qarn::FighterVoice::HURT, qarn::FighterVoice::HURT_FLY, qarn::FighterVoice::DIE})
+        EXPECT_FALSE(plays(bank)) << "bank " << bank;
+}
+
 // The transformation asks the engine for the next form: the second form enters through its
 // intro in the transforming state, whose frame 1796 ends the transformation screen; then
 // neutral.
@@ -209,6 +231,27 @@ TEST_F(TwoFormStopFighterTest, AHurtOpponentPlaysItsReactionAndIsHeldAgain) {
     frames(4);
     EXPECT_EQ(opponentClip()->currentFrame(), held) << "held again in neutral";
     EXPECT_FALSE(opponent()->isApplyG);
+}
+
+// A real fight: HP counts and a knock-out ends the round.
+class TwoFormStopRoundsTest : public TwoFormStopFighterTest {
+protected:
+    int mode() const override { return qarn::GameMode::SINGLE_VS_CPU; }
+};
+
+// The form is the root's frame: a fighter that ends round 1 in the second form starts
+// round 2 in it, with its HP restored.
+TEST_F(TwoFormStopRoundsTest, TheSecondFormLastsIntoTheNextRound) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_NO_FATAL_FAILURE(switchForm(3));
+    me()->hp = 0;
+    ASSERT_TRUE(hitOnce("k1", 10));
+    ASSERT_TRUE(waitFor([&] { return ctrl()->gameRunData->round == 2; }, 3000));
+    frames(60);
+    EXPECT_EQ(form(), 3);
+    EXPECT_EQ(clipClass(), "twoFormStopFighter::KelvoSecondClip");
+    EXPECT_EQ(me()->hp, me()->hpMax);
+    noScriptErrors();
 }
 
 }  // namespace
