@@ -6,6 +6,7 @@
 #include "KelvoTimeStop.h"
 #include "Launch.h"
 #include "rt/Sprite.h"
+#include "rt/Unanswered.h"
 
 namespace twoFormStopFighter {
 
@@ -40,7 +41,12 @@ const kit::Launch here{.x = kit::offset(0), .y = kit::offset(0), .gravity = fals
 KelvoFirstClip::KelvoFirstClip()
     : KelvoClip(lastMoveFrame + engineFrames(true), L::first(), L::goldColor) {
     // Frames | Script (one line a row of the table)
-    move("站立", 1, M.stand());
+    place(1, 14, "aa", [] {
+        return rt::make<kit::EffectClip>(kit::Effect{
+            .frames = 1, .marks = {{.kind = Mark::Kind::Ring, .x = 0, .y = -150, .size = 36, .color = L::goldColor}}});
+    });
+    move("站立", 1, M.stand())
+        .at({1, 2}, tishi.start());
     move("走", 15, M.walk())
         .at({21, 29}, effect.walk())
         .at(31, machine.loop("走"));
@@ -79,6 +85,16 @@ KelvoFirstClip::KelvoFirstClip()
         .at(2285, effect.shine(16776960), effect.startShake(0, 3))
         .at(2400, fighter.doWanKai());
     engineLabels(lastMoveFrame + 1, true);
+}
+
+void KelvoFirstClip::indicate() {
+    // A form switch took the clip off its root.
+    if (!parent()) return;
+    auto indicator = getChildByName("aa");
+    if (!indicator) return;
+    // Unset until a move first writes it: not empowered.
+    const rt::Value mode = rt::getIfSet(*home.require(), "korvan");
+    indicator->visible = mode.isNumber() && mode.toNumber() == 1;
 }
 
 }  // namespace twoFormStopFighter

@@ -5,9 +5,10 @@
 // super-move screen with "morvak" (frames 695 to 767, to root frame 3 in neutral) and the transformation with "岚生3" (frames 2263 to 2400, which
 // asks the engine for the next form and so enters the second form through its intro),
 // then the engine's labels. The clip clears the root's empowered mode `korvan` where its
-// moves do.
+// moves do; the indicator `aa` (on the stance) shows while `korvan` is 1.
 #include "KelvoClip.h"
 #include "NumberField.h"
+#include "Watch.h"
 
 namespace twoFormStopFighter {
 
@@ -19,7 +20,11 @@ public:
     static constexpr int lastMoveFrame = 2400;
 
 private:
+    // `aa` shown while the root's `korvan` is 1, on a frame that holds it.
+    void indicate();
+
     kit::NumberField korvan{home, "korvan"};
+    kit::Watch tishi{*this, [this] { indicate(); }};
 };
 
 }  // namespace twoFormStopFighter

@@ -1,10 +1,10 @@
 // Kelvo through the engine, from its roster entry (start frame 1, so root frame 2): the
-// first form's table and statistics; the direct switch behind the "morvak" screen into the
-// second form in neutral and the switch back, with the table the engine keeps after each;
-// the transformation into the second form's intro and its end; the second form's
-// transformation, which finds no further form and still ends its screen; the voices of
-// each form; the time stop, what it holds and its release; the form kept into the next
-// round.
+// first form's table and statistics; the empowered mode's indicator; the direct switch
+// behind the "morvak" screen into the second form in neutral and the switch back, with the
+// table the engine keeps after each; the transformation into the second form's intro and
+// its end; the second form's transformation, which finds no further form and still ends
+// its screen; the voices of each form; the time stop, what it holds and its release; the
+// form kept into the next round.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -75,6 +75,26 @@ TEST_F(TwoFormStopFighterTest, TheFightStartsInTheFirstFormWithItsTable) {
     EXPECT_TRUE(model().getHitVO("sh1")->isCatch());
     EXPECT_TRUE(neutral());
     EXPECT_FALSE(flag("timeHalted")) << "unset before the first stop";
+    noScriptErrors();
+}
+
+// The indicator on the stance shows the empowered mode: hidden while `korvan` is unset or
+// not 1, shown on the next stage frame once it is 1.
+TEST_F(TwoFormStopFighterTest, TheIndicatorShowsTheEmpoweredMode) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_EQ(label(), "站立");
+    const auto shown = [this] {
+        auto aa = clip()->getChildByName("aa");
+        return aa && aa->visible;
+    };
+    frames(1);
+    EXPECT_FALSE(shown()) << "unset";
+    field("korvan", 1);
+    frames(1);
+    EXPECT_TRUE(shown());
+    field("korvan", 2);
+    frames(1);
+    EXPECT_FALSE(shown());
     noScriptErrors();
 }
 
