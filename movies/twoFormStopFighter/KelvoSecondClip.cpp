@@ -11,7 +11,8 @@ KelvoSecondClip::KelvoSecondClip()
     : KelvoClip(lastMoveFrame + engineFrames(false), L::second(), L::violetColor) {
     // Frames | Script (one line a row of the table)
     move("站立", 1, M.stand())
-        .at({1, 2}, effect.endBisha());
+        .at({1, 2}, effect.endBisha())
+        .at(17, kit::when(view.onScreen(), view.thirdChildShown()));
     move("走", 20, M.walk())
         .at({26, 38}, effect.walk())
         .at(41, machine.loop("走"));

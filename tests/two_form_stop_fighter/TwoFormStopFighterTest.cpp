@@ -126,6 +126,16 @@ TEST_F(TwoFormStopFighterTest, TheDirectSwitchGoesBothWaysIntoNeutral) {
     EXPECT_EQ(model().getHitVO("k1")->power, 20) << "the second form's value";
     EXPECT_EQ(model().getHitVO("tk")->power, 50) << "a first-form id stays";
     EXPECT_EQ(model().getHitVO("SI")->hurtTime, 5000);
+    // The stance's frame 17 shows the fight screen's third child (the HUD) again.
+    auto screen = root()->parent()->parent()->parent();
+    ASSERT_TRUE(screen);
+    auto hud = screen->getChildAt(2);
+    hud->visible = false;
+    clip()->gotoAndStop(17);
+    frames(1);
+    EXPECT_TRUE(hud->visible);
+    machine().idle();
+    frames(1);
 
     ASSERT_NO_FATAL_FAILURE(switchForm(2));
     EXPECT_EQ(clipClass(), "twoFormStopFighter::KelvoFirstClip");
