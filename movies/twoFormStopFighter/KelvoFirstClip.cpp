@@ -3,6 +3,7 @@
 #include "Child.h"
 #include "EffectClip.h"
 #include "KelvoLook.h"
+#include "LinkedMovie.h"
 #include "KelvoTimeStop.h"
 #include "Launch.h"
 #include "rt/Sprite.h"
@@ -60,6 +61,13 @@ KelvoFirstClip::KelvoFirstClip()
         .at(571, machine.addQi(5))
         .at(574, machine.addAttacker(timeStop, {.gravity = false}))
         .at(601, machine.idle());
+    // The up-super: the bound clock "yuh" (the movie's NANIIII_65) launched behind a super screen.
+    move("上必杀", 925, M.gather(60))
+        .at(931, effect.bisha(false))
+        .at(967, effect.endBisha())
+        .at(970, effect.shake(0, 7), machine.addAttacker(bound(), here))
+        .at(980, korvan.set(0))
+        .at(1017, machine.idle());
     // The ultimate: the opponent held at "A" while four strikes land.
     place(1414, 1770, "A", [] { return rt::make<rt::Sprite>(); }).at(70, -30);
     move("超必杀", 1231, M.gather(80))
@@ -85,6 +93,10 @@ KelvoFirstClip::KelvoFirstClip()
         .at(2285, effect.shine(16776960), effect.startShake(0, 3))
         .at(2400, fighter.doWanKai());
     engineLabels(lastMoveFrame + 1, true);
+}
+
+kit::Child KelvoFirstClip::bound() const {
+    return {"yuh", [this](int) { return kit::makeLinked(*this, "NANIIII_65"); }};
 }
 
 void KelvoFirstClip::indicate() {

@@ -1,11 +1,13 @@
 #pragma once
 // Kelvo's first-form character clip (`mc` of root frame 2): standing, the walk, the dash,
-// the time stop ("招2", launched as "UW" on frame 574), the ultimate (frames 1231 to 1770:
-// the opponent held at "A" for four strikes), the direct switch behind the
-// super-move screen with "morvak" (frames 695 to 767, to root frame 3 in neutral) and the transformation with "岚生3" (frames 2263 to 2400, which
-// asks the engine for the next form and so enters the second form through its intro),
-// then the engine's labels. The clip clears the root's empowered mode `korvan` where its
-// moves do; the indicator `aa` (on the stance) shows while `korvan` is 1.
+// the time stop ("招2", launched as "UW" on frame 574), the direct switch behind the
+// super-move screen with "morvak" (frames 695 to 767, to root frame 3 in neutral), the
+// up-super (925 to 1017, the movie's `NANIIII_65` as "yuh"), the ultimate (1231 to 1770:
+// the opponent held at "A" for four strikes), the transformation with "岚生3" (2263 to
+// 2400, which asks the engine for the next form and so enters the second form through its
+// intro), then the engine's labels. The clip clears the root's empowered mode `korvan`
+// where its moves do; the indicator `aa` (on the stance) shows while `korvan` is 1.
+#include "Child.h"
 #include "KelvoClip.h"
 #include "NumberField.h"
 #include "Watch.h"
@@ -22,6 +24,8 @@ public:
 private:
     // `aa` shown while the root's `korvan` is 1, on a frame that holds it.
     void indicate();
+    // The movie's clip `NANIIII_65`, launched as "yuh".
+    kit::Child bound() const;
 
     kit::NumberField korvan{home, "korvan"};
     kit::Watch tishi{*this, [this] { indicate(); }};

@@ -165,6 +165,22 @@ TEST_F(TwoFormStopFighterTest, OnlyTheFirstFormHasHurtVoices) {
         EXPECT_FALSE(plays(bank)) << "bank " << bank;
 }
 
+// The up-super raises a super screen without a face, then launches the movie's bound
+// clock as "yuh" and clears the empowered mode.
+TEST_F(TwoFormStopFighterTest, TheUpSuperLaunchesTheBoundClock) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    field("korvan", 1);
+    me()->qi = 300;
+    ASSERT_TRUE(startAction("上必杀"));
+    ASSERT_TRUE(waitFor([&] { return superScreenOpen(); }, 20));
+    EXPECT_FALSE(faceShown());
+    ASSERT_TRUE(until(981, 200));
+    EXPECT_EQ(attackersNamed("yuh"), 1);
+    EXPECT_EQ(field("korvan"), 0);
+    ASSERT_TRUE(waitFor([&] { return neutral(); }, 100));
+    noScriptErrors();
+}
+
 // The transformation asks the engine for the next form: the second form enters through its
 // intro in the transforming state, whose frame 1796 ends the transformation screen; then
 // neutral.
