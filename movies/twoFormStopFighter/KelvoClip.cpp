@@ -1,6 +1,10 @@
 #include "KelvoClip.h"
 
+#include "LinkedMovie.h"
+
 namespace twoFormStopFighter {
+
+const kit::Launch KelvoClip::here{.x = kit::offset(0), .y = kit::offset(0), .gravity = false};
 
 KelvoClip::KelvoClip(int totalFrames, const kit::SketchLook& look, uint32_t color)
     : CharacterClip(totalFrames, look.figure), M(look, color) {
@@ -34,6 +38,10 @@ void KelvoClip::engineLabels(int from, bool withIntro) {
     move("胜利", f, M.win())
         .at(f + 29, machine.stop());
     move("失败", f + 30, M.lose()).held();
+}
+
+kit::Child KelvoClip::linkedAs(std::string instance, std::string symbol) const {
+    return {std::move(instance), [this, symbol = std::move(symbol)](int) { return kit::makeLinked(*this, symbol); }};
 }
 
 }  // namespace twoFormStopFighter

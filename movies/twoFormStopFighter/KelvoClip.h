@@ -6,6 +6,8 @@
 #include <cstdint>
 
 #include "CharacterClip.h"
+#include "Child.h"
+#include "Launch.h"
 #include "MoveSketch.h"
 
 namespace twoFormStopFighter {
@@ -20,6 +22,11 @@ public:
 protected:
     // The engine's labels from frame `from` on, "开场" among them when `withIntro`.
     void engineLabels(int from, bool withIntro);
+    // The movie's attack clip `symbol`, placed as `instance`.
+    kit::Child linkedAs(std::string instance, std::string symbol) const;
+
+    // At the fighter's own x and height.
+    static const kit::Launch here;
 
     const kit::MoveSketch M;
 };

@@ -3,9 +3,7 @@
 #include "Child.h"
 #include "EffectClip.h"
 #include "KelvoLook.h"
-#include "LinkedMovie.h"
 #include "KelvoTimeStop.h"
-#include "Launch.h"
 #include "rt/Sprite.h"
 #include "rt/Unanswered.h"
 
@@ -33,9 +31,6 @@ const kit::Child K = strike("K", "cbs1", Mark::Kind::Slash);
 const kit::Child K2 = strike("K2", "cbs2", Mark::Kind::Shards);
 const kit::Child K3 = strike("K3", "cbs3", Mark::Kind::Bolt);
 const kit::Child K4 = strike("K4", "cbs", Mark::Kind::Blast);
-
-// At the fighter's own x and height.
-const kit::Launch here{.x = kit::offset(0), .y = kit::offset(0), .gravity = false};
 
 }  // namespace
 
@@ -65,7 +60,7 @@ KelvoFirstClip::KelvoFirstClip()
     move("上必杀", 925, M.gather(60))
         .at(931, effect.bisha(false))
         .at(967, effect.endBisha())
-        .at(970, effect.shake(0, 7), machine.addAttacker(bound(), here))
+        .at(970, effect.shake(0, 7), machine.addAttacker(linkedAs("yuh", "NANIIII_65"), here))
         .at(980, korvan.set(0))
         .at(1017, machine.idle());
     // The ultimate: the opponent held at "A" while four strikes land.
@@ -93,10 +88,6 @@ KelvoFirstClip::KelvoFirstClip()
         .at(2285, effect.shine(16776960), effect.startShake(0, 3))
         .at(2400, fighter.doWanKai());
     engineLabels(lastMoveFrame + 1, true);
-}
-
-kit::Child KelvoFirstClip::bound() const {
-    return {"yuh", [this](int) { return kit::makeLinked(*this, "NANIIII_65"); }};
 }
 
 void KelvoFirstClip::indicate() {

@@ -7,7 +7,6 @@
 // 2400, which asks the engine for the next form and so enters the second form through its
 // intro), then the engine's labels. The clip clears the root's empowered mode `korvan`
 // where its moves do; the indicator `aa` (on the stance) shows while `korvan` is 1.
-#include "Child.h"
 #include "KelvoClip.h"
 #include "NumberField.h"
 #include "Watch.h"
@@ -24,8 +23,6 @@ public:
 private:
     // `aa` shown while the root's `korvan` is 1, on a frame that holds it.
     void indicate();
-    // The movie's clip `NANIIII_65`, launched as "yuh".
-    kit::Child bound() const;
 
     kit::NumberField korvan{home, "korvan"};
     kit::Watch tishi{*this, [this] { indicate(); }};

@@ -21,6 +21,16 @@ KelvoSecondClip::KelvoSecondClip()
             effect.dash())
         .at(46, machine.dashStop())
         .at(51, machine.idle());
+    // The teleport past the opponent.
+    move("招1", 211, M.dash())
+        .at(212, fighter.moveToTarget(40, std::nullopt, false), effect.dash())
+        .at(215, fighter.setDirectToTarget())
+        .at(218, effect.shake(6, 0))
+        .at(228, machine.idle());
+    // The movie's BAKACNA_77 as "TEO".
+    move("招3", 267, M.gather(18))
+        .at(273, machine.addAttacker(linkedAs("TEO", "BAKACNA_77"), here))
+        .at(285, machine.idle());
     // The switch back: the first form in neutral, without its intro.
     move("必杀", 770, M.gather(25))
         .at(785, toForm(2))

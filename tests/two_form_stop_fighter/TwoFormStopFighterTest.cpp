@@ -181,6 +181,23 @@ TEST_F(TwoFormStopFighterTest, TheUpSuperLaunchesTheBoundClock) {
     noScriptErrors();
 }
 
+// The second form's teleport puts the fighter 40 past the opponent and turns it to face
+// the opponent.
+TEST_F(TwoFormStopFighterTest, TheTeleportLandsPastTheOpponentFacingIt) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_NO_FATAL_FAILURE(switchForm(3));
+    me()->x(300);
+    opponent()->x(480);
+    frames(1);
+    const int facing = me()->direct();
+    ASSERT_TRUE(startAction("招1"));
+    ASSERT_TRUE(until(216, 40));
+    EXPECT_NEAR(me()->x(), 480 + 40 * facing, 6) << "past the opponent";
+    EXPECT_EQ(me()->direct(), -facing) << "turned to the opponent behind it";
+    ASSERT_TRUE(waitFor([&] { return neutral(); }, 60));
+    noScriptErrors();
+}
+
 // The transformation asks the engine for the next form: the second form enters through its
 // intro in the transforming state, whose frame 1796 ends the transformation screen; then
 // neutral.
