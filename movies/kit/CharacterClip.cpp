@@ -5,6 +5,7 @@
 
 #include "HitBox.h"
 #include "RangeBoxes.h"
+#include "rt/MovieClip.h"
 #include "rt/Array.h"
 #include "fighter/MovieContract.h"
 
@@ -156,6 +157,16 @@ std::vector<std::string> CharacterClip::timelineProblems() const {
             break;
         }
     return out;
+}
+
+Step CharacterClip::toForm(int rootFrame) const {
+    return Step(
+        [this, rootFrame] {
+            auto r = std::dynamic_pointer_cast<rt::MovieClip>(parent());
+            if (!r) throw rt::ScriptError(className() + ": the character clip is not on its root");
+            r->gotoAndStop(rootFrame);
+        },
+        {}, true);
 }
 
 }  // namespace kit

@@ -139,6 +139,10 @@ protected:
         return *r;
     }
 
+    // The root moved to another form's frame and stopped there: that frame's set-up hands
+    // its clip to the engine. The move ends here; this clip leaves the root with the jump.
+    Step toForm(int rootFrame) const;
+
     // Draws the moves whose labels pass `isFormLabel` in `look` instead of the clip's figure
     // (given in the constructor, with the frame table).
     void dress(Figure look, std::function<bool(const std::string&)> isFormLabel);

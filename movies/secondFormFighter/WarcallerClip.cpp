@@ -130,16 +130,6 @@ WarcallerClip::WarcallerClip(int totalFrames, const kit::SketchLook& look, uint3
         .at(287, machine.idle());
 }
 
-kit::Step WarcallerClip::toForm(int rootFrame) const {
-    return kit::Step(
-        [this, rootFrame] {
-            auto* r = dynamic_cast<rt::MovieClip*>(parent().get());
-            if (!r) throw rt::ScriptError(className() + ": the character clip is not on its root");
-            r->gotoAndStop(rootFrame);
-        },
-        {}, true);
-}
-
 kit::Step WarcallerClip::faceRight() const {
     return [this] {
         auto own = kit::sprites::own(*this);

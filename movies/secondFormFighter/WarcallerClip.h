@@ -4,8 +4,7 @@
 // stance and its strike), the computer's range boxes, the attack clips both forms call
 // (the air strike `ku`, the dragon `龙`, the brute `霍坦`, the fang `尖牙`), the launch of
 // an attack clip at the fighter's own x and its own height with no gravity, and the steps
-// the form tables name: the form switch that moves the root to the other form's frame, the
-// turn to face right, the walking slots. Both clips carry the identity marker
+// the form tables name: the turn to face right, the walking slots. Both clips carry the identity marker
 // `WARCALLER_MARK` (true, also by name), which no script reads.
 //
 // The two forms differ before frame 288 only in the dash's trail, the counter stance's
@@ -33,9 +32,6 @@ public:
     static constexpr bool WARCALLER_MARK = true;
 
 protected:
-    // The root to the other form's frame, stopped there: that frame's set-up hands its clip
-    // to the engine, which puts the fighter in neutral on it. This clip leaves the display.
-    kit::Step toForm(int rootFrame) const;
     // The fighter turned to face right.
     kit::Step faceRight() const;
     // Walking (left and right) opened.

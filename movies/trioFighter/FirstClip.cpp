@@ -53,7 +53,7 @@ FirstClip::FirstClip()
     move("砍1", 37, M::blow(29, {M::box.fist("thuong1atm", 8, 14)}, L::strike(), L::blinkColor))
         .at(65, machine.idle());
     move("摔1", 66, M::charge(23, L::rustColor))
-        .at(88, switchTo(3));
+        .at(88, toForm(3));
     move("招2", 89, M::blow(24, {M::box.foot("mc2atm", 6, 12)}, L::kick(), L::blinkColor))
         .at(93, effect.startShake(2.1, 3))
         .at(96, effect.endShake())
@@ -74,7 +74,7 @@ FirstClip::FirstClip()
         .at(203, machine.idle());
     move("摔2", 204, M::charge(20, L::orbColor))
         .at(204, stopSounds())
-        .at(223, switchTo(4));
+        .at(223, toForm(4));
     move("上必杀", 224, M::blow(138, {M::box.fist("mcatm", 79, 100)}, L::strike(), L::blinkColor))
         .at(224, dims())
         .at(302, effect.endBisha())

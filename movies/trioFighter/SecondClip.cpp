@@ -33,7 +33,7 @@ SecondClip::SecondClip() : TrioClip(1525, L::second()) {
     move("砍1", 40, M::blow(31, {M::box.fist("ahatm", 8, 14)}, L::strike(), L::rustColor))
         .at(70, machine.idle());
     move("摔1", 71, M::charge(17, L::blinkColor))
-        .at(87, switchTo(2));
+        .at(87, toForm(2));
     move("招2", 88, M::blow(18, {M::box.fist("i1atm", 5, 10)}, L::strike(), L::rustColor))
         .at(94, machine.movePercent(-1.6, 0), effect.startShake(1, 3))
         .at(100, machine.stopMove(), effect.endShake())
@@ -55,7 +55,7 @@ SecondClip::SecondClip() : TrioClip(1525, L::second()) {
         .at(473, effect.endBisha(), machine.idle());
     move("摔2", 474, M::charge(20, L::orbColor))
         .at(474, stopSounds())
-        .at(493, switchTo(4));
+        .at(493, toForm(4));
     move("必杀", 494, M::blow(254, {M::box.fist("siatm", 70, 240), M::box.fist("si2atm", 242, 245, 90, 80)}, L::strike(), L::rustColor))
         .at(494, dims(true))
         .at(561, effect.endBisha())

@@ -89,11 +89,11 @@ ThirdClip::ThirdClip() : TrioClip(956, L::third()) {
     move("摔1", 237, M::charge(20, L::rustColor))
         .at(237, cameraReset())
         .at(255, effect.endBisha())
-        .at(256, switchTo(3), stopSounds());
+        .at(256, toForm(3), stopSounds());
     move("摔2", 257, M::charge(19, L::blinkColor))
         .at(257, cameraReset())
         .at(274, effect.endBisha())
-        .at(275, switchTo(2), stopSounds());
+        .at(275, toForm(2), stopSounds());
     move("必杀", 276, M::charge(53, 0xE070C0))
         .at(276, dims(), cameraReset())
         .at(312, effect.endBisha())

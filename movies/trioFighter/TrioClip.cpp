@@ -1,22 +1,10 @@
 #include "TrioClip.h"
 
-#include "rt/ScriptError.h"
 #include "rt/SoundMixer.h"
 
 namespace trioFighter {
 
 TrioClip::TrioClip(int totalFrames, kit::Figure figure) : TemplateClip(totalFrames, std::move(figure)) {}
-
-kit::Step TrioClip::switchTo(int frame) const {
-    // The move ends here: the clip leaves the root with the jump.
-    return kit::Step(
-        [this, frame] {
-            auto root = std::dynamic_pointer_cast<rt::MovieClip>(parent());
-            if (!root) throw rt::ScriptError(className() + ": the character clip is not on its root");
-            root->gotoAndStop(frame);
-        },
-        {}, true);
-}
 
 kit::Step TrioClip::stopSounds() {
     return [] { rt::SoundMixer::stopAll(); };

@@ -13,9 +13,6 @@ public:
     TrioClip(int totalFrames, kit::Figure figure);
 
 protected:
-    // The root shows registration frame `frame` and stops there: that frame's set-up turns
-    // the fighter into another of the trio (the steps after it in the row still run).
-    kit::Step switchTo(int frame) const;
     // Every sound that plays stops, the fight music included.
     static kit::Step stopSounds();
     // The super-move dimming with no portrait, and the stage shown again.

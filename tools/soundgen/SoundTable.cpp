@@ -346,6 +346,8 @@ std::vector<VoiceLine> SoundTable::voices() {
         {"teleportFighter", "sl3", Shout, {.pitch = 172, .vowel1 = 680, .vowel2 = 1220, .breath = 0.25}},
         // The boss-mode warlord: one deep, rough groan for every hurt.
         {"bossModeFighter", "snd_hurt1", Wail, {.pitch = 92, .vowel1 = 520, .vowel2 = 880, .breath = 0.45}},
+        {"twoFormStopFighter", "ah", Gasp, {.pitch = 142, .vowel1 = 560, .vowel2 = 1300, .breath = 0.42}},
+        {"twoFormStopFighter", "uh", Wail, {.pitch = 132, .vowel1 = 520, .vowel2 = 1260, .breath = 0.46}},
     };
 }
 

@@ -1,0 +1,103 @@
+#include "KelvoFirstClip.h"
+
+#include "Child.h"
+#include "EffectClip.h"
+#include "KelvoLook.h"
+#include "KelvoTimeStop.h"
+#include "rt/Sprite.h"
+#include "rt/Unanswered.h"
+
+namespace twoFormStopFighter {
+
+using kit::Mark;
+using kit::Slot;
+using L = KelvoLook;
+
+namespace {
+
+const kit::Child timeStop = kit::child<KelvoTimeStop>("UW");
+
+// The ultimate's clock face behind the held opponent, and its four strikes.
+const kit::Child dial = kit::child<kit::EffectClip>(
+    "uay", kit::Effect{.frames = 360, .endActOn = 358,
+                       .marks = {{.kind = Mark::Kind::Ring, .from = 2, .to = 356, .x = 70, .y = -70, .size = 240,
+                                  .color = L::goldColor}}});
+kit::Child strike(const char* name, const char* id, Mark::Kind kind) {
+    return kit::child<kit::EffectClip>(
+        name, kit::Effect{.frames = 24, .boxes = {{id, 2, 10, {-40, -150, 220, 150}}}, .endActOn = 22,
+                          .marks = {{.kind = kind, .from = 2, .to = 14, .x = 70, .y = -70, .size = 200, .color = L::goldColor}}});
+}
+const kit::Child K = strike("K", "cbs1", Mark::Kind::Slash);
+const kit::Child K2 = strike("K2", "cbs2", Mark::Kind::Shards);
+const kit::Child K3 = strike("K3", "cbs3", Mark::Kind::Bolt);
+const kit::Child K4 = strike("K4", "cbs", Mark::Kind::Blast);
+
+}  // namespace
+
+KelvoFirstClip::KelvoFirstClip()
+    : KelvoClip(lastMoveFrame + engineFrames(true), L::first(), L::goldColor) {
+    // Frames | Script (one line a row of the table)
+    place(1, 14, "aa", [] {
+        return rt::make<kit::EffectClip>(kit::Effect{
+            .frames = 1, .marks = {{.kind = Mark::Kind::Ring, .x = 0, .y = -150, .size = 36, .color = L::goldColor}}});
+    });
+    move("站立", 1, M.stand())
+        .at({1, 2}, tishi.start());
+    move("走", 15, M.walk())
+        .at({21, 29}, effect.walk())
+        .at(31, machine.loop("走"));
+    move("瞬步", 41, M.dash())
+        .at(41, machine.dash(5), machine.reopens(Slot::bisha), machine.reopens(Slot::bishaUP),
+            machine.reopens(Slot::bishaSUPER))
+        .at(49, machine.dashStop())
+        .at(53, machine.idle());
+    // The time stop, launched where the fighter stands.
+    move("招2", 560, M.gather(41))
+        .at(571, machine.addQi(5))
+        .at(574, machine.addAttacker(timeStop, {.gravity = false}))
+        .at(601, machine.idle());
+    // The up-super: the bound clock "yuh" (the movie's NANIIII_65) launched behind a super screen.
+    move("上必杀", 925, M.gather(60))
+        .at(931, effect.bisha(false))
+        .at(967, effect.endBisha())
+        .at(970, effect.shake(0, 7), machine.addAttacker(linkedAs("yuh", "NANIIII_65"), here))
+        .at(980, korvan.set(0))
+        .at(1017, machine.idle());
+    // The ultimate: the opponent held at "A" while four strikes land.
+    place(1414, 1770, "A", [] { return rt::make<rt::Sprite>(); }).at(70, -30);
+    move("超必杀", 1231, M.gather(80))
+        .at(1277, effect.bisha(true, "kelvo"))
+        .at(1411, effect.endBisha())
+        .at(1413, machine.isApplyG(false), machine.addAttacker(dial, here))
+        .at(1414, fighter.moveToTarget(-45, std::nullopt, false), machine.moveTarget({.followmc = "A", .speed = 0}))
+        .at(1458, effect.shake(7, 0), machine.addAttacker(K, here))
+        .at(1539, effect.shake(7, 7), machine.addAttacker(K2, here))
+        .at(1617, effect.shake(0, 7), machine.addAttacker(K3, here))
+        .at(1693, machine.addAttacker(K4, here))
+        .at(1694, machine.movePercent(2.5, 0), machine.dampingPercent(0.1, 0), effect.shake(7, 7))
+        .at(1769, korvan.set(0))
+        .at(1770, machine.idle());
+    // The direct switch: the second form in neutral, without its intro.
+    move("必杀", 695, M.gather(72))
+        .at(695, korvan.set(0), effect.bisha(false, "morvak"))
+        .at(765, effect.endBisha())
+        .at(766, toForm(3))
+        .at(767, machine.idle());
+    move("万解", 2263, M.gather(137))
+        .at(2263, effect.startWanKai("岚生3"))
+        .at(2285, effect.shine(16776960), effect.startShake(0, 3))
+        .at(2400, fighter.doWanKai());
+    engineLabels(lastMoveFrame + 1, true);
+}
+
+void KelvoFirstClip::indicate() {
+    // A form switch took the clip off its root.
+    if (!parent()) return;
+    auto indicator = getChildByName("aa");
+    if (!indicator) return;
+    // Unset until a move first writes it: not empowered.
+    const rt::Value mode = rt::getIfSet(*home.require(), "korvan");
+    indicator->visible = mode.isNumber() && mode.toNumber() == 1;
+}
+
+}  // namespace twoFormStopFighter

@@ -1,0 +1,31 @@
+#pragma once
+// Kelvo's first-form character clip (`mc` of root frame 2): standing, the walk, the dash,
+// the time stop ("招2", launched as "UW" on frame 574), the direct switch behind the
+// super-move screen with "morvak" (frames 695 to 767, to root frame 3 in neutral), the
+// up-super (925 to 1017, the movie's `NANIIII_65` as "yuh"), the ultimate (1231 to 1770:
+// the opponent held at "A" for four strikes), the transformation with "岚生3" (2263 to
+// 2400, which asks the engine for the next form and so enters the second form through its
+// intro), then the engine's labels. The clip clears the root's empowered mode `korvan`
+// where its moves do; the indicator `aa` (on the stance) shows while `korvan` is 1.
+#include "KelvoClip.h"
+#include "NumberField.h"
+#include "Watch.h"
+
+namespace twoFormStopFighter {
+
+class KelvoFirstClip : public KelvoClip {
+public:
+    RT_CLASS("twoFormStopFighter::KelvoFirstClip")
+    KelvoFirstClip();
+
+    static constexpr int lastMoveFrame = 2400;
+
+private:
+    // `aa` shown while the root's `korvan` is 1, on a frame that holds it.
+    void indicate();
+
+    kit::NumberField korvan{home, "korvan"};
+    kit::Watch tishi{*this, [this] { indicate(); }};
+};
+
+}  // namespace twoFormStopFighter

@@ -1,0 +1,320 @@
+// Kelvo through the engine, from its roster entry (start frame 1, so root frame 2): the
+// first form's table and statistics; the empowered mode's indicator; the direct switch
+// behind the "morvak" screen into the second form in neutral and the switch back, with the
+// table the engine keeps after each; the transformation into the second form's intro and
+// its end; the second form's transformation, which finds no further form and still ends
+// its screen; the voices of each form; the time stop, what it holds and its release; the
+// form kept into the next round.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/GameMode.h"
+#include "fighter/FighterAction.h"
+#include "fighter/FighterActionState.h"
+#include "fighter/FighterMain.h"
+#include "fighter/ctrler/FighterCtrler.h"
+#include "fighter/ctrler/FighterMcCtrler.h"
+#include "fighter/ctrler/FighterVoice.h"
+#include "fighter/ctrler/FighterVoiceCtrler.h"
+#include "fighter/models/FighterHitModel.h"
+#include "fighter/models/HitVO.h"
+#include "rt/Array.h"
+#include "support/MovieRig.h"
+
+namespace {
+
+class TwoFormStopFighterTest : public testsupport::MovieRig {
+protected:
+    void fight() {
+        ASSERT_NO_FATAL_FAILURE(MovieRig::fight("twoFormStopFighter", "", {}, "plainFighter"));
+        // The opponent stands still: no blow of its own cuts a long move short.
+        opponent()->setActionCtrl(nullptr);
+        frames(2);
+    }
+    int form() const { return root()->currentFrame(); }
+    std::string clipClass() const { return clip()->className(); }
+    const qarn::FighterHitModel& model() const { return *me()->getCtrler()->hitModel; }
+    qarn::FighterAction& action() const { return *machine().getAction(); }
+    bool flag(const char* name) const { return root()->get(name).toBool(); }
+    bool neutral() const {
+        return me()->actionState == qarn::FighterActionState::NORNAL && !machine().getCurAction() && label() == "站立";
+    }
+    rt::MovieClipPtr opponentClip() const {
+        return std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc())->get("mc").as<rt::MovieClip>();
+    }
+    // The direct switch ("必杀") played until the root shows the other form.
+    void switchForm(int toForm) {
+        me()->qi = 300;
+        ASSERT_TRUE(startAction("必杀")) << "on " << label();
+        ASSERT_TRUE(waitFor([&] { return form() == toForm; }, 200)) << "still on form " << form();
+        frames(1);
+    }
+    void noScriptErrors() {
+        for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    }
+};
+
+TEST_F(TwoFormStopFighterTest, TheFightStartsInTheFirstFormWithItsTable) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    auto problems = root()->call("kitCheck").as<rt::Array>();
+    ASSERT_TRUE(problems);
+    for (const auto& line : problems->items) ADD_FAILURE() << line.toString();
+    EXPECT_EQ(form(), 2);
+    EXPECT_EQ(clipClass(), "twoFormStopFighter::KelvoFirstClip");
+    auto& c = *me()->getCtrler();
+    EXPECT_EQ(c.speed(), 10);
+    EXPECT_EQ(c.jumpPower(), 16);
+    EXPECT_EQ(c.heavy(), 3);
+    EXPECT_EQ(c.defenseType(), 1);
+    EXPECT_EQ(model().getHitVOLike("").size(), 56u);
+    EXPECT_EQ(model().getHitVO("sbs2")->hurtTime, 100) << "a cut's hurt below 100 is raised to 100";
+    EXPECT_FALSE(model().getHitVO("sbs")->checkDirect);
+    EXPECT_EQ(model().getHitVO("WJ3")->hitx, 12.5);
+    for (const char* id : {"bs1", "sbs2", "cbs3", "cbs"}) EXPECT_TRUE(model().getHitVO(id)->isBisha()) << id;
+    EXPECT_TRUE(model().getHitVO("sh1")->isCatch());
+    EXPECT_TRUE(neutral());
+    EXPECT_FALSE(flag("timeHalted")) << "unset before the first stop";
+    noScriptErrors();
+}
+
+// The indicator on the stance shows the empowered mode: hidden while `korvan` is unset or
+// not 1, shown on the next stage frame once it is 1.
+TEST_F(TwoFormStopFighterTest, TheIndicatorShowsTheEmpoweredMode) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_EQ(label(), "站立");
+    const auto shown = [this] {
+        auto aa = clip()->getChildByName("aa");
+        return aa && aa->visible;
+    };
+    frames(1);
+    EXPECT_FALSE(shown()) << "unset";
+    field("korvan", 1);
+    frames(1);
+    EXPECT_TRUE(shown());
+    field("korvan", 2);
+    frames(1);
+    EXPECT_FALSE(shown());
+    noScriptErrors();
+}
+
+// The direct switch shows "morvak", clears the empowered mode and stands the fighter in the
+// second form in neutral, no intro; the table then holds 73 ids, the shared ones with the
+// second form's values. The way back restores the first form's values of the shared ids
+// and keeps the second form's own.
+TEST_F(TwoFormStopFighterTest, TheDirectSwitchGoesBothWaysIntoNeutral) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    field("korvan", 1);
+    me()->hp = 640;
+    const double x = me()->x();
+    me()->qi = 300;
+    ASSERT_TRUE(startAction("必杀"));
+    ASSERT_TRUE(waitFor([&] { return faceShown(); }, 10));
+    EXPECT_EQ(field("korvan"), 0);
+    ASSERT_TRUE(waitFor([&] { return form() == 3; }, 200));
+    frames(1);
+    EXPECT_EQ(clipClass(), "twoFormStopFighter::KelvoSecondClip");
+    EXPECT_TRUE(neutral()) << label();
+    EXPECT_FALSE(superScreenOpen());
+    EXPECT_EQ(me()->hp, 640);
+    EXPECT_EQ(me()->x(), x);
+    auto& c = *me()->getCtrler();
+    EXPECT_EQ(c.speed(), 8);
+    EXPECT_EQ(c.jumpPower(), 17);
+    EXPECT_EQ(c.heavy(), 4);
+    EXPECT_EQ(model().getHitVOLike("").size(), 73u);
+    EXPECT_EQ(model().getHitVO("k1")->power, 20) << "the second form's value";
+    EXPECT_EQ(model().getHitVO("tk")->power, 50) << "a first-form id stays";
+    EXPECT_EQ(model().getHitVO("SI")->hurtTime, 5000);
+    // The stance's frame 17 shows the fight screen's third child (the HUD) again.
+    auto screen = root()->parent()->parent()->parent();
+    ASSERT_TRUE(screen);
+    auto hud = screen->getChildAt(2);
+    hud->visible = false;
+    clip()->gotoAndStop(17);
+    frames(1);
+    EXPECT_TRUE(hud->visible);
+    machine().idle();
+    frames(1);
+
+    ASSERT_NO_FATAL_FAILURE(switchForm(2));
+    EXPECT_EQ(clipClass(), "twoFormStopFighter::KelvoFirstClip");
+    EXPECT_TRUE(neutral()) << label();
+    EXPECT_EQ(c.speed(), 10);
+    EXPECT_EQ(model().getHitVOLike("").size(), 73u);
+    EXPECT_EQ(model().getHitVO("k1")->power, 25) << "the first form's value again";
+    EXPECT_EQ(model().getHitVO("zelk")->power, 100) << "the engine keeps the second form's own ids";
+    noScriptErrors();
+}
+
+// The first form cries out when hurt and knocked flying; the second form is silent; neither
+// has a voice for the knock-out.
+TEST_F(TwoFormStopFighterTest, OnlyTheFirstFormHasHurtVoices) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    const auto plays = [this](int bank) {
+        auto voices = me()->getCtrler()->getVoiceCtrl();
+        EXPECT_TRUE(waitFor([&] { return !voices->isPlaying(); }, 300));
+        voices->playVoice(bank);
+        return voices->isPlaying();
+    };
+    EXPECT_TRUE(plays(qarn::FighterVoice::HURT));
+    EXPECT_TRUE(plays(qarn::FighterVoice::HURT_FLY));
+    EXPECT_FALSE(plays(qarn::FighterVoice::DIE));
+    ASSERT_NO_FATAL_FAILURE(switchForm(3));
+    for (int bank : {qarn::FighterVoice::HURT, qarn::FighterVoice::HURT_FLY, qarn::FighterVoice::DIE})
+        EXPECT_FALSE(plays(bank)) << "bank " << bank;
+}
+
+// The up-super raises a super screen without a face, then launches the movie's bound
+// clock as "yuh" and clears the empowered mode.
+TEST_F(TwoFormStopFighterTest, TheUpSuperLaunchesTheBoundClock) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    field("korvan", 1);
+    me()->qi = 300;
+    ASSERT_TRUE(startAction("上必杀"));
+    ASSERT_TRUE(waitFor([&] { return superScreenOpen(); }, 20));
+    EXPECT_FALSE(faceShown());
+    ASSERT_TRUE(until(981, 200));
+    EXPECT_EQ(attackersNamed("yuh"), 1);
+    EXPECT_EQ(field("korvan"), 0);
+    ASSERT_TRUE(waitFor([&] { return neutral(); }, 100));
+    noScriptErrors();
+}
+
+// The second form's teleport puts the fighter 40 past the opponent and turns it to face
+// the opponent.
+TEST_F(TwoFormStopFighterTest, TheTeleportLandsPastTheOpponentFacingIt) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_NO_FATAL_FAILURE(switchForm(3));
+    me()->x(300);
+    opponent()->x(480);
+    frames(1);
+    const int facing = me()->direct();
+    ASSERT_TRUE(startAction("招1"));
+    ASSERT_TRUE(until(216, 40));
+    EXPECT_NEAR(me()->x(), 480 + 40 * facing, 6) << "past the opponent";
+    EXPECT_EQ(me()->direct(), -facing) << "turned to the opponent behind it";
+    ASSERT_TRUE(waitFor([&] { return neutral(); }, 60));
+    noScriptErrors();
+}
+
+// The transformation asks the engine for the next form: the second form enters through its
+// intro in the transforming state, whose frame 1796 ends the transformation screen; then
+// neutral.
+TEST_F(TwoFormStopFighterTest, TheTransformationEntersTheSecondFormThroughItsIntro) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    me()->qi = 300;
+    press({"wankai"}, 1);
+    ASSERT_EQ(machine().getCurAction().value_or(""), "万解");
+    ASSERT_TRUE(waitFor([&] { return form() == 3; }, 400)) << "still on form " << form() << " at " << frame();
+    frames(1);
+    EXPECT_EQ(label(), "开场");
+    EXPECT_EQ(me()->actionState, qarn::FighterActionState::WAN_KAI_ING);
+    EXPECT_EQ(model().getHitVOLike("").size(), 73u);
+    ASSERT_TRUE(waitFor([&] { return neutral(); }, 400)) << label();
+    EXPECT_FALSE(superScreenOpen()) << "the intro ended the transformation screen";
+    noScriptErrors();
+}
+
+// In the second form the transformation finds no further form: the root stays on frame 3,
+// nothing new is registered, and the move still ends its screen and returns to neutral.
+TEST_F(TwoFormStopFighterTest, TheSecondFormsTransformationFindsNoFormAndEndsItsScreen) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_NO_FATAL_FAILURE(switchForm(3));
+    me()->qi = 300;
+    press({"wankai"}, 1);
+    ASSERT_EQ(machine().getCurAction().value_or(""), "万解");
+    ASSERT_TRUE(waitFor([&] { return neutral(); }, 400)) << label() << " " << frame();
+    EXPECT_EQ(form(), 3);
+    EXPECT_EQ(clipClass(), "twoFormStopFighter::KelvoSecondClip");
+    EXPECT_FALSE(superScreenOpen());
+    EXPECT_EQ(model().getHitVOLike("").size(), 73u);
+    noScriptErrors();
+}
+
+// From the stop's first frame the standing opponent is held on its frame without gravity,
+// counts as in an ultimate with its slots closed, and the owner cannot be hit; the owner
+// root's `timeHalted`, `fd` and `shiting` stand. 72 animation ticks later the release
+// lowers `timeHalted` and `fd`, gives the opponent gravity and neutral back, opens the
+// owner's ultimate and makes it hittable; `shiting` falls one tick later.
+TEST_F(TwoFormStopFighterTest, TheTimeStopHoldsTheOpponentUntilItsRelease) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_TRUE(startAction("招2"));
+    ASSERT_TRUE(waitFor([this] { return flag("timeHalted"); }, 60));
+    frames(1);
+    EXPECT_TRUE(flag("fd"));
+    EXPECT_TRUE(flag("shiting"));
+    EXPECT_EQ(opponent()->actionState, 13);
+    EXPECT_FALSE(opponent()->isApplyG);
+    EXPECT_FALSE(opponent()->getCtrler()->getMcCtrl()->getAction()->attack);
+    const int held = opponentClip()->currentFrame();
+    me()->isAllowBeHit = true;
+    frames(1);
+    EXPECT_FALSE(me()->isAllowBeHit) << "made unhittable again on the next stage frame";
+    ASSERT_TRUE(waitFor([this] { return neutral(); }, 60)) << "the owner acts on: " << label();
+    EXPECT_EQ(opponentClip()->currentFrame(), held);
+
+    int ticks = 0;
+    ASSERT_TRUE(waitFor([&] {
+        if (!flag("timeHalted")) return true;
+        action().bishaSUPER = {};
+        ++ticks;
+        return false;
+    }, 400));
+    EXPECT_GT(ticks, 60) << "about 2.4 seconds of animation ticks";
+    EXPECT_FALSE(flag("fd"));
+    EXPECT_TRUE(flag("shiting"));
+    EXPECT_TRUE(opponent()->isApplyG);
+    EXPECT_TRUE(me()->isAllowBeHit);
+    EXPECT_TRUE(action().bishaSUPER) << "opened at the release, the opponent standing";
+    action().bishaUP = {};
+    ASSERT_TRUE(waitFor([this] { return !flag("shiting"); }, 20));
+    frames(2);
+    EXPECT_EQ(opponentClip()->currentLabel(), "站立");
+    EXPECT_FALSE(action().bishaUP) << "the stop opens nothing at its end";
+    noScriptErrors();
+}
+
+// A hit during the stop puts the opponent in its hurt reaction, which plays on; once back
+// in neutral it is held again.
+TEST_F(TwoFormStopFighterTest, AHurtOpponentPlaysItsReactionAndIsHeldAgain) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_TRUE(startAction("招2"));
+    ASSERT_TRUE(waitFor([this] { return flag("timeHalted"); }, 60));
+    auto& opponentMachine = *opponent()->getCtrler()->getMcCtrl();
+    opponentMachine.gotoAndPlay(rt::Value("被打"));
+    frames(1);
+    const int at = opponentClip()->currentFrame();
+    frames(3);
+    EXPECT_NE(opponentClip()->currentFrame(), at) << "the hurt reaction plays on";
+    EXPECT_EQ(opponent()->actionState, 13);
+    opponentMachine.idle();
+    frames(2);
+    const int held = opponentClip()->currentFrame();
+    frames(4);
+    EXPECT_EQ(opponentClip()->currentFrame(), held) << "held again in neutral";
+    EXPECT_FALSE(opponent()->isApplyG);
+}
+
+// A real fight: HP counts and a knock-out ends the round.
+class TwoFormStopRoundsTest : public TwoFormStopFighterTest {
+protected:
+    int mode() const override { return qarn::GameMode::SINGLE_VS_CPU; }
+};
+
+// The form is the root's frame: a fighter that ends round 1 in the second form starts
+// round 2 in it, with its HP restored.
+TEST_F(TwoFormStopRoundsTest, TheSecondFormLastsIntoTheNextRound) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_NO_FATAL_FAILURE(switchForm(3));
+    me()->hp = 0;
+    ASSERT_TRUE(hitOnce("k1", 10));
+    ASSERT_TRUE(waitFor([&] { return ctrl()->gameRunData->round == 2; }, 3000));
+    frames(60);
+    EXPECT_EQ(form(), 3);
+    EXPECT_EQ(clipClass(), "twoFormStopFighter::KelvoSecondClip");
+    EXPECT_EQ(me()->hp, me()->hpMax);
+    noScriptErrors();
+}
+
+}  // namespace
