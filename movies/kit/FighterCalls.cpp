@@ -144,6 +144,14 @@ Step FighterCalls::setHitPower(const std::string& id, std::function<double()> po
     };
 }
 
+rt::ObjectPtr FighterCalls::attackRecord(const std::string& id) const {
+    auto model = std::dynamic_pointer_cast<qarn::FighterHitModel>(hitModel.resolve());
+    if (!model) throw rt::ScriptError("attackRecord: no hit model");
+    auto hit = model->getHitVO(id);
+    if (!hit) throw rt::ScriptError("attackRecord: no attack " + id);
+    return hit;
+}
+
 namespace {
 
 // The fight's sprite whose display is the fighter's root, or none.
@@ -162,6 +170,22 @@ bool hpUnder(const EngineRef& root, double share, bool orEqual) {
 }
 
 }  // namespace
+
+Step FighterCalls::ownUseEnergy(double v) const {
+    return [this, v] {
+        auto own = ownFighter(self);
+        if (!own) throw rt::ScriptError("ownUseEnergy: no fighter");
+        own->useEnergy(v);
+    };
+}
+
+Step FighterCalls::ownUseQi(double v) const {
+    return [this, v] {
+        auto own = ownFighter(self);
+        if (!own) throw rt::ScriptError("ownUseQi: no fighter");
+        own->useQi(v);
+    };
+}
 
 Step FighterCalls::ownJumpTimes(int times) const {
     return [this, times] {

@@ -81,6 +81,11 @@ public:
     // runs: the hit model keeps one record an id, so every later hit of it strikes with that
     // power. rt::ScriptError without a fighter controller or with no attack of that id.
     Step setHitPower(const std::string& id, std::function<double()> power) const;
+    // The record of the fighter's own attack `id` in its hit model, to read and rewrite by
+    // name (`power`, `hurtType` ...): the hit model keeps one record an id, so every later
+    // hit of it carries what is written. rt::ScriptError without a hit model or with no
+    // attack of that id.
+    rt::ObjectPtr attackRecord(const std::string& id) const;
 
     // The own root, the opponent's root, sprite and character clip, the hit model.
     const EngineRef self;
@@ -97,6 +102,11 @@ public:
     // name ("speedUp", "attackUp", "defenseUp"): `value` for `seconds` of running fight.
     // Fails the script without a fighter controller or its fighter.
     Step ownBuff(std::string buff, double value, double seconds) const;
+    // The fighter's own sprite spends `v` of its energy (`useEnergy`: its refill pauses, and
+    // below 0 it is overloaded), or `v` of its qi when it holds that much (`useQi`). Fail the
+    // script without its fighter.
+    Step ownUseEnergy(double v) const;
+    Step ownUseQi(double v) const;
     // The fighter's own HP lies below `share` of its maximum HP; false without a fighter.
     Test ownHpBelow(double share) const;
     // The fighter's own HP is at most `share` of its maximum HP; false without a fighter.

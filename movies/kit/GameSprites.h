@@ -39,9 +39,9 @@ void moveToIndex(int from, int to);
 // that side without.
 void placeBeside(const qarn::GameSpritePtr& sprite, const qarn::GameSpritePtr& reference, bool after,
                  bool adjacent = true);
-// The first member of `sprite`'s team that is an attack sprite (a launched attack clip)
-// whose display is named `name`, or none; the sprite itself, not its controller, so its
-// position and display can be read.
+// The first attack sprite (a launched attack clip) of `sprite`'s side whose display is
+// named `name`, or none: the one whose controller the action machine's `getAttacker`
+// answers, here the sprite itself, so its position and display can be read.
 qarn::GameSpritePtr attackerNamed(const qarn::GameSpritePtr& sprite, std::string_view name);
 // A bullet taken over by `owner`: out of its team's members, its owner and team those of
 // `owner`, into that team's members; its speed, hits and definition stay. Returns the
@@ -81,6 +81,9 @@ void loseHp(const qarn::GameSpritePtr& sprite, double v);
 // The power of the fighter's last hurting hit (`hurtHit`), cleared so that each hurt is
 // taken once; none when it carries none or is no fighter.
 std::optional<double> takeHurt(const qarn::GameSpritePtr& fighter);
+// The fighter holds a hurting hit not taken yet (`hurtHit`); false for a sprite that is no
+// fighter.
+bool hurting(const qarn::GameSpritePtr& fighter);
 // The sprite's side (its `team`): the list of its members, which the hit test and the
 // target choice pair sprites by (a sprite listed in another side's list is taken for one
 // of them), its id and name. rt::ScriptError, or none, for a sprite without a side.

@@ -2,6 +2,7 @@
 
 #include "data/EffectModel.h"
 #include "data/EffectVO.h"
+#include "rt/ScriptError.h"
 
 namespace kit {
 
@@ -9,6 +10,14 @@ Step hitFreezes(std::vector<std::pair<int, int>> freezes) {
     return [freezes = std::move(freezes)] {
         // A type the table lacks ends the script (the engine's reference raises on none).
         for (const auto& [type, ms] : freezes) qarn::EffectModel::I()->getHitEffect(type)->freeze = ms;
+    };
+}
+
+Step hitSpecialEffect(int type, std::optional<std::string> effectId) {
+    return [type, effectId = std::move(effectId)] {
+        auto record = qarn::EffectModel::I()->getHitEffect(type);
+        if (!record.get()) throw rt::ScriptError("no hit effect of type " + std::to_string(type));
+        record->specialEffectId = effectId;
     };
 }
 
