@@ -13,7 +13,6 @@
 #include "IntangibleRoot.h"
 #include "WoodHoldClip.h"
 #include "interfaces/BaseGameSprite.h"
-#include "rt/Array.h"
 #include "rt/ClassSpace.h"
 #include "rt/Function.h"
 #include "rt/Movie.h"
@@ -257,16 +256,8 @@ const std::map<int, std::vector<std::string>>& IntangibleClip::voiceBanks() {
 }
 
 Step IntangibleClip::voices(int bank, bool play) const {
-    return [this, bank, play] {
-        const auto& sounds = voiceBanks().at(bank);
-        auto voice = fighter.ref().call("getVoiceCtrl").toObject();
-        auto owner = movie();
-        if (!voice || !owner || !owner->space()) throw rt::ScriptError(className() + ": no voice controller");
-        auto classes = rt::make<rt::Array>();
-        for (const auto& s : sounds) classes->items.emplace_back(rt::ObjectPtr(owner->space()->getDefinition(s)));
-        voice->call("setVoice", {bank, rt::Value(rt::ObjectPtr(classes))});
-        if (play) voice->call("playVoice", {bank, 1});
-    };
+    const Step fill = fighter.voiceBank(*this, bank, voiceBanks().at(bank));
+    return play ? kit::seq(fill, fighter.playVoice(bank)) : fill;
 }
 
 Step IntangibleClip::sendAttacker(const std::string& name, const std::string& label) const { return machine.sendAttacker(name, label); }

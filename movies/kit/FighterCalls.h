@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Calls.h"
+#include "rt/DisplayObject.h"
 
 namespace kit {
 
@@ -86,6 +87,11 @@ public:
     // hit of it carries what is written. rt::ScriptError without a hit model or with no
     // attack of that id.
     rt::ObjectPtr attackRecord(const std::string& id) const;
+    // The fighter's voice bank `bank` (`getVoiceCtrl().setVoice`) filled with the sound
+    // symbols `sounds` of `clip`'s movie, one drawn at random when the bank plays; and the
+    // bank played (`playVoice`). rt::ScriptError without a voice controller or the movie.
+    Step voiceBank(const rt::DisplayObject& clip, int bank, std::vector<std::string> sounds) const;
+    Step playVoice(int bank) const;
 
     // The own root, the opponent's root, sprite and character clip, the hit model.
     const EngineRef self;
