@@ -25,15 +25,12 @@ MoveArt EnglishMoves::dash() {
 }
 
 kit::BlowLook EnglishMoves::blowLook() {
-    const kit::SpanMark spark{.kind = Mark::Kind::Spark, .x = 76, .y = -74, .size = 58, .angle = -30};
-    kit::SpanMark back = spark;
-    back.angle = 30;
     return {.stance = L::stance(),
             .windUp = L::windUp(),
             .air = L::airStrike(),
             .tint = L::bladeColor,
             .airTint = L::shadowColor,
-            .marks = {spark, back},
+            .marks = kit::SpanMark{.kind = Mark::Kind::Spark, .x = 76, .y = -74, .size = 58, .angle = -30}.andBack(),
             .gather = L::gather(),
             .auraY = -74,
             .auraSize = 84,

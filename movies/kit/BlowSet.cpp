@@ -6,6 +6,12 @@ Mark SpanMark::over(const Strike& s, uint32_t tint) const {
     return {.kind = kind, .from = s.from, .to = s.to + past, .x = x, .y = y, .size = size, .angle = angle, .color = color ? color : tint};
 }
 
+std::vector<SpanMark> SpanMark::andBack() const {
+    SpanMark back = *this;
+    back.angle = -angle;
+    return {*this, back};
+}
+
 MoveArt BlowSet::held(const Pose& pose) { return {.poses = {{0, pose}}}; }
 
 MoveArt BlowSet::blow(int length, std::vector<Strike> strikes, const Pose& hit, uint32_t color) const {

@@ -31,6 +31,9 @@ struct SpanMark {
     uint32_t color = 0;
 
     Mark over(const Strike& s, uint32_t tint) const;
+    // The mark and its mirror (the angle turned the other way), for blows that swing to
+    // and fro.
+    std::vector<SpanMark> andBack() const;
 };
 
 struct BlowLook {

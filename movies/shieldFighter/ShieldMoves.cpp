@@ -46,14 +46,11 @@ MoveArt ShieldMoves::backStep() {
 }
 
 kit::BlowLook ShieldMoves::blowLook() {
-    const kit::SpanMark spark{.kind = Mark::Kind::Spark, .x = 70, .y = -70, .size = 60, .angle = -20};
-    kit::SpanMark back = spark;
-    back.angle = 20;
     return {.stance = L::stance(),
             .windUp = L::windUp(),
             .air = L::airStrike(),
             .tint = L::crimsonColor,
-            .marks = {spark, back},
+            .marks = kit::SpanMark{.kind = Mark::Kind::Spark, .x = 70, .y = -70, .size = 60, .angle = -20}.andBack(),
             .gather = L::gather(),
             .auraColor = L::bronzeColor};
 }

@@ -40,14 +40,11 @@ MoveArt WallCrashMoves::backStep() {
 }
 
 kit::BlowLook WallCrashMoves::blowLook() {
-    const kit::SpanMark slash{.kind = Mark::Kind::Slash, .x = 60, .y = -70, .size = 70, .angle = -30};
-    kit::SpanMark back = slash;
-    back.angle = 30;
     return {.stance = L::stance(),
             .windUp = L::windUp(),
             .air = L::airSlash(),
             .tint = L::stormColor,
-            .marks = {slash, back},
+            .marks = kit::SpanMark{.kind = Mark::Kind::Slash, .x = 60, .y = -70, .size = 70, .angle = -30}.andBack(),
             .gather = L::gather(),
             .auraSize = 70,
             .auraColor = L::stormColor};

@@ -139,6 +139,10 @@ TEST(BlowSetTest, ABlowsMarksGoInTurnInTheLooksTintsAndItsAirAndGatheringFollowT
     EXPECT_EQ(gathering.marks[0].to, 11);
     EXPECT_EQ(gathering.marks[0].color, 0xAA0000u);
     EXPECT_TRUE(kit::BlowSet({}).blow(20, {{.id = "a", .from = 3, .to = 5}}, hit).marks.empty()) << "a look without marks marks nothing";
+    const auto toAndFro = kit::SpanMark{.angle = -30}.andBack();
+    ASSERT_EQ(toAndFro.size(), 2u);
+    EXPECT_EQ(toAndFro[0].angle, -30);
+    EXPECT_EQ(toAndFro[1].angle, 30);
 }
 
 TEST(StrikeSetTest, EachStrikeSitsOnItsJointAtTheSetsSizeUnlessGivenOne) {
