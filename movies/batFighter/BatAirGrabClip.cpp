@@ -2,8 +2,6 @@
 
 #include "BatCompanionLook.h"
 #include "GameSprites.h"
-#include "fighter/ctrler/FighterAttackerCtrler.h"
-#include "fighter/ctrler/FighterCtrler.h"
 
 namespace batFighter {
 
@@ -25,15 +23,14 @@ BatAirGrabClip::BatAirGrabClip() : AttackClip(40), drag_(*this, [this] { drag();
 }
 
 void BatAirGrabClip::drag() {
-    auto ctrl = std::dynamic_pointer_cast<qarn::FighterAttackerCtrler>(get("$attacker_ctrler").toObject());
-    auto fighter = ctrl ? ctrl->owner_fighter_ctrler() : nullptr;
+    const kit::FighterCalls& owner = attacker.ownerFighter;
     // Ends when the clip has left the fight.
-    if (!fighter || !kit::sprites::own(*this)) return drag_.on(false);
-    if (auto target = fighter->getTargetSP()) {
+    if (!get("$attacker_ctrler").toObject() || !owner.ref().resolve() || !kit::sprites::own(*this)) return drag_.on(false);
+    if (auto target = kit::sprites::of(owner.targetSprite)) {
         target->x(x);
         target->y(y);
     }
-    if (auto display = fighter->target()) {
+    if (auto display = std::dynamic_pointer_cast<rt::DisplayObject>(owner.target.resolve())) {
         display->x = x;
         display->y = y + 20;
     }

@@ -6,12 +6,8 @@
 #include "BatBurstClip.h"
 #include "BatLook.h"
 #include "BatMoves.h"
+#include "BatHitStops.h"
 #include "GameSprites.h"
-#include "core/GameConfig.h"
-#include "data/EffectModel.h"
-#include "data/EffectVO.h"
-#include "fighter/FighterMain.h"
-#include "fighter/ctrler/FighterVoiceCtrler.h"
 #include "interfaces/BaseGameSprite.h"
 #include "rt/ClassSpace.h"
 #include "rt/Movie.h"
@@ -296,7 +292,7 @@ void BatClip::setMove() {
     }
 }
 
-void BatClip::setHitS(int type, int ms) { qarn::EffectModel::I()->getHitEffect(type)->freeze = ms; }
+void BatClip::setHitS(int type, int ms) { hitStops::set(type, ms)(); }
 
 qarn::FighterKeyCtrl& BatClip::key() { return keys_.reader(); }
 
@@ -306,12 +302,12 @@ rt::ObjectPtr BatClip::companion() const {
 }
 
 void BatClip::totalHandler() {
-    auto self = std::dynamic_pointer_cast<qarn::FighterMain>(selfMain());
+    auto self = kit::sprites::asFighter(selfMain());
     if (!parent() || !self) {
         respawn.on(false);
         return;
     }
-    if (self->actionState >= FIRST_HURT_STATE || qh.value() != 2 || companion()) return;
+    if (self->get("actionState").toInt() >= FIRST_HURT_STATE || qh.value() != 2 || companion()) return;
     auto owner = movie();
     if (!owner || !owner->space() || !owner->space()->hasDefinition(COMPANION_SYMBOL))
         throw rt::ScriptError(className() + ".totalHandler: the movie has no symbol " + COMPANION_SYMBOL);
@@ -333,22 +329,14 @@ void BatClip::closeUltimate() {
 
 void BatClip::keepTargetHittable() {
     if (!fighter.ref().resolve()) return;
-    if (auto target = std::dynamic_pointer_cast<qarn::BaseGameSprite>(fighter.targetSprite.resolve())) target->isAllowBeHit = true;
+    fighter.targetHittable()();
 }
 
-Step BatClip::resetFreezes() const {
-    return [] {
-        for (int type : {3, 6, 7, 5, 9, 11}) setHitS(type, 400);
-    };
-}
+Step BatClip::resetFreezes() const { return hitStops::reset(); }
 
-Step BatClip::freeze(int type, int ms) const {
-    return [type, ms] { setHitS(type, ms); };
-}
+Step BatClip::freeze(int type, int ms) const { return hitStops::set(type, ms); }
 
-Step BatClip::shines(bool on) const {
-    return [on] { qarn::GameConfig::FPS_SHINE_EFFECT = on ? 15 : 0; };
-}
+Step BatClip::shines(bool on) const { return hitStops::flashes(on); }
 
 Step BatClip::steer() {
     return [this] { setMove(); };
@@ -366,36 +354,19 @@ Step BatClip::companionPlays(const std::string& label) const {
     };
 }
 
-Step BatClip::spendEnergy(double v) const {
-    return [this, v] {
-        auto self = std::dynamic_pointer_cast<qarn::FighterMain>(selfMain());
-        if (!self) throw rt::ScriptError(className() + ": the fighter is not in the fight");
-        self->useEnergy(v);
-    };
-}
+Step BatClip::spendEnergy(double v) const { return fighter.ownUseEnergy(v); }
 
 kit::Test BatClip::outOfStamina() const {
     return [this] {
-        auto self = std::dynamic_pointer_cast<qarn::FighterMain>(selfMain());
+        auto self = kit::sprites::asFighter(selfMain());
         if (!self) throw rt::ScriptError(className() + ": the fighter is not in the fight");
-        return self->energy <= 0;
+        return self->get("energy").toNumber() <= 0;
     };
 }
 
 Step BatClip::fillVoices() const {
-    return [this] {
-        auto voices = std::dynamic_pointer_cast<qarn::FighterVoiceCtrler>(fighter.ref().call("getVoiceCtrl").toObject());
-        auto owner = movie();
-        if (!voices || !owner || !owner->space()) throw rt::ScriptError(className() + ": no voice controller to fill");
-        const auto bank = [&](int id, std::initializer_list<const char*> names) {
-            std::vector<rt::ClassPtr> sounds;
-            for (const char* n : names) sounds.push_back(owner->space()->getDefinition(n));
-            voices->setVoice(id, std::move(sounds));
-        };
-        bank(3, {"intro1", "intro2"});
-        bank(4, {"victory11", "victory12", "victory13"});
-        bank(5, {"victory21", "victory22", "victory23"});
-    };
+    return kit::seq(fighter.voiceBank(*this, 3, {"intro1", "intro2"}), fighter.voiceBank(*this, 4, {"victory11", "victory12", "victory13"}),
+                    fighter.voiceBank(*this, 5, {"victory21", "victory22", "victory23"}));
 }
 
 }  // namespace batFighter

@@ -3,7 +3,6 @@
 #include "CinematicEffects.h"
 #include "CinematicLook.h"
 #include "HitBox.h"
-#include "fighter/FighterMain.h"
 
 namespace cinematicFighter {
 
@@ -25,7 +24,7 @@ void CinematicClip::basicMoves() {
     const auto spawn = [this](const char* effectName) { return machine.addAttacker(CinematicEffects::clip(effectName), still); };
     const kit::Test qiAbove50 = [this] {
         auto self = own();
-        return self && self->qi > 50;
+        return self && self->get("qi").toNumber() > 50;
     };
     const kit::Test belowTarget = [this] {
         auto self = own();
@@ -34,7 +33,7 @@ void CinematicClip::basicMoves() {
     };
     const kit::Step speedAtLeast15 = [this] {
         auto self = own();
-        if (!self || self->speed < 15) fighter.speed(15)();
+        if (!self || self->get("speed").toNumber() < 15) fighter.speed(15)();
     };
     const kit::Test countIsTwo = countHidden.is(2);
 

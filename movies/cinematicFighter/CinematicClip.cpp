@@ -7,27 +7,19 @@
 #include "CinematicLook.h"
 #include "CinematicCoolDown.h"
 #include "CinematicTimeStop.h"
+#include "FightSteps.h"
 #include "GroundCrack.h"
 #include "HitHard.h"
 #include "LateSpark.h"
 #include "NumberDisplay.h"
 #include "WallCrackClip.h"
 #include "WallImpactClip.h"
-#include "ctrl/game_ctrls/GameCtrl.h"
-#include "data/TeamVO.h"
-#include "fighter/FighterMain.h"
-#include "fighter/ctrler/FighterAttackerCtrler.h"
-#include "fighter/ctrler/FighterCtrler.h"
-#include "fighter/ctrler/FighterMcCtrler.h"
-#include "input/GameInputer.h"
-#include "map/MapMain.h"
 #include "rt/Class.h"
 #include "rt/ClassSpace.h"
 #include "rt/Movie.h"
 #include "rt/Random.h"
 #include "rt/ScriptError.h"
 #include "rt/Sound.h"
-#include "state/GameState.h"
 
 namespace cinematicFighter {
 
@@ -94,15 +86,14 @@ CinematicClip::CinematicClip()
       playDestructiveFinish(*this,
                             [this] {
                                 auto target = opponent();
-                                if (target && target->hp == 0) machine.gotoAndPlay("ustkEnd")();
+                                if (target && kit::sprites::hp(target) == 0) machine.gotoAndPlay("ustkEnd")();
                             }),
-      removeAllAttacker(*this, [this] { sweepAttackers(own()); }),
+      removeAllAttacker(*this, [this] { sweepAttackers(ownSide); }),
       removeAllEnemyAttacker(*this,
                              [this] {
-                                 auto target = opponent();
-                                 if (!target) return;
-                                 sweepAttackers(target);
-                                 target->getCtrler()->getMcCtrl()->setSteelBody(false);
+                                 if (!opponent()) return;
+                                 sweepAttackers(opposing);
+                                 opposing.machine.setSteelBody(false)();
                              }),
       wallHitDuringLurk(*this, [this] {
           auto target = opponent();
@@ -112,7 +103,7 @@ CinematicClip::CinematicClip()
           auto impact = std::make_shared<WallImpactClip>();
           impact->name = "wallImpact";
           addChild(impact);
-          target->getCtrler()->getMcCtrl()->movePercent(-0.2, -0.05);
+          opposing.machine.movePercent(-0.2, -0.05)();
       }) {
     set("IS_CINEMATIC", IS_CINEMATIC);
     method("playVoice", [this](std::string family, int first, int count) { return voice(family, first, count); });
@@ -147,7 +138,7 @@ kit::Step CinematicClip::standingSetUp() {
         countBeam = 0;
         countWallHitBisha = 0;
         isOnAir = 0;
-        if (!onFightScreen()) return;
+        if (!view.onScreen()()) return;
         removeAllAttacker.on(false);
         removeEverything(true)();
         blurred_ = blurredMap(8, 0);
@@ -213,29 +204,19 @@ kit::Step CinematicClip::HitTheWall(std::string hitId, bool withSparks, int wind
     return wallCrash.hitTheWall(wallWatch(kit::make<WallCrackClip>, std::move(hitId), withSparks, window));
 }
 
-kit::Step CinematicClip::EnableAction(bool on) {
-    return [on] {
-        auto* ctrl = qarn::GameCtrl::I();
-        // Never on during a round's start or end: the engine's sequence holds the input then.
-        if (ctrl && !(on && ctrl->isRoundSequenceRunning())) ctrl->actionEnable = on;
-    };
-}
+kit::Step CinematicClip::EnableAction(bool on) { return kit::fight::enableAction(on); }
 
 bool CinematicClip::getControl(const std::string& direction, int mode) const {
     auto self = own();
-    if (!self || !self->team()) return false;
-    const std::string side = self->team()->name;
-    if (direction == "left") return qarn::GameInputer::left(side, mode);
-    if (direction == "right") return qarn::GameInputer::right(side, mode);
-    return false;
+    if (!self || !kit::sprites::sideName(self) || (direction != "left" && direction != "right")) return false;
+    return ownKeys.key(direction, mode);
 }
 
 kit::Step CinematicClip::blurOn() {
     return [this] {
-        auto* fight = onFightScreen() ? dynamic_cast<qarn::GameState*>(parent()->parent()->parent()->parent().get()) : nullptr;
-        auto map = fight ? fight->getMap() : nullptr;
-        if (!map || !map->mapLayer || !blurred_) return;
-        map->mapLayer->addChild(blurred_);
+        auto layer = view.mapLayer();
+        if (!layer || !blurred_) return;
+        layer->addChild(blurred_);
     };
 }
 
@@ -249,13 +230,13 @@ kit::Step CinematicClip::closeUp() const { return view.focusSelf(3); }
 
 kit::Step CinematicClip::ownQi(double n) const {
     return [this, n] {
-        if (auto self = own()) self->useQi(n);
+        if (own()) fighter.ownUseQi(n)();
     };
 }
 
 kit::Step CinematicClip::ownEnergy(double n) const {
     return [this, n] {
-        if (auto self = own()) self->useEnergy(n);
+        if (own()) fighter.ownUseEnergy(n)();
     };
 }
 
@@ -290,31 +271,21 @@ std::shared_ptr<rt::Sound> CinematicClip::sound(const std::string& symbolName) c
     return made;
 }
 
-std::shared_ptr<qarn::FighterMain> CinematicClip::opponent() const {
-    return std::dynamic_pointer_cast<qarn::FighterMain>(fighter.targetSprite.resolve());
+qarn::GameSpritePtr CinematicClip::opponent() const { return kit::sprites::asFighter(kit::sprites::of(fighter.targetSprite)); }
+
+qarn::GameSpritePtr CinematicClip::own() const {
+    if (!opponent()) return nullptr;
+    return kit::sprites::asFighter(kit::sprites::of(kit::EngineRef(fighter.targetSprite, "getCurrentTarget")));
 }
 
-std::shared_ptr<qarn::FighterMain> CinematicClip::own() const {
-    auto target = opponent();
-    return target ? std::dynamic_pointer_cast<qarn::FighterMain>(target->getCurrentTarget()) : nullptr;
-}
-
-void CinematicClip::sweepAttackers(const std::shared_ptr<qarn::FighterMain>& side) const {
-    if (!side || !onFightScreen()) return;
+void CinematicClip::sweepAttackers(const kit::FighterHandles& side) const {
+    if (!side.sprite.resolve() || !view.onScreen()()) return;
     auto layer = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(parent()->parent());
     if (!layer) return;
-    auto& sideMachine = *side->getCtrler()->getMcCtrl();
     for (int i = 0; i < layer->numChildren(); ++i) {
         const std::string childName = layer->getChildAt(i)->name;
-        for (int twice = 0; twice < 2; ++twice)
-            if (auto sprite = sideMachine.getAttacker(childName)) sprite->removeSelf();
+        for (int twice = 0; twice < 2; ++twice) side.machine.removeAttacker(childName)();
     }
-}
-
-bool CinematicClip::onFightScreen() const {
-    const rt::DisplayObject* up = this;
-    for (int i = 0; i < 4 && up; ++i) up = up->parent().get();
-    return dynamic_cast<const qarn::GameState*>(up) != nullptr;
 }
 
 }  // namespace cinematicFighter

@@ -47,15 +47,15 @@
 
 #include "Child.h"
 #include "FightScreenCalls.h"
+#include "FighterHandles.h"
 #include "FlagField.h"
+#include "GameSprites.h"
 #include "NumberField.h"
+#include "OwnKeys.h"
 #include "ScreenCalls.h"
 #include "TemplateClip.h"
 #include "Watch.h"
 
-namespace qarn {
-class FighterMain;
-}
 namespace rt {
 class Sound;
 }
@@ -115,6 +115,11 @@ public:
 
     const kit::ScreenCalls screen{*this, machine};
     const kit::FightScreenCalls view{*this, fighter};
+    // The opponent's and the own fighter's controllers, found through their sprites: quiet
+    // while there is none.
+    const kit::FighterHandles opposing{kit::EngineRef([this] { return rt::ObjectPtr(opponent()); }, "the opponent"), true};
+    const kit::FighterHandles ownSide{kit::EngineRef([this] { return rt::ObjectPtr(own()); }, "the own fighter"), true};
+    const kit::OwnKeys ownKeys{[this] { return own(); }};
 
     // Children several move files launch: the cool-down clips (Coolskill1, Coolskill2,
     // Coolzhao1, Coolzhao2, Coolzhao3, CooldownBishaUP), the time stop, the ground crack.
@@ -126,8 +131,8 @@ public:
     static const kit::Child& numberDisplay(const std::string& name);
 
     // The opponent's and the own sprite (none without an opponent).
-    std::shared_ptr<qarn::FighterMain> opponent() const;
-    std::shared_ptr<qarn::FighterMain> own() const;
+    qarn::GameSpritePtr opponent() const;
+    qarn::GameSpritePtr own() const;
 
 private:
     // The move sheets, in the files named above (the specials' in CinematicSpecialMoves.cpp
@@ -153,8 +158,7 @@ private:
     // A new instance of the movie's sound `symbolName`; rt::ScriptError when it has none.
     std::shared_ptr<rt::Sound> sound(const std::string& symbolName) const;
     // Every attack sprite of `side`'s team named like a child of the player layer, out.
-    void sweepAttackers(const std::shared_ptr<qarn::FighterMain>& side) const;
-    bool onFightScreen() const;
+    void sweepAttackers(const kit::FighterHandles& side) const;
     // The opponent's character clip carries a true `IS_WALLBOUNCER`.
     bool againstWallBouncer() const;
     // The options of one wall watch: the crack made by `crack`, sparks `xiao` when asked.

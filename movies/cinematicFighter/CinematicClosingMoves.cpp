@@ -4,7 +4,6 @@
 #include "CinematicLook.h"
 #include "IntroOverlay.h"
 #include "SpeedLines.h"
-#include "fighter/FighterMain.h"
 #include "rt/Sound.h"
 
 namespace cinematicFighter {

@@ -9,7 +9,6 @@
 #include "CinematicClip.h"
 #include "CinematicEffects.h"
 #include "CinematicLook.h"
-#include "fighter/FighterMain.h"
 #include "rt/Sprite.h"
 
 namespace cinematicFighter {
@@ -75,15 +74,15 @@ void CinematicClip::beamMoves() {
     const auto E = [](const char* effectName) -> const kit::Child& { return CinematicEffects::clip(effectName); };
     const Test qiGone = [this] {
         auto self = own();
-        return self && self->qi == 0;
+        return self && self->get("qi").toNumber() == 0;
     };
     const Test gaugeGone = [this] {
         auto self = own();
-        return self && (self->qi == 0 || self->energy == 0);
+        return self && (self->get("qi").toNumber() == 0 || self->get("energy").toNumber() == 0);
     };
     const Test directed = [this] {
         auto self = own();
-        return !text("selectedDirect").empty() && self && self->energy > 0;
+        return !text("selectedDirect").empty() && self && self->get("energy").toNumber() > 0;
     };
     // The side-step: 100 px toward the held side of the screen, whichever way the fighter faces.
     const Step sideStep = [this] {

@@ -2,6 +2,7 @@
 
 #include "CinematicLook.h"
 #include "MoveSketch.h"
+#include "StrikeSet.h"
 
 namespace cinematicFighter {
 
@@ -9,7 +10,6 @@ using kit::Mark;
 using kit::MoveArt;
 using kit::MoveSketch;
 using kit::Strike;
-using J = kit::Figure::Joint;
 using L = CinematicLook;
 
 namespace {
@@ -23,8 +23,8 @@ const MoveSketch& sketch() {
     return m;
 }
 
-Strike kick(const char* id, int from, int to) { return {.id = id, .from = from, .to = to, .w = 70, .h = 60, .joint = J::FootFront}; }
-Strike grab(const char* id, int from, int to) { return {.id = id, .from = from, .to = to, .w = 70, .h = 90}; }
+// Kicks on the front foot, grabs on the front hand.
+const kit::StrikeSet S{{.hand = {70, 90}, .foot = {70, 60}}};
 
 kit::Pose kicking() {
     kit::Pose p = look().strike;
@@ -56,7 +56,7 @@ MoveArt superOpening(int kick1, int kick2, int strikeAt, const char* strikeId, i
     return {.poses = {{0, l.stance}, {4, l.raise}, {36, l.raise}, {kick1 - 2, l.windup}, {kick1, kicking()}, {kick1 + 4, l.stance},
                       {kick2 - 2, l.windup}, {kick2, l.thrust}, {kick2 + 5, l.air}, {strikeAt - 3, l.windup}, {strikeAt, l.strike},
                       {length - 2, l.stance}},
-            .strikes = {kick("bsatm", kick1, kick1 + 1), kick("bsatm", kick2, kick2 + 1), MoveSketch::body(strikeId, strikeAt, strikeAt + 1, 170, 150)},
+            .strikes = {S.foot("bsatm", kick1, kick1 + 1), S.foot("bsatm", kick2, kick2 + 1), MoveSketch::body(strikeId, strikeAt, strikeAt + 1, 170, 150)},
             .marks = {slash(kick1, kick1 + 2, -20), slash(kick2, kick2 + 2, 10), slash(strikeAt, strikeAt + 3, 40)},
             .underMarks = {aura(2, 26, L::violet)}};
 }
@@ -104,7 +104,7 @@ MoveArt CinematicSpecialArt::throwA() {
     const kit::SketchLook& l = look();
     return {.poses = {{0, l.stance}, {2, l.thrust}, {8, l.raise}, {19, l.raise}, {20, l.strike}, {30, l.windup}, {32, l.strike},
                       {42, l.stance}},
-            .strikes = {grab("sh1atm", 1, 3), MoveSketch::hand("sh12atm", 20, 21), L::blade("sh13atm", 32, 33)},
+            .strikes = {S.fist("sh1atm", 1, 3), MoveSketch::hand("sh12atm", 20, 21), L::blade("sh13atm", 32, 33)},
             .marks = {{.kind = Mark::Kind::Crack, .from = 20, .to = 26, .x = 60, .y = 0, .size = 90, .color = L::violet},
                       slash(32, 34, 60)}};
 }
@@ -112,7 +112,7 @@ MoveArt CinematicSpecialArt::throwA() {
 MoveArt CinematicSpecialArt::throwB() {
     const kit::SketchLook& l = look();
     return {.poses = {{0, l.stance}, {3, l.thrust}, {8, l.raise}, {14, l.windup}, {15, l.strike}, {36, l.stance}},
-            .strikes = {grab("sh2atm", 3, 5), L::blade("sh21atm", 15, 16)},
+            .strikes = {S.fist("sh2atm", 3, 5), L::blade("sh21atm", 15, 16)},
             .marks = {slash(15, 17, 70)}};
 }
 

@@ -3,7 +3,6 @@
 #include "CinematicClip.h"
 #include "CinematicEffects.h"
 #include "CinematicSpecialArt.h"
-#include "fighter/FighterMain.h"
 #include "rt/Sprite.h"
 
 namespace cinematicFighter {
@@ -24,7 +23,7 @@ void CinematicClip::specialMoves() {
     // passes the test and, below 10, pays nothing.
     const kit::Test noQi = [this] {
         auto self = own();
-        return self && self->qi == 0;
+        return self && self->get("qi").toNumber() == 0;
     };
     const kit::Step flurry = [this] { gotoAndPlay(rt::Value("招32")); };
     jumpsTo("招32");

@@ -12,10 +12,7 @@
 #include "CloneStrike.h"
 #include "FinisherScreen.h"
 #include "SpeedLines.h"
-#include "fighter/FighterMain.h"
 #include "rt/Sprite.h"
-#include "state/GameCamera.h"
-#include "state/GameState.h"
 
 namespace cinematicFighter {
 
@@ -55,12 +52,7 @@ void CinematicClip::specialSupers() {
     const kit::Step armourNoGlow = kit::seq(machine.setSteelBody(true, true), effect.endGlow());
     const kit::Step plainArmourNoGlow = kit::seq(machine.setSteelBody(true, false), effect.endGlow());
     // The camera's vertical offset, which nothing sets back to the stage's own.
-    const auto cameraOffset = [this](double offset) -> kit::Step {
-        return [this, offset] {
-            auto* fight = onFightScreen() ? dynamic_cast<qarn::GameState*>(parent()->parent()->parent()->parent().get()) : nullptr;
-            if (fight && fight->camera) fight->camera->offsetY = offset;
-        };
-    };
+    const auto cameraOffset = [this](double offset) { return kit::when(view.onScreen(), view.cameraOffset(std::nullopt, offset)); };
     const auto zoomIn = [this, cameraOffset](double z) { return kit::seq(view.zoom(z), cameraOffset(45)); };
     const kit::Test targetNeutral = fighter.targetStateBetween(0, 0);
     // The carry ends at a stage side; with no opponent left to carry it ends at once

@@ -1,25 +1,14 @@
 #include "FinisherScreen.h"
 
 #include "CinematicClip.h"
-#include "fighter/FighterMain.h"
-#include "fighter/ctrler/FighterAttackerCtrler.h"
-#include "fighter/ctrler/FighterCtrler.h"
-#include "fighter/ctrler/FighterMcCtrler.h"
-#include "map/MapMain.h"
-#include "state/GameState.h"
+#include "GameSprites.h"
 
 namespace cinematicFighter {
-
-qarn::GameState* FinisherScreen::fightScreenOf(const CinematicClip& clip) {
-    const rt::DisplayObject* up = &clip;
-    for (int i = 0; i < 4 && up; ++i) up = up->parent().get();
-    return dynamic_cast<qarn::GameState*>(const_cast<rt::DisplayObject*>(up));
-}
 
 kit::Test FinisherScreen::targetKnockedOut() const {
     return [clip = clip_] {
         auto target = clip->opponent();
-        return target && target->hp == 0;
+        return target && kit::sprites::hp(target) == 0;
     };
 }
 
@@ -42,18 +31,18 @@ kit::Test FinisherScreen::leftNoted() const {
 kit::Step FinisherScreen::ownAt(double share) const {
     return [clip = clip_, share] {
         auto own = clip->own();
-        auto* screen = fightScreenOf(*clip);
-        auto map = screen ? screen->getMap() : nullptr;
-        if (!own || !map) return;
-        own->x(map->right * share);
-        own->y(map->bottom);
+        const auto right = clip->view.stageRight();
+        const auto bottom = clip->view.stageBottom();
+        if (!own || !right || !bottom) return;
+        own->x(*right * share);
+        own->y(*bottom);
     };
 }
 
 kit::Step FinisherScreen::targetTilt(double degrees) const {
     return [clip = clip_, degrees] {
         auto target = clip->opponent();
-        auto root = target ? target->mc() : nullptr;
+        auto root = target ? target->getDisplay() : nullptr;
         auto mc = root ? std::dynamic_pointer_cast<rt::DisplayObject>(root->get("mc").toObject()) : nullptr;
         if (mc) mc->rotation = degrees;
     };
@@ -61,16 +50,15 @@ kit::Step FinisherScreen::targetTilt(double degrees) const {
 
 kit::Step FinisherScreen::targetGravity(bool on) const {
     return [clip = clip_, on] {
-        if (auto target = clip->opponent()) target->getCtrler()->getMcCtrl()->isApplyG(on);
+        clip->opposing.machine.isApplyG(on)();
     };
 }
 
 kit::Step FinisherScreen::countDisplayRemoved() const {
     return [clip = clip_] {
         const rt::Value name = clip->get("atkerName");
-        auto own = clip->own();
-        if (!name.isString() || !own) return;
-        if (auto display = own->getCtrler()->getMcCtrl()->getAttacker(name.toString())) display->removeSelf();
+        if (!name.isString()) return;
+        clip->ownSide.machine.removeAttacker(name.toString())();
     };
 }
 

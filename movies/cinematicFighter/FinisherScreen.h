@@ -12,10 +12,6 @@
 //   at(3582, screenOf.ownAt(0.3), screenOf.targetTilt(0));
 #include "Step.h"
 
-namespace qarn {
-class GameState;
-}  // namespace qarn
-
 namespace cinematicFighter {
 
 class CinematicClip;
@@ -47,7 +43,6 @@ public:
 
 private:
     // The fight screen four display parents up, or none.
-    static qarn::GameState* fightScreenOf(const CinematicClip& clip);
 
     CinematicClip* clip_;
 };

@@ -7,18 +7,9 @@ namespace energyBarFighter {
 
 using kit::Mark;
 using kit::MoveArt;
-using kit::Pose;
 using L = EnergyLook;
 
 const kit::StrikeSet EnergyMoves::box{{.hand = {60, 50}, .foot = {64, 56}, .palms = {110, 120}}};
-
-namespace {
-
-Mark burst(int from, int to, double size, uint32_t color) {
-    return {.kind = Mark::Kind::Blast, .from = from, .to = to, .x = 70, .y = -70, .size = size, .color = color};
-}
-
-}  // namespace
 
 MoveArt EnergyMoves::stand() { return {.poses = {{0, L::stance()}}}; }
 
@@ -29,33 +20,17 @@ MoveArt EnergyMoves::dash() {
             .underMarks = {{.kind = Mark::Kind::Wind, .from = 1, .to = 7, .x = -40, .y = -50, .size = 70, .color = L::violet}}};
 }
 
-MoveArt EnergyMoves::held(const Pose& pose) { return {.poses = {{0, pose}}}; }
-
-MoveArt EnergyMoves::blow(int length, std::vector<kit::Strike> strikes, const Pose& hit) {
-    return kit::blowArt({.length = length,
-                         .strikes = std::move(strikes),
-                         .stance = L::stance(),
-                         .windUp = L::crouch(),
-                         .hit = hit,
-                         .mark = [](const kit::Strike& s, size_t i) {
-                             return i % 2 ? burst(s.from, s.to + 2, 40, L::violet)
-                                          : Mark{.kind = Mark::Kind::Slash, .from = s.from, .to = s.to + 2, .x = 60, .y = -70,
-                                                 .size = 60, .angle = -25, .color = L::violet};
-                         }});
-}
-
-MoveArt EnergyMoves::airBlow(int length, std::vector<kit::Strike> strikes, const Pose& hit) {
-    return kit::airborne(blow(length, std::move(strikes), hit), L::tuck());
-}
-
-MoveArt EnergyMoves::charge(int length, std::vector<kit::Strike> strikes) {
-    return kit::gatherArt({.length = length,
-                           .strikes = std::move(strikes),
-                           .stance = L::stance(),
-                           .gather = L::gather(),
-                           .auraColor = L::violet,
-                           .strikePose = L::raiseRod(),
-                           .mark = [](const kit::Strike& s, size_t) { return burst(s.from, s.to + 3, 70, L::violet); }});
+kit::BlowLook EnergyMoves::blowLook() {
+    return {.stance = L::stance(),
+            .windUp = L::crouch(),
+            .air = L::tuck(),
+            .tint = L::violet,
+            .marks = {{.kind = Mark::Kind::Slash, .x = 60, .y = -70, .size = 60, .angle = -25, .past = 2},
+                      {.kind = Mark::Kind::Blast, .x = 70, .y = -70, .size = 40, .past = 2}},
+            .gather = L::gather(),
+            .auraColor = L::violet,
+            .strikePose = L::raiseRod(),
+            .gatherMark = kit::SpanMark{.kind = Mark::Kind::Blast, .x = 70, .y = -70, .size = 70, .past = 3}};
 }
 
 MoveArt EnergyMoves::grab(int length, std::vector<kit::Strike> strikes, int holdFrom) {
@@ -67,10 +42,6 @@ MoveArt EnergyMoves::grab(int length, std::vector<kit::Strike> strikes, int hold
     kit::oneKeyAFrame(art);
     art.strikes = std::move(strikes);
     return art;
-}
-
-MoveArt EnergyMoves::sequence(std::vector<std::pair<int, Pose>> keys, std::vector<kit::Strike> strikes, std::vector<Mark> marks) {
-    return {.poses = std::move(keys), .strikes = std::move(strikes), .marks = std::move(marks)};
 }
 
 MoveArt EnergyMoves::guard() { return held(L::guard()); }

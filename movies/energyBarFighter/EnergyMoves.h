@@ -3,33 +3,28 @@
 // counted from the move's first frame: key poses from EnergyLook, the hit boxes struck
 // from a fist, a foot or both hands of the pose, the hold points the carries follow and
 // the violet and stone marks. A blow is a wind-up, its strike pose held over each hit
-// box's span and the way back to the stance.
+// box's span and the way back to the stance; `held`, `blow`, `airBlow`, `charge` and
+// `sequence` come from its blow look.
 #include <vector>
 
+#include "BlowSet.h"
 #include "CharacterClip.h"
 #include "StrikeSet.h"
 
 namespace energyBarFighter {
 
-struct EnergyMoves {
+struct EnergyMoves : kit::BlowMoves<EnergyMoves> {
     // The hit boxes of its strikes: fists, feet and both palms at its own sizes.
     static const kit::StrikeSet box;
+    // Violet slashes and bursts by turns over its blows (from a crouch, in the air from a
+    // tuck), a violet gathering that raises the rod with a burst at each strike.
+    static kit::BlowLook blowLook();
 
     static kit::MoveArt stand();
     static kit::MoveArt walk();
     static kit::MoveArt dash();
-    static kit::MoveArt held(const kit::Pose& pose);
-    // A blow of `length` frames: each strike's span in `hit`, a slash or burst over it.
-    static kit::MoveArt blow(int length, std::vector<kit::Strike> strikes, const kit::Pose& hit);
-    // The same from a tuck, in the air.
-    static kit::MoveArt airBlow(int length, std::vector<kit::Strike> strikes, const kit::Pose& hit);
-    // A gathering of gravity over `length` frames, with the given strikes on the way.
-    static kit::MoveArt charge(int length, std::vector<kit::Strike> strikes = {});
     // A grab: reach, pull in, hold with both hands (`pull` its pulling span, `holdFrom` on).
     static kit::MoveArt grab(int length, std::vector<kit::Strike> strikes, int holdFrom);
-    // A long sequence: its keys, hit boxes and marks as given.
-    static kit::MoveArt sequence(std::vector<std::pair<int, kit::Pose>> keys, std::vector<kit::Strike> strikes = {},
-                                 std::vector<kit::Mark> marks = {});
     static kit::MoveArt guard();
     static kit::MoveArt hurt();
     static kit::MoveArt lying();

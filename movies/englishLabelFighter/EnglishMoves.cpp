@@ -1,13 +1,11 @@
 #include "EnglishMoves.h"
 
-#include "BlowArt.h"
 #include "EnglishLook.h"
 
 namespace englishLabelFighter {
 
 using kit::Mark;
 using kit::MoveArt;
-using kit::Pose;
 using L = EnglishLook;
 
 const kit::StrikeSet EnglishMoves::box{{.foot = {70, 56}, .blade = {90, 60}}};
@@ -26,37 +24,17 @@ MoveArt EnglishMoves::dash() {
             .marks = {{.kind = Mark::Kind::Wind, .from = 1, .to = 13, .x = -40, .y = -50, .size = 70, .color = L::shadowColor}}};
 }
 
-MoveArt EnglishMoves::held(const Pose& pose) { return {.poses = {{0, pose}}}; }
-
-MoveArt EnglishMoves::blow(int length, std::vector<kit::Strike> strikes, const Pose& hit, uint32_t color) {
-    const uint32_t tint = color ? color : L::bladeColor;
-    return kit::blowArt({.length = length,
-                         .strikes = std::move(strikes),
-                         .stance = L::stance(),
-                         .windUp = L::windUp(),
-                         .hit = hit,
-                         .mark = [tint](const kit::Strike& s, size_t i) {
-                             return Mark{.kind = Mark::Kind::Spark, .from = s.from, .to = s.to + 1, .x = 76, .y = -74, .size = 58,
-                                         .angle = i % 2 ? 30.0 : -30.0, .color = tint};
-                         }});
-}
-
-MoveArt EnglishMoves::airBlow(int length, std::vector<kit::Strike> strikes, const Pose& hit) {
-    return kit::airborne(blow(length, std::move(strikes), hit, L::shadowColor), L::airStrike());
-}
-
-MoveArt EnglishMoves::charge(int length, std::vector<kit::Strike> strikes, uint32_t color) {
-    return kit::gatherArt({.length = length,
-                           .strikes = std::move(strikes),
-                           .stance = L::stance(),
-                           .gather = L::gather(),
-                           .auraY = -74,
-                           .auraSize = 84,
-                           .auraColor = color ? color : L::shadowColor});
-}
-
-MoveArt EnglishMoves::sequence(std::vector<std::pair<int, Pose>> keys, std::vector<kit::Strike> strikes, std::vector<Mark> marks) {
-    return {.poses = std::move(keys), .strikes = std::move(strikes), .marks = std::move(marks)};
+kit::BlowLook EnglishMoves::blowLook() {
+    return {.stance = L::stance(),
+            .windUp = L::windUp(),
+            .air = L::airStrike(),
+            .tint = L::bladeColor,
+            .airTint = L::shadowColor,
+            .marks = kit::SpanMark{.kind = Mark::Kind::Spark, .x = 76, .y = -74, .size = 58, .angle = -30}.andBack(),
+            .gather = L::gather(),
+            .auraY = -74,
+            .auraSize = 84,
+            .auraColor = L::shadowColor};
 }
 
 MoveArt EnglishMoves::guard() { return held(L::stock().guard()); }

@@ -1,7 +1,6 @@
 #include "RateMoves.h"
 
-#include <algorithm>
-
+#include "BlowArt.h"
 #include "RateLook.h"
 
 namespace frameRateFighter {
@@ -31,18 +30,16 @@ MoveArt RateMoves::dash(uint32_t color) {
 MoveArt RateMoves::still(const kit::Pose& pose) { return {.poses = {{0, pose}}}; }
 
 MoveArt RateMoves::swing(int length, std::vector<kit::Strike> strikes, const kit::Pose& hit, uint32_t color) {
-    MoveArt art{.poses = {{0, L::stance()}, {2, L::guard()}}};
-    int last = 3;
-    for (const auto& s : strikes) {
-        art.poses.emplace_back(std::max(s.from - 1, last), hit);
-        art.poses.emplace_back(s.to, hit);
-        art.marks.push_back({.kind = Mark::Kind::Slash, .from = s.from, .to = s.to, .x = 46, .y = -62, .size = 58,
-                             .angle = -30, .color = color});
-        last = s.to + 1;
-    }
-    art.poses.emplace_back(std::max(last, length - 1), L::stance());
-    art.strikes = std::move(strikes);
-    return art;
+    return kit::swingArt({.length = length,
+                          .strikes = std::move(strikes),
+                          .stance = L::stance(),
+                          .ready = L::guard(),
+                          .readyAt = 2,
+                          .hit = hit,
+                          .mark = [color](const kit::Strike& s) {
+                              return Mark{.kind = Mark::Kind::Slash, .from = s.from, .to = s.to, .x = 46, .y = -62, .size = 58,
+                                          .angle = -30, .color = color};
+                          }});
 }
 
 MoveArt RateMoves::focus(int length, uint32_t color, std::vector<kit::Strike> strikes) {

@@ -1,6 +1,8 @@
 #include "IntangibleArt.h"
 
 #include "IntangibleLook.h"
+#include "MarkSet.h"
+#include "StrikeSet.h"
 
 namespace intangibleFighter {
 
@@ -12,15 +14,9 @@ using L = IntangibleLook;
 
 namespace {
 
-kit::Strike fan(const std::string& id, int from, int to, double w = 70, double h = 56) {
-    return {.id = id, .from = from, .to = to, .w = w, .h = h, .joint = J::WeaponTip};
-}
-Mark arc(int from, int to, double angle, uint32_t color = L::veilColor, double size = 60) {
-    return {.kind = Mark::Kind::Slash, .from = from, .to = to, .x = 50, .y = -70, .size = size, .angle = angle, .color = color};
-}
-Mark ring(int from, int to, uint32_t color = L::warpColor, double size = 60) {
-    return {.kind = Mark::Kind::Ring, .from = from, .to = to, .x = 0, .y = -60, .size = size, .color = color};
-}
+// Cuts of the fan on its tip; veil slashes and warp rings.
+const kit::StrikeSet S{{.tip = {70, 56}}};
+const kit::MarkSet K{{.slash = {.x = 50, .y = -70, .size = 60, .color = L::veilColor}, .ring = {.y = -60, .size = 60, .color = L::warpColor}}};
 
 }  // namespace
 
@@ -34,7 +30,7 @@ MoveArt IntangibleArt::dash() {
 }
 
 MoveArt IntangibleArt::warp() {
-    return {.poses = {{0, L::tuck()}, {5, L::spin()}, {9, L::tuck()}}, .marks = {ring(1, 5), ring(6, 9)}};
+    return {.poses = {{0, L::tuck()}, {5, L::spin()}, {9, L::tuck()}}, .marks = {K.ring(1, 5), K.ring(6, 9)}};
 }
 
 MoveArt IntangibleArt::held(Pose pose) { return {.poses = {{0, pose}}}; }
@@ -50,7 +46,7 @@ MoveArt IntangibleArt::airAttack() {
     };
     return {.poses = {{0, L::tuck()}, {2, L::fanCut()}, {8, L::tuck()}, {15, L::fanCut()}, {22, L::tuck()}},
             .strikes = {downCut("tk1atm", 2, 4), downCut("tk0atm", 15, 17)},
-            .marks = {arc(2, 5, 20), arc(15, 18, -30)}};
+            .marks = {K.slash(2, 5, 20), K.slash(15, 18, -30)}};
 }
 
 MoveArt IntangibleArt::leap() {
@@ -59,20 +55,20 @@ MoveArt IntangibleArt::leap() {
 
 MoveArt IntangibleArt::cut(const std::string& box, int from, int to) {
     return {.poses = {{0, L::stance()}, {from, L::fanCut()}, {to + 2, L::fanCut()}, {to + 8, L::stance()}},
-            .strikes = {fan(box, from, to)},
-            .marks = {arc(from, to + 2, 30)}};
+            .strikes = {S.tip(box, from, to)},
+            .marks = {K.slash(from, to + 2, 30)}};
 }
 
 MoveArt IntangibleArt::backLeap(const std::string& box, int from, int to) {
     return {.poses = {{0, L::stance()}, {from, L::fanCut()}, {to + 2, L::tuck()}, {20, L::tuck()}, {30, L::stance()}},
-            .strikes = {fan(box, from, to)},
-            .marks = {arc(from, to + 2, 60)}};
+            .strikes = {S.tip(box, from, to)},
+            .marks = {K.slash(from, to + 2, 60)}};
 }
 
 MoveArt IntangibleArt::dive(const std::string& box, int from, int to) {
     return {.poses = {{0, L::crouch()}, {8, L::tuck()}, {from, L::dive()}, {to, L::dive()}, {to + 6, L::crouch()}, {40, L::stance()}},
             .strikes = {{.id = box, .from = from, .to = to, .w = 80, .h = 70, .joint = J::HandFront}},
-            .marks = {ring(from, to, L::warpColor, 70)}};
+            .marks = {K.ring(from, to, 70, L::warpColor)}};
 }
 
 MoveArt IntangibleArt::thrust(const std::string& box, int from, int to, uint32_t color) {
@@ -83,7 +79,7 @@ MoveArt IntangibleArt::thrust(const std::string& box, int from, int to, uint32_t
 
 MoveArt IntangibleArt::sweep(const std::string& box, int from, int to) {
     return {.poses = {{0, L::stance()}, {from, L::spin()}, {to, L::backCut()}, {to + 8, L::stance()}},
-            .strikes = {fan(box, from, to, 110, 70)},
+            .strikes = {S.tip(box, from, to, 110, 70)},
             .marks = {{.kind = Mark::Kind::Wind, .from = from, .to = to + 2, .x = 40, .y = -55, .size = 70, .color = L::veilColor}}};
 }
 
@@ -104,7 +100,7 @@ MoveArt IntangibleArt::summon(int length, uint32_t color) {
 }
 
 MoveArt IntangibleArt::rise() {
-    return {.poses = {{0, L::crouch()}, {2, L::rise()}, {8, L::tuck()}}, .marks = {ring(0, 3), ring(6, 9, L::veilColor)}};
+    return {.poses = {{0, L::crouch()}, {2, L::rise()}, {8, L::tuck()}}, .marks = {K.ring(0, 3), K.ring(6, 9, 0, L::veilColor)}};
 }
 
 MoveArt IntangibleArt::fall(const std::string& box, int from, int to) {

@@ -5,30 +5,19 @@
 #include <utility>
 
 #include "CrashWall.h"
+#include "FightSteps.h"
+#include "FighterNumbers.h"
 #include "GameSprites.h"
 #include "HitFreezes.h"
 #include "IntangibleLook.h"
 #include "IntangibleRoot.h"
 #include "SymbolLaunch.h"
 #include "WoodHoldClip.h"
-#include "ctrl/game_ctrls/GameCtrl.h"
-#include "data/EffectModel.h"
-#include "data/EffectVO.h"
-#include "data/HitType.h"
-#include "fighter/FighterMain.h"
 #include "interfaces/BaseGameSprite.h"
-#include "fighter/ctrler/FighterAttackerCtrler.h"
-#include "fighter/ctrler/FighterCtrler.h"
-#include "fighter/ctrler/FighterMcCtrler.h"
-#include "fighter/ctrler/FighterVoiceCtrler.h"
-#include "fighter/models/FighterHitModel.h"
-#include "fighter/models/HitVO.h"
 #include "rt/ClassSpace.h"
 #include "rt/Function.h"
 #include "rt/Movie.h"
 #include "rt/ScriptError.h"
-#include "state/GameCamera.h"
-#include "state/GameState.h"
 
 namespace intangibleFighter {
 
@@ -40,13 +29,6 @@ namespace {
 // Every colour channel becomes 0.5 red + 0.5 green + 0.082 blue: a grey picture.
 constexpr std::array<double, 20> GREY{0.5, 0.5, 0.082, 0, 0, 0.5, 0.5, 0.082, 0, 0,
                                       0.5, 0.5, 0.082, 0, 0, 0,   0,   0,     1, 0};
-
-constexpr int HURT = 21;
-constexpr int NEUTRAL = 0;
-
-std::shared_ptr<qarn::FighterMain> fighterOf(const qarn::GameSpritePtr& sprite) {
-    return std::dynamic_pointer_cast<qarn::FighterMain>(sprite);
-}
 
 }  // namespace
 
@@ -86,15 +68,13 @@ Step IntangibleClip::setUp() {
 }
 
 qarn::GameSpritePtr IntangibleClip::opponent() const {
-    auto self = fighterOf(selfMain());
-    auto target = self ? self->getCurrentTarget() : rt::Ref<qarn::IGameSprite>();
-    if (!target.get()) throw rt::ScriptError(className() + ": no opponent");
-    return qarn::GameSpritePtr(target);
+    auto target = kit::sprites::of(fighter.targetSprite);
+    if (!target) throw rt::ScriptError(className() + ": no opponent");
+    return target;
 }
 
 qarn::GameSpritePtr IntangibleClip::ownAsTarget() const {
-    auto target = fighterOf(opponent());
-    auto self = target ? qarn::GameSpritePtr(target->getCurrentTarget()) : nullptr;
+    auto self = kit::sprites::asFighter(opponent()) ? kit::sprites::of(kit::EngineRef(fighter.targetSprite, "getCurrentTarget")) : nullptr;
     if (!self) throw rt::ScriptError(className() + ": the opponent targets no sprite");
     return self;
 }
@@ -118,10 +98,10 @@ void IntangibleClip::burn() {
 }
 
 void IntangibleClip::cameraBack() {
-    auto self = fighterOf(selfMain());
+    auto self = kit::sprites::asFighter(selfMain());
     if (!self) return;
-    const int state = self->actionState;
-    if ((state == NEUTRAL || state == HURT) && zooom.toInt() == 1) {
+    const int state = self->get("actionState").toInt();
+    if ((state == kit::state::neutral || state == kit::state::hurt) && zooom.toInt() == 1) {
         tiltTarget(0);
         effect.endBisha()();
         zooom = 0;
@@ -129,9 +109,8 @@ void IntangibleClip::cameraBack() {
 }
 
 void IntangibleClip::wallCrash() {
-    auto ctrl = std::dynamic_pointer_cast<qarn::FighterCtrler>(fighter.ref().resolve());
-    if (!ctrl) return;
-    if (ctrl->getTargetState() != HURT) {
+    if (!fighter.ref().resolve()) return;
+    if (!fighter.targetStateBetween(kit::state::hurt, kit::state::hurt)()) {
         hwall = 0;
     } else if (opponent()->getIsTouchSide()) {
         auto root = parent();
@@ -140,17 +119,16 @@ void IntangibleClip::wallCrash() {
         else if (hwall.toInt() == 2) addAttacker("wall2", 270 * -facing);
     }
     if (hwall.toInt() == 0) {
-        if (ctrl->justHit("k11", false)) hwall = 1;
-        else if (ctrl->justHit("k10", false)) hwall = 2;
+        if (fighter.justHit("k11")()) hwall = 1;
+        else if (fighter.justHit("k10")()) hwall = 2;
     }
 }
 
 void IntangibleClip::hurtFreezeCancel() {
     if (hurtglowOn.toInt() != 1) return;
-    auto target = fighterOf(opponent());
-    auto* game = qarn::GameCtrl::I();
+    auto target = kit::sprites::asFighter(opponent());
     // A plain resume would also set the fight going under an open pause menu.
-    if (target && target->hurtHit.get() && game && !game->isPauseGame()) game->resume();
+    if (target && kit::sprites::holdsHurt(target) && !kit::fight::pauseMenuOpen()()) kit::fight::resume()();
 }
 
 void IntangibleClip::untilLeft(const char* label, kit::Watch& self) {
@@ -198,9 +176,9 @@ void IntangibleClip::grey(bool on) const {
 }
 
 void IntangibleClip::addAttacker(const std::string& symbol, double rotation) {
-    auto self = fighterOf(selfMain());
-    auto target = self ? fighterOf(qarn::GameSpritePtr(self->getCurrentTarget())) : nullptr;
-    const bool alive = (target && target->hp > 0) || (self && self->hp > 0);
+    auto self = kit::sprites::asFighter(selfMain());
+    auto target = self ? kit::sprites::asFighter(kit::sprites::of(fighter.targetSprite)) : nullptr;
+    const bool alive = (target && kit::sprites::hp(target) > 0) || (self && kit::sprites::hp(self) > 0);
     if (!alive) return;
     kit::launchSymbol(*this, machine, symbol, rotation);
 }
@@ -262,25 +240,11 @@ const std::map<int, std::vector<std::string>>& IntangibleClip::voiceBanks() {
 }
 
 Step IntangibleClip::voices(int bank, bool play) const {
-    return [this, bank, play] {
-        const auto& sounds = voiceBanks().at(bank);
-        auto voice = std::dynamic_pointer_cast<qarn::FighterVoiceCtrler>(fighter.ref().call("getVoiceCtrl").toObject());
-        auto owner = movie();
-        if (!voice || !owner || !owner->space()) throw rt::ScriptError(className() + ": no voice controller");
-        std::vector<rt::ClassPtr> classes;
-        for (const auto& s : sounds) classes.push_back(owner->space()->getDefinition(s));
-        voice->setVoice(bank, std::move(classes));
-        if (play) voice->playVoice(bank, 1);
-    };
+    const Step fill = fighter.voiceBank(*this, bank, voiceBanks().at(bank));
+    return play ? kit::seq(fill, fighter.playVoice(bank)) : fill;
 }
 
-Step IntangibleClip::sendAttacker(const std::string& name, const std::string& label) const {
-    return [this, name, label] {
-        auto mc = std::dynamic_pointer_cast<qarn::FighterMcCtrler>(machine.ref().resolve());
-        if (!mc) throw rt::ScriptError(className() + ": no action machine");
-        if (auto attacker = mc->getAttacker(name).get()) attacker->gotoAndPlay(rt::Value(label));
-    };
-}
+Step IntangibleClip::sendAttacker(const std::string& name, const std::string& label) const { return machine.sendAttacker(name, label); }
 
 Test IntangibleClip::woodHeld() const {
     return [alive = attackerAlive("WoodHit"), held = isOnWood.is(1)] { return alive() && held(); };
@@ -299,19 +263,14 @@ Step IntangibleClip::ignite(Test landed) const {
                 when(woodHeld(), sendAttacker("WoodHit", "hot"), effect.shake(6, 4)));
 }
 
-rt::Object& IntangibleClip::attack(const std::string& id) const {
-    auto model = std::dynamic_pointer_cast<qarn::FighterHitModel>(fighter.hitModel.resolve());
-    auto hit = model ? model->getHitVO(id) : rt::Ref<qarn::HitVO>();
-    if (!hit.get()) throw rt::ScriptError(className() + ": no attack " + id + " to rewrite");
-    return *hit;
-}
+rt::Object& IntangibleClip::attack(const std::string& id) const { return *fighter.attackRecord(id); }
 
 Step IntangibleClip::opponentFaces() const {
     return [this] { kit::EngineRef(fighter.target, "$fighter_ctrler").call("setDirectToTarget"); };
 }
 
 Step IntangibleClip::fireBurns(bool shown) {
-    return kit::hitOverlay(qarn::HitType::FIRE, shown ? std::optional<std::string>("fire_ing") : std::nullopt);
+    return kit::hitOverlay(kit::hitType::fire, shown ? std::optional<std::string>("fire_ing") : std::nullopt);
 }
 
 Step IntangibleClip::restoreOnLeaving(std::vector<std::string> run, Step restore) {
@@ -324,12 +283,7 @@ Step IntangibleClip::restoreOnLeaving(std::vector<std::string> run, Step restore
     return [watch] { (*watch)->on(true); };
 }
 
-Test IntangibleClip::attackerAlive(const std::string& name) const {
-    return [this, name] {
-        auto mc = std::dynamic_pointer_cast<qarn::FighterMcCtrler>(machine.ref().resolve());
-        return mc && mc->getAttacker(name).get() != nullptr;
-    };
-}
+Test IntangibleClip::attackerAlive(const std::string& name) const { return machine.hasAttacker(name); }
 
 Test IntangibleClip::inAir() const {
     return [this] {

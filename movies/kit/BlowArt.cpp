@@ -33,6 +33,20 @@ MoveArt airborne(MoveArt art, const Pose& air) {
     return art;
 }
 
+MoveArt swingArt(Swing w) {
+    MoveArt art{.poses = {{0, w.stance}, {w.readyAt, w.ready}}};
+    int last = w.readyAt + 1;
+    for (const auto& s : w.strikes) {
+        art.poses.emplace_back(std::max(s.from - 1, last), w.hit);
+        art.poses.emplace_back(s.to, w.hit);
+        if (w.mark) art.marks.push_back(w.mark(s));
+        last = s.to + 1;
+    }
+    art.poses.emplace_back(std::max(last, w.length - 1), w.stance);
+    art.strikes = std::move(w.strikes);
+    return art;
+}
+
 MoveArt gatherArt(Gathering g) {
     MoveArt art{.poses = {{0, g.stance}, {4, g.gather}, {std::max(5, g.length - 4), g.gather}, {g.length - 1, g.stance}},
                 .underMarks = {{.kind = Mark::Kind::Aura, .from = 4, .to = g.length - 2, .x = 0, .y = g.auraY, .size = g.auraSize,

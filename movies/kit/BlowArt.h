@@ -4,7 +4,8 @@
 // mark over each span; a fighter's Moves give their own poses and mark. Beside it, the same
 // blow begun and ended in an airborne pose, and a gathering: from the stance into a
 // gathering pose held over an aura, and back on the last frame, each strike on the way
-// raising the fighter's strike pose and its own mark when the fighter gives them.
+// raising the fighter's strike pose and its own mark when the fighter gives them. A swing
+// is the quicker blow: a ready pose early, each strike's pose from the frame before its span.
 //
 //   kit::blowArt({.length = 20, .strikes = {blade("k11atm", 3, 7)}, .stance = L::stance(),
 //                 .windUp = L::windUp(), .hit = L::slash(),
@@ -49,6 +50,23 @@ struct Gathering {
 };
 
 MoveArt gatherArt(Gathering gathering);
+
+struct Swing {
+    int length = 1;
+    std::vector<Strike> strikes{};
+    Pose stance{};
+    // The pose taken on `readyAt`, before the first strike.
+    Pose ready{};
+    int readyAt = 2;
+    Pose hit{};
+    // The mark over each strike's span.
+    std::function<Mark(const Strike&)> mark{};
+};
+
+// The stance, the ready pose, each strike's pose from the frame before its span (never
+// before the frame after the last) to its last frame, and the stance again on the last
+// frame of the move or after the last strike.
+MoveArt swingArt(Swing swing);
 
 // The key poses put in frame order, one a frame: of two on one frame the first given stays.
 void oneKeyAFrame(MoveArt& art);

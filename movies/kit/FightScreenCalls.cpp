@@ -9,20 +9,38 @@
 
 namespace kit {
 
-qarn::GameState& FightScreenCalls::screen() const {
+qarn::GameState* FightScreenCalls::screenIfOn() const {
     const rt::DisplayObject* up = &clip_;
     for (int i = 0; i < 4 && up; ++i) up = up->parent().get();
-    auto* fight = dynamic_cast<qarn::GameState*>(const_cast<rt::DisplayObject*>(up));
+    return dynamic_cast<qarn::GameState*>(const_cast<rt::DisplayObject*>(up));
+}
+
+qarn::GameState& FightScreenCalls::screen() const {
+    auto* fight = screenIfOn();
     if (!fight) throw rt::ScriptError(clip_.className() + ": not on a fight screen");
     return *fight;
 }
 
 Test FightScreenCalls::onScreen() const {
-    return [this] {
-        const rt::DisplayObject* up = &clip_;
-        for (int i = 0; i < 4 && up; ++i) up = up->parent().get();
-        return dynamic_cast<const qarn::GameState*>(up) != nullptr;
-    };
+    return [this] { return screenIfOn() != nullptr; };
+}
+
+rt::MovieClipPtr FightScreenCalls::mapLayer() const {
+    auto* fight = screenIfOn();
+    auto map = fight ? fight->getMap() : nullptr;
+    return map ? map->mapLayer : nullptr;
+}
+
+std::optional<double> FightScreenCalls::stageRight() const {
+    auto* fight = screenIfOn();
+    auto map = fight ? fight->getMap() : nullptr;
+    return map ? std::optional<double>(map->right) : std::nullopt;
+}
+
+std::optional<double> FightScreenCalls::stageBottom() const {
+    auto* fight = screenIfOn();
+    auto map = fight ? fight->getMap() : nullptr;
+    return map ? std::optional<double>(map->bottom) : std::nullopt;
 }
 
 Step FightScreenCalls::focus(const EngineRef& on, double zoom, std::optional<double> tween) const {

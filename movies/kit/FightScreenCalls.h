@@ -17,7 +17,8 @@
 // overrides it on the next update. Without an opponent `focusTarget` leaves
 // the camera as it is. `thirdChildShown` shows the fight screen's third child (the HUD on
 // a stage with a background layer) and does nothing when there is none. Off a fight screen
-// each step fails, ending the frame's script.
+// each step fails, ending the frame's script; the stage's lookups find none there.
+#include <memory>
 #include <optional>
 
 #include "FighterCalls.h"
@@ -61,10 +62,17 @@ public:
     // The whole HUD's alpha (`gameUI.getUIDisplay().alpha`): 0 hides it; nothing in the
     // fight puts it back.
     Step hudAlpha(double alpha) const;
+    // The stage's map layer (where the fighters stand), its right edge and its bottom line
+    // (`right`, `bottom`), or none off a fight screen or without a stage.
+    rt::MovieClipPtr mapLayer() const;
+    std::optional<double> stageRight() const;
+    std::optional<double> stageBottom() const;
 
 private:
     // The fight screen four display parents up; raises rt::ScriptError off one.
     qarn::GameState& screen() const;
+    // The same, or none.
+    qarn::GameState* screenIfOn() const;
     Step focus(const EngineRef& on, double zoom, std::optional<double> tween) const;
     Step targetVisible(bool on) const;
 

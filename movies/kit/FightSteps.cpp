@@ -49,6 +49,13 @@ Test actionEnabled() {
     };
 }
 
+Step enableAction(bool on) {
+    return [on] {
+        auto* game = qarn::GameCtrl::I();
+        if (game && !(on && game->isRoundSequenceRunning())) game->actionEnable = on;
+    };
+}
+
 rt::DisplayObjectPtr screen() {
     auto* game = qarn::GameCtrl::I();
     return game ? rt::DisplayObjectPtr(game->gameState) : nullptr;

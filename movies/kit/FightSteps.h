@@ -26,6 +26,9 @@ Step resume();
 Test pauseMenuOpen();
 // The fighters may act (`actionEnable`: from "FIGHT!" to the round's end).
 Test actionEnabled();
+// The fighters let act, or held; never let act while the round's start or end holds the
+// input. Nothing outside a fight.
+Step enableAction(bool on);
 
 // The fight screen now running, or none outside a fight.
 rt::DisplayObjectPtr screen();

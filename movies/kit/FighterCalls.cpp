@@ -10,7 +10,10 @@
 #include "fighter/models/HitVO.h"
 #include "interfaces/BaseGameSprite.h"
 #include "rt/Array.h"
+#include "rt/ClassSpace.h"
+#include "rt/Movie.h"
 #include "rt/MovieClip.h"
+#include "rt/ScriptError.h"
 
 namespace kit {
 
@@ -144,6 +147,33 @@ Step FighterCalls::setHitPower(const std::string& id, std::function<double()> po
     };
 }
 
+rt::ObjectPtr FighterCalls::attackRecord(const std::string& id) const {
+    auto model = std::dynamic_pointer_cast<qarn::FighterHitModel>(hitModel.resolve());
+    if (!model) throw rt::ScriptError("attackRecord: no hit model");
+    auto hit = model->getHitVO(id);
+    if (!hit) throw rt::ScriptError("attackRecord: no attack " + id);
+    return hit;
+}
+
+Step FighterCalls::voiceBank(const rt::DisplayObject& clip, int bank, std::vector<std::string> sounds) const {
+    return [this, &clip, bank, sounds = std::move(sounds)] {
+        auto voice = ref().call("getVoiceCtrl").toObject();
+        auto owner = clip.movie();
+        if (!voice || !owner || !owner->space()) throw rt::ScriptError("voiceBank: no voice controller or movie");
+        auto classes = rt::make<rt::Array>();
+        for (const auto& s : sounds) classes->items.emplace_back(rt::ObjectPtr(owner->space()->getDefinition(s)));
+        voice->call("setVoice", {bank, rt::Value(rt::ObjectPtr(classes))});
+    };
+}
+
+Step FighterCalls::playVoice(int bank) const {
+    return [this, bank] {
+        auto voice = ref().call("getVoiceCtrl").toObject();
+        if (!voice) throw rt::ScriptError("playVoice: no voice controller");
+        voice->call("playVoice", {bank, 1});
+    };
+}
+
 namespace {
 
 // The fight's sprite whose display is the fighter's root, or none.
@@ -162,6 +192,22 @@ bool hpUnder(const EngineRef& root, double share, bool orEqual) {
 }
 
 }  // namespace
+
+Step FighterCalls::ownUseEnergy(double v) const {
+    return [this, v] {
+        auto own = ownFighter(self);
+        if (!own) throw rt::ScriptError("ownUseEnergy: no fighter");
+        own->useEnergy(v);
+    };
+}
+
+Step FighterCalls::ownUseQi(double v) const {
+    return [this, v] {
+        auto own = ownFighter(self);
+        if (!own) throw rt::ScriptError("ownUseQi: no fighter");
+        own->useQi(v);
+    };
+}
 
 Step FighterCalls::ownJumpTimes(int times) const {
     return [this, times] {

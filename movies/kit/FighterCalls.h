@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Calls.h"
+#include "rt/DisplayObject.h"
 
 namespace kit {
 
@@ -81,6 +82,16 @@ public:
     // runs: the hit model keeps one record an id, so every later hit of it strikes with that
     // power. rt::ScriptError without a fighter controller or with no attack of that id.
     Step setHitPower(const std::string& id, std::function<double()> power) const;
+    // The record of the fighter's own attack `id` in its hit model, to read and rewrite by
+    // name (`power`, `hurtType` ...): the hit model keeps one record an id, so every later
+    // hit of it carries what is written. rt::ScriptError without a hit model or with no
+    // attack of that id.
+    rt::ObjectPtr attackRecord(const std::string& id) const;
+    // The fighter's voice bank `bank` (`getVoiceCtrl().setVoice`) filled with the sound
+    // symbols `sounds` of `clip`'s movie, one drawn at random when the bank plays; and the
+    // bank played (`playVoice`). rt::ScriptError without a voice controller or the movie.
+    Step voiceBank(const rt::DisplayObject& clip, int bank, std::vector<std::string> sounds) const;
+    Step playVoice(int bank) const;
 
     // The own root, the opponent's root, sprite and character clip, the hit model.
     const EngineRef self;
@@ -97,6 +108,11 @@ public:
     // name ("speedUp", "attackUp", "defenseUp"): `value` for `seconds` of running fight.
     // Fails the script without a fighter controller or its fighter.
     Step ownBuff(std::string buff, double value, double seconds) const;
+    // The fighter's own sprite spends `v` of its energy (`useEnergy`: its refill pauses, and
+    // below 0 it is overloaded), or `v` of its qi when it holds that much (`useQi`). Fail the
+    // script without its fighter.
+    Step ownUseEnergy(double v) const;
+    Step ownUseQi(double v) const;
     // The fighter's own HP lies below `share` of its maximum HP; false without a fighter.
     Test ownHpBelow(double share) const;
     // The fighter's own HP is at most `share` of its maximum HP; false without a fighter.

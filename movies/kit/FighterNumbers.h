@@ -1,9 +1,11 @@
 #pragma once
 // The engine's numbers a movie's own rules compare a fighter's record with: its action
-// states (`actionState`, by their meaning) and the full mark of the assist gauge (`fzqi`).
+// states (`actionState`, by their meaning), the full mark of the assist gauge (`fzqi`) and
+// the hit types of the shared hit-effect table.
 //
 //   if (owner.read("actionState").toInt() == kit::state::hurt) ...
 //   if (owner.read("fzqi").toNumber() >= kit::gauge::assistFull) ...
+#include "data/HitType.h"
 #include "fighter/FighterActionState.h"
 #include "fighter/FighterMain.h"
 
@@ -18,5 +20,9 @@ inline constexpr int hurt = qarn::FighterActionState::HURT_ING;
 namespace gauge {
 inline constexpr double assistFull = qarn::FighterMain::fzqiMax;
 }  // namespace gauge
+
+namespace hitType {
+inline constexpr int fire = qarn::HitType::FIRE;
+}  // namespace hitType
 
 }  // namespace kit

@@ -69,13 +69,9 @@ void placeBeside(const qarn::GameSpritePtr& sprite, const qarn::GameSpritePtr& r
 
 qarn::GameSpritePtr attackerNamed(const qarn::GameSpritePtr& sprite, std::string_view name) {
     auto team = sprite ? sprite->team() : rt::Ref<qarn::TeamVO>();
-    if (!team.get()) return nullptr;
-    for (const auto& member : team->children) {
-        if (!std::dynamic_pointer_cast<qarn::FighterAttacker>(member)) continue;
-        auto display = member->getDisplay();
-        if (display.get() && display->name == name) return member;
-    }
-    return nullptr;
+    auto* game = qarn::GameCtrl::I();
+    if (!team.get() || !game) return nullptr;
+    return game->getAttacker(std::string(name), team->id);
 }
 
 qarn::GameSpritePtr takeOverBullet(const qarn::GameSpritePtr& bullet, const qarn::GameSpritePtr& owner) {

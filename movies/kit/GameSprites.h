@@ -39,9 +39,9 @@ void moveToIndex(int from, int to);
 // that side without.
 void placeBeside(const qarn::GameSpritePtr& sprite, const qarn::GameSpritePtr& reference, bool after,
                  bool adjacent = true);
-// The first member of `sprite`'s team that is an attack sprite (a launched attack clip)
-// whose display is named `name`, or none; the sprite itself, not its controller, so its
-// position and display can be read.
+// The first attack sprite (a launched attack clip) of `sprite`'s side whose display is
+// named `name`, or none: the one whose controller the action machine's `getAttacker`
+// answers, here the sprite itself, so its position and display can be read.
 qarn::GameSpritePtr attackerNamed(const qarn::GameSpritePtr& sprite, std::string_view name);
 // A bullet taken over by `owner`: out of its team's members, its owner and team those of
 // `owner`, into that team's members; its speed, hits and definition stay. Returns the

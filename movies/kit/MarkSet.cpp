@@ -23,9 +23,15 @@ Mark MarkSet::aura(int from, int to, std::optional<uint32_t> color) const {
     return {.kind = Mark::Kind::Aura, .from = from, .to = to, .x = p.x, .y = p.y, .size = p.size, .color = colorOf(p, color)};
 }
 
-Mark MarkSet::trail(int from, int to) const {
+Mark MarkSet::ring(int from, int to, double size, std::optional<uint32_t> color) const {
+    const Place& p = look_.ring;
+    return {.kind = Mark::Kind::Ring, .from = from, .to = to, .x = p.x, .y = p.y, .size = size ? size : p.size, .color = colorOf(p, color)};
+}
+
+Mark MarkSet::trail(int from, int to, double size) const {
     const Place& p = look_.trail;
-    return {.kind = Mark::Kind::Shadow, .from = from, .to = to, .x = p.x, .y = p.y, .size = p.size, .color = colorOf(p, std::nullopt)};
+    return {.kind = Mark::Kind::Shadow, .from = from, .to = to, .x = p.x, .y = p.y, .size = size ? size : p.size,
+            .color = colorOf(p, std::nullopt)};
 }
 
 }  // namespace kit

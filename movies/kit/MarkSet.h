@@ -1,7 +1,7 @@
 #pragma once
 // A fighter's common marks in its own colours and places: the burst of a landed blow, the
-// spark of a flash, the slash of a swing, the aura of a gathering and the shadow trail of a
-// dash. The vocabulary of its Moves file beside StrikeSet; a mark of its own (dust, roots,
+// spark of a flash, the slash of a swing, the aura of a gathering, the ring of a warp and
+// the shadow trail of a dash. The vocabulary of its Moves file beside StrikeSet; a mark of its own (dust, roots,
 // a dial) it still writes as a kit::Mark.
 //
 //   const kit::MarkSet K{{.color = L::fireColor, .slash = {.x = 45, .y = -60, .size = 50, .color = L::windColor},
@@ -31,6 +31,7 @@ public:
         int sparkFrames = 4;
         Place slash{.x = 50, .y = -70, .size = 60};
         Place aura{.y = -70, .size = 60};
+        Place ring{.y = -60, .size = 60};
         Place trail{.x = -50, .y = -60, .size = 60};
     };
 
@@ -44,8 +45,11 @@ public:
     Mark slash(int from, int to, double angle, double size = 0, std::optional<uint32_t> color = std::nullopt) const;
     // An aura about the body at the set's height and size.
     Mark aura(int from, int to, std::optional<uint32_t> color = std::nullopt) const;
-    // A shadow left behind the body, at the set's place (drawn under the figure).
-    Mark trail(int from, int to) const;
+    // A ring about the body at the set's place; a size of 0 is the set's.
+    Mark ring(int from, int to, double size = 0, std::optional<uint32_t> color = std::nullopt) const;
+    // A shadow left behind the body, at the set's place (drawn under the figure); a size of
+    // 0 is the set's.
+    Mark trail(int from, int to, double size = 0) const;
 
 private:
     uint32_t colorOf(const Place& p, std::optional<uint32_t> color) const {

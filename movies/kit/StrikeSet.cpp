@@ -11,7 +11,9 @@ Strike StrikeSet::on(J joint, std::string id, int from, int to, BoxSize size, do
 }
 
 Strike StrikeSet::fist(std::string id, int from, int to, double w, double h) const {
-    return on(J::HandFront, std::move(id), from, to, sizes_.hand, w, h);
+    Strike s = on(J::HandFront, std::move(id), from, to, sizes_.hand, w, h);
+    s.dx = sizes_.handAhead;
+    return s;
 }
 
 Strike StrikeSet::backFist(std::string id, int from, int to, double w, double h) const {
@@ -44,10 +46,10 @@ Strike StrikeSet::palms(std::string id, int from, int to, double w, double h) co
     return s;
 }
 
-Strike StrikeSet::around(std::string id, int from, int to, double w, double h, double dy) const {
+Strike StrikeSet::around(std::string id, int from, int to, double w, double h, std::optional<double> dy) const {
     Strike s = on(J::Hip, std::move(id), from, to, sizes_.around, w, h);
     s.dx = sizes_.aroundAhead;
-    s.dy = dy;
+    s.dy = dy.value_or(sizes_.aroundDy);
     return s;
 }
 

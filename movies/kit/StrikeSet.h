@@ -31,12 +31,15 @@ public:
         BoxSize around{220, 150};
         BoxSize sweep{150, 110};
         // Where the boxes sit off their joints. A blade's box this far back from the tip
-        // along the weapon (none: a quarter of the box's width); a kick's this far ahead of
-        // the foot; a blow around the figure this far ahead of the hip; a sweep's box from
-        // this far ahead of the hip, and this far below it unless the call gives a height.
+        // along the weapon (none: a quarter of the box's width); a punch's this far ahead
+        // of the hand and a kick's of the foot; a blow around the figure this far ahead of
+        // the hip, and this far below it; a sweep's box from this far ahead of the hip, and
+        // this far below it (a height given at the call wins for both).
         std::optional<double> bladeBack{};
+        double handAhead = 0;
         double footAhead = 0;
         double aroundAhead = 40;
+        double aroundDy = 0;
         double sweepGap = 0;
         double sweepDy = 0;
     };
@@ -55,8 +58,8 @@ public:
     // Both hands at once: a wide box a quarter of its width ahead of the hand (a push, a grab).
     Strike palms(std::string id, int from, int to, double w = 0, double h = 0) const;
     // A blow around the whole figure (a quake, a crushing hold, a whirl): on the hip, the
-    // set's distance ahead, `dy` below it.
-    Strike around(std::string id, int from, int to, double w = 0, double h = 0, double dy = 0) const;
+    // set's distance ahead, `dy` below it (none: the set's).
+    Strike around(std::string id, int from, int to, double w = 0, double h = 0, std::optional<double> dy = std::nullopt) const;
     // The arc a weapon sweeps in front of the body, where its tip is up, behind or below at
     // the blow's middle (an overhead, a back or a rising cut): the box reaches forward from
     // the set's gap ahead of the hip, `dy` below it (none: the set's).

@@ -1,6 +1,5 @@
 #include "ShieldMoves.h"
 
-#include "BlowArt.h"
 #include "ShieldLook.h"
 
 namespace shieldFighter {
@@ -46,35 +45,14 @@ MoveArt ShieldMoves::backStep() {
             .marks = {{.kind = Mark::Kind::Smoke, .from = 2, .to = 14, .x = 30, .y = -10, .size = 50, .color = L::earthColor}}};
 }
 
-MoveArt ShieldMoves::held(const Pose& pose) { return {.poses = {{0, pose}}}; }
-
-MoveArt ShieldMoves::blow(int length, std::vector<kit::Strike> strikes, const Pose& hit, uint32_t color) {
-    const uint32_t tint = color ? color : L::crimsonColor;
-    return kit::blowArt({.length = length,
-                         .strikes = std::move(strikes),
-                         .stance = L::stance(),
-                         .windUp = L::windUp(),
-                         .hit = hit,
-                         .mark = [tint](const kit::Strike& s, size_t i) {
-                             return Mark{.kind = Mark::Kind::Spark, .from = s.from, .to = s.to + 1, .x = 70, .y = -70, .size = 60,
-                                         .angle = i % 2 ? 20.0 : -20.0, .color = tint};
-                         }});
-}
-
-MoveArt ShieldMoves::airBlow(int length, std::vector<kit::Strike> strikes, const Pose& hit) {
-    return kit::airborne(blow(length, std::move(strikes), hit), L::airStrike());
-}
-
-MoveArt ShieldMoves::charge(int length, std::vector<kit::Strike> strikes, uint32_t color) {
-    return kit::gatherArt({.length = length,
-                           .strikes = std::move(strikes),
-                           .stance = L::stance(),
-                           .gather = L::gather(),
-                           .auraColor = color ? color : L::bronzeColor});
-}
-
-MoveArt ShieldMoves::sequence(std::vector<std::pair<int, Pose>> keys, std::vector<kit::Strike> strikes, std::vector<Mark> marks) {
-    return {.poses = std::move(keys), .strikes = std::move(strikes), .marks = std::move(marks)};
+kit::BlowLook ShieldMoves::blowLook() {
+    return {.stance = L::stance(),
+            .windUp = L::windUp(),
+            .air = L::airStrike(),
+            .tint = L::crimsonColor,
+            .marks = kit::SpanMark{.kind = Mark::Kind::Spark, .x = 70, .y = -70, .size = 60, .angle = -20}.andBack(),
+            .gather = L::gather(),
+            .auraColor = L::bronzeColor};
 }
 
 MoveArt ShieldMoves::guard() { return held(L::stock().guard()); }

@@ -1,7 +1,6 @@
 #include "TrioMoves.h"
 
-#include <algorithm>
-
+#include "BlowArt.h"
 #include "BulletClip.h"
 #include "TrioLook.h"
 
@@ -29,17 +28,15 @@ MoveArt TrioMoves::dash() { return {.poses = {{0, L::dash()}}}; }
 MoveArt TrioMoves::held(const kit::Pose& pose) { return {.poses = {{0, pose}}}; }
 
 MoveArt TrioMoves::blow(int length, std::vector<kit::Strike> strikes, const kit::Pose& hit, uint32_t color) {
-    MoveArt art{.poses = {{0, L::stance()}, {3, L::gather()}}};
-    int last = 4;
-    for (const auto& s : strikes) {
-        art.poses.emplace_back(std::max(s.from - 1, last), hit);
-        art.poses.emplace_back(s.to, hit);
-        art.marks.push_back({.kind = Mark::Kind::Slash, .from = s.from, .to = s.to, .x = 50, .y = -60, .size = 50, .color = color});
-        last = s.to + 1;
-    }
-    art.poses.emplace_back(std::max(last, length - 1), L::stance());
-    art.strikes = std::move(strikes);
-    return art;
+    return kit::swingArt({.length = length,
+                          .strikes = std::move(strikes),
+                          .stance = L::stance(),
+                          .ready = L::gather(),
+                          .readyAt = 3,
+                          .hit = hit,
+                          .mark = [color](const kit::Strike& s) {
+                              return Mark{.kind = Mark::Kind::Slash, .from = s.from, .to = s.to, .x = 50, .y = -60, .size = 50, .color = color};
+                          }});
 }
 
 MoveArt TrioMoves::charge(int length, uint32_t color, std::vector<kit::Strike> strikes) {

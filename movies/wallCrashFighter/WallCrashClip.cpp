@@ -467,7 +467,7 @@ WallCrashClip::WallCrashClip() : TemplateClip(3410, L::figure()) {
         .at(3260, effect.endBisha())
         .at(3285, machine.endAct())
         .at(3289, machine.idle());
-    move("Bark_Skin", 3290, M::charge(25, L::stoneColor))
+    move("Bark_Skin", 3290, M::charge(25, {}, L::stoneColor))
         .at(3294, ownBuff("defenseUp", 2.5, 6), machine.setAllAct())
         .at(3314, machine.gotoAndPlay("站立2"));
     move("站立2", 3315, M::ease())

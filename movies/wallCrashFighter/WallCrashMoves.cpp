@@ -1,6 +1,5 @@
 #include "WallCrashMoves.h"
 
-#include "BlowArt.h"
 #include "WallCrashLook.h"
 
 namespace wallCrashFighter {
@@ -16,14 +15,6 @@ kit::Strike WallCrashMoves::blade(const char* id, int from, int to, double w, do
     return {.id = id, .from = from, .to = to, .w = w + 60, .h = h + 50, .joint = J::HandFront, .dx = w / 2 - 10};
 }
 const kit::StrikeSet WallCrashMoves::box{{.hand = {60, 50}, .foot = {64, 56}}};
-
-namespace {
-
-Mark arc(int from, int to, double angle, uint32_t color, double size = 70) {
-    return {.kind = Mark::Kind::Slash, .from = from, .to = to, .x = 60, .y = -70, .size = size, .angle = angle, .color = color};
-}
-
-}  // namespace
 
 MoveArt WallCrashMoves::stand() { return {.poses = {{0, L::stance()}, {10, L::ease()}, {19, L::stance()}}}; }
 
@@ -48,32 +39,15 @@ MoveArt WallCrashMoves::backStep() {
             .marks = {{.kind = Mark::Kind::Smoke, .from = 2, .to = 10, .x = 30, .y = -10, .size = 50, .color = L::stoneColor}}};
 }
 
-MoveArt WallCrashMoves::held(const Pose& pose) { return {.poses = {{0, pose}}}; }
-
-MoveArt WallCrashMoves::blow(int length, std::vector<kit::Strike> strikes, const Pose& hit, uint32_t color) {
-    const uint32_t tint = color ? color : L::stormColor;
-    return kit::blowArt({.length = length,
-                         .strikes = std::move(strikes),
-                         .stance = L::stance(),
-                         .windUp = L::windUp(),
-                         .hit = hit,
-                         .mark = [tint](const kit::Strike& s, size_t i) { return arc(s.from, s.to + 1, i % 2 ? 30 : -30, tint); }});
-}
-
-MoveArt WallCrashMoves::airBlow(int length, std::vector<kit::Strike> strikes, const Pose& hit) {
-    MoveArt art = blow(length, std::move(strikes), hit);
-    art.poses.front().second = L::airSlash();
-    art.poses.back().second = L::airSlash();
-    return art;
-}
-
-MoveArt WallCrashMoves::charge(int length, uint32_t color) {
-    return kit::gatherArt(
-        {.length = length, .stance = L::stance(), .gather = L::gather(), .auraSize = 70, .auraColor = color ? color : L::stormColor});
-}
-
-MoveArt WallCrashMoves::sequence(std::vector<std::pair<int, Pose>> keys, std::vector<kit::Strike> strikes, std::vector<Mark> marks) {
-    return {.poses = std::move(keys), .strikes = std::move(strikes), .marks = std::move(marks)};
+kit::BlowLook WallCrashMoves::blowLook() {
+    return {.stance = L::stance(),
+            .windUp = L::windUp(),
+            .air = L::airSlash(),
+            .tint = L::stormColor,
+            .marks = kit::SpanMark{.kind = Mark::Kind::Slash, .x = 60, .y = -70, .size = 70, .angle = -30}.andBack(),
+            .gather = L::gather(),
+            .auraSize = 70,
+            .auraColor = L::stormColor};
 }
 
 MoveArt WallCrashMoves::guard() { return held(L::stock().guard()); }
