@@ -42,6 +42,14 @@ int holdFramesOf(const std::string& fighter, const std::string& opponent) {
     return either("batFighter") ? 2000 : either("trioFighter") ? 1600 : 900;
 }
 
+// The longest a bout may go without the fighters let act (a round's end and the next
+// round's start). A round that ends on time during the first trio fighter's super "必杀"
+// (1,037 animation ticks, about 2,070 frames) waits for its end before the next one starts.
+int sequenceFramesOf(const std::string& fighter, const std::string& opponent) {
+    const auto either = [&](const char* id) { return fighter == id || opponent == id; };
+    return either("trioFighter") ? 2400 : 1800;
+}
+
 struct Bout {
     std::string fighter;
     std::string opponent;
@@ -99,6 +107,7 @@ TEST_P(RosterBout, FightsToAProperEnd) {
     const auto& [fighter, opponent] = GetParam();
     fightroster::BoutSetting setting;
     setting.limits.holdFrames = holdFramesOf(fighter, opponent);
+    setting.limits.sequenceFrames = sequenceFramesOf(fighter, opponent);
     const auto played = fightroster::playBout(fighter, opponent, setting);
     std::cout << fighter << " vs " << opponent << ": " << played.frames << " frames, longest stand-still "
               << played.longestHold << " frames\n";
