@@ -10,13 +10,10 @@
 #include "BatPoseClip.h"
 #include "BatShotClip.h"
 #include "BatTickOverlay48.h"
+#include "FightSteps.h"
 #include "GameSprites.h"
 #include "ScreenCalls.h"
 #include "WallCrash.h"
-#include "ctrl/game_ctrls/GameCtrl.h"
-#include "fighter/ctrler/FighterAttackerCtrler.h"
-#include "state/GameCamera.h"
-#include "state/GameState.h"
 
 namespace batFighter {
 
@@ -27,11 +24,6 @@ using L = BatCompanionLook;
 namespace {
 
 constexpr int HURT = 21, HURT_FLY = 22, DEAD = 30, LOSE = 62;
-
-qarn::GameState* fightScreen() {
-    auto* ctrl = qarn::GameCtrl::I();
-    return ctrl ? ctrl->gameState.get() : nullptr;
-}
 
 }  // namespace
 
@@ -62,10 +54,9 @@ Bat::Bat() : AttackClip(LAST_FRAME + 2) {
         zhuazi_ = zhuazi2_ = false;
         mode_ = 0;
         pose();
-        if (auto o = owner(); o && (o->actionState == HURT || o->actionState == HURT_FLY))
-            gotoAndPlay(rt::Value("青萤-招1"));
+        if (auto state = ownerState(); state == HURT || state == HURT_FLY) gotoAndPlay(rt::Value("青萤-招1"));
         auto self = me();
-        if (self) self->isAlive = false;
+        if (self) kit::sprites::setAlive(self, false);
         if (self && !firstRun_) {
             firstRun_ = true;
             hooks_ = std::make_unique<kit::SpriteHooks>(self);
@@ -127,7 +118,7 @@ Bat::Bat() : AttackClip(LAST_FRAME + 2) {
     at(185, setMode(2), velocityX0(), layers(2), releaseClaws());
     names("qyzdatm");
     place<BatShotClip>(193, 193, "qyzdatm").at(30, -30);
-    at(193, attacker.effect.shake(0, 4), [this] { launchFrom(*this, "qyzdatm"); });
+    at(193, attacker.effect.shake(0, 4), [this] { launchFrom(*this, attacker, "qyzdatm"); });
     at(211, attacker.endAct());
     at(223, idle);
     at(225, setMode(2), velocityX0(), ownersFacing(), layers(2), releaseClaws());
@@ -176,13 +167,11 @@ Bat::Bat() : AttackClip(LAST_FRAME + 2) {
     at(394, attacker.effect.shine(0xFF0000));
     at(403, screen_.onHud("ycyj", kit::make<BatTickOverlay48>, 0));
     at(406, placeClaw("sb2", 10, 30));
-    at(437, [] {
-        if (auto* screen = fightScreen()) screen->cameraResume();
-    });
+    at(437, kit::fight::cameraResume());
     at(441, releaseClaw("sb2"));
     names("penxue");
     place(443, 443, "penxue", [] { return std::make_shared<BatCrossClip>("", L::blood, 50); }).at(20, -40);
-    at(443, [this] { launchFrom(*this, "penxue"); });
+    at(443, [this] { launchFrom(*this, attacker, "penxue"); });
     at(446, idle);
 
     // "青萤-消失".
@@ -228,23 +217,19 @@ Bat::Bat() : AttackClip(LAST_FRAME + 2) {
     art.mark({.kind = Mark::Kind::Smoke, .from = 449, .to = LAST_FRAME, .x = 0, .y = -60, .size = 70, .color = L::glow});
 }
 
-std::shared_ptr<qarn::FighterAttacker> Bat::me() const {
-    return std::dynamic_pointer_cast<qarn::FighterAttacker>(kit::sprites::own(*this));
-}
+qarn::GameSpritePtr Bat::me() const { return kit::sprites::asAttackSprite(kit::sprites::own(*this)); }
 
-std::shared_ptr<qarn::FighterMain> Bat::owner() const {
-    auto self = me();
-    return self ? std::dynamic_pointer_cast<qarn::FighterMain>(self->getOwner()) : nullptr;
-}
+qarn::GameSpritePtr Bat::owner() const { return kit::sprites::asFighter(kit::sprites::ownerOf(me())); }
 
-qarn::GameSpritePtr Bat::target() const {
-    auto o = owner();
-    return o ? qarn::GameSpritePtr(o->getCurrentTarget()) : nullptr;
+qarn::GameSpritePtr Bat::target() const { return kit::sprites::of(target_); }
+
+std::optional<int> Bat::ownerState() const {
+    if (!owner_.resolve()) return std::nullopt;
+    return owner_.read("actionState").toInt();
 }
 
 void Bat::tick() {
-    auto o = owner();
-    if (o && (o->actionState == LOSE || o->actionState == DEAD)) {
+    if (auto state = ownerState(); state == LOSE || state == DEAD) {
         // Knocked out or beaten: the companion leaves, and the handler ends for good.
         hooks_->onTick({});
         gotoAndPlay(rt::Value("青萤-消失"));
@@ -259,23 +244,21 @@ void Bat::act() {
     auto o = owner();
     if (!self || !o) return;
     const auto holdAt = [&](std::initializer_list<const char*> hits, double front, double up) {
-        auto ctrl = self->getCtrler();
         for (const char* h : hits)
-            if (ctrl && ctrl->justHit(h)) return pullTo(target(), front, up);
+            if (attacker.justHit(h)()) return pullTo(target(), front, up);
     };
     const int m = mode();
     if (m == 0) {
-        self->isApplyG = false;
+        kit::sprites::setAppliesGravity(self, false);
         self->direct(self->x() < o->x() ? 1 : -1);
         const double dx = o->x() - 30 * o->direct() - self->x(), dy = o->y() - self->y();
-        self->setVecX(std::abs(dx) > 25 ? std::copysign(8, dx) : 0);
-        self->setVecY(std::abs(dy) > 25 ? std::copysign(8, dy) : 0);
+        kit::sprites::setVelocity(self, std::abs(dx) > 25 ? std::copysign(8, dx) : 0,
+                                  std::abs(dy) > 25 ? std::copysign(8, dy) : 0);
         toLayer(self->getDisplay(), 0);
     } else if (m == 1) {
-        self->setVecX(0);
-        self->setVecY(0);
+        kit::sprites::setVelocity(self, 0, 0);
     } else if (m != 6) {
-        self->setVecY(0);
+        kit::sprites::setVelocity(self, std::nullopt, 0);
         if (m == 3) holdAt({"qyj31"}, 40, 20);
         if (m == 5) holdAt({"qyzh32"}, 35, 10);
         if (m == 7) holdAt({"qyzq2", "qyzq3"}, 40, 15);
@@ -286,8 +269,8 @@ void Bat::act() {
 void Bat::pose() {
     auto still = getChildByName("zl"), moving = getChildByName("yd");
     if (!still || !moving) return;
-    auto self = me();
-    const bool resting = !self || (self->getVecX() == 0 && self->getVecY() == 0);
+    const auto v = kit::sprites::velocity(me());
+    const bool resting = !v || ((*v)[0] == 0 && (*v)[1] == 0);
     still->visible = resting;
     moving->visible = !resting;
 }
@@ -314,7 +297,7 @@ Step Bat::byOwner(double behind, double up) {
 
 Step Bat::velocityX0() {
     return [this] {
-        if (auto self = me()) self->setVecX(0);
+        kit::sprites::setVelocity(me(), 0, std::nullopt);
     };
 }
 
@@ -334,8 +317,7 @@ void Bat::toLayer(const rt::DisplayObjectPtr& display, int index) const {
 
 Step Bat::pull(const std::string& hitId, double front, std::optional<double> up) {
     return [this, hitId, front, up] {
-        auto self = me();
-        if (self && self->getCtrler() && self->getCtrler()->justHit(hitId)) pullTo(target(), front, up);
+        if (me() && attacker.justHit(hitId)()) pullTo(target(), front, up);
     };
 }
 
@@ -353,7 +335,7 @@ Step Bat::launchClaw(const std::string& claw) {
     return [this, claw, grab] {
         auto clip = getChildByName(claw);
         if (!clip) return;
-        launchFrom(*this, claw);
+        launchFrom(*this, attacker, claw);
         claws_[grab ? 1 : 0] = clip;
         (grab ? zhuazi2_ : zhuazi_) = true;
     };
@@ -364,7 +346,7 @@ Step Bat::placeClaw(const std::string& claw, double front, double up) {
     return [this, i, front, up] {
         if (!(i ? zhuazi2_ : zhuazi_)) return;
         auto clip = claws_[i].lock();
-        auto sprite = clip ? std::dynamic_pointer_cast<qarn::BaseGameSprite>(kit::sprites::of(*clip)) : nullptr;
+        auto sprite = clip ? kit::sprites::of(*clip) : nullptr;
         auto self = me();
         if (!sprite || !self) return;
         sprite->x(self->x() + front * self->direct());
@@ -386,14 +368,12 @@ Step Bat::releaseClaw(const std::string& claw) {
 Step Bat::releaseClaws() { return kit::seq(releaseClaw("sb"), releaseClaw("sb2")); }
 
 Step Bat::camera(double zoom) {
-    return [zoom, this] {
-        auto* screen = fightScreen();
-        auto t = target();
-        if (!screen || !screen->camera || !t) return;
-        screen->camera->focus({t->getDisplay()});
-        screen->camera->setZoom(zoom);
-        screen->camera->tweenSpd = 5;
-    };
+    return kit::fight::cameraOn(
+        [this] {
+            auto t = target();
+            return t ? rt::DisplayObjectPtr(t->getDisplay()) : nullptr;
+        },
+        zoom, 5);
 }
 
 Step Bat::hitsOff(int hitType, bool flashes) {

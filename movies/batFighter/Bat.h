@@ -18,11 +18,11 @@
 #include <string>
 
 #include "AttackClip.h"
+#include "EngineRef.h"
+#include "GameSprites.h"
 #include "NumberField.h"
 #include "ScreenCalls.h"
 #include "SpriteHooks.h"
-#include "fighter/FighterAttacker.h"
-#include "fighter/FighterMain.h"
 
 namespace batFighter {
 
@@ -40,9 +40,11 @@ public:
 
 private:
     // The companion's sprite, its owner (the fighter) and the owner's current target.
-    std::shared_ptr<qarn::FighterAttacker> me() const;
-    std::shared_ptr<qarn::FighterMain> owner() const;
+    qarn::GameSpritePtr me() const;
+    qarn::GameSpritePtr owner() const;
     qarn::GameSpritePtr target() const;
+    // The owner's action state (`actionState`), none without an owner.
+    std::optional<int> ownerState() const;
 
     // The per-tick handler and its parts.
     void tick();
@@ -76,6 +78,8 @@ private:
     void toLayer(const rt::DisplayObjectPtr& display, int index) const;
 
     const kit::ScreenCalls screen_{*this, attacker.ownerMachine};
+    const kit::EngineRef owner_{[this] { return rt::ObjectPtr(owner()); }, "the companion's owner"};
+    const kit::EngineRef target_{owner_, "getCurrentTarget"};
     kit::NumberField mode_{*this, "Num", 0};
     bool firstRun_ = false;
     bool zhuazi_ = false;

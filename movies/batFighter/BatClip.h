@@ -19,6 +19,7 @@
 #include <string>
 
 #include "CharacterClip.h"
+#include "FightScreenCalls.h"
 #include "NumberField.h"
 #include "OwnKeys.h"
 #include "RenderCall.h"
@@ -80,6 +81,8 @@ protected:
     // Fills the voice banks 3 (intro), 4 (win alone) and 5 (win with the companion).
     kit::Step fillVoices() const;
 
+    // The camera and the stage of the fight screen the fighter stands on.
+    const kit::FightScreenCalls view{*this, fighter};
     // The root's form.
     kit::NumberField qh{home, "qh"};
     // State of the clip, kept across rounds.

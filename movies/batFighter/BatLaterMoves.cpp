@@ -15,23 +15,14 @@
 #include "BatTickOverlay203.h"
 #include "BatTickOverlay69.h"
 #include "BatVanishClip.h"
+#include "FightSteps.h"
+#include "FighterHandles.h"
 #include "GameSprites.h"
 #include "ScreenCalls.h"
 #include "WallChaser.h"
 #include "WallCrash.h"
-#include "ctrl/EffectCtrl.h"
-#include "ctrl/game_ctrls/GameCtrl.h"
-#include "fighter/FighterMain.h"
-#include "fighter/ctrler/FighterBuffCtrler.h"
-#include "fighter/ctrler/FighterCtrler.h"
-#include "fighter/ctrler/FighterMcCtrler.h"
-#include "fighter/ctrler/FighterVoiceCtrler.h"
-#include "fighter/models/FighterHitModel.h"
-#include "map/MapMain.h"
 #include "rt/Random.h"
 #include "rt/SoundMixer.h"
-#include "state/GameCamera.h"
-#include "state/GameState.h"
 
 namespace batFighter {
 
@@ -45,12 +36,6 @@ using L = BatLook;
 using C = BatCompanionLook;
 
 namespace {
-
-qarn::GameState& fightScreen() {
-    auto* ctrl = qarn::GameCtrl::I();
-    if (!ctrl || !ctrl->gameState) throw rt::ScriptError("batFighter: no fight screen");
-    return *ctrl->gameState;
-}
 
 const kit::Launch still{.gravity = false};
 const kit::Launch onTarget{.x = kit::following(0), .y = kit::following(0), .gravity = false};
@@ -86,15 +71,7 @@ void BatClip::laterMoves() {
     const auto seize = [this] { return catchOn("bs1", true); };
     const auto addClip = [this](const Child& c, const kit::Launch& l = still) { return machine.addAttacker(c, l); };
     // The camera on the fighter alone, at a zoom and an easing divisor.
-    const auto camera = [this](double zoom, int tween) {
-        return Step([this, zoom, tween] {
-            auto& screen = fightScreen();
-            if (!screen.camera) return;
-            screen.camera->focus({rt::DisplayObjectPtr(parent())});
-            screen.camera->setZoom(zoom);
-            screen.camera->tweenSpd = tween;
-        });
-    };
+    const auto camera = [this](double zoom, int tween) { return view.focusSelf(zoom, tween); };
     // The dark-burst roll: a draw kept in `field`; past 0.7, or past 0.25 once a burst has
     // shown, on to `label`.
     const auto roll = [this](kit::NumberField& field, const std::string& label) {
@@ -113,20 +90,14 @@ void BatClip::laterMoves() {
         }));
     };
     const auto markBurst = [this] {
-        return Step([this] {
-            auto target = std::dynamic_pointer_cast<qarn::FighterMain>(fighter.targetSprite.resolve());
-            auto self = target ? std::dynamic_pointer_cast<qarn::FighterMain>(qarn::GameSpritePtr(target->getCurrentTarget())) : nullptr;
-            if (self && self->getBuffCtrl()) self->getBuffCtrl()->attackUp(0.2, 5);
+        return Step([this, raise = fighter.ownBuff("attackUp", 0.2, 5)] {
+            // Raised only while facing an opponent, as the opponent's own target.
+            if (kit::sprites::asFighter(kit::sprites::of(fighter.targetSprite))) raise();
             burstPrimed = 1;
         });
     };
-    const Step holdStill = [] { qarn::EffectCtrl::I()->slowDown(100, 600); };
-    const auto voice = [this](int bank) {
-        return Step([this, bank] {
-            if (auto voices = std::dynamic_pointer_cast<qarn::FighterVoiceCtrler>(fighter.ref().call("getVoiceCtrl").toObject()))
-                voices->playVoice(bank, 1);
-        });
-    };
+    const Step holdStill = kit::fight::slowDown(100, 600);
+    const auto voice = [this](int bank) { return fighter.playVoice(bank); };
     // The overlays handed to the HUD; the calls live as long as the steps that use them.
     const auto screen = std::make_shared<kit::ScreenCalls>(*this, machine);
     const auto onHud = [screen](const char* overlay, kit::Make make, int index, bool mirrored = false) {
@@ -271,7 +242,7 @@ void BatClip::laterMoves() {
     // The ultimate slot: the transformation in the normal form, the ultimate in the other.
     move("超必杀", 1019, A::transformation())
         .at(1019, toCompanionForm("终极必杀"))
-        .at(1020, effect.bisha(true), [] { fightScreen().getMap()->setVisible(true); }, camera(3, 10))
+        .at(1020, effect.bisha(true), view.stageShown(), camera(3, 10))
         .at(1032, camera(5, 10), onHud("heimu", kit::make<BatTickOverlay69>, 0))
         .at(1069, camera(3, 20), effect.slowDown(0.5))
         .at(1095, camera(2.5, 10))
@@ -416,16 +387,15 @@ void BatClip::laterMoves() {
     // The curse: delivered straight to the opponent when its body box meets the range
     // `c_bs0atm`, no hit test; unless it has super armour it is put back to "被打" first,
     // which clears its guard.
-    const Step curse = [this] {
+    const auto opponent = std::make_shared<kit::FighterHandles>(fighter.targetSprite);
+    const Step curse = [this, opponent, hurt = opponent->machine.idle("被打"), strike = fighter.strikeTarget("c_bs1", true)] {
         auto targetClip = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(fighter.targetClip.resolve());
         auto body = targetClip ? targetClip->getChildByName("bdmn") : nullptr;
         auto range = getChildByName("c_bs0atm");
         if (!body || !range || !range->hitTestObject(*body)) return;
-        auto target = std::dynamic_pointer_cast<qarn::FighterMain>(fighter.targetSprite.resolve());
-        if (!target) return;
-        if (!target->isSuperSteelBody) target->getCtrler()->getMcCtrl()->idle("被打");
-        auto model = std::dynamic_pointer_cast<qarn::FighterHitModel>(fighter.hitModel.resolve());
-        if (auto hit = model ? model->getHitVO("c_bs1") : nullptr) target->beHit(hit, std::optional<rt::Rectangle>(target->getBodyArea()));
+        if (!kit::sprites::asFighter(kit::sprites::of(opponent->sprite))) return;
+        if (!opponent->sprite.read("isSuperSteelBody").toBool()) hurt();
+        strike();
     };
 
     // The companion-form super: the companion's cry and the curse that bypasses the hit test.

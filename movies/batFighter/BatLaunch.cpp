@@ -1,23 +1,18 @@
 #include "BatLaunch.h"
 
 #include "GameSprites.h"
-#include "fighter/FighterAttacker.h"
-#include "fighter/FighterMain.h"
-#include "fighter/ctrler/FighterCtrler.h"
-#include "fighter/ctrler/FighterMcCtrler.h"
 
 namespace batFighter {
 
-void launchFrom(rt::MovieClip& launcher, const std::string& childName, const kit::Launch& launch) {
+void launchFrom(rt::MovieClip& launcher, const kit::AttackerCalls& attacker, const std::string& childName,
+                const kit::Launch& launch) {
     auto child = launcher.getChildByName(childName);
     if (!child) return;
-    auto me = std::dynamic_pointer_cast<qarn::FighterAttacker>(kit::sprites::own(launcher));
-    if (!me || !me->getCtrler()) return;
-    auto owner = std::dynamic_pointer_cast<qarn::FighterMain>(me->getOwner());
-    auto fighterCtrler = me->getCtrler()->owner_fighter_ctrler();
-    auto machine = me->getCtrler()->owner_mc_ctrler();
-    if (!owner || !fighterCtrler || !machine) return;
-    auto root = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(fighterCtrler->self());
+    auto me = kit::sprites::asAttackSprite(kit::sprites::own(launcher));
+    if (!me || !attacker.ref().resolve()) return;
+    auto owner = kit::sprites::asFighter(kit::sprites::ownerOf(me));
+    if (!owner || !attacker.ownerFighter.ref().resolve() || !attacker.ownerMachine.ref().resolve()) return;
+    auto root = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(attacker.ownerFighter.self.resolve());
     auto clip = root ? root->child<rt::DisplayObjectContainer>("mc") : nullptr;
     if (!clip) return;
     const int direct = owner->direct();
@@ -32,7 +27,7 @@ void launchFrom(rt::MovieClip& launcher, const std::string& childName, const kit
     };
     clip->addChild(child);
     try {
-        machine->addAttacker(childName, launch.options());
+        attacker.ownerMachine.addAttacker(childName, launch)();
     } catch (...) {
         giveBack();
         throw;

@@ -6,17 +6,20 @@
 // fighter itself stands, for that one call, at the launcher's place and facing; then the
 // fighter gets its own place and facing back.
 //
-//   at(193, [this] { launchFrom(*this, "qyzdatm"); });
+//   at(193, [this] { launchFrom(*this, attacker, "qyzdatm"); });
 //
 // Nothing when the child is not on the launcher's current frame, or the launcher is not
 // (or no longer) an attack sprite of a fighter in the fight.
 #include <string>
 
+#include "AttackerCalls.h"
 #include "Launch.h"
 #include "rt/MovieClip.h"
 
 namespace batFighter {
 
-void launchFrom(rt::MovieClip& launcher, const std::string& childName, const kit::Launch& launch = {.gravity = false});
+// `attacker` is the launcher's own attack controller vocabulary.
+void launchFrom(rt::MovieClip& launcher, const kit::AttackerCalls& attacker, const std::string& childName,
+                const kit::Launch& launch = {.gravity = false});
 
 }  // namespace batFighter

@@ -2,7 +2,6 @@
 
 #include "BatCompanionLook.h"
 #include "GameSprites.h"
-#include "fighter/FighterAttacker.h"
 
 namespace batFighter {
 
@@ -20,13 +19,13 @@ BatOverheadDisplayClip::BatOverheadDisplayClip() : AttackClip(46) {
 }
 
 void BatOverheadDisplayClip::overOwner(bool firstFrame) {
-    auto me = std::dynamic_pointer_cast<qarn::FighterAttacker>(kit::sprites::own(*this));
+    auto me = kit::sprites::asAttackSprite(kit::sprites::own(*this));
     if (!me) return;
     if (firstFrame) {
-        me->isAlive = false;
+        kit::sprites::setAlive(me, false);
         me->direct(1);
     }
-    if (auto owner = me->getOwner()) {
+    if (auto owner = kit::sprites::ownerOf(me)) {
         me->x(owner->x());
         me->y(owner->y() - 60);
     }

@@ -16,7 +16,7 @@ BatShoutAttackClip::BatShoutAttackClip() : AttackClip(36) {
     }, attacker.setCrossMap(true), attacker.effect.startShake(2, 2));
     names("bz");
     place<BatTargetBlastClip>(30, 30, "bz");
-    at(30, attacker.effect.endShake(), [this] { launchFrom(*this, "bz"); });
+    at(30, attacker.effect.endShake(), [this] { launchFrom(*this, attacker, "bz"); });
     at(34, attacker.removeSelf());
     for (int i = 0; i < 3; ++i)
         art.mark({.kind = Mark::Kind::Ring, .from = 2 + 8 * i, .to = 14 + 8 * i, .x = 40, .y = -70, .size = 80.0 + 40 * i,

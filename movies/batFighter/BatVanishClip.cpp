@@ -22,7 +22,7 @@ BatVanishClip::BatVanishClip(const std::string& waitsFor, int bursts) : AttackCl
     const auto burst = [this](const char* child, int frame, double dx) {
         names(child);
         place(frame, frame, child, [] { return std::make_shared<BatCrossClip>("", BatCompanionLook::violet, 80); }).at(dx, -60);
-        at(frame, [this, child] { launchFrom(*this, child); });
+        at(frame, [this, child] { launchFrom(*this, attacker, child); });
     };
     burst("xx1", 23, -30);
     if (bursts == 3) {

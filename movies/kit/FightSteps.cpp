@@ -4,6 +4,7 @@
 #include "ctrl/SoundCtrl.h"
 #include "ctrl/game_ctrls/GameCtrl.h"
 #include "map/MapMain.h"
+#include "state/GameCamera.h"
 #include "state/GameState.h"
 #include "ui/GameUI.h"
 #include "ui/fight/FightUI.h"
@@ -53,6 +54,26 @@ Step enableAction(bool on) {
     return [on] {
         auto* game = qarn::GameCtrl::I();
         if (game && !(on && game->isRoundSequenceRunning())) game->actionEnable = on;
+    };
+}
+
+Step cameraOn(std::function<rt::DisplayObjectPtr()> shown, double zoom, int tween) {
+    return [shown = std::move(shown), zoom, tween] {
+        auto* game = qarn::GameCtrl::I();
+        auto fight = game ? game->gameState : nullptr;
+        if (!fight || !fight->camera) return;
+        auto display = shown();
+        if (!display) return;
+        fight->camera->focus({display});
+        fight->camera->setZoom(zoom);
+        fight->camera->tweenSpd = tween;
+    };
+}
+
+Step cameraResume() {
+    return [] {
+        auto* game = qarn::GameCtrl::I();
+        if (game && game->gameState) game->gameState->cameraResume();
     };
 }
 

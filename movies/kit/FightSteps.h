@@ -6,6 +6,7 @@
 //   at(770, kit::fight::resumeMusic());
 //   at(84, kit::fight::slowDown(100, 600));           // all but still for 0.6 s
 //   if (kit::fight::paused()()) ...
+#include <functional>
 #include <optional>
 
 #include "Step.h"
@@ -29,6 +30,12 @@ Test actionEnabled();
 // The fighters let act, or held; never let act while the round's start or end holds the
 // input. Nothing outside a fight.
 Step enableAction(bool on);
+
+// The camera on the display `shown` answers, alone, at `zoom` and the tween speed
+// `tween`; and the camera given back to both fighters at its own zoom. Nothing outside a
+// fight, without a camera, or (the first) when `shown` answers none.
+Step cameraOn(std::function<rt::DisplayObjectPtr()> shown, double zoom, int tween);
+Step cameraResume();
 
 // The fight screen now running, or none outside a fight.
 rt::DisplayObjectPtr screen();

@@ -73,15 +73,19 @@ Step FighterCalls::loseHp(double v) const { return call("loseHp", {v}); }
 
 Step FighterCalls::loseHpPercent(double v) const { return call("loseHpPercent", {v}); }
 
-Step FighterCalls::strikeTarget(const std::string& id) const {
-    return Step([this, id] {
+Step FighterCalls::strikeTarget(const std::string& id, bool atBody) const {
+    return Step([this, id, atBody] {
         if (skips()) return;
         auto ctrler = std::dynamic_pointer_cast<qarn::FighterCtrler>(ref().resolve());
         if (!ctrler) throw rt::ScriptError("strikeTarget: no fighter controller");
         // No opponent (between rounds, after a knock-out), or no such attack: nothing to hit.
         auto target = ctrler->getTargetSP();
         auto hit = target && ctrler->hitModel ? ctrler->hitModel->getHitVO(id) : nullptr;
-        if (hit) target->beHit(hit);
+        if (!hit) return;
+        if (atBody)
+            target->beHit(hit, std::optional<rt::Rectangle>(target->getBodyArea()));
+        else
+            target->beHit(hit);
     }, {{Use::Kind::Strike, id}});
 }
 

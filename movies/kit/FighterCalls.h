@@ -52,10 +52,11 @@ public:
     // The opponent hittable again at once (no gap after a hit). Nothing without an opponent.
     Step targetHittable() const;
     // The opponent hit at once with the fighter's own attack `id` (its sprite's `beHit`,
-    // with no hit rectangle, so no spark); the engine's rules decide what the hit does.
-    // Nothing without an opponent, without that attack, or on a quiet vocabulary whose
-    // controller is missing.
-    Step strikeTarget(const std::string& id) const;
+    // with no hit rectangle, so no spark; `atBody`: the opponent's body area as the hit
+    // rectangle, its spark there); the engine's rules decide what the hit does. Nothing
+    // without an opponent, without that attack, or on a quiet vocabulary whose controller
+    // is missing.
+    Step strikeTarget(const std::string& id, bool atBody = false) const;
     // The hurt type (`hurtType`) of the fighter's own attack `id` in its hit model, which
     // every later hit of that attack carries (0 stagger, 1 knock-down, 2 held in place);
     // nothing without a hit model or for an id it lacks. `setHurtType` is the same, now.

@@ -103,6 +103,32 @@ bool alive(const qarn::GameSpritePtr& sprite) {
     return !base || base->isAlive;
 }
 
+qarn::GameSpritePtr asAttackSprite(const qarn::GameSpritePtr& sprite) {
+    return std::dynamic_pointer_cast<qarn::FighterAttacker>(sprite) ? sprite : nullptr;
+}
+
+qarn::GameSpritePtr ownerOf(const qarn::GameSpritePtr& sprite) {
+    auto attack = std::dynamic_pointer_cast<qarn::FighterAttacker>(sprite);
+    return attack ? qarn::GameSpritePtr(attack->getOwner()) : nullptr;
+}
+
+std::optional<std::array<double, 2>> velocity(const qarn::GameSpritePtr& sprite) {
+    auto base = std::dynamic_pointer_cast<qarn::BaseGameSprite>(sprite);
+    if (!base) return std::nullopt;
+    return std::array<double, 2>{base->getVecX(), base->getVecY()};
+}
+
+void setVelocity(const qarn::GameSpritePtr& sprite, std::optional<double> x, std::optional<double> y) {
+    auto base = std::dynamic_pointer_cast<qarn::BaseGameSprite>(sprite);
+    if (!base) return;
+    if (x) base->setVecX(*x);
+    if (y) base->setVecY(*y);
+}
+
+void setAppliesGravity(const qarn::GameSpritePtr& sprite, bool on) {
+    if (auto base = std::dynamic_pointer_cast<qarn::BaseGameSprite>(sprite)) base->isApplyG = on;
+}
+
 void setAlive(const qarn::GameSpritePtr& sprite, bool on) {
     if (auto base = std::dynamic_pointer_cast<qarn::BaseGameSprite>(sprite)) base->isAlive = on;
 }

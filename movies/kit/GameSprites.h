@@ -10,6 +10,7 @@
 //
 // Outside a fight (no fight screen) there is no list: lookups find none and moves do
 // nothing.
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -61,6 +62,18 @@ qarn::GameSpritePtr of(const EngineRef& handle);
 qarn::GameSpritePtr require(const EngineRef& handle);
 // The sprite when it is a fighter (not an assist, attack sprite or bullet), else none.
 qarn::GameSpritePtr asFighter(const qarn::GameSpritePtr& sprite);
+// The sprite when it is an attack sprite (a launched attack clip), else none.
+qarn::GameSpritePtr asAttackSprite(const qarn::GameSpritePtr& sprite);
+// The sprite an attack sprite was launched for (`getOwner`: its fighter or assist), or
+// none for a sprite that is no attack sprite.
+qarn::GameSpritePtr ownerOf(const qarn::GameSpritePtr& sprite);
+// The sprite's own velocity in screen axes (x right, y down), in pixels per logic frame,
+// and its change; a none axis is left alone and the damping is untouched. None (and
+// nothing written) for a sprite that keeps no velocity of its own.
+std::optional<std::array<double, 2>> velocity(const qarn::GameSpritePtr& sprite);
+void setVelocity(const qarn::GameSpritePtr& sprite, std::optional<double> x, std::optional<double> y);
+// `isApplyG`: whether gravity pulls the sprite; nothing for a sprite without the flag.
+void setAppliesGravity(const qarn::GameSpritePtr& sprite, bool on);
 // `isAlive`: false keeps the sprite out of the target choice. A sprite without the flag
 // (a bullet) reads as alive, and writing it does nothing.
 bool alive(const qarn::GameSpritePtr& sprite);

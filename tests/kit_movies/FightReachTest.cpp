@@ -1,7 +1,8 @@
 // The kit's reach into the fight for a movie's own rules, in a real fight through the
 // fixture fighter kit_pieces: another fighter's controllers through a handle on its
 // sprite, the sprite rules (HP and its loss, hurts taken once, the target-choice flag,
-// sides, events, leaving) and what the whole fight shares.
+// sides, events, leaving, an attack sprite's owner and velocity) and what the whole fight
+// shares (the camera among it).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,12 +19,15 @@
 #include "data/EffectVO.h"
 #include "data/TeamVO.h"
 #include "fighter/FighterAction.h"
+#include "fighter/FighterAttacker.h"
 #include "fighter/ctrler/FighterCtrler.h"
 #include "fighter/ctrler/FighterMcCtrler.h"
 #include "fighter/events/FighterEventDispatcher.h"
 #include "fighter/models/FighterHitModel.h"
 #include "fighter/models/HitVO.h"
 #include "rt/Listener.h"
+#include "state/GameCamera.h"
+#include "state/GameState.h"
 #include "rt/ScriptError.h"
 #include "support/MovieRig.h"
 #include "ui/movies/HpBarBarMC.h"
@@ -119,6 +123,65 @@ TEST_F(FightReachTest, TheSpriteRulesReadAndWriteWhatTheEngineKeeps) {
     EXPECT_EQ(me()->getVelocity().x, -5);
     EXPECT_FALSE(s::of(kit::EngineRef([] { return rt::ObjectPtr(); }, "none")));
     EXPECT_THROW(s::require(kit::EngineRef([] { return rt::ObjectPtr(); }, "none")), rt::ScriptError);
+}
+
+TEST_F(FightReachTest, AnAttackSpritesOwnerVelocityAndGravityAndNoneForOtherSprites) {
+    ASSERT_NO_FATAL_FAILURE(enter());
+    namespace s = kit::sprites;
+    auto attack = rt::make<qarn::FighterAttacker>(rt::make<rt::MovieClip>());
+    attack->setOwner(me());
+    const qarn::GameSpritePtr sprite = attack, mine = me();
+
+    EXPECT_EQ(s::asAttackSprite(sprite), sprite);
+    EXPECT_EQ(s::ownerOf(sprite), mine);
+    for (const auto& other : std::vector<qarn::GameSpritePtr>{mine, opponent(), probe(1), nullptr}) {
+        EXPECT_FALSE(s::asAttackSprite(other));
+        EXPECT_FALSE(s::ownerOf(other));
+    }
+    attack->setOwner(nullptr);
+    EXPECT_FALSE(s::ownerOf(sprite)) << "an owner gone is none";
+
+    attack->setVecX(3);
+    attack->setVecY(-2);
+    s::setVelocity(sprite, std::nullopt, 5);
+    EXPECT_EQ(s::velocity(sprite), (std::array<double, 2>{3, 5})) << "a none axis is left alone";
+    s::setVelocity(sprite, -8, std::nullopt);
+    EXPECT_EQ(s::velocity(sprite), (std::array<double, 2>{-8, 5}));
+    s::setAppliesGravity(sprite, false);
+    EXPECT_FALSE(attack->isApplyG);
+    s::setAppliesGravity(sprite, true);
+    EXPECT_TRUE(attack->isApplyG);
+    EXPECT_FALSE(s::velocity(nullptr));
+    EXPECT_NO_THROW(s::setVelocity(nullptr, 1, 1));
+    EXPECT_NO_THROW(s::setAppliesGravity(nullptr, false));
+}
+
+TEST_F(FightReachTest, TheCameraGoesOntoOneDisplayAndBackToBothFighters) {
+    ASSERT_NO_FATAL_FAILURE(enter());
+    auto& fight = *qarn::GameCtrl::I()->gameState;
+    ASSERT_TRUE(fight.camera);
+    const int tween = fight.camera->tweenSpd;
+    rt::DisplayObjectPtr shown;
+    const auto on = kit::fight::cameraOn([&] { return shown; }, 6, 5);
+
+    on();
+    EXPECT_EQ(fight.camera->tweenSpd, tween) << "nothing to show: the camera is left as it is";
+    shown = opponent()->getDisplay();
+    on();
+    EXPECT_EQ(fight.camera->getZoom(), 6);
+    EXPECT_EQ(fight.camera->tweenSpd, 5);
+    kit::fight::cameraResume()();
+    fight.camera->render();
+    EXPECT_NE(fight.camera->getZoom(), 6) << "its own zoom again, for both fighters";
+}
+
+TEST_F(FightReachTest, AStrikeAtTheBodySparksOnTheOpponentsBodyArea) {
+    ASSERT_NO_FATAL_FAILURE(enter());
+    const kit::FighterCalls own{kit::EngineRef([this] { return rt::ObjectPtr(me()->getCtrler()); }, "mine")};
+    const double hp = opponent()->hp;
+    own.strikeTarget("k1", true)();
+    EXPECT_LT(opponent()->hp, hp) << "the engine's hit rules ran";
+    EXPECT_NO_THROW(own.strikeTarget("no such attack", true)());
 }
 
 TEST_F(FightReachTest, EventsDelayedCallsAndLeavingGoThroughTheEngine) {
