@@ -11,6 +11,7 @@ namespace twoFormStopFighter {
 
 using kit::Mark;
 using kit::Slot;
+using kit::when;
 using L = KelvoLook;
 
 namespace {
@@ -51,6 +52,17 @@ KelvoFirstClip::KelvoFirstClip()
             machine.reopens(Slot::bishaSUPER))
         .at(49, machine.dashStop())
         .at(53, machine.idle());
+    // The jump attack and the air skills; the empowered flag turns the air skill into "KJ".
+    move("跳砍", 54, M.leap(34, {M.hand("tk", 3, 9)}))
+        .at(66, machine.opens(Slot::skillAIR, "跳招"))
+        .at(87, machine.idle());
+    move("跳招", 88, M.leap(13, {M.body("kj", 5, 10)}))
+        .at(92, machine.isApplyG(false), when(empowered(), machine.gotoAndPlay("KJ")))
+        .at(93, machine.setAirMove(true))
+        .at(100, machine.idle());
+    move("KJ", 101, M.leap(19, {M.body("kj2o", 3, 12, 160, 140)}))
+        .at(102, machine.isApplyG(false), machine.setAirMove(true))
+        .at(119, machine.idle(), korvan.set(0));
     // The time stop, launched where the fighter stands.
     move("招2", 560, M.gather(41))
         .at(571, machine.addQi(5))
@@ -90,14 +102,20 @@ KelvoFirstClip::KelvoFirstClip()
     engineLabels(lastMoveFrame + 1, true);
 }
 
+kit::Test KelvoFirstClip::empowered() const {
+    return [this] {
+        const rt::Value mode = rt::getIfSet(*home.require(), "korvan");
+        return mode.isNumber() && mode.toNumber() == 1;
+    };
+}
+
 void KelvoFirstClip::indicate() {
     // A form switch took the clip off its root.
     if (!parent()) return;
     auto indicator = getChildByName("aa");
     if (!indicator) return;
     // Unset until a move first writes it: not empowered.
-    const rt::Value mode = rt::getIfSet(*home.require(), "korvan");
-    indicator->visible = mode.isNumber() && mode.toNumber() == 1;
+    indicator->visible = empowered()();
 }
 
 }  // namespace twoFormStopFighter

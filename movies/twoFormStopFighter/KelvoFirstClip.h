@@ -21,6 +21,8 @@ public:
     static constexpr int lastMoveFrame = 2400;
 
 private:
+    // The root's `korvan` is 1 (unset until a move first writes it: not empowered).
+    kit::Test empowered() const;
     // `aa` shown while the root's `korvan` is 1, on a frame that holds it.
     void indicate();
 
