@@ -63,6 +63,21 @@ KelvoFirstClip::KelvoFirstClip()
     move("KJ", 101, M.leap(19, {M.body("kj2o", 3, 12, 160, 140)}))
         .at(102, machine.isApplyG(false), machine.setAirMove(true))
         .at(119, machine.idle(), korvan.set(0));
+    // The dive: down ahead until the ground, landing on "跳招3" (or "iya" when empowered).
+    move("砍技2", 120, M.leap(11, {M.body("jfin", 4, 10)}))
+        .enters("跳招2", 124)
+        .at(120, machine.isApplyG(false))
+        .at(123, machine.addQi(5), machine.setTouchFloor("跳招3", true), when(empowered(), machine.setTouchFloor("iya", true)),
+            machine.isApplyG(true), machine.movePercent(3.5, 3), effect.shadow(0, 0, 0))
+        .at(130, machine.loop("跳招2"));
+    move("跳招3", 131, M.gather(7))
+        .at(132, effect.endShadow(), machine.addAttacker(linkedAs("aiaiaiaia", "understand_35"), here))
+        .at(137, machine.idle());
+    move("iya", 138, M.gather(8))
+        .at(139, machine.addAttacker(linkedAs("okokokokok", "kuko_59"), here))
+        .at(140, effect.endShadow())
+        .at(144, korvan.set(0))
+        .at(145, machine.idle());
     // The time stop, launched where the fighter stands.
     move("招2", 560, M.gather(41))
         .at(571, machine.addQi(5))
