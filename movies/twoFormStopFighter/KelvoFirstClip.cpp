@@ -11,6 +11,7 @@ namespace twoFormStopFighter {
 
 using kit::Mark;
 using kit::Slot;
+using kit::seq;
 using kit::when;
 using L = KelvoLook;
 
@@ -78,6 +79,51 @@ KelvoFirstClip::KelvoFirstClip()
         .at(140, effect.endShadow())
         .at(144, korvan.set(0))
         .at(145, machine.idle());
+    // The blade chain; each blow turns into its stronger variant when empowered.
+    const kit::Step chainOpens2 = seq(machine.opens(Slot::attack, "砍2"), machine.reopens(Slot::bisha),
+                                      machine.reopens(Slot::bishaSUPER), machine.reopens(Slot::skill1), machine.reopens(Slot::skill2));
+    const kit::Step chainOpens3 = seq(machine.opens(Slot::attack, "砍3"), machine.reopens(Slot::bisha),
+                                      machine.reopens(Slot::bishaSUPER), machine.reopens(Slot::skill1), machine.reopens(Slot::skill2));
+    move("砍1", 146, M.blow(23, {M.hand("k1", 7, 12)}))
+        .at(153, when(empowered(), machine.gotoAndPlay("J1J1")))
+        .at(155, machine.movePercent(0.5, 0))
+        .at(160, chainOpens2, machine.stopMove())
+        .at(168, machine.idle());
+    move("J1J1", 169, M.blow(26, {M.hand("J1", 4, 9), M.hand("J1", 11, 16)}))
+        .at(173, machine.movePercent(0.5, 0))
+        .at(178, machine.stopMove())
+        .at(186, chainOpens2)
+        .at(187, korvan.set(0))
+        .at(194, machine.idle());
+    move("砍2", 195, M.blow(19, {M.hand("k2", 6, 10)}))
+        .at(197, when(empowered(), machine.gotoAndPlay("j2j2")))
+        .at(200, machine.movePercent(1.3, 0), machine.dampingPercent(0.1, 0))
+        .at(204, chainOpens3, machine.stopMove())
+        .at(213, machine.idle());
+    move("j2j2", 214, M.thrust(26, {M.tip("J2", 4, 9)}))
+        .at(217, machine.movePercent(1.3, 0), machine.dampingPercent(0.1, 0))
+        .at(221, machine.stopMove())
+        .at(231, chainOpens3)
+        .at(232, korvan.set(0))
+        .at(239, machine.idle());
+    // The third blow springs back off the opponent and lands on "Land".
+    move("砍3", 240, M.thrust(12, {M.tip("k3", 5, 10)}))
+        .at(241, when(empowered(), machine.gotoAndPlay("J3J3")))
+        .at(244, machine.movePercent(1.85, 0), machine.dampingPercent(0.1, 0))
+        .enters("oh", 252)
+        .at(251, korvan.set(0), machine.setTouchFloor("Land", true), machine.movePercent(-2, -1), machine.dampingPercent(0, 0.1))
+        .at(258, machine.loop("oh"));
+    move("Land", 259, M.crouch())
+        .at(259, machine.stopMove())
+        .at(265, machine.idle());
+    move("J3J3", 266, M.thrust(21, {M.tip("J2x", 6, 12)}))
+        .at(271, machine.movePercent(1.85, 0), machine.dampingPercent(0.1, 0))
+        .at(286, machine.gotoAndPlay("ah"));
+    move("ah", 287, M.blow(29, {M.hand("k4", 8, 14), M.body("k4e", 8, 14)}))
+        .at(294, machine.movePercent(1, 0))
+        .at(302, machine.reopens(Slot::bishaUP), machine.reopens(Slot::zhao3), machine.reopens(Slot::dash), machine.stopMove())
+        .at(310, machine.endAct())
+        .at(315, machine.idle());
     // The time stop, launched where the fighter stands.
     move("招2", 560, M.gather(41))
         .at(571, machine.addQi(5))
