@@ -124,6 +124,58 @@ KelvoFirstClip::KelvoFirstClip()
         .at(302, machine.reopens(Slot::bishaUP), machine.reopens(Slot::zhao3), machine.reopens(Slot::dash), machine.stopMove())
         .at(310, machine.endAct())
         .at(315, machine.idle());
+    // The rush: a zero-damage grab whose landing, tested on every frame, leads to "hit";
+    // a grab that lands only on the last frame is lost to neutral.
+    const kit::Step grabbed = when(fighter.justHit("range"), machine.gotoAndPlay("hit"));
+    move("招1", 316, M.thrust(28, {M.body("range", 3, 27)}))
+        .at(319, grabbed, machine.movePercent(3, 0), effect.shadow(0, 0, 0))
+        .at(320, grabbed, machine.addQi(10))
+        .at({321, 325, 328, 332, 335, 339, 342}, grabbed, effect.walk())
+        .at({322, 323, 324, 326, 327, 329, 330, 331, 333, 334, 336, 337, 338, 340, 341}, grabbed)
+        .at(343, grabbed, machine.idle(), machine.stopMove());
+    // The opponent held at "lmao" for the blows that follow the grab.
+    place(344, 500, "lmao", [] { return rt::make<rt::Sprite>(); }).at(60, 0);
+    move("hit", 344, M.gather(36))
+        .at(344, machine.stopMove(), effect.endShadow(), machine.moveTarget({.followmc = "lmao", .speed = 0}))
+        .at(345, when(empowered(), machine.gotoAndPlay("oiban")))
+        .at(346, effect.shake(4, 4))
+        .at(377, machine.addAttacker(linkedAs("neva", "Symbol29_53"), here))
+        .enters("loop dis", 380)
+        .at(379, machine.setTouchFloor("Land", true), machine.movePercent(-2, -1.4), machine.dampingPercent(0, 0.1))
+        .at(382, machine.loop("loop dis"));
+    move("oiban", 385, M.blow(32, {M.body("dap", 4, 14, 160, 140)}))
+        .at(385, machine.stopMove(), effect.endShadow(), machine.moveTarget({.followmc = "lmao", .speed = 0}))
+        .at(386, effect.shake(6, 6))
+        .at(402, korvan.set(0))
+        .at(416, machine.gotoAndPlay("f"));
+    move("f", 417, M.blow(28, {M.hand("WJ1", 12, 18)}))
+        .at(431, machine.movePercent(1.5, 0), machine.dampingPercent(0.1, 0))
+        .at(437, machine.opens(Slot::skill2, "WJ2"))
+        .at(441, machine.endAct())
+        .at(444, machine.idle());
+    move("WJ2", 445, M.blow(30, {M.hand("WJ2", 3, 8), M.hand("WJ22", 16, 21)}))
+        .at(450, effect.endShadow())
+        .at(451, machine.movePercent(1.25, 0))
+        .at(461, machine.movePercent(1.5, 0), machine.dampingPercent(0.1, 0))
+        .at(467, machine.opens(Slot::skill2, "WJ3"), machine.reopens(Slot::zhao1), machine.reopens(Slot::bishaSUPER),
+            machine.reopens(Slot::bisha))
+        .at(471, machine.endAct())
+        .at(474, machine.idle());
+    move("WJ3", 475, M.thrust(26, {M.tip("WJ3", 2, 8), M.tip("WJ33", 10, 16)}))
+        .at(476, effect.endShadow(), machine.stopMove(), machine.moveTarget({.followmc = "lmao", .speed = 0}))
+        .at(493, machine.opens(Slot::zhao1, "WJ3"), when(empowered(), machine.reopens(Slot::bisha)), machine.reopens(Slot::bishaSUPER))
+        .at(497, machine.endAct())
+        .at(500, machine.idle());
+    // The dashing cut and the rising blow.
+    move("砍技1", 501, M.thrust(18, {M.tip("WJ4", 4, 12)}))
+        .at(505, effect.dash(), machine.movePercent(4, 0), machine.dampingPercent(0.1, 0))
+        .at(518, machine.idle());
+    move("砍4", 519, M.blow(41, {M.hand("k4", 6, 12)}))
+        .at(522, machine.movePercent(1, 0))
+        .at(528, machine.dampingPercent(0.05, 0))
+        .at(545, machine.reopens(Slot::bishaUP), machine.reopens(Slot::zhao3), machine.reopens(Slot::dash))
+        .at(553, machine.endAct())
+        .at(559, machine.idle());
     // The time stop, launched where the fighter stands.
     move("招2", 560, M.gather(41))
         .at(571, machine.addQi(5))
