@@ -181,6 +181,22 @@ KelvoFirstClip::KelvoFirstClip()
         .at(571, machine.addQi(5))
         .at(574, machine.addAttacker(timeStop, {.gravity = false}))
         .at(601, machine.idle());
+    // The second rush: its grab test runs after the frame's other steps, so a grab that lands
+    // on the last frame still leads to "hito".
+    const kit::Step grabbedLow = when(fighter.justHit("range"), machine.gotoAndPlay("hito"));
+    move("摔1", 602, M.thrust(25, {M.body("range", 0, 24)}))
+        .at(602, effect.shadow(0, 0, 0), machine.movePercent(3, 0), grabbedLow)
+        .at({603, 605, 606, 607, 609, 610, 612, 613, 614, 616, 617, 619, 620, 621, 623, 624}, grabbedLow)
+        .at({604, 608, 611, 615, 618, 622, 625}, effect.walk(), grabbedLow)
+        .at(626, machine.idle(), grabbedLow);
+    // Held, the opponent drains into qi: 3 a frame from 630 to 644.
+    move("hito", 627, M.blow(22, {M.hand("sh12", 19, 21)}))
+        .enters("ahah", 646)
+        .at(630, effect.startShake(0, 2), machine.addQi(3))
+        .during(631, 643, machine.addQi(3))
+        .at(644, machine.opens(Slot::zhao2, "ahah"), machine.addQi(3))
+        .at(645, effect.endShake())
+        .at(648, machine.idle());
     // The up-super: the bound clock "yuh" (the movie's NANIIII_65) launched behind a super screen.
     move("上必杀", 925, M.gather(60))
         .at(931, effect.bisha(false))
