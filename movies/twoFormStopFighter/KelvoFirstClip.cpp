@@ -197,6 +197,15 @@ KelvoFirstClip::KelvoFirstClip()
         .at(644, machine.opens(Slot::zhao2, "ahah"), machine.addQi(3))
         .at(645, effect.endShake())
         .at(648, machine.idle());
+    // The throw, and the feint that turns into the third blow.
+    move("摔2", 768, M.thrust(12, {M.hand("sh1", 2, 6)}))
+        .at(769, machine.addQi(10))
+        .at(773, when(empowered(), machine.gotoAndPlay("J1J1")))
+        .at(779, machine.idle());
+    move("招3", 780, M.blow(73, {M.hand("zh3", 8, 16)}))
+        .at(799, machine.addQi(20))
+        .at(803, machine.gotoAndPlay("砍3"))
+        .at(852, machine.idle());
     // The up-super: the bound clock "yuh" (the movie's NANIIII_65) launched behind a super screen.
     move("上必杀", 925, M.gather(60))
         .at(931, effect.bisha(false))
