@@ -206,6 +206,12 @@ KelvoFirstClip::KelvoFirstClip()
         .at(799, machine.addQi(20))
         .at(803, machine.gotoAndPlay("砍3"))
         .at(852, machine.idle());
+    // The power-up behind the "kelvo" screen; used again while empowered it plays "ding".
+    move("砍技11", 853, M.gather(72))
+        .at(860, when(empowered(), machine.gotoAndPlay("ding")))
+        .at(861, effect.bisha(false, "kelvo"))
+        .at(894, korvan.set(1))
+        .at(924, effect.endBisha(), machine.idle());
     // The up-super: the bound clock "yuh" (the movie's NANIIII_65) launched behind a super screen.
     move("上必杀", 925, M.gather(60))
         .at(931, effect.bisha(false))
@@ -213,6 +219,11 @@ KelvoFirstClip::KelvoFirstClip()
         .at(970, effect.shake(0, 7), machine.addAttacker(linkedAs("yuh", "NANIIII_65"), here))
         .at(980, korvan.set(0))
         .at(1017, machine.idle());
+    // The counter stance: behind the "kelvo" screen a hit on the fighter turns into "必杀1".
+    move("ding", 1018, M.guard())
+        .at(1153, effect.bisha(false, "kelvo"))
+        .at(1187, machine.setHurtAction("必杀1"), effect.endBisha())
+        .at(1230, machine.idle());
     // The ultimate: the opponent held at "A" while four strikes land.
     place(1414, 1770, "A", [] { return rt::make<rt::Sprite>(); }).at(70, -30);
     move("超必杀", 1231, M.gather(80))
@@ -227,6 +238,9 @@ KelvoFirstClip::KelvoFirstClip()
         .at(1694, machine.movePercent(2.5, 0), machine.dampingPercent(0.1, 0), effect.shake(7, 7))
         .at(1769, korvan.set(0))
         .at(1770, machine.idle());
+    move("必杀1", 1771, M.blow(92, {M.body("bs", 6, 14, 180, 140)}))
+        .at(1803, korvan.set(0))
+        .at(1862, machine.idle());
     // The direct switch: the second form in neutral, without its intro.
     move("必杀", 695, M.gather(72))
         .at(695, korvan.set(0), effect.bisha(false, "morvak"))

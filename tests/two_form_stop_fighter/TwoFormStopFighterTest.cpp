@@ -355,3 +355,17 @@ TEST_F(TwoFormStopFighterTest, TheHoldAfterTheSecondRushGives45Qi) {
     EXPECT_EQ(me()->qi, 45);
     noScriptErrors();
 }
+
+// The power-up sets `korvan` behind the "kelvo" screen; used again while empowered it
+// plays "ding" instead, and the flag stays set.
+TEST_F(TwoFormStopFighterTest, ThePowerUpEmpowersOnceThenPlaysDing) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    play("砍技11");
+    ASSERT_TRUE(waitFor([&] { return faceShown(); }, 20));
+    ASSERT_TRUE(waitFor([&] { return neutral(); }, 200)) << "on " << label();
+    EXPECT_EQ(field("korvan"), 1);
+    play("砍技11");
+    EXPECT_TRUE(waitFor([&] { return label() == "ding"; }, 20)) << "on " << label();
+    EXPECT_EQ(field("korvan"), 1);
+    noScriptErrors();
+}
