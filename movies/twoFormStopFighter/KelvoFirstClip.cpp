@@ -11,6 +11,8 @@ namespace twoFormStopFighter {
 
 using kit::Mark;
 using kit::Slot;
+using kit::seq;
+using kit::when;
 using L = KelvoLook;
 
 namespace {
@@ -51,11 +53,165 @@ KelvoFirstClip::KelvoFirstClip()
             machine.reopens(Slot::bishaSUPER))
         .at(49, machine.dashStop())
         .at(53, machine.idle());
+    // The jump attack and the air skills; the empowered flag turns the air skill into "KJ".
+    move("跳砍", 54, M.leap(34, {M.hand("tk", 3, 9)}))
+        .at(66, machine.opens(Slot::skillAIR, "跳招"))
+        .at(87, machine.idle());
+    move("跳招", 88, M.leap(13, {M.body("kj", 5, 10)}))
+        .at(92, machine.isApplyG(false), when(empowered(), machine.gotoAndPlay("KJ")))
+        .at(93, machine.setAirMove(true))
+        .at(100, machine.idle());
+    move("KJ", 101, M.leap(19, {M.body("kj2o", 3, 12, 160, 140)}))
+        .at(102, machine.isApplyG(false), machine.setAirMove(true))
+        .at(119, machine.idle(), korvan.set(0));
+    // The dive: down ahead until the ground, landing on "跳招3" (or "iya" when empowered).
+    move("砍技2", 120, M.leap(11, {M.body("jfin", 4, 10)}))
+        .enters("跳招2", 124)
+        .at(120, machine.isApplyG(false))
+        .at(123, machine.addQi(5), machine.setTouchFloor("跳招3", true), when(empowered(), machine.setTouchFloor("iya", true)),
+            machine.isApplyG(true), machine.movePercent(3.5, 3), effect.shadow(0, 0, 0))
+        .at(130, machine.loop("跳招2"));
+    move("跳招3", 131, M.gather(7))
+        .at(132, effect.endShadow(), machine.addAttacker(linkedAs("aiaiaiaia", "understand_35"), here))
+        .at(137, machine.idle());
+    move("iya", 138, M.gather(8))
+        .at(139, machine.addAttacker(linkedAs("okokokokok", "kuko_59"), here))
+        .at(140, effect.endShadow())
+        .at(144, korvan.set(0))
+        .at(145, machine.idle());
+    // The blade chain; each blow turns into its stronger variant when empowered.
+    const kit::Step chainOpens2 = seq(machine.opens(Slot::attack, "砍2"), machine.reopens(Slot::bisha),
+                                      machine.reopens(Slot::bishaSUPER), machine.reopens(Slot::skill1), machine.reopens(Slot::skill2));
+    const kit::Step chainOpens3 = seq(machine.opens(Slot::attack, "砍3"), machine.reopens(Slot::bisha),
+                                      machine.reopens(Slot::bishaSUPER), machine.reopens(Slot::skill1), machine.reopens(Slot::skill2));
+    move("砍1", 146, M.blow(23, {M.hand("k1", 7, 12)}))
+        .at(153, when(empowered(), machine.gotoAndPlay("J1J1")))
+        .at(155, machine.movePercent(0.5, 0))
+        .at(160, chainOpens2, machine.stopMove())
+        .at(168, machine.idle());
+    move("J1J1", 169, M.blow(26, {M.hand("J1", 4, 9), M.hand("J1", 11, 16)}))
+        .at(173, machine.movePercent(0.5, 0))
+        .at(178, machine.stopMove())
+        .at(186, chainOpens2)
+        .at(187, korvan.set(0))
+        .at(194, machine.idle());
+    move("砍2", 195, M.blow(19, {M.hand("k2", 6, 10)}))
+        .at(197, when(empowered(), machine.gotoAndPlay("j2j2")))
+        .at(200, machine.movePercent(1.3, 0), machine.dampingPercent(0.1, 0))
+        .at(204, chainOpens3, machine.stopMove())
+        .at(213, machine.idle());
+    move("j2j2", 214, M.thrust(26, {M.tip("J2", 4, 9)}))
+        .at(217, machine.movePercent(1.3, 0), machine.dampingPercent(0.1, 0))
+        .at(221, machine.stopMove())
+        .at(231, chainOpens3)
+        .at(232, korvan.set(0))
+        .at(239, machine.idle());
+    // The third blow springs back off the opponent and lands on "Land".
+    move("砍3", 240, M.thrust(12, {M.tip("k3", 5, 10)}))
+        .at(241, when(empowered(), machine.gotoAndPlay("J3J3")))
+        .at(244, machine.movePercent(1.85, 0), machine.dampingPercent(0.1, 0))
+        .enters("oh", 252)
+        .at(251, korvan.set(0), machine.setTouchFloor("Land", true), machine.movePercent(-2, -1), machine.dampingPercent(0, 0.1))
+        .at(258, machine.loop("oh"));
+    move("Land", 259, M.crouch())
+        .at(259, machine.stopMove())
+        .at(265, machine.idle());
+    move("J3J3", 266, M.thrust(21, {M.tip("J2x", 6, 12)}))
+        .at(271, machine.movePercent(1.85, 0), machine.dampingPercent(0.1, 0))
+        .at(286, machine.gotoAndPlay("ah"));
+    move("ah", 287, M.blow(29, {M.hand("k4", 8, 14), M.body("k4e", 8, 14)}))
+        .at(294, machine.movePercent(1, 0))
+        .at(302, machine.reopens(Slot::bishaUP), machine.reopens(Slot::zhao3), machine.reopens(Slot::dash), machine.stopMove())
+        .at(310, machine.endAct())
+        .at(315, machine.idle());
+    // The rush: a zero-damage grab whose landing, tested on every frame, leads to "hit";
+    // a grab that lands only on the last frame is lost to neutral.
+    const kit::Step grabbed = when(fighter.justHit("range"), machine.gotoAndPlay("hit"));
+    move("招1", 316, M.thrust(28, {M.body("range", 3, 27)}))
+        .at(319, grabbed, machine.movePercent(3, 0), effect.shadow(0, 0, 0))
+        .at(320, grabbed, machine.addQi(10))
+        .at({321, 325, 328, 332, 335, 339, 342}, grabbed, effect.walk())
+        .at({322, 323, 324, 326, 327, 329, 330, 331, 333, 334, 336, 337, 338, 340, 341}, grabbed)
+        .at(343, grabbed, machine.idle(), machine.stopMove());
+    // The opponent held at "lmao" for the blows that follow the grab.
+    place(344, 500, "lmao", [] { return rt::make<rt::Sprite>(); }).at(60, 0);
+    move("hit", 344, M.gather(36))
+        .at(344, machine.stopMove(), effect.endShadow(), machine.moveTarget({.followmc = "lmao", .speed = 0}))
+        .at(345, when(empowered(), machine.gotoAndPlay("oiban")))
+        .at(346, effect.shake(4, 4))
+        .at(377, machine.addAttacker(linkedAs("neva", "Symbol29_53"), here))
+        .enters("loop dis", 380)
+        .at(379, machine.setTouchFloor("Land", true), machine.movePercent(-2, -1.4), machine.dampingPercent(0, 0.1))
+        .at(382, machine.loop("loop dis"));
+    move("oiban", 385, M.blow(32, {M.body("dap", 4, 14, 160, 140)}))
+        .at(385, machine.stopMove(), effect.endShadow(), machine.moveTarget({.followmc = "lmao", .speed = 0}))
+        .at(386, effect.shake(6, 6))
+        .at(402, korvan.set(0))
+        .at(416, machine.gotoAndPlay("f"));
+    move("f", 417, M.blow(28, {M.hand("WJ1", 12, 18)}))
+        .at(431, machine.movePercent(1.5, 0), machine.dampingPercent(0.1, 0))
+        .at(437, machine.opens(Slot::skill2, "WJ2"))
+        .at(441, machine.endAct())
+        .at(444, machine.idle());
+    move("WJ2", 445, M.blow(30, {M.hand("WJ2", 3, 8), M.hand("WJ22", 16, 21)}))
+        .at(450, effect.endShadow())
+        .at(451, machine.movePercent(1.25, 0))
+        .at(461, machine.movePercent(1.5, 0), machine.dampingPercent(0.1, 0))
+        .at(467, machine.opens(Slot::skill2, "WJ3"), machine.reopens(Slot::zhao1), machine.reopens(Slot::bishaSUPER),
+            machine.reopens(Slot::bisha))
+        .at(471, machine.endAct())
+        .at(474, machine.idle());
+    move("WJ3", 475, M.thrust(26, {M.tip("WJ3", 2, 8), M.tip("WJ33", 10, 16)}))
+        .at(476, effect.endShadow(), machine.stopMove(), machine.moveTarget({.followmc = "lmao", .speed = 0}))
+        .at(493, machine.opens(Slot::zhao1, "WJ3"), when(empowered(), machine.reopens(Slot::bisha)), machine.reopens(Slot::bishaSUPER))
+        .at(497, machine.endAct())
+        .at(500, machine.idle());
+    // The dashing cut and the rising blow.
+    move("砍技1", 501, M.thrust(18, {M.tip("WJ4", 4, 12)}))
+        .at(505, effect.dash(), machine.movePercent(4, 0), machine.dampingPercent(0.1, 0))
+        .at(518, machine.idle());
+    move("砍4", 519, M.blow(41, {M.hand("k4", 6, 12)}))
+        .at(522, machine.movePercent(1, 0))
+        .at(528, machine.dampingPercent(0.05, 0))
+        .at(545, machine.reopens(Slot::bishaUP), machine.reopens(Slot::zhao3), machine.reopens(Slot::dash))
+        .at(553, machine.endAct())
+        .at(559, machine.idle());
     // The time stop, launched where the fighter stands.
     move("招2", 560, M.gather(41))
         .at(571, machine.addQi(5))
         .at(574, machine.addAttacker(timeStop, {.gravity = false}))
         .at(601, machine.idle());
+    // The second rush: its grab test runs after the frame's other steps, so a grab that lands
+    // on the last frame still leads to "hito".
+    const kit::Step grabbedLow = when(fighter.justHit("range"), machine.gotoAndPlay("hito"));
+    move("摔1", 602, M.thrust(25, {M.body("range", 0, 24)}))
+        .at(602, effect.shadow(0, 0, 0), machine.movePercent(3, 0), grabbedLow)
+        .at({603, 605, 606, 607, 609, 610, 612, 613, 614, 616, 617, 619, 620, 621, 623, 624}, grabbedLow)
+        .at({604, 608, 611, 615, 618, 622, 625}, effect.walk(), grabbedLow)
+        .at(626, machine.idle(), grabbedLow);
+    // Held, the opponent drains into qi: 3 a frame from 630 to 644.
+    move("hito", 627, M.blow(22, {M.hand("sh12", 19, 21)}))
+        .enters("ahah", 646)
+        .at(630, effect.startShake(0, 2), machine.addQi(3))
+        .during(631, 643, machine.addQi(3))
+        .at(644, machine.opens(Slot::zhao2, "ahah"), machine.addQi(3))
+        .at(645, effect.endShake())
+        .at(648, machine.idle());
+    // The throw, and the feint that turns into the third blow.
+    move("摔2", 768, M.thrust(12, {M.hand("sh1", 2, 6)}))
+        .at(769, machine.addQi(10))
+        .at(773, when(empowered(), machine.gotoAndPlay("J1J1")))
+        .at(779, machine.idle());
+    move("招3", 780, M.blow(73, {M.hand("zh3", 8, 16)}))
+        .at(799, machine.addQi(20))
+        .at(803, machine.gotoAndPlay("砍3"))
+        .at(852, machine.idle());
+    // The power-up behind the "kelvo" screen; used again while empowered it plays "ding".
+    move("砍技11", 853, M.gather(72))
+        .at(860, when(empowered(), machine.gotoAndPlay("ding")))
+        .at(861, effect.bisha(false, "kelvo"))
+        .at(894, korvan.set(1))
+        .at(924, effect.endBisha(), machine.idle());
     // The up-super: the bound clock "yuh" (the movie's NANIIII_65) launched behind a super screen.
     move("上必杀", 925, M.gather(60))
         .at(931, effect.bisha(false))
@@ -63,6 +219,11 @@ KelvoFirstClip::KelvoFirstClip()
         .at(970, effect.shake(0, 7), machine.addAttacker(linkedAs("yuh", "NANIIII_65"), here))
         .at(980, korvan.set(0))
         .at(1017, machine.idle());
+    // The counter stance: behind the "kelvo" screen a hit on the fighter turns into "必杀1".
+    move("ding", 1018, M.guard())
+        .at(1153, effect.bisha(false, "kelvo"))
+        .at(1187, machine.setHurtAction("必杀1"), effect.endBisha())
+        .at(1230, machine.idle());
     // The ultimate: the opponent held at "A" while four strikes land.
     place(1414, 1770, "A", [] { return rt::make<rt::Sprite>(); }).at(70, -30);
     move("超必杀", 1231, M.gather(80))
@@ -77,6 +238,9 @@ KelvoFirstClip::KelvoFirstClip()
         .at(1694, machine.movePercent(2.5, 0), machine.dampingPercent(0.1, 0), effect.shake(7, 7))
         .at(1769, korvan.set(0))
         .at(1770, machine.idle());
+    move("必杀1", 1771, M.blow(92, {M.body("bs", 6, 14, 180, 140)}))
+        .at(1803, korvan.set(0))
+        .at(1862, machine.idle());
     // The direct switch: the second form in neutral, without its intro.
     move("必杀", 695, M.gather(72))
         .at(695, korvan.set(0), effect.bisha(false, "morvak"))
@@ -90,14 +254,20 @@ KelvoFirstClip::KelvoFirstClip()
     engineLabels(lastMoveFrame + 1, true);
 }
 
+kit::Test KelvoFirstClip::empowered() const {
+    return [this] {
+        const rt::Value mode = rt::getIfSet(*home.require(), "korvan");
+        return mode.isNumber() && mode.toNumber() == 1;
+    };
+}
+
 void KelvoFirstClip::indicate() {
     // A form switch took the clip off its root.
     if (!parent()) return;
     auto indicator = getChildByName("aa");
     if (!indicator) return;
     // Unset until a move first writes it: not empowered.
-    const rt::Value mode = rt::getIfSet(*home.require(), "korvan");
-    indicator->visible = mode.isNumber() && mode.toNumber() == 1;
+    indicator->visible = empowered()();
 }
 
 }  // namespace twoFormStopFighter

@@ -1,6 +1,8 @@
 #pragma once
 // Kelvo's first-form character clip (`mc` of root frame 2): standing, the walk, the dash,
-// the time stop ("招2", launched as "UW" on frame 574), the direct switch behind the
+// the jump attack and air skills, the dive, the blade chain, the two grab rushes (each
+// tested on every frame for the zero-damage "range" hit) and their held follow-ups, the
+// throw, the feint, the power-up that sets `korvan` and the counter stance, the time stop ("招2", launched as "UW" on frame 574), the direct switch behind the
 // super-move screen with "morvak" (frames 695 to 767, to root frame 3 in neutral), the
 // up-super (925 to 1017, the movie's `NANIIII_65` as "yuh"), the ultimate (1231 to 1770:
 // the opponent held at "A" for four strikes), the transformation with "岚生3" (2263 to
@@ -21,6 +23,8 @@ public:
     static constexpr int lastMoveFrame = 2400;
 
 private:
+    // The root's `korvan` is 1 (unset until a move first writes it: not empowered).
+    kit::Test empowered() const;
     // `aa` shown while the root's `korvan` is 1, on a frame that holds it.
     void indicate();
 

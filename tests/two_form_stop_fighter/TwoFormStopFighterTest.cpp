@@ -318,3 +318,54 @@ TEST_F(TwoFormStopRoundsTest, TheSecondFormLastsIntoTheNextRound) {
 }
 
 }  // namespace
+
+// The first form's moves that turn into a stronger variant while the root's `korvan` is 1:
+// unset or any other value plays the plain move back to neutral.
+TEST_F(TwoFormStopFighterTest, EmpoweredMovesTurnIntoTheirVariants) {
+    struct Case {
+        const char* move;
+        const char* variant;
+    };
+    for (const Case c : {Case{"跳招", "KJ"}, Case{"砍1", "J1J1"}, Case{"砍2", "j2j2"}, Case{"砍3", "J3J3"}, Case{"招1", "oiban"}}) {
+        for (const double mode : {0.0, 1.0}) {
+            SCOPED_TRACE(std::string(c.move) + (mode == 1 ? " empowered" : " plain"));
+            ASSERT_NO_FATAL_FAILURE(fight());
+            if (mode == 1) field("korvan", 1);
+            ASSERT_TRUE(startAction(c.move)) << "on " << label();
+            bool variant = false;
+            waitFor([&] {
+                variant = variant || label() == c.variant;
+                return neutral();
+            }, 600);
+            // "oiban" follows only a grab that landed; the plain rush needs none to end.
+            if (std::string(c.move) != "招1" || mode == 0) EXPECT_EQ(variant, mode == 1);
+            EXPECT_TRUE(neutral()) << "on " << label();
+            TearDown();
+            SetUp();
+        }
+    }
+}
+
+// The second rush's hold gives 3 qi on each of its frames 630 to 644 and ends in neutral.
+TEST_F(TwoFormStopFighterTest, TheHoldAfterTheSecondRushGives45Qi) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    me()->qi = 0;
+    play("hito");
+    ASSERT_TRUE(waitFor([&] { return neutral(); }, 60)) << "on " << label();
+    EXPECT_EQ(me()->qi, 45);
+    noScriptErrors();
+}
+
+// The power-up sets `korvan` behind the "kelvo" screen; used again while empowered it
+// plays "ding" instead, and the flag stays set.
+TEST_F(TwoFormStopFighterTest, ThePowerUpEmpowersOnceThenPlaysDing) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    play("砍技11");
+    ASSERT_TRUE(waitFor([&] { return faceShown(); }, 20));
+    ASSERT_TRUE(waitFor([&] { return neutral(); }, 200)) << "on " << label();
+    EXPECT_EQ(field("korvan"), 1);
+    play("砍技11");
+    EXPECT_TRUE(waitFor([&] { return label() == "ding"; }, 20)) << "on " << label();
+    EXPECT_EQ(field("korvan"), 1);
+    noScriptErrors();
+}
