@@ -12,7 +12,7 @@ KelvoClip::KelvoClip(int totalFrames, const kit::SketchLook& look, uint32_t colo
                 {"zh1mian", {0, -120, 140, 120}}, {"bsmian", {0, -130, 240, 130}}, {"cbsmian", {0, -130, 200, 130}}});
 }
 
-void KelvoClip::engineLabels(int from, bool withIntro) {
+void KelvoClip::engineLabels(int from) {
     int f = from;
     move("防御", f, M.guard());
     move("防御恢复", f + 3, M.guard());
@@ -29,15 +29,6 @@ void KelvoClip::engineLabels(int from, bool withIntro) {
         .enters("起身", f + 29)
         .enters("落地", f + 35)
         .at(f + 39, machine.idle());
-    f += 40;
-    if (withIntro) {
-        move("开场", f, M.intro())
-            .at(f + 19, machine.idle());
-        f += 20;
-    }
-    move("胜利", f, M.win())
-        .at(f + 29, machine.stop());
-    move("失败", f + 30, M.lose()).held();
 }
 
 kit::Child KelvoClip::linkedAs(std::string instance, std::string symbol) const {

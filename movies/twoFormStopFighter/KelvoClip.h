@@ -1,8 +1,8 @@
 #pragma once
 // What Kelvo's two character clips share: the figure and move sketch of their form, the
-// computer's range boxes, and the engine's own labels (guard, jump, hurt, knock-down and
-// get-up, and optionally the intro, then win and lose) laid out from a frame past the
-// clip's own moves.
+// computer's range boxes, and the engine's guard, jump, hurt, knock-down and get-up labels
+// laid out from a frame past the clip's own moves (the intro, win and lose are moves of
+// each clip's own table).
 #include <cstdint>
 
 #include "CharacterClip.h"
@@ -16,12 +16,12 @@ class KelvoClip : public kit::CharacterClip {
 public:
     KelvoClip(int totalFrames, const kit::SketchLook& look, uint32_t color);
 
-    // Frames the engine's labels take from `from` on (with the intro or without).
-    static constexpr int engineFrames(bool withIntro) { return withIntro ? 92 : 72; }
+    // Frames the engine's labels take.
+    static constexpr int engineFrames = 40;
 
 protected:
-    // The engine's labels from frame `from` on, "开场" among them when `withIntro`.
-    void engineLabels(int from, bool withIntro);
+    // The engine's guard, jump and hurt labels from frame `from` on.
+    void engineLabels(int from);
     // The movie's attack clip `symbol`, placed as `instance`.
     kit::Child linkedAs(std::string instance, std::string symbol) const;
 

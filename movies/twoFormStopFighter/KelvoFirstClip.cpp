@@ -37,7 +37,7 @@ const kit::Child K4 = strike("K4", "cbs", Mark::Kind::Blast);
 }  // namespace
 
 KelvoFirstClip::KelvoFirstClip()
-    : KelvoClip(lastMoveFrame + engineFrames(true), L::first(), L::goldColor) {
+    : KelvoClip(lastMoveFrame + engineFrames, L::first(), L::goldColor) {
     // Frames | Script (one line a row of the table)
     place(1, 14, "aa", [] {
         return rt::make<kit::EffectClip>(kit::Effect{
@@ -241,6 +241,21 @@ KelvoFirstClip::KelvoFirstClip()
     move("必杀1", 1771, M.blow(92, {M.body("bs", 6, 14, 180, 140)}))
         .at(1803, korvan.set(0))
         .at(1862, machine.idle());
+    // The air super: two downward cuts that a guard holds whichever way it faces.
+    move("空中必杀", 1863, M.leap(14, {M.body("sbs", 2, 6), M.body("sbs2", 8, 12)}))
+        .at(1876, machine.idle());
+    // The intro, the win and the lose each clear the empowered mode; the last two hold
+    // their final frame.
+    move("开场", 1877, M.intro())
+        .at(1888, korvan.set(0), effect.startShake(0, 5))
+        .at(1985, effect.endShake())
+        .at(2001, machine.idle());
+    move("胜利", 2002, M.win())
+        .at(2029, korvan.set(0))
+        .at(2113, machine.stop());
+    move("失败", 2114, M.lose())
+        .at(2117, korvan.set(0))
+        .at(2176, machine.stop());
     // The direct switch: the second form in neutral, without its intro.
     move("必杀", 695, M.gather(72))
         .at(695, korvan.set(0), effect.bisha(false, "morvak"))
@@ -251,7 +266,7 @@ KelvoFirstClip::KelvoFirstClip()
         .at(2263, effect.startWanKai("岚生3"))
         .at(2285, effect.shine(16776960), effect.startShake(0, 3))
         .at(2400, fighter.doWanKai());
-    engineLabels(lastMoveFrame + 1, true);
+    engineLabels(lastMoveFrame + 1);
 }
 
 kit::Test KelvoFirstClip::empowered() const {

@@ -5,7 +5,8 @@
 // throw, the feint, the power-up that sets `korvan` and the counter stance, the time stop ("招2", launched as "UW" on frame 574), the direct switch behind the
 // super-move screen with "morvak" (frames 695 to 767, to root frame 3 in neutral), the
 // up-super (925 to 1017, the movie's `NANIIII_65` as "yuh"), the ultimate (1231 to 1770:
-// the opponent held at "A" for four strikes), the transformation with "岚生3" (2263 to
+// the opponent held at "A" for four strikes), the air super, the intro, the win and the
+// lose (each clearing `korvan`), the transformation with "岚生3" (2263 to
 // 2400, which asks the engine for the next form and so enters the second form through its
 // intro), then the engine's labels. The clip clears the root's empowered mode `korvan`
 // where its moves do; the indicator `aa` (on the stance) shows while `korvan` is 1.

@@ -8,7 +8,7 @@ using kit::Slot;
 using L = KelvoLook;
 
 KelvoSecondClip::KelvoSecondClip()
-    : KelvoClip(lastMoveFrame + engineFrames(false), L::second(), L::violetColor) {
+    : KelvoClip(lastMoveFrame + engineFrames, L::second(), L::violetColor) {
     // Frames | Script (one line a row of the table)
     move("站立", 1, M.stand())
         .at({1, 2}, effect.endBisha())
@@ -38,6 +38,11 @@ KelvoSecondClip::KelvoSecondClip()
     move("开场", 1740, M.intro())
         .at(1796, effect.endWanKai())
         .at(1797, machine.idle());
+    // The win and the lose hold their last frame.
+    move("胜利", 1798, M.win())
+        .at(1873, machine.stop());
+    move("失败", 1874, M.lose())
+        .at(1894, machine.stop());
     // The transformation finds no form after this one: the root stays, and the next frame
     // ends the transformation screen, which would otherwise hold the fight.
     move("万解", 1910, M.gather(137))
@@ -45,7 +50,7 @@ KelvoSecondClip::KelvoSecondClip()
         .at(1932, effect.shine(16776960), effect.startShake(0, 3))
         .at(2047, fighter.doWanKai())
         .at(2048, effect.endWanKai(), machine.idle());
-    engineLabels(lastMoveFrame + 1, false);
+    engineLabels(lastMoveFrame + 1);
 }
 
 }  // namespace twoFormStopFighter

@@ -4,7 +4,8 @@
 // table the engine keeps after each; the transformation into the second form's intro and
 // its end; the second form's transformation, which finds no further form and still ends
 // its screen; the voices of each form; the time stop, what it holds and its release; the
-// form kept into the next round.
+// form kept into the next round; the grab test on the rushes' last frames; the intro, win
+// and lose.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -367,5 +368,60 @@ TEST_F(TwoFormStopFighterTest, ThePowerUpEmpowersOnceThenPlaysDing) {
     play("砍技11");
     EXPECT_TRUE(waitFor([&] { return label() == "ding"; }, 20)) << "on " << label();
     EXPECT_EQ(field("korvan"), 1);
+    noScriptErrors();
+}
+
+// The rushes test on each of their frames whether the opponent still holds a "range" hurt
+// (kept until it returns to neutral). One held only from the first rush's last frame (343)
+// on is lost to neutral, which that frame puts after the test; on the second rush's last
+// frame (626) the test comes after the return to neutral and still leads to "hito".
+TEST_F(TwoFormStopFighterTest, AGrabHeldOnlyOnARushsLastFrame) {
+    struct Case {
+        const char* rush;
+        int last;
+        const char* then;
+    };
+    for (const Case c : {Case{"招1", 343, "站立"}, Case{"摔1", 626, "hito"}}) {
+        SCOPED_TRACE(c.rush);
+        ASSERT_NO_FATAL_FAILURE(fight());
+        // Behind the fighter: the rush's own box never reaches it.
+        opponent()->x(me()->x() - 120 * me()->direct());
+        frames(1);
+        ASSERT_TRUE(startAction(c.rush));
+        ASSERT_TRUE(until(c.last - 1, 80)) << label() << " " << frame();
+        EXPECT_EQ(label(), c.rush) << "no grab yet";
+        opponent()->hurtHit = model().getHitVO("range");
+        ASSERT_TRUE(waitFor([&] { return frame() != c.last - 1; }, 10));
+        EXPECT_EQ(label(), c.then) << frame();
+        noScriptErrors();
+        TearDown();
+        SetUp();
+    }
+}
+
+// The intro, the win and the lose each clear the empowered mode; the win and the lose hold
+// their last frame, the intro returns to neutral.
+TEST_F(TwoFormStopFighterTest, TheIntroWinAndLoseClearTheEmpoweredMode) {
+    struct Case {
+        const char* label;
+        int last;
+        bool held;
+    };
+    ASSERT_NO_FATAL_FAILURE(fight());
+    for (const Case c : {Case{"开场", 2001, false}, Case{"胜利", 2113, true}, Case{"失败", 2176, true}}) {
+        SCOPED_TRACE(c.label);
+        field("korvan", 1);
+        play(c.label);
+        ASSERT_TRUE(waitFor([&] { return field("korvan") == 0; }, 100)) << label() << " " << frame();
+        if (c.held) {
+            ASSERT_TRUE(until(c.last, 400)) << label() << " " << frame();
+            frames(20);
+            EXPECT_EQ(frame(), c.last) << "held";
+            machine().idle();
+            frames(1);
+        } else {
+            EXPECT_TRUE(waitFor([&] { return neutral(); }, 400)) << label();
+        }
+    }
     noScriptErrors();
 }
