@@ -5,6 +5,8 @@
 namespace twoFormStopFighter {
 
 using kit::Slot;
+using kit::seq;
+using kit::when;
 using L = KelvoLook;
 
 KelvoSecondClip::KelvoSecondClip()
@@ -12,7 +14,7 @@ KelvoSecondClip::KelvoSecondClip()
     // Frames | Script (one line a row of the table)
     move("站立", 1, M.stand())
         .at({1, 2}, effect.endBisha())
-        .at(17, kit::when(view.onScreen(), view.thirdChildShown()));
+        .at(17, when(view.onScreen(), view.thirdChildShown()));
     move("走", 20, M.walk())
         .at({26, 38}, effect.walk())
         .at(41, machine.loop("走"));
@@ -21,18 +23,64 @@ KelvoSecondClip::KelvoSecondClip()
             effect.dash())
         .at(46, machine.dashStop())
         .at(51, machine.idle());
+    // The air attacks: the jump cut opens the air skill, whose catch opens "kj" again.
+    move("跳砍", 52, M.leap(37, {M.hand("tz", 6, 14)}))
+        .at(67, machine.opens(Slot::skillAIR, "跳招"))
+        .at(88, machine.idle());
+    move("跳招", 89, M.leap(15, {M.body("kj1", 4, 12)}))
+        .at(93, machine.isApplyG(false), machine.setAirMove(true))
+        .at(103, machine.idle());
+    move("kj", 104, M.leap(13, {M.body("kj2", 2, 5), M.body("kj21", 6, 10)}))
+        .at(105, machine.isApplyG(false), machine.setAirMove(true))
+        .at(113, machine.opens(Slot::attackAIR, "kj"))
+        .at(116, machine.idle());
+    // The dive: down ahead until the ground, landing on "跳招3" with the movie's
+    // `understand_35`.
+    move("砍技2", 117, M.leap(21, {M.body("zelk", 14, 20)}))
+        .enters("跳招2", 131)
+        .at(127, machine.isApplyG(false))
+        .at(130, machine.addQi(5), machine.setTouchFloor("跳招3", true), machine.isApplyG(true), machine.movePercent(3.5, 3),
+            effect.shadow(0, 0, 0))
+        .at(137, machine.loop("跳招2"));
+    move("跳招3", 138, M.gather(7))
+        .at(138, effect.endShadow(), machine.addAttacker(linkedAs("aiaiaiaia", "understand_35"), here))
+        .at(144, machine.idle());
+    // The blade chain.
+    const auto chainOpens = [this](const char* next) {
+        return seq(machine.opens(Slot::attack, next), machine.reopens(Slot::zhao1), machine.reopens(Slot::bisha),
+                   machine.reopens(Slot::bishaSUPER), machine.reopens(Slot::skill1), machine.reopens(Slot::skill2),
+                   machine.reopens(Slot::attackAIR));
+    };
+    move("砍1", 145, M.blow(24, {M.hand("k1", 7, 12)}))
+        .at(155, machine.movePercent(0.5, 0))
+        .at(159, chainOpens("砍2"))
+        .at(160, machine.stopMove())
+        .at(168, machine.idle());
+    move("砍2", 169, M.blow(19, {M.hand("k2", 6, 10)}))
+        .at(174, machine.movePercent(1.5, 0), machine.dampingPercent(0.1, 0))
+        .at(178, chainOpens("砍3"))
+        .at(179, machine.stopMove())
+        .at(187, machine.idle());
+    move("砍3", 188, M.thrust(23, {M.tip("k3", 6, 11)}))
+        .at(193, machine.movePercent(1.5, 0), machine.dampingPercent(0.1, 0))
+        .at(198, chainOpens("k4"))
+        .at(210, machine.idle());
     // The teleport past the opponent.
     move("招1", 211, M.dash())
         .at(212, fighter.moveToTarget(40, std::nullopt, false), effect.dash())
         .at(215, fighter.setDirectToTarget())
         .at(218, effect.shake(6, 0))
         .at(228, machine.idle());
+    move("k4", 229, M.blow(38, {M.hand("k4", 14, 22)}))
+        .at(245, machine.movePercent(1, 0))
+        .at(253, machine.reopens(Slot::bishaUP), machine.reopens(Slot::zhao3), machine.reopens(Slot::dash), machine.stopMove())
+        .at(261, machine.endAct())
+        .at(266, machine.idle());
     // The movie's BAKACNA_77 as "TEO".
     move("招3", 267, M.gather(18))
         .at(273, machine.addAttacker(linkedAs("TEO", "BAKACNA_77"), here))
         .at(285, machine.idle());
-    // The switch back: the first form in neutral, without its intro.
-    move("必杀", 770, M.gather(25))
+    move("必杀", 774, M.gather(22))
         .at(785, toForm(2))
         .at(795, machine.idle());
     move("开场", 1740, M.intro())
