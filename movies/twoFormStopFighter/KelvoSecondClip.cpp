@@ -1,6 +1,8 @@
 #include "KelvoSecondClip.h"
 
 #include "KelvoLook.h"
+#include "KelvoTimeStop.h"
+#include "rt/Sprite.h"
 
 namespace twoFormStopFighter {
 
@@ -8,6 +10,12 @@ using kit::Slot;
 using kit::seq;
 using kit::when;
 using L = KelvoLook;
+
+namespace {
+
+const kit::Child timeStop = kit::child<KelvoTimeStop>("lua");
+
+}  // namespace
 
 KelvoSecondClip::KelvoSecondClip()
     : KelvoClip(lastMoveFrame + engineFrames, L::second(), L::violetColor) {
@@ -80,6 +88,46 @@ KelvoSecondClip::KelvoSecondClip()
     move("招3", 267, M.gather(18))
         .at(273, machine.addAttacker(linkedAs("TEO", "BAKACNA_77"), here))
         .at(285, machine.idle());
+    // The time stop, launched where the fighter stands.
+    move("招2", 286, M.gather(111))
+        .at(375, machine.addAttacker(timeStop, {.gravity = false}))
+        .at(383, machine.reopens(Slot::bisha), machine.reopens(Slot::bishaSUPER), machine.opens(Slot::attack, "k4"))
+        .at(396, machine.idle());
+    move("砍技1", 397, M.thrust(71, {M.tip("zelka", 34, 42)}))
+        .at(430, machine.movePercent(1, 0))
+        .at(436, machine.dampingPercent(0.05, 0))
+        .at(453, machine.reopens(Slot::bishaUP), machine.reopens(Slot::zhao3), machine.reopens(Slot::dash))
+        .at(461, machine.endAct())
+        .at(467, machine.idle());
+    // The rush: when the box "w" meets the opponent, "u2" carries it at "movemc" and opens
+    // "hide", which carries it again.
+    hitBox("w", 478, 490, {0, -120, 90, 120});
+    move("摔1", 468, M.thrust(24))
+        .at(478, machine.movePercent(4.5, 0), effect.dash(), effect.shadow(0, 0, 0), machine.setHitTarget("w", "u2"))
+        .at(490, effect.endShadow())
+        .at(491, machine.idle());
+    place(492, 710, "movemc", [] { return rt::make<rt::Sprite>(); }).at(60, 0);
+    const kit::Step carried = machine.moveTarget({.followmc = "movemc", .speed = 0});
+    move("u2", 492, M.blow(87, {M.body("U2U2", 30, 40)}))
+        .at(494, machine.stopMove(), effect.endShadow())
+        .at(496, carried)
+        .at(520, machine.opens(Slot::skill2, "hide"))
+        .at(539, machine.endAct())
+        .at(541, effect.shake(0, 6))
+        .at(578, machine.idle());
+    move("hide", 579, M.blow(132, {M.hand("hide", 20, 30), M.body("hide2", 60, 70)}))
+        .at(636, carried)
+        .at(710, machine.idle());
+    // The throw that drains the opponent into qi (3.5 a frame from 723 to 730), opening "SU".
+    move("摔2", 711, M.thrust(26, {M.hand("sh1k", 3, 8), M.hand("sh12", 18, 21)}))
+        .at(723, effect.startShake(0, 3.5), machine.addQi(3.5))
+        .during(724, 729, machine.addQi(3.5))
+        .at(730, machine.opens(Slot::zhao2, "SU"), machine.addQi(3.5))
+        .at(731, effect.endShake())
+        .at(736, machine.idle());
+    move("SU", 737, M.blow(37, {M.hand("sh2", 4, 8), M.hand("sh22", 14, 20)}))
+        .at(773, machine.idle());
+    // The switch back: the first form in neutral, without its intro.
     move("必杀", 774, M.gather(22))
         .at(785, toForm(2))
         .at(795, machine.idle());

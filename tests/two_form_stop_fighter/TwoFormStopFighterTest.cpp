@@ -425,3 +425,22 @@ TEST_F(TwoFormStopFighterTest, TheIntroWinAndLoseClearTheEmpoweredMode) {
     }
     noScriptErrors();
 }
+
+// The second form stops time with the same clip, launched as "lua"; its throw drains 3.5
+// qi a frame from 723 to 730, 28 in all, and ends in neutral.
+TEST_F(TwoFormStopFighterTest, TheSecondFormStopsTimeAndItsThrowDrainsQi) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_NO_FATAL_FAILURE(switchForm(3));
+    ASSERT_TRUE(startAction("招2"));
+    ASSERT_TRUE(waitFor([this] { return flag("timeHalted"); }, 300)) << label() << " " << frame();
+    EXPECT_EQ(attackersNamed("lua"), 1);
+    frames(1);
+    EXPECT_EQ(opponent()->actionState, 13);
+    ASSERT_TRUE(waitFor([this] { return !flag("timeHalted"); }, 400));
+    ASSERT_TRUE(waitFor([&] { return neutral(); }, 100)) << label();
+    me()->qi = 0;
+    play("摔2");
+    ASSERT_TRUE(waitFor([&] { return neutral(); }, 100)) << label();
+    EXPECT_EQ(me()->qi, 28);
+    noScriptErrors();
+}
