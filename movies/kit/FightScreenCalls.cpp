@@ -96,10 +96,14 @@ Step FightScreenCalls::hudShown() const {
     return [this] { screen().gameUI->getUI()->getUI()->visible = true; };
 }
 
-Step FightScreenCalls::thirdChildShown() const {
-    return [this] {
+Step FightScreenCalls::thirdChildShown() const { return thirdChildVisible(true); }
+
+Step FightScreenCalls::thirdChildHidden() const { return thirdChildVisible(false); }
+
+Step FightScreenCalls::thirdChildVisible(bool on) const {
+    return [this, on] {
         auto& fight = screen();
-        if (fight.numChildren() >= 3) fight.getChildAt(2)->visible = true;
+        if (fight.numChildren() >= 3) fight.getChildAt(2)->visible = on;
     };
 }
 

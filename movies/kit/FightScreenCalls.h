@@ -15,7 +15,7 @@
 // which gives the camera back to both fighters; `zoom` sets the zoom (and the tween) and
 // leaves the focus as it is, so while the camera follows both fighters its own zoom
 // overrides it on the next update. Without an opponent `focusTarget` leaves
-// the camera as it is. `thirdChildShown` shows the fight screen's third child (the HUD on
+// the camera as it is. `thirdChildShown` (`thirdChildHidden`) shows (hides) the fight screen's third child (the HUD on
 // a stage with a background layer) and does nothing when there is none. Off a fight screen
 // each step fails, ending the frame's script; the stage's lookups find none there.
 #include <memory>
@@ -56,6 +56,7 @@ public:
     Step hudShown() const;
     Step hudHidden() const;
     Step thirdChildShown() const;
+    Step thirdChildHidden() const;
     // The opponent's root display shown, or hidden.
     Step targetShown() const;
     Step targetHidden() const;
@@ -75,6 +76,7 @@ private:
     qarn::GameState* screenIfOn() const;
     Step focus(const EngineRef& on, double zoom, std::optional<double> tween) const;
     Step targetVisible(bool on) const;
+    Step thirdChildVisible(bool on) const;
 
     rt::MovieClip& clip_;
     const FighterCalls& fighter_;

@@ -14,6 +14,8 @@ using L = KelvoLook;
 namespace {
 
 const kit::Child timeStop = kit::child<KelvoTimeStop>("lua");
+// Started at the opponent and kept on it.
+const kit::Axis onTarget{.moveToTarget = true, .followTarget = true};
 
 }  // namespace
 
@@ -21,7 +23,8 @@ KelvoSecondClip::KelvoSecondClip()
     : KelvoClip(lastMoveFrame + engineFrames, L::second(), L::violetColor) {
     // Frames | Script (one line a row of the table)
     move("站立", 1, M.stand())
-        .at({1, 2}, effect.endBisha())
+        .at(1, moto.start(), effect.endBisha())
+        .at(2, effect.endBisha(), moto.start())
         .at(17, when(view.onScreen(), view.thirdChildShown()));
     move("走", 20, M.walk())
         .at({26, 38}, effect.walk())
@@ -107,6 +110,7 @@ KelvoSecondClip::KelvoSecondClip()
         .at(490, effect.endShadow())
         .at(491, machine.idle());
     place(492, 710, "movemc", [] { return rt::make<rt::Sprite>(); }).at(60, 0);
+    place(1093, 1144, "movemc", [] { return rt::make<rt::Sprite>(); }).at(60, 0);
     const kit::Step carried = machine.moveTarget({.followmc = "movemc", .speed = 0});
     move("u2", 492, M.blow(87, {M.body("U2U2", 30, 40)}))
         .at(494, machine.stopMove(), effect.endShadow())
@@ -131,6 +135,58 @@ KelvoSecondClip::KelvoSecondClip()
     move("必杀", 774, M.gather(22))
         .at(785, toForm(2))
         .at(795, machine.idle());
+    move("招4", 796, M.blow(31, {M.hand("zh1", 6, 10), M.hand("zh11", 16, 21)}))
+        .at(808, machine.addQi(10))
+        .at(826, machine.idle());
+    move("招5", 827, M.blow(65, {M.hand("sh1", 5, 10), M.body("zh2", 22, 30)}))
+        .at(838, machine.addQi(20))
+        .at(842, machine.gotoAndPlay("grab"))
+        .enters("grab", 843)
+        .at(891, machine.idle());
+    // The up-super: behind the "morvak" screen, then the orb (the movie's flying checker)
+    // thrown while the fighter slides back.
+    move("上必杀", 892, M.gather(108))
+        .at(899, effect.bisha(false, "morvak"))
+        .at(908, effect.startShake(0, 4))
+        .at(975, effect.endShake())
+        .at(978, effect.endBisha())
+        .at(979, machine.movePercent(-2.5, 0), machine.dampingPercent(0.1, 0),
+            machine.addAttacker(linkedAs("iaia", "ayayayayaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa_89"), here))
+        .at(999, machine.idle());
+    // The guard aura "WOA" under a close-up, the HUD hidden; with "WOA" already out the
+    // move turns into the rush "newWI", whose box "wm" leads to the carry "moc". The
+    // burst "aaaaa" starts above the feet: on the floor it would jump to its landing label
+    // before it strikes.
+    move("必杀2", 1000, M.gather(75))
+        .at(1000, when(machine.hasAttacker("WOA"), machine.gotoAndPlay("newWI")))
+        .at(1001, view.thirdChildHidden(), view.focusSelf(3),
+            machine.addAttacker(linkedAs("aaaaa", "dapdasukacna_74").at(0, -60), here))
+        .at(1031, effect.shake(0, 6), machine.addAttacker(linkedAs("WOA", "Symbol54_97"), here))
+        .at(1073, view.thirdChildShown(), effect.endBisha())
+        .at(1074, machine.idle());
+    hitBox("wm", 1077, 1091, {0, -120, 50, 120});
+    move("newWI", 1075, M.thrust(18, {M.body("NEWWI", 2, 14, 200, 140)}))
+        .at(1077, effect.dash(), machine.movePercent(4, 0), effect.shadow(0, 0, 0), machine.setHitTarget("wm", "moc"))
+        .at(1091, effect.endShadow())
+        .at(1092, machine.idle());
+    move("moc", 1093, M.blow(52, {M.body("NEWWI2", 20, 30)}))
+        .at(1095, machine.stopMove(), effect.endShadow(), view.focusSelf(3), carried)
+        .at({1125, 1128}, effect.endBisha())
+        .at(1144, machine.idle());
+    // The ultimate: behind the "morvak" screen with the HUD hidden, then "U" (the movie's
+    // Symbol62_106) kept on the opponent, who stays hittable while its hurt label shows.
+    move("超必杀", 1145, M.gather(399, {M.body("bs1", 240, 250), M.body("bs2", 380, 390)}))
+        .at(1165, view.thirdChildHidden(), effect.bisha(false, "morvak"))
+        .at(1378, effect.endBisha(),
+            machine.addAttacker(linkedAs("U", "Symbol62_106"), {.x = onTarget, .y = onTarget, .gravity = false}), hitsUp.start())
+        .at(1527, hitsUp.stop())
+        .at(1542, view.thirdChildShown())
+        .at(1543, machine.idle());
+    // A hit taken while "WOA" is out: the counter.
+    move("moto", 1544, M.blow(148, {M.body("sbs", 20, 30)}))
+        .at(1691, machine.idle());
+    move("空中必杀", 1692, M.leap(48, {M.body("cbs", 4, 10)}))
+        .at(1706, machine.idle());
     move("开场", 1740, M.intro())
         .at(1796, effect.endWanKai())
         .at(1797, machine.idle());
@@ -147,6 +203,12 @@ KelvoSecondClip::KelvoSecondClip()
         .at(2047, fighter.doWanKai())
         .at(2048, effect.endWanKai(), machine.idle());
     engineLabels(lastMoveFrame + 1);
+}
+
+void KelvoSecondClip::guard() {
+    // A form switch took the clip off its root.
+    if (!parent()) return;
+    guardStance();
 }
 
 }  // namespace twoFormStopFighter

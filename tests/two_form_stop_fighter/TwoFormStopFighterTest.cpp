@@ -5,7 +5,8 @@
 // its end; the second form's transformation, which finds no further form and still ends
 // its screen; the voices of each form; the time stop, what it holds and its release; the
 // form kept into the next round; the grab test on the rushes' last frames; the intro, win
-// and lose.
+// and lose; the second form's time stop and throw, its aura and counter, and its ultimate's
+// keep-hittable step.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -444,3 +445,57 @@ TEST_F(TwoFormStopFighterTest, TheSecondFormStopsTimeAndItsThrowDrainsQi) {
     EXPECT_EQ(me()->qi, 28);
     noScriptErrors();
 }
+
+// The second form's aura "WOA", launched under a close-up with the HUD hidden, keeps the
+// guard stance while it is in the fight: the action state is 16 on every stage frame, a hit
+// plays "moto" and takes no HP, and the same super turns into the rush "newWI".
+TEST_F(TwoFormStopFighterTest, TheAuraTurnsAHitIntoTheCounter) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_NO_FATAL_FAILURE(switchForm(3));
+    auto hud = root()->parent()->parent()->parent()->getChildAt(2);
+    play("必杀2");
+    ASSERT_TRUE(until(1002, 20)) << label() << " " << frame();
+    EXPECT_FALSE(hud->visible) << "hidden on frame 1001";
+    ASSERT_TRUE(waitFor([&] { return attackersNamed("WOA") == 1; }, 60));
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 200)) << label();
+    EXPECT_TRUE(hud->visible) << "shown again on frame 1073";
+    frames(1);
+    EXPECT_EQ(me()->actionState, 16);
+    me()->actionState = 0;
+    frames(1);
+    EXPECT_EQ(me()->actionState, 16) << "set again on the next stage frame";
+    const double hp = me()->hp;
+    ASSERT_TRUE(hitOnce("k1", 40));
+    EXPECT_TRUE(waitFor([&] { return label() == "moto"; }, 4)) << label();
+    EXPECT_EQ(me()->hp, hp);
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 300)) << label();
+    play("必杀2");
+    EXPECT_TRUE(waitFor([&] { return label() == "newWI"; }, 4)) << label();
+    noScriptErrors();
+}
+
+// From the ultimate's launch of "U" (frame 1378) to frame 1527 the opponent is made
+// hittable again on every stage frame while it shows its hurt label; after that no more.
+TEST_F(TwoFormStopFighterTest, TheUltimateKeepsTheHurtOpponentHittable) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_NO_FATAL_FAILURE(switchForm(3));
+    auto& opponentMachine = *opponent()->getCtrler()->getMcCtrl();
+    const auto hittableWhileHurt = [&] {
+        opponentMachine.gotoAndPlay(rt::Value("被打"));
+        opponent()->isAllowBeHit = false;
+        frames(1);
+        const bool hittable = opponent()->isAllowBeHit;
+        opponentMachine.idle();
+        return hittable;
+    };
+    EXPECT_FALSE(hittableWhileHurt()) << "before the ultimate";
+    me()->qi = 300;
+    play("超必杀");
+    ASSERT_TRUE(until(1380, 1000)) << label() << " " << frame();
+    EXPECT_EQ(attackersNamed("U"), 1);
+    EXPECT_TRUE(hittableWhileHurt());
+    ASSERT_TRUE(until(1530, 1000)) << label() << " " << frame();
+    EXPECT_FALSE(hittableWhileHurt());
+    noScriptErrors();
+}
+
