@@ -2,6 +2,7 @@
 
 #include "KelvoLook.h"
 #include "KelvoTimeStop.h"
+#include "rt/Random.h"
 #include "rt/Sprite.h"
 
 namespace twoFormStopFighter {
@@ -16,6 +17,8 @@ namespace {
 const kit::Child timeStop = kit::child<KelvoTimeStop>("lua");
 // Started at the opponent and kept on it.
 const kit::Axis onTarget{.moveToTarget = true, .followTarget = true};
+// A draw of the backstep chain: below one half.
+const kit::Test coin = [] { return rt::random() < 0.5; };
 
 }  // namespace
 
@@ -202,6 +205,33 @@ KelvoSecondClip::KelvoSecondClip()
         .at(1932, effect.shine(16776960), effect.startShake(0, 3))
         .at(2047, fighter.doWanKai())
         .at(2048, effect.endWanKai(), machine.idle());
+    // The backstep chain: each draw below one half jumps to the next blow, the slots closed;
+    // otherwise the fighter slides back with a shadow trail into neutral.
+    const kit::Step slide = seq(effect.shadow(0, 0, 0), machine.movePercent(-1.5, 0), machine.dampingPercent(0.1, 0));
+    const auto draw = [this](const char* next) { return seq(when(coin, machine.gotoAndPlay(next)), machine.endAct()); };
+    move("后撤", 2049, M.blow(48, {M.hand("k1", 20, 26)}))
+        .at(2080, draw("random"))
+        .at(2081, slide)
+        .at(2096, machine.idle());
+    move("random", 2097, M.blow(33, {M.hand("k2", 8, 13)}))
+        .at(2112, draw("random2"))
+        .at(2113, slide)
+        .at(2129, machine.idle());
+    move("random2", 2130, M.blow(30, {M.hand("k3", 4, 9)}))
+        .at(2141, draw("random3"))
+        .at(2142, slide)
+        .at(2159, machine.idle());
+    move("random3", 2160, M.blow(26, {M.hand("zelka", 2, 4)}))
+        .at(2165, draw("random4"))
+        .at(2166, slide)
+        .at(2185, machine.idle());
+    move("random4", 2186, M.thrust(22))
+        .at(2187, draw("random5"))
+        .at(2188, slide)
+        .at(2207, machine.idle());
+    move("random5", 2208, M.blow(37, {M.hand("zelk", 6, 12)}))
+        .at(2223, slide)
+        .at(2244, machine.idle());
     engineLabels(lastMoveFrame + 1);
 }
 

@@ -10,7 +10,8 @@
 // the move into the rush "newWI" and a hit on the fighter into "moto"), the ultimate with
 // "U" kept on the opponent while the opponent stays hittable, then the intro that the
 // transformation enters by (its frame 1796 ends the transformation screen), the win and
-// the lose, the transformation move, which finds no further form, and the engine's labels.
+// the lose, the transformation move, which finds no further form, the backstep chain that
+// repeats itself at random, and the engine's labels.
 #include "FightScreenCalls.h"
 #include "KelvoClip.h"
 #include "Watch.h"
@@ -22,7 +23,7 @@ public:
     RT_CLASS("twoFormStopFighter::KelvoSecondClip")
     KelvoSecondClip();
 
-    static constexpr int lastMoveFrame = 2048;
+    static constexpr int lastMoveFrame = 2244;
 
 private:
     // While the fighter's own "WOA" is in the fight, a hit on it plays "moto".

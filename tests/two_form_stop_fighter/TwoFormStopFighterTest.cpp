@@ -5,10 +5,11 @@
 // its end; the second form's transformation, which finds no further form and still ends
 // its screen; the voices of each form; the time stop, what it holds and its release; the
 // form kept into the next round; the grab test on the rushes' last frames; the intro, win
-// and lose; the second form's time stop and throw, its aura and counter, and its ultimate's
-// keep-hittable step.
+// and lose; the second form's aura and counter, its ultimate's keep-hittable step and its
+// backstep chain.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "data/GameMode.h"
@@ -22,6 +23,7 @@
 #include "fighter/models/FighterHitModel.h"
 #include "fighter/models/HitVO.h"
 #include "rt/Array.h"
+#include "rt/Random.h"
 #include "support/MovieRig.h"
 
 namespace {
@@ -499,3 +501,28 @@ TEST_F(TwoFormStopFighterTest, TheUltimateKeepsTheHurtOpponentHittable) {
     noScriptErrors();
 }
 
+// Each draw of the backstep chain jumps to the next blow below one half, its slots closed
+// in state 40; otherwise the fighter slides back into neutral.
+TEST_F(TwoFormStopFighterTest, TheBackstepChainRepeatsItselfAtRandom) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_NO_FATAL_FAILURE(switchForm(3));
+    int jumped = 0, slid = 0;
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        rt::seedRandom(seed);
+        play("后撤");
+        ASSERT_TRUE(waitFor([&] { return frame() == 2081 || label() == "random"; }, 200)) << label() << " " << frame();
+        if (label() == "random") {
+            ++jumped;
+            EXPECT_EQ(me()->actionState, 40);
+            EXPECT_FALSE(action().attack);
+        } else {
+            ++slid;
+            EXPECT_TRUE(waitFor([&] { return neutral(); }, 200)) << label();
+        }
+        machine().idle();
+        frames(1);
+    }
+    EXPECT_GT(jumped, 0);
+    EXPECT_GT(slid, 0);
+    noScriptErrors();
+}
