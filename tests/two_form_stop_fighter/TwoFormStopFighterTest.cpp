@@ -5,10 +5,11 @@
 // its end; the second form's transformation, which finds no further form and still ends
 // its screen; the voices of each form; the time stop, what it holds and its release; the
 // form kept into the next round; the grab test on the rushes' last frames; the intro, win
-// and lose; the second form's aura and counter, its ultimate's keep-hittable step and its
-// backstep chain.
+// and lose; the second form's time stop and throw, its aura and counter, its ultimate's
+// keep-hittable step, its backstep chain and its dash.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -524,5 +525,19 @@ TEST_F(TwoFormStopFighterTest, TheBackstepChainRepeatsItselfAtRandom) {
     }
     EXPECT_GT(jumped, 0);
     EXPECT_GT(slid, 0);
+    noScriptErrors();
+}
+
+// The second form's dash: `dash` 18 at its speed 8 runs at 144 px a 30 Hz frame until
+// frame 46 brakes it, then neutral.
+TEST_F(TwoFormStopFighterTest, TheSecondFormsDashRunsAt144) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_NO_FATAL_FAILURE(switchForm(3));
+    ASSERT_TRUE(startAction("瞬步"));
+    ASSERT_TRUE(until(45, 10)) << label() << " " << frame();
+    EXPECT_EQ(std::abs(me()->getVecX()), 144);
+    ASSERT_TRUE(until(47, 10));
+    EXPECT_LT(std::abs(me()->getVecX()), 144) << "braking from frame 46";
+    EXPECT_TRUE(waitFor([&] { return neutral(); }, 40)) << label();
     noScriptErrors();
 }
