@@ -1,0 +1,26 @@
+#include "BeamRayClip.h"
+
+#include "BeamArt.h"
+#include "BeamLook.h"
+
+namespace beamFighter {
+
+namespace {
+
+constexpr Ray ray{.length = 760, .width = 110, .body = BeamLook::rayColor, .core = BeamLook::lightColor, .growFrames = 5, .from = 2,
+                  .to = BeamRayClip::totalFrames - 1};
+
+}  // namespace
+
+BeamRayClip::BeamRayClip() : KitClip(totalFrames) {
+    hitBox("gx1atm", 3, 20, {0, -60, 760, 120});
+    hitBox("gx2atm", 21, 28, {0, -70, 760, 140});
+    at(21, parentCtrl.flashes(57));
+}
+
+void BeamRayClip::paintFrame(int frameNumber) {
+    graphics.clear();
+    BeamArt::paint(graphics, ray, frameNumber);
+}
+
+}  // namespace beamFighter
