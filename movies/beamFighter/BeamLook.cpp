@@ -12,7 +12,7 @@ kit::SketchLook BeamLook::look() {
                                    .belt = kit::Costume::Belt::Band, .collar = kit::Costume::Collar::High, .boots = true,
                                    .gloves = true}};
     return {.figure = {b,
-                       {.skin = 0xC89A78, .hair = 0xF2E2A0, .main = 0x5A1E52, .second = 0x2E2E34, .trim = 0xE0B040,
+                       {.skin = 0xC89A78, .hair = 0xF4F1E8, .main = 0xD89A2C, .second = 0x1C2A44, .trim = 0x2FC8E8,
                         .weapon = 0xD8F8FF, .eye = lightColor, .outline = 0x120A14, .glow = lightColor, .metal = 0xB0B8C8,
                         .leather = 0x2A1C1C}},
             .stance = {.lean = 4, .armFront = {60, 70}, .armBack = {30, 90}, .legFront = {22, 12}, .legBack = {-24, 10},

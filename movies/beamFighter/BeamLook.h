@@ -1,6 +1,6 @@
 #pragma once
-// How the beam fighter looks: a tall, lean brawler with a white-gold mohawk, a long
-// high-collared coat in deep plum over charcoal, gold trim, gloved hands that glow when he
+// How the beam fighter looks: a tall, lean brawler with a white mohawk, a long
+// high-collared amber coat over midnight blue, cyan trim, gloved hands that glow when he
 // gathers light, and a slit visor; pale cyan light in his beams and flashes, a hot pink in
 // his dash trails; and the key poses his clip is sketched from.
 #include <cstdint>
