@@ -56,6 +56,7 @@ void BeamClip::specials() {
     move("招2", 419, M.gather(40))
         .at(419, kit::when(j.is(3), machine.opens(Slot::zhao2, "su3zx")))
         .at(420, machine.addQi(10), machine.addQi(10))
+        .at(425, machine.opens(Slot::dash, "瞬步2"))
         .at(429, effect.startShake(1, 1), shine(), launch(C::callClone))
         .at(441, machine.endAct())
         .at(453, machine.opens(Slot::zhao2, "su2"))
