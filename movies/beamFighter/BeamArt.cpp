@@ -19,7 +19,7 @@ void BeamArt::paint(rt::Graphics& g, const Ray& ray, int frame) {
     const double wobble = 1 + 0.08 * std::sin(frame * 1.7);
 
     g.beginFill(ray.body, 0.22 * strength);
-    g.drawRoundRect(-half, -half * 2.2 * wobble, reach + half * 2, half * 4.4 * wobble, half * 2, half * 2);
+    g.drawRoundRect(-half * 0.5, -half * 1.5 * wobble, reach + half, half * 3 * wobble, half * 2, half * 2);
     g.endFill();
 
     kit::Brush pen(g, {}, kit::Palette::shade(ray.body, 0.45));
@@ -36,8 +36,8 @@ void BeamArt::paint(rt::Graphics& g, const Ray& ray, int frame) {
     g.drawRect(0, -h * 0.1, reach * 0.96, h * 0.2);
     g.endFill();
 
-    pen.dot(P{0, 0}, h * 1.5, h * 1.5, ray.core, 0.55 * strength);
-    pen.dot(P{0, 0}, h * 0.8, h * 0.8, 0xFFFFFF, 0.9 * strength);
+    pen.dot(P{0, 0}, h * 1.1, h * 1.1, ray.core, 0.55 * strength);
+    pen.dot(P{0, 0}, h * 0.55, h * 0.55, 0xFFFFFF, 0.9 * strength);
 }
 
 }  // namespace beamFighter

@@ -7,14 +7,14 @@ namespace beamFighter {
 
 namespace {
 
-constexpr Ray ray{.length = 760, .width = 110, .body = BeamLook::rayColor, .core = BeamLook::lightColor, .growFrames = 5, .from = 2,
+constexpr Ray ray{.length = 760, .width = 76, .body = BeamLook::rayColor, .core = BeamLook::lightColor, .growFrames = 5, .from = 2,
                   .to = BeamRayClip::totalFrames - 1};
 
 }  // namespace
 
 BeamRayClip::BeamRayClip() : KitClip(totalFrames) {
-    hitBox("gx1atm", 3, 20, {0, -60, 760, 120});
-    hitBox("gx2atm", 21, 28, {0, -70, 760, 140});
+    hitBox("gx1atm", 3, 20, {0, -50, 760, 100});
+    hitBox("gx2atm", 21, 28, {0, -60, 760, 120});
     at(21, parentCtrl.flashes(57));
 }
 
