@@ -1,7 +1,5 @@
 #include "BeamClip.h"
 
-#include <vector>
-
 #include "BeamClips.h"
 #include "BeamLook.h"
 #include "StompClip.h"
@@ -20,15 +18,11 @@ kit::Step BeamClip::catchIn(std::array<double, 2> dx, std::array<double, 2> dy) 
     return kit::when(fighter.targetInRange(dx, dy), opponent.setSteelBody(false), machine.moveTarget({.followmc = "move_mc"}));
 }
 
-kit::Step BeamClip::shine(int count) const {
-    return kit::seq(std::vector<kit::Step>(count, effect.shine(L::lightColor)));
-}
+kit::Step BeamClip::shine(int count) const { return L::flashes(effect, count); }
 
 kit::Step BeamClip::launch(const kit::Child& child) const {
     return machine.addAttacker(child, {.x = kit::shift(0), .y = kit::shift(0), .gravity = false});
 }
-
-kit::Step BeamClip::trail(int r, int g, int b) const { return effect.shadow(r, g, b); }
 
 void BeamClip::redirect() {
     if (!parent()) return;
@@ -79,13 +73,13 @@ void BeamClip::basicMoves() {
     move("瞬步", 46, M.dash())
         .at(46, machine.dash(0.5))
         .at(50, machine.dash(3.5), machine.opens(Slot::bisha), machine.opens(Slot::bishaUP), machine.opens(Slot::bishaSUPER),
-            trail(255, 1, 100), effect.dash())
+            effect.shadow(255, 1, 100), effect.dash())
         .at(59, machine.dashStop())
         .at(60, machine.idle());
     move("瞬步2", 61, M.dash())
         .at(67, effect.endShake())
         .at(68, machine.dash(-2.5), machine.opens(Slot::bisha), machine.opens(Slot::bishaUP), machine.opens(Slot::bishaSUPER),
-            trail(255, 0, 0), effect.dash(), machine.isApplyG(false))
+            effect.shadow(255, 0, 0), effect.dash(), machine.isApplyG(false))
         .at(79, machine.dashStop())
         .at(81, machine.idle());
     move("落地", 82, M.crouch())
@@ -100,7 +94,7 @@ void BeamClip::basicMoves() {
         .enters("跳招2", 142)
         .at(129, machine.addQi(5), machine.isApplyG(true), machine.setTouchFloor("跳招3", true), machine.movePercent(5, 5),
             machine.dash(3.5))
-        .at(141, trail(100, 100, 150), machine.addQi(10))
+        .at(141, effect.shadow(100, 100, 150), machine.addQi(10))
         .at(148, machine.loop("跳招2"));
     move("跳招3", 149, M.crouch())
         .at(149, effect.touchFloor(), machine.dashStop(), effect.shake(3, 3), shine(), launch(C::landingClone))
@@ -129,24 +123,24 @@ void BeamClip::chain() {
         .at(185, machine.idle());
     hitBox("move_mc", 171, 185, followPoint);
     move("砍3", 186, M.thrust(17, {box.palms("k3atm", 4, 7)}))
-        .at(190, trail(100, 100, 150), fighter.moveOnce(25, 0))
+        .at(190, effect.shadow(100, 100, 150), fighter.moveOnce(25, 0))
         .at(192, shine())
         .at(196, machine.opens(Slot::attack, "砍4"))
         .at(203, machine.idle());
     move("砍4", 204, M.blow(16, {box.foot("k4atm", 7, 10)}))
-        .at(204, trail(100, 100, 150))
+        .at(204, effect.shadow(100, 100, 150))
         .at(208, machine.opens(Slot::dash, "瞬步2"))
         .at(212, fighter.moveOnce(3, 0))
         .at(216, machine.opens(Slot::attack, "砍5"))
         .at(220, machine.idle());
     move("砍5", 221, M.blow(11, {box.fist("k6atm", 3, 6)}))
-        .at(221, trail(100, 100, 150))
+        .at(221, effect.shadow(100, 100, 150))
         .at(222, machine.opens(Slot::dash, "瞬步2"))
         .at(224, fighter.moveOnce(3, 0))
         .at(228, machine.opens(Slot::attack, "砍6"))
         .at(232, machine.idle());
     move("砍6", 233, M.thrust(11, {box.palms("k7atm", 3, 6)}))
-        .at(233, trail(100, 100, 150))
+        .at(233, effect.shadow(100, 100, 150))
         .at(236, effect.shake(2, 2))
         .at(237, fighter.moveOnce(5, 0))
         .at(240, machine.opens(Slot::zhao2), machine.opens(Slot::skill1))

@@ -47,8 +47,6 @@ private:
     kit::Step shine(int count = 1) const;
     // A child sent into the fight where it stands, without gravity.
     kit::Step launch(const kit::Child& child) const;
-    // The afterimage trail in the colour.
-    kit::Step trail(int r, int g, int b) const;
 
     kit::NumberField zx{home, "zx"};
     kit::NumberField j{home, "j"};

@@ -1,8 +1,14 @@
 #include "BeamLook.h"
 
+#include <vector>
+
 namespace beamFighter {
 
 using kit::Expression;
+
+kit::Step BeamLook::flashes(const kit::EffectCalls& effect, int count) {
+    return kit::seq(std::vector<kit::Step>(count, effect.shine(lightColor)));
+}
 
 kit::SketchLook BeamLook::look() {
     const kit::Build b{.body = {.height = 132, .bulk = 0.92, .head = 0.9, .legs = 1.1, .shoulders = 1.08, .hips = 0.88, .arms = 1.06},

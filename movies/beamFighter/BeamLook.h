@@ -5,12 +5,15 @@
 // his dash trails; and the key poses his clip is sketched from.
 #include <cstdint>
 
+#include "EffectCalls.h"
 #include "MoveSketch.h"
 
 namespace beamFighter {
 
 struct BeamLook {
     static kit::SketchLook look();
+    // `count` flashes in the light's pale cyan, one after another in one frame.
+    static kit::Step flashes(const kit::EffectCalls& effect, int count = 1);
     // The flashes of every move and the beams' core.
     static constexpr uint32_t lightColor = 0x93F6F6;
     // The beams' outer glow.

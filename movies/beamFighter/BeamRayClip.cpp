@@ -15,7 +15,7 @@ constexpr Ray ray{.length = 760, .width = 76, .body = BeamLook::rayColor, .core 
 BeamRayClip::BeamRayClip() : KitClip(totalFrames) {
     hitBox("gx1atm", 3, 20, {0, -50, 760, 100});
     hitBox("gx2atm", 21, 28, {0, -60, 760, 120});
-    at(21, parentCtrl.flashes(57));
+    at(21, BeamLook::flashes(parentCtrl.effect, 57));
 }
 
 void BeamRayClip::paintFrame(int frameNumber) {

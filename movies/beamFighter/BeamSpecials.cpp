@@ -16,13 +16,13 @@ void BeamClip::specials() {
     move("砍技1", 263, M.thrust(36, {box.palms("kj1", 24, 35, 130, 120)}))
         .at(284, machine.addQi(10))
         .at(286, effect.dash())
-        .at(287, machine.move(20, 0), machine.setHitTarget("atm1", "sb"), trail(100, 100, 150))
+        .at(287, machine.move(20, 0), machine.setHitTarget("atm1", "sb"), effect.shadow(100, 100, 150))
         .at(288, effect.hitFloor(0))
         .at(289, machine.opens(Slot::dash, "瞬步2"))
         .at(299, machine.idle(), machine.stopMove());
     hitBox("atm1", 287, 298, {0, -120, 70, 120});
     move("sb", 300, M.blow(12, {box.palms("kj1atm", 1, 5)}))
-        .at(300, trail(100, 100, 150), shine())
+        .at(300, effect.shadow(100, 100, 150), shine())
         .at(308, machine.opens(Slot::skill1, "sb2"))
         .at(312, machine.idle());
     move("sb2", 313, M.thrust(14, {box.fist("kj2atm", 3, 5), box.palms("sb2atm", 5, 9)}))
@@ -32,7 +32,7 @@ void BeamClip::specials() {
     // The rising catch; the back dash's skill 2 enters it at "砍几22", just before the rise.
     move("砍技2", 328, M.gather(41, {box.palms("kj3atm", 16, 20)}))
         .enters("砍几22", 344)
-        .at(348, trail(255, 1, 100), machine.setAirMove(true), catchIn({-50, 50}, {-100, 100}), effect.jump(), effect.dash(),
+        .at(348, effect.shadow(255, 1, 100), machine.setAirMove(true), catchIn({-50, 50}, {-100, 100}), effect.jump(), effect.dash(),
             machine.addQi(10))
         .at(349, machine.move(0, -25))
         .at(363, machine.opens(Slot::skill2, "瞬步22"), machine.opens(Slot::jump, "起飞1"))
@@ -68,9 +68,9 @@ void BeamClip::rushes() {
     // Frames | Script. Frame 471 puts `zx` to 2: the redirect starts "su3" on the next stage
     // frame, leaving `j` at 3.
     move("su2", 460, M.thrust(27, {box.palms("su222atm", 2, 3), box.fist("su2atm", 4, 7), box.palms("su22atm", 18, 22)}))
-        .at(460, trail(100, 100, 150), j.set(2), machine.opens(Slot::moveLeft), j.set(2), machine.opens(Slot::moveLeft),
+        .at(460, effect.shadow(100, 100, 150), j.set(2), machine.opens(Slot::moveLeft), j.set(2), machine.opens(Slot::moveLeft),
             machine.addQi(10))
-        .at(461, trail(100, 100, 150), j.set(0), machine.endAct(), catchIn({-50, 150}, {0, 0}))
+        .at(461, effect.shadow(100, 100, 150), j.set(0), machine.endAct(), catchIn({-50, 150}, {0, 0}))
         .at(464, fighter.moveOnce(50, 0))
         .at(465, effect.shake(3, 3))
         .at(469, machine.opens(Slot::zhao2, "su3"))
@@ -97,15 +97,15 @@ void BeamClip::rushes() {
 
     // The back dash that leads into "su3", and the two rising catches.
     move("瞬步22", 1587, M.dash())
-        .at(1587, effect.endShake(), trail(255, 1, 100), trail(255, 1, 100), effect.dash())
+        .at(1587, effect.endShake(), effect.shadow(255, 1, 100), effect.shadow(255, 1, 100), effect.dash())
         .at(1588, machine.dash(-3), machine.opens(Slot::bisha), machine.opens(Slot::bishaUP), machine.opens(Slot::bishaSUPER),
-            trail(255, 0, 0), effect.dash(), machine.isApplyG(false), machine.addQi(10))
+            effect.shadow(255, 0, 0), effect.dash(), machine.isApplyG(false), machine.addQi(10))
         .at(1596, machine.opens(Slot::skill2, "砍几22"))
         .at(1598, machine.idle());
     move("su3", 1599, M.leap(24, {box.palms("su22atm", 5, 8)}))
         .at(1599, machine.dashStop())
         .at(1600, zx.set(1))
-        .at(1602, trail(255, 1, 100), machine.setAirMove(true), catchIn({-50, 50}, {-50, 20}), effect.jump(), effect.dash(),
+        .at(1602, effect.shadow(255, 1, 100), machine.setAirMove(true), catchIn({-50, 50}, {-50, 20}), effect.jump(), effect.dash(),
             machine.addQi(10), shine(2))
         .at(1603, machine.move(0, -25))
         .at(1617, machine.opens(Slot::skill2, "瞬步22"), machine.opens(Slot::jump, "起飞2"))
@@ -113,7 +113,7 @@ void BeamClip::rushes() {
         .at(1623, machine.idle());
     hitBox("move_mc", 1602, 1623, followPoint);
     move("su3zx", 1624, M.leap(23, {box.palms("su2atm", 4, 8)}))
-        .at(1626, trail(255, 1, 100), machine.setAirMove(true), catchIn({-50, 50}, {-50, 20}), machine.addQi(10), effect.jump(),
+        .at(1626, effect.shadow(255, 1, 100), machine.setAirMove(true), catchIn({-50, 50}, {-50, 20}), machine.addQi(10), effect.jump(),
             effect.dash(), shine(2))
         .at(1627, machine.move(0, -25))
         .at(1641, machine.opens(Slot::skill2, "瞬步22"))

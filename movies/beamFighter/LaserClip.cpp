@@ -16,7 +16,7 @@ LaserClip::LaserClip() : KitClip(totalFrames) {
     at(1, parentCtrl.fighter.hitsUpHandler());
     for (int from = 3; from <= 39; from += 6) hitBox("si1atm", from, from + 2, {0, -24, 520, 48});
     hitBox("si2atm", 44, 52, {0, -40, 520, 80});
-    at(55, parentCtrl.flashes(16));
+    at(55, BeamLook::flashes(parentCtrl.effect, 16));
 }
 
 void LaserClip::paintFrame(int frameNumber) {

@@ -1,6 +1,6 @@
 #include "ParentControllers.h"
 
-#include "BeamLook.h"
+#include "rt/DisplayObjectContainer.h"
 #include "rt/Unanswered.h"
 
 namespace beamFighter {
@@ -22,10 +22,5 @@ ParentControllers::ParentControllers(rt::DisplayObject& clip)
     : machine(parentField(clip, "$mc_ctrler"), true),
       effect(parentField(clip, "$effect_ctrler"), true),
       fighter(parentField(clip, "$fighter_ctrler"), true) {}
-
-kit::Step ParentControllers::flashes(int count) const {
-    std::vector<kit::Step> burst(count, effect.shine(BeamLook::lightColor));
-    return kit::seq(std::move(burst));
-}
 
 }  // namespace beamFighter

@@ -18,9 +18,6 @@ public:
     const kit::MachineCalls machine;
     const kit::EffectCalls effect;
     const kit::FighterCalls fighter;
-
-    // `count` flashes in the beams' pale cyan, one after another in one frame.
-    kit::Step flashes(int count) const;
 };
 
 }  // namespace beamFighter
