@@ -210,6 +210,21 @@ TEST_F(BeamFighterTest, TheGreatBeamReachesAFarOpponent) {
     noScriptErrors();
 }
 
+// The first special's light orb crosses the stage and strikes a far opponent once.
+TEST_F(BeamFighterTest, TheLightOrbStrikesAFarOpponentOnce) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    me()->x(150);
+    opponentAt(420);
+    const double hp = opponent()->hp;
+    ASSERT_TRUE(startAction("招1"));
+    ASSERT_TRUE(waitFor([&] { return opponent()->hurtHit && opponent()->hurtHit->id == "hdxatm"; }, 120));
+    EXPECT_EQ(hp - opponent()->hp, 30);
+    ASSERT_TRUE(standing());
+    frames(120);
+    EXPECT_EQ(hp - opponent()->hp, 30) << "one hit only";
+    noScriptErrors();
+}
+
 // The ultimate's armour holds from frame 988 to 1057, its glow only to 989.
 TEST_F(BeamFighterTest, TheUltimatesArmourLastsUntilFrame1057) {
     ASSERT_NO_FATAL_FAILURE(fight());
