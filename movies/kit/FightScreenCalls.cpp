@@ -72,6 +72,10 @@ Step FightScreenCalls::zoom(double zoom, std::optional<double> tween) const {
     };
 }
 
+Step FightScreenCalls::cameraX(double x) const {
+    return [this, x] { screen().camera->setX(x); };
+}
+
 Step FightScreenCalls::cameraOffset(std::optional<double> x, std::optional<double> y) const {
     return [this, x, y] {
         auto& camera = *screen().camera;

@@ -46,6 +46,9 @@ public:
     // The camera's follow divisor alone (`camera.tweenSpd`, a whole number), the focus and
     // zoom left as they are; the end of a super screen or of a slow motion resets it.
     Step followSpeed(int tween) const;
+    // The view's left edge eased towards x (`camera.setX`, clamped to the stage); the
+    // camera's next step on its focus takes over again.
+    Step cameraX(double x) const;
     // The camera's shift of its view (`camera.offsetX`, `offsetY`), each axis only when
     // given; nothing in the fight puts the stage's own values back.
     Step cameraOffset(std::optional<double> x, std::optional<double> y) const;
