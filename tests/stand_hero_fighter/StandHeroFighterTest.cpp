@@ -2,7 +2,7 @@
 // marker, the stage limits its markers record, the stand summoned, sent by its phase and
 // recalled, the time stop's deferred damage (its release, its knock-down, a round that
 // ends first) and its run-up against fighters that act in stopped time, the counter
-// ultimate and the rival's marker read on the opponent (a fixture fighter carrying it).
+// ultimate and the rival's marker read on the opponent (the rival stand fighter).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,13 +21,12 @@
 
 namespace {
 
-constexpr const char* kRival = "rival_mark_fighter";
-const testsupport::ExtraFighter rivalEntry{kRival, "assets/test/fighter/rival_mark_fighter.movie", 1};
+constexpr const char* kRival = "standRivalFighter";
 
 class StandHeroTest : public testsupport::MovieRig {
 protected:
     void fight(const std::string& opponentId = "plainFighter") {
-        ASSERT_NO_FATAL_FAILURE(MovieRig::fight("standHeroFighter", "", {rivalEntry}, opponentId));
+        ASSERT_NO_FATAL_FAILURE(MovieRig::fight("standHeroFighter", "", {}, opponentId));
         frames(2);
     }
     qarn::FighterAction& action() const { return *machine().getAction(); }
