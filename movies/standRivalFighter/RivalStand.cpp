@@ -108,7 +108,7 @@ void RivalStand::drawn() {
     hitBox("kj2", 156, 161, fist);
     hitBox("tz2", 162, 166, fist);
     hitBox("bs", 183, 188, rising);
-    hitBox("bs2", 196, 250, fist);
+    hitBox("bs2", 196, 250, {20, -160, 150, 150});
     hitBox("bs3", 262, 264, {20, -130, 120, 100});
     hitBox("tz", 288, 304, {0, -100, 100, 110});
     hitBox("sh2", 318, 324, fist);

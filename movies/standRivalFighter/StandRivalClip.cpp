@@ -112,8 +112,7 @@ void StandRivalClip::ultimate() {
         if (fighter.justHit("OP2")()) fighter.targetSprite.put("actionState", 13);
     };
     // Frames | Script (one line a row of the table)
-    move("超必杀", 1184, M.blow(614, {S::hand("OP", 32, 36, 110, 120), S::hand("OP2", 44, 50, 110, 120),
-                                       S::hand("cbs1", 316, 532, 110, 100), S::hand("cbs4", 560, 566, 110, 110),
+    move("超必杀", 1184, M.blow(614, {S::hand("cbs1", 316, 532, 110, 100), S::hand("cbs4", 560, 566, 110, 110),
                                        S::hand("cbs5", 604, 607, 120, 110)}))
         .at(1184, effect.bisha(true))
         .at(1213, effect.endBisha())
@@ -130,6 +129,10 @@ void StandRivalClip::ultimate() {
         .at(1792, [this] { strikes.hitFly("cbs5", true, 450, 0); })
         .during(1793, 1797, [this] { strikes.touWall("cbs5"); })
         .at(1798, machine.idle());
+    // The opening blows reach the opponent the move has just stepped up to, 100 ahead: the
+    // first as the ultimate screen comes back, the second as it ends (no hit lands under it).
+    hitBox("OP", 1216, 1220, {0, -150, 170, 150});
+    hitBox("OP2", 1234, 1240, {0, -150, 170, 150});
 }
 
 }  // namespace standRivalFighter

@@ -391,7 +391,7 @@ TEST_F(StandHeroTest, TheRivalInItsUltimateTakesTheRushAsItComes) {
     ASSERT_TRUE(startAction("超必杀"));
     ASSERT_TRUE(until(720, 30));
     ASSERT_TRUE(hitOnce("k1", 30));
-    ASSERT_TRUE(waitFor([&] { return label() == "cbs1"; }, 600));
+    ASSERT_TRUE(waitFor([&] { return label() == "cbs1"; }, 1500));
     // Held on a frame of its ultimate under super armour (so the blows do not turn it to
     // its hurt), its own blow there kept off the fighter.
     const int ult = [&] {
@@ -400,6 +400,9 @@ TEST_F(StandHeroTest, TheRivalInItsUltimateTakesTheRushAsItComes) {
         return 0;
     }();
     ASSERT_GT(ult, 0);
+    // Out of the hurt the counter's earlier blows left it in, so it does not get up.
+    opponent()->getCtrler()->getMcCtrl()->idle();
+    opponent()->actionState = 13;
     opponent()->getCtrler()->getMcCtrl()->gotoAndStop(rt::Value(ult + 2));
     opponent()->getCtrler()->getMcCtrl()->setSteelBody(true, true);
     const auto unhurt = [&] {

@@ -128,6 +128,27 @@ TEST_F(StandRivalTest, TheRushOpensItsWindowAndK6LaunchesTheOpponent) {
     noScriptErrors();
 }
 
+// The super's stand rises, pins the opponent at its carry point through its barrage and
+// drives it off with the last blow.
+TEST_F(StandRivalTest, TheSuperRushLandsAndPushesTheOpponentAway) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponentAt(100);
+    std::set<std::string> hurt;
+    ASSERT_TRUE(startAction("必杀"));
+    double pinned = -1;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            if (opponent()->hurtHit) hurt.insert(opponent()->hurtHit->id);
+            if (standFrame() == 230) pinned = opponent()->x() - own("SP")->x();
+            return label() == "站立";
+        },
+        600));
+    for (const char* id : {"bs", "bs2", "bs3"}) EXPECT_TRUE(hurt.contains(id)) << id;
+    EXPECT_NEAR(pinned, 70, 1) << "held at the carry point through the barrage";
+    EXPECT_GT(opponent()->x() - me()->x(), 300) << "driven off by the last blow";
+    noScriptErrors();
+}
+
 // 招2's rising strike takes its follow-up only when it lands: against an opponent in reach
 // "zh22" follows, against one out of reach the stand leaves at 137.
 class StandRivalRisingTest : public StandRivalTest, public testing::WithParamInterface<double> {};
