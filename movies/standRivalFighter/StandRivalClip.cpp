@@ -18,9 +18,9 @@ const kit::MoveSketch StandRivalClip::M{L::look(), L::violetColor};
 
 namespace {
 
-template <class T, class... A>
-std::function<std::shared_ptr<kit::KitClip>()> maker(A... args) {
-    return [args...] { return std::make_shared<T>(args...); };
+template <class T>
+std::shared_ptr<kit::KitClip> make() {
+    return std::make_shared<T>();
 }
 
 }  // namespace
@@ -29,9 +29,9 @@ StandRivalClip::StandRivalClip()
     : CharacterClip(totalFrames, L::look().figure),
       strikes(*this, home, machine, fighter,
               {.spark = [] { return std::make_shared<kit::HitSparkClip>(kit::HitSpark{.color = L::violetColor}); },
-               .wall = maker<kit::WallTouchClip>(),
-               .left = maker<kit::LineMarkerClip>(true),
-               .right = maker<kit::LineMarkerClip>(false),
+               .wall = make<kit::WallTouchClip>,
+               .left = make<kit::LineLeftClip>,
+               .right = make<kit::LineRightClip>,
                .everyFrame = true}) {
     set("RIVAL_MARK", RIVAL_MARK);
     method("PRO", [](double p) { return rt::random() < p; });

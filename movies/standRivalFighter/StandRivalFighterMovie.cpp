@@ -11,19 +11,6 @@
 
 namespace standRivalFighter {
 
-namespace {
-
-struct LineLeft : kit::LineMarkerClip {
-    RT_CLASS("standRivalFighter::LineLeft")
-    LineLeft() : LineMarkerClip(true) {}
-};
-struct LineRight : kit::LineMarkerClip {
-    RT_CLASS("standRivalFighter::LineRight")
-    LineRight() : LineMarkerClip(false) {}
-};
-
-}  // namespace
-
 StandRivalFighterMovie::StandRivalFighterMovie() {
     symbol<StandRivalClip>();
     symbol<RivalStand>("TIMEHALTED_12");
@@ -34,8 +21,8 @@ StandRivalFighterMovie::StandRivalFighterMovie() {
     symbol<RivalTimeClip>();
     symbol<kit::HitSparkClip>("hitEE");
     symbol<kit::WallTouchClip>("TouchWall");
-    symbol<LineLeft>("lineLeft");
-    symbol<LineRight>("lineRight");
+    symbol<kit::LineLeftClip>("lineLeft");
+    symbol<kit::LineRightClip>("lineRight");
     voice("rushcry");
     rootClass<StandRivalRoot>();
 }
