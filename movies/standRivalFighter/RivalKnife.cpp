@@ -7,7 +7,6 @@ namespace standRivalFighter {
 
 RivalKnife::RivalKnife(Knife options) : AttackClip(totalFrames), options_(std::move(options)), sword_(*this, [this] { sword(); }) {
     labels({{1, "start"}, {24, "hit"}});
-    names("pz");
     // Frames | What happens (one line a row)
     at(1, sword_.start());
     at(23, attacker.removeSelf());
@@ -16,7 +15,8 @@ RivalKnife::RivalKnife(Knife options) : AttackClip(totalFrames), options_(std::m
 
     hitBox("pz", 2, totalFrames, {-10, -8, 40, 16});
     if (options_.hitBox) hitBox(*options_.hitBox, 2, 23, {-10, -8, 40, 16});
-    art.mark({.kind = kit::Mark::Kind::Bolt, .from = 2, .to = 23, .x = -20, .y = 0, .size = 6,
+    // The blade shows from frame 1 too: a held knife is sent back there on every frame.
+    art.mark({.kind = kit::Mark::Kind::Bolt, .from = 1, .to = 23, .x = -20, .y = 0, .size = 6,
               .color = StandRivalLook::goldColor, .toX = 24, .toY = 0});
     art.mark({.kind = kit::Mark::Kind::Spark, .from = 24, .to = 39, .x = 20, .y = 0, .size = 30,
               .color = StandRivalLook::violetColor});
@@ -31,7 +31,7 @@ bool RivalKnife::stopped() const {
 }
 
 void RivalKnife::sword() {
-    if (!inFight()() ) return sword_.on(false);
+    if (!inFight()()) return sword_.on(false);
     if (!attacker.ownerFighter.targetSprite.resolve()) return;
     const bool flying = currentLabel() == "start";
     if (stopped()) {
