@@ -129,10 +129,11 @@ void StandRivalClip::ultimate() {
         .at(1792, [this] { strikes.hitFly("cbs5", true, 450, 0); })
         .during(1793, 1797, [this] { strikes.touWall("cbs5"); })
         .at(1798, machine.idle());
-    // The opening blows reach the opponent the move has just stepped up to, 100 ahead: the
-    // first as the ultimate screen comes back, the second as it ends (no hit lands under it).
-    hitBox("OP", 1216, 1220, {0, -150, 170, 150});
+    // The opening blow reaches the opponent the move has just stepped up to, 100 ahead, as the
+    // second ultimate screen ends (no hit lands under it), so that frame 1235 finds it; the
+    // long hold follows before the fighter walks through the opponent into the barrage.
     hitBox("OP2", 1234, 1240, {0, -150, 170, 150});
+    hitBox("OP", 1338, 1344, {0, -150, 170, 150});
 }
 
 }  // namespace standRivalFighter

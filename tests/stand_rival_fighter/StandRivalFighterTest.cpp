@@ -281,6 +281,51 @@ TEST_P(StandRivalDashTest, TheDashRunsWhileTheOpponentsTimeStands) {
 
 INSTANTIATE_TEST_SUITE_P(Halted, StandRivalDashTest, testing::Bool());
 
+// The ultimate steps up to 100 short of the opponent, lands its opening blow as its second
+// screen ends and its long hold after it, rushes it with the sparked barrage and drives it
+// off with the last blow.
+TEST_F(StandRivalTest, TheUltimateHoldsTheOpponentAndDrivesItOff) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponentAt(250);
+    me()->qi = 300;
+    ASSERT_TRUE(startAction("超必杀"));
+    ASSERT_TRUE(until(1216, 200));
+    EXPECT_NEAR(opponent()->x() - me()->x(), 100, 1) << "stepped up to the opponent";
+    std::set<std::string> hurt;
+    int sparks = 0;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            if (opponent()->hurtHit) hurt.insert(opponent()->hurtHit->id);
+            sparks = std::max(sparks, attackersNamed("hit"));
+            return label() == "站立";
+        },
+        3000));
+    for (const char* id : {"OP2", "OP", "cbs1", "cbs5"}) EXPECT_TRUE(hurt.contains(id)) << id;
+    EXPECT_GT(sparks, 0);
+    noScriptErrors();
+}
+
+// The up-super ends its action on its first scripted frame about seven times in ten, and
+// launches its time clip either way.
+TEST_F(StandRivalTest, TheUpSuperEndsItsActionMostTimes) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    rt::seedRandom(11);
+    int ended = 0, launched = 0;
+    for (int i = 0; i < 12; ++i) {
+        me()->qi = 300;
+        ASSERT_TRUE(startAction("上必杀"));
+        ASSERT_TRUE(until(656, 40));
+        if (me()->actionState == 40) ++ended;
+        ASSERT_TRUE(waitFor([&] { return own("TIMEHALTED") != nullptr || label() == "站立"; }, 200));
+        if (own("TIMEHALTED")) ++launched;
+        ASSERT_TRUE(standing());
+    }
+    EXPECT_GT(ended, 4);
+    EXPECT_LT(ended, 12);
+    EXPECT_EQ(launched, 12);
+    noScriptErrors();
+}
+
 // The opponent's marker picks the intro: another rival's sends it to "intro2".
 TEST_F(StandRivalTest, AnotherRivalPicksTheSecondIntro) {
     ASSERT_NO_FATAL_FAILURE(fight("standRivalFighter"));
