@@ -7,7 +7,8 @@
 // (`lineRight` the reverse); a side already recorded is not written again. Frame 3
 // removes it.
 //
-//   struct LineLeft : kit::LineMarkerClip { ... LineLeft() : LineMarkerClip(true) {} };
+//   symbol<kit::LineLeftClip>("lineLeft");
+//   symbol<kit::LineRightClip>("lineRight");
 #include "AttackClip.h"
 
 namespace kit {
@@ -22,6 +23,16 @@ private:
     void record() const;
 
     bool left_;
+};
+
+// The two markers as symbols a movie registers under its own names.
+struct LineLeftClip : LineMarkerClip {
+    RT_CLASS("kit::LineLeftClip")
+    LineLeftClip() : LineMarkerClip(true) {}
+};
+struct LineRightClip : LineMarkerClip {
+    RT_CLASS("kit::LineRightClip")
+    LineRightClip() : LineMarkerClip(false) {}
 };
 
 }  // namespace kit

@@ -13,6 +13,7 @@
 #include "rt/ScriptError.h"
 #include "rt/Sound.h"
 #include "rt/SoundChannel.h"
+#include "rt/Unanswered.h"
 
 namespace kit {
 
@@ -216,7 +217,8 @@ Test StandClip::touches(std::string checker) {
 Test StandClip::targetMarked(std::string marker) const {
     return [this, marker = std::move(marker)] {
         auto clip = attacker.ownerFighter.targetClip.resolve();
-        return clip && clip->get(marker).toBool();
+        // An opponent without the marker is the usual case, not a missing member.
+        return clip && rt::getIfSet(*clip, marker).toBool();
     };
 }
 

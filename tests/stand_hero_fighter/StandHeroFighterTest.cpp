@@ -2,7 +2,7 @@
 // marker, the stage limits its markers record, the stand summoned, sent by its phase and
 // recalled, the time stop's deferred damage (its release, its knock-down, a round that
 // ends first) and its run-up against fighters that act in stopped time, the counter
-// ultimate and the rival's marker read on the opponent (a fixture fighter carrying it).
+// ultimate and the rival's marker read on the opponent (the rival stand fighter).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,13 +21,12 @@
 
 namespace {
 
-constexpr const char* kRival = "rival_mark_fighter";
-const testsupport::ExtraFighter rivalEntry{kRival, "assets/test/fighter/rival_mark_fighter.movie", 1};
+constexpr const char* kRival = "standRivalFighter";
 
 class StandHeroTest : public testsupport::MovieRig {
 protected:
     void fight(const std::string& opponentId = "plainFighter") {
-        ASSERT_NO_FATAL_FAILURE(MovieRig::fight("standHeroFighter", "", {rivalEntry}, opponentId));
+        ASSERT_NO_FATAL_FAILURE(MovieRig::fight("standHeroFighter", "", {}, opponentId));
         frames(2);
     }
     qarn::FighterAction& action() const { return *machine().getAction(); }
@@ -392,7 +391,7 @@ TEST_F(StandHeroTest, TheRivalInItsUltimateTakesTheRushAsItComes) {
     ASSERT_TRUE(startAction("超必杀"));
     ASSERT_TRUE(until(720, 30));
     ASSERT_TRUE(hitOnce("k1", 30));
-    ASSERT_TRUE(waitFor([&] { return label() == "cbs1"; }, 600));
+    ASSERT_TRUE(waitFor([&] { return label() == "cbs1"; }, 1500));
     // Held on a frame of its ultimate under super armour (so the blows do not turn it to
     // its hurt), its own blow there kept off the fighter.
     const int ult = [&] {
@@ -401,6 +400,9 @@ TEST_F(StandHeroTest, TheRivalInItsUltimateTakesTheRushAsItComes) {
         return 0;
     }();
     ASSERT_GT(ult, 0);
+    // Out of the hurt the counter's earlier blows left it in, so it does not get up.
+    opponent()->getCtrler()->getMcCtrl()->idle();
+    opponent()->actionState = 13;
     opponent()->getCtrler()->getMcCtrl()->gotoAndStop(rt::Value(ult + 2));
     opponent()->getCtrler()->getMcCtrl()->setSteelBody(true, true);
     const auto unhurt = [&] {

@@ -290,6 +290,7 @@ std::vector<VoiceLine> SoundTable::voices() {
         {"waterSwordFighter", "snd_hurt1", Gasp, {.pitch = 128, .vowel1 = 580, .vowel2 = 1120, .breath = 0.5}},
         {"standHeroFighter", "rushcry", Shout, {.pitch = 112, .vowel1 = 760, .vowel2 = 1040, .breath = 0.3}},
         {"standHeroFighter", "zh32", Shout, {.pitch = 124, .vowel1 = 700, .vowel2 = 1000, .breath = 0.35}},
+        {"standRivalFighter", "rushcry", Shout, {.pitch = 136, .vowel1 = 820, .vowel2 = 1180, .breath = 0.25}},
         // The giant-form fighter: a deep, gravelly mountain monk's voice.
         {"giantFormFighter", "snd_hurt1", Gasp, {.pitch = 92, .vowel1 = 520, .vowel2 = 980, .breath = 0.6}},
         {"giantFormFighter", "snd_hurt2", Shout, {.pitch = 88, .vowel1 = 560, .vowel2 = 1020, .breath = 0.55}},

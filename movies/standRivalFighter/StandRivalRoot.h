@@ -1,0 +1,49 @@
+#pragma once
+// The rival stand fighter's root: the three hooks, frame 1 (a stop; the movie's own
+// opponent logic switched off, `CWAI`) and its one form on frame 2, which registers the 33
+// attacks and the statistics, puts the stand's fields back (the ring `vary` shown as the
+// stand stood before) and hands the character clip `mc` to the engine. It carries the
+// short wrappers the clips call by name (`Attack`, `Zhao2`, `Move`, `AddAttacker`,
+// `getAttribute`, `BlackCurtain`, ...) and the fighter-wide fields through which the
+// character clip, the stand, the knives and the stage markers talk: `SP`, `SPstate`,
+// `SPX`, `SPY`, `removeSP`, `walk`, `forHit`, `shakeX`, `shakeY`, `timeHalted`,
+// `leftLine`, `rightLine`, `left_line`, `right_line`.
+#include <limits>
+
+#include "ControllerWrappers.h"
+#include "FighterRoot.h"
+#include "FlagField.h"
+#include "NumberField.h"
+#include "StandLink.h"
+
+namespace standRivalFighter {
+
+class StandRivalRoot : public kit::FighterRoot {
+public:
+    RT_CLASS("standRivalFighter::StandRivalRoot")
+    StandRivalRoot();
+
+private:
+    static constexpr double none = std::numeric_limits<double>::quiet_NaN();
+
+    kit::ControllerWrappers wrappers{*this, machine, fighter, effect};
+    const kit::EngineRef me{[this] { return shared_from_this(); }, "the root"};
+    kit::StandLink stand{me, machine};
+    kit::FlagField cwai{*this, "CWAI"};
+    kit::FlagField sp{*this, "SP"};
+    kit::NumberField spState{*this, "SPstate", -1};
+    kit::NumberField spX{*this, "SPX", none};
+    kit::NumberField spY{*this, "SPY", none};
+    kit::FlagField removeSP{*this, "removeSP"};
+    kit::FlagField walk{*this, "walk"};
+    kit::FlagField forHit{*this, "forHit"};
+    kit::NumberField shakeX{*this, "shakeX", 3};
+    kit::NumberField shakeY{*this, "shakeY", 3};
+    kit::FlagField timeHalted{*this, "timeHalted"};
+    kit::FlagField leftLine{*this, "leftLine"};
+    kit::FlagField rightLine{*this, "rightLine"};
+    kit::NumberField leftX{*this, "left_line", none};
+    kit::NumberField rightX{*this, "right_line", none};
+};
+
+}  // namespace standRivalFighter
