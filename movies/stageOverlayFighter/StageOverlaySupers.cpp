@@ -55,7 +55,7 @@ void StageOverlayClip::superMoves() {
         .during(1529, 1532, when(hit("nk3"), machine.opens(Slot::bishaUP, "Rock,Paper,Scissors", 100),
                                  machine.opens(Slot::bisha, "Blast_Cannon", 100)))
         .at(1533, machine.idle());
-    move("Rock,Paper,Scissors", 1534, M.gather(109, {S::body("sh21atm", 37, 95, 200, 160), S::body("sh22atm", 96, 101, 220, 180)}))
+    move("Rock,Paper,Scissors", 1534, M.gather(109, {S::body("sh21atm", 37, 95, 200, 160), S::body("sh22atm", 96, 101, 420, 200)}))
         .at(1536, closeUp(3), launch(C::May2))
         .at(1541, effect.shake(2, 2), launch(C::FT), launch(C::blow))
         .at(1551, closeUp(2, 10))
@@ -71,7 +71,7 @@ void StageOverlayClip::superMoves() {
         .at(1693, HitTheWall("wall1", "sh2", 80))
         .at(1711, machine.idle());
 
-    move("必杀2", 1712, M.gather(122, {S::body("bsatm", 52, 60, 240, 200)}))
+    move("必杀2", 1712, M.gather(122, {S::body("bsatm", 52, 60, 240, 200), S::body("Superatm", 90, 96, 300, 220)}))
         .at(1717, effect.bisha(false, "岚生2"))
         .at(1759, effect.endBisha())
         .at(1762, effect.startShake(5, 5))
@@ -88,8 +88,10 @@ void StageOverlayClip::superMoves() {
     const int teleports[] = {2018, 2048, 2072, 2097, 2121, 2144, 2167};
     const char* blows[] = {"mc2atm", "mc3atm", "mc4atm", "mc5atm", "ghatm", "gh2atm", "gh3atm"};
     for (int i = 0; i < 7; ++i) hitBox(blows[i], teleports[i] + 6, teleports[i] + 10, {-20, -150, 160, 150});
-    hitBox("ymkatm", 1921, 1939, {-20, -150, 180, 150});
-    hitBox("zh15atm", 1919, 1939, {-20, -150, 180, 150});
+    // The rush's blow reaches further than its checker: it lands first, then the checker
+    // meets the opponent it staggered.
+    hitBox("ymkatm", 1921, 1939, {-20, -150, 200, 150});
+    hitBox("zh15atm", 1919, 1939, {-20, -150, 70, 150});
     hitBox("gh4atm", 2199, 2203, {-60, -60, 200, 200});
     hitBox("gh5atm", 2205, 2214, {-60, -60, 200, 200});
     hitBox("gh6atm", 2258, 2264, {-100, -150, 260, 150});
@@ -137,10 +139,11 @@ void StageOverlayClip::superMoves() {
         .at(2466, machine.idle());
 
     hitBox("lyatm", 2500, 2505, {-20, -150, 200, 150});
-    hitBox("KG120atm", 3740, 3745, {-20, -150, 220, 150});
-    hitBox("AF2atm", 3907, 3912, {-20, -150, 220, 150});
-    hitBox("k2atm", 4352, 4356, {-20, -150, 220, 150});
-    hitBox("Superatm", 4397, 4402, {-60, -200, 300, 200});
+    // The two blows with the dust clouds of 3739 and 3906 reach far: the first pushes the
+    // opponent back.
+    hitBox("AF2atm", 3740, 3745, {-20, -150, 320, 150});
+    hitBox("KG120atm", 3907, 3912, {-20, -150, 320, 150});
+    hitBox("k2atm", 2734, 2738, {-20, -150, 220, 150});
     move("长连", 2467, M.gather(1997))
         .at(2494, effect.startShake(3, 3))
         .at(2733, effect.endShake())
