@@ -188,6 +188,22 @@ TEST_F(StageOverlayFighterTest, TheUltimatesEndGivesTheStageBack) {
     noScriptErrors();
 }
 
+// A finishing hit that misses plays "retry": the fighter is put 20 px in front of the
+// opponent and goes back into the hold before the test, as often as it misses.
+TEST_F(StageOverlayFighterTest, AMissedFinishingHitRetriesFromTheHold) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_NO_FATAL_FAILURE(ultimateTo(4738));
+    ASSERT_LT(frame(), 4747);
+    opponent()->isAllowBeHit = false;
+    ASSERT_TRUE(waitFor([this] { return frame() >= 5006; }, 60)) << label() << " " << frame();
+    // Put there by the script, then moved on by what is left of the rush's push.
+    EXPECT_NEAR(me()->x(), opponent()->x() - 20 * me()->direct(), 10) << "20 px in front of it";
+    ASSERT_TRUE(waitFor([this] { return frame() < 4747; }, 10)) << label() << " " << frame();
+    EXPECT_GE(frame(), 4714);
+    EXPECT_TRUE(waitFor([this] { return frame() >= 5005; }, 60)) << "missed again: " << label() << " " << frame();
+    noScriptErrors();
+}
+
 // A hit that cuts the ultimate short sends the fighter into its hurt; its return to neutral
 // takes the overlays off and shows the stage, the HUD and the opponent again.
 TEST_F(StageOverlayFighterTest, AHitThatCutsTheUltimateShortGivesTheStageBackInNeutral) {
