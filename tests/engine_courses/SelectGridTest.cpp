@@ -175,7 +175,9 @@ TEST(ShippedConfiguration, EveryCourseStageAndEveryGridCellOfBothSelectLayoutsIs
         auto& l = *GameData::I()->config->select_config;
         ASSERT_TRUE(l.charList && l.assistList);
         EXPECT_FALSE(l.charList->list.empty());
-        for (const auto& c : l.charList->list) EXPECT_TRUE(qarn::FighterModel::I()->getFighter(c->fighterID)) << c->fighterID;
+        // An empty cell holds none (a row filled by later entries); every other names a fighter.
+        for (const auto& c : l.charList->list)
+            if (!c->fighterID.empty()) EXPECT_TRUE(qarn::FighterModel::I()->getFighter(c->fighterID)) << c->fighterID;
         EXPECT_EQ(l.assistList->list.size(), qarn::AssisterModel::I()->getAllAssisters().size());
         for (const auto& c : l.assistList->list) EXPECT_TRUE(qarn::AssisterModel::I()->getAssister(c->fighterID)) << c->fighterID;
         // The grid's area was read and lies on the 800 x 600 screen.
