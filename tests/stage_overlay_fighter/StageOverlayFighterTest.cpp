@@ -5,6 +5,7 @@
 // its release leaves behind.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "data/GameMode.h"
@@ -130,6 +131,29 @@ INSTANTIATE_TEST_SUITE_P(Walks, StageOverlayWalkTest,
                          testing::Values(QuickTap{"a tap let go before the walk's fourth frame", 3, true},
                                          QuickTap{"a walk held past its fourth frame", 16, false}),
                          [](const auto& p) { return p.param.runs ? std::string("Tap") : std::string("LongWalk"); });
+
+// A dash without a direction, or toward the facing, plays the dash; one started with the
+// opposite direction (the engine turns the fighter to it first) plays the step back.
+TEST_F(StageOverlayFighterTest, ADashAgainstTheFacingPlaysTheStepBack) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_EQ(me()->direct(), 1);
+    struct Dash {
+        std::set<std::string> keys;
+        const char* shown;
+    };
+    for (const auto& [dashKeys, shown] : {Dash{{"dash"}, "瞬步"}, Dash{{"right", "dash"}, "瞬步"}, Dash{{"left", "dash"}, "后撤步"}}) {
+        me()->x(400);
+        me()->direct(1);
+        frames(2);
+        press(dashKeys, 2);
+        ASSERT_TRUE(waitFor([this] { return label() == "瞬步" || label() == "后撤步"; }, 20)) << shown << ": " << label();
+        frames(2);
+        EXPECT_EQ(label(), shown);
+        ASSERT_TRUE(waitFor([this] { return label() == "站立"; }, 120)) << shown << ": " << label();
+        frames(4);
+    }
+    noScriptErrors();
+}
 
 // A catch that finds nobody (the grab, the grab super, the burst) plays its miss branch
 // and returns to neutral.
