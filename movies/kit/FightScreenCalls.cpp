@@ -111,6 +111,18 @@ Step FightScreenCalls::thirdChildVisible(bool on) const {
     };
 }
 
+Step FightScreenCalls::hudLayerShown() const {
+    return [this] {
+        if (auto hud = screen().gameUI->getUIDisplay()) hud->visible = true;
+    };
+}
+
+Step FightScreenCalls::hudLayerHidden() const {
+    return [this] {
+        if (auto hud = screen().gameUI->getUIDisplay()) hud->visible = false;
+    };
+}
+
 Step FightScreenCalls::targetShown() const { return targetVisible(true); }
 
 Step FightScreenCalls::targetHidden() const { return targetVisible(false); }

@@ -60,6 +60,10 @@ public:
     Step hudHidden() const;
     Step thirdChildShown() const;
     Step thirdChildHidden() const;
+    // The HUD's own layer of the fight screen (the child that holds the HUD, whatever its
+    // index after overlays were inserted below it) shown, or hidden.
+    Step hudLayerShown() const;
+    Step hudLayerHidden() const;
     // The opponent's root display shown, or hidden.
     Step targetShown() const;
     Step targetHidden() const;

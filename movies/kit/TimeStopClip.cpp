@@ -98,6 +98,7 @@ void TimeStopClip::hold() {
             machine.getAction()->isDashing = false;
             machine.getAction()->airMove = false;
         }
+        if (options_.clearsDash) machine.getAction()->isDashing = false;
         if (options_.endsOpponentSuper && (opponent->actionState == 12 || opponent->actionState == 13) && unbs_) {
             unbs_ = false;
             opponent->getCtrler()->getEffectCtrl()->endBisha();

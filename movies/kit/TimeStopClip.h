@@ -27,6 +27,7 @@
 //   TimeStopClip({.deferDamage = true})                                   // damage taken at the release
 //   TimeStopClip({.crossesMap = false, .endsOpponentSuper = false, .clearsAirSteer = true})
 //   TimeStopClip({.guardToNeutral = true, .gravityOffInHurt = true})     // a guard let go, no gravity while hurt
+//   TimeStopClip({.clearsDash = true})                                    // the held opponent's dash flag cleared
 //   TimeStopClip({.deferDamage = true, .ownerUnhittable = false, .heldState = {}, .knockDown = "cbs5",
 //                 .settlesOnLeave = true})                                // damage settled with a knock-down
 //   TimeStopClip({.clockHold = kit::ClockHold{}})                         // the clock-hold stop, its own frames
@@ -71,6 +72,8 @@ struct TimeStop {
     bool endsOpponentSuper = true;
     // The held opponent's dashing and air-steering flags are cleared with its freeze.
     bool clearsAirSteer = false;
+    // The held opponent's dashing flag alone is cleared with its freeze.
+    bool clearsDash = false;
     // A guarding opponent (state 20) is first returned to neutral, then held.
     bool guardToNeutral = false;
     // Gravity stays off for the opponent in every label, hurt ones too.

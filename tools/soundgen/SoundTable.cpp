@@ -183,6 +183,8 @@ std::vector<VoiceLine> SoundTable::voices() {
     const auto emberAt = [ember](double pitch) { return Voice{.pitch = pitch, .vowel1 = ember.vowel1, .vowel2 = ember.vowel2, .breath = ember.breath}; };
     // The teleport fighter: a young man's quick, bright voice with a little breath.
     const Voice mist{.pitch = 168, .vowel1 = 640, .vowel2 = 1140, .breath = 0.3};
+    // The stage-overlay fighter: a star-runner's taut, nasal young voice.
+    const Voice starwake{.pitch = 182, .vowel1 = 740, .vowel2 = 1620, .breath = 0.2};
     return {
         {"dodgeFighter", "snd_hurt1", Gasp, wisp},
         {"plainFighter", "snd_hurt1", Gasp, warden},
@@ -345,6 +347,7 @@ std::vector<VoiceLine> SoundTable::voices() {
         {"teleportFighter", "sl1", Shout, mist},
         {"teleportFighter", "sl2", Gasp, {.pitch = 160, .vowel1 = 620, .vowel2 = 1100, .breath = 0.3}},
         {"teleportFighter", "sl3", Shout, {.pitch = 172, .vowel1 = 680, .vowel2 = 1220, .breath = 0.25}},
+        {"stageOverlayFighter", "snd_hurt1", Gasp, starwake},
         // The boss-mode warlord: one deep, rough groan for every hurt.
         {"bossModeFighter", "snd_hurt1", Wail, {.pitch = 92, .vowel1 = 520, .vowel2 = 880, .breath = 0.45}},
         {"twoFormStopFighter", "ah", Gasp, {.pitch = 142, .vowel1 = 560, .vowel2 = 1300, .breath = 0.42}},
