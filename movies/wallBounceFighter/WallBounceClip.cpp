@@ -1,10 +1,12 @@
 #include "WallBounceClip.h"
 
 #include "GameSprites.h"
+#include "SparkClip.h"
 #include "SpeedLinesClip.h"
 #include "WallBounceClips.h"
 #include "WallBounceLook.h"
 #include "rt/Sprite.h"
+#include "rt/Unanswered.h"
 
 namespace wallBounceFighter {
 
@@ -18,7 +20,8 @@ kit::Test WallBounceClip::opponentMarked(const char* marker) const {
     return [this, marker] {
         auto clip = std::dynamic_pointer_cast<rt::Object>(fighter.targetClip.resolve());
         if (!clip) return false;
-        const rt::Value mark = clip->get(marker);
+        // An opponent without the marker reads as false.
+        const rt::Value mark = rt::getIfSet(*clip, marker);
         return mark.isBool() && mark.toBool();
     };
 }
@@ -41,11 +44,10 @@ kit::Step WallBounceClip::add(const kit::Child& clip) const { return machine.add
 
 kit::Step WallBounceClip::carry(const char* point) const { return machine.moveTarget({.followmc = point}); }
 
-kit::Step WallBounceClip::carriedFloats() const {
-    return [this] {
-        if (auto target = kit::sprites::of(fighter.targetSprite)) kit::sprites::setAppliesGravity(target, false);
-    };
+kit::Step WallBounceClip::bounce(kit::Make crash, const char* hit) const {
+    return wallCrash.hitTheWall({.crash = std::move(crash), .hit = hit, .spark = kit::make<kit::SparkClip>, .endsWithoutOpponent = true});
 }
+
 
 WallBounceClip::WallBounceClip()
     : CharacterClip(totalFrames, L::look().figure),
@@ -60,6 +62,8 @@ WallBounceClip::WallBounceClip()
     set("IS_WALLBOUNCER", IS_WALLBOUNCER);
     method("WJC", [this](rt::Value on) { lock_.on(on.toBool()); });
     method("hitsUp", [this](rt::Value on) { hitsUp_.on(on.toBool()); });
+    // Beneath the root's other children, for other clips to ask.
+    method("Background", [this] { toBack()(); });
     rangeBoxes({{"kanmian", {0, -130, 150, 130}}, {"tkanmian", {0, -60, 150, 220}}, {"kj1mian", {0, -130, 120, 130}},
                 {"kj2mian", {0, -130, 120, 130}}, {"zh1mian", {0, -160, 320, 160}}, {"zh2mian", {0, -130, 200, 130}},
                 {"zh3mian", {0, -130, 120, 130}}, {"bsmian", {0, -150, 260, 150}}, {"cbsmian", {0, -150, 300, 150}}});
@@ -125,8 +129,8 @@ void WallBounceClip::groundMoves() {
         .at({130, 131}, noGravity)
         .at(134, either(fighter.justHit("tz"), machine.gotoAndPlay("跳招2"), machine.gotoAndPlay("跳招0")), noGravity);
     move("跳招2", 135, M.leap(5, {box.around("tz2atm", 2, 4)}))
-        .at(136, carry("tz100atm"), noGravity, carriedFloats())
-        .at(137, noGravity, carriedFloats())
+        .at(136, carry("tz100atm"), noGravity)
+        .at(137, noGravity)
         .at(139, either(fighter.justHit("tz"), machine.gotoAndPlay("跳招3"), machine.gotoAndPlay("跳招0")), noGravity);
     move("跳招3", 140, M.air())
         .at(141, machine.endAct())

@@ -12,6 +12,8 @@
 //   connects, sparks on the opponent every 20 ms and a crash `WallMN` or `WallMN2` when it
 //   reaches a side of the stage still hurt within 11 frames; else it falls, damped.
 //
+// `Background` (by name) puts it beneath the root's other children.
+//
 // It reaches four parents up to the fight screen to show and hide the stage and the HUD,
 // to put the camera on the fighter alone and to put up its speed-lines overlay `spdLi`
 // (kept in its field of that name). It marks itself with `IS_WALLBOUNCER` (true, also by
@@ -56,12 +58,15 @@ private:
     // The speed-lines overlay put up, or taken off the fight screen if it stands there.
     kit::Step speedLinesUp() const;
     kit::Step speedLinesOff() const;
+    // The wall bounce after the knock-away `hit`, crashing with a clip from `crash`: six
+    // sparks, an 11-frame window, and an end of it when the opponent is gone.
+    kit::Step bounce(kit::Make crash, const char* hit) const;
     // An attack clip of the movie added, without gravity.
     kit::Step add(const kit::Child& clip) const;
-    // The opponent carried on a child of the clip; its gravity off too (the carry alone
-    // leaves it).
+    // The opponent carried on a child of the clip. Its gravity is left as it is: switched
+    // off, a carried opponent let go by a return to neutral (which leaves gravity alone)
+    // would float away.
     kit::Step carry(const char* point) const;
-    kit::Step carriedFloats() const;
 
     const kit::FightScreenCalls view;
     const kit::ScreenCalls screen;

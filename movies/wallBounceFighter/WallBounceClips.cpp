@@ -40,7 +40,7 @@ kit::Child back(const char* name, int endActOn, std::vector<int> backOn, double 
 
 kit::Child shot(const char* name) {
     return kit::child<kit::BulletClip>(name, 4, std::vector<kit::Mark>{mark(K::Orb, 1, 4, 36, L::amber, 0)},
-                                       rt::Rectangle{-20, -20, 40, 40}, mark(K::Blast, 1, 6, 60, L::white, 0));
+                                       rt::Rectangle{-40, -40, 80, 80}, mark(K::Blast, 1, 6, 60, L::white, 0));
 }
 
 }  // namespace
@@ -81,7 +81,8 @@ const kit::Child WallBounceClips::riser =
         .at(40, 0);
 const kit::Child WallBounceClips::quake =
     kit::child<BackLayerClip>("whito", kit::Effect{.frames = 141,
-                                                   .boxes = {{"bs3atm", 4, 60, {-160, -90, 320, 100}}},
+                                                   .boxes = {{"bsatm", 4, 8, {-200, -160, 400, 170}},
+                                                             {"bs3atm", 70, 120, {-200, -120, 400, 130}}},
                                                    .crossMap = true,
                                                    .endActOn = 139,
                                                    .marks = {mark(K::Crack, 2, 139, 300, L::dust, -5), mark(K::Rock, 4, 60, 200, L::dust, -40)}},
@@ -89,7 +90,6 @@ const kit::Child WallBounceClips::quake =
         .at(0, 0);
 const kit::Child WallBounceClips::lastBlow =
     kit::child<kit::EffectClip>("tameno", kit::Effect{.frames = 24,
-                                                      .boxes = {{"bsatm", 2, 8, {-40, -160, 220, 160}}},
                                                       .endActOn = 12,
                                                       .marks = {mark(K::Blast, 2, 14, 180, L::amber, -80)}})
         .at(60, 0);
@@ -101,7 +101,7 @@ const kit::Child WallBounceClips::finisher =
         .at(50, 0);
 const kit::Child WallBounceClips::shot1 = shot("zh1").at(20, -60);
 const kit::Child WallBounceClips::shot2 = shot("zh12").at(20, -70);
-const kit::Child WallBounceClips::shot3 = shot("zh13").at(20, -50);
+const kit::Child WallBounceClips::shot3 = shot("zh13").at(70, -40);
 
 rt::DisplayObjectPtr WallBounceClips::wall() { return std::make_shared<WallCrashClip>(wallColor); }
 

@@ -88,7 +88,7 @@ void WallBounceClip::specials() {
         .at(539, either(fighter.justHit("zh5"), kit::seq(machine.gotoAndPlay("招22"), carry("zh100atm")), machine.gotoAndPlay("招20")));
     move("招22", 540, M.blow(5, {around("zh52atm", 1, 3)}))
         .at(541, carry("zh100atm"))
-        .at(542, carriedFloats())
+        .at(542, [] {})
         .at(544, either(fighter.justHit("zh5"), kit::seq(machine.gotoAndPlay("招23"), carry("zh100atm")), machine.gotoAndPlay("招20")));
     move("招23", 545, M.thrust(12))
         .at(546, machine.endAct())

@@ -6,7 +6,6 @@
 // on where it lands.
 #include "WallBounceClip.h"
 #include "WallBounceClips.h"
-#include "SparkClip.h"
 #include "WallBounceLook.h"
 
 namespace wallBounceFighter {
@@ -37,7 +36,7 @@ void WallBounceClip::catches() {
         .every(768, 826, 2, machine.movePercent(1.5, 0), machine.dampingPercent(0.05, 0))
         .at(828, machine.stopMove())
         .at(837, add(C::finisher))
-        .at(840, machine.endAct(), wallCrash.hitTheWall({.crash = C::wall, .hit = "sh22", .spark = kit::make<kit::SparkClip>}))
+        .at(840, machine.endAct(), bounce(C::wall, "sh22"))
         .at(842, machine.idle());
 }
 
@@ -53,10 +52,13 @@ void WallBounceClip::supers() {
     dash.push_back(around("bs13atm", 165, 171));
     std::vector<kit::Strike> kicks{around("kbs2atm", 220, 223), around("kbs3atm", 236, 240), around("kbs4atm", 252, 256),
                                    around("kbs5atm", 212, 214), around("kbs6atm", 290, 296)};
-    std::vector<kit::Strike> flurry{around("cbsatm", 63, 66)};
+    // The rush: light blows while the keep-hittable listener runs, the heavy blow, and the
+    // knock-away that the wall bounce follows.
+    std::vector<kit::Strike> flurry{};
     const char* const blows[] = {"cbs1atm", "cbs3atm", "cbs4atm"};
-    for (int f = 70, n = 0; f <= 190; f += 6, ++n) flurry.push_back(fist(blows[n % 3], f, f + 2));
-    flurry.push_back(around("cbs2atm", 198, 200));
+    for (int f = 63, n = 0; f <= 183; f += 6, ++n) flurry.push_back(around(blows[n % 3], f, f + 2));
+    flurry.push_back(box.around("cbsatm", 190, 192, 300, 220));
+    flurry.push_back(box.around("cbs2atm", 195, 200, 420, 300));
 
     // Frames | Script (one line a row of the table)
     move("必杀", 843, M.thrust(32, {fist("bs1atm", 10, 16)}))
@@ -86,7 +88,7 @@ void WallBounceClip::supers() {
         .at(1203, view.hudShown(), stageShown(), onSelf(4))
         .at(1204, effect.endBisha())
         .at(1205, effect.endShake(), add(C::lastBlow))
-        .at(1208, wallCrash.hitTheWall({.crash = C::wall, .hit = "bs14", .spark = kit::make<kit::SparkClip>}))
+        .at(1208, bounce(C::wall, "bs14"))
         .at(1210, machine.endAct())
         .at(1211, machine.idle());
     move("震地", 1212, M.leap(47))
@@ -121,7 +123,7 @@ void WallBounceClip::supers() {
         .at(1705, hitsUp_.start(), effect.endBisha())
         .at(1839, hitsUp_.stop())
         .at(1840, speedLinesOff())
-        .at(1844, wallCrash.hitTheWall({.crash = C::wall2, .hit = "cbs2", .spark = kit::make<kit::SparkClip>}))
+        .at(1844, bounce(C::wall2, "cbs2"))
         .at(1864, machine.endAct())
         .at(1866, machine.idle());
     // Lifted into the air, the fighter spins down, "回旋星镖1" looping until it lands.
