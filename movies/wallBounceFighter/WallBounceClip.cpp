@@ -48,7 +48,6 @@ kit::Step WallBounceClip::bounce(kit::Make crash, const char* hit) const {
     return wallCrash.hitTheWall({.crash = std::move(crash), .hit = hit, .spark = kit::make<kit::SparkClip>, .endsWithoutOpponent = true});
 }
 
-
 WallBounceClip::WallBounceClip()
     : CharacterClip(totalFrames, L::look().figure),
       view(*this, fighter),

@@ -177,6 +177,46 @@ TEST_F(WallBounceFighterTest, TheSpeedLinesComeOffWithTheReturnToNeutral) {
     noFailures();
 }
 
+// The falling super spins on in the air, looping, and goes on with its landing blow where
+// it lands.
+TEST_F(WallBounceFighterTest, TheFallingSuperLoopsInTheAirAndGoesOnWhereItLands) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_TRUE(startAction("上必杀"));
+    ASSERT_TRUE(until(1893, 100));
+    EXPECT_TRUE(me()->isInAir) << "lifted at once";
+    // Higher up, the spin has time to loop before the landing.
+    me()->y(me()->y() - 300);
+    int loops = 0, last = frame();
+    ASSERT_TRUE(waitFor(
+        [&] {
+            if (frame() < last && label() == "回旋星镖1") ++loops;
+            last = frame();
+            return label() == "超必杀2";
+        },
+        600));
+    EXPECT_GE(loops, 1);
+    EXPECT_FALSE(me()->isInAir);
+    noFailures();
+}
+
+// While the great super's rush runs, an opponent shown hurt is hittable again on the next
+// displayed frame, also while the fight logic is paused (the listener runs on the frames).
+TEST_F(WallBounceFighterTest, TheRushKeepsAHurtOpponentHittable) {
+    // An opponent whose hurt shows on the engine's label (the dodge fighter's has its own).
+    ASSERT_NO_FATAL_FAILURE(fight("plainFighter"));
+    me()->x(opponent()->x() - 100);
+    me()->direct(1);
+    play("超必杀");
+    ASSERT_TRUE(until(1720, 400));
+    ASSERT_EQ(std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc())->get("mc").as<rt::MovieClip>()->currentLabel(), "被打");
+    ctrl()->pause();
+    opponent()->isAllowBeHit = false;
+    frames(1);
+    EXPECT_TRUE(opponent()->isAllowBeHit);
+    ctrl()->resume();
+    noFailures();
+}
+
 // The quake of the three-part super hides the HUD and the stage and shows both again at
 // its end; a missed second part returns to neutral with both in view.
 TEST_F(WallBounceFighterTest, TheQuakeHidesTheHudAndTheStageAndShowsThemAgain) {
