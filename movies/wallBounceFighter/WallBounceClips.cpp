@@ -13,34 +13,30 @@ using L = WallBounceLook;
 
 namespace {
 
-kit::Mark mark(K kind, int from, int to, double size, uint32_t color, double y = -30, double angle = 0) {
-    return {.kind = kind, .from = from, .to = to, .y = y, .size = size, .angle = angle, .color = color};
-}
-
 // A dust puff of a run start or a step: `endActOn` 14 or 16, out of the fight 40 frames later.
 kit::Child dust(const char* name, int endActOn, double size) {
     const int leaves = endActOn + 40;
     return kit::child<kit::EffectClip>(name, kit::Effect{.frames = leaves + 2, .crossMap = true, .endActOn = endActOn,
-                                                          .removals = {leaves}, .marks = {mark(K::Smoke, 2, 20, size, L::dust, -15)}});
+                                                          .removals = {leaves}, .marks = {kit::Mark{.kind = K::Smoke, .from = 2, .to = 20, .y = -15, .size = size, .color = L::dust}}});
 }
 
 // A front impact layer: out of the stage's bounds, its attacking flag off on `endActOn`.
 kit::Child front(const char* name, int endActOn, K kind, double size) {
     return kit::child<kit::EffectClip>(name, kit::Effect{.frames = endActOn + 2, .crossMap = true, .endActOn = endActOn,
-                                                          .marks = {mark(kind, 2, endActOn, size, L::amber, -40)}});
+                                                          .marks = {kit::Mark{.kind = kind, .from = 2, .to = endActOn, .y = -40, .size = size, .color = L::amber}}});
 }
 
 // The back layer of a pair: the same, sent under every sprite on frame 2 and on `backOn`.
 kit::Child back(const char* name, int endActOn, std::vector<int> backOn, double size) {
     backOn.insert(backOn.begin(), 2);
     return kit::child<BackLayerClip>(name, kit::Effect{.frames = endActOn + 2, .crossMap = true, .endActOn = endActOn,
-                                                        .marks = {mark(K::Crack, 2, endActOn, size, L::dust, -5)}},
+                                                        .marks = {kit::Mark{.kind = K::Crack, .from = 2, .to = endActOn, .y = -5, .size = size, .color = L::dust}}},
                                      backOn);
 }
 
 kit::Child shot(const char* name) {
-    return kit::child<kit::BulletClip>(name, 4, std::vector<kit::Mark>{mark(K::Orb, 1, 4, 36, L::amber, 0)},
-                                       rt::Rectangle{-40, -40, 80, 80}, mark(K::Blast, 1, 6, 60, L::white, 0));
+    return kit::child<kit::BulletClip>(name, 4, std::vector<kit::Mark>{kit::Mark{.kind = K::Orb, .from = 1, .to = 4, .y = 0, .size = 36, .color = L::amber}},
+                                       rt::Rectangle{-40, -40, 80, 80}, kit::Mark{.kind = K::Blast, .from = 1, .to = 6, .y = 0, .size = 60, .color = L::white});
 }
 
 }  // namespace
@@ -62,7 +58,7 @@ const kit::Child WallBounceClips::clone =
                                                        .boxes = {{"kj23atm", 4, 9, {-10, -120, 120, 110}},
                                                                  {"kj24atm", 14, 20, {-10, -120, 140, 110}}},
                                                        .endActOn = 24,
-                                                       .marks = {mark(K::Shadow, 2, 28, 120, L::amber, -60)}})
+                                                       .marks = {kit::Mark{.kind = K::Shadow, .from = 2, .to = 28, .y = -60, .size = 120, .color = L::amber}}})
         .at(40, 0);
 const kit::Child WallBounceClips::clone2 =
     kit::child<kit::EffectClip>("fenshen2", kit::Effect{.frames = 26,
@@ -70,14 +66,14 @@ const kit::Child WallBounceClips::clone2 =
                                                         .endActOn = 22,
                                                         .moves = {{2, 15, 0}},
                                                         .dampings = {{15, 4, 0}},
-                                                        .marks = {mark(K::Shadow, 2, 24, 120, L::violet, -60)}})
+                                                        .marks = {kit::Mark{.kind = K::Shadow, .from = 2, .to = 24, .y = -60, .size = 120, .color = L::violet}}})
         .at(20, 0);
 const kit::Child WallBounceClips::riser =
     kit::child<kit::EffectClip>("UEEEEEEEEE", kit::Effect{.frames = 20,
                                                           .boxes = {{"zh32atm", 2, 10, {-20, -200, 140, 200}}},
                                                           .crossMap = true,
                                                           .endActOn = 15,
-                                                          .marks = {mark(K::Wind, 2, 16, 140, L::amber, -100, -90)}})
+                                                          .marks = {kit::Mark{.kind = K::Wind, .from = 2, .to = 16, .y = -100, .size = 140, .angle = -90, .color = L::amber}}})
         .at(40, 0);
 const kit::Child WallBounceClips::quake =
     kit::child<BackLayerClip>("whito", kit::Effect{.frames = 141,
@@ -85,19 +81,19 @@ const kit::Child WallBounceClips::quake =
                                                              {"bs3atm", 70, 120, {-200, -120, 400, 130}}},
                                                    .crossMap = true,
                                                    .endActOn = 139,
-                                                   .marks = {mark(K::Crack, 2, 139, 300, L::dust, -5), mark(K::Rock, 4, 60, 200, L::dust, -40)}},
+                                                   .marks = {kit::Mark{.kind = K::Crack, .from = 2, .to = 139, .y = -5, .size = 300, .color = L::dust}, kit::Mark{.kind = K::Rock, .from = 4, .to = 60, .y = -40, .size = 200, .color = L::dust}}},
                               std::vector<int>{2, 129, 137})
         .at(0, 0);
 const kit::Child WallBounceClips::lastBlow =
     kit::child<kit::EffectClip>("tameno", kit::Effect{.frames = 24,
                                                       .endActOn = 12,
-                                                      .marks = {mark(K::Blast, 2, 14, 180, L::amber, -80)}})
+                                                      .marks = {kit::Mark{.kind = K::Blast, .from = 2, .to = 14, .y = -80, .size = 180, .color = L::amber}}})
         .at(60, 0);
 const kit::Child WallBounceClips::finisher =
     kit::child<kit::EffectClip>("Pelda2", kit::Effect{.frames = 14,
                                                       .boxes = {{"sbs2atm", 2, 9, {-20, -140, 180, 140}}},
                                                       .endActOn = 11,
-                                                      .marks = {mark(K::Slash, 2, 10, 150, L::white, -70)}})
+                                                      .marks = {kit::Mark{.kind = K::Slash, .from = 2, .to = 10, .y = -70, .size = 150, .color = L::white}}})
         .at(50, 0);
 const kit::Child WallBounceClips::shot1 = shot("zh1").at(20, -60);
 const kit::Child WallBounceClips::shot2 = shot("zh12").at(20, -70);
