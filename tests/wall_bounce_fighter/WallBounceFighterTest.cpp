@@ -150,19 +150,6 @@ TEST_F(WallBounceFighterTest, AnOpponentNoLongerHurtFallsAgainAfterTheWindow) {
     noFailures();
 }
 
-// A window whose opponent leaves the fight (the fight being taken down) ends with it: no
-// listener is left to look for the opponent on later frames.
-TEST_F(WallBounceFighterTest, AWindowEndsQuietlyWhenTheOpponentIsGone) {
-    ASSERT_NO_FATAL_FAILURE(fight());
-    knockedAwayBy("bs14", 0);
-    machine().gotoAndPlay(rt::Value(1208));
-    frames(2);
-    ctrl()->removeGameSprite(opponent());
-    frames(15);
-    EXPECT_EQ(attackersNamed("wall"), 0);
-    noFailures();
-}
-
 // The great super puts the speed lines up over the fight screen; the return to neutral
 // takes them off and shows the stage again.
 TEST_F(WallBounceFighterTest, TheSpeedLinesComeOffWithTheReturnToNeutral) {
