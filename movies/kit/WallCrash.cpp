@@ -35,8 +35,14 @@ struct WallCrash::Run {
         crash->clip_.removeEventListener(rt::Event::ENTER_FRAME, giveUp);
         if (timer) timer->removeEventListener(rt::TimerEvent::TIMER, spark);
     }
+    // The opponent is gone and the call ends with it.
+    bool endedAlone() {
+        if (!options.endsWithoutOpponent || crash->fighter_.targetSprite.resolve()) return false;
+        end();
+        return true;
+    }
     void onWatch() {
-        if (ended) return;
+        if (ended || endedAlone()) return;
         if (options.contact) return onContact();
         --times;
         auto& sprite = target();
@@ -68,7 +74,7 @@ struct WallCrash::Run {
         crash->clip_.addChild(wall);
     }
     void onGiveUp() {
-        if (ended || options.contact || times >= 0) return;
+        if (ended || endedAlone() || options.contact || times >= 0) return;
         if (timer) timer->stop();
         target().isApplyG = true;
         crash->targetMachine_.call("damping", {1, 1});

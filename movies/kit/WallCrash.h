@@ -12,7 +12,7 @@
 // paused), watch before give-up; the watch lasts `time` + 1 frames at most. A hit the
 // opponent guarded starts nothing. Each call keeps its own countdown, timer and listeners,
 // so two calls run side by side; a listener that finds no opponent ends there for that
-// frame and runs again on the next.
+// frame and runs again on the next (or, with `endsWithoutOpponent`, ends the call).
 //
 //   kit::WallCrash wallCrash{*this, fighter, machine};
 //   at(380, wallCrash.hitTheWall({.crash = kit::make<Wall1>, .hit = "fei", .time = 15}));
@@ -72,6 +72,10 @@ struct HitTheWall {
     // A label the opponent's clip is put on and stopped at on every watched frame (none:
     // left alone).
     std::string holdLabel{};
+    // With no opponent any more (the fight being taken down) the call ends: its listeners
+    // are removed and its timer stops, where by default a listener that finds none ends
+    // there for that frame only.
+    bool endsWithoutOpponent = false;
 };
 
 class WallCrash {

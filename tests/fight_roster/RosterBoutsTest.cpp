@@ -45,9 +45,12 @@ int holdFramesOf(const std::string& fighter, const std::string& opponent) {
 // The longest a bout may go without the fighters let act (a round's end and the next
 // round's start). A round that ends on time during the first trio fighter's super "必杀"
 // (1,037 animation ticks, about 2,070 frames) waits for its end before the next one starts.
+// The wall-bounce fighter's intro against the cinematic fighter (its own variant, about
+// 380 animation ticks) and the cinematic fighter's special intro against it (about 510)
+// play one after the other before the first round: about 1,900 frames.
 int sequenceFramesOf(const std::string& fighter, const std::string& opponent) {
     const auto either = [&](const char* id) { return fighter == id || opponent == id; };
-    return either("trioFighter") ? 2400 : 1800;
+    return either("trioFighter") || (either("wallBounceFighter") && either("cinematicFighter")) ? 2400 : 1800;
 }
 
 struct Bout {

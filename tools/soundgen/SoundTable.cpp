@@ -352,6 +352,10 @@ std::vector<VoiceLine> SoundTable::voices() {
         {"bossModeFighter", "snd_hurt1", Wail, {.pitch = 92, .vowel1 = 520, .vowel2 = 880, .breath = 0.45}},
         {"twoFormStopFighter", "ah", Gasp, {.pitch = 142, .vowel1 = 560, .vowel2 = 1300, .breath = 0.42}},
         {"twoFormStopFighter", "uh", Wail, {.pitch = 132, .vowel1 = 520, .vowel2 = 1260, .breath = 0.46}},
+        // The wall-bounce fighter: a rough, low street brawler's bark.
+        {"wallBounceFighter", "snd_hurt", Gasp, {.pitch = 104, .vowel1 = 620, .vowel2 = 1060, .breath = 0.58}},
+        {"wallBounceFighter", "snd_hurtfly", Shout, {.pitch = 98, .vowel1 = 680, .vowel2 = 1000, .breath = 0.5}},
+        {"wallBounceFighter", "snd_die", Wail, {.pitch = 94, .vowel1 = 560, .vowel2 = 940, .breath = 0.62}},
     };
 }
 
