@@ -348,6 +348,9 @@ std::vector<VoiceLine> SoundTable::voices() {
         {"bossModeFighter", "snd_hurt1", Wail, {.pitch = 92, .vowel1 = 520, .vowel2 = 880, .breath = 0.45}},
         {"twoFormStopFighter", "ah", Gasp, {.pitch = 142, .vowel1 = 560, .vowel2 = 1300, .breath = 0.42}},
         {"twoFormStopFighter", "uh", Wail, {.pitch = 132, .vowel1 = 520, .vowel2 = 1260, .breath = 0.46}},
+        // The knife fighter: a clipped, high gasp when hurt, a thin falling cry at the end.
+        {"knifeStopFighter", "snd_hurt1", Gasp, {.pitch = 214, .vowel1 = 700, .vowel2 = 1900, .breath = 0.22}},
+        {"knifeStopFighter", "snd_hurt2", Wail, {.pitch = 198, .vowel1 = 640, .vowel2 = 1700, .breath = 0.3}},
     };
 }
 

@@ -1,0 +1,200 @@
+// The knife fighter through the engine, from its roster entry (root frame 2): the first
+// form's table and statistics; the side's hot key (72 for "P1", 107 for "P2") into the
+// second form and back, with the table the engine keeps after each switch and the intro
+// each switch plays; the time stop with its own lower-case flags, what it freezes, the
+// waiting knives it holds and its release; the camera offset of the stone roller.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "fighter/FighterAction.h"
+#include "fighter/FighterActionState.h"
+#include "fighter/FighterMain.h"
+#include "fighter/ctrler/FighterCtrler.h"
+#include "fighter/ctrler/FighterMcCtrler.h"
+#include "fighter/models/FighterHitModel.h"
+#include "fighter/models/HitVO.h"
+#include "rt/Array.h"
+#include "rt/KeyboardEvent.h"
+#include "rt/Unanswered.h"
+#include "state/GameCamera.h"
+#include "support/MovieRig.h"
+
+namespace {
+
+// The hot keys of the two sides.
+struct KnifeClipKeys {
+    static constexpr unsigned p1 = 72;
+    static constexpr unsigned p2 = 107;
+};
+
+class KnifeStopFighterTest : public testsupport::MovieRig {
+protected:
+    void fight(const std::string& opponentId = "plainFighter") {
+        ASSERT_NO_FATAL_FAILURE(MovieRig::fight("knifeStopFighter", "", {}, opponentId));
+        // The opponent stands still: no blow of its own cuts a long move short.
+        opponent()->setActionCtrl(nullptr);
+        frames(2);
+    }
+    // Both fighters back in neutral on the fight screen, as after the round's intro: the stand's
+    // frame puts the hot key's handler on the stage (the fighters were built off the screen).
+    void toNeutral() {
+        play("走");
+        opponentMachine().gotoAndPlay(rt::Value("走"));
+        frames(1);
+        machine().idle();
+        opponentMachine().idle();
+        frames(1);
+    }
+    int form() const { return root()->currentFrame(); }
+    const qarn::FighterHitModel& model() const { return *me()->getCtrler()->hitModel; }
+    rt::MovieClipPtr opponentClip() const {
+        return std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc())->get("mc").as<rt::MovieClip>();
+    }
+    qarn::FighterMcCtrler& opponentMachine() const { return *opponent()->getCtrler()->getMcCtrl(); }
+    rt::Value rootField(const char* name) const { return rt::getIfSet(*root(), name); }
+    void key(unsigned code) { runtime.stage()->dispatchEvent(std::make_shared<rt::KeyboardEvent>(rt::KeyboardEvent::KEY_DOWN, code)); }
+    void noProblems() {
+        auto problems = root()->call("kitCheck").as<rt::Array>();
+        ASSERT_TRUE(problems);
+        for (const auto& line : problems->items) ADD_FAILURE() << line.toString();
+    }
+    void noScriptErrors() {
+        for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    }
+    // The hot key pressed, then the frames run until the root shows `toForm`.
+    void switchTo(int toForm, unsigned code = KnifeClipKeys::p1) {
+        key(code);
+        ASSERT_TRUE(waitFor([&] { return form() == toForm; }, 200)) << "still on form " << form() << " at " << label();
+        EXPECT_EQ(me()->actionState, qarn::FighterActionState::WAN_KAI_ING);
+        EXPECT_EQ(label(), "开场");
+    }
+};
+
+TEST_F(KnifeStopFighterTest, TheFightStartsInTheFirstFormWithItsTable) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    noProblems();
+    EXPECT_EQ(form(), 2);
+    EXPECT_EQ(clip()->className(), "knifeStopFighter::KnifeFirstClip");
+    auto& c = *me()->getCtrler();
+    EXPECT_EQ(c.speed(), 9);
+    EXPECT_EQ(c.jumpPower(), 15);
+    EXPECT_EQ(c.heavy(), 4);
+    EXPECT_EQ(c.defenseType(), 1);
+    EXPECT_EQ(model().getHitVOLike("").size(), 46u);
+    EXPECT_EQ(model().getHitVO("zh2")->hitType, 0) << "a hit type of none stays 0";
+    EXPECT_TRUE(model().getHitVO("sh1")->isCatch());
+    EXPECT_EQ(label(), "站立");
+    EXPECT_TRUE(rootField("timehalted").isUndefined()) << "unset before the first stop";
+    EXPECT_TRUE(rootField("fd").isUndefined());
+    noScriptErrors();
+}
+
+TEST_F(KnifeStopFighterTest, TheSideKeySwitchesTheFormsAndTheHitModelKeepsTheOtherFormsIds) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    key(KnifeClipKeys::p1);
+    EXPECT_EQ(label(), "站立") << "built off the screen, the clip has no handler before it stands again";
+    toNeutral();
+    key(KnifeClipKeys::p2);
+    frames(2);
+    EXPECT_EQ(label(), "站立") << "player 1's fighter answers only its own key";
+    key(KnifeClipKeys::p1);
+    EXPECT_EQ(label(), "TIMEHALTED") << "the jump takes effect at once";
+    ASSERT_TRUE(waitFor([&] { return form() == 3; }, 200));
+    EXPECT_EQ(me()->actionState, qarn::FighterActionState::WAN_KAI_ING);
+    EXPECT_EQ(label(), "开场");
+    EXPECT_EQ(clip()->className(), "knifeStopFighter::KnifeSecondClip");
+    EXPECT_EQ(me()->getCtrler()->speed(), 10);
+    EXPECT_EQ(model().getHitVO("tk")->hitType, 3) << "the second form's values";
+    EXPECT_EQ(model().getHitVO("k5")->power, 70) << "a first-form id stays registered";
+    EXPECT_EQ(model().getHitVO("nsk")->hurtTime, 10000);
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 200));
+    // The second form's handler answers the same key; the first form's left-behind one does nothing.
+    ASSERT_NO_FATAL_FAILURE(switchTo(2));
+    EXPECT_EQ(clip()->className(), "knifeStopFighter::KnifeFirstClip");
+    EXPECT_EQ(me()->getCtrler()->speed(), 9);
+    EXPECT_EQ(model().getHitVO("tk")->hitType, 2) << "the first form's values again";
+    EXPECT_EQ(model().getHitVO("sbs2")->power, 300) << "second-form ids stay";
+    EXPECT_EQ(model().getHitVO("cbs")->power, 4);
+    EXPECT_TRUE(model().getHitVO("cbs0"));
+    EXPECT_EQ(model().getHitVOLike("").size(), 49u);
+    // The first-form clip built by the switch back answers at once.
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 200));
+    key(KnifeClipKeys::p1);
+    EXPECT_EQ(label(), "TIMEHALTED");
+    noScriptErrors();
+}
+
+TEST_F(KnifeStopFighterTest, InAMirrorMatchOnlyTheSideWhoseKeyIsPressedSwitches) {
+    ASSERT_NO_FATAL_FAILURE(fight("knifeStopFighter"));
+    toNeutral();
+    key(KnifeClipKeys::p2);
+    EXPECT_EQ(opponentClip()->currentLabel(), "TIMEHALTED");
+    EXPECT_EQ(label(), "站立");
+    key(KnifeClipKeys::p1);
+    EXPECT_EQ(label(), "TIMEHALTED");
+    noScriptErrors();
+}
+
+TEST_F(KnifeStopFighterTest, TheHotKeyActsWhileTheFightIsPausedAndMidMove) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    toNeutral();
+    ASSERT_TRUE(startAction("砍1"));
+    ctrl()->pause(true);
+    key(KnifeClipKeys::p1);
+    EXPECT_EQ(label(), "TIMEHALTED");
+    ctrl()->resume(true);
+    ASSERT_TRUE(waitFor([&] { return form() == 3; }, 200));
+}
+
+TEST_F(KnifeStopFighterTest, TheTimeStopFreezesTheOpponentUnderTheOwnersOwnFlagsAndLetsItGo) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    me()->qi = 300;
+    ASSERT_TRUE(startAction("必杀"));
+    ASSERT_TRUE(waitFor([&] { return attackersNamed("shiting") == 1; }, 400)) << "at " << label() << " " << frame();
+    EXPECT_TRUE(rootField("timehalted").toBool());
+    EXPECT_TRUE(rootField("fd").toBool());
+    ASSERT_TRUE(waitFor([&] { return opponentMachine().getAction()->hurtAction == std::optional<std::string>("被打"); }, 20));
+    // A watcher of the shared flag sees nothing: the root never carries `timeHalted`.
+    EXPECT_TRUE(rootField("timeHalted").isUndefined());
+    const int held = opponentClip()->currentFrame();
+    frames(20);
+    EXPECT_EQ(opponentClip()->currentFrame(), held) << "the opponent's clip stands where it was";
+    EXPECT_EQ(opponent()->actionState, qarn::FighterActionState::NORNAL);
+    EXPECT_FALSE(opponentMachine().getAction()->attack) << "its slots closed";
+    // Inside the stop the throw places a waiting knife and throws nothing.
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 400));
+    ASSERT_TRUE(startAction("招1"));
+    ASSERT_TRUE(waitFor([&] { return attackersNamed("feidao") == 1; }, 60)) << "at " << label();
+    EXPECT_EQ(label(), "timehalted_zhao1");
+    ASSERT_TRUE(waitFor([&] { return rootField("fd").isBool() && !rootField("fd").toBool(); }, 700));
+    EXPECT_FALSE(rootField("timehalted").toBool());
+    EXPECT_TRUE(rootField("timeHalted").isUndefined());
+    // The stop resets the opponent to neutral and leaves the fight.
+    ASSERT_TRUE(waitFor([&] { return attackersNamed("shiting") == 1 && opponentClip()->currentLabel() == "站立" &&
+                                     !opponentMachine().getAction()->hurtAction; }, 80));
+    noScriptErrors();
+}
+
+TEST_F(KnifeStopFighterTest, OutsideAStopTheThrowThrowsAKnife) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_TRUE(startAction("招1"));
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 100));
+    EXPECT_EQ(attackersNamed("feidao"), 0);
+    noScriptErrors();
+}
+
+TEST_F(KnifeStopFighterTest, TheStoneRollerLiftsTheCameraAndPutsItsOffsetBack) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    auto& camera = *screen->camera;
+    const double own = camera.offsetY;
+    play("碾石车");
+    ASSERT_TRUE(until(2011, 1200));
+    EXPECT_EQ(camera.offsetY, 500);
+    EXPECT_EQ(camera.offsetX, 0);
+    ASSERT_TRUE(until(2047, 300));
+    EXPECT_EQ(camera.offsetY, own);
+    noScriptErrors();
+}
+
+}  // namespace
