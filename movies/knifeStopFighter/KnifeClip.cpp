@@ -4,6 +4,7 @@
 #include "GameSprites.h"
 #include "KnifeTimeStop.h"
 #include "FighterNumbers.h"
+#include "rt/Unanswered.h"
 
 namespace knifeStopFighter {
 
@@ -28,7 +29,9 @@ KnifeClip::KnifeClip(int totalFrames, const kit::SketchLook& look, uint32_t colo
 
 kit::Step KnifeClip::addHotKey() { return kit::when(view.onScreen(), hotKey_.add()); }
 
-kit::Test KnifeClip::timeHalted() const { return timehalted.on(); }
+kit::Test KnifeClip::timeHalted() const {
+    return [this] { return rt::getIfSet(*home.require(), "timehalted").toBool(); };
+}
 
 kit::Step KnifeClip::flourish() const { return machine.addAttacker(sfts, still); }
 

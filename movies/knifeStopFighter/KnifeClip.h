@@ -10,7 +10,6 @@
 #include "CharacterClip.h"
 #include "Child.h"
 #include "FightScreenCalls.h"
-#include "FlagField.h"
 #include "Launch.h"
 #include "MoveSketch.h"
 #include "OwnKeys.h"
@@ -29,7 +28,7 @@ public:
 protected:
     // Frame 1: the hot key's handler on the stage, once the clip stands on the fight screen.
     kit::Step addHotKey();
-    // The root's flag reads true (unset reads false).
+    // The root's flag `timehalted` reads true (unset before the first stop: false).
     kit::Test timeHalted() const;
     kit::Step flourish() const;
     kit::Step timeStop() const;
@@ -42,7 +41,6 @@ protected:
 
     const kit::MoveSketch M;
     const kit::FightScreenCalls view{*this, fighter};
-    const kit::FlagField timehalted{home, "timehalted"};
     // At the fighter's own place, off the opponent, without gravity.
     static const kit::Launch here;
     static const kit::Launch still;

@@ -139,7 +139,7 @@ void KnifeFirstClip::specials() {
         .enters("timehalted_招12", 473)
         .at(480, machine.addAttacker(feidao2, still))
         .at(490, machine.idle());
-    move("招2", 491, M.thrust(16, {M.body("zh2atm", 6, 10), kit::MoveSketch::body("pz", 5, 10, 100, 120)}))
+    move("招2", 491, M.thrust(16, {M.body("zh2atm", 5, 14, 180, 130), kit::MoveSketch::body("pz", 6, 10, 60, 120)}))
         .at(495, machine.addQi(10))
         .at(496, machine.setHitTarget("pz", "zh22"), machine.movePercent(5, 0))
         .at(502, machine.endAct(), machine.stopMove())
@@ -236,14 +236,14 @@ void KnifeFirstClip::closingMoves() {
 void KnifeFirstClip::stoneRoller() {
     std::vector<kit::Strike> roller{M.body("nsk0atm", 150, 210, 200, 160)};
     for (int f = 350; f + 2 <= 600; f += 10) roller.push_back(M.body(f % 20 ? "nskatm" : "nsk2atm", f, f + 2, 200, 160));
-    roller.push_back(M.body("nsk3atm", 612, 618, 220, 180));
+    roller.push_back(M.body("nsk3atm", 629, 635, 220, 180));
     move("碾石车", 1791, M.gather(641, roller))
         .at(2009, fighter.moveToTarget(0, std::nullopt, true))
         .at(2010, effect.bisha(false, ""), liftCamera())
         .at(2046, effect.endBisha(), lowerCamera())
         .at(2140, effect.startShake(2, 2))
         .at(2399, effect.endShake())
-        .at(2409, effect.startShake(2, 2), machine.addAttacker(xv, still))
+        .at(2409, effect.startShake(2, 2), machine.addAttacker(xv.at(120, 0), still))
         .at(2415, effect.endShake())
         .at(2431, machine.idle());
 }
