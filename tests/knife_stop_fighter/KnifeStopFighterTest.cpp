@@ -8,6 +8,7 @@
 #include <string>
 
 #include "fighter/FighterAction.h"
+#include "fighter/Bullet.h"
 #include "fighter/FighterActionState.h"
 #include "fighter/FighterMain.h"
 #include "fighter/ctrler/FighterCtrler.h"
@@ -54,6 +55,22 @@ protected:
     qarn::FighterMcCtrler& opponentMachine() const { return *opponent()->getCtrler()->getMcCtrl(); }
     rt::Value rootField(const char* name) const { return rt::getIfSet(*root(), name); }
     void key(unsigned code) { runtime.stage()->dispatchEvent(std::make_shared<rt::KeyboardEvent>(rt::KeyboardEvent::KEY_DOWN, code)); }
+    void toSecondForm() {
+        toNeutral();
+        key(KnifeClipKeys::p1);
+        ASSERT_TRUE(waitFor([&] { return form() == 3 && label() == "站立"; }, 400)) << "on " << form() << " at " << label();
+    }
+    int bullets() {
+        int n = 0;
+        for (const auto& s : screen->getGameSprites()) n += std::dynamic_pointer_cast<qarn::Bullet>(s) != nullptr;
+        return n;
+    }
+    // The time stop launched by the first form's super, until it freezes the opponent.
+    void stopTime() {
+        me()->qi = 300;
+        ASSERT_TRUE(startAction("必杀"));
+        ASSERT_TRUE(waitFor([&] { return opponentMachine().getAction()->hurtAction == std::optional<std::string>("被打"); }, 400));
+    }
     void noProblems() {
         auto problems = root()->call("kitCheck").as<rt::Array>();
         ASSERT_TRUE(problems);
@@ -198,3 +215,64 @@ TEST_F(KnifeStopFighterTest, TheStoneRollerLiftsTheCameraAndPutsItsOffsetBack) {
 }
 
 }  // namespace
+
+TEST_F(KnifeStopFighterTest, AFrozenOpponentsFirstHitPlaysItsHurtLabelWithoutLossAndWaitingKnivesFlyWhenTheFlagFalls) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_NO_FATAL_FAILURE(stopTime());
+    const double hp = opponent()->hp;
+    opponent()->beHit(model().getHitVO("k1"), rt::Rectangle{opponent()->x() - 20, opponent()->y() - 100, 40, 100});
+    frames(2);
+    EXPECT_EQ(opponentClip()->currentLabel(), "被打");
+    EXPECT_EQ(opponent()->hp, hp) << "the hurt action takes the hit in place of the hurt";
+    // Two knives placed in one stop both fly once `fd` falls.
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 400));
+    ASSERT_TRUE(startAction("招1"));
+    ASSERT_TRUE(waitFor([&] { return attackersNamed("feidao") == 1; }, 60));
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 60));
+    play("timehalted_招12");
+    ASSERT_TRUE(waitFor([&] { return attackersNamed("feidao2") == 1; }, 60)) << "at " << label();
+    frames(30);
+    EXPECT_EQ(bullets(), 0) << "the knives wait while `fd` stands";
+    ASSERT_TRUE(waitFor([&] { return rootField("fd").isBool() && !rootField("fd").toBool(); }, 700));
+    ASSERT_TRUE(waitFor([&] { return bullets() == 2; }, 6));
+    noScriptErrors();
+}
+
+TEST_F(KnifeStopFighterTest, TheSecondFormsThirdSpecialStopsTimeOrRushesInsideAStop) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_NO_FATAL_FAILURE(toSecondForm());
+    root()->set("timehalted", true);
+    ASSERT_TRUE(startAction("招3"));
+    EXPECT_EQ(label(), "招32");
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 300));
+    EXPECT_EQ(attackersNamed("shiting"), 0) << "no second stop inside a stop";
+    root()->set("timehalted", false);
+    ASSERT_TRUE(startAction("招3"));
+    ASSERT_TRUE(waitFor([&] { return attackersNamed("shiting") == 1; }, 200)) << "at " << label();
+    EXPECT_TRUE(rootField("timehalted").toBool());
+    noScriptErrors();
+}
+
+TEST_F(KnifeStopFighterTest, TheSecondFormsCatchGoesStraightToItsCloseBlowWithNoGaugeInRange) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_NO_FATAL_FAILURE(toSecondForm());
+    me()->x(300);
+    opponent()->x(360);
+    me()->direct(1);
+    me()->qi = 0;
+    frames(1);
+    const double qi = me()->qi;
+    ASSERT_TRUE(startAction("招2"));
+    EXPECT_EQ(label(), "zh23");
+    EXPECT_EQ(me()->qi, qi);
+    // Out of range the catch pays its 10 and misses without a hit.
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 200));
+    opponent()->x(750);
+    frames(1);
+    const double before = me()->qi;
+    ASSERT_TRUE(startAction("招2"));
+    ASSERT_TRUE(waitFor([&] { return frame() >= 327; }, 20));
+    EXPECT_EQ(me()->qi, before + 10);
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 200));
+    noScriptErrors();
+}
