@@ -276,3 +276,34 @@ TEST_F(KnifeStopFighterTest, TheSecondFormsCatchGoesStraightToItsCloseBlowWithNo
     ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 200));
     noScriptErrors();
 }
+
+TEST_F(KnifeStopFighterTest, TheRushStealsLifeOnlyWhileTheOpponentStaggers) {
+    struct Case {
+        int opponentState;
+        double hp;
+        double after;
+    };
+    for (const auto& c : std::vector<Case>{{qarn::FighterActionState::HURT_ING, 500, 550},
+                                           {qarn::FighterActionState::NORNAL, 500, 500},
+                                           {qarn::FighterActionState::HURT_ING, 1000, 1000}}) {
+        ASSERT_NO_FATAL_FAILURE(fight());
+        me()->hp = c.hp;
+        play("zh22");
+        ASSERT_TRUE(until(516, 60));
+        opponent()->actionState = c.opponentState;
+        ASSERT_TRUE(until(518, 10));
+        EXPECT_EQ(me()->hp, c.after) << "opponent in state " << c.opponentState << " at " << c.hp;
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(KnifeStopFighterTest, TheUltimateWithoutItsFirstCutLandedEndsOnItsMiss) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    me()->qi = 300;
+    play("超必杀");
+    ASSERT_TRUE(waitFor([&] { return label() != "超必杀"; }, 400));
+    EXPECT_EQ(label(), "超必杀未击中") << "the opponent stands far off, so the first cut finds nobody";
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 100));
+    noScriptErrors();
+}
