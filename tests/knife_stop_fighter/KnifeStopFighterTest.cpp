@@ -307,3 +307,39 @@ TEST_F(KnifeStopFighterTest, TheUltimateWithoutItsFirstCutLandedEndsOnItsMiss) {
     ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 100));
     noScriptErrors();
 }
+
+TEST_F(KnifeStopFighterTest, AWatcherOfTheSharedTimeStopFlagDoesNotSeeThisStop) {
+    ASSERT_NO_FATAL_FAILURE(MovieRig::fight("knifeStopFighter", "",
+                                            {{"halt_watch_fighter", "assets/test/fighter/halt_watch_fighter.movie", 1}},
+                                            "halt_watch_fighter"));
+    opponent()->setActionCtrl(nullptr);
+    frames(2);
+    const auto watcher = std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc());
+    ASSERT_NO_FATAL_FAILURE(stopTime());
+    frames(60);
+    EXPECT_TRUE(rootField("timehalted").toBool());
+    EXPECT_FALSE(rt::getIfSet(*watcher, "sawTimeHalted").toBool()) << "the stop's flags are its own";
+    // The watcher does see the shared flag once a root carries it.
+    root()->set("timeHalted", true);
+    frames(2);
+    EXPECT_TRUE(rt::getIfSet(*watcher, "sawTimeHalted").toBool());
+}
+
+TEST_F(KnifeStopFighterTest, AKnifePlacedAfterTheFlagFellFliesAtOnceAndOneBeforeAnyStopWaits) {
+    struct Case {
+        const char* why;
+        std::optional<bool> fd;
+        int bullets;
+    };
+    for (const auto& c : std::vector<Case>{{"fd already false", false, 1}, {"fd unset", std::nullopt, 0}, {"fd true", true, 0}}) {
+        ASSERT_NO_FATAL_FAILURE(fight());
+        if (c.fd) root()->set("fd", *c.fd);
+        play("timehalted_zhao1");
+        ASSERT_TRUE(waitFor([&] { return attackersNamed("feidao") == 1; }, 60)) << c.why;
+        frames(12);
+        EXPECT_EQ(bullets(), c.bullets) << c.why;
+        noScriptErrors();
+        TearDown();
+        SetUp();
+    }
+}
