@@ -15,7 +15,8 @@
 namespace kit {
 
 TimeStopClip::TimeStopClip(TimeStop o)
-    : AttackClip(std::max({o.start, o.release, o.end, o.clockHold ? o.clockHold->removeOn : 0}) + 2),
+    : AttackClip(std::max({o.start, o.release, o.end, o.clockHold ? o.clockHold->removeOn : 0,
+                           o.freezeHold ? o.freezeHold->release : 0}) + 2),
       options_(std::move(o)),
       ban_(*this, [this] {
           if (options_.banned) attacker.ownerMachine.closes(*options_.banned)();
@@ -26,6 +27,11 @@ TimeStopClip::TimeStopClip(TimeStop o)
     if (options_.clockHold) {
         clockHold_ = std::make_unique<ClockHoldRun>(*this, attacker, inFight(), *options_.clockHold);
         for (auto& [frameNumber, step] : clockHold_->rows()) at(frameNumber, std::move(step));
+        return;
+    }
+    if (options_.freezeHold) {
+        freezeHold_ = std::make_unique<FreezeHoldRun>(*this, attacker, inFight(), *options_.freezeHold);
+        for (auto& [frameNumber, step] : freezeHold_->rows()) at(frameNumber, std::move(step));
         return;
     }
     const auto& t = options_;

@@ -31,6 +31,7 @@
 //   TimeStopClip({.deferDamage = true, .ownerUnhittable = false, .heldState = {}, .knockDown = "cbs5",
 //                 .settlesOnLeave = true})                                // damage settled with a knock-down
 //   TimeStopClip({.clockHold = kit::ClockHold{}})                         // the clock-hold stop, its own frames
+//   TimeStopClip({.freezeHold = kit::FreezeHold{}})                       // the opponent frozen, lower-case flags
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,7 @@
 
 #include "AttackClip.h"
 #include "ClockHold.h"
+#include "FreezeHold.h"
 #include "MachineCalls.h"
 #include "Watch.h"
 
@@ -74,6 +76,8 @@ struct TimeStop {
     bool clearsAirSteer = false;
     // The held opponent's dashing flag alone is cleared with its freeze.
     bool clearsDash = false;
+    // The freeze-hold stop: its own timeline (FreezeHold.h) in place of the hold.
+    std::optional<FreezeHold> freezeHold{};
     // A guarding opponent (state 20) is first returned to neutral, then held.
     bool guardToNeutral = false;
     // Gravity stays off for the opponent in every label, hurt ones too.
@@ -115,6 +119,7 @@ private:
     const Test hurt_;
     const Test standsOrGuards_;
     std::unique_ptr<ClockHoldRun> clockHold_;
+    std::unique_ptr<FreezeHoldRun> freezeHold_;
     bool unbs_ = false;
     int clock_ = 0;
     double heldHp_ = 0;

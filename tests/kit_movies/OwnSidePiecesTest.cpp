@@ -18,10 +18,12 @@
 #include "NestedFighter.h"
 #include "OwnKeys.h"
 #include "SpriteHooks.h"
+#include "StageHotKey.h"
 #include "TickRegistry.h"
 #include "ctrl/SoundCtrl.h"
 #include "ctrl/game_ctrls/GameCtrl.h"
 #include "data/TeamVO.h"
+#include "rt/KeyboardEvent.h"
 #include "rt/ScriptError.h"
 #include "state/GameState.h"
 #include "ui/GameUI.h"
@@ -248,6 +250,41 @@ TEST_F(OwnSidePiecesTest, TheOwnSidesKeysAreReadRawAndTheActionsOnlyWhileFighter
     EXPECT_EQ(field("keys"), 1) << "a raw key reads on; the action waits for the fight";
     ctrl()->actionEnable = true;
     release();
+}
+
+TEST_F(OwnSidePiecesTest, AHotKeyAnswersOnlyTheCodeOfTheOwnSideAndGoesWithItsClip) {
+    ASSERT_NO_FATAL_FAILURE(enter());
+    qarn::GameSpritePtr own = me();
+    const kit::OwnKeys keys{[&own] { return own; }};
+    auto holder = rt::make<rt::Sprite>();
+    auto clip = rt::make<rt::Sprite>();
+    holder->addChild(clip);
+    int pressed = 0;
+    const auto key = [this](unsigned code) {
+        runtime.stage()->dispatchEvent(std::make_shared<rt::KeyboardEvent>(rt::KeyboardEvent::KEY_DOWN, code));
+    };
+    {
+        kit::StageHotKey hotKey{*clip, keys, {{"P1", 72}, {"P2", 107}}, [&pressed] { ++pressed; }};
+        hotKey.add()();
+        hotKey.add()();
+        key(72);
+        EXPECT_EQ(pressed, 1) << "added twice, one handler";
+        key(107);
+        key(73);
+        EXPECT_EQ(pressed, 1) << "player 1's side answers only its own code";
+        own = opponent();
+        key(107);
+        EXPECT_EQ(pressed, 2) << "the side is read as the key comes";
+        own = nullptr;
+        key(107);
+        EXPECT_EQ(pressed, 2) << "off the fight the key does nothing";
+        own = opponent();
+        holder->removeChild(clip);
+        key(107);
+        EXPECT_EQ(pressed, 2) << "a clip off its parent answers nothing";
+    }
+    key(107);
+    EXPECT_EQ(pressed, 2) << "the handler left the stage with its clip";
 }
 
 TEST_F(OwnSidePiecesTest, TheKeyReaderNamesItsSidesAndAnswersTheEnginesSpellings) {

@@ -356,6 +356,9 @@ std::vector<VoiceLine> SoundTable::voices() {
         {"wallBounceFighter", "snd_hurt", Gasp, {.pitch = 104, .vowel1 = 620, .vowel2 = 1060, .breath = 0.58}},
         {"wallBounceFighter", "snd_hurtfly", Shout, {.pitch = 98, .vowel1 = 680, .vowel2 = 1000, .breath = 0.5}},
         {"wallBounceFighter", "snd_die", Wail, {.pitch = 94, .vowel1 = 560, .vowel2 = 940, .breath = 0.62}},
+        // The knife fighter: a clipped, high gasp when hurt, a thin falling cry at the end.
+        {"knifeStopFighter", "snd_hurt1", Gasp, {.pitch = 214, .vowel1 = 700, .vowel2 = 1900, .breath = 0.22}},
+        {"knifeStopFighter", "snd_hurt2", Wail, {.pitch = 198, .vowel1 = 640, .vowel2 = 1700, .breath = 0.3}},
     };
 }
 
