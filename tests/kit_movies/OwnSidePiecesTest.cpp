@@ -255,7 +255,7 @@ TEST_F(OwnSidePiecesTest, TheOwnSidesKeysAreReadRawAndTheActionsOnlyWhileFighter
 TEST_F(OwnSidePiecesTest, AHotKeyAnswersOnlyTheCodeOfTheOwnSideAndGoesWithItsClip) {
     ASSERT_NO_FATAL_FAILURE(enter());
     qarn::GameSpritePtr own = me();
-    const kit::OwnKeys keys{[&own] { return own; }};
+    const kit::OwnKeys ownKeys{[&own] { return own; }};
     auto holder = rt::make<rt::Sprite>();
     auto clip = rt::make<rt::Sprite>();
     holder->addChild(clip);
@@ -264,7 +264,7 @@ TEST_F(OwnSidePiecesTest, AHotKeyAnswersOnlyTheCodeOfTheOwnSideAndGoesWithItsCli
         runtime.stage()->dispatchEvent(std::make_shared<rt::KeyboardEvent>(rt::KeyboardEvent::KEY_DOWN, code));
     };
     {
-        kit::StageHotKey hotKey{*clip, keys, {{"P1", 72}, {"P2", 107}}, [&pressed] { ++pressed; }};
+        kit::StageHotKey hotKey{*clip, ownKeys, {{"P1", 72}, {"P2", 107}}, [&pressed] { ++pressed; }};
         hotKey.add()();
         hotKey.add()();
         key(72);

@@ -255,7 +255,7 @@ TEST_P(WallBounceIntroTest, TheIntroTurnsByTheOpponentsMarker) {
 INSTANTIATE_TEST_SUITE_P(Opponents, WallBounceIntroTest,
                          testing::Values(IntroCase{"dodgeFighter", nullptr}, IntroCase{"wallBounceFighter", "2wb"},
                                          IntroCase{"cinematicFighter", "goat"}),
-                         [](const testing::TestParamInfo<IntroCase>& info) { return std::string(info.param.opponent); });
+                         [](const testing::TestParamInfo<IntroCase>& i) { return std::string(i.param.opponent); });
 
 // The win always ends in its own pose against the cinematic fighter; otherwise it draws
 // one of two poses and keeps the draw.
