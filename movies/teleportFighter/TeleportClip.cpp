@@ -14,9 +14,6 @@
 #include "rt/Movie.h"
 #include "rt/ScriptError.h"
 #include "rt/Unanswered.h"
-#include "fighter/Bullet.h"
-#include "fighter/FighterMain.h"
-#include "fighter/ctrler/FighterKeyCtrl.h"
 
 namespace teleportFighter {
 
@@ -198,12 +195,10 @@ void TeleportClip::capture() {
         ticks.removeTick("linshifunc");
         return;
     }
-    auto self = std::dynamic_pointer_cast<qarn::FighterMain>(selfMain());
+    auto self = kit::sprites::asFighter(selfMain());
     if (!self) throw rt::ScriptError(className() + ": no own sprite to capture for");
-    auto targets = self->getTargets();
-    if (!targets) return;
-    for (const auto& sprite : *targets) {
-        auto bullet = std::dynamic_pointer_cast<qarn::Bullet>(sprite);
+    for (const auto& sprite : kit::sprites::targetsOf(self)) {
+        auto bullet = kit::sprites::asBullet(sprite);
         auto display = bullet ? bullet->getDisplay() : nullptr;
         if (!display || !display->hitTestObject(*zone)) continue;
         set_Bullet_owner(bullet, self);
@@ -224,9 +219,9 @@ Step TeleportClip::run() {
 }
 
 void TeleportClip::afterAnimate(std::function<void()> f, int ticks) {
-    auto self = std::dynamic_pointer_cast<qarn::BaseGameSprite>(selfMain());
+    auto self = selfMain();
     if (!self) throw rt::ScriptError(className() + ": no own sprite to wait on");
-    self->setAnimateFrameOut(std::move(f), ticks);
+    kit::sprites::delayAnimate(self, std::move(f), ticks);
 }
 
 void TeleportClip::imarkwarp() {
