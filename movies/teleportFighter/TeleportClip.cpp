@@ -8,10 +8,7 @@
 #include "TeleportRanges.h"
 #include "ThrowFlashClip.h"
 #include "TrailClip.h"
-#include "rt/Array.h"
-#include "rt/ClassSpace.h"
 #include "rt/Event.h"
-#include "rt/Movie.h"
 #include "rt/ScriptError.h"
 #include "rt/Unanswered.h"
 
@@ -177,16 +174,8 @@ Test TeleportClip::computer() const {
 }
 
 Step TeleportClip::voice(int bank, const std::vector<std::string>& sounds, double rate) const {
-    return [this, bank, &sounds, rate] {
-        auto owner = movie();
-        if (!owner || !owner->space()) throw rt::ScriptError(className() + ": no movie for its voices");
-        auto list = rt::make<rt::Array>();
-        for (const auto& s : sounds) list->items.emplace_back(rt::ObjectPtr(owner->space()->getDefinition(s)));
-        auto voices = fighter.ref().call("getVoiceCtrl").toObject();
-        if (!voices) throw rt::ScriptError(className() + ": no voice controller");
-        voices->call("setVoice", {bank, rt::Value(rt::ObjectPtr(list))});
-        if (rate > 0) voices->call("playVoice", {bank, rate});
-    };
+    const Step fill = fighter.voiceBank(*this, bank, sounds);
+    return rate > 0 ? kit::seq(fill, fighter.playVoice(bank, rate)) : fill;
 }
 
 void TeleportClip::capture() {
