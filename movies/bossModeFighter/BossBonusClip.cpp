@@ -1,13 +1,13 @@
 #include "BossBonusClip.h"
 
 #include "BossLook.h"
-#include "fighter/FighterActionState.h"
+#include "FighterNumbers.h"
+#include "GameSprites.h"
 #include "rt/ScriptError.h"
 
 namespace bossModeFighter {
 
 using kit::Mark;
-using qarn::FighterActionState;
 using L = BossLook;
 
 BossBonusClip::BossBonusClip() : AttackClip(31) {
@@ -17,19 +17,13 @@ BossBonusClip::BossBonusClip() : AttackClip(31) {
     art.mark({.kind = Mark::Kind::Ring, .from = 26, .to = 31, .x = 0, .y = -70, .size = 50, .color = L::violetColor});
 }
 
-std::shared_ptr<qarn::FighterMain> BossBonusClip::ownerThroughOpponent() const {
-    auto ctrler = handed() ? get("$attacker_ctrler").toObject() : nullptr;
-    if (!ctrler) return nullptr;
-    auto ownerCtrler = ctrler->get("owner_fighter_ctrler").toObject();
-    if (!ownerCtrler) return nullptr;
-    // The controller's `self` is the owner's root, which keeps the owner's sprite.
-    auto ownerRoot = ownerCtrler->get("self").toObject();
+qarn::GameSpritePtr BossBonusClip::ownerThroughOpponent() const {
+    if (!handed()) return nullptr;
+    // The owner's controller's `self` is the owner's root, which keeps the owner's sprite.
+    auto ownerRoot = attacker.ownerFighter.self.resolve();
     if (!ownerRoot) return nullptr;
-    auto owner = std::dynamic_pointer_cast<qarn::FighterMain>(ownerRoot->get("$self_fighter").toObject());
-    if (!owner) return nullptr;
-    auto opponent = std::dynamic_pointer_cast<qarn::FighterMain>(std::shared_ptr<qarn::IGameSprite>(owner->getCurrentTarget()));
-    if (!opponent) return nullptr;
-    return std::dynamic_pointer_cast<qarn::FighterMain>(std::shared_ptr<qarn::IGameSprite>(opponent->getCurrentTarget()));
+    auto owner = kit::sprites::asFighter(std::dynamic_pointer_cast<qarn::IGameSprite>(ownerRoot->get("$self_fighter").toObject()));
+    return kit::sprites::asFighter(kit::sprites::targetOf(kit::sprites::targetOf(owner)));
 }
 
 bool BossBonusClip::handed() const { return has("$attacker_ctrler") && get("$attacker_ctrler").toObject(); }
@@ -39,14 +33,14 @@ void BossBonusClip::grant() {
     if (!handed()) return;
     auto self = ownerThroughOpponent();
     if (!self) return;
-    const int state = self->actionState;
-    set("self", rt::Value(std::static_pointer_cast<rt::Object>(self)));
+    const int state = self->get("actionState").toInt();
+    set("self", rt::Value(rt::ObjectPtr(self)));
     set("selfState", state);
-    const bool hurt = state >= FighterActionState::HURT_ING && state <= FighterActionState::HURT_DOWN_TAN;
-    if (!hurt) {
+    if (!kit::state::hurting(state)) {
         attacker.ownerFighter.addHpPercent(hpShare)();
         attacker.ownerMachine.addQi(qiGrant)();
-        if (self->energy < self->energyMax - energyGrant) self->energy += energyGrant;
+        const double energy = kit::sprites::energy(self);
+        if (energy < kit::sprites::energyMax(self) - energyGrant) kit::sprites::setEnergy(self, energy + energyGrant);
     }
     gotoAndPlay(rt::Value("loop"));
 }

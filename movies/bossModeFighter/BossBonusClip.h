@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "AttackClip.h"
-#include "fighter/FighterMain.h"
+#include "interfaces/IGameSprite.h"
 
 namespace bossModeFighter {
 
@@ -26,7 +26,7 @@ private:
     // The engine handed the clip its controller.
     bool handed() const;
     // The owner, found as its current opponent's current target; none without an opponent.
-    std::shared_ptr<qarn::FighterMain> ownerThroughOpponent() const;
+    qarn::GameSpritePtr ownerThroughOpponent() const;
 };
 
 }  // namespace bossModeFighter

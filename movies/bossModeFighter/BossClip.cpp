@@ -5,6 +5,7 @@
 #include "BossLook.h"
 #include "BossRoot.h"
 #include "EffectClip.h"
+#include "GameSprites.h"
 #include "rt/Random.h"
 
 namespace bossModeFighter {
@@ -82,7 +83,7 @@ kit::Step BossClip::keepBonus() {
 
 kit::Step BossClip::intoAirAttack() const {
     const kit::Step spend = [this] {
-        if (auto self = root<BossRoot>().self()) self->addDamping(0, 3);
+        kit::sprites::addDamping(root<BossRoot>().self(), 0, 3);
         auto action = machine.ref().call("getAction").toObject();
         if (!action) throw rt::ScriptError("bossModeFighter: no action record");
         action->set("airHitTimes", action->get("airHitTimes").toNumber() - 1);

@@ -5,13 +5,12 @@
 #include "BossClip.h"
 #include "BossLook.h"
 #include "RageFlameClip.h"
-#include "fighter/FighterActionState.h"
-#include "fighter/MovieContract.h"
+#include "FighterNumbers.h"
+#include "GameSprites.h"
 #include "rt/Movie.h"
 
 namespace bossModeFighter {
 
-using qarn::FighterActionState;
 using L = BossLook;
 
 const std::vector<kit::Attack>& BossRoot::attacks() {
@@ -63,8 +62,7 @@ int BossRoot::flameFrame(double share) {
 
 BossRoot::BossRoot() : FighterRoot(2) {
     offerFace(L::figure(), {{"ready", L::look().stance}, {"win", L::look().raise}, {"lose", L::look().stock.lose()}});
-    method(qarn::MovieContract::SET_EFFECT_CTRLER, [this](rt::Value c) {
-        set(qarn::MovieContract::EFFECT_CTRLER_FIELD, std::move(c));
+    onEffectCtrler([this] {
         auto define = get("defineAction").as<rt::Function>();
         if (!define) throw rt::ScriptError("call on none: defineAction is not set");
         const rt::Value hit = define->invoke({std::string("getself")});
@@ -97,14 +95,14 @@ void BossRoot::bossSetUp() {
     walkInAir = false;
 }
 
-std::shared_ptr<qarn::FighterMain> BossRoot::self() const {
-    return std::dynamic_pointer_cast<qarn::FighterMain>(get("$self_fighter").toObject());
+qarn::GameSpritePtr BossRoot::self() const {
+    return kit::sprites::asFighter(std::dynamic_pointer_cast<qarn::IGameSprite>(get("$self_fighter").toObject()));
 }
 
 void BossRoot::setWalkInAir(bool on) {
     if (auto f = self()) {
-        f->isApplyG = !on;
-        f->setInAir(!on);
+        kit::sprites::setAppliesGravity(f, !on);
+        kit::sprites::setInAir(f, !on);
     }
     walkInAir = on;
 }
@@ -120,28 +118,33 @@ void BossRoot::initRender() {
     stageFrame.on(true);
 }
 
-bool BossRoot::movesVertically(qarn::FighterMain& f) {
-    return f.getVecY() != 0 || f.getVec2().y != 0 ||
-           (f.actionState > FighterActionState::DEFENCE_ING && f.actionState <= FighterActionState::DEAD);
+namespace {
+
+int stateOf(const qarn::GameSpritePtr& f) { return f->get("actionState").toInt(); }
+bool hurtOrDead(int s) { return s > kit::state::guarding && s <= kit::state::dead; }
+
+}  // namespace
+
+bool BossRoot::movesVertically(const qarn::GameSpritePtr& f) {
+    return kit::sprites::movesVertically(f) || hurtOrDead(stateOf(f));
 }
 
-bool BossRoot::fallsAtOnce(const qarn::FighterMain& f) {
-    const int s = f.actionState;
-    return s == FighterActionState::NORNAL || s == FighterActionState::DEFENCE_ING || s == FighterActionState::JUMP_ING ||
-           (s > FighterActionState::DEFENCE_ING && s <= FighterActionState::DEAD);
+bool BossRoot::fallsAtOnce(const qarn::GameSpritePtr& f) {
+    const int s = stateOf(f);
+    return s == kit::state::neutral || s == kit::state::guarding || s == kit::state::jumping || hurtOrDead(s);
 }
 
 void BossRoot::renderWalkInAir() {
     if (!walkInAir) return;
     auto f = self();
     if (!f) return;
-    if (movesVertically(*f)) {
+    if (movesVertically(f)) {
         walkInAir = false;
-        if (fallsAtOnce(*f)) f->isApplyG = true;
+        if (fallsAtOnce(f)) kit::sprites::setAppliesGravity(f, true);
         return;
     }
-    f->isApplyG = false;
-    f->setInAir(false);
+    kit::sprites::setAppliesGravity(f, false);
+    kit::sprites::setInAir(f, false);
 }
 
 bool BossRoot::listenerEnds() {
@@ -155,22 +158,20 @@ void BossRoot::onEnterFrame() {
     if (listenerEnds()) return stageFrame.on(false);
     if (currentFrame() != 2) return;
     auto f = self();
-    if (movesVertically(*f)) {
+    if (movesVertically(f)) {
         walkInAir = false;
-        if (fallsAtOnce(*f)) f->isApplyG = true;
+        if (fallsAtOnce(f)) kit::sprites::setAppliesGravity(f, true);
     } else if (walkInAir) {
-        f->isApplyG = false;
+        kit::sprites::setAppliesGravity(f, false);
     }
 }
 
 void BossRoot::eve() {
     if (listenerEnds()) return rage.on(false);
-    auto opponent = std::dynamic_pointer_cast<qarn::FighterMain>(std::shared_ptr<qarn::IGameSprite>(self()->getCurrentTarget()));
-    if (!opponent) return;
-    auto own = std::dynamic_pointer_cast<qarn::FighterMain>(std::shared_ptr<qarn::IGameSprite>(opponent->getCurrentTarget()));
+    auto own = kit::sprites::asFighter(kit::sprites::targetOf(kit::sprites::targetOf(self())));
     if (!own) return;
-    const double share = rageShare(own->hp, own->hpMax);
-    own->attackRate(rageRate(share));
+    const double share = rageShare(kit::sprites::hp(own), kit::sprites::hpMax(own));
+    kit::sprites::setAttackRate(own, rageRate(share));
     if (auto fire = get("fire").as<rt::MovieClip>()) fire->gotoAndStop(rt::Value(flameFrame(share)));
 }
 

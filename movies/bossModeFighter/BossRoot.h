@@ -19,7 +19,7 @@
 #include "FlagField.h"
 #include "TickRegistry.h"
 #include "Watch.h"
-#include "fighter/FighterMain.h"
+#include "interfaces/IGameSprite.h"
 
 namespace bossModeFighter {
 
@@ -39,7 +39,7 @@ struct BossRoot : kit::FighterRoot {
     void setWalkInAir(bool on);
 
     // The own sprite (`$self_fighter`), or none before the effect controller came.
-    std::shared_ptr<qarn::FighterMain> self() const;
+    qarn::GameSpritePtr self() const;
 
     kit::FlagField isBoss{*this, "isBoss"};
     kit::FlagField walkInAir{*this, "walkInAir"};
@@ -52,8 +52,8 @@ private:
     void bossSetUp();
     // Whether the sprite moves vertically or is hurt or dead, and whether its state is one
     // in which the hover's end gives gravity back at once.
-    static bool movesVertically(qarn::FighterMain& f);
-    static bool fallsAtOnce(const qarn::FighterMain& f);
+    static bool movesVertically(const qarn::GameSpritePtr& f);
+    static bool fallsAtOnce(const qarn::GameSpritePtr& f);
     // The stage-frame listeners end with the root off the stage or the sprite destroyed.
     bool listenerEnds();
 

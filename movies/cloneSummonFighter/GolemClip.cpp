@@ -113,13 +113,7 @@ GolemClip::GolemClip() : CharacterClip(FRAMES, SummonLook::golem()) {
     move("end", 314, M::end())
         .at(314, timeWatch.stop(), steel.stop())
         .at(315, machine.addQi(-300), own("back"))
-        .at(316, kit::Step(
-                     [this] {
-                         auto root = std::dynamic_pointer_cast<rt::MovieClip>(parent());
-                         if (!root) throw rt::ScriptError("golem: the character clip is not on its root");
-                         root->gotoAndStop(FIRST_FORM);
-                     },
-                     {}, true));
+        .at(316, toForm(FIRST_FORM));
 }
 
 void GolemClip::steelOn() {

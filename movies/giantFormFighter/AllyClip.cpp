@@ -6,7 +6,6 @@
 #include "GameSprites.h"
 #include "GiantFormLook.h"
 #include "TimeBar.h"
-#include "ctrl/game_ctrls/GameCtrl.h"
 #include "rt/ScriptError.h"
 #include "rt/Unanswered.h"
 
@@ -64,7 +63,7 @@ AllyClip::AllyClip(bool first) : GiantFormClip(MOVES + STANDARD_POSES, GiantForm
                 if (!own) throw rt::ScriptError("giant ally: not in the fight");
                 machine.stop()();
                 kit::sprites::setAlive(own, false);
-                qarn::GameCtrl::I()->removeGameSprite(own);
+                kit::sprites::leaveFight(own);
             });
     } else {
         move("砍技2", 286, M.thrust(43, {blow("k1atm", 20, 28)}))
@@ -73,9 +72,9 @@ AllyClip::AllyClip(bool first) : GiantFormClip(MOVES + STANDARD_POSES, GiantForm
     standardPoses(MOVES + 1, M);
 }
 
-qarn::FighterMainPtr AllyClip::main() const {
+qarn::GameSpritePtr AllyClip::main() const {
     if (!parent()) return nullptr;
-    return fighterOf(home.read("main").as<qarn::IGameSprite>());
+    return kit::sprites::asFighter(home.read("main").as<qarn::IGameSprite>());
 }
 
 void AllyClip::noMove() {
@@ -87,17 +86,17 @@ void AllyClip::noMove() {
 
 void AllyClip::unfreeze() {
     auto self = main();
-    auto enemy = self ? fighterOf(self->getCurrentTarget()) : nullptr;
+    auto enemy = kit::sprites::asFighter(kit::sprites::targetOf(self));
     if (!enemy) return;
-    if (holdsHurtHit(fighterOf(enemy->getCurrentTarget()))) kit::fight::resume()();
+    if (kit::sprites::holdsHurt(kit::sprites::targetOf(enemy))) kit::fight::resume()();
 }
 
 void AllyClip::dis() {
     auto self = main();
     if (!self) return;
     machine.closes(Slot::defense)();
-    self->isAllowLoseHP = false;
-    if (self->hurtHit) self->hurtHit = nullptr;
+    kit::sprites::setLosesHp(self, false);
+    kit::sprites::takeHurt(self);
     // The time-to-live: unset until the time bar or the enemy's fall sets it.
     const rt::Value hp = parent() ? rt::getIfSet(*parent(), "hp") : rt::Value();
     if (hp.isNumber() && hp.toNumber() <= 0) {
@@ -111,9 +110,9 @@ void AllyClip::dis() {
         if (auto root = parent()) root->visible = false;
     }
     // With no enemy, or one that targets nobody, the ties wait for the next frame.
-    auto enemy = fighterOf(self->getCurrentTarget());
+    auto enemy = kit::sprites::asFighter(kit::sprites::targetOf(self));
     if (!enemy) return;
-    auto enemysTarget = enemy->getCurrentTarget();
+    auto enemysTarget = kit::sprites::targetOf(enemy);
     if (!enemysTarget) return;
     if (!kit::sprites::alive(enemy) || !kit::sprites::alive(enemysTarget)) home.put("hp", 0);
 }

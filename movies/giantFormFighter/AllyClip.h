@@ -26,7 +26,7 @@ private:
     void unfreeze();
     void dis();
     // The ally's own fighter, written into its root's `main` by the summon.
-    qarn::FighterMainPtr main() const;
+    qarn::GameSpritePtr main() const;
 
     kit::Watch noMoveWatch{*this, [this] { noMove(); }};
     kit::Watch unfreezeWatch{*this, [this] { unfreeze(); }};

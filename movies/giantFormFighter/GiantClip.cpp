@@ -55,7 +55,7 @@ GiantClip::GiantClip() : GiantFormClip(MOVES + STANDARD_POSES, L::giant().figure
 
     // Frames | Script (one line a row of the table)
     move("站立", 1, M.stand())
-        .at(1, shineMax(1), machine.setSteelBody(true, true), effect.endGlow(), attackerType.start(), steelUnfreeze.start(),
+        .at(1, kit::fight::shineLimit(1), machine.setSteelBody(true, true), effect.endGlow(), attackerType.start(), steelUnfreeze.start(),
             lens.start(), stamina.start());
     move("走", 20, M.walk())
         .at({26, 38}, effect.shake(2, 2), machine.addAttacker(stomp, still))
@@ -110,7 +110,7 @@ GiantClip::GiantClip() : GiantFormClip(MOVES + STANDARD_POSES, L::giant().figure
     move("招2", 278, M.crouch())
         .at(278, effect.endBisha(), stamina.stop(), machine.addAttacker(sumc, still))
         .at(279, leaving())
-        .at(280, zoomBounds(1, 2.5))
+        .at(280, kit::fight::zoomBounds(1, 2.5))
         .at(281, kit::pathSwitch(home, -1, "成人"));
     move("招3", 282, M.blow(28, {hand("zh3atm", 9, 14, 200)}))
         .at(283, machine.addQi(5))
@@ -133,7 +133,7 @@ GiantClip::GiantClip() : GiantFormClip(MOVES + STANDARD_POSES, L::giant().figure
         .at(364, effect.shake(5, 3), flash())
         .at(417, effect.endBisha())
         .at(418, leaving())
-        .at(419, zoomBounds(1, 2.5))
+        .at(419, kit::fight::zoomBounds(1, 2.5))
         .at(420, machine.addAttacker(wimc, still))
         .at(421, kit::pathSwitch(home, -1, "成人"));
     move("超必杀", 422, M.blow(103, {hand("cbs2atm", 26, 30), hand("cbs3atm", 41, 45), hand("cbs4atm", 48, 57),
@@ -159,7 +159,7 @@ GiantClip::GiantClip() : GiantFormClip(MOVES + STANDARD_POSES, L::giant().figure
         .at(507, kit::fight::slowDown(3, 500), machine.addAttacker(arm, still))
         .at(520, effect.endBisha())
         .at(521, leaving())
-        .at(522, zoomBounds(1, 2.5))
+        .at(522, kit::fight::zoomBounds(1, 2.5))
         .at(523, machine.addAttacker(simc, still))
         .at(524, kit::pathSwitch(home, -1, "成人"));
     move("上必杀", 525, M.gather(71))
@@ -179,13 +179,13 @@ GiantClip::GiantClip() : GiantFormClip(MOVES + STANDARD_POSES, L::giant().figure
     standardPoses(MOVES + 1, M);
 }
 
-kit::Step GiantClip::leaving() { return kit::seq(lens.stop(), steelUnfreeze.stop(), attackerType.stop(), shineMax(3)); }
+kit::Step GiantClip::leaving() { return kit::seq(lens.stop(), steelUnfreeze.stop(), attackerType.stop(), kit::fight::shineLimit(3)); }
 
 void GiantClip::drain() {
     auto own = ownFighter();
     // Taken off its root by a form switch, the clip's listener does nothing.
     if (!own) return;
-    if (own->hasEnergy(DRAIN, false)) own->useEnergy(DRAIN);
+    if (kit::sprites::hasEnergy(own, DRAIN)) fighter.ownUseEnergy(DRAIN)();
     else machine.gotoAndPlay("招2")();
 }
 

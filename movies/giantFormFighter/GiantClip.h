@@ -28,7 +28,7 @@ private:
 
     kit::NumberField armed{home, "f"};
     kit::Watch lens{*this, [this] {
-        if (ownFighter()) zoomBounds(ZOOM, ZOOM)();
+        if (ownFighter()) kit::fight::zoomBounds(ZOOM, ZOOM)();
     }};
     kit::Watch stamina{*this, [this] { drain(); }};
 };

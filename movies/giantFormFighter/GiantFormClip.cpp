@@ -1,46 +1,18 @@
 #include "GiantFormClip.h"
 
-#include "GameSprites.h"
 #include "HitFreezes.h"
 #include "MoveSketch.h"
-#include "ctrl/EffectCtrl.h"
-#include "ctrl/game_ctrls/GameCtrl.h"
-#include "state/GameCamera.h"
-#include "state/GameState.h"
 
 namespace giantFormFighter {
 
 GiantFormClip::GiantFormClip(int totalFrames, kit::Figure figure) : CharacterClip(totalFrames, std::move(figure)) {}
 
-qarn::FighterMainPtr GiantFormClip::ownFighter() const {
+qarn::GameSpritePtr GiantFormClip::ownFighter() const {
     if (!parent()) return nullptr;
-    return fighterOf(kit::sprites::own(*this));
+    return kit::sprites::asFighter(kit::sprites::own(*this));
 }
-
-qarn::FighterMainPtr GiantFormClip::fighterOf(const qarn::GameSpritePtr& sprite) {
-    return std::dynamic_pointer_cast<qarn::FighterMain>(sprite);
-}
-
-bool GiantFormClip::holdsHurtHit(const qarn::FighterMainPtr& fighter) { return fighter && fighter->hurtHit; }
 
 kit::Step GiantFormClip::setHit(int type, int ms) { return kit::hitFreezes({{type, ms}}); }
-
-kit::Step GiantFormClip::zoomBounds(double min, double max) {
-    return [min, max] {
-        auto* game = qarn::GameCtrl::I();
-        auto screen = game ? game->gameState : nullptr;
-        auto camera = screen ? screen->camera : nullptr;
-        if (!camera) return;
-        camera->autoZoomMin = min;
-        camera->autoZoomMax = max;
-    };
-}
-
-kit::Step GiantFormClip::shineMax(int count) {
-    return [count] {
-        if (auto* effects = qarn::EffectCtrl::I()) effects->shineMaxCount = count;
-    };
-}
 
 void GiantFormClip::standardPoses(int from, const kit::MoveSketch& M) {
     move("防御", from, M.guard()).held();

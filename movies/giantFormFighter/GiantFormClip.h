@@ -9,7 +9,8 @@
 #include "FightSteps.h"
 #include "MoveSketch.h"
 #include "Watch.h"
-#include "fighter/FighterMain.h"
+#include "GameSprites.h"
+#include "interfaces/IGameSprite.h"
 
 namespace giantFormFighter {
 
@@ -18,19 +19,11 @@ public:
     GiantFormClip(int totalFrames, kit::Figure figure);
 
     // The clip's own fighter (its root's sprite in the fight), or none off the fight.
-    qarn::FighterMainPtr ownFighter() const;
-    // The sprite as a fighter, or none.
-    static qarn::FighterMainPtr fighterOf(const qarn::GameSpritePtr& sprite);
-    // The fighter carries a hurt hit (it was hit and has not returned to neutral since).
-    static bool holdsHurtHit(const qarn::FighterMainPtr& fighter);
+    qarn::GameSpritePtr ownFighter() const;
 
 protected:
     // The hit-stop of hit type `type` in the engine's shared table, for every fighter of the run.
     static kit::Step setHit(int type, int ms);
-    // The fight camera's automatic zoom bounds; nothing without a fight screen.
-    static kit::Step zoomBounds(double min, double max);
-    // The engine's screen-flash limit (for the rest of the run).
-    static kit::Step shineMax(int count);
     // The frames standardPoses takes.
     static constexpr int STANDARD_POSES = 45;
     // The engine's poses the timeline leaves to the art, from frame `from` to the clip's
@@ -39,10 +32,10 @@ protected:
     void standardPoses(int from, const kit::MoveSketch& sketch);
 
     kit::Watch attackerType{*this, [this] {
-        if (auto own = ownFighter()) own->resumeColor();
+        if (auto own = ownFighter()) own->call("resumeColor");
     }};
     kit::Watch steelUnfreeze{*this, [this] {
-        if (holdsHurtHit(ownFighter())) kit::fight::resume()();
+        if (kit::sprites::holdsHurt(ownFighter())) kit::fight::resume()();
     }};
 };
 

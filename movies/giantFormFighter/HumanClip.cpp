@@ -6,8 +6,6 @@
 #include "SparkClip.h"
 #include "SteamClip.h"
 #include "WallClip.h"
-#include "fighter/FighterMain.h"
-#include "fighter/ctrler/FighterKeyCtrl.h"
 #include "rt/Random.h"
 
 #include <cmath>
@@ -253,7 +251,7 @@ void HumanClip::groundMoves() {
     move("招1", 515, M.thrust(13, {around("zh1atm", 3, 8, 130, 90)})).enters("旋转落地loop", 524)
         .at(515, fighter.speed(8), [this] {
             auto own = ownFighter();
-            if (own && own->hasEnergy(15, true)) own->useEnergy(15);
+            if (own && kit::sprites::hasEnergy(own, 15, true)) fighter.ownUseEnergy(15)();
             else machine.gotoAndPlay("无法释放")();
         })
         .at(518, fighter.setCross(false), machine.opens(Slot::bishaAIR, "空中必杀2"), machine.movePercent(-2.4, -0.8))

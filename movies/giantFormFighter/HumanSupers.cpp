@@ -52,7 +52,7 @@ void HumanClip::supers() {
     move("招22", 590, kit::airborne(M.blow(33, {fist("zh2atm", 7, 12)}), L::human().air)).enters("招22loop", 605)
         .at(590, fighter.speed(8))
         .at(595, [this] {
-            if (auto own = ownFighter()) own->actionState = 12;
+            if (auto own = ownFighter()) own->set("actionState", 12);
         })
         .at(597, effect.shake(1, 2), effect.shine(), machine.addAttacker(jadeWall, still))
         .at(600, machine.movePercent(-2.7, -5))

@@ -2,8 +2,6 @@
 
 #include "GameSprites.h"
 #include "GiantFormLook.h"
-#include "fighter/FighterAttacker.h"
-#include "fighter/FighterMain.h"
 #include "rt/ScriptError.h"
 
 namespace giantFormFighter {
@@ -16,15 +14,15 @@ SteamClip::SteamClip() : AttackClip(6) {
         Time = 300;
     });
     at(2, [this] {
-        auto o = std::dynamic_pointer_cast<qarn::FighterMain>(owner());
+        auto o = kit::sprites::asFighter(owner());
         if (!o) throw rt::ScriptError("steam: its owner is no fighter");
-        o->qi -= QI_A_PASS;
+        o->set("qi", o->get("qi").toNumber() - QI_A_PASS);
         Time = Time - 1;
         poison();
     });
     at(3, [this] {
-        auto o = std::dynamic_pointer_cast<qarn::FighterMain>(owner());
-        if (o && o->qi > QI_LEFT && Time > 0) attacker.gotoAndPlay("2")();
+        auto o = kit::sprites::asFighter(owner());
+        if (o && o->get("qi").toNumber() > QI_LEFT && Time > 0) attacker.gotoAndPlay("2")();
     });
     art.mark({.kind = Mark::Kind::Smoke, .from = 1, .to = 6, .x = 0, .y = -80, .size = 150, .color = GiantFormLook::steamColor});
     art.mark({.kind = Mark::Kind::Aura, .from = 1, .to = 6, .x = 0, .y = -70, .size = 130, .color = GiantFormLook::jadeColor});
@@ -38,8 +36,7 @@ qarn::GameSpritePtr SteamClip::owner() const {
 
 void SteamClip::poison() {
     auto self = kit::sprites::of(*this);
-    auto attackerSprite = self ? std::dynamic_pointer_cast<qarn::FighterAttacker>(self) : nullptr;
-    auto o = attackerSprite ? std::dynamic_pointer_cast<qarn::FighterMain>(attackerSprite->getOwner()) : nullptr;
+    auto o = kit::sprites::asFighter(kit::sprites::ownerOf(self));
     if (!o) throw rt::ScriptError("steam: no owner to heal");
     kit::sprites::setHp(o, kit::sprites::hp(o) + HP_A_PASS);
 }

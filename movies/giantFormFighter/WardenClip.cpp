@@ -7,10 +7,7 @@
 #include "GiantFormLook.h"
 #include "RisingSpikeClip.h"
 #include "SpikeClip.h"
-#include "ctrl/game_ctrls/GameCtrl.h"
-#include "map/MapMain.h"
 #include "rt/Random.h"
-#include "state/GameState.h"
 
 namespace giantFormFighter {
 
@@ -34,14 +31,14 @@ WardenClip::WardenClip() : GiantFormClip(MOVES + STANDARD_POSES, GiantFormLook::
     place(179, 179, "old1", [] { return std::make_shared<AllyRoot>(true); }).at(-5, 0);
     place(211, 211, "old2", [] { return std::make_shared<AllyRoot>(false); }).at(-5, 0);
     const kit::Test opponentQi = [this] {
-        auto opponent = fighterOf(kit::sprites::of(fighter.targetSprite));
-        return opponent && opponent->qi >= 50;
+        auto opponent = kit::sprites::asFighter(kit::sprites::of(fighter.targetSprite));
+        return opponent && opponent->get("qi").toNumber() >= 50;
     };
     const kit::Step armour = kit::seq(machine.setSteelBody(true, true), effect.endGlow());
 
     // Frames | Script (one line a row of the table)
     move("站立", 1, M.stand())
-        .at(1, noMoving.start(), shineMax(2), armour, attackerType.start(), stageBounds(), fixedPlace.start(), lens.start(),
+        .at(1, noMoving.start(), kit::fight::shineLimit(2), armour, attackerType.start(), stageBounds(), fixedPlace.start(), lens.start(),
             armour, steelUnfreeze.start());
     move("走", 13, M.walk())
         .at({13, 21}, effect.walk())
@@ -98,12 +95,10 @@ WardenClip::WardenClip() : GiantFormClip(MOVES + STANDARD_POSES, GiantFormLook::
 kit::Step WardenClip::stageBounds() {
     return [this] {
         // Before the clip stands on a fight screen there is no stage to measure.
-        auto* game = qarn::GameCtrl::I();
-        auto screen = game ? game->gameState : nullptr;
-        auto map = screen ? screen->getMap() : nullptr;
-        if (!map) return;
-        left = map->left;
-        right = map->right;
+        const auto sides = kit::fight::stageSides();
+        if (!sides) return;
+        left = (*sides)[0];
+        right = (*sides)[1];
         centerX = (left + right) / 2;
     };
 }
@@ -122,7 +117,7 @@ void WardenClip::keepCentred() {
 
 void WardenClip::checkHp() {
     auto own = ownFighter();
-    if (own && own->hp <= own->hpMax / 2) machine.gotoAndPlay("长时间僵直")();
+    if (own && kit::sprites::hp(own) <= kit::sprites::hpMax(own) / 2) machine.gotoAndPlay("长时间僵直")();
 }
 
 }  // namespace giantFormFighter

@@ -42,7 +42,7 @@ private:
     kit::Watch noMoving{*this, [this] { cannotMove(); }};
     kit::Watch fixedPlace{*this, [this] { keepCentred(); }};
     kit::Watch lens{*this, [this] {
-        if (ownFighter()) zoomBounds(ZOOM, ZOOM)();
+        if (ownFighter()) kit::fight::zoomBounds(ZOOM, ZOOM)();
     }};
     kit::Watch hpCheck{*this, [this] { checkHp(); }};
 };

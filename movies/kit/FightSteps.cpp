@@ -2,7 +2,9 @@
 
 #include "ctrl/EffectCtrl.h"
 #include "ctrl/SoundCtrl.h"
+#include "core/MainGame.h"
 #include "ctrl/game_ctrls/GameCtrl.h"
+#include "data/GameRunDataVO.h"
 #include "map/MapMain.h"
 #include "state/GameCamera.h"
 #include "state/GameState.h"
@@ -54,6 +56,48 @@ Step enableAction(bool on) {
     return [on] {
         auto* game = qarn::GameCtrl::I();
         if (game && !(on && game->isRoundSequenceRunning())) game->actionEnable = on;
+    };
+}
+
+std::optional<int> roundClock() {
+    auto* game = qarn::GameCtrl::I();
+    if (!game || !game->gameRunData) return std::nullopt;
+    return game->gameRunData->gameTime;
+}
+
+void setRoundClock(int seconds) {
+    auto* game = qarn::GameCtrl::I();
+    if (game && game->gameRunData) game->gameRunData->gameTime = seconds;
+}
+
+Step zoomBounds(double min, double max) {
+    return [min, max] {
+        auto* game = qarn::GameCtrl::I();
+        auto fight = game ? game->gameState : nullptr;
+        auto camera = fight ? fight->camera : nullptr;
+        if (!camera) return;
+        camera->autoZoomMin = min;
+        camera->autoZoomMax = max;
+    };
+}
+
+Step shineLimit(int count) {
+    return [count] {
+        if (auto* effects = qarn::EffectCtrl::I()) effects->shineMaxCount = count;
+    };
+}
+
+std::optional<std::array<double, 2>> stageSides() {
+    auto* game = qarn::GameCtrl::I();
+    auto fight = game ? game->gameState : nullptr;
+    auto map = fight ? fight->getMap() : nullptr;
+    if (!map) return std::nullopt;
+    return std::array<double, 2>{map->left, map->right};
+}
+
+Step reloadGame() {
+    return [] {
+        if (auto game = qarn::MainGame::I()) game->loadGame();
     };
 }
 

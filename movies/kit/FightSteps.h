@@ -6,6 +6,7 @@
 //   at(770, kit::fight::resumeMusic());
 //   at(84, kit::fight::slowDown(100, 600));           // all but still for 0.6 s
 //   if (kit::fight::paused()()) ...
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -37,6 +38,18 @@ Step enableAction(bool on);
 Step cameraOn(std::function<rt::DisplayObjectPtr()> shown, double zoom, int tween);
 Step cameraResume();
 
+// The round clock's time left (`gameTime`, in seconds), and the clock set to `seconds`;
+// none, and nothing, outside a fight.
+std::optional<int> roundClock();
+void setRoundClock(int seconds);
+// The game started again from its loading (the debug reload key); nothing without a game.
+Step reloadGame();
+// The camera's automatic zoom bounds (for the rest of the fight); nothing without a camera.
+Step zoomBounds(double min, double max);
+// The most screen flashes shown at once (for the rest of the run).
+Step shineLimit(int count);
+// The stage's left and right lines, or none without a stage.
+std::optional<std::array<double, 2>> stageSides();
 // The fight screen now running, or none outside a fight.
 rt::DisplayObjectPtr screen();
 // The HUD's display (above the stage, beneath the super screens), or none.

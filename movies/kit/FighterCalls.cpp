@@ -170,11 +170,11 @@ Step FighterCalls::voiceBank(const rt::DisplayObject& clip, int bank, std::vecto
     };
 }
 
-Step FighterCalls::playVoice(int bank) const {
-    return [this, bank] {
+Step FighterCalls::playVoice(int bank, double rate) const {
+    return [this, bank, rate] {
         auto voice = ref().call("getVoiceCtrl").toObject();
         if (!voice) throw rt::ScriptError("playVoice: no voice controller");
-        voice->call("playVoice", {bank, 1});
+        voice->call("playVoice", {bank, rate});
     };
 }
 

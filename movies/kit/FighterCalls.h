@@ -90,9 +90,10 @@ public:
     rt::ObjectPtr attackRecord(const std::string& id) const;
     // The fighter's voice bank `bank` (`getVoiceCtrl().setVoice`) filled with the sound
     // symbols `sounds` of `clip`'s movie, one drawn at random when the bank plays; and the
-    // bank played (`playVoice`). rt::ScriptError without a voice controller or the movie.
+    // bank played (`playVoice`, at the chance `rate`). rt::ScriptError without a voice
+    // controller or the movie.
     Step voiceBank(const rt::DisplayObject& clip, int bank, std::vector<std::string> sounds) const;
-    Step playVoice(int bank) const;
+    Step playVoice(int bank, double rate = 1) const;
 
     // The own root, the opponent's root, sprite and character clip, the hit model.
     const EngineRef self;

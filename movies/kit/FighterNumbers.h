@@ -15,6 +15,11 @@ namespace state {
 inline constexpr int neutral = qarn::FighterActionState::NORNAL;
 inline constexpr int guarding = qarn::FighterActionState::DEFENCE_ING;
 inline constexpr int hurt = qarn::FighterActionState::HURT_ING;
+inline constexpr int jumping = qarn::FighterActionState::JUMP_ING;
+inline constexpr int dead = qarn::FighterActionState::DEAD;
+inline constexpr int won = qarn::FighterActionState::WIN;
+// Staggered, knocked into the air, lying or bouncing.
+inline bool hurting(int s) { return qarn::FighterActionState::isHurting(s); }
 }  // namespace state
 
 namespace gauge {

@@ -39,7 +39,10 @@ FighterRoot::FighterRoot(int totalFrames) : KitClip(totalFrames) {
         set(MovieContract::FIGHTER_CTRLER_FIELD, c);
         if (auto ctrler = c.toObject()) set("defineAction", ctrler->get("defineAction"));
     });
-    method(MovieContract::SET_EFFECT_CTRLER, [this](rt::Value c) { set(MovieContract::EFFECT_CTRLER_FIELD, std::move(c)); });
+    method(MovieContract::SET_EFFECT_CTRLER, [this](rt::Value c) {
+        set(MovieContract::EFFECT_CTRLER_FIELD, std::move(c));
+        effectCtrlerCame_();
+    });
     method(MovieContract::SET_FIGHTER_MC_CTRLER, [this](rt::Value c) { set(MovieContract::MC_CTRLER_FIELD, std::move(c)); });
     method("kitUncarried", [this] {
         auto out = rt::make<rt::Array>();

@@ -113,6 +113,9 @@ protected:
     // record's start frame + 1), the first one's on any other frame.
     void offerFaces(std::map<int, Figure> byFrame, FigurePicture::Poses poses = {});
 
+    // The movie's own step, run each time the engine hands over the effect controller
+    // (`setEffectCtrler`, the last of the three hooks), once the controller is kept.
+    void onEffectCtrler(Step then) { effectCtrlerCame_ = std::move(then); }
     const FighterCalls fighter{EngineRef(*this, "$fighter_ctrler")};
     const MachineCalls machine{EngineRef(*this, "$mc_ctrler")};
     const EffectCalls effect{EngineRef(*this, "$effect_ctrler")};
@@ -125,6 +128,7 @@ private:
     void switchPath(int frames, const std::string& label, bool isStop);
 
     std::map<int, Form> forms_;
+    Step effectCtrlerCame_;
 };
 
 // The step of a form's character clip: its root's `pathSwitch` (FighterRoot::offerPathSwitch).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ctrl/GameLogic.h"
 #include "ctrl/game_ctrls/GameCtrl.h"
 #include "data/FighterVO.h"
 #include "data/GameRunDataVO.h"
@@ -10,7 +11,9 @@
 #include "fighter/Bullet.h"
 #include "fighter/FighterAttacker.h"
 #include "fighter/FighterMain.h"
+#include "fighter/ctrler/FighterCtrler.h"
 #include "fighter/events/FighterEventDispatcher.h"
+#include "fighter/models/FighterHitModel.h"
 #include "fighter/models/HitVO.h"
 #include "interfaces/BaseGameSprite.h"
 #include "rt/ScriptError.h"
@@ -98,9 +101,31 @@ qarn::GameSpritePtr asFighter(const qarn::GameSpritePtr& sprite) {
     return std::dynamic_pointer_cast<qarn::FighterMain>(sprite) ? sprite : nullptr;
 }
 
+qarn::GameSpritePtr targetOf(const qarn::GameSpritePtr& fighter) {
+    auto main = std::dynamic_pointer_cast<qarn::FighterMain>(fighter);
+    return main ? qarn::GameSpritePtr(main->getCurrentTarget()) : nullptr;
+}
+
 bool alive(const qarn::GameSpritePtr& sprite) {
     auto base = std::dynamic_pointer_cast<qarn::BaseGameSprite>(sprite);
     return !base || base->isAlive;
+}
+
+qarn::GameSpritePtr asBullet(const qarn::GameSpritePtr& sprite) {
+    return std::dynamic_pointer_cast<qarn::Bullet>(sprite) ? sprite : nullptr;
+}
+
+std::vector<qarn::GameSpritePtr> targetsOf(const qarn::GameSpritePtr& fighter) {
+    auto main = std::dynamic_pointer_cast<qarn::FighterMain>(fighter);
+    if (!main) return {};
+    auto targets = main->getTargets();
+    if (!targets) return {};
+    return *targets;
+}
+
+bool knockedOut(const qarn::GameSpritePtr& fighter) {
+    auto main = std::dynamic_pointer_cast<qarn::FighterMain>(fighter);
+    return main && qarn::GameLogic::checkFighterDie(*main);
 }
 
 qarn::GameSpritePtr asAttackSprite(const qarn::GameSpritePtr& sprite) {
@@ -125,12 +150,33 @@ void setVelocity(const qarn::GameSpritePtr& sprite, std::optional<double> x, std
     if (y) base->setVecY(*y);
 }
 
+bool movesVertically(const qarn::GameSpritePtr& sprite) {
+    auto base = std::dynamic_pointer_cast<qarn::BaseGameSprite>(sprite);
+    return base && (base->getVecY() != 0 || base->getVec2().y != 0);
+}
+
+void addDamping(const qarn::GameSpritePtr& sprite, double x, double y) {
+    if (auto base = std::dynamic_pointer_cast<qarn::BaseGameSprite>(sprite)) base->addDamping(x, y);
+}
+
+void setInAir(const qarn::GameSpritePtr& sprite, bool on) {
+    if (auto base = std::dynamic_pointer_cast<qarn::BaseGameSprite>(sprite)) base->setInAir(on);
+}
+
+void setAttackRate(const qarn::GameSpritePtr& sprite, double rate) {
+    if (auto base = std::dynamic_pointer_cast<qarn::BaseGameSprite>(sprite)) base->attackRate(rate);
+}
+
 void setAppliesGravity(const qarn::GameSpritePtr& sprite, bool on) {
     if (auto base = std::dynamic_pointer_cast<qarn::BaseGameSprite>(sprite)) base->isApplyG = on;
 }
 
 void setAlive(const qarn::GameSpritePtr& sprite, bool on) {
     if (auto base = std::dynamic_pointer_cast<qarn::BaseGameSprite>(sprite)) base->isAlive = on;
+}
+
+void setHittable(const qarn::GameSpritePtr& sprite, bool on) {
+    if (auto base = std::dynamic_pointer_cast<qarn::BaseGameSprite>(sprite)) base->isAllowBeHit = on;
 }
 
 bool losesHp(const qarn::GameSpritePtr& sprite) {
@@ -150,7 +196,24 @@ qarn::BaseGameSprite& withHp(const qarn::GameSpritePtr& sprite) {
     return *base;
 }
 
+qarn::FighterMain& withEnergy(const qarn::GameSpritePtr& fighter) {
+    auto main = std::dynamic_pointer_cast<qarn::FighterMain>(fighter);
+    if (!main) throw rt::ScriptError("call on none: a fighter with energy");
+    return *main;
+}
+
 }  // namespace
+
+double energy(const qarn::GameSpritePtr& fighter) { return withEnergy(fighter).energy; }
+
+bool hasEnergy(const qarn::GameSpritePtr& fighter, double v, bool overload) {
+    auto main = std::dynamic_pointer_cast<qarn::FighterMain>(fighter);
+    return main && main->hasEnergy(v, overload);
+}
+
+double energyMax(const qarn::GameSpritePtr& fighter) { return withEnergy(fighter).energyMax; }
+
+void setEnergy(const qarn::GameSpritePtr& fighter, double v) { withEnergy(fighter).energy = v; }
 
 double hp(const qarn::GameSpritePtr& sprite) { return withHp(sprite).hp; }
 
@@ -204,6 +267,13 @@ void fighterEvent(const qarn::GameSpritePtr& fighter, std::string_view event) {
         qarn::FighterEventDispatcher::dispatchEvent(base, event);
 }
 
+void hitByOwnAttack(const qarn::GameSpritePtr& fighter, const std::string& id, std::optional<rt::Rectangle> at) {
+    auto main = std::dynamic_pointer_cast<qarn::FighterMain>(fighter);
+    auto ctrler = main ? main->getCtrler() : nullptr;
+    auto hit = ctrler && ctrler->hitModel ? ctrler->hitModel->getHitVO(id) : nullptr;
+    if (hit) main->beHit(hit, at);
+}
+
 void die(const qarn::GameSpritePtr& fighter) {
     if (auto main = std::dynamic_pointer_cast<qarn::FighterMain>(fighter)) main->die();
 }
@@ -214,6 +284,10 @@ void replaceSkill(const qarn::GameSpritePtr& fighter) {
 
 void delayCall(const qarn::GameSpritePtr& sprite, std::function<void()> func, int frames) {
     if (auto base = std::dynamic_pointer_cast<qarn::BaseGameSprite>(sprite)) base->delayCall(std::move(func), frames);
+}
+
+void delayAnimate(const qarn::GameSpritePtr& sprite, std::function<void()> func, int frames) {
+    if (auto base = std::dynamic_pointer_cast<qarn::BaseGameSprite>(sprite)) base->setAnimateFrameOut(std::move(func), frames);
 }
 
 void leaveFight(const qarn::GameSpritePtr& sprite) {

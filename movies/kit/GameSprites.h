@@ -20,6 +20,7 @@
 #include "EngineRef.h"
 #include "interfaces/IGameSprite.h"
 #include "rt/DisplayObject.h"
+#include "rt/Rectangle.h"
 
 namespace kit::sprites {
 
@@ -62,6 +63,16 @@ qarn::GameSpritePtr of(const EngineRef& handle);
 qarn::GameSpritePtr require(const EngineRef& handle);
 // The sprite when it is a fighter (not an assist, attack sprite or bullet), else none.
 qarn::GameSpritePtr asFighter(const qarn::GameSpritePtr& sprite);
+// The fighter's current target (`getCurrentTarget`: its opponent), or none for none or a
+// sprite that is no fighter.
+qarn::GameSpritePtr targetOf(const qarn::GameSpritePtr& fighter);
+// The sprite when it is a bullet (a shot fired with `fire`), else none.
+qarn::GameSpritePtr asBullet(const qarn::GameSpritePtr& sprite);
+// The sprites a fighter's hits may land on (`getTargets`: the other sides' members); empty
+// for a sprite that is no fighter or outside a fight.
+std::vector<qarn::GameSpritePtr> targetsOf(const qarn::GameSpritePtr& fighter);
+// The fighter is out by the round's rule (`checkFighterDie`: no HP left, never in training).
+bool knockedOut(const qarn::GameSpritePtr& fighter);
 // The sprite when it is an attack sprite (a launched attack clip), else none.
 qarn::GameSpritePtr asAttackSprite(const qarn::GameSpritePtr& sprite);
 // The sprite an attack sprite was launched for (`getOwner`: its fighter or assist), or
@@ -72,12 +83,25 @@ qarn::GameSpritePtr ownerOf(const qarn::GameSpritePtr& sprite);
 // nothing written) for a sprite that keeps no velocity of its own.
 std::optional<std::array<double, 2>> velocity(const qarn::GameSpritePtr& sprite);
 void setVelocity(const qarn::GameSpritePtr& sprite, std::optional<double> x, std::optional<double> y);
+// Whether the sprite moves up or down on its own: its velocity or its second velocity (the
+// one a launch gives, `vec2`) has a vertical part. False for a sprite without them.
+bool movesVertically(const qarn::GameSpritePtr& sprite);
+// Adds to the sprite's damping; nothing for a sprite without one.
+void addDamping(const qarn::GameSpritePtr& sprite, double x, double y);
+// `setInAir`: the sprite counted in the air, or standing (its fall speed back to the
+// floor's); nothing for a sprite without the flag.
+void setInAir(const qarn::GameSpritePtr& sprite, bool on);
+// The sprite's attack rate (`attackRate`: its hits' power is multiplied by it); nothing
+// for a sprite without one.
+void setAttackRate(const qarn::GameSpritePtr& sprite, double rate);
 // `isApplyG`: whether gravity pulls the sprite; nothing for a sprite without the flag.
 void setAppliesGravity(const qarn::GameSpritePtr& sprite, bool on);
 // `isAlive`: false keeps the sprite out of the target choice. A sprite without the flag
 // (a bullet) reads as alive, and writing it does nothing.
 bool alive(const qarn::GameSpritePtr& sprite);
 void setAlive(const qarn::GameSpritePtr& sprite, bool on);
+// `isAllowBeHit`: false and no hit lands on the sprite; nothing for a sprite without it.
+void setHittable(const qarn::GameSpritePtr& sprite, bool on);
 // `isAllowLoseHP`: false and `loseHp` does nothing.
 bool losesHp(const qarn::GameSpritePtr& sprite);
 void setLosesHp(const qarn::GameSpritePtr& sprite, bool on);
@@ -86,6 +110,14 @@ void setLosesHp(const qarn::GameSpritePtr& sprite, bool on);
 double hp(const qarn::GameSpritePtr& sprite);
 double hpMax(const qarn::GameSpritePtr& sprite);
 void setHp(const qarn::GameSpritePtr& sprite, double v);
+// A fighter's `energy` and `energyMax`; rt::ScriptError for a sprite that is no fighter.
+double energy(const qarn::GameSpritePtr& fighter);
+// Whether the fighter may spend `v` energy (`hasEnergy`: it holds that much; with
+// `overload`, also short of it while it is not overloaded); false for a sprite that is no
+// fighter.
+bool hasEnergy(const qarn::GameSpritePtr& fighter, double v, bool overload = false);
+double energyMax(const qarn::GameSpritePtr& fighter);
+void setEnergy(const qarn::GameSpritePtr& fighter, double v);
 // The sprite faces `direct` (1 right, -1 left) and a sideways velocity it has turns with
 // it, its speed kept (a turn in mid-flight).
 void turnTo(const qarn::GameSpritePtr& sprite, int direct);
@@ -107,6 +139,9 @@ std::optional<std::string> sideName(const qarn::GameSpritePtr& sprite);
 // for the fighter to their listeners, as the engine raises them. Nothing for a sprite
 // that is no fighter.
 void fighterEvent(const qarn::GameSpritePtr& fighter, std::string_view event);
+// The fighter struck by its own attack `id` (from its own hit model) through its `beHit`,
+// at the hit rectangle `at`; nothing for a sprite that is no fighter or lacks the attack.
+void hitByOwnAttack(const qarn::GameSpritePtr& fighter, const std::string& id, std::optional<rt::Rectangle> at);
 // The fighter knocked out (`die`): its death sequence starts. Nothing for a sprite that
 // is no fighter.
 void die(const qarn::GameSpritePtr& fighter);
@@ -115,6 +150,9 @@ void replaceSkill(const qarn::GameSpritePtr& fighter);
 // `func` on the sprite's `frames`-th logic frame from now (`delayCall`); the call goes
 // with the sprite. Nothing for a sprite the engine does not update so.
 void delayCall(const qarn::GameSpritePtr& sprite, std::function<void()> func, int frames);
+// `func` on the sprite's `frames`-th animation tick from now (`setAnimateFrameOut`); the
+// call goes with the sprite. Nothing for a sprite the engine does not animate so.
+void delayAnimate(const qarn::GameSpritePtr& sprite, std::function<void()> func, int frames);
 // Takes the sprite out of the fight's list (`removeGameSprite`); nothing outside a fight.
 void leaveFight(const qarn::GameSpritePtr& sprite);
 // The fighter on the side whose assist is `assist` in the run's data (the side's

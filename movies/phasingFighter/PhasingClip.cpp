@@ -1,18 +1,12 @@
 #include "PhasingClip.h"
 
 #include "FightSteps.h"
+#include "FighterNumbers.h"
 #include "GameSprites.h"
 #include "PhasingLook.h"
 #include "PhasingWall.h"
 #include "SymbolLaunch.h"
 #include "WoodPrisonClip.h"
-#include "core/MainGame.h"
-#include "fighter/FighterMain.h"
-#include "fighter/ctrler/FighterAttackerCtrler.h"
-#include "fighter/ctrler/FighterCtrler.h"
-#include "fighter/ctrler/FighterMcCtrler.h"
-#include "fighter/ctrler/FighterVoiceCtrler.h"
-#include "rt/ClassSpace.h"
 #include "rt/Function.h"
 #include "rt/KeyboardEvent.h"
 #include "rt/Movie.h"
@@ -26,13 +20,8 @@ using kit::Step;
 
 namespace {
 
-constexpr int HURT = 21;
 constexpr unsigned KEY_GAUGE = 88;   // X
 constexpr unsigned KEY_RELOAD = 82;  // R
-
-std::shared_ptr<qarn::FighterMain> fighterOf(const qarn::GameSpritePtr& sprite) {
-    return std::dynamic_pointer_cast<qarn::FighterMain>(sprite);
-}
 
 }  // namespace
 
@@ -108,20 +97,17 @@ Step PhasingClip::setUp() {
 
 void PhasingClip::debugKey(unsigned keyCode) {
     if (keyCode == KEY_GAUGE) machine.addQi(100)();
-    if (keyCode == KEY_RELOAD)
-        if (auto game = qarn::MainGame::I()) game->loadGame();
+    if (keyCode == KEY_RELOAD) kit::fight::reloadGame()();
 }
 
 qarn::GameSpritePtr PhasingClip::opponent() const {
-    auto self = fighterOf(selfMain());
-    auto target = self ? self->getCurrentTarget() : rt::Ref<qarn::IGameSprite>();
-    if (!target.get()) throw rt::ScriptError(className() + ": no opponent");
-    return qarn::GameSpritePtr(target);
+    auto target = kit::sprites::targetOf(selfMain());
+    if (!target) throw rt::ScriptError(className() + ": no opponent");
+    return target;
 }
 
 void PhasingClip::wallCrash() {
-    auto ctrl = std::dynamic_pointer_cast<qarn::FighterCtrler>(fighter.ref().resolve());
-    if (!ctrl) return;
+    if (!fighter.ref().resolve()) return;
     if (opponent()->getIsTouchSide()) {
         auto root = parent();
         const double facing = root ? root->scaleX : 1;
@@ -130,27 +116,25 @@ void PhasingClip::wallCrash() {
         else if (armed == 2) addAttacker("wall2", 270 * -facing);
         else if (armed == 3) addAttacker("wall3", 270 * -facing);
     }
-    if (ctrl->getTargetState() != HURT) hwall = 0;
+    if (!fighter.targetStateBetween(kit::state::hurt, kit::state::hurt)()) hwall = 0;
     if (hwall.toInt() != 0) return;
-    if (ctrl->justHit("k11", false)) hwall = 1;
-    else if (ctrl->justHit("k10", false)) hwall = 2;
-    else if (ctrl->justHit("k1P", false) || ctrl->justHit("kkk", false)) hwall = 3;
+    if (fighter.justHit("k11")()) hwall = 1;
+    else if (fighter.justHit("k10")()) hwall = 2;
+    else if (fighter.justHit("k1P")() || fighter.justHit("kkk")()) hwall = 3;
 }
 
 void PhasingClip::hurtFreezeCancel() {
     if (hurtglowOn.toInt() != 1) return;
-    auto target = fighterOf(opponent());
-    if (!target || !target->hurtHit.get()) return;
+    if (!kit::sprites::holdsHurt(opponent())) return;
     // A resume lifts a freeze, never the player's pause menu.
     if (!kit::fight::pauseMenuOpen()()) kit::fight::resume()();
     hurtglowOn = 0;
 }
 
 void PhasingClip::addAttacker(const std::string& symbol, double rotation) {
-    auto self = fighterOf(selfMain());
-    auto target = self ? fighterOf(qarn::GameSpritePtr(self->getCurrentTarget())) : nullptr;
-    auto targetOfTarget = target ? fighterOf(qarn::GameSpritePtr(target->getCurrentTarget())) : nullptr;
-    if (!(target && target->hp > 0) && !(targetOfTarget && targetOfTarget->hp > 0)) return;
+    const auto standing = [](const qarn::GameSpritePtr& f) { return kit::sprites::asFighter(f) && kit::sprites::hp(f) > 0; };
+    auto target = kit::sprites::targetOf(selfMain());
+    if (!standing(target) && !standing(kit::sprites::targetOf(target))) return;
     kit::launchSymbol(*this, machine, symbol, rotation);
 }
 
@@ -163,8 +147,7 @@ Step PhasingClip::shadowByState() const {
 
 Step PhasingClip::turn() const {
     return [this] {
-        auto own = fighterOf(opponent());
-        auto self = own ? qarn::GameSpritePtr(own->getCurrentTarget()) : nullptr;
+        auto self = kit::sprites::targetOf(opponent());
         if (!self) throw rt::ScriptError(className() + ": the opponent targets no sprite");
         if (keys_.key("right", 0)) self->direct(1);
         if (keys_.key("left", 0)) self->direct(-1);
@@ -182,23 +165,10 @@ Step PhasingClip::tilt(double degrees) const {
 Step PhasingClip::launch(const kit::Child& child) const { return machine.addAttacker(child, {.gravity = false}); }
 
 Step PhasingClip::voices(int bank, bool play) const {
-    return [this, bank, play] {
-        auto voice = std::dynamic_pointer_cast<qarn::FighterVoiceCtrler>(fighter.ref().call("getVoiceCtrl").toObject());
-        auto owner = movie();
-        if (!voice || !owner || !owner->space()) throw rt::ScriptError(className() + ": no voice controller");
-        std::vector<rt::ClassPtr> classes;
-        for (const auto& s : voiceBanks().at(bank)) classes.push_back(owner->space()->getDefinition(s));
-        voice->setVoice(bank, std::move(classes));
-        if (play) voice->playVoice(bank, 1);
-    };
+    const Step fill = fighter.voiceBank(*this, bank, voiceBanks().at(bank));
+    return play ? kit::seq(fill, fighter.playVoice(bank)) : fill;
 }
 
-Step PhasingClip::removeVeilClip(std::string name) const {
-    return [this, name = std::move(name)] {
-        auto mc = std::dynamic_pointer_cast<qarn::FighterMcCtrler>(machine.ref().resolve());
-        if (!mc) throw rt::ScriptError(className() + ": no action machine");
-        if (auto clip = mc->getAttacker(name).get()) clip->removeSelf();
-    };
-}
+Step PhasingClip::removeVeilClip(std::string name) const { return machine.removeAttacker(name); }
 
 }  // namespace phasingFighter

@@ -5,7 +5,7 @@
 #include "PhasingClip.h"
 #include "PhasingClips.h"
 #include "PhasingLook.h"
-#include "interfaces/BaseGameSprite.h"
+#include "GameSprites.h"
 #include "rt/Sprite.h"
 #include "rt/Unanswered.h"
 
@@ -151,7 +151,7 @@ void PhasingClip::chainMoves() {
 void PhasingClip::closingMoves() {
     const Step neutral = machine.idle();
     const Step unhittable = [this] {
-        if (auto self = std::dynamic_pointer_cast<qarn::BaseGameSprite>(selfMain())) self->isAllowBeHit = false;
+        kit::sprites::setHittable(selfMain(), false);
     };
 
     move("摔1", 1579, M.gather(72, {box.palms("sh1atm", 10, 14)}))

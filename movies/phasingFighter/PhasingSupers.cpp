@@ -7,8 +7,8 @@
 #include "PhasingClip.h"
 #include "PhasingClips.h"
 #include "PhasingSummonScene.h"
-#include "ctrl/game_ctrls/GameCtrl.h"
-#include "data/GameRunDataVO.h"
+#include "FightSteps.h"
+#include "rt/ScriptError.h"
 
 namespace phasingFighter {
 
@@ -21,18 +21,17 @@ using S = kit::MoveSketch;
 
 Step PhasingClip::stealClock() {
     return [this] {
-        auto* game = qarn::GameCtrl::I();
-        if (!game) throw rt::ScriptError(className() + ": no fight clock");
+        if (!kit::fight::roundClock()) throw rt::ScriptError(className() + ": no fight clock");
         const int noted = clockNote.toInt();
-        game->gameRunData->gameTime = noted >= 7 ? noted - 7 : 1;
+        kit::fight::setRoundClock(noted >= 7 ? noted - 7 : 1);
     };
 }
 
 Step PhasingClip::noteClock() {
     return [this] {
-        auto* game = qarn::GameCtrl::I();
-        if (!game) throw rt::ScriptError(className() + ": no fight clock");
-        clockNote = game->gameRunData->gameTime;
+        const auto clock = kit::fight::roundClock();
+        if (!clock) throw rt::ScriptError(className() + ": no fight clock");
+        clockNote = *clock;
     };
 }
 

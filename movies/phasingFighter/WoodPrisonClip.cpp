@@ -1,7 +1,7 @@
 #include "WoodPrisonClip.h"
 
 #include "PhasingLook.h"
-#include "interfaces/BaseGameSprite.h"
+#include "GameSprites.h"
 
 namespace phasingFighter {
 
@@ -46,7 +46,7 @@ void WoodPrisonClip::hold() {
         return;
     }
     if (holding_ == 1)
-        if (auto target = std::dynamic_pointer_cast<qarn::BaseGameSprite>(attacker.ownerFighter.targetSprite.resolve())) {
+        if (auto target = kit::sprites::of(attacker.ownerFighter.targetSprite)) {
             target->x(lastX_);
             target->y(lastY_);
         }

@@ -2,12 +2,8 @@
 
 #include <algorithm>
 
+#include "GameSprites.h"
 #include "StandHeroLook.h"
-#include "fighter/FighterAction.h"
-#include "fighter/FighterMain.h"
-#include "fighter/ctrler/FighterCtrler.h"
-#include "fighter/ctrler/FighterMcCtrler.h"
-#include "fighter/models/FighterHitModel.h"
 #include "rt/DisplayObjectContainer.h"
 #include "rt/MovieClip.h"
 #include "rt/ScriptError.h"
@@ -72,27 +68,31 @@ bool HeroTimeStop::targetMarked(const char* marker) const {
     return clip && rt::getIfSet(*clip, marker).toBool();
 }
 
+qarn::GameSpritePtr HeroTimeStop::opponent() const { return kit::sprites::asFighter(kit::sprites::of(opposing.sprite)); }
+
+rt::ObjectPtr HeroTimeStop::opponentAction() const { return opposing.machine.ref().call("getAction").toObject(); }
+
 void HeroTimeStop::ownLosesHp(bool on) const {
-    auto opponent = std::dynamic_pointer_cast<qarn::FighterMain>(attacker.ownerFighter.targetSprite.resolve());
-    auto own = opponent ? std::dynamic_pointer_cast<qarn::BaseGameSprite>(opponent->getCurrentTarget()) : nullptr;
-    if (own) own->isAllowLoseHP = on;
+    if (auto own = kit::sprites::targetOf(opponent())) kit::sprites::setLosesHp(own, on);
 }
 
 void HeroTimeStop::snapshot() {
     count_ = count2_ = 0;
-    auto opponent = std::dynamic_pointer_cast<qarn::FighterMain>(attacker.ownerFighter.targetSprite.resolve());
-    if (!opponent) throw rt::ScriptError("time stop: no opponent");
-    auto own = std::dynamic_pointer_cast<qarn::BaseGameSprite>(opponent->getCurrentTarget());
-    if (own) shp_ = own->hp;
+    auto held = opponent();
+    if (!held) throw rt::ScriptError("time stop: no opponent");
+    auto own = kit::sprites::targetOf(held);
+    if (own) shp_ = kit::sprites::hp(own);
     ownSprite_ = own;
-    targetHurtAction_ = opponent->getCtrler()->getMcCtrl()->getAction()->hurtAction;
+    auto action = opponentAction();
+    if (!action) throw rt::ScriptError("time stop: no action record");
+    targetHurtAction_ = action->get("hurtAction");
     auto clip = std::dynamic_pointer_cast<rt::MovieClip>(attacker.ownerFighter.targetClip.resolve());
     tFrame_ = clip ? clip->currentFrame() : 0;
     // Behind both fighters: at the lower of their places in the player layer.
     auto layer = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(parent() ? parent()->shared_from_this() : nullptr);
     if (!layer || !own) return;
     const int a = layer->getChildIndex(own->getDisplay());
-    const int b = layer->getChildIndex(opponent->getDisplay());
+    const int b = layer->getChildIndex(held->getDisplay());
     const int lower = std::min(a < 0 ? b : a, b < 0 ? a : b);
     if (lower >= 0) layer->setChildIndex(std::static_pointer_cast<rt::DisplayObject>(shared_from_this()), lower);
 }
@@ -120,16 +120,15 @@ void HeroTimeStop::countdownEntry() {
 }
 
 void HeroTimeStop::opponentSprites(bool run) {
-    auto opponent = std::dynamic_pointer_cast<qarn::FighterMain>(attacker.ownerFighter.targetSprite.resolve());
     auto layer = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(parent() ? parent()->shared_from_this() : nullptr);
-    if (!opponent || !layer) return;
-    auto& machine = *opponent->getCtrler()->getMcCtrl();
+    if (!opponent() || !layer) return;
+    auto machine = opposing.machine.ref().require();
     for (int i = 0; i < layer->numChildren(); ++i) {
         auto shown = layer->getChildAt(i);
         if (!shown || shown->name.empty()) continue;
         // A failure on one of them leaves the others to go on.
         try {
-            auto sprite = machine.call("getAttacker", {shown->name}).toObject();
+            auto sprite = machine->call("getAttacker", {shown->name}).toObject();
             if (!sprite) continue;
             if (!run) {
                 sprite->call("stop");
@@ -145,30 +144,31 @@ void HeroTimeStop::opponentSprites(bool run) {
 void HeroTimeStop::holdOwn() {
     if (!inFight()()) {
         // Taken out before its release: the own HP shown full goes back as it was.
-        if (auto own = ownSprite_.lock(); own && own->hp != 0) own->hp = shp_;
+        if (auto own = ownSprite_.lock(); own && kit::sprites::hp(own) != 0) kit::sprites::setHp(own, shp_);
         return ownHold_.on(false);
     }
     for (kit::Slot s : {kit::Slot::bishaUP, kit::Slot::bishaSUPER, kit::Slot::zhao3}) attacker.ownerMachine.closes(s)();
-    auto opponent = std::dynamic_pointer_cast<qarn::FighterMain>(attacker.ownerFighter.targetSprite.resolve());
-    auto own = opponent ? std::dynamic_pointer_cast<qarn::BaseGameSprite>(opponent->getCurrentTarget()) : nullptr;
-    if (own && own->hp != 0) own->hp = own->hpMax;
+    auto own = kit::sprites::targetOf(opponent());
+    if (own && kit::sprites::hp(own) != 0) kit::sprites::setHp(own, kit::sprites::hpMax(own));
 }
 
 void HeroTimeStop::releaseOwn() {
-    auto opponent = std::dynamic_pointer_cast<qarn::FighterMain>(attacker.ownerFighter.targetSprite.resolve());
-    if (!opponent) return;
-    const int state = opponent->actionState;
-    if (state < 15 || state == 16 || state == 20) opponent->isAllowBeHit = true;
+    auto held = opponent();
+    if (!held) return;
+    const int state = held->get("actionState").toInt();
+    if (state < 15 || state == 16 || state == 20) kit::sprites::setHittable(held, true);
     auto clip = std::dynamic_pointer_cast<rt::MovieClip>(attacker.ownerFighter.targetClip.resolve());
-    if (!clip || clip->currentLabel() != "被打") opponent->getCtrler()->getMcCtrl()->getAction()->hurtAction = targetHurtAction_;
-    auto own = std::dynamic_pointer_cast<qarn::FighterMain>(opponent->getCurrentTarget());
-    if (!own) return;
-    if (own->hp == 0) {
-        auto hit = own->getCtrler()->hitModel ? own->getCtrler()->hitModel->getHitVO("cbs5") : nullptr;
-        if (hit) own->beHit(hit, rt::Rectangle{0, 0, 100000, -100000});
-    } else {
-        own->hp = shp_;
+    if (!clip || clip->currentLabel() != "被打") {
+        auto action = opponentAction();
+        if (!action) throw rt::ScriptError("time stop: no action record");
+        action->set("hurtAction", targetHurtAction_);
     }
+    auto own = kit::sprites::asFighter(kit::sprites::targetOf(held));
+    if (!own) return;
+    if (kit::sprites::hp(own) == 0)
+        kit::sprites::hitByOwnAttack(own, "cbs5", rt::Rectangle{0, 0, 100000, -100000});
+    else
+        kit::sprites::setHp(own, shp_);
     if (attacker.ownerFighter.selfShows({"站立", "走"})()) {
         attacker.ownerMachine.reopens(kit::Slot::bishaUP)();
         attacker.ownerMachine.reopens(kit::Slot::zhao3)();

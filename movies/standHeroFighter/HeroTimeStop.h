@@ -13,12 +13,11 @@
 #include <optional>
 #include <string>
 
+#include "FighterHandles.h"
 #include "TimeStopClip.h"
 #include "Watch.h"
-
-namespace qarn {
-class BaseGameSprite;
-}
+#include "interfaces/IGameSprite.h"
+#include "rt/Value.h"
 
 namespace standHeroFighter {
 
@@ -40,13 +39,18 @@ private:
     // The opponent's character clip carries the marker.
     bool targetMarked(const char* marker) const;
     void ownLosesHp(bool on) const;
+    // The opponent (a fighter), or none; its action record.
+    qarn::GameSpritePtr opponent() const;
+    rt::ObjectPtr opponentAction() const;
 
     kit::Watch ownHold_;
     int count_ = 0;
     int count2_ = 0;
     double shp_ = 0;
-    std::weak_ptr<qarn::BaseGameSprite> ownSprite_;
-    std::optional<std::string> targetHurtAction_;
+    const kit::FighterHandles opposing{attacker.ownerFighter.targetSprite};
+    std::weak_ptr<qarn::IGameSprite> ownSprite_;
+    // The opponent's hurt action as its record gives it (a label, or null for none).
+    rt::Value targetHurtAction_;
     int tFrame_ = 0;
 };
 

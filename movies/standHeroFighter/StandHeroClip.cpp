@@ -1,15 +1,12 @@
 #include "StandHeroClip.h"
 
+#include "GameSprites.h"
 #include "HeroStand.h"
 #include "HeroTimeStop.h"
 #include "HitSparkClip.h"
 #include "LineMarkerClip.h"
 #include "StandHeroLook.h"
 #include "WallTouchClip.h"
-#include "fighter/FighterAction.h"
-#include "fighter/FighterMain.h"
-#include "fighter/ctrler/FighterCtrler.h"
-#include "fighter/ctrler/FighterMcCtrler.h"
 #include "rt/Sprite.h"
 #include "rt/Unanswered.h"
 
@@ -67,14 +64,9 @@ bool StandHeroClip::rivalInUltimate() const {
     return clip && rt::getIfSet(*clip, "RIVAL_MARK").toBool() && clip->currentLabel() == "超必杀";
 }
 
-std::shared_ptr<qarn::FighterMain> StandHeroClip::opponent() const {
-    return std::dynamic_pointer_cast<qarn::FighterMain>(fighter.targetSprite.resolve());
-}
+qarn::GameSpritePtr StandHeroClip::opponent() const { return kit::sprites::asFighter(kit::sprites::of(opposing.sprite)); }
 
-std::shared_ptr<qarn::FighterMain> StandHeroClip::own() const {
-    auto ctrler = std::dynamic_pointer_cast<qarn::FighterMcCtrler>(machine.ref().resolve());
-    return ctrler ? ctrler->fighter() : nullptr;
-}
+qarn::GameSpritePtr StandHeroClip::own() const { return kit::sprites::asFighter(kit::sprites::own(*this)); }
 
 void StandHeroClip::engineMoves() {
     // Frames | Script (one line a row of the table)

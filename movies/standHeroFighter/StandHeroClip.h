@@ -12,15 +12,13 @@
 // action scripts, the counter ultimate.
 #include "CharacterClip.h"
 #include "MoveSketch.h"
+#include "FighterHandles.h"
 #include "NumberField.h"
 #include "StandHandlers.h"
 #include "StandLink.h"
 #include "StandStrikes.h"
 #include "Watch.h"
-
-namespace qarn {
-class FighterMain;
-}
+#include "interfaces/IGameSprite.h"
 
 namespace standHeroFighter {
 
@@ -42,13 +40,15 @@ private:
     // The opponent's character clip carries `RIVAL_MARK`; and it shows its ultimate.
     kit::Test rival() const;
     bool rivalInUltimate() const;
-    std::shared_ptr<qarn::FighterMain> opponent() const;
-    std::shared_ptr<qarn::FighterMain> own() const;
+    qarn::GameSpritePtr opponent() const;
+    qarn::GameSpritePtr own() const;
     // The ultimate's holds of the opponent, on every stage frame while registered.
     void cbsEndAct();
     void targetEndAct();
     // The opponent's movement, dash, air steering and hurt action cleared, its action ended.
-    void stillOpponent(qarn::FighterMain& held) const;
+    void stillOpponent() const;
+    // The opponent's controllers.
+    const kit::FighterHandles opposing{fighter.targetSprite};
 
     kit::StandLink stand{home, machine};
     kit::StandHandlers handlers{*this, home};

@@ -1,11 +1,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "FighterNumbers.h"
+#include "GameSprites.h"
 #include "StandHeroClip.h"
-#include "fighter/FighterAction.h"
-#include "fighter/FighterMain.h"
-#include "fighter/ctrler/FighterCtrler.h"
-#include "fighter/ctrler/FighterMcCtrler.h"
+#include "rt/ScriptError.h"
 
 namespace standHeroFighter {
 
@@ -17,14 +16,16 @@ const std::vector<std::string> hurtOrGettingUp{"被打", "击飞", "击飞_倒",
 
 }  // namespace
 
-void StandHeroClip::stillOpponent(qarn::FighterMain& held) const {
-    auto& m = *held.getCtrler()->getMcCtrl();
-    m.stopMove();
-    m.dashStop();
-    m.getAction()->isDashing = false;
-    m.getAction()->airMove = false;
-    m.getAction()->hurtAction = std::nullopt;
-    m.endAct();
+void StandHeroClip::stillOpponent() const {
+    const auto& m = opposing.machine;
+    m.stopMove()();
+    m.dashStop()();
+    auto action = m.ref().call("getAction").toObject();
+    if (!action) throw rt::ScriptError(className() + ": the opponent keeps no action record");
+    action->set("isDashing", false);
+    action->set("airMove", false);
+    action->set("hurtAction", rt::Value(nullptr));
+    m.endAct()();
 }
 
 void StandHeroClip::cbsEndAct() {
@@ -32,22 +33,23 @@ void StandHeroClip::cbsEndAct() {
     auto held = opponent();
     if (!held || rivalInUltimate()) return;
     const std::string shown = currentLabel();
-    if (shown == "cbs" || shown == "cbs2") stillOpponent(*held);
+    if (shown == "cbs" || shown == "cbs2") stillOpponent();
 }
 
 void StandHeroClip::targetEndAct() {
     if (!parent()) return targetEnd_.on(false);
     auto held = opponent();
     if (!held || rivalInUltimate()) return;
-    auto& m = *held->getCtrler()->getMcCtrl();
-    m.gotoAndStop(rt::Value(static_cast<int>(tFrame)));
-    m.isApplyG(false);
-    stillOpponent(*held);
-    held->energy = 0;
-    held->actionState = 13;
-    if (held->hp < thp) {
-        fthp = fthp + (thp - held->hp);
-        held->hp = thp;
+    auto m = opposing.machine.ref().require();
+    m->call("gotoAndStop", {static_cast<int>(tFrame)});
+    opposing.machine.isApplyG(false)();
+    stillOpponent();
+    kit::sprites::setEnergy(held, 0);
+    held->set("actionState", 13);
+    const double hp = kit::sprites::hp(held);
+    if (hp < thp) {
+        fthp = fthp + (thp - hp);
+        kit::sprites::setHp(held, thp);
     }
 }
 
@@ -55,11 +57,10 @@ void StandHeroClip::ultimate() {
     const kit::Step holdOpponent = [this] {
         auto held = opponent();
         if (!held) return;
-        auto& m = *held->getCtrler()->getMcCtrl();
         auto clip = std::dynamic_pointer_cast<rt::MovieClip>(fighter.targetClip.resolve());
-        if (clip && !rivalInUltimate()) m.gotoAndStop(rt::Value(clip->currentFrame()));
-        m.isApplyG(false);
-        held->actionState = 13;
+        if (clip && !rivalInUltimate()) opposing.machine.ref().call("gotoAndStop", {clip->currentFrame()});
+        opposing.machine.isApplyG(false)();
+        held->set("actionState", 13);
     };
     const kit::Test near = [this] {
         auto held = opponent();
@@ -71,30 +72,30 @@ void StandHeroClip::ultimate() {
         auto clip = std::dynamic_pointer_cast<rt::MovieClip>(fighter.targetClip.resolve());
         if (!held) return;
         tFrame = clip ? clip->currentFrame() : 0;
-        thp = held->hp;
+        thp = kit::sprites::hp(held);
         fthp = 0;
     };
     const kit::Step rushHitE = [this] { strikes.hitE("cbs1"); };
     const kit::Step settle = [this] {
         auto held = opponent();
         if (!held) return;
-        held->hp = std::max(0.0, held->hp - fthp);
+        kit::sprites::setHp(held, std::max(0.0, kit::sprites::hp(held) - fthp));
         // A rush that empties the HP ends the round: the launch strikes at once, so that the
         // fight's knock-out test runs on it.
-        if (held->hp <= 0) fighter.strikeTarget("cbs5")();
+        if (kit::sprites::hp(held) <= 0) fighter.strikeTarget("cbs5")();
         strikes.hitFly("cbs5", true, 450, 0);
     };
     const kit::Step freeOpponent = [this] {
         auto held = opponent();
         if (!held || fighter.targetShows(hurtOrGettingUp)()) return;
-        held->getCtrler()->getMcCtrl()->idle();
+        opposing.machine.idle()();
     };
 
     // Frames | Script (one line a row of the table)
     move("超必杀", 709, M.gather(94))
         .at(715, [this] { home.call("HurtAction", {"cbs"}); })
         .at(716, [this] {
-            if (auto me = own()) me->actionState = 0;
+            if (auto me = own()) me->set("actionState", kit::state::neutral);
         })
         .at(803, machine.idle());
     jumpsTo("cbs");

@@ -3,7 +3,7 @@
 // the owner is the sprite whose display is the owner fighter's root, the opponent the
 // owner's current target; each none when not found.
 #include "AttackClip.h"
-#include "fighter/FighterMain.h"
+#include "interfaces/IGameSprite.h"
 
 namespace teleportFighter {
 
@@ -12,7 +12,7 @@ public:
     explicit OwnedClip(int totalFrames) : AttackClip(totalFrames) {}
 
 protected:
-    std::shared_ptr<qarn::FighterMain> ownerSprite() const;
+    qarn::GameSpritePtr ownerSprite() const;
     qarn::GameSpritePtr opponentSprite() const;
     // The owner is dead (30) or has won (61).
     bool ownerDone() const;

@@ -1,9 +1,7 @@
 #include "SealClip.h"
 
+#include "GameSprites.h"
 #include "TeleportLook.h"
-#include "ctrl/GameLogic.h"
-#include "fighter/ctrler/FighterCtrler.h"
-#include "fighter/models/FighterHitModel.h"
 
 namespace teleportFighter {
 
@@ -16,7 +14,7 @@ SealClip::SealClip() : OwnedClip(66) {
     at(1, [this] {
         auto owner = ownerSprite();
         if (!owner) return;
-        selfhp = owner->hp;
+        selfhp = kit::sprites::hp(owner);
         losehp = selfhp / 10;
     });
     at(30, drain(), kit::when([this] { return ownerDone(); }, attacker.removeSelf()));
@@ -30,7 +28,7 @@ kit::Step SealClip::drain() {
     return {[this] {
                 auto owner = ownerSprite();
                 if (!owner) return;
-                owner->hp -= losehp;
+                kit::sprites::setHp(owner, kit::sprites::hp(owner) - losehp);
                 test_kill();
             },
             {{kit::Use::Kind::Strike, "sispbs4"}}};
@@ -38,10 +36,8 @@ kit::Step SealClip::drain() {
 
 void SealClip::test_kill() {
     auto owner = ownerSprite();
-    if (!owner || !owner->isAlive || !qarn::GameLogic::checkFighterDie(*owner)) return;
-    auto ctrler = owner->getCtrler();
-    auto hit = ctrler && ctrler->hitModel ? ctrler->hitModel->getHitVO("sispbs4") : nullptr;
-    if (hit) owner->beHit(hit, std::optional<rt::Rectangle>(owner->getBodyArea()));
+    if (!owner || !kit::sprites::alive(owner) || !kit::sprites::knockedOut(owner)) return;
+    kit::sprites::hitByOwnAttack(owner, "sispbs4", std::optional<rt::Rectangle>(owner->getBodyArea()));
 }
 
 }  // namespace teleportFighter

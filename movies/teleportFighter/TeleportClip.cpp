@@ -8,15 +8,9 @@
 #include "TeleportRanges.h"
 #include "ThrowFlashClip.h"
 #include "TrailClip.h"
-#include "rt/Array.h"
-#include "rt/ClassSpace.h"
 #include "rt/Event.h"
-#include "rt/Movie.h"
 #include "rt/ScriptError.h"
 #include "rt/Unanswered.h"
-#include "fighter/Bullet.h"
-#include "fighter/FighterMain.h"
-#include "fighter/ctrler/FighterKeyCtrl.h"
 
 namespace teleportFighter {
 
@@ -180,16 +174,8 @@ Test TeleportClip::computer() const {
 }
 
 Step TeleportClip::voice(int bank, const std::vector<std::string>& sounds, double rate) const {
-    return [this, bank, &sounds, rate] {
-        auto owner = movie();
-        if (!owner || !owner->space()) throw rt::ScriptError(className() + ": no movie for its voices");
-        auto list = rt::make<rt::Array>();
-        for (const auto& s : sounds) list->items.emplace_back(rt::ObjectPtr(owner->space()->getDefinition(s)));
-        auto voices = fighter.ref().call("getVoiceCtrl").toObject();
-        if (!voices) throw rt::ScriptError(className() + ": no voice controller");
-        voices->call("setVoice", {bank, rt::Value(rt::ObjectPtr(list))});
-        if (rate > 0) voices->call("playVoice", {bank, rate});
-    };
+    const Step fill = fighter.voiceBank(*this, bank, sounds);
+    return rate > 0 ? kit::seq(fill, fighter.playVoice(bank, rate)) : fill;
 }
 
 void TeleportClip::capture() {
@@ -198,12 +184,10 @@ void TeleportClip::capture() {
         ticks.removeTick("linshifunc");
         return;
     }
-    auto self = std::dynamic_pointer_cast<qarn::FighterMain>(selfMain());
+    auto self = kit::sprites::asFighter(selfMain());
     if (!self) throw rt::ScriptError(className() + ": no own sprite to capture for");
-    auto targets = self->getTargets();
-    if (!targets) return;
-    for (const auto& sprite : *targets) {
-        auto bullet = std::dynamic_pointer_cast<qarn::Bullet>(sprite);
+    for (const auto& sprite : kit::sprites::targetsOf(self)) {
+        auto bullet = kit::sprites::asBullet(sprite);
         auto display = bullet ? bullet->getDisplay() : nullptr;
         if (!display || !display->hitTestObject(*zone)) continue;
         set_Bullet_owner(bullet, self);
@@ -224,9 +208,9 @@ Step TeleportClip::run() {
 }
 
 void TeleportClip::afterAnimate(std::function<void()> f, int ticks) {
-    auto self = std::dynamic_pointer_cast<qarn::BaseGameSprite>(selfMain());
+    auto self = selfMain();
     if (!self) throw rt::ScriptError(className() + ": no own sprite to wait on");
-    self->setAnimateFrameOut(std::move(f), ticks);
+    kit::sprites::delayAnimate(self, std::move(f), ticks);
 }
 
 void TeleportClip::imarkwarp() {

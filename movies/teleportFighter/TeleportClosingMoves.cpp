@@ -5,10 +5,10 @@
 // its voice and the lose pose.
 #include <algorithm>
 
+#include "GameSprites.h"
 #include "SealClip.h"
 #include "TeleportClip.h"
 #include "TeleportMoves.h"
-#include "fighter/FighterMain.h"
 
 namespace teleportFighter {
 
@@ -19,8 +19,8 @@ kit::Test TeleportClip::sealHolds(std::vector<std::string> hits) const {
     std::vector<kit::Test> hurts;
     for (const auto& id : hits) hurts.push_back(fighter.justHit(id));
     return [this, hurts = std::move(hurts)] {
-        auto opponent = std::dynamic_pointer_cast<qarn::FighterMain>(target());
-        if (opponent && opponent->isSuperSteelBody) return false;
+        auto opponent = kit::sprites::asFighter(target());
+        if (opponent && opponent->get("isSuperSteelBody").toBool()) return false;
         return std::ranges::any_of(hurts, [](const kit::Test& t) { return t(); });
     };
 }

@@ -18,11 +18,9 @@ protected:
 };
 
 TEST_F(BatCompanionTest, NoTimelineFaultInTheMovieOrTheCompanion) {
-    const auto movie = root()->call("kitCheck").as<rt::Array>();
-    for (const auto& line : movie->items) ADD_FAILURE() << "root: " << line.toString();
+    noKitProblems(root(), "root");
     ASSERT_NO_FATAL_FAILURE(transform());
-    const auto bat = companionClip()->call("kitCheck").as<rt::Array>();
-    for (const auto& line : bat->items) ADD_FAILURE() << "Bat: " << line.toString();
+    noKitProblems(companionClip(), "Bat");
 }
 
 TEST_F(BatCompanionTest, TheChainPlaysTheCompanionsStrikeWithItsShortHitStopAndNoFlashes) {

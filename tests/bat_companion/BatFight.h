@@ -19,7 +19,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(fight("batFighter", "", {}, "plainFighter"));
     }
     void TearDown() override {
-        for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+        noScriptErrors();
         MovieRig::TearDown();
     }
 

@@ -53,16 +53,11 @@ protected:
     }
     rt::MovieClipPtr fire() const { return root()->get("fire").as<rt::MovieClip>(); }
     bool standing() { return waitFor([&] { return label() == "站立"; }, 600); }
-    void noScriptErrors() {
-        for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
-    }
 };
 
 TEST_F(BossModeFighterTest, TheTwoVariantsStandSideBySideInOneFight) {
     ASSERT_NO_FATAL_FAILURE(fight("bossModeFighter", "bossModeFighterBoss"));
-    auto problems = root()->call("kitCheck").as<rt::Array>();
-    ASSERT_TRUE(problems);
-    for (const auto& line : problems->items) ADD_FAILURE() << line.toString();
+    noKitProblems();
     frames(40);
     const auto& normal = me();
     const auto& boss = opponent();

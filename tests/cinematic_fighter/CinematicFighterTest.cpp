@@ -18,9 +18,7 @@ class CinematicFighterTest : public cinematic::CinematicRig {};
 
 TEST_F(CinematicFighterTest, TheSetUpRegistersTheTableAndTheStatisticsAndPassesTheCheck) {
     ASSERT_NO_FATAL_FAILURE(fight());
-    auto problems = root()->call("kitCheck").as<rt::Array>();
-    ASSERT_TRUE(problems);
-    for (const auto& line : problems->items) ADD_FAILURE() << line.toString();
+    noKitProblems();
     EXPECT_EQ(me()->hpMax, 2000);
     EXPECT_EQ(me()->energyMax, 500);
     const auto& model = *me()->getCtrler()->hitModel;

@@ -49,9 +49,6 @@ protected:
         machine().addAttacker(name, rt::Value(rt::ObjectPtr(options)));
     }
     bool inFight(const std::string& name) const { return static_cast<bool>(machine().getAttacker(name)); }
-    void noScriptErrors() const {
-        for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
-    }
 
     const std::vector<testsupport::ExtraFighter> extra{
         {"cinematicFighter", "assets/fighter/cinematicFighter.movie", 1},

@@ -53,9 +53,6 @@ protected:
         return o ? o->className() : std::string();
     }
     double clipField(const char* name) const { return clip()->get(name).toNumber(); }
-    void noScriptErrors() const {
-        for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
-    }
 };
 
 

@@ -48,9 +48,6 @@ protected:
     }
     qarn::GameCamera& camera() const { return *ctrl()->gameState->camera; }
     static bool actionsOn() { return ctrl()->actionEnable; }
-    void noScriptErrors() const {
-        for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
-    }
 
 };
 

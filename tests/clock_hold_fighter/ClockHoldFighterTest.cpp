@@ -67,9 +67,6 @@ protected:
         ASSERT_TRUE(waitFor([this, frame] { return stopFrame() >= frame; }, 400)) << "no time stop";
     }
     bool standing() const { return me()->actionState == 0 && (label() == "站立" || label() == "站立2"); }
-    void noScriptErrors() const {
-        for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
-    }
 };
 
 // A real fight: the round clock counts, HP counts.
@@ -80,9 +77,7 @@ protected:
 
 TEST_F(ClockHoldFighterTest, TheTablePassesTheCheckAndLeavesTheTwoScriptHitsUnregistered) {
     ASSERT_NO_FATAL_FAILURE(fight());
-    auto problems = root()->call("kitCheck").as<rt::Array>();
-    ASSERT_TRUE(problems);
-    for (const auto& line : problems->items) ADD_FAILURE() << line.toString();
+    noKitProblems();
     EXPECT_FALSE(hit("shitingzx")) << "the time stop's release hit finds none";
     EXPECT_FALSE(hit("cbs123")) << "the ultimate's direct hit finds none";
     EXPECT_EQ(hit("cbs1")->power, 9999);

@@ -86,9 +86,6 @@ protected:
     double childY(const qarn::GameSpritePtr& sp, const std::string& name) const {
         return sp->y() + clipOf(sp)->getChildByName(name)->y;
     }
-    void noScriptErrors() const {
-        for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
-    }
 };
 
 }  // namespace summonclips

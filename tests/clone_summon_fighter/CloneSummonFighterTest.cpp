@@ -75,7 +75,7 @@ TEST_F(CloneSummonFighterTest, TheGolemFormReplacesSevenRecordsAndItsEndRegister
     EXPECT_EQ(attack("k1").power, 30);
     EXPECT_EQ(attack("k1").hitType, 0);
     EXPECT_EQ(attack("walk").power, 30) << "the golem's new ids stay registered";
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(CloneSummonFighterTest, TheGolemHoldsSuperArmourAndSpendsEnergyOnEveryStageFrame) {
@@ -217,7 +217,7 @@ TEST_F(CloneSummonFighterTest, TheSupersAreEnhancedWithAHundredPointsLeft) {
         play(c.super);
         frames(8);  // past the super's first script
         EXPECT_EQ(label(), c.plays);
-        for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+        noScriptErrors();
         TearDown();
         SetUp();
     }

@@ -43,9 +43,6 @@ protected:
         def->set("power", power);
         f->hurtHit = rt::make<qarn::HitVO>(rt::Value(def));
     }
-    void noScriptErrors() const {
-        for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
-    }
 };
 
 TEST_F(CloneTest, TheSummonPutsAComputerDrivenCloneOnTheOwnSideAheadOfTheFighter) {

@@ -34,9 +34,7 @@ protected:
 
 TEST_F(CompactStopFighterTest, TheTablesPassTheCheckAndTheAttacksKeepTheirModel) {
     ASSERT_NO_FATAL_FAILURE(fight());
-    auto problems = root()->call("kitCheck").as<rt::Array>();
-    ASSERT_TRUE(problems);
-    for (const auto& line : problems->items) ADD_FAILURE() << line.toString();
+    noKitProblems();
     const auto& model = *me()->getCtrler()->hitModel;
     EXPECT_EQ(model.getHitVO("sbs2")->hurtTime, 100) << "a cut's hurt below 100 is raised to 100";
     for (const char* id : {"kj1", "zh32", "bs", "cbs"}) EXPECT_EQ(model.getHitVO(id)->hurtTime, 0) << id;
@@ -70,7 +68,7 @@ TEST_F(CompactStopFighterTest, TheTimeStopHoldsTheOpponentAndKeepsTheOwnerUnhitt
     EXPECT_EQ(opponentClip()->currentFrame(), held);
     EXPECT_FALSE(action().zhao3) << "the third special stays closed in neutral";
     EXPECT_FALSE(opponent()->getCtrler()->getMcCtrl()->getAction()->attack);
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 // The release lowers `timeHalted` and `fd` together, gives the standing opponent its
@@ -99,7 +97,7 @@ TEST_F(CompactStopFighterTest, TheReleaseRestoresTheOpponentAndTheEndOpensTheUpS
     ASSERT_TRUE(waitFor([this] { return !flag("shiting"); }, 60));
     frames(1);
     EXPECT_TRUE(action().bishaUP) << "the owner stands at the end";
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 // An opponent in a hurt label keeps its hurt reaction during the stop: it is not held.
@@ -125,7 +123,7 @@ TEST_F(CompactStopFighterTest, TheDiveLandsThroughItsLandingAndLaunchesTheBlast)
     frames(1);
     EXPECT_EQ(attackersNamed("U"), 1);
     ASSERT_TRUE(waitFor([this] { return label() == "站立"; }, 60));
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 }  // namespace

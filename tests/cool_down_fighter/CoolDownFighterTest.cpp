@@ -36,16 +36,11 @@ protected:
     bool coolDownAt(const std::string& name, int frame) {
         return waitFor([&] { auto c = sprite(name); return c && c->currentFrame() >= frame; }, 4000);
     }
-    void noScriptErrors() {
-        for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
-    }
 };
 
 TEST_F(CoolDownFighterTest, TheTablePassesTheCheckAndHoldsItsExtremes) {
     ASSERT_NO_FATAL_FAILURE(fight());
-    auto problems = root()->call("kitCheck").as<rt::Array>();
-    ASSERT_TRUE(problems);
-    for (const auto& line : problems->items) ADD_FAILURE() << line.toString();
+    noKitProblems();
     auto& c = *me()->getCtrler();
     EXPECT_EQ(c.speed(), 10);
     EXPECT_EQ(c.jumpPower(), 13);

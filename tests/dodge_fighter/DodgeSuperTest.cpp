@@ -42,7 +42,7 @@ TEST_P(DodgeSuperPriceTest, TheEnginePricesTheInputAndTheMovieRefundsAGiveUp) {
     ASSERT_TRUE(toNeutral());
     EXPECT_EQ(field("gutou"), c.bonesAfter);
     if (c.qiAtEnd >= 0) EXPECT_EQ(me()->qi, c.qiAtEnd);
-    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
+    noScriptErrors();
 }
 
 const SuperCase kSupers[] = {
@@ -74,7 +74,7 @@ TEST_F(DodgeSuperTest, TheUltimateShowsTheCloseUpWithTheFaceSpendsSevenAndPlaces
     ASSERT_TRUE(toNeutral());
     EXPECT_EQ(attackersNamed("rvps"), 46);
     EXPECT_LT(opponent()->hp, opponent()->hpMax) << "the bursts reach the opponent";
-    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
+    noScriptErrors();
 }
 
 TEST_F(DodgeSuperTest, ThePowerUpShowsTheOrdinaryScreenThenHoversWithoutGravityWithEveryMoveOpen) {
@@ -99,7 +99,7 @@ TEST_F(DodgeSuperTest, ThePowerUpShowsTheOrdinaryScreenThenHoversWithoutGravityW
     EXPECT_EQ(label(), "砍1") << "a ground move starts during the power-up";
     ASSERT_TRUE(toNeutral());
     EXPECT_EQ(field("gutou"), 6) << "the rising bone paid from the new stock";
-    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
+    noScriptErrors();
 }
 
 TEST_F(DodgeSuperTest, ThePowerUpLeavesTheEndlessStockAtAThousand) {

@@ -66,15 +66,13 @@ protected:
         return bar;
     }
     void noFailures() {
-        for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+        noScriptErrors();
     }
 };
 
 TEST_F(EnergyBarFighterTest, TheDefinitionRegistersItsTableAndClearsTheFlags) {
     ASSERT_NO_FATAL_FAILURE(fight());
-    auto problems = root()->call("kitCheck").as<rt::Array>();
-    ASSERT_TRUE(problems);
-    for (const auto& line : problems->items) ADD_FAILURE() << line.toString();
+    noKitProblems();
     for (const char* id : {"kj11", "kj12", "zh12"}) EXPECT_FALSE(model().getHitVO(id)) << id << " is not registered";
     for (const char* id : {"bsk4", "bsk51", "bskj24", "cbs", "sbs10"}) EXPECT_TRUE(model().getHitVO(id)->isBisha()) << id;
     EXPECT_FALSE(model().getHitVO("k1")->isBisha());

@@ -32,9 +32,7 @@ protected:
 
 TEST_F(EnglishFighterTest, TheTablesPassTheCheckAndTheSetUpKeepsItsValues) {
     ASSERT_NO_FATAL_FAILURE(fight());
-    auto problems = root()->call("kitCheck").as<rt::Array>();
-    ASSERT_TRUE(problems);
-    for (const auto& line : problems->items) ADD_FAILURE() << line.toString();
+    noKitProblems();
     const auto& model = *me()->getCtrler()->hitModel;
     EXPECT_EQ(model.getHitVO("sbv")->hurtTime, 250000);
     EXPECT_EQ(model.getHitVO("sh21")->hurtTime, 250000);
@@ -55,7 +53,7 @@ TEST_F(EnglishFighterTest, TheTablesPassTheCheckAndTheSetUpKeepsItsValues) {
     EXPECT_EQ(me()->defenseType, 1);
     EXPECT_DOUBLE_EQ(me()->hp, 1000) << "the engine's HP stands";
     EXPECT_TRUE(root()->get("run").isUndefined()) << "no walk yet";
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 // A root moved to its set-up frame before any controller came registers nothing and hands
@@ -72,7 +70,7 @@ TEST_F(EnglishFighterTest, ARootOnItsSetUpFrameBeforeTheControllersCameSetsNothi
     ASSERT_TRUE(mc) << "the clip is placed";
     EXPECT_EQ(mc->currentFrame(), 1);
     EXPECT_FALSE(early->get("$mc_ctrler").isObject());
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 // A walk held into its frame 43 clears the counter; one let go before that leaves it at 1
@@ -107,7 +105,7 @@ TEST_F(EnglishFighterTest, OnlyAWalkAfterAnEarlyBrokenOneRunsAndOnlyOnceAWalkHas
         }
         me()->x(200);
     }
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 // The run sets its own speeds (20, then 10 in its loop) with the pin off; the next stand
@@ -129,7 +127,7 @@ TEST_F(EnglishFighterTest, TheRunGoesAtTwentyThenTenAndTheNextStandPinsEightAgai
     ASSERT_TRUE(backInNeutral(40));
     frames(2);
     EXPECT_EQ(me()->getCtrler()->speed(), 8);
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(EnglishFighterTest, TheIntroAndTheWinPlayTheirSecondVariantAboutHalfTheTime) {
@@ -151,7 +149,7 @@ TEST_F(EnglishFighterTest, TheIntroAndTheWinPlayTheirSecondVariantAboutHalfTheTi
         EXPECT_GT(seconds, 3) << second;
         EXPECT_LT(seconds, 17) << second;
     }
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 // A follow-up pressed on the test frame or the frame after it, once the named hit hurt the
@@ -177,7 +175,7 @@ TEST_F(EnglishFighterTest, AChainFollowUpCountsOnItsTestFrameAndTheNextOnly) {
         ASSERT_TRUE(backInNeutral(80)) << label();
         frames(30);
     }
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 // "砍4" goes on into "砍5" only when "k14" hurt the opponent; a miss returns to neutral. "砍5" puts the camera on the fighter alone and gives it back.
@@ -203,7 +201,7 @@ TEST_F(EnglishFighterTest, TheFourthBlowContinuesOnlyWhenItsHitLanded) {
         ASSERT_TRUE(backInNeutral(200)) << what;
         frames(60);
     }
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 // "砍5" puts the camera on the fighter alone at zoom 4 and gives it back to both fighters on
@@ -232,7 +230,7 @@ TEST_F(EnglishFighterTest, TheFifthBlowTakesTheCameraAndGivesItBackAlsoWhenBroke
         EXPECT_NE(camera.getZoom(), 4);
         frames(30);
     }
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 // The rising lunge of the skill-1 chain carries an opponent its hits hurt at `XOXO` down to
@@ -253,7 +251,7 @@ TEST_F(EnglishFighterTest, TheSkillGrabCarriesOnlyAnOpponentItsHitsHurt) {
         ASSERT_TRUE(backInNeutral(80));
         frames(40);
     }
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 // Each follow-up the chains open starts by its input under its English or engine label, as
@@ -292,7 +290,7 @@ TEST_F(EnglishFighterTest, TheChainsOpenTheirFollowUpsUnderTheirLabelsWithTheEng
         ASSERT_TRUE(backInNeutral(4000)) << next << " " << label();
 
     }
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 // The four moves that test their key hit at a fixed frame play their whiff recovery when it
@@ -315,6 +313,6 @@ TEST_F(EnglishFighterTest, EachMoveThatMissesItsKeyHitPlaysItsWhiffRecoveryToNeu
         ASSERT_TRUE(backInNeutral(60)) << recovery << " " << label();
         frames(4);
     }
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 }  // namespace

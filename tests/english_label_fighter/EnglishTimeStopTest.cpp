@@ -70,7 +70,7 @@ TEST_F(EnglishTimeStopTest, TheStopHoldsAStandingOpponentAndTheReleaseSendsItToN
         ++more;
     }
     EXPECT_NEAR(more, 30, 3) << "fifteen clip frames after the release";
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 // An opponent caught in the air stays there, motionless, and falls only after the release.
@@ -84,7 +84,7 @@ TEST_F(EnglishTimeStopTest, AnOpponentCaughtInTheAirStaysThereUntilTheRelease) {
     untilRelease();
     EXPECT_TRUE(waitFor([&] { return !opponent()->isInAir; }, 120)) << "it falls after the release: " << opponent()->y();
     EXPECT_GT(opponent()->y(), y + 100);
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 // An opponent held in the middle of a blow plays it on from the held frame; one hurt during
@@ -110,7 +110,7 @@ TEST_F(EnglishTimeStopTest, AHeldBlowGoesOnFromItsFrameAndAHurtOpponentIsLeftToT
     frames(3);
     EXPECT_NE(opponentClip()->currentFrame(), at) << "the hurt reaction plays on";
     EXPECT_EQ(opponent()->actionState, qarn::FighterActionState::BISHA_SUPER_ING);
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 // At the release a guarding opponent returns to neutral and the owner's ultimate opens; one
@@ -143,7 +143,7 @@ TEST_F(EnglishTimeStopTest, TheReleaseSendsAGuardingOpponentToNeutralAndLeavesAH
             << label() << " / " << opponentClip()->currentLabel();
         frames(10);
     }
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 // The release makes the own fighter hittable only in a plain state (below 15, 16 or 20);
@@ -168,7 +168,7 @@ TEST_F(EnglishTimeStopTest, TheReleaseMakesTheOwnFighterHittableOnlyInAPlainStat
         ASSERT_TRUE(waitFor([this] { return !flag("shiting"); }, 100));
         frames(10);
     }
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 // A stop or a cool-down taken out of the fight early (its round over) ends its watch with
@@ -198,7 +198,7 @@ TEST_F(EnglishTimeStopTest, AStopOrACoolDownTakenOutOfTheFightEndsItsWatchWithIt
         machine().idle();
         frames(10);
     }
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 // An opponent whose root keeps no character clip under `mc` is not held on a frame, but the
@@ -214,7 +214,7 @@ TEST_F(EnglishTimeStopTest, WithoutTheOpponentsClipUnderMcTheReleaseStillRuns) {
     EXPECT_FALSE(flag("fd"));
     EXPECT_TRUE(me()->isAllowBeHit);
     EXPECT_TRUE(opponent()->isApplyG);
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 // Each cool-down closes its slot on every stage frame, undoing any reopening (a return to
@@ -243,7 +243,7 @@ TEST_F(EnglishTimeStopTest, EachCoolDownKeepsItsSlotClosedForItsTicks) {
         frames(10);
         EXPECT_EQ(action().*slot, "reopened") << instance << ": left alone after its stretch";
     }
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 }  // namespace

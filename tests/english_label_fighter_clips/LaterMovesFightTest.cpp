@@ -125,9 +125,6 @@ protected:
         ASSERT_TRUE(waitFor([&] { return label() == "I_AM_ZENITH" || label() == "MISS4"; }, 80));
         ASSERT_EQ(label(), "I_AM_ZENITH") << "sh21 landed";
     }
-    void noScriptErrors() const {
-        for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
-    }
 };
 
 // Up and attack (skill 2) from each throw's follow-up frame on throws the next at once; after

@@ -44,9 +44,6 @@ protected:
         machine().addAttacker(symbol, rt::Value());
         return made;
     }
-    void noScriptErrors() const {
-        for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
-    }
 };
 
 struct Entry {

@@ -34,15 +34,13 @@ protected:
     bool standing() const { return label() == "站立"; }
 
     void noFailures() {
-        for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+        noScriptErrors();
     }
 };
 
 TEST_F(GateFighterTest, TheSetUpRegistersTheTableTheMarkerAndTheFlags) {
     ASSERT_NO_FATAL_FAILURE(fight());
-    auto problems = root()->call("kitCheck").as<rt::Array>();
-    ASSERT_TRUE(problems);
-    for (const auto& line : problems->items) ADD_FAILURE() << line.toString();
+    noKitProblems();
     EXPECT_TRUE(root()->get("IS_GATE_FIGHTER").toBool());
     for (const char* flag : {"wj_sj", "takong", "pairA", "pairB", "yujin", "wu"}) EXPECT_EQ(number(flag), 0) << flag;
     EXPECT_EQ(me()->getCtrler()->speed(), 20);

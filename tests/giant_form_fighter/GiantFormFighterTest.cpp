@@ -56,9 +56,6 @@ protected:
         play("万解");
         ASSERT_TRUE(waitFor([&] { return form() == GIANT; }, 200)) << "the root shows the giant";
     }
-    void noScriptErrors() {
-        for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
-    }
     // The fighters of the fighter's side in the fight other than the fighter itself.
     std::vector<qarn::FighterMainPtr> allies() const {
         std::vector<qarn::FighterMainPtr> out;
@@ -71,9 +68,7 @@ protected:
 
 TEST_F(GiantFormFighterTest, TheMoviePassesTheCheckAndTheHumanFormSetsItsStatistics) {
     ASSERT_NO_FATAL_FAILURE(fight());
-    auto problems = root()->call("kitCheck").as<rt::Array>();
-    ASSERT_TRUE(problems);
-    for (const auto& line : problems->items) ADD_FAILURE() << line.toString();
+    noKitProblems();
     EXPECT_EQ(form(), HUMAN);
     EXPECT_EQ(root()->get("FIGHTER_NAME").toString(), "洛岑");
     EXPECT_EQ(ctrler().speed(), 8) << "the standing frame sets 8 over the form's 7";

@@ -39,12 +39,9 @@ protected:
     rt::MovieClipPtr opponentClip() const {
         return std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc())->get("mc").as<rt::MovieClip>();
     }
-    // The failures logged, but for the window's ask for `getCurrentHitSprite`, an operation
-    // that fighter roots do not offer (the window's frames end there by design).
-    void noScriptErrors() {
-        for (const auto& line : scriptErrors())
-            if (line.find("getCurrentHitSprite") == std::string::npos) ADD_FAILURE() << line;
-    }
+    // The window's ask for an operation that fighter roots do not offer: logged, and let
+    // pass (the window's frames end there by design).
+    static constexpr std::string_view windowsAsk = "getCurrentHitSprite";
 };
 
 TEST_F(IntangibleFighterTest, TheRosterEntryKeepsTheLaterOfEachTwiceRegisteredAttack) {
@@ -66,7 +63,7 @@ TEST_F(IntangibleFighterTest, TheRosterEntryKeepsTheLaterOfEachTwiceRegisteredAt
     EXPECT_EQ(model.getHitVO("bd")->getDamage(), 0) << "the window's checker";
     EXPECT_EQ(label(), "站立");
     EXPECT_EQ(field("AllowBeVeil"), 1);
-    noScriptErrors();
+    noScriptErrors(windowsAsk);
 }
 
 // The reader answers the keys of the side that plays the fighter ("self") or of its
@@ -101,7 +98,7 @@ TEST_F(IntangibleFighterTest, TheKeyReaderReadsItsOwnSideAndItsTargetsSide) {
 TEST_F(IntangibleFighterTest, IntangibilityDrainsEnergyAndEndsIntoACoolDown) {
     ASSERT_NO_FATAL_FAILURE(fight());
     ASSERT_NO_FATAL_FAILURE(drainsIntoACoolDown(1.25, 400));
-    noScriptErrors();
+    noScriptErrors(windowsAsk);
 }
 
 // An attack that meets the window while it tests (its frames 3 to 7) is a perfect dodge:
@@ -130,7 +127,7 @@ TEST_P(PerfectDodgeTest, OnlyAnAttackInsideTheWindowIsAPerfectDodge) {
     me()->useEnergy(0);
     frames(1);
     EXPECT_DOUBLE_EQ(me()->energy, inside ? 79.5 : 78.75);
-    noScriptErrors();
+    noScriptErrors(windowsAsk);
 }
 
 // The warp slam puts the fighter 10 px past the opponent and 100 px above it; without the
@@ -171,7 +168,7 @@ TEST_P(WarpSlamTest, TheWarpSlamLandsQuickOrSeizes) {
         EXPECT_EQ(opponentClip()->rotation, 0);
         EXPECT_EQ(attackersNamed("dmm"), 1);
     }
-    noScriptErrors();
+    noScriptErrors(windowsAsk);
 }
 
 // While the root's hurtglow is open and the opponent is hurt, a pause of the fight logic is
@@ -218,7 +215,7 @@ TEST_P(WallCrashTest, AK11HitArmsOneWallWhereTheHurtOpponentMeetsTheSide) {
     EXPECT_EQ(wall->mc()->rotation, -90 * facing);
     frames(30);
     EXPECT_EQ(attackersNamed("mc"), 1) << "one arming, one wall";
-    noScriptErrors();
+    noScriptErrors(windowsAsk);
 }
 
 }  // namespace

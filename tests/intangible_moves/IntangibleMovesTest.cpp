@@ -69,9 +69,6 @@ protected:
         }
         return any;
     }
-    void noScriptErrors() const {
-        for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
-    }
 };
 
 // At 60 frames per second the summon lays its scene over the fight with a copy of the

@@ -75,7 +75,7 @@ TEST_P(AssistCallTest, EntersStrikesAndLeavesOnTheFramesOfItsTimeline) {
         EXPECT_GT(me()->qi, qi) << "the owner gains super gauge from its assist's hits";
     else
         EXPECT_EQ(me()->qi, qi) << "an assist's bullets give its owner no gauge";
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, AssistCallTest, testing::ValuesIn(kCases),

@@ -32,9 +32,6 @@ protected:
             if (out.empty() || out.back() != f) out.push_back(f);
         return out;
     }
-    void noScriptErrors() {
-        for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
-    }
 };
 
 TEST_F(AttackClipAssistTest, TheBombCrawlsOut39TicksAfterTheSuperScreenAndStopsAtItsFrame220) {

@@ -34,9 +34,6 @@ protected:
             return !inFight() || rootFrame() >= frame;
         }, 4 * frame + 100) && inFight();
     }
-    void noScriptErrors() {
-        for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
-    }
 };
 
 TEST_F(BombRainAssistTest, LaunchesTheBigBombAndThirtyNineSmallOnesEachFromItsOwnClip) {

@@ -50,7 +50,7 @@ TEST_F(BranchingAssistTest, TheCaughtGrabRidesItsTargetThroughTheCarry) {
     EXPECT_LT(drift, 15) << "and the rider stays on it";
     EXPECT_LT(opponent()->hp, hp);
     EXPECT_EQ(shown[shown.size() - 2] + 1, 199) << "the closing frames follow the carry";
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(BranchingAssistTest, TheMissedGrabSkipsTheCarry) {
@@ -91,7 +91,7 @@ TEST_F(BranchingAssistTest, TheDashFollowsUpAHurtingSecondCut) {
     EXPECT_EQ(to, 92) << "frame 50 decides for the follow-up";
     EXPECT_EQ(shown[shown.size() - 2] + 1, 170);
     EXPECT_EQ(effectsShown("fz_ombrin"), 1) << "no exit effect";
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(BranchingAssistTest, TheDashTakesThePlainEndingWhenTheCutIsGuarded) {

@@ -22,7 +22,7 @@ TEST_F(BuffAssistTest, HealGivesBackFifteenPercentOfTheMaximumAndClampsThere) {
         playCall();
         EXPECT_NEAR(me()->hp, after * max, 1e-6) << "from " << before;
     }
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(BuffAssistTest, HasteSpeedsTheCallerFromFrame12To68AndGivesBackOnlyItsOwnGain) {
@@ -40,7 +40,7 @@ TEST_F(BuffAssistTest, HasteSpeedsTheCallerFromFrame12To68AndGivesBackOnlyItsOwn
     EXPECT_DOUBLE_EQ(speed[11], base);
     EXPECT_DOUBLE_EQ(speed[12], base * 1.3);
     EXPECT_DOUBLE_EQ(speed[68], base + 2) << "frame 68 takes back the gain of frame 12, not the other change";
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(BuffAssistTest, SuperArmourHoldsThroughHitsForItsTimerAndEndsOnFrame110) {
@@ -58,7 +58,7 @@ TEST_F(BuffAssistTest, SuperArmourHoldsThroughHitsForItsTimerAndEndsOnFrame110) 
     EXPECT_TRUE(me()->isSuperSteelBody);
     frames(4);
     EXPECT_FALSE(me()->isSteelBody);
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(BuffAssistTest, ASecondSuperArmourCallEndsWithTheFirstTimer) {
@@ -95,7 +95,7 @@ TEST_F(BuffAssistTest, FortifyLetsHitsThroughAtAThirtiethUntilFrame85AndLeavesOn
     hp = me()->hp;
     ASSERT_TRUE(hitOnce("k1", 1000));
     EXPECT_NEAR(me()->hp, hp - 100, 1) << "after frame 85 the defence buff alone: a tenth";
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 }  // namespace

@@ -215,6 +215,24 @@ TEST(CharacterClipTest, OnARootOfSeveralFormsAHitBoxMayNameAnyFormsAttackAndASwi
               std::vector<std::string>{"form on frame 3: hit box k9atm names no attack"});
 }
 
+// A root whose own step reads the effect controller the engine hands over, on every hand-over.
+struct HookedRoot : kit::FighterRoot {
+    RT_CLASS("kit.test::HookedRoot")
+    HookedRoot() : FighterRoot(2) {
+        onEffectCtrler([this] { seen.push_back(get("$effect_ctrler").toObject()); });
+    }
+    std::vector<rt::ObjectPtr> seen;
+};
+
+TEST(CharacterClipTest, TheRootsOwnStepRunsOnceTheEffectControllerIsKept) {
+    kitRuntime();
+    auto root = rt::make<HookedRoot>();
+    const auto first = rt::make<rt::Object>(), second = rt::make<rt::Object>();
+    root->call("setEffectCtrler", {rt::Value(first)});
+    root->call("setEffectCtrler", {rt::Value(second)});
+    EXPECT_EQ(root->seen, (std::vector<rt::ObjectPtr>{first, second}));
+}
+
 struct Assist : kit::AssistRoot {
     RT_CLASS("kit.test::Assist")
     Assist() : AssistRoot(20, {{"atm1", 5, 2, 3, 0, 500, 0, true}}) {

@@ -43,7 +43,7 @@ TEST_P(ChargeAssistTest, ATouchOnTheChargeJumpsToTheTouchedBranch) {
         EXPECT_LE(to, c.touched + 1) << "call " << call;
         frames(90);
     }
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_P(ChargeAssistTest, WithoutATouchTheChargeRunsOnToTheUntouchedEnd) {

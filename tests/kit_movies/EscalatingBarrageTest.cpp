@@ -56,7 +56,7 @@ TEST_F(EscalatingBarrageTest, EachCallPlaysTheNextStageAndTheFourthStartsOver) {
         EXPECT_EQ(field("Vintlesld"), stage.flagAfter) << "on the caller's root";
         frames(40);
     }
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(EscalatingBarrageTest, AWaveRushesStandsAndSoundsOneSplashAtATime) {
@@ -79,7 +79,7 @@ TEST_F(EscalatingBarrageTest, AWaveRushesStandsAndSoundsOneSplashAtATime) {
     EXPECT_NE(clip->get("soundChannel").as<rt::SoundChannel>(), first) << "unless the guard is off";
     clip->call("playVoice", {rt::make<rt::Array>()});
     playCall();
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 }  // namespace

@@ -14,10 +14,13 @@
 #include "GameSprites.h"
 #include "HitFreezes.h"
 #include "HudBar.h"
+#include "ctrl/EffectCtrl.h"
 #include "ctrl/game_ctrls/GameCtrl.h"
 #include "data/EffectModel.h"
 #include "data/EffectVO.h"
+#include "data/GameRunDataVO.h"
 #include "data/TeamVO.h"
+#include "fighter/Bullet.h"
 #include "fighter/FighterAction.h"
 #include "fighter/FighterAttacker.h"
 #include "fighter/ctrler/FighterCtrler.h"
@@ -25,6 +28,7 @@
 #include "fighter/events/FighterEventDispatcher.h"
 #include "fighter/models/FighterHitModel.h"
 #include "fighter/models/HitVO.h"
+#include "map/MapMain.h"
 #include "rt/Listener.h"
 #include "state/GameCamera.h"
 #include "state/GameState.h"
@@ -156,6 +160,87 @@ TEST_F(FightReachTest, AnAttackSpritesOwnerVelocityAndGravityAndNoneForOtherSpri
     EXPECT_NO_THROW(s::setAppliesGravity(nullptr, false));
 }
 
+TEST_F(FightReachTest, AFightersTargetEnergyAndMotionAndNothingForOtherSprites) {
+    ASSERT_NO_FATAL_FAILURE(enter());
+    namespace s = kit::sprites;
+    const qarn::GameSpritePtr mine = me(), opp = opponent();
+    const auto spike = probe(1);
+
+    EXPECT_EQ(s::targetOf(mine), opp);
+    EXPECT_EQ(s::targetOf(s::targetOf(mine)), mine) << "the opponent's own target";
+    EXPECT_FALSE(s::targetOf(spike));
+    EXPECT_FALSE(s::targetOf(nullptr));
+
+    me()->energyMax = 120;
+    s::setEnergy(mine, 40);
+    EXPECT_EQ(me()->energy, 40);
+    EXPECT_EQ(s::energy(mine), 40);
+    EXPECT_EQ(s::energyMax(mine), 120);
+    EXPECT_THROW(s::energy(spike), rt::ScriptError);
+    EXPECT_TRUE(s::hasEnergy(mine, 40));
+    EXPECT_FALSE(s::hasEnergy(mine, 41));
+    EXPECT_FALSE(s::hasEnergy(spike, 0));
+
+    s::setHittable(opp, false);
+    EXPECT_FALSE(opponent()->isAllowBeHit);
+    s::setHittable(opp, true);
+    EXPECT_TRUE(opponent()->isAllowBeHit);
+    s::setAttackRate(opp, 1.5);
+    EXPECT_EQ(opponent()->attackRate(), 1.5);
+
+    // Moving vertically: on its own velocity or on the second one a launch gives.
+    me()->setVecY(0);
+    me()->getVec2().y = 0;
+    EXPECT_FALSE(s::movesVertically(mine));
+    me()->setVecY(-3);
+    EXPECT_TRUE(s::movesVertically(mine));
+    me()->setVecY(0);
+    me()->getVec2().y = 2;
+    EXPECT_TRUE(s::movesVertically(mine));
+    me()->getVec2().y = 0;
+    const double damping = me()->getDampingY();
+    s::addDamping(mine, 0, 3);
+    EXPECT_EQ(me()->getDampingY(), damping + 3);
+    s::setInAir(mine, true);
+    EXPECT_TRUE(me()->isInAir);
+    s::setInAir(mine, false);
+    EXPECT_FALSE(me()->isInAir);
+
+    // Whom its hits may land on; a round's knock-out never comes in training.
+    const auto targets = s::targetsOf(mine);
+    EXPECT_NE(std::ranges::find(targets, opp), targets.end());
+    EXPECT_EQ(std::ranges::find(targets, mine), targets.end());
+    s::setHp(opp, 0);
+    EXPECT_FALSE(s::knockedOut(opp)) << "training";
+    s::setHp(opp, opponent()->hpMax);
+
+    // Struck by its own attack, at a rectangle: the engine's hit rules run on itself.
+    const double hp = me()->hp;
+    s::hitByOwnAttack(mine, "k1", me()->getBodyArea());
+    EXPECT_LT(me()->hp, hp);
+    EXPECT_NO_THROW(s::hitByOwnAttack(mine, "no such attack", std::nullopt));
+
+    const qarn::GameSpritePtr shot = rt::make<qarn::Bullet>(rt::make<rt::MovieClip>());
+    EXPECT_EQ(s::asBullet(shot), shot);
+    EXPECT_FALSE(s::asBullet(mine));
+
+    bool ticked = false;
+    s::delayAnimate(mine, [&] { ticked = true; }, 2);
+    frames(8);
+    EXPECT_TRUE(ticked);
+
+    for (const auto& none : std::vector<qarn::GameSpritePtr>{spike, nullptr}) {
+        EXPECT_TRUE(s::targetsOf(none).empty());
+        EXPECT_FALSE(s::knockedOut(none));
+        EXPECT_FALSE(s::asBullet(none));
+        EXPECT_NO_THROW(s::hitByOwnAttack(none, "k1", std::nullopt));
+        EXPECT_FALSE(s::movesVertically(none));
+        EXPECT_NO_THROW(s::addDamping(none, 1, 1));
+        EXPECT_NO_THROW(s::setInAir(none, true));
+        EXPECT_NO_THROW(s::setHittable(none, false));
+    }
+}
+
 TEST_F(FightReachTest, TheCameraGoesOntoOneDisplayAndBackToBothFighters) {
     ASSERT_NO_FATAL_FAILURE(enter());
     auto& fight = *qarn::GameCtrl::I()->gameState;
@@ -217,6 +302,18 @@ TEST_F(FightReachTest, TheFightsSharedStateAnswersAndNothingOutsideAFight) {
     EXPECT_TRUE(kit::fight::paused()());
     kit::fight::resume()();
     EXPECT_FALSE(kit::fight::paused()());
+    kit::fight::zoomBounds(1.5, 2)();
+    EXPECT_EQ(qarn::GameCtrl::I()->gameState->camera->autoZoomMin, 1.5);
+    EXPECT_EQ(qarn::GameCtrl::I()->gameState->camera->autoZoomMax, 2);
+    const int flashes = qarn::EffectCtrl::I()->shineMaxCount;
+    kit::fight::shineLimit(1)();
+    EXPECT_EQ(qarn::EffectCtrl::I()->shineMaxCount, 1);
+    kit::fight::shineLimit(flashes)();
+    const auto& map = *qarn::GameCtrl::I()->gameState->getMap();
+    EXPECT_EQ(kit::fight::stageSides(), (std::array<double, 2>{map.left, map.right}));
+    kit::fight::setRoundClock(42);
+    EXPECT_EQ(qarn::GameCtrl::I()->gameRunData->gameTime, 42);
+    EXPECT_EQ(kit::fight::roundClock(), 42);
 
     // The shared hit table's records, as the armoured hits are quieted.
     kit::steelHitsQuieted({"steel_hit_kan"})();

@@ -40,7 +40,7 @@ TEST_F(GaugeAssistTest, HalfCostHoldsHalfPricesThroughSlotResetsFromFrame16To80)
     EXPECT_EQ(seen[80], kDefaults) << "frame 80 writes the defaults back";
     frames(10);
     EXPECT_EQ(costs(), kDefaults) << "and nothing halves them after the call";
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(GaugeAssistTest, HalfCostLetsAnOwnerWith150GaugeStartItsUltimate) {
@@ -82,7 +82,7 @@ TEST_F(GaugeAssistTest, FreeSupersLastAMinuteOfRealTimeWhileTheSageRepeatsItsHol
     resetSlots();
     frames(2);
     EXPECT_EQ(costs(), kDefaults);
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(GaugeAssistTest, ASecondFreeSuperCallEndsTheFirstHoldAndStartsItsOwn) {
@@ -132,7 +132,7 @@ TEST_F(GaugeAssistTest, PowerShotBuffsTheCallerSapsTheTargetAndLoosesThreeShots)
     EXPECT_EQ(shown.back(), 72) << "it leaves by removeSelf on frame 72 and stays there";
     EXPECT_FALSE(inFight());
     EXPECT_LT(opponent()->hp, hp) << "the shots strike";
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST_F(IllusionAssistTest, ATouchSetsTheIllusionAndTheCallerFadesOutAndBackIn) {
     EXPECT_NEAR(seen[187], 1, 1e-9);
     EXPECT_FALSE(showed(shown, 189, 195)) << "frame 188 goes to \"end\", past the failure frames";
     EXPECT_EQ(shown.back(), 199) << "it leaves by removeSelf on frame 199";
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(IllusionAssistTest, WithoutATouchTheFailureBranchLeavesTheCallerSeen) {

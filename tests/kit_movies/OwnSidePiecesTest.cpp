@@ -92,7 +92,7 @@ TEST_F(OwnSidePiecesTest, ASummonPutsAComputerFighterOnTheOwnSideAheadOfTheSummo
     ASSERT_TRUE(startAction("招1"));
     ASSERT_TRUE(waitFor([&] { return allies().size() == 2; }, 30)) << "each pass builds one more from a fresh child";
     frames(120);
-    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
+    noScriptErrors();
 }
 
 TEST_F(OwnSidePiecesTest, ASummonWithoutItsRootOrSummonerFailsAsAScriptDoes) {
@@ -230,7 +230,7 @@ TEST_F(OwnSidePiecesTest, TheFixturesHooksCountLogicAndAnimationTicksAndItsDispa
     frames(5);
     EXPECT_EQ(field("ticks"), stoppedTicks) << "the hooks end with their object";
     EXPECT_EQ(field("renders"), stoppedRenders);
-    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
+    noScriptErrors();
 }
 
 TEST_F(OwnSidePiecesTest, TheOwnSidesKeysAreReadRawAndTheActionsOnlyWhileFightersAct) {
@@ -340,7 +340,7 @@ TEST_F(OwnSidePiecesTest, ABarShowsOverTheOwnHpBarOnceAndLeavesEarlyOrByItself) 
     frames(70);
     EXPECT_FALSE(second->parent()) << "off the HUD by itself on its leave frame";
     ASSERT_NO_FATAL_FAILURE(move("招5"));
-    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
+    noScriptErrors();
 }
 
 TEST_F(OwnSidePiecesTest, ABarWithoutAnHpBarIsKeptButNotShownAndAt30FramesItIsTheOtherForm) {
@@ -357,7 +357,7 @@ TEST_F(OwnSidePiecesTest, ABarWithoutAnHpBarIsKeptButNotShownAndAt30FramesItIsTh
     ASSERT_TRUE(bar);
     EXPECT_EQ(bar->leaveFrame(), 34);
     EXPECT_EQ(root()->get("$Fighter_Ui").toObject(), bar);
-    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
+    noScriptErrors();
 }
 
 TEST_F(OwnSidePiecesTest, AGrabHoldsTheOpponentAtItsChildOnEachLogicTickAndLetsGo) {
@@ -381,7 +381,7 @@ TEST_F(OwnSidePiecesTest, AGrabHoldsTheOpponentAtItsChildOnEachLogicTickAndLetsG
     const double x = opponent()->x();
     frames(3);
     EXPECT_DOUBLE_EQ(opponent()->x(), x) << "no more steps";
-    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
+    noScriptErrors();
 }
 
 class KitCutSceneTest : public OwnSidePiecesTest {
@@ -409,7 +409,7 @@ TEST_F(KitCutSceneTest, ACopyDropsTheHandlersItsFirstFrameTurnedOn) {
     EXPECT_FALSE(copy->hasEventListener(rt::Event::ENTER_FRAME));
     screen->addChild(copy);
     frames(4);
-    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
+    noScriptErrors();
 }
 
 TEST_F(KitCutSceneTest, TheSceneHoldsTheFightAndTheMusicLowersTheRateAndRestoresAll) {
@@ -446,7 +446,7 @@ TEST_F(KitCutSceneTest, TheSceneHoldsTheFightAndTheMusicLowersTheRateAndRestores
     EXPECT_TRUE(std::ranges::all_of(poses, [](const std::string& l) { return l == "击飞_落"; })) << "held in one pose";
     EXPECT_EQ(copy->x, 200) << "where the marker went";
     EXPECT_EQ(copy->scaleX, -2);
-    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
+    noScriptErrors();
 }
 
 TEST_F(KitCutSceneTest, AtThirtyFramesTheRateIsLeftAloneAndAResumeElsewhereLastsOneFrame) {
@@ -463,7 +463,7 @@ TEST_F(KitCutSceneTest, AtThirtyFramesTheRateIsLeftAloneAndAResumeElsewhereLasts
     ASSERT_TRUE(waitFor([&] { return !cut->parent(); }, 40));
     EXPECT_EQ(game->getFPS(), 30);
     EXPECT_EQ(cut->get("FPS").toNumber(), 0);
-    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
+    noScriptErrors();
 }
 
 }  // namespace

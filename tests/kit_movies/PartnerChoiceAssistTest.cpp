@@ -83,7 +83,7 @@ TEST_F(PartnerChoiceAssistTest, TheLastHeldDirectionPicksThePartAndTheGateFighte
     }
     EXPECT_EQ(attackersNamed("sand"), 2);
     EXPECT_EQ(attackersNamed("xuxi"), 1);
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(PartnerChoiceAssistTest, ADirectionHeldBetweenCallsCountsAndOneFirstHeldAtFrame17DoesNot) {
@@ -107,7 +107,7 @@ TEST_F(PartnerChoiceAssistTest, AnOwnerWithoutTheGateMarkGetsNoPairFlags) {
     }
     EXPECT_FALSE(root()->has("pairA"));
     EXPECT_FALSE(root()->has("pairB"));
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 }  // namespace

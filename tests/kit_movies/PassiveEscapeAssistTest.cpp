@@ -66,7 +66,7 @@ TEST_F(PassiveEscapeAssistTest, AFullGaugeReadsFullYetTheAssistKeyNeverCallsHer)
         for (const auto& target : *targets) EXPECT_TRUE(target != front() && target != back()) << "the blanks are nobody's target";
     frames(400);
     EXPECT_TRUE(front() && back()) << "the blank attackers never end";
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(PassiveEscapeAssistTest, HurtWithAFullGaugeTheOwnerEscapesAtOnceAndTheGaugeStartsAgain) {
@@ -78,7 +78,7 @@ TEST_F(PassiveEscapeAssistTest, HurtWithAFullGaugeTheOwnerEscapesAtOnceAndTheGau
     EXPECT_FALSE(qarn::GameLogic::getHitsObjByTargetId(me()->id)) << "the hits against the owner are cleared";
     EXPECT_GT(effectsShown("fz_ombrin"), before) << "her entrance";
     EXPECT_TRUE(waitFor([&] { return !inFight(); }, 120)) << "and she leaves a tick after her call";
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(PassiveEscapeAssistTest, AGaugeJustShortOfFullIsLiftedAndTheEscapeFollowsOnTheNextTick) {
@@ -134,7 +134,7 @@ TEST_F(PassiveEscapeAssistTest, WithAWardenOnEachSideEachPairServesItsOwnFighter
     frames(1);
     EXPECT_LT(opponent()->fzqi, 1) << "side 2's warden freed side 2's fighter";
     EXPECT_EQ(me()->fzqi, qarn::FighterMain::fzqiMax) << "side 1's gauge stays armed";
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 }  // namespace

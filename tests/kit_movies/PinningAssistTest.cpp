@@ -55,7 +55,7 @@ protected:
         EXPECT_EQ(attackersNamed(shackles), 1);
         EXPECT_EQ(showed(shown, 121, 150), longHold) << "IS_SD holds on to frame 150";
         EXPECT_EQ(lastFrame(shown), 160);
-        for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+        noScriptErrors();
     }
 };
 
@@ -80,7 +80,7 @@ TEST_F(PinningAssistTest, ACaughtOpponentStaysWhereTheJailerStoodThroughEveryPus
     opponent()->x(after + 100);
     frames(3);
     EXPECT_NE(opponent()->x(), pointX) << "the handler stopped at frame 152";
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(PinningAssistTest, AMissStumblesToTheOtherEndingAndPinsNothing) {
@@ -93,7 +93,7 @@ TEST_F(PinningAssistTest, AMissStumblesToTheOtherEndingAndPinsNothing) {
     EXPECT_TRUE(std::ranges::find(shown, 161) != shown.end()) << "passing 150 uncaught: \"ed1\"";
     EXPECT_EQ(lastFrame(shown), 169);
     EXPECT_NEAR(opponent()->x(), 700, 20);
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(PinningAssistTest, AnOwnerMarkedIS_SDGetsTheOtherShacklesALongerHoldAndTheOpponentHeldInItsHurtPose) {
@@ -130,7 +130,7 @@ TEST_F(PinningAssistTest, ACallerNamedFor苍岳DrainsTheOpponentOnceACallAndTheB
         EXPECT_TRUE(heldUnder) << "the reeling opponent is put under her";
         frames(60);
     }
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(PinningAssistTest, AnyOtherCallerDrainsNothingAndReadsTheMarkInTheOpponentsName) {
@@ -147,7 +147,7 @@ TEST_F(PinningAssistTest, AnyOtherCallerDrainsNothingAndReadsTheMarkInTheOpponen
         EXPECT_EQ(timesShown(shown, 25), 1) << "a pass that touched: no repeat";
         frames(60);
     }
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(PinningAssistTest, APassThatTouchesNobodyIsFlownOnceMoreAndStillFinishesAtFrame34) {
@@ -158,7 +158,7 @@ TEST_F(PinningAssistTest, APassThatTouchesNobodyIsFlownOnceMoreAndStillFinishesA
     EXPECT_EQ(timesShown(shown, 8), 2);
     EXPECT_EQ(lastFrame(shown), 34);
     EXPECT_EQ(attackersNamed("wu"), 3) << "frames 4 and 25, and 25 of the repeat";
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 }  // namespace

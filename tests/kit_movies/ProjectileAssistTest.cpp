@@ -54,9 +54,6 @@ protected:
         EXPECT_FALSE(inFight());
         return seen;
     }
-    void noScriptErrors() {
-        for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
-    }
 };
 
 TEST_F(ProjectileAssistTest, PiercingBoltHasNoLimitsAndCrawlsOnceItHasStruck) {

@@ -44,9 +44,6 @@ protected:
         return std::ranges::find(list, s) != list.end();
     }
     qarn::FighterAction& opponentSlots() const { return *opponent()->getCtrler()->getMcCtrl()->getAction(); }
-    void noScriptErrors() {
-        for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
-    }
 };
 
 TEST_F(RuleBendingAssistTest, TheSwappedOpponentTargetsAndStrikesItselfUntilTheSwapEnds) {

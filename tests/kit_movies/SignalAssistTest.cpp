@@ -44,7 +44,7 @@ TEST_F(SignalAssistTest, UnansweredTheNightShadeLowersItsFlagAndThrowsItsBlades)
     for (int f : {16, 40, 70}) EXPECT_EQ(yecha[f], 0) << "frame " << f;
     EXPECT_TRUE(screen);
     EXPECT_EQ(attackersNamed("san"), 1);
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(SignalAssistTest, UnansweredTheCourierRushesAndFinishesOnFrame99WhenItTouchesNobody) {
@@ -84,7 +84,7 @@ TEST_F(SignalAssistTest, AnOwnerThatAnswersTheSignalSendsTheAssistsAway) {
     EXPECT_EQ(shown[shown.size() - 2] + 1, 107) << "the errand finishes on frame 107";
     EXPECT_EQ(field("kqay"), 0) << "frame 100 lowers the answer";
     EXPECT_EQ(field("lsay"), 0) << "and frame 101 the signal";
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(SignalAssistTest, AnOwnerThatAnswersSendsTheNightShadeIntoTheSmoke) {

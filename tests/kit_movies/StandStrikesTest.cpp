@@ -47,7 +47,7 @@ TEST_F(StandStrikesTest, SparksComeOnePerCallOnlyWhileTheHurtIsThatBlow) {
     EXPECT_EQ(field("shakeY"), 7);
     frames(1);
     EXPECT_EQ(attackersNamed("hit"), 2);
-    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
+    noScriptErrors();
 }
 
 TEST_F(StandStrikesTest, APushSendsTheOpponentAwayAndAWallTouchComesOnceAtASide) {
@@ -72,7 +72,7 @@ TEST_F(StandStrikesTest, APushSendsTheOpponentAwayAndAWallTouchComesOnceAtASide)
         frames(1);
     }
     EXPECT_EQ(attackersNamed("TW"), 1) << "one wall touch at a time";
-    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
+    noScriptErrors();
 }
 
 TEST_F(StandStrikesTest, TheMarkersRecordTheLimitsAndSwapThemFacingLeft) {

@@ -75,9 +75,6 @@ protected:
         ctrl()->removeGameSprite(blow);
         return tiger->hp < 1000000;
     }
-    void noScriptErrors() {
-        for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
-    }
 
     // The opponent side's own warden.
     qarn::AssisterPtr theirs;
@@ -107,9 +104,7 @@ TEST_F(TigerSummonAssistTest, TheTigerEntersWhereTheOwnerStoodFightingForItsSide
     auto ai = std::dynamic_pointer_cast<qarn::FighterAICtrl>(tiger->getCtrler()->getMcCtrl()->getActionCtrler());
     ASSERT_TRUE(ai) << "driven by the computer";
     EXPECT_EQ(ai->AILevel, 1);
-    auto problems = std::dynamic_pointer_cast<rt::MovieClip>(tiger->mc())->call("kitCheck").as<rt::Array>();
-    ASSERT_TRUE(problems);
-    for (const auto& line : problems->items) ADD_FAILURE() << "tiger: " << line.toString();
+    noKitProblems(std::dynamic_pointer_cast<rt::MovieClip>(tiger->mc()), "tiger");
 
     // The warden leaves at her frame 66; the tiger stays and goes for the opponent (its
     // figure on the way is written to kit_sheets/tiger.png).

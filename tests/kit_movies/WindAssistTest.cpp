@@ -62,7 +62,7 @@ TEST_F(WindAssistTest, TheKiteRiderPlaysItsThreeGustsInTurnAndThenTheFirstAgain)
     EXPECT_EQ(calls[2].flag, 0);
     EXPECT_EQ(calls[3].last, 53) << "the fourth call plays the first gust again";
     EXPECT_EQ(attackersNamed("zkb"), 1 + 2 + 3 + 1) << "a gust at frame 2 of every call, 66 and 120 of the later variants";
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(WindAssistTest, TheFoxSpringsBackWhenItsCallerIsHurtWithAFullGaugeAndTheNextCallEndsEarly) {
@@ -86,7 +86,7 @@ TEST_F(WindAssistTest, TheFoxSpringsBackWhenItsCallerIsHurtWithAFullGaugeAndTheN
     ASSERT_TRUE(callIn());
     shown = playCall();
     EXPECT_EQ(firstJump(shown), std::make_pair(28, 44)) << "and the next call plays whole";
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(WindAssistTest, TheFoxRefillsFasterWhileItsCallerIsHurt) {

@@ -65,9 +65,7 @@ protected:
 // The fixture's frame tables pass the kit's check (the chaser's jump to "hit" among them).
 TEST_F(KitPiecesTest, TheFixturesTablesPassTheCheck) {
     ASSERT_NO_FATAL_FAILURE(fight());
-    auto problems = root()->call("kitCheck").as<rt::Array>();
-    ASSERT_TRUE(problems);
-    for (const auto& line : problems->items) ADD_FAILURE() << line.toString();
+    noKitProblems();
 }
 
 // A connecting hit near the side: the opponent flies without gravity into the wall, the
@@ -88,7 +86,7 @@ TEST_F(KitPiecesTest, AHitThatConnectsNearTheSideCrashesTheOpponentIntoTheWall) 
     frames(10);
     EXPECT_EQ(shinesShown(), 2) << "the hit's flash and the crash clip's";
     EXPECT_GT(slowFrames(), 0);
-    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
+    noScriptErrors();
 }
 
 // A miss starts no watch: no crash, no sparks, gravity untouched.
@@ -126,7 +124,7 @@ TEST_F(KitPiecesTest, APlacedWallRegistersItselfAndPlaysItsImpact) {
     EXPECT_EQ(attackersNamed("cloneWall"), 1);
     EXPECT_EQ(shinesShown(), 1);
     EXPECT_GT(slowFrames(), 0);
-    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
+    noScriptErrors();
 }
 
 // The chaser rides on the opponent: against the side it crashes with two flashes; in the
@@ -273,7 +271,7 @@ TEST_F(KitPiecesTest, TheTimeStopHoldsTheOpponentAndReleasesIt) {
     EXPECT_TRUE(opponent()->isApplyG);
     EXPECT_TRUE(me()->isAllowBeHit);
     ASSERT_TRUE(waitFor([this] { return !root()->get("shiting").toBool(); }, 60));
-    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
+    noScriptErrors();
 }
 
 // The variant with a lower-case flag holds the round clock, and the opponent's HP, whose
@@ -378,7 +376,7 @@ TEST_F(KitPiecesTest, TheCameraStepsFocusOneFighterAtAZoomAndShowTheOpponentAgai
     frames(2);
     EXPECT_NE(camera.getZoom(), 3) << "the neutral reset's end of the dark screen gives the camera back";
     EXPECT_EQ(camera.offsetY, 45) << "nothing puts the offset back";
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 }  // namespace

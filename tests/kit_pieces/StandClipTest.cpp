@@ -43,9 +43,7 @@ class StandMannerTest : public StandClipTest, public testing::WithParamInterface
 
 TEST_F(StandClipTest, TheFixturesTablesPassTheCheck) {
     ASSERT_NO_FATAL_FAILURE(fight());
-    auto problems = root()->call("kitCheck").as<rt::Array>();
-    ASSERT_TRUE(problems);
-    for (const auto& line : problems->items) ADD_FAILURE() << line.toString();
+    noKitProblems();
 }
 
 // Summoned and sent nowhere, the stand raises SP with phase 0, no second one comes while
@@ -69,7 +67,7 @@ TEST_F(StandClipTest, AStandSentNowhereLeavesByItselfAndNoSecondComesMeanwhile) 
     frames(4);
     EXPECT_TRUE(std::isnan(field("SPX"))) << "the report stopped with the stand";
     EXPECT_TRUE(std::isnan(field("SPY")));
-    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
+    noScriptErrors();
 }
 
 // The stand takes its owner's facing, moves along it and reports where it is.
@@ -125,7 +123,7 @@ TEST_P(StandMannerTest, TheRushDrivesItsOwnerThroughTheWrappers) {
     EXPECT_EQ(slot(action().attack), "k6");
     if (c.rival) EXPECT_EQ(root()->get("mark").toString(), "asked k6") << "the rival's own step first";
     else EXPECT_TRUE(root()->get("mark").isUndefined());
-    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
+    noScriptErrors();
 }
 
 // While the rush's hits hold, the opponent is pinned to the carry point, mirrored by the
@@ -175,7 +173,7 @@ TEST_F(StandClipTest, TheRushSoundsUntilTheStandLeavesIt) {
     ASSERT_TRUE(waitFor([&] { return standClip() && standClip()->currentLabel() == "end"; }, 60));
     frames(1);
     EXPECT_FALSE(rush->call("sounding", {"rush"}).toBool());
-    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
+    noScriptErrors();
 }
 
 // The dash's checker meets the opponent's body: the stand jumps to its hit and marks the

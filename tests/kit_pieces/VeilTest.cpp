@@ -296,9 +296,7 @@ TEST_P(VeilTest, TheHoldGoesBackToItsLoopFromFramesThreeAndSeven) {
 // The fixture's frame tables pass the kit's check.
 TEST_P(VeilTest, TheFixturesTablesPassTheCheck) {
     ASSERT_NO_FATAL_FAILURE(fight());
-    auto problems = root()->call("kitCheck").as<rt::Array>();
-    ASSERT_TRUE(problems);
-    for (const auto& line : problems->items) ADD_FAILURE() << line.toString();
+    noKitProblems();
 }
 
 // The intangible form's window asks the opponent's root for an operation fighter roots do

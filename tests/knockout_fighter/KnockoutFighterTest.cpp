@@ -20,9 +20,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(MovieRig::fight("knockoutFighter", "", {}, opponentId));
     }
     qarn::FighterAction& action() const { return *machine().getAction(); }
-    void noScriptErrors() const {
-        for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
-    }
 };
 
 TEST_F(KnockoutFighterTest, TheRosterEntryGivesThreeTimesTheDefaultHpAndEnergyAndSixStatistics) {
@@ -246,8 +243,7 @@ TEST_F(KnockoutFighterTest, TheFinishersGripLandsAHundredShortOfTheOpponentEvenA
     EXPECT_EQ(attackersNamed("aa"), 1);
     EXPECT_EQ(action().bishaSUPER, "联合");
     ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 100));
-    for (const auto& line : scriptErrors())
-        if (line.find("$mc_ctrler") == std::string::npos) ADD_FAILURE() << line;  // the grip's three, below
+    noScriptErrors("$mc_ctrler");  // the grip's three, below
 }
 
 // The grip's frames 19, 42 and 57 steer its display parent's action machine; in the fight
@@ -288,7 +284,7 @@ TEST_F(KnockoutVersusTest, TheKnockoutBlowBreaksGuardAndKnocksOutAFullHpOpponent
     ASSERT_TRUE(startAction("死"));
     EXPECT_TRUE(waitFor([&] { return opponent()->hp <= 0; }, 120)) << "the blow lands, frame " << frame();
     EXPECT_TRUE(waitFor([&] { return !ctrl()->actionEnable; }, 120)) << "the knock-out stops the fighters";
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(KnockoutVersusTest, TheKnockoutBlowWhiffsOnAFarOpponent) {

@@ -38,9 +38,7 @@ protected:
 
 TEST_F(MoverFighterTest, TheTablePassesTheCheckAndLowersTheSharedHitStop) {
     ASSERT_NO_FATAL_FAILURE(fight());
-    auto problems = root()->call("kitCheck").as<rt::Array>();
-    ASSERT_TRUE(problems);
-    for (const auto& line : problems->items) ADD_FAILURE() << line.toString();
+    noKitProblems();
     for (const char* id : {"bs1", "sbs11", "cbs1", "cbs2"}) EXPECT_TRUE(hit(id)->isBisha()) << id;
     EXPECT_TRUE(hit("s1")->isCatch());
     EXPECT_EQ(hit("z33")->hurtTime, 10000);
@@ -105,8 +103,7 @@ TEST_P(MoverCarryTest, MovesTheOpponentAsItsMoveSays) {
         EXPECT_FALSE(opponent()->hurtHit) << "the impact clears the hurt";
     }
     EXPECT_EQ(opponent()->mc()->visible, !c.hidden);
-    for (const auto& line : scriptErrors())
-        if (line.find("test.fighter::") == std::string::npos) ADD_FAILURE() << line;
+    noScriptErrors("test.fighter::");
 }
 
 // The stage's sides are x 20 and 1580: a fighter is held 10 px inside, a moving one also
@@ -146,7 +143,7 @@ TEST_F(MoverFighterTest, APushWithoutTheHitMovesNothing) {
     EXPECT_NEAR(opponent()->x(), 750, 30);
     frames(10);
     EXPECT_EQ(attackersNamed("xiao"), 0);
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 // The floor watch of the follow-up lasts its three spark ticks (60 ms apart): an opponent
@@ -177,8 +174,7 @@ TEST_F(MoverFighterTest, AContactWatchThatSeesNoContactInItsTicksEndsWithoutAnIm
     frames(4);
     EXPECT_TRUE(opponent()->isTouchBottom);
     EXPECT_EQ(attackersNamed("zui"), 0) << "the watch ended with its ticks";
-    for (const auto& line : scriptErrors())
-        if (line.find("test.fighter::") == std::string::npos) ADD_FAILURE() << line;
+    noScriptErrors("test.fighter::");
 }
 
 // The dash turns into the backward dash only with the opponent behind the fighter.
@@ -198,7 +194,7 @@ TEST_P(MoverDashTest, GoesBackwardsOnlyWithTheOpponentBehind) {
     play("瞬步");
     ASSERT_TRUE(waitFor([&] { return frame() == 36 || frame() == 53; }, 20));
     EXPECT_EQ(label(), GetParam().shows);
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 INSTANTIATE_TEST_SUITE_P(Dashes, MoverDashTest,
@@ -218,7 +214,7 @@ TEST_F(MoverFighterTest, TheBarragesFirstProjectileStartsAtARandomHeight) {
     const double above = me()->y() - first->y();
     EXPECT_GT(above, 1) << "it starts at the feet";
     EXPECT_LT(above, 50);
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 }  // namespace

@@ -21,8 +21,7 @@ protected:
     }
     // The fixture opponent lacks the knock-down labels; only this movie's failures count.
     void TearDown() override {
-        for (const auto& line : scriptErrors())
-            if (line.find("test.fighter::") == std::string::npos) ADD_FAILURE() << line;
+        noScriptErrors("test.fighter::");
         MovieRig::TearDown();
     }
     bool carrying() const { return machine().getMoveTargetParam() != nullptr; }

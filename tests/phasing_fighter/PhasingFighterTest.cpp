@@ -35,9 +35,6 @@ protected:
                                                 "test_veil"));
         frames(2);
     }
-    void noScriptErrors() {
-        for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
-    }
 };
 
 TEST_F(PhasingFighterTest, TheRosterEntryRegistersItsTableAndStatistics) {

@@ -38,7 +38,7 @@ TEST_F(PlainFighterTest, TheRosterEntrySetsFourStatisticsAndLeavesHpAndEnergyToT
     EXPECT_EQ(model.getHitVO("sbs")->hitx, 0);
     EXPECT_EQ(model.getHitVO("sbs")->hity, 15) << "straight down";
     EXPECT_TRUE(model.getHitVO("sh1")->isCatch());
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(PlainFighterTest, Frame527Stands150ShortOfTheOpponentAlongItsOwnFacingEvenWithTheOpponentBehind) {
@@ -62,7 +62,7 @@ TEST_F(PlainFighterTest, Frame953HangsNinetyAboveTheOpponentWithGravityOff) {
     EXPECT_FALSE(me()->isApplyG);
     frames(4);
     EXPECT_NEAR(me()->y(), opponent()->y() - 90, 1) << "still hanging";
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(PlainFighterTest, ATrailEndsAtItsFrameOrWhenAReturnToNeutralCutsTheMoveShort) {
@@ -96,7 +96,7 @@ TEST_F(PlainFighterTest, TheSupersShowTheirFacesAndTheUltimatesCloseUp) {
     ASSERT_TRUE(until(1100));
     EXPECT_GT(shinesShown(), 1);
     EXPECT_GT(slowFrames(), 0) << "frame 1097's slow motion";
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 }  // namespace
@@ -118,5 +118,5 @@ TEST_F(PlainVersusTest, TheJabKnocksOutAnOpponentOnItsLastHpAndTheRoundGoesToThe
     frames(600);
     EXPECT_EQ(ctrl()->gameRunData->p1Wins, 1) << "the round is the fighter's";
     EXPECT_EQ(me()->hp, hp);
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }

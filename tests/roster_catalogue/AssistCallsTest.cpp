@@ -34,7 +34,7 @@ TEST_P(RosterAssists, IsCalledPlaysItsCallAndLeavesWithNoScriptFailure) {
         frames(1);
     }
     EXPECT_FALSE(inFight()) << "still in the fight after " << ticks << " frames";
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, RosterAssists, testing::ValuesIn(roster::idsOf("assist.xml")),

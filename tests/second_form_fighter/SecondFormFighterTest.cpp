@@ -47,9 +47,6 @@ protected:
         ASSERT_EQ(machine().getCurAction().value_or(""), "万解S");
         ASSERT_TRUE(waitFor([&] { return form() == toForm; }, 60)) << "still on form " << form();
     }
-    void noScriptErrors() {
-        for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
-    }
     // The attack sprite of the fighter's side whose clip has that name, or none.
     qarn::GameSpritePtr attackSprite(const std::string& name) const {
         for (const auto& sp : ctrl()->gameState->getGameSprites())
@@ -60,9 +57,7 @@ protected:
 
 TEST_F(SecondFormFighterTest, TheFightStartsInTheSecondFormWithItsWholeTable) {
     ASSERT_NO_FATAL_FAILURE(fight());
-    auto problems = root()->call("kitCheck").as<rt::Array>();
-    ASSERT_TRUE(problems);
-    for (const auto& line : problems->items) ADD_FAILURE() << line.toString();
+    noKitProblems();
     EXPECT_EQ(form(), 3);
     EXPECT_EQ(clipClass(), "secondFormFighter::SecondFormClip");
     auto& c = *me()->getCtrler();

@@ -25,7 +25,7 @@ TEST_F(ShieldFighterTest, TheAttackTableKeepsTheLaterEntryOfAnIdAndTheEmptyId) {
     ASSERT_TRUE(model.getHitVO("")) << "the entry under the empty id";
     EXPECT_DOUBLE_EQ(model.getHitVO("")->power, 110);
     EXPECT_EQ(me()->getCtrler()->speed(), 8) << "the registered 10 is held at 8 by the speed listener";
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(ShieldFighterTest, EveryReturnToNeutralPutsBackSpeedEightTheHeavyHitFreezesAndTheFiveQiSuper) {
@@ -43,7 +43,7 @@ TEST_F(ShieldFighterTest, EveryReturnToNeutralPutsBackSpeedEightTheHeavyHitFreez
         EXPECT_EQ(action().bishaQi, 5);
         EXPECT_EQ(action().bishaUPQi, 100) << "the up-super's price is not touched";
     }
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(ShieldFighterTest, TwoQuickTapsStartTheRunAndALongWalkDoesNot) {
@@ -62,7 +62,7 @@ TEST_F(ShieldFighterTest, TwoQuickTapsStartTheRunAndALongWalkDoesNot) {
         ASSERT_NO_FATAL_FAILURE(toNeutral());
         EXPECT_EQ(me()->getCtrler()->speed(), 8) << what;
     }
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(ShieldFighterTest, TheRunSlowsToFourteenAndSendsItsGustsFromFrame53OnNotOnFrame50) {
@@ -80,7 +80,7 @@ TEST_F(ShieldFighterTest, TheRunSlowsToFourteenAndSendsItsGustsFromFrame53OnNotO
     EXPECT_EQ(attackersNamed("TT"), 12);
     EXPECT_EQ(attackersNamed("TT2"), 5);
     EXPECT_EQ(me()->getCtrler()->speed(), 14);
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(ShieldFighterTest, TheIntroAndTheWinPlayTheirAlternativeAboutHalfTheTime) {
@@ -101,7 +101,7 @@ TEST_F(ShieldFighterTest, TheIntroAndTheWinPlayTheirAlternativeAboutHalfTheTime)
         EXPECT_GT(alternatives, 3) << alternative;
         EXPECT_LT(alternatives, 17) << alternative;
     }
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(ShieldFighterTest, ADashAwayFromTheFacingBecomesTheBackStepThatEndsFurtherBackFacingAsBefore) {
@@ -125,7 +125,7 @@ TEST_F(ShieldFighterTest, ADashAwayFromTheFacingBecomesTheBackStepThatEndsFurthe
             EXPECT_LT(me()->x(), x - 120) << "the 140 px step back";
         ASSERT_NO_FATAL_FAILURE(toNeutral());
     }
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(ShieldFighterTest, TheLastGroundBlowDrivesTheOpponentIntoTheWallWhereItCrashes) {
@@ -137,7 +137,7 @@ TEST_F(ShieldFighterTest, TheLastGroundBlowDrivesTheOpponentIntoTheWallWhereItCr
     ASSERT_TRUE(until(1060));
     ASSERT_EQ(opponentHurt(), "B120");
     ASSERT_NO_FATAL_FAILURE(expectWallCrash(82));
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(ShieldFighterTest, HeldAwayFromTheSidesTheOpponentFloatsEightyOneFramesThenTheWatchGivesUp) {
@@ -152,7 +152,7 @@ TEST_F(ShieldFighterTest, HeldAwayFromTheSidesTheOpponentFloatsEightyOneFramesTh
     EXPECT_NEAR(floating, 81, 1) << "the countdown of 80, and one frame more";
     EXPECT_TRUE(opponent()->isApplyG) << "it falls again";
     EXPECT_EQ(attackersNamed("wall"), 0) << "no crash";
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(ShieldFighterTest, WhileTheShieldLivesAHitPlaysBoundlessAndHurtsNothingAndAfterwardsHitsHurtAgain) {
@@ -173,7 +173,7 @@ TEST_F(ShieldFighterTest, WhileTheShieldLivesAHitPlaysBoundlessAndHurtsNothingAn
     frames(2);
     EXPECT_LT(me()->hp, hp) << "hurt again once the shield is gone";
     EXPECT_NE(label(), "Boundless");
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(ShieldFighterTest, TheCoolDownKeepsSpecialOneClosedPastNeutralForAboutThirtySeconds) {
@@ -189,7 +189,7 @@ TEST_F(ShieldFighterTest, TheCoolDownKeepsSpecialOneClosedPastNeutralForAboutThi
     frames(1900);
     ASSERT_NO_FATAL_FAILURE(toNeutral());
     EXPECT_EQ(action().zhao1, "招1") << "the neutral after the cool-down opens it";
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(ShieldFighterTest, TheEnergyChargeGivesSeventeenQiAndOpensItsFollowUp) {
@@ -197,7 +197,7 @@ TEST_F(ShieldFighterTest, TheEnergyChargeGivesSeventeenQiAndOpensItsFollowUp) {
     ASSERT_TRUE(chargeFromNoQi(1759));
     EXPECT_NEAR(me()->qi, 17, 1e-9);
     EXPECT_EQ(action().zhao2, "Grim_Energy");
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(ShieldFighterTest, ASecondDefenceBuffWithinItsTimeDoesNotAddUp) {
@@ -209,7 +209,7 @@ TEST_F(ShieldFighterTest, ASecondDefenceBuffWithinItsTimeDoesNotAddUp) {
         EXPECT_DOUBLE_EQ(me()->defenseRate, rate + 0.5) << "use " << i + 1;
         ASSERT_TRUE(backInNeutral(60));
     }
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(ShieldFighterTest, TheTurningStrikeTurnsTheOpponentsClipOnItsSideAndBack) {
@@ -220,7 +220,7 @@ TEST_F(ShieldFighterTest, TheTurningStrikeTurnsTheOpponentsClipOnItsSideAndBack)
     EXPECT_DOUBLE_EQ(theirs()->rotation, -90);
     ASSERT_TRUE(until(1313));
     EXPECT_DOUBLE_EQ(theirs()->rotation, 0);
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 }  // namespace
@@ -245,7 +245,7 @@ TEST_F(ShieldMorvakTest, AgainstAClipMarkedMorvakEveryReturnToNeutralPlaysItsInt
         EXPECT_EQ(label(), "Intro_Vs_Morvak");
     }
     EXPECT_EQ(intros, 2);
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 }  // namespace

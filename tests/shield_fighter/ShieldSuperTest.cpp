@@ -46,7 +46,7 @@ TEST_P(ShieldCutInTest, TheCutInShowsOverTheDimmedFightUntilItsEndLabelAndTheMov
         ASSERT_TRUE(waitFor([&] { return label() == branch; }, 300)) << label() << " " << frame();
         EXPECT_TRUE(backInNeutral(60)) << label();
     }
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 INSTANTIATE_TEST_SUITE_P(Supers, ShieldCutInTest,
@@ -63,7 +63,7 @@ TEST_F(ShieldSuperTest, TheSuperStartsWithTenQiSinceItCostsFive) {
     press({"superSkill"}, 2);
     ASSERT_TRUE(waitFor([this] { return label() == "必杀"; }, 10)) << label();
     EXPECT_NEAR(me()->qi, 5, 1e-9);
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(ShieldSuperTest, TheFirstSupersBarrageSendsThirtyTwoGustsAndSixteenSparks) {
@@ -73,7 +73,7 @@ TEST_F(ShieldSuperTest, TheFirstSupersBarrageSendsThirtyTwoGustsAndSixteenSparks
     ASSERT_TRUE(until(2022));
     EXPECT_EQ(attackersNamed("TT"), 32);
     EXPECT_EQ(attackersNamed("TT2"), 16);
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 struct Decisive {
@@ -93,7 +93,7 @@ TEST_P(ShieldDecisiveTest, ADecisiveHitThatHurtsLeadsToTheFollowUp) {
     ASSERT_TRUE(startAction(super));
     ASSERT_TRUE(waitFor([&] { return frame() > testOn; }, 1200)) << label() << " " << frame();
     EXPECT_EQ(label(), then);
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 INSTANTIATE_TEST_SUITE_P(Supers, ShieldDecisiveTest,
@@ -115,7 +115,7 @@ TEST_F(ShieldSuperTest, TheHealingCutInAddsAThirdOfTheMaximumAndStopsThere) {
         EXPECT_NEAR(me()->hp, max * to, 1e-6) << "from " << from;
         ASSERT_TRUE(backInNeutral(60));
     }
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(ShieldSuperTest, TheFinisherLeavesANewMarkOnTheHudEachTime) {
@@ -134,7 +134,7 @@ TEST_F(ShieldSuperTest, TheFinisherLeavesANewMarkOnTheHudEachTime) {
     }
     EXPECT_NE(marks[0], marks[1]);
     EXPECT_TRUE(marks[0]->parent()) << "nothing takes the first mark off";
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(ShieldSuperTest, TheFinalFinisherHidesTheHurtOpponentShowsItAgainAndEndsInNeutralAfterItsCutIn) {
@@ -154,7 +154,7 @@ TEST_F(ShieldSuperTest, TheFinalFinisherHidesTheHurtOpponentShowsItAgainAndEndsI
     EXPECT_FALSE(superScreenOpen());
     EXPECT_EQ(attackersNamed("Purple"), 1);
     EXPECT_TRUE(backInNeutral(600)) << label() << " " << frame();
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(ShieldSuperTest, AfterTheFollowUpsZoomTheCameraFollowsBothFightersAgainWithItsOwnZoom) {
@@ -167,7 +167,7 @@ TEST_F(ShieldSuperTest, AfterTheFollowUpsZoomTheCameraFollowsBothFightersAgainWi
     ASSERT_TRUE(until(2115));
     EXPECT_DOUBLE_EQ(camera().getZoom(), 2.5);
     EXPECT_EQ(camera().tweenSpd, 15);
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 }  // namespace

@@ -26,9 +26,6 @@ protected:
     rt::MovieClipPtr clipOf(const std::shared_ptr<qarn::FighterAttacker>& a) const {
         return std::dynamic_pointer_cast<rt::MovieClip>(a->getDisplay());
     }
-    void noScriptErrors() const {
-        for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
-    }
 };
 
 TEST_F(StaffFighterTest, TheRosterEntryTriplesTheStaminaAndKeepsTheTableAsWritten) {

@@ -25,6 +25,7 @@
 //       attackersNamed("rvps"); effectsShown("bisha_super"); superScreenOpen(); faceShown();
 //       shinesShown(); slowFrames(); opponent()->getVecX();
 //       scriptErrors();                          // frame scripts that failed, as logged
+//       noScriptErrors(); noKitProblems();       // a test failure for each failed script, each fault of the timeline
 //   }
 //
 // Only frames run through the rig's `frames`, `until`, `waitFor` and `press` are watched
@@ -36,6 +37,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -281,6 +283,28 @@ protected:
     // The logged failures of scripts (frame scripts, in the fight's update or on their own,
     // listeners, timeline children built) and of effect-library lookups.
     std::vector<std::string> scriptErrors() const { return trace.scriptFailures(true); }
+    // One test failure for each logged script failure, but for the lines holding `except`
+    // (when given): a failure the test expects, as a fixture fighter's missing label.
+    void noScriptErrors(std::string_view except = {}) const {
+        for (const auto& line : scriptErrors())
+            if (except.empty() || line.find(except) == std::string::npos) ADD_FAILURE() << line;
+    }
+    // One test failure for each fault the kit's own check finds in a clip's timeline (the
+    // movie's root unless another kit clip is given), with `who` before it when given.
+    void noKitProblems(const rt::MovieClipPtr& of = nullptr, const std::string& who = "") const {
+        const std::string from = who.empty() ? "" : who + ": ";
+        const auto checked = of ? of : root();
+        if (!checked || !checked->hasMethod("kitCheck")) {
+            ADD_FAILURE() << from << "not a kit clip";
+            return;
+        }
+        const auto problems = checked->call("kitCheck").as<rt::Array>();
+        if (!problems) {
+            ADD_FAILURE() << from << "the kit check gave no list";
+            return;
+        }
+        for (const auto& line : problems->items) ADD_FAILURE() << from << line.toString();
+    }
 
     qarn::FighterMainPtr fighter;
     qarn::AssisterPtr assist;

@@ -115,7 +115,7 @@ TEST_F(TeleportFighterTest, TheRootWritesItsStatisticsTableAndSealFlag) {
     EXPECT_TRUE(root()->get("FIGHTER_NAME").toString().starts_with("雾川·青屿-"));
     EXPECT_FALSE(rt::getIfSet(*root(), "AI").toBool()) << "a player's fighter is never measured by the computer";
     EXPECT_EQ(field("qh"), 0);
-    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
+    noScriptErrors();
 }
 
 TEST_F(TeleportFighterTest, TheFourthAttackThrowsAKunaiAndTheFollowUpMovesAcrossOntoIt) {
@@ -153,7 +153,7 @@ TEST_F(TeleportFighterTest, TheFourthAttackThrowsAKunaiAndTheFollowUpMovesAcross
         EXPECT_EQ(me()->energy, 80) << "the teleport costs 20";
         attackers.clear();
     }
-    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
+    noScriptErrors();
 }
 
 TEST_F(TeleportFighterTest, AKunaiGoneBeforeTheTeleportLeavesTheFighterWhereItStands) {
@@ -167,7 +167,7 @@ TEST_F(TeleportFighterTest, AKunaiGoneBeforeTheTeleportLeavesTheFighterWhereItSt
     ASSERT_TRUE(until(321, 10));
     EXPECT_DOUBLE_EQ(me()->x(), x);
     EXPECT_TRUE(waitFor([&] { return label() == "站立"; }, 60)) << "the move goes on to its end";
-    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
+    noScriptErrors();
 }
 
 TEST_F(TeleportFighterTest, BelowTwentyEnergyTheFourthAttackOffersNoTeleport) {
@@ -229,7 +229,7 @@ TEST_F(TeleportFighterTest, TheAirSkillTeleportsOntoItsKunaiInBothFacings) {
         EXPECT_EQ(std::dynamic_pointer_cast<rt::MovieClip>(kunai->mc())->currentLabel(), "end");
         EXPECT_EQ(me()->energy, 80);
     }
-    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
+    noScriptErrors();
 }
 
 TEST_F(TeleportFighterTest, TheChainSkipsAKunaiThatLeftTheFight) {
@@ -261,7 +261,7 @@ TEST_F(TeleportFighterTest, TheChainSkipsAKunaiThatLeftTheFight) {
     ASSERT_TRUE(until(203, 10));
     EXPECT_NEAR(me()->x(), x1, 2) << "within the drift of its own motion";
     EXPECT_EQ(attackersNamed("gjmc"), 3) << "a trail to each, also to the one gone";
-    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
+    noScriptErrors();
 }
 
 TEST_F(TeleportFighterTest, TheTeleportSlashReachesSeventyPixelsAhead) {
@@ -312,7 +312,7 @@ TEST_F(TeleportFighterTest, TheSkillTeleportsBelowItsKunaiAndItsCoolDownClosesTh
     ASSERT_TRUE(waitFor([&] { return !attacker("markwarpCD"); }, 400));
     frames(2);
     EXPECT_EQ(machine().getAction()->zhao1.value_or(""), "招1") << "open again once it is gone, standing";
-    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
+    noScriptErrors();
 }
 
 TEST_F(TeleportFighterTest, TheRisingKunaisTeleportReadiesTheEnhancedAirSkill) {
@@ -335,7 +335,7 @@ TEST_F(TeleportFighterTest, TheRisingKunaisTeleportReadiesTheEnhancedAirSkill) {
     EXPECT_EQ(field("qh"), 1);
     ASSERT_TRUE(startInAir("跳招", 0));
     ASSERT_TRUE(waitFor([&] { return label() == "跳招强化"; }, 20)) << "the next air skill is the enhanced one";
-    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
+    noScriptErrors();
 }
 
 TEST_F(TeleportFighterTest, ATakenBulletFliesBackIntoItsThrowersBack) {
@@ -394,7 +394,7 @@ TEST_F(TeleportFighterTest, TheMarkRidesOnTheOpponentStaysReadyAndEnds) {
     // Sent to its cool-down before frame 15, no pass is left: it ends on its first.
     clipOf(attacker("warpmarkmc"))->gotoAndPlay(rt::Value("cd循环"));
     EXPECT_TRUE(waitFor([&] { return !attacker("warpmarkmc"); }, 60));
-    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
+    noScriptErrors();
 }
 
 TEST_F(TeleportFighterTest, TheTeleportSlashGoesThroughTheReadyMarkToTheOpponentsHeight) {
@@ -439,7 +439,7 @@ TEST_F(TeleportFighterTest, TheStanceTakesTheOpponentsOwnBulletAndSendsItIntoIts
         EXPECT_GT(me()->qi, qi) << "the hit is the fighter's";
         EXPECT_DOUBLE_EQ(me()->hp, hp);
     }
-    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
+    noScriptErrors();
 }
 
 TEST_F(TeleportFighterTest, AHitInTheStanceStartsTheCounterAcrossToItsKunai) {
@@ -477,7 +477,7 @@ TEST_F(TeleportFighterTest, AHitInTheStanceStartsTheCounterAcrossToItsKunai) {
         ASSERT_TRUE(until(533, 10));
         EXPECT_EQ(slot(), "招2防反反击");
     }
-    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
+    noScriptErrors();
 }
 
 TEST_F(TeleportFighterTest, PastItsEndOfActionTheStanceNoLongerCounters) {
@@ -508,7 +508,7 @@ TEST_F(TeleportFighterTest, WithTheMarkReadyTheStanceTurnsIntoTheCloneGrab) {
         EXPECT_NEAR(clone->x(), me()->x() + 80 * facing, 1) << "before its owner";
         EXPECT_NEAR(opponent()->x(), clone->x() + 40 * clone->direct(), 6) << "the opponent held at the clone's hand";
     }
-    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
+    noScriptErrors();
 }
 
 TEST_F(TeleportFighterTest, HoldingTheSkillKeyThroughTheSuperThrowsAndTeleportsOntoItsKunai) {
@@ -527,7 +527,7 @@ TEST_F(TeleportFighterTest, HoldingTheSkillKeyThroughTheSuperThrowsAndTeleportsO
     EXPECT_NEAR(me()->x(), kunaiX, 30);
     EXPECT_NEAR(me()->y(), kunaiY, 30);
     EXPECT_TRUE(waitFor([&] { return label() == "站立"; }, 200));
-    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
+    noScriptErrors();
 }
 
 TEST_F(TeleportFighterTest, LeavingTheSuperBeforeTheThrowThrowsNothing) {
@@ -562,7 +562,7 @@ TEST_F(TeleportFighterTest, TheAirSupersNineBlinksEndAheadAndLower) {
         EXPECT_NEAR(me()->y(), y + 15, 1);
         EXPECT_EQ(attackersNamed("wimc"), 1);
     }
-    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
+    noScriptErrors();
 }
 
 TEST_F(TeleportFighterTest, TheSupersSecondStageDropsItsCracksAndPlaysThemOnTheFloor) {
@@ -582,7 +582,7 @@ TEST_F(TeleportFighterTest, TheSupersSecondStageDropsItsCracksAndPlaysThemOnTheF
     EXPECT_GE(clipOf(other)->currentFrame(), 3);
     EXPECT_TRUE(waitFor([&] { return label() == "掣星印二段结束"; }, 40)) << "its first hit missed";
     EXPECT_TRUE(waitFor([&] { return label() == "站立"; }, 200));
-    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
+    noScriptErrors();
 }
 
 TEST_F(TeleportFighterTest, TheRisingSupersThirdStageTeleportsAboveItsKunai) {
@@ -609,7 +609,7 @@ TEST_F(TeleportFighterTest, TheRisingSupersThirdStageTeleportsAboveItsKunai) {
         ASSERT_TRUE(until(1081, 10));
         EXPECT_EQ(me()->direct(), (opponent()->x() > me()->x()) ? 1 : -1);
     }
-    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
+    noScriptErrors();
 }
 
 TEST_F(TeleportFighterTest, TheUltimateTeleportsOverItsSevenKunaiFromTheSeventh) {
@@ -642,7 +642,7 @@ TEST_F(TeleportFighterTest, TheUltimateTeleportsOverItsSevenKunaiFromTheSeventh)
     EXPECT_EQ(attackersNamed("gjmc"), 7) << "a trail before each teleport";
     EXPECT_TRUE(waitFor([&] { return label() == "站立" || label() == "超必杀命中"; }, 80));
     EXPECT_TRUE(waitFor([&] { return label() == "站立"; }, 300));
-    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
+    noScriptErrors();
 }
 
 TEST_F(TeleportFighterTest, TheUltimateTurnsIntoTheSealOnceWhenBadlyBeaten) {
@@ -663,7 +663,7 @@ TEST_F(TeleportFighterTest, TheUltimateTurnsIntoTheSealOnceWhenBadlyBeaten) {
         EXPECT_EQ(label() == "魂锁归寂", c.seal);
         EXPECT_FALSE(root()->get("sealReady").toBool() && c.seal);
     }
-    EXPECT_TRUE(scriptErrors().empty()) << scriptErrors().front();
+    noScriptErrors();
 }
 
 TEST_F(TeleportFighterTest, TheTakenSealEmptiesTheOpponentAndEveryWayStartsTheDrain) {

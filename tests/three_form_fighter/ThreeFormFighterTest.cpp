@@ -65,9 +65,6 @@ protected:
         }
         ADD_FAILURE() << move << " never came back to neutral";
     }
-    void noScriptErrors() {
-        for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
-    }
     // The return timers running in the fight.
     int timers() const {
         int n = 0;
@@ -84,9 +81,7 @@ protected:
 
 TEST_F(ThreeFormFighterTest, TheFightStartsInTheFirstFormWithItsTableAndStatistics) {
     ASSERT_NO_FATAL_FAILURE(fight());
-    auto problems = root()->call("kitCheck").as<rt::Array>();
-    ASSERT_TRUE(problems);
-    for (const auto& line : problems->items) ADD_FAILURE() << line.toString();
+    noKitProblems();
     EXPECT_EQ(form(), 2);
     EXPECT_EQ(clipClass(), "threeFormFighter::FirstFormClip");
     auto& c = *me()->getCtrler();

@@ -24,9 +24,6 @@ protected:
         play(labelName);
         return waitFor([&] { return root()->currentFrame() == rootFrame; }, 200);
     }
-    void noScriptErrors() const {
-        for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
-    }
 };
 
 struct Entry {

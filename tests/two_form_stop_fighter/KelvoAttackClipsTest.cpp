@@ -61,9 +61,7 @@ TEST_F(KelvoAttackClipsTest, EveryClipIsASymbolOfTheMovieAndPassesTheCheck) {
     for (const char* name : symbols) {
         auto made = make(name);
         ASSERT_TRUE(made) << name;
-        auto problems = made->call("kitCheck").as<rt::Array>();
-        ASSERT_TRUE(problems) << name;
-        for (const auto& line : problems->items) ADD_FAILURE() << name << ": " << line.toString();
+        noKitProblems(made, name);
     }
 }
 
@@ -81,7 +79,7 @@ TEST_F(KelvoAttackClipsTest, TheFirstSkillBanHoldsUntilFrame72) {
     action().skill1 = std::string("砍技1");
     frames(2);
     EXPECT_TRUE(action().skill1) << "the ban ended on frame 72";
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(KelvoAttackClipsTest, TheThrownBladeThatMeetsNoOneHoldsFrame30) {
@@ -99,7 +97,7 @@ TEST_F(KelvoAttackClipsTest, TheThrownBladeThatMeetsNoOneHoldsFrame30) {
     EXPECT_GT(sprite->x(), x + 200) << "it flies forward at 25";
     frames(10);
     EXPECT_EQ(blade->currentFrame(), 30) << "no one met: the picture holds";
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 }  // namespace

@@ -55,16 +55,11 @@ protected:
         ASSERT_TRUE(waitFor([&] { return form() == toForm; }, 200)) << "still on form " << form();
         frames(1);
     }
-    void noScriptErrors() {
-        for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
-    }
 };
 
 TEST_F(TwoFormStopFighterTest, TheFightStartsInTheFirstFormWithItsTable) {
     ASSERT_NO_FATAL_FAILURE(fight());
-    auto problems = root()->call("kitCheck").as<rt::Array>();
-    ASSERT_TRUE(problems);
-    for (const auto& line : problems->items) ADD_FAILURE() << line.toString();
+    noKitProblems();
     EXPECT_EQ(form(), 2);
     EXPECT_EQ(clipClass(), "twoFormStopFighter::KelvoFirstClip");
     auto& c = *me()->getCtrler();

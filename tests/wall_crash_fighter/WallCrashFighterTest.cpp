@@ -23,7 +23,7 @@ TEST_F(WallCrashFighterTest, TheAttackTableKeepsItsHurtTimesAndDirectionChecks) 
     EXPECT_TRUE(model.getHitVO("k11")->checkDirect);
     EXPECT_EQ(model.getHitVO("h22")->hurtTime, 60000);
     EXPECT_TRUE(model.getHitVO("KL")->isCatch());
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(WallCrashFighterTest, EveryReturnToNeutralPutsBackSpeedNineTheHeavyHitFreezesAndTheFiveQiSuper) {
@@ -39,7 +39,7 @@ TEST_F(WallCrashFighterTest, EveryReturnToNeutralPutsBackSpeedNineTheHeavyHitFre
     expectHitFreezesPutBack();
     EXPECT_EQ(me()->getCtrler()->speed(), 9);
     EXPECT_EQ(action().bishaQi, 5);
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(WallCrashFighterTest, TwoQuickTapsStartTheRunAndALongWalkDoesNot) {
@@ -59,7 +59,7 @@ TEST_F(WallCrashFighterTest, TwoQuickTapsStartTheRunAndALongWalkDoesNot) {
         ASSERT_NO_FATAL_FAILURE(toNeutral());
         EXPECT_EQ(me()->getCtrler()->speed(), 9) << what;
     }
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(WallCrashFighterTest, ADashAwayFromTheFacingBecomesTheBackStepAndKeepsTheFacing) {
@@ -83,7 +83,7 @@ TEST_F(WallCrashFighterTest, ADashAwayFromTheFacingBecomesTheBackStepAndKeepsThe
         me()->x(400);
         frames(2);
     }
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(WallCrashFighterTest, TheBackStepLeavesTheSpeedAtFiveUntilNeutral) {
@@ -107,7 +107,7 @@ TEST_F(WallCrashFighterTest, TheFourthBlowDrivesTheOpponentIntoTheWallWhereItCra
     ASSERT_TRUE(until(700));
     ASSERT_EQ(opponentHurt(), "AF");
     ASSERT_NO_FATAL_FAILURE(expectWallCrash(80));
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(WallCrashFighterTest, HeldAwayFromTheSidesTheOpponentFloatsSeventyOneFramesThenFallsSlowed) {
@@ -122,7 +122,7 @@ TEST_F(WallCrashFighterTest, HeldAwayFromTheSidesTheOpponentFloatsSeventyOneFram
     EXPECT_NEAR(floatingHeldAt(500, 120), 71, 1) << "the countdown of 70, and one frame more";
     EXPECT_TRUE(opponent()->isApplyG) << "it falls again";
     EXPECT_EQ(attackersNamed("wall"), 0) << "no crash";
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(WallCrashFighterTest, TheChargeGivesElevenAndAHalfQiAndOpensItsFollowUpWithoutAHit) {
@@ -130,7 +130,7 @@ TEST_F(WallCrashFighterTest, TheChargeGivesElevenAndAHalfQiAndOpensItsFollowUpWi
     ASSERT_TRUE(chargeFromNoQi(1094));
     EXPECT_DOUBLE_EQ(me()->qi, 11.5);
     EXPECT_EQ(action().zhao2, "Grim_Energy");
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(WallCrashFighterTest, TheStompBranchesOnItsKickOnlyWhenItLands) {
@@ -150,7 +150,7 @@ TEST_F(WallCrashFighterTest, TheStompBranchesOnItsKickOnlyWhenItLands) {
         ASSERT_NO_FATAL_FAILURE(toNeutral());
         frames(40);
     }
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(WallCrashFighterTest, TheCoolDownKeepsSpecialOneClosedPastNeutralUntilTheNextNeutral) {
@@ -161,7 +161,7 @@ TEST_F(WallCrashFighterTest, TheCoolDownKeepsSpecialOneClosedPastNeutralUntilThe
     EXPECT_FALSE(action().zhao1) << "nothing reopens it when the clip stops closing it";
     ASSERT_NO_FATAL_FAILURE(toNeutral());
     EXPECT_EQ(action().zhao1, "招1") << "the next neutral opens it";
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 struct StanceHit {
@@ -184,7 +184,7 @@ TEST_P(WallCrashStanceTest, AHitAfterTheStanceArmsStartsTheReboundAndAnEarlierOn
         EXPECT_TRUE(faceShown()) << "the portrait 岚生1";
         ASSERT_TRUE(backInNeutral(1200)) << label() << " " << frame() << ": lands and returns to neutral";
     }
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, WallCrashStanceTest, testing::Values(StanceHit{1420, "被打"}, StanceHit{1430, "Rebound_Ember"}),
@@ -200,7 +200,7 @@ TEST_F(WallCrashFighterTest, TheDefenceBuffRaisesTheRateAndOpensEveryGroundSlot)
     EXPECT_EQ(action().zhao2, "招2");
     ASSERT_TRUE(until(3316)) << "on to the alternative stand";
     EXPECT_EQ(label(), "站立2");
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST_P(WallCrashCutInTest, TheCutInShowsOverTheFightUntilItsEndLabelAndTheWhiffR
         EXPECT_TRUE(backInNeutral(60)) << label();
     else
         EXPECT_EQ(label(), branch);
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 INSTANTIATE_TEST_SUITE_P(Supers, WallCrashCutInTest,
@@ -68,7 +68,7 @@ TEST_F(WallCrashSuperTest, TheFirstSuperCatchesTheOpponentStandingCloseAndHoldsI
     EXPECT_GT(attackersNamed("TT"), 0);
     EXPECT_GT(attackersNamed("rock"), 0);
     ASSERT_TRUE(backInNeutral(3000)) << label() << " " << frame();
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 TEST_F(WallCrashSuperTest, TheSequenceOfTheThirdSuperMovesTheCameraAndHoldsATweenOfSevenAndAHalfAsSeven) {
@@ -82,7 +82,7 @@ TEST_F(WallCrashSuperTest, TheSequenceOfTheThirdSuperMovesTheCameraAndHoldsATwee
     ASSERT_TRUE(until(3080));
     EXPECT_DOUBLE_EQ(camera().getZoom(), 2.5);
     EXPECT_EQ(camera().tweenSpd, 7) << "7.5 held as a whole number";
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 // The sequences the second and third supers lead into strike the opponent they caught,
@@ -110,7 +110,7 @@ TEST_P(WallCrashSequenceTest, EveryBlowOfTheSequenceLands) {
     ASSERT_TRUE(waitFor([&] { return note(), label() == sequence; }, 600)) << label();
     ASSERT_TRUE(waitFor([&] { return note(), inNeutral(); }, 3000)) << label() << " " << frame();
     for (const auto& blow : blows) EXPECT_TRUE(landed.contains(blow)) << blow << " never hurt the opponent";
-    for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
+    noScriptErrors();
 }
 
 INSTANTIATE_TEST_SUITE_P(Supers, WallCrashSequenceTest,

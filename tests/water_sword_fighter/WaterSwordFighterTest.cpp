@@ -43,16 +43,11 @@ protected:
     // How far the opponent stands from the carry point, 70 ahead of the fighter.
     double offCarryPoint() const { return std::abs(opponent()->x() - (me()->x() + 70 * me()->direct())); }
     bool standing() { return waitFor([&] { return label() == "站立"; }, 1200); }
-    void noScriptErrors() {
-        for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
-    }
 };
 
 TEST_F(WaterSwordFighterTest, TheTablePassesTheCheckAndSetsItsStatistics) {
     ASSERT_NO_FATAL_FAILURE(fight());
-    auto problems = root()->call("kitCheck").as<rt::Array>();
-    ASSERT_TRUE(problems);
-    for (const auto& line : problems->items) ADD_FAILURE() << line.toString();
+    noKitProblems();
     auto& c = *me()->getCtrler();
     EXPECT_EQ(c.speed(), 11);
     EXPECT_EQ(c.jumpPower(), 15);
