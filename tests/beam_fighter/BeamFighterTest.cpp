@@ -44,16 +44,11 @@ protected:
     rt::MovieClipPtr make(const std::string& symbol) const {
         return root()->movie()->space()->getDefinition(symbol)->newInstanceAs<rt::MovieClip>();
     }
-    void noScriptErrors() {
-        for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
-    }
 };
 
 TEST_F(BeamFighterTest, TheTablePassesTheCheckAndSetsItsStatistics) {
     ASSERT_NO_FATAL_FAILURE(fight());
-    auto problems = root()->call("kitCheck").as<rt::Array>();
-    ASSERT_TRUE(problems);
-    for (const auto& line : problems->items) ADD_FAILURE() << line.toString();
+    noKitProblems();
     auto uncarried = root()->call("kitUncarried").as<rt::Array>();
     ASSERT_TRUE(uncarried);
     for (const auto& id : uncarried->items) ADD_FAILURE() << "uncarried " << id.toString();
@@ -292,5 +287,4 @@ TEST_F(BeamFighterTest, TheBeamsBurstFlashesOnlyFromTheRoot) {
 }
 
 }  // namespace
-
 

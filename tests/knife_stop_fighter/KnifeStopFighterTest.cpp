@@ -71,14 +71,6 @@ protected:
         ASSERT_TRUE(startAction("必杀"));
         ASSERT_TRUE(waitFor([&] { return opponentMachine().getAction()->hurtAction == std::optional<std::string>("被打"); }, 400));
     }
-    void noProblems() {
-        auto problems = root()->call("kitCheck").as<rt::Array>();
-        ASSERT_TRUE(problems);
-        for (const auto& line : problems->items) ADD_FAILURE() << line.toString();
-    }
-    void noScriptErrors() {
-        for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
-    }
     // The hot key pressed, then the frames run until the root shows `toForm`.
     void switchTo(int toForm, unsigned code = KnifeClipKeys::p1) {
         key(code);
@@ -90,7 +82,7 @@ protected:
 
 TEST_F(KnifeStopFighterTest, TheFightStartsInTheFirstFormWithItsTable) {
     ASSERT_NO_FATAL_FAILURE(fight());
-    noProblems();
+    noKitProblems();
     EXPECT_EQ(form(), 2);
     EXPECT_EQ(clip()->className(), "knifeStopFighter::KnifeFirstClip");
     auto& c = *me()->getCtrler();

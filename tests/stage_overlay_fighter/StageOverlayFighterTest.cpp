@@ -73,16 +73,11 @@ protected:
         EXPECT_TRUE(opponentShown());
         EXPECT_EQ(overlaysShown(), 0);
     }
-    void noScriptErrors() {
-        for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
-    }
 };
 
 TEST_F(StageOverlayFighterTest, TheRootRegistersItsTableAndStatistics) {
     ASSERT_NO_FATAL_FAILURE(fight());
-    auto problems = root()->call("kitCheck").as<rt::Array>();
-    ASSERT_TRUE(problems);
-    for (const auto& line : problems->items) ADD_FAILURE() << line.toString();
+    noKitProblems();
     auto& c = *me()->getCtrler();
     EXPECT_EQ(c.speed(), 8);
     EXPECT_EQ(c.jumpPower(), 15);

@@ -58,16 +58,11 @@ protected:
         opponent()->direct(-1);
         frames(1);
     }
-    void noScriptErrors() {
-        for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
-    }
 };
 
 TEST_F(StandRivalTest, TheTablePassesTheCheckAndTheFormSetsItsFields) {
     ASSERT_NO_FATAL_FAILURE(fight());
-    auto problems = root()->call("kitCheck").as<rt::Array>();
-    ASSERT_TRUE(problems);
-    for (const auto& line : problems->items) ADD_FAILURE() << line.toString();
+    noKitProblems();
     auto& c = *me()->getCtrler();
     EXPECT_EQ(c.speed(), 10);
     EXPECT_EQ(c.jumpPower(), 16);

@@ -44,16 +44,11 @@ protected:
         opponent()->hurtHit = model().getHitVO(id);
         opponent()->actionState = state;
     }
-    void noFailures() {
-        for (const auto& line : scriptErrors()) ADD_FAILURE() << line;
-    }
 };
 
 TEST_F(WallBounceFighterTest, TheSetUpRegistersTheTableTheFacesAndTheMarker) {
     ASSERT_NO_FATAL_FAILURE(fight());
-    auto problems = root()->call("kitCheck").as<rt::Array>();
-    ASSERT_TRUE(problems);
-    for (const auto& line : problems->items) ADD_FAILURE() << line.toString();
+    noKitProblems();
     EXPECT_TRUE(clip()->get("IS_WALLBOUNCER").toBool());
     EXPECT_FALSE(root()->get("IS_WALLBOUNCER").toBool()) << "the root carries no marker";
     EXPECT_EQ(me()->getCtrler()->speed(), 10);
@@ -64,7 +59,7 @@ TEST_F(WallBounceFighterTest, TheSetUpRegistersTheTableTheFacesAndTheMarker) {
     for (const char* id : {"kj1", "kj2"}) EXPECT_FALSE(model().getHitVO(id)->isCatch()) << id;
     for (const char* id : {"bs1", "sbs2", "kbs6", "cbs"}) EXPECT_TRUE(model().getHitVO(id)->isBisha()) << id;
     EXPECT_FALSE(model().getHitVO("sh22")->isBisha());
-    noFailures();
+    noScriptErrors();
 }
 
 // The up + attack skill stays closed while the fighter's own gauge is 20 or less, however
@@ -86,7 +81,7 @@ TEST_P(WallBounceLockTest, ClosesTheUpSkillAtTwentyGaugeOrLess) {
     action().skill2 = "砍技2";
     frames(1);
     EXPECT_EQ(action().skill2.has_value(), qi > 20) << qi;
-    noFailures();
+    noScriptErrors();
 }
 
 INSTANTIATE_TEST_SUITE_P(Gauge, WallBounceLockTest, testing::Values(0.0, 20.0, 21.0));
@@ -110,7 +105,7 @@ TEST_P(WallBounceSideTest, AKnockAwayIntoEitherSideCrashesIntoTheWall) {
     EXPECT_EQ(attackersNamed("wall"), 1);
     EXPECT_EQ(attackersNamed("xiao"), 0) << "the crash on the first frame leaves no spark to come";
     EXPECT_TRUE(opponent()->isApplyG) << "the crash gives the opponent its gravity back";
-    noFailures();
+    noScriptErrors();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, WallBounceSideTest, testing::Bool());
@@ -126,7 +121,7 @@ TEST_F(WallBounceFighterTest, AGuardedKnockAwayStartsNoWallBounce) {
     frames(12);
     EXPECT_EQ(attackersNamed("wall"), 0);
     EXPECT_EQ(attackersNamed("xiao"), 0);
-    noFailures();
+    noScriptErrors();
 }
 
 // An opponent at a side but no longer hurt gets no crash: after the eleventh displayed
@@ -147,7 +142,7 @@ TEST_F(WallBounceFighterTest, AnOpponentNoLongerHurtFallsAgainAfterTheWindow) {
     EXPECT_GE(attackersNamed("xiao"), 1) << "sparks land on the opponent while the window is open";
     frames(10);
     EXPECT_EQ(attackersNamed("wall"), 0);
-    noFailures();
+    noScriptErrors();
 }
 
 // The great super puts the speed lines up over the fight screen; the return to neutral
@@ -161,7 +156,7 @@ TEST_F(WallBounceFighterTest, TheSpeedLinesComeOffWithTheReturnToNeutral) {
     frames(2);
     EXPECT_FALSE(speedLinesUp());
     EXPECT_TRUE(stageVisible());
-    noFailures();
+    noScriptErrors();
 }
 
 // The falling super spins on in the air, looping, and goes on with its landing blow where
@@ -183,7 +178,7 @@ TEST_F(WallBounceFighterTest, TheFallingSuperLoopsInTheAirAndGoesOnWhereItLands)
         600));
     EXPECT_GE(loops, 1);
     EXPECT_FALSE(me()->isInAir);
-    noFailures();
+    noScriptErrors();
 }
 
 // While the great super's rush runs, an opponent shown hurt is hittable again on the next
@@ -201,7 +196,7 @@ TEST_F(WallBounceFighterTest, TheRushKeepsAHurtOpponentHittable) {
     frames(1);
     EXPECT_TRUE(opponent()->isAllowBeHit);
     ctrl()->resume();
-    noFailures();
+    noScriptErrors();
 }
 
 // The quake of the three-part super hides the HUD and the stage and shows both again at
@@ -220,7 +215,7 @@ TEST_F(WallBounceFighterTest, TheQuakeHidesTheHudAndTheStageAndShowsThemAgain) {
     frames(3);
     EXPECT_TRUE(standing()) << "no landed second part: back to neutral";
     EXPECT_TRUE(hudVisible());
-    noFailures();
+    noScriptErrors();
 }
 
 // The intro's variants by the opponent's marker: the mirror form against another
@@ -249,7 +244,7 @@ TEST_P(WallBounceIntroTest, TheIntroTurnsByTheOpponentsMarker) {
     EXPECT_EQ(mirror, c.variant && std::string(c.variant) == "2wb");
     EXPECT_EQ(cinematic, c.variant && std::string(c.variant) == "goat");
     EXPECT_TRUE(stageVisible());
-    noFailures();
+    noScriptErrors();
 }
 
 INSTANTIATE_TEST_SUITE_P(Opponents, WallBounceIntroTest,
@@ -268,7 +263,7 @@ TEST_F(WallBounceFighterTest, TheWinEndsInItsOwnPoseAgainstTheCinematicFighter) 
         const double drawn = clip()->get("stand").toNumber();
         EXPECT_TRUE(drawn == 1 || drawn == 2) << drawn;
     }
-    noFailures();
+    noScriptErrors();
 }
 
 TEST_F(WallBounceFighterTest, TheWinDrawsOneOfTwoPosesAgainstAnUnmarkedFighter) {
@@ -282,7 +277,7 @@ TEST_F(WallBounceFighterTest, TheWinDrawsOneOfTwoPosesAgainstAnUnmarkedFighter) 
         (drawnFirst ? first : second) = true;
     }
     EXPECT_TRUE(first && second);
-    noFailures();
+    noScriptErrors();
 }
 
 // The cinematic fighter's intro closes in its special part against this fighter.
@@ -297,7 +292,7 @@ TEST_F(WallBounceFighterTest, TheCinematicFighterMeetsItWithItsSpecialIntro) {
         },
         2400));
     EXPECT_TRUE(special);
-    noFailures();
+    noScriptErrors();
 }
 
 }  // namespace
