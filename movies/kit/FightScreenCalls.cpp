@@ -84,6 +84,8 @@ Step FightScreenCalls::cameraOffset(std::optional<double> x, std::optional<doubl
     };
 }
 
+double FightScreenCalls::cameraOffsetY() const { return screen().camera->offsetY; }
+
 Step FightScreenCalls::stageShown() const {
     return [this] { screen().getMap()->setVisible(true); };
 }

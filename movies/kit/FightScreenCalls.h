@@ -52,6 +52,8 @@ public:
     // The camera's shift of its view (`camera.offsetX`, `offsetY`), each axis only when
     // given; nothing in the fight puts the stage's own values back.
     Step cameraOffset(std::optional<double> x, std::optional<double> y) const;
+    // The camera's vertical shift now (`camera.offsetY`); fails outside a fight.
+    double cameraOffsetY() const;
     // The stage's layers shown (`getMap().setVisible(true)`), or hidden.
     Step stageShown() const;
     Step stageHidden() const;

@@ -2,6 +2,7 @@
 
 #include "ctrl/EffectCtrl.h"
 #include "ctrl/SoundCtrl.h"
+#include "core/GameConfig.h"
 #include "core/MainGame.h"
 #include "ctrl/game_ctrls/GameCtrl.h"
 #include "data/GameRunDataVO.h"
@@ -85,6 +86,15 @@ Step shineLimit(int count) {
     return [count] {
         if (auto* effects = qarn::EffectCtrl::I()) effects->shineMaxCount = count;
     };
+}
+
+Step hitFlashes(bool on) {
+    return [on] { qarn::GameConfig::FPS_SHINE_EFFECT = on ? 15 : 0; };
+}
+
+double gameFrameRate() {
+    auto game = qarn::MainGame::I();
+    return game ? game->getFPS() : qarn::GameConfig::FPS_GAME;
 }
 
 std::optional<std::array<double, 2>> stageSides() {

@@ -48,6 +48,11 @@ Step reloadGame();
 Step zoomBounds(double min, double max);
 // The most screen flashes shown at once (for the rest of the run).
 Step shineLimit(int count);
+// Screen flashes on hits shown at their frame rate (`FPS_SHINE_EFFECT` 15), or none (0),
+// for the rest of the run.
+Step hitFlashes(bool on);
+// The game's frame rate now, or the fight's own where no game runs it.
+double gameFrameRate();
 // The stage's left and right lines, or none without a stage.
 std::optional<std::array<double, 2>> stageSides();
 // The fight screen now running, or none outside a fight.

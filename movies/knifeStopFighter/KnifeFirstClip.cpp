@@ -5,10 +5,7 @@
 #include "KnifeLook.h"
 #include "ThrownKnife.h"
 #include "WaitingKnifeClip.h"
-#include "state/GameCamera.h"
-#include "rt/ScriptError.h"
 #include "rt/Sprite.h"
-#include "state/GameState.h"
 
 namespace knifeStopFighter {
 
@@ -25,12 +22,6 @@ const kit::Child feidao = kit::child<WaitingKnife>("feidao");
 const kit::Child feidao2 = kit::child<SecondWaitingKnife>("feidao2");
 const kit::Child xv = kit::child<IceClip>("XV");
 const kit::Child flash = kit::child<HitFlashClip>("TX_behit_all");
-
-qarn::GameCamera& camera() {
-    auto* fight = dynamic_cast<qarn::GameState*>(kit::fight::screen().get());
-    if (!fight || !fight->camera) throw rt::ScriptError("knifeStopFighter: no fight camera");
-    return *fight->camera;
-}
 
 }  // namespace
 
@@ -250,15 +241,13 @@ void KnifeFirstClip::stoneRoller() {
 
 kit::Step KnifeFirstClip::liftCamera() {
     return [this] {
-        auto& c = camera();
-        keptOffsetY_ = c.offsetY;
-        c.offsetX = 0;
-        c.offsetY = 500;
+        keptOffsetY_ = view.cameraOffsetY();
+        view.cameraOffset(0, 500)();
     };
 }
 
 kit::Step KnifeFirstClip::lowerCamera() {
-    return [this] { camera().offsetY = keptOffsetY_; };
+    return [this] { view.cameraOffset(std::nullopt, keptOffsetY_)(); };
 }
 
 }  // namespace knifeStopFighter

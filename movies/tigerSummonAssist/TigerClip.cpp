@@ -1,10 +1,9 @@
 #include "TigerClip.h"
 
+#include "FightSteps.h"
 #include "FighterNumbers.h"
 #include "GameSprites.h"
 #include "TigerLook.h"
-#include "core/GameConfig.h"
-#include "core/MainGame.h"
 #include "rt/Ref.h"
 
 namespace tigerSummon {
@@ -79,9 +78,7 @@ void TigerClip::tigerHandler() {
 void TigerClip::resume() {
     const auto self = kit::sprites::require(tigerRecord);
     kit::sprites::fighterEvent(self, "HURT_RESUME");
-    // MainGame's frame rate; the fight's own where no game runs it.
-    auto game = qarn::MainGame::I();
-    const double fps = game ? game->getFPS() : qarn::GameConfig::FPS_GAME;
+    const double fps = kit::fight::gameFrameRate();
     std::weak_ptr<qarn::IGameSprite> weak = self;
     kit::sprites::delayCall(
         self,
