@@ -151,7 +151,8 @@ void HeroTimeStop::holdOwn() {
     for (kit::Slot s : {kit::Slot::bishaUP, kit::Slot::bishaSUPER, kit::Slot::zhao3}) attacker.ownerMachine.closes(s)();
     auto opponent = std::dynamic_pointer_cast<qarn::FighterMain>(attacker.ownerFighter.targetSprite.resolve());
     auto own = opponent ? std::dynamic_pointer_cast<qarn::BaseGameSprite>(opponent->getCurrentTarget()) : nullptr;
-    if (own && own->hp != 0) own->hp = own->hpMax;
+    // Shown full, but for the round's last second: a time-up judges the HP it came with.
+    if (own && own->hp != 0) own->hp = lastSecond() ? shp_ : own->hpMax;
 }
 
 void HeroTimeStop::releaseOwn() {

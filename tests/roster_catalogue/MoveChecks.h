@@ -19,7 +19,8 @@
 //    air; each try plays the move once more, so a count it keeps is up), and then in a
 //    fresh fight, which no earlier item has marked.
 // Moves start the way a player reaches them: an air move (the air inputs' labels, and
-// those the air inputs' follow-ups open) from a jump. A fighter that does not come back
+// those the air inputs' follow-ups open) from a jump; each play once the fighter is wholly
+// back, the sprites of its own the last move sent out (a stand) gone. A fighter that does not come back
 // to neutral before a label is "stuck" there; the fight is then put back as a new round
 // finds it and the checks go on, so that every label is checked.
 //
@@ -39,6 +40,8 @@
 #include <vector>
 
 #include "RosterRig.h"
+#include "fighter/FighterAttacker.h"
+#include "fighter/FighterMain.h"
 #include "fighter/models/FighterHitModel.h"
 #include "fighter/models/HitVO.h"
 
@@ -186,6 +189,8 @@ private:
     // The later start of an air move: this far through the time the jump took to rise,
     // about a third of its height above the floor.
     static constexpr double LATE_FALL = 0.8;
+    // The stage frames the next play waits for the fighter's own sprites to leave.
+    static constexpr int LEAVE_LIMIT = 90;
     // The stage frames a slot's keys are held.
     static constexpr int HOLD_FRAMES = 6;
     // The super gauge a move starts on in the low-gauge play: what a player holding one
@@ -307,11 +312,33 @@ private:
     // The fighter in neutral on `form` before `labelName`; when it is not, the label is
     // noted stuck and the fight put back. False when even that does not bring it back.
     bool ready(int form, const std::string& labelName, std::set<std::string>& stuck) {
-        if (onForm(form)) return true;
-        stuck.insert(token(labelName));
-        std::cout << "stuck before " << labelName << ": " << stateLine() << "\n";
-        return recover(form);
+        if (!onForm(form)) {
+            stuck.insert(token(labelName));
+            std::cout << "stuck before " << labelName << ": " << stateLine() << "\n";
+            if (!recover(form)) return false;
+        }
+        whollyBack();
+        return true;
     }
+    // The fighter back in neutral is not yet wholly back while a sprite of its own the last
+    // move sent out (a stand, a companion on a move) is still leaving: a move that sends one
+    // may wait for it to go first. So the next play waits for them, at most LEAVE_LIMIT
+    // frames; one that outstays that stays beside the fighter (a companion kept out) and is
+    // not waited for again.
+    void whollyBack() {
+        const auto leaving = [this] {
+            std::vector<qarn::GameSpritePtr> out;
+            for (const auto& sp : screen->getGameSprites()) {
+                auto attacker = std::dynamic_pointer_cast<qarn::FighterAttacker>(sp);
+                if (!attacker || std::dynamic_pointer_cast<qarn::FighterMain>(attacker->getOwner()) != me()) continue;
+                if (std::ranges::none_of(resident_, [&](const auto& r) { return r.lock() == sp; })) out.push_back(sp);
+            }
+            return out;
+        };
+        if (leaving().empty() || run([&] { return leaving().empty(); }, LEAVE_LIMIT)) return;
+        for (const auto& sp : leaving()) resident_.push_back(sp);
+    }
+    std::vector<std::weak_ptr<qarn::IGameSprite>> resident_;
     // The ids of the hit boxes up on any of the fight's sprites but the opponent (the
     // fighter's own, its attack clips' and its bullets'), each with how far ahead of where
     // the fighter started the move the middle of its box stood when first seen (a rush
@@ -618,8 +645,13 @@ private:
             return "the move " + from + " never reaches frame " + std::to_string(f.frame) + " (" + stateLine() + ")";
         const bool onFloor = !me()->isInAir;
         // Seen while the keys are held too: a move taken may turn at once into a branch
-        // (its hit branch, on contact).
-        const auto taken = [&] { return label() == f.label || machine().getCurAction() == f.label; };
+        // (its hit branch, on contact). A move that changes the form on its first frame
+        // is seen on the clip it started on, which the new form's clip has replaced.
+        const auto opened = clip();
+        const auto taken = [&, opened] {
+            return label() == f.label || machine().getCurAction() == f.label ||
+                   (clip() != opened && opened->currentLabel() == f.label);
+        };
         if (pressSlot(f.slot, taken) || run(taken, 20)) return "";
         // A floor slot opened while the move holds the fighter up may answer once it is down
         // again, the move still running.
