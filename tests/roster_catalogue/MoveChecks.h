@@ -111,6 +111,8 @@ protected:
         for (const auto& hit : me()->getCtrler()->hitModel->getHitVOLike(""))
             if (!landed.contains(hit->id) && !out.uncarried.contains(token(hit->id))) pending.insert(hit->id);
         if (!pending.empty()) replayCarriers(pending, out.stuck);
+        if (!pending.empty()) replayCompanions(pending, out.stuck);
+        if (!pending.empty()) replayInputs(pending, out.stuck);
         for (const auto& id : pending)
             if (!landed.contains(id)) {
                 out.unlanded.insert(token(id));
@@ -191,6 +193,8 @@ private:
     static constexpr double LATE_FALL = 0.8;
     // The stage frames the next play waits for the fighter's own sprites to leave.
     static constexpr int LEAVE_LIMIT = 90;
+    // The stage frames a companion sent to a move is given to come back to where it waits.
+    static constexpr int COMPANION_LIMIT = 600;
     // The stage frames a slot's keys are held.
     static constexpr int HOLD_FRAMES = 6;
     // The super gauge a move starts on in the low-gauge play: what a player holding one
@@ -198,6 +202,9 @@ private:
     // at no price).
     static constexpr double LOW_QI = 50;
 
+    // The inputs of a fighter on the floor in neutral.
+    inline static const std::vector<std::string> FLOOR_INPUTS{
+        "attack", "skill1", "skill2", "zhao1", "zhao2", "zhao3", "catch1", "catch2", "bisha", "bishaUP", "bishaSUPER", "dash"};
     static bool airSlot(const std::string& slot) { return slot == "attackAIR" || slot == "skillAIR" || slot == "bishaAIR"; }
     // The keys that give a slot's input, the opponent on the right.
     static std::set<std::string> keysOf(const std::string& slot) {
@@ -317,6 +324,7 @@ private:
             std::cout << "stuck before " << labelName << ": " << stateLine() << "\n";
             if (!recover(form)) return false;
         }
+        noteCompanions(form, lastPlayed_);
         whollyBack();
         return true;
     }
@@ -327,16 +335,16 @@ private:
     // not waited for again.
     void whollyBack() {
         const auto leaving = [this] {
-            std::vector<qarn::GameSpritePtr> out;
-            for (const auto& sp : screen->getGameSprites()) {
-                auto attacker = std::dynamic_pointer_cast<qarn::FighterAttacker>(sp);
-                if (!attacker || std::dynamic_pointer_cast<qarn::FighterMain>(attacker->getOwner()) != me()) continue;
+            std::vector<qarn::FighterAttackerPtr> out;
+            for (const auto& sp : ownSprites())
                 if (std::ranges::none_of(resident_, [&](const auto& r) { return r.lock() == sp; })) out.push_back(sp);
-            }
             return out;
         };
         if (leaving().empty() || run([&] { return leaving().empty(); }, LEAVE_LIMIT)) return;
-        for (const auto& sp : leaving()) resident_.push_back(sp);
+        for (const auto& sp : leaving()) {
+            resident_.push_back(sp);
+            if (auto c = companions_.find(sp->name()); c != companions_.end()) c->second.stays = true;
+        }
     }
     std::vector<std::weak_ptr<qarn::IGameSprite>> resident_;
     // The ids of the hit boxes up on any of the fight's sprites but the opponent (the
@@ -419,6 +427,7 @@ private:
         spendQi = lowGauge_;
         if (lowGauge_) me()->qi = LOW_QI;
         playMove(labelName, each, MOVE_LIMIT, [&] { return reach(labelName); });
+        lastPlayed_ = labelName;
         spendQi = false;
         if (!neutral()) machine().idle();
         noteHurt();
@@ -429,12 +438,17 @@ private:
     // no play (kit clips), as attack ids: a name carries the id it is, or the id it is with
     // its first "atm" taken out, as the engine reads a child's name.
     std::map<std::string, std::set<std::string>> carriersOf(const std::vector<rt::MovieClip::FrameLabel>& labels) const {
+        return carriersOf(*clip(), labels);
+    }
+    // The same of another kit clip of the fighter's (a companion's).
+    std::map<std::string, std::set<std::string>> carriersOf(rt::MovieClip& of,
+                                                            const std::vector<rt::MovieClip::FrameLabel>& labels) const {
         std::set<std::string> ids;
         for (const auto& hit : me()->getCtrler()->hitModel->getHitVOLike("")) ids.insert(hit->id);
         std::map<std::string, std::set<std::string>> out;
         for (const auto& l : labels) out[l.name];
-        if (!clip()->hasMethod("kitCarriers")) return out;
-        auto list = clip()->call("kitCarriers").as<rt::Array>();
+        if (!of.hasMethod("kitCarriers")) return out;
+        auto list = of.call("kitCarriers").as<rt::Array>();
         for (const auto& entry : list ? list->items : std::vector<rt::Value>{}) {
             auto item = entry.toObject();
             auto names = item ? item->get("names").as<rt::Array>() : nullptr;
@@ -511,6 +525,123 @@ private:
             }
         }
     }
+    // The fighter's own attack sprites with moves of their own (a kit clip with labels,
+    // which the fighter's moves send to them), each with the form and the label after whose
+    // play it was first out (seen as the next play gets ready); one that stays out beside
+    // the fighter is a companion.
+    struct Companion {
+        int form;
+        std::string broughtBy;
+        // It outstayed the wait for the fighter's sprites to leave (whollyBack).
+        bool stays = false;
+    };
+    std::map<std::string, Companion> companions_;
+    std::string lastPlayed_;
+    std::vector<qarn::FighterAttackerPtr> ownSprites() const {
+        std::vector<qarn::FighterAttackerPtr> out;
+        for (const auto& sp : screen->getGameSprites())
+            if (auto a = std::dynamic_pointer_cast<qarn::FighterAttacker>(sp);
+                a && std::dynamic_pointer_cast<qarn::FighterMain>(a->getOwner()) == me())
+                out.push_back(a);
+        return out;
+    }
+    void noteCompanions(int form, const std::string& labelName) {
+        for (const auto& a : ownSprites())
+            if (auto c = a->clip(); c && c->hasMethod("kitCarriers") && c->labels().size() > 1) {
+                const bool stays = std::ranges::any_of(resident_, [&](const auto& r) { return r.lock() == a; });
+                companions_.try_emplace(a->name(), Companion{form, labelName, stays});
+            }
+    }
+    // The ids still unlanded that a companion's own labels carry, tried by bringing it out
+    // again and sending it to each such label, as the fighter's moves do, with the opponent
+    // close by and at a middle range, in both facings: a move that sends it there may
+    // reach that label only on a branch no play takes (a catch, keys held to loop).
+    void replayCompanions(const std::set<std::string>& pending, std::set<std::string>& stuck) {
+        const auto companion = [this](const std::string& name) -> qarn::FighterAttackerPtr {
+            for (const auto& a : ownSprites())
+                if (a->name() == name) return a;
+            return nullptr;
+        };
+        // One companion's tries; a return goes on to the next.
+        const auto tryCompanion = [&](const std::string& name, const Companion& c) {
+            std::vector<std::pair<std::string, std::set<std::string>>> sends;
+            for (bool brought = false; const auto& gap : {GAPS[1], GAPS[0]})
+                for (const bool right : {true, false}) {
+                    if (!brought) {
+                        if (!onForm(c.form) && !recover(c.form)) return;
+                        if (!ready(c.form, c.broughtBy, stuck)) return;
+                        playMove(c.broughtBy, [this] { noteHurt(); }, MOVE_LIMIT);
+                        if (!neutral()) machine().idle();
+                        // Out as the move ends, or on a frame after it (made by a watch).
+                        run([&] { return companion(name) != nullptr; }, 240);
+                        auto out = companion(name);
+                        if (!out || !out->clip()) return;
+                        const auto labels = out->clip()->labels();
+                        const auto carried = carriersOf(*out->clip(), labels);
+                        for (size_t i = 0; i < labels.size(); ++i) {
+                            std::set<std::string> waiting;
+                            for (const auto& id : carried.at(labels[i].name))
+                                if (pending.contains(id) && !landed.contains(id)) waiting.insert(id);
+                            if (waiting.empty()) continue;
+                            sends.emplace_back(labels[i].name, waiting);
+                            // A branch is reached from the move before it, which brings the
+                            // companion where its branch strikes.
+                            if (i > 0) sends.emplace_back(labels[i - 1].name, waiting);
+                        }
+                        if (sends.empty()) return;
+                        brought = true;
+                    }
+                    for (const auto& [l, ids] : sends) {
+                        if (std::ranges::all_of(ids, [&](const std::string& id) { return landed.contains(id); })) continue;
+                        auto out = companion(name);
+                        if (!out || !out->clip()) break;
+                        const std::string idle = out->clip()->currentLabel();
+                        // In front of the companion, which strikes from where it hovers.
+                        stand(gap, right);
+                        opponent()->x(out->x() + (right ? gap : -gap));
+                        frames(1);
+                        out->gotoAndPlay(rt::Value(l));
+                        run([&] {
+                            noteHurt();
+                            auto now = companion(name);
+                            return !now || !now->clip() || now->clip()->currentLabel() == idle;
+                        }, COMPANION_LIMIT);
+                    }
+                }
+        };
+        for (const auto& [name, c] : companions_)
+            if (c.stays) tryCompanion(name, c);
+    }
+
+    // The ids still unlanded that no label carries and no play showed, tried by giving each
+    // floor input from neutral with the opponent close by: a watch of the fighter's own
+    // may start on a key, with no label (an intangibility's window that strikes).
+    void replayInputs(const std::set<std::string>& pending, std::set<std::string>& stuck) {
+        const auto waiting = [&] {
+            std::set<std::string> ids;
+            for (const auto& id : pending) {
+                if (landed.contains(id)) continue;
+                bool seen = false;
+                for (const auto& [form, labels] : carriers_)
+                    for (const auto& [l, carried] : labels) seen = seen || carried.contains(id);
+                for (const auto& [form, labels] : shown_)
+                    for (const auto& [l, shown] : labels) seen = seen || shown.contains(id);
+                if (!seen) ids.insert(id);
+            }
+            return ids;
+        };
+        if (waiting().empty()) return;
+        for (const int form : forms())
+            for (const auto& slot : FLOOR_INPUTS) {
+                if (waiting().empty()) return;
+                if (!ready(form, slot, stuck)) return;
+                stand(GAPS[1], true);
+                pressSlot(slot, [this] { return noteHurt(), false; });
+                finishMove([this] { noteHurt(); }, MOVE_LIMIT);
+                if (!neutral()) machine().idle();
+            }
+    }
+
     // Why an id the replay did not land either stays so, from what the plays saw.
     std::string unlandedCause(const std::string& id) const {
         std::string carried, shownIn;
@@ -641,6 +772,10 @@ private:
         }
         const bool there = first || run([&] { return frame() == f.frame; }, MOVE_LIMIT);
         release();
+        // A held key the slot's input presses again is up for a frame first: let go and
+        // pressed on one frame, it is no new press.
+        if (std::ranges::any_of(keysOf(f.slot), [&](const std::string& k) { return holding.contains(k); }))
+            run([] { return false; }, 1);
         if (!there)
             return "the move " + from + " never reaches frame " + std::to_string(f.frame) + " (" + stateLine() + ")";
         const bool onFloor = !me()->isInAir;
