@@ -143,7 +143,7 @@ protected:
                 if (!why.empty()) {
                     freshFight();
                     if (HasFatalFailure()) return out;
-                    if (onForm(form) || recover(form)) why = takeInEachSetting(form, from, start == f.frame, f);
+                    if (onForm(form) || recover(form)) why = takeInEachSetting(form, from, start == f.frame, f, true);
                 }
                 if (!why.empty()) {
                     out.untaken.insert(item);
@@ -325,22 +325,26 @@ private:
             if (!recover(form)) return false;
         }
         noteCompanions(form, lastPlayed_);
-        whollyBack();
+        whollyBack(form);
         return true;
     }
-    // The fighter back in neutral is not yet wholly back while a sprite of its own the last
-    // move sent out (a stand, a companion on a move) is still leaving: a move that sends one
-    // may wait for it to go first. So the next play waits for them, at most LEAVE_LIMIT
-    // frames; one that outstays that stays beside the fighter (a companion kept out) and is
-    // not waited for again.
-    void whollyBack() {
+    // The fighter back in neutral is not yet wholly back while a sprite of its own with
+    // moves of its own that the last move sent out (a stand, a companion on a move) is still
+    // leaving: a move that sends one may wait for it to go first. So the next play waits for
+    // them (a flying attack clip goes its way), at most LEAVE_LIMIT frames; one that
+    // outstays that stays beside the fighter (a companion kept out) and is not waited for
+    // again.
+    void whollyBack(int form) {
         const auto leaving = [this] {
             std::vector<qarn::FighterAttackerPtr> out;
             for (const auto& sp : ownSprites())
-                if (std::ranges::none_of(resident_, [&](const auto& r) { return r.lock() == sp; })) out.push_back(sp);
+                if (withMoves(*sp) && std::ranges::none_of(resident_, [&](const auto& r) { return r.lock() == sp; }))
+                    out.push_back(sp);
             return out;
         };
-        if (leaving().empty() || run([&] { return leaving().empty(); }, LEAVE_LIMIT)) return;
+        // What a sprite still out shows and hits counts for the move that sent it.
+        auto& shown = shown_[form][lastPlayed_.label];
+        if (leaving().empty() || run([&] { return noteActive(shown), leaving().empty(); }, LEAVE_LIMIT)) return;
         for (const auto& sp : leaving()) {
             resident_.push_back(sp);
             if (auto c = companions_.find(sp->name()); c != companions_.end()) c->second.stays = true;
@@ -427,7 +431,7 @@ private:
         spendQi = lowGauge_;
         if (lowGauge_) me()->qi = LOW_QI;
         playMove(labelName, each, MOVE_LIMIT, [&] { return reach(labelName); });
-        lastPlayed_ = labelName;
+        lastPlayed_ = {labelName, meet};
         spendQi = false;
         if (!neutral()) machine().idle();
         noteHurt();
@@ -503,7 +507,9 @@ private:
                 };
                 addReaches();
                 gaps.push_back(GAPS[2]);
-                if (std::ranges::any_of(ids, [&](const std::string& id) { return !shown.contains(id); })) gaps.push_back(FAR);
+                // Out of reach also for a box shown that never met the opponent: a move that
+                // pulls the opponent in may meet it with a later box only from far off.
+                gaps.push_back(FAR);
                 bool over = false;
                 const auto play = [&](const Meeting& meet, double fall) {
                     fall_ = fall;
@@ -529,14 +535,18 @@ private:
     // which the fighter's moves send to them), each with the form and the label after whose
     // play it was first out (seen as the next play gets ready); one that stays out beside
     // the fighter is a companion.
+    struct Played {
+        std::string label;
+        Meeting meet{GAPS[0]};
+    };
     struct Companion {
         int form;
-        std::string broughtBy;
+        Played broughtBy;
         // It outstayed the wait for the fighter's sprites to leave (whollyBack).
         bool stays = false;
     };
     std::map<std::string, Companion> companions_;
-    std::string lastPlayed_;
+    Played lastPlayed_;
     std::vector<qarn::FighterAttackerPtr> ownSprites() const {
         std::vector<qarn::FighterAttackerPtr> out;
         for (const auto& sp : screen->getGameSprites())
@@ -545,9 +555,13 @@ private:
                 out.push_back(a);
         return out;
     }
-    void noteCompanions(int form, const std::string& labelName) {
+    static bool withMoves(const qarn::FighterAttacker& a) {
+        auto c = a.clip();
+        return c && c->hasMethod("kitCarriers") && c->labels().size() > 1;
+    }
+    void noteCompanions(int form, const Played& labelName) {
         for (const auto& a : ownSprites())
-            if (auto c = a->clip(); c && c->hasMethod("kitCarriers") && c->labels().size() > 1) {
+            if (withMoves(*a)) {
                 const bool stays = std::ranges::any_of(resident_, [&](const auto& r) { return r.lock() == a; });
                 companions_.try_emplace(a->name(), Companion{form, labelName, stays});
             }
@@ -569,8 +583,10 @@ private:
                 for (const bool right : {true, false}) {
                     if (!brought) {
                         if (!onForm(c.form) && !recover(c.form)) return;
-                        if (!ready(c.form, c.broughtBy, stuck)) return;
-                        playMove(c.broughtBy, [this] { noteHurt(); }, MOVE_LIMIT);
+                        const auto& [label, meet] = c.broughtBy;
+                        if (!ready(c.form, label, stuck)) return;
+                        stand(meet.gap, meet.right);
+                        playMove(label, [this] { noteHurt(); }, MOVE_LIMIT, [&] { return reach(label); });
                         if (!neutral()) machine().idle();
                         // Out as the move ends, or on a frame after it (made by a watch).
                         run([&] { return companion(name) != nullptr; }, 240);
@@ -675,12 +691,16 @@ private:
     // The opponent's distance when out of reach.
     static constexpr double FAR = 520;
 
-    // `from`'s slot tried in each setting; why it is not taken in the last, or nothing.
-    std::string takeInEachSetting(int form, const std::string& from, bool first, const Slot& f) {
+    // `from`'s slot tried in each setting (`lastFirst`: from the last setting on, as a fresh
+    // fight meets the settings that came last, after a count the move keeps had gone up);
+    // why it is not taken in the last tried, or nothing.
+    std::string takeInEachSetting(int form, const std::string& from, bool first, const Slot& f, bool lastFirst = false) {
+        std::vector<Setting> order(std::begin(SETTINGS), std::end(SETTINGS));
+        if (lastFirst) std::ranges::reverse(order);
         std::string why;
-        for (const Setting s : SETTINGS) {
+        for (const Setting s : order) {
             if (s == Setting::lateFall && !air_.contains(from)) continue;
-            if (s != SETTINGS[0] && !onForm(form) && !recover(form)) break;
+            if (s != order.front() && !onForm(form) && !recover(form)) break;
             why = takeIn(s, from, first, f);
             // The move taken runs to its end: cut short, a super would leave the fight dimmed.
             if (!neutral()) finishMove({}, MOVE_LIMIT);
