@@ -578,52 +578,56 @@ private:
         };
         // One companion's tries; a return goes on to the next.
         const auto tryCompanion = [&](const std::string& name, const Companion& c) {
+            // Out again after the move that brought it out (made on a frame of the move, or
+            // by a watch after it), played as it was then.
+            const auto bringOut = [&]() -> qarn::FighterAttackerPtr {
+                const auto& [label, meet] = c.broughtBy;
+                if (!ready(c.form, label, stuck)) return nullptr;
+                stand(meet.gap, meet.right);
+                playMove(label, [this] { noteHurt(); }, MOVE_LIMIT, [&] { return reach(label); });
+                if (!neutral()) machine().idle();
+                run([&] { return companion(name) != nullptr; }, 240);
+                auto out = companion(name);
+                return out && out->clip() ? out : nullptr;
+            };
+            auto out = bringOut();
+            if (!out) return;
+            const auto labels = out->clip()->labels();
+            const auto carried = carriersOf(*out->clip(), labels);
             std::vector<std::pair<std::string, std::set<std::string>>> sends;
-            for (bool brought = false; const auto& gap : {GAPS[1], GAPS[0]})
-                for (const bool right : {true, false}) {
-                    if (!brought) {
-                        if (!onForm(c.form) && !recover(c.form)) return;
-                        const auto& [label, meet] = c.broughtBy;
-                        if (!ready(c.form, label, stuck)) return;
-                        stand(meet.gap, meet.right);
-                        playMove(label, [this] { noteHurt(); }, MOVE_LIMIT, [&] { return reach(label); });
-                        if (!neutral()) machine().idle();
-                        // Out as the move ends, or on a frame after it (made by a watch).
-                        run([&] { return companion(name) != nullptr; }, 240);
-                        auto out = companion(name);
-                        if (!out || !out->clip()) return;
-                        const auto labels = out->clip()->labels();
-                        const auto carried = carriersOf(*out->clip(), labels);
-                        for (size_t i = 0; i < labels.size(); ++i) {
-                            std::set<std::string> waiting;
-                            for (const auto& id : carried.at(labels[i].name))
-                                if (pending.contains(id) && !landed.contains(id)) waiting.insert(id);
-                            if (waiting.empty()) continue;
-                            sends.emplace_back(labels[i].name, waiting);
-                            // A branch is reached from the move before it, which brings the
-                            // companion where its branch strikes.
-                            if (i > 0) sends.emplace_back(labels[i - 1].name, waiting);
-                        }
-                        if (sends.empty()) return;
-                        brought = true;
-                    }
+            for (size_t i = 0; i < labels.size(); ++i) {
+                std::set<std::string> waiting;
+                for (const auto& id : carried.at(labels[i].name))
+                    if (pending.contains(id) && !landed.contains(id)) waiting.insert(id);
+                if (waiting.empty()) continue;
+                sends.emplace_back(labels[i].name, waiting);
+                // A branch is reached from the move before it, which brings the companion
+                // where its branch strikes.
+                if (i > 0) sends.emplace_back(labels[i - 1].name, waiting);
+            }
+            for (const auto& gap : {GAPS[1], GAPS[0]})
+                for (const bool right : {true, false})
                     for (const auto& [l, ids] : sends) {
                         if (std::ranges::all_of(ids, [&](const std::string& id) { return landed.contains(id); })) continue;
-                        auto out = companion(name);
-                        if (!out || !out->clip()) break;
-                        const std::string idle = out->clip()->currentLabel();
-                        // In front of the companion, which strikes from where it hovers.
+                        if (!companion(name) && !bringOut()) return;
+                        // In front of the companion, which strikes from where it stands; one
+                        // gone meanwhile (its time out while the opponent got up) is brought
+                        // out again and sent at once, the opponent as that left it.
                         stand(gap, right);
-                        opponent()->x(out->x() + (right ? gap : -gap));
-                        frames(1);
+                        if ((out = companion(name))) {
+                            opponent()->x(out->x() + (right ? gap : -gap));
+                            frames(1);
+                        } else if (!(out = bringOut())) {
+                            return;
+                        }
+                        const std::string waits = out->clip()->currentLabel();
                         out->gotoAndPlay(rt::Value(l));
                         run([&] {
                             noteHurt();
                             auto now = companion(name);
-                            return !now || !now->clip() || now->clip()->currentLabel() == idle;
+                            return !now || !now->clip() || now->clip()->currentLabel() == waits;
                         }, COMPANION_LIMIT);
                     }
-                }
         };
         for (const auto& [name, c] : companions_)
             if (c.stays) tryCompanion(name, c);
