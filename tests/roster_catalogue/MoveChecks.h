@@ -112,7 +112,7 @@ protected:
             if (!landed.contains(hit->id) && !out.uncarried.contains(token(hit->id))) pending.insert(hit->id);
         if (!pending.empty()) replayCarriers(pending, out.stuck);
         if (!pending.empty()) replayCompanions(pending, out.stuck);
-        if (!pending.empty()) replayInputs(pending, out.stuck);
+        if (!pending.empty()) replayInputs(pending);
         for (const auto& id : pending)
             if (!landed.contains(id)) {
                 out.unlanded.insert(token(id));
@@ -636,7 +636,7 @@ private:
     // The ids still unlanded that no label carries and no play showed, tried by giving each
     // floor input from neutral with the opponent close by: a watch of the fighter's own
     // may start on a key, with no label (an intangibility's window that strikes).
-    void replayInputs(const std::set<std::string>& pending, std::set<std::string>& stuck) {
+    void replayInputs(const std::set<std::string>& pending) {
         const auto waiting = [&] {
             std::set<std::string> ids;
             for (const auto& id : pending) {
@@ -651,10 +651,13 @@ private:
             return ids;
         };
         if (waiting().empty()) return;
+        // A move an input starts was played by its label already: one that leaves the
+        // fighter held was noted stuck then.
+        std::set<std::string> heldAgain;
         for (const int form : forms())
             for (const auto& slot : FLOOR_INPUTS) {
                 if (waiting().empty()) return;
-                if (!ready(form, slot, stuck)) return;
+                if (!ready(form, slot, heldAgain)) return;
                 stand(GAPS[1], true);
                 pressSlot(slot, [this] { return noteHurt(), false; });
                 finishMove([this] { noteHurt(); }, MOVE_LIMIT);
