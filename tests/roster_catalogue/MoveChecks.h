@@ -10,14 +10,17 @@
 //    (a hit that only takes HP, with no stagger, raises no hit-target event); a label that
 //    turns into another move on the way is played once more with the super gauge low, as
 //    a player who has just paid for a super with one bar holds it, so that a branch taken
-//    only on a fuller gauge is not the only one played;
+//    only on a fuller gauge is not the only one played; ids still unlanded are replayed on
+//    the labels that carry or showed them, by sending a companion kept beside the fighter
+//    to its own moves that carry them, and, for ids nothing carries, by giving each floor
+//    input from neutral (a window a key starts);
 //  - `followUps`: every follow-up slot a frame opens with a label can be taken: the move is
 //    started, run to that frame, the slot's input pressed on the next (held for a few frames
 //    of the fighter's own running time, let go once taken), and the label plays, if only
 //    for a moment; a slot not taken so is tried again in the fight states that open some
 //    slots (an air move late in its fall, the opponent out of reach, staggered, in the
 //    air; each try plays the move once more, so a count it keeps is up), and then in a
-//    fresh fight, which no earlier item has marked.
+//    fresh fight, which no earlier item has marked, from the last of those states on.
 // Moves start the way a player reaches them: an air move (the air inputs' labels, and
 // those the air inputs' follow-ups open) from a jump; each play once the fighter is wholly
 // back, the sprites of its own the last move sent out (a stand) gone. A fighter that does not come back
