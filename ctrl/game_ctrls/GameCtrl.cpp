@@ -311,6 +311,9 @@ void GameCtrl::destory() {
     GameInputer::clearInput();
     if (_mainLogicCtrl) _mainLogicCtrl->destory();
     _mainLogicCtrl.reset();
+    // A fight torn down in slow motion (a knock-out's) leaves its motion factor to nothing
+    // made after it: a fighter loaded for the next fight takes the factor as it is made.
+    GameConfig::SPEED_PLUS = GameConfig::SPEED_PLUS_DEFAULT();
     destoryRoundCtrls();
     gameState.reset();
     _teamMap->clear();

@@ -117,6 +117,20 @@ void TimeStopClip::hold() {
         damage_ += heldHp_ - opponent->hp;
         opponent->hp = heldHp_;
     }
+    // A time-up judges the HP as it stands: in the round's last second the held damage is
+    // dealt as it comes, so that the judgement sees it.
+    if (options_.deferDamage && damage_ > 0 && lastSecond()) {
+        settle(*opponent);
+        heldHp_ = opponent->hp;
+        if (options_.knockDown) knockOut();
+    }
+}
+
+bool TimeStopClip::lastSecond() {
+    auto* ctrl = qarn::GameCtrl::I();
+    if (!ctrl || !ctrl->gameRunData) return false;
+    const auto& run = *ctrl->gameRunData;
+    return run.gameTimeMax != -1 && run.gameTime <= 1;
 }
 
 void TimeStopClip::releaseHold() {

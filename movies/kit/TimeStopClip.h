@@ -66,7 +66,8 @@ struct TimeStop {
     // The round clock stands still during the stop.
     bool holdClock = false;
     // The opponent's HP stands still during the stop; the damage it took meanwhile is taken
-    // off at the release.
+    // off at the release, or as it comes in the round's last second (a time-up judges the
+    // HP as it stands).
     bool deferDamage = false;
     // The owner crosses the map's bounds during the stop (from `start`).
     bool crossesMap = true;
@@ -103,6 +104,9 @@ public:
 protected:
     // The stop's start and its release, as steps (`timeHalted(true)`, `timeHalted(false)`).
     Step timeHalted(bool on);
+    // The round's clock is in its last second: the next second it takes off ends the round
+    // by time (never with no time limit).
+    static bool lastSecond();
 
 private:
     void hold();

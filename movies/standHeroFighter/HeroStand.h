@@ -15,7 +15,10 @@ public:
     RT_CLASS("standHeroFighter::HeroStand")
     HeroStand();
 
-    static constexpr int totalFrames = 482;
+    // Two frames past the last sequence's jump to "end" (482): the engine takes an attack
+    // clip out on its second-to-last frame, which would skip the end routine and leave the
+    // root's `SP` up, so that no stand is summoned again.
+    static constexpr int totalFrames = 484;
 
 private:
     void drawn();

@@ -149,7 +149,8 @@ void HeroTimeStop::holdOwn() {
     }
     for (kit::Slot s : {kit::Slot::bishaUP, kit::Slot::bishaSUPER, kit::Slot::zhao3}) attacker.ownerMachine.closes(s)();
     auto own = kit::sprites::targetOf(opponent());
-    if (own && kit::sprites::hp(own) != 0) kit::sprites::setHp(own, kit::sprites::hpMax(own));
+    // Shown full, but for the round's last second: a time-up judges the HP it came with.
+    if (own && kit::sprites::hp(own) != 0) kit::sprites::setHp(own, lastSecond() ? shp_ : kit::sprites::hpMax(own));
 }
 
 void HeroTimeStop::releaseOwn() {

@@ -6,7 +6,8 @@
 // `RIVAL_MARK`) a counted run-up waits first (the longer, the later the countdown is
 // entered), else the freeze starts on frame 9: the opponent held where it stands, its
 // damage summed and kept off its HP, its attack sprites halted, the own HP shown full and
-// the owner's up-super, ultimate and third special closed. The release (154, or 159 from
+// the owner's up-super, ultimate and third special closed (in the round's last second
+// both HP stand as they truly are, so that a time-up judges them). The release (154, or 159 from
 // "end") takes the summed damage off at once, with the knock-down "cbs5" if that empties
 // the HP, and gives the own HP back as it was.
 #include <memory>

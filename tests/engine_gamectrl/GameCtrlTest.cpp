@@ -142,6 +142,18 @@ TEST_F(FightRig, EachFightStartsItsClocksAfresh) {
     stage.loader->unloadAndStop();
 }
 
+// A fight torn down in slow motion leaves none to the next: a sprite made after it (a
+// fighter loaded for the next fight) moves at the normal rate.
+TEST_F(FightRig, AFightTornDownInSlowMotionLeavesTheNextItsNormalSpeed) {
+    start();
+    ctrl()->slow(2);
+    screen->destory();
+    screen = nullptr;
+    ProbeSprite made;
+    made.move(10, 0);
+    EXPECT_DOUBLE_EQ(made.x(), 10 * GameConfig::SPEED_PLUS_DEFAULT());
+}
+
 TEST_F(FightRig, ARateOfZeroOrLessIsRefusedWithATrace) {
     start();
     auto member = probe(1);

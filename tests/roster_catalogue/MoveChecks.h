@@ -10,16 +10,20 @@
 //    (a hit that only takes HP, with no stagger, raises no hit-target event); a label that
 //    turns into another move on the way is played once more with the super gauge low, as
 //    a player who has just paid for a super with one bar holds it, so that a branch taken
-//    only on a fuller gauge is not the only one played;
+//    only on a fuller gauge is not the only one played; ids still unlanded are replayed on
+//    the labels that carry or showed them, by sending a companion kept beside the fighter
+//    to its own moves that carry them, and, for ids nothing carries, by giving each floor
+//    input from neutral (a window a key starts);
 //  - `followUps`: every follow-up slot a frame opens with a label can be taken: the move is
 //    started, run to that frame, the slot's input pressed on the next (held for a few frames
 //    of the fighter's own running time, let go once taken), and the label plays, if only
 //    for a moment; a slot not taken so is tried again in the fight states that open some
 //    slots (an air move late in its fall, the opponent out of reach, staggered, in the
 //    air; each try plays the move once more, so a count it keeps is up), and then in a
-//    fresh fight, which no earlier item has marked.
+//    fresh fight, which no earlier item has marked, from the last of those states on.
 // Moves start the way a player reaches them: an air move (the air inputs' labels, and
-// those the air inputs' follow-ups open) from a jump. A fighter that does not come back
+// those the air inputs' follow-ups open) from a jump; each play once the fighter is wholly
+// back, the sprites of its own the last move sent out (a stand) gone. A fighter that does not come back
 // to neutral before a label is "stuck" there; the fight is then put back as a new round
 // finds it and the checks go on, so that every label is checked.
 //
@@ -39,6 +43,8 @@
 #include <vector>
 
 #include "RosterRig.h"
+#include "fighter/FighterAttacker.h"
+#include "fighter/FighterMain.h"
 #include "fighter/models/FighterHitModel.h"
 #include "fighter/models/HitVO.h"
 
@@ -108,6 +114,8 @@ protected:
         for (const auto& hit : me()->getCtrler()->hitModel->getHitVOLike(""))
             if (!landed.contains(hit->id) && !out.uncarried.contains(token(hit->id))) pending.insert(hit->id);
         if (!pending.empty()) replayCarriers(pending, out.stuck);
+        if (!pending.empty()) replayCompanions(pending, out.stuck);
+        if (!pending.empty()) replayInputs(pending);
         for (const auto& id : pending)
             if (!landed.contains(id)) {
                 out.unlanded.insert(token(id));
@@ -138,7 +146,7 @@ protected:
                 if (!why.empty()) {
                     freshFight();
                     if (HasFatalFailure()) return out;
-                    if (onForm(form) || recover(form)) why = takeInEachSetting(form, from, start == f.frame, f);
+                    if (onForm(form) || recover(form)) why = takeInEachSetting(form, from, start == f.frame, f, true);
                 }
                 if (!why.empty()) {
                     out.untaken.insert(item);
@@ -186,6 +194,10 @@ private:
     // The later start of an air move: this far through the time the jump took to rise,
     // about a third of its height above the floor.
     static constexpr double LATE_FALL = 0.8;
+    // The stage frames the next play waits for the fighter's own sprites to leave.
+    static constexpr int LEAVE_LIMIT = 90;
+    // The stage frames a companion sent to a move is given to come back to where it waits.
+    static constexpr int COMPANION_LIMIT = 600;
     // The stage frames a slot's keys are held.
     static constexpr int HOLD_FRAMES = 6;
     // The super gauge a move starts on in the low-gauge play: what a player holding one
@@ -193,6 +205,9 @@ private:
     // at no price).
     static constexpr double LOW_QI = 50;
 
+    // The inputs of a fighter on the floor in neutral.
+    inline static const std::vector<std::string> FLOOR_INPUTS{
+        "attack", "skill1", "skill2", "zhao1", "zhao2", "zhao3", "catch1", "catch2", "bisha", "bishaUP", "bishaSUPER", "dash"};
     static bool airSlot(const std::string& slot) { return slot == "attackAIR" || slot == "skillAIR" || slot == "bishaAIR"; }
     // The keys that give a slot's input, the opponent on the right.
     static std::set<std::string> keysOf(const std::string& slot) {
@@ -307,11 +322,38 @@ private:
     // The fighter in neutral on `form` before `labelName`; when it is not, the label is
     // noted stuck and the fight put back. False when even that does not bring it back.
     bool ready(int form, const std::string& labelName, std::set<std::string>& stuck) {
-        if (onForm(form)) return true;
-        stuck.insert(token(labelName));
-        std::cout << "stuck before " << labelName << ": " << stateLine() << "\n";
-        return recover(form);
+        if (!onForm(form)) {
+            stuck.insert(token(labelName));
+            std::cout << "stuck before " << labelName << ": " << stateLine() << "\n";
+            if (!recover(form)) return false;
+        }
+        noteCompanions(form, lastPlayed_);
+        whollyBack(form);
+        return true;
     }
+    // The fighter back in neutral is not yet wholly back while a sprite of its own with
+    // moves of its own that the last move sent out (a stand, a companion on a move) is still
+    // leaving: a move that sends one may wait for it to go first. So the next play waits for
+    // them (a flying attack clip goes its way), at most LEAVE_LIMIT frames; one that
+    // outstays that stays beside the fighter (a companion kept out) and is not waited for
+    // again.
+    void whollyBack(int form) {
+        const auto leaving = [this] {
+            std::vector<qarn::FighterAttackerPtr> out;
+            for (const auto& sp : ownSprites())
+                if (withMoves(*sp) && std::ranges::none_of(resident_, [&](const auto& r) { return r.lock() == sp; }))
+                    out.push_back(sp);
+            return out;
+        };
+        // What a sprite still out shows and hits counts for the move that sent it.
+        auto& shown = shown_[form][lastPlayed_.label];
+        if (leaving().empty() || run([&] { return noteActive(shown), leaving().empty(); }, LEAVE_LIMIT)) return;
+        for (const auto& sp : leaving()) {
+            resident_.push_back(sp);
+            if (auto c = companions_.find(sp->name()); c != companions_.end()) c->second.stays = true;
+        }
+    }
+    std::vector<std::weak_ptr<qarn::IGameSprite>> resident_;
     // The ids of the hit boxes up on any of the fight's sprites but the opponent (the
     // fighter's own, its attack clips' and its bullets'), each with how far ahead of where
     // the fighter started the move the middle of its box stood when first seen (a rush
@@ -392,6 +434,7 @@ private:
         spendQi = lowGauge_;
         if (lowGauge_) me()->qi = LOW_QI;
         playMove(labelName, each, MOVE_LIMIT, [&] { return reach(labelName); });
+        lastPlayed_ = {labelName, meet};
         spendQi = false;
         if (!neutral()) machine().idle();
         noteHurt();
@@ -402,12 +445,17 @@ private:
     // no play (kit clips), as attack ids: a name carries the id it is, or the id it is with
     // its first "atm" taken out, as the engine reads a child's name.
     std::map<std::string, std::set<std::string>> carriersOf(const std::vector<rt::MovieClip::FrameLabel>& labels) const {
+        return carriersOf(*clip(), labels);
+    }
+    // The same of another kit clip of the fighter's (a companion's).
+    std::map<std::string, std::set<std::string>> carriersOf(rt::MovieClip& of,
+                                                            const std::vector<rt::MovieClip::FrameLabel>& labels) const {
         std::set<std::string> ids;
         for (const auto& hit : me()->getCtrler()->hitModel->getHitVOLike("")) ids.insert(hit->id);
         std::map<std::string, std::set<std::string>> out;
         for (const auto& l : labels) out[l.name];
-        if (!clip()->hasMethod("kitCarriers")) return out;
-        auto list = clip()->call("kitCarriers").as<rt::Array>();
+        if (!of.hasMethod("kitCarriers")) return out;
+        auto list = of.call("kitCarriers").as<rt::Array>();
         for (const auto& entry : list ? list->items : std::vector<rt::Value>{}) {
             auto item = entry.toObject();
             auto names = item ? item->get("names").as<rt::Array>() : nullptr;
@@ -462,7 +510,9 @@ private:
                 };
                 addReaches();
                 gaps.push_back(GAPS[2]);
-                if (std::ranges::any_of(ids, [&](const std::string& id) { return !shown.contains(id); })) gaps.push_back(FAR);
+                // Out of reach also for a box shown that never met the opponent: a move that
+                // pulls the opponent in may meet it with a later box only from far off.
+                gaps.push_back(FAR);
                 bool over = false;
                 const auto play = [&](const Meeting& meet, double fall) {
                     fall_ = fall;
@@ -484,6 +534,140 @@ private:
             }
         }
     }
+    // The fighter's own attack sprites with moves of their own (a kit clip with labels,
+    // which the fighter's moves send to them), each with the form and the label after whose
+    // play it was first out (seen as the next play gets ready); one that stays out beside
+    // the fighter is a companion.
+    struct Played {
+        std::string label;
+        Meeting meet{GAPS[0]};
+    };
+    struct Companion {
+        int form;
+        Played broughtBy;
+        // It outstayed the wait for the fighter's sprites to leave (whollyBack).
+        bool stays = false;
+    };
+    std::map<std::string, Companion> companions_;
+    Played lastPlayed_;
+    std::vector<qarn::FighterAttackerPtr> ownSprites() const {
+        std::vector<qarn::FighterAttackerPtr> out;
+        for (const auto& sp : screen->getGameSprites())
+            if (auto a = std::dynamic_pointer_cast<qarn::FighterAttacker>(sp);
+                a && std::dynamic_pointer_cast<qarn::FighterMain>(a->getOwner()) == me())
+                out.push_back(a);
+        return out;
+    }
+    static bool withMoves(const qarn::FighterAttacker& a) {
+        auto c = a.clip();
+        return c && c->hasMethod("kitCarriers") && c->labels().size() > 1;
+    }
+    void noteCompanions(int form, const Played& labelName) {
+        for (const auto& a : ownSprites())
+            if (withMoves(*a)) {
+                const bool stays = std::ranges::any_of(resident_, [&](const auto& r) { return r.lock() == a; });
+                companions_.try_emplace(a->name(), Companion{form, labelName, stays});
+            }
+    }
+    // The ids still unlanded that a companion's own labels carry, tried by bringing it out
+    // again and sending it to each such label, as the fighter's moves do, with the opponent
+    // close by and at a middle range, in both facings: a move that sends it there may
+    // reach that label only on a branch no play takes (a catch, keys held to loop).
+    void replayCompanions(const std::set<std::string>& pending, std::set<std::string>& stuck) {
+        const auto companion = [this](const std::string& name) -> qarn::FighterAttackerPtr {
+            for (const auto& a : ownSprites())
+                if (a->name() == name) return a;
+            return nullptr;
+        };
+        // One companion's tries; a return goes on to the next.
+        const auto tryCompanion = [&](const std::string& name, const Companion& c) {
+            // Out again after the move that brought it out (made on a frame of the move, or
+            // by a watch after it), played as it was then.
+            const auto bringOut = [&]() -> qarn::FighterAttackerPtr {
+                const auto& [label, meet] = c.broughtBy;
+                if (!ready(c.form, label, stuck)) return nullptr;
+                stand(meet.gap, meet.right);
+                playMove(label, [this] { noteHurt(); }, MOVE_LIMIT, [&] { return reach(label); });
+                if (!neutral()) machine().idle();
+                run([&] { return companion(name) != nullptr; }, 240);
+                auto out = companion(name);
+                return out && out->clip() ? out : nullptr;
+            };
+            auto out = bringOut();
+            if (!out) return;
+            const auto labels = out->clip()->labels();
+            const auto carried = carriersOf(*out->clip(), labels);
+            std::vector<std::pair<std::string, std::set<std::string>>> sends;
+            for (size_t i = 0; i < labels.size(); ++i) {
+                std::set<std::string> waiting;
+                for (const auto& id : carried.at(labels[i].name))
+                    if (pending.contains(id) && !landed.contains(id)) waiting.insert(id);
+                if (waiting.empty()) continue;
+                sends.emplace_back(labels[i].name, waiting);
+                // A branch is reached from the move before it, which brings the companion
+                // where its branch strikes.
+                if (i > 0) sends.emplace_back(labels[i - 1].name, waiting);
+            }
+            for (const auto& gap : {GAPS[1], GAPS[0]})
+                for (const bool right : {true, false})
+                    for (const auto& [l, ids] : sends) {
+                        if (std::ranges::all_of(ids, [&](const std::string& id) { return landed.contains(id); })) continue;
+                        if (!companion(name) && !bringOut()) return;
+                        // In front of the companion, which strikes from where it stands; one
+                        // gone meanwhile (its time out while the opponent got up) is brought
+                        // out again and sent at once, the opponent as that left it.
+                        stand(gap, right);
+                        if ((out = companion(name))) {
+                            opponent()->x(out->x() + (right ? gap : -gap));
+                            frames(1);
+                        } else if (!(out = bringOut())) {
+                            return;
+                        }
+                        const std::string waits = out->clip()->currentLabel();
+                        out->gotoAndPlay(rt::Value(l));
+                        run([&] {
+                            noteHurt();
+                            auto now = companion(name);
+                            return !now || !now->clip() || now->clip()->currentLabel() == waits;
+                        }, COMPANION_LIMIT);
+                    }
+        };
+        for (const auto& [name, c] : companions_)
+            if (c.stays) tryCompanion(name, c);
+    }
+
+    // The ids still unlanded that no label carries and no play showed, tried by giving each
+    // floor input from neutral with the opponent close by: a watch of the fighter's own
+    // may start on a key, with no label (an intangibility's window that strikes).
+    void replayInputs(const std::set<std::string>& pending) {
+        const auto waiting = [&] {
+            std::set<std::string> ids;
+            for (const auto& id : pending) {
+                if (landed.contains(id)) continue;
+                bool seen = false;
+                for (const auto& [form, labels] : carriers_)
+                    for (const auto& [l, carried] : labels) seen = seen || carried.contains(id);
+                for (const auto& [form, labels] : shown_)
+                    for (const auto& [l, shown] : labels) seen = seen || shown.contains(id);
+                if (!seen) ids.insert(id);
+            }
+            return ids;
+        };
+        if (waiting().empty()) return;
+        // A move an input starts was played by its label already: one that leaves the
+        // fighter held was noted stuck then.
+        std::set<std::string> heldAgain;
+        for (const int form : forms())
+            for (const auto& slot : FLOOR_INPUTS) {
+                if (waiting().empty()) return;
+                if (!ready(form, slot, heldAgain)) return;
+                stand(GAPS[1], true);
+                pressSlot(slot, [this] { return noteHurt(), false; });
+                finishMove([this] { noteHurt(); }, MOVE_LIMIT);
+                if (!neutral()) machine().idle();
+            }
+    }
+
     // Why an id the replay did not land either stays so, from what the plays saw.
     std::string unlandedCause(const std::string& id) const {
         std::string carried, shownIn;
@@ -517,12 +701,16 @@ private:
     // The opponent's distance when out of reach.
     static constexpr double FAR = 520;
 
-    // `from`'s slot tried in each setting; why it is not taken in the last, or nothing.
-    std::string takeInEachSetting(int form, const std::string& from, bool first, const Slot& f) {
+    // `from`'s slot tried in each setting (`lastFirst`: from the last setting on, as a fresh
+    // fight meets the settings that came last, after a count the move keeps had gone up);
+    // why it is not taken in the last tried, or nothing.
+    std::string takeInEachSetting(int form, const std::string& from, bool first, const Slot& f, bool lastFirst = false) {
+        std::vector<Setting> order(std::begin(SETTINGS), std::end(SETTINGS));
+        if (lastFirst) std::ranges::reverse(order);
         std::string why;
-        for (const Setting s : SETTINGS) {
+        for (const Setting s : order) {
             if (s == Setting::lateFall && !air_.contains(from)) continue;
-            if (s != SETTINGS[0] && !onForm(form) && !recover(form)) break;
+            if (s != order.front() && !onForm(form) && !recover(form)) break;
             why = takeIn(s, from, first, f);
             // The move taken runs to its end: cut short, a super would leave the fight dimmed.
             if (!neutral()) finishMove({}, MOVE_LIMIT);
@@ -614,12 +802,21 @@ private:
         }
         const bool there = first || run([&] { return frame() == f.frame; }, MOVE_LIMIT);
         release();
+        // A held key the slot's input presses again is up for a frame first: let go and
+        // pressed on one frame, it is no new press.
+        if (std::ranges::any_of(keysOf(f.slot), [&](const std::string& k) { return holding.contains(k); }))
+            run([] { return false; }, 1);
         if (!there)
             return "the move " + from + " never reaches frame " + std::to_string(f.frame) + " (" + stateLine() + ")";
         const bool onFloor = !me()->isInAir;
         // Seen while the keys are held too: a move taken may turn at once into a branch
-        // (its hit branch, on contact).
-        const auto taken = [&] { return label() == f.label || machine().getCurAction() == f.label; };
+        // (its hit branch, on contact). A move that changes the form on its first frame
+        // is seen on the clip it started on, which the new form's clip has replaced.
+        const auto opened = clip();
+        const auto taken = [&, opened] {
+            return label() == f.label || machine().getCurAction() == f.label ||
+                   (clip() != opened && opened->currentLabel() == f.label);
+        };
         if (pressSlot(f.slot, taken) || run(taken, 20)) return "";
         // A floor slot opened while the move holds the fighter up may answer once it is down
         // again, the move still running.

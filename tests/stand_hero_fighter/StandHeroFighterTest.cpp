@@ -156,6 +156,25 @@ TEST_F(StandHeroTest, TheStandIsSummonedSentByItsPhaseAndResetsAtItsEnd) {
     noScriptErrors();
 }
 
+// Every sequence the stand is sent to ends through its end routine, which lowers the root's
+// `SP`; a stand taken out otherwise would leave it up, and no stand would be summoned again.
+TEST_F(StandHeroTest, EverySequenceOfTheStandEndsThroughItsEndRoutine) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponentAt(120);
+    for (const char* sequence : {"tz", "a2", "heavy", "zh3", "zh32", "kj1", "kj2", "zh1", "zh2", "zh22", "sh1", "sh2", "bs"}) {
+        SCOPED_TRACE(sequence);
+        ASSERT_TRUE(standing());
+        ASSERT_TRUE(startAction("砍3")) << "summons a stand that waits to be sent";
+        ASSERT_TRUE(waitFor([&] { return own("SP") != nullptr; }, 10)) << "no stand summoned";
+        own("SP")->gotoAndPlay(rt::Value(sequence));
+        ASSERT_TRUE(waitFor([&] { return !own("SP"); }, 600));
+        frames(1);
+        EXPECT_FALSE(flag("SP"));
+        EXPECT_EQ(field("SPstate"), -1);
+    }
+    noScriptErrors();
+}
+
 // The rush's end opens "k5" on the owner.
 TEST_F(StandHeroTest, TheRushsEndOpensItsFollowUp) {
     ASSERT_NO_FATAL_FAILURE(fight());
@@ -443,5 +462,35 @@ TEST_F(StandHeroRoundTest, ARoundThatEndsDuringTheStopStillDealsTheHeldDamage) {
     EXPECT_EQ(opponent()->hp, before - 50);
     noScriptErrors();
 }
+
+// A time-up during the stop judges the HP both fighters truly have: the opponent's with
+// the damage it took in the stop, the hero's as it came into the stop (not shown full).
+struct TimeUp {
+    double ownHp, damage;
+    bool heroWins;
+};
+
+class StandHeroTimeUpTest : public StandHeroRoundTest, public testing::WithParamInterface<TimeUp> {};
+
+TEST_P(StandHeroTimeUpTest, ATimeUpDuringTheStopJudgesTheTrueHp) {
+    const auto [ownHp, damage, heroWins] = GetParam();
+    ASSERT_NO_FATAL_FAILURE(fight());
+    me()->hp = ownHp;
+    const double before = opponent()->hp;
+    ASSERT_NO_FATAL_FAILURE(frozen());
+    struck(damage);
+    ctrl()->gameRunData->gameTime = 1;
+    ASSERT_TRUE(waitFor([&] { return !ctrl()->actionEnable; }, 200)) << "the round ended";
+    const auto& run = *ctrl()->gameRunData;
+    ASSERT_FALSE(run.isDrawGame) << "judged a draw";
+    EXPECT_EQ(run.lastWinner, heroWins ? me() : opponent());
+    EXPECT_EQ(opponent()->hp, before - damage);
+    EXPECT_EQ(me()->hp, ownHp);
+    noScriptErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, StandHeroTimeUpTest,
+                         testing::Values(TimeUp{600, 500, true}, TimeUp{600, 300, false}),
+                         [](const testing::TestParamInfo<TimeUp>& i) { return i.param.heroWins ? "HeroAhead" : "OpponentAhead"; });
 
 }  // namespace
