@@ -129,10 +129,11 @@ void StandRivalClip::ultimate() {
         .at(1792, [this] { strikes.hitFly("cbs5", true, 450, 0); })
         .during(1793, 1797, [this] { strikes.touWall("cbs5"); })
         .at(1798, machine.idle());
-    // The opening blow reaches the opponent the move has just stepped up to, 100 ahead, as the
-    // second ultimate screen ends (no hit lands under it), so that frame 1235 finds it; the
-    // long hold follows before the fighter walks through the opponent into the barrage.
-    hitBox("OP2", 1234, 1240, {0, -150, 170, 150});
+    // The opening blow reaches the opponent the move has just stepped up to, 100 ahead, before
+    // the second ultimate screen (no hit lands under it); its long hurt lasts through the
+    // screen, so that frame 1235 finds it and holds the opponent. The walk through the
+    // opponent into the barrage follows.
+    hitBox("OP2", 1215, 1216, {0, -150, 170, 150});
     hitBox("OP", 1338, 1344, {0, -150, 170, 150});
 }
 

@@ -276,8 +276,8 @@ TEST_P(StandRivalDashTest, TheDashRunsWhileTheOpponentsTimeStands) {
 
 INSTANTIATE_TEST_SUITE_P(Halted, StandRivalDashTest, testing::Bool());
 
-// The ultimate steps up to 100 short of the opponent, lands its opening blow as its second
-// screen ends and its long hold after it, rushes it with the sparked barrage and drives it
+// The ultimate steps up to 100 short of the opponent, lands its opening blow before its
+// second screen and holds the opponent as the screen ends, rushes it with the sparked barrage and drives it
 // off with the last blow.
 TEST_F(StandRivalTest, TheUltimateHoldsTheOpponentAndDrivesItOff) {
     ASSERT_NO_FATAL_FAILURE(fight());
@@ -286,7 +286,11 @@ TEST_F(StandRivalTest, TheUltimateHoldsTheOpponentAndDrivesItOff) {
     ASSERT_TRUE(startAction("超必杀"));
     ASSERT_TRUE(until(1216, 200));
     EXPECT_NEAR(opponent()->x() - me()->x(), 100, 1) << "stepped up to the opponent";
-    std::set<std::string> hurt;
+    ASSERT_TRUE(until(1236, 200));
+    ASSERT_TRUE(opponent()->hurtHit);
+    EXPECT_EQ(opponent()->hurtHit->id, "OP2") << "the opening blow's hurt lasts through the screen";
+    EXPECT_EQ(opponent()->actionState, 13) << "and frame 1235 holds the opponent";
+    std::set<std::string> hurt{"OP2"};
     int sparks = 0;
     ASSERT_TRUE(waitFor(
         [&] {
