@@ -7,13 +7,10 @@
 // hit sparks and the stage markers talk: `SP`, `SPstate`, `SPX`, `SPY`, `removeSP`,
 // `walk`, `forHit`, `shakeX`, `shakeY`, `timeHalted` (read by opponents), `leftLine`,
 // `rightLine`, `left_line`, `right_line`.
-#include <limits>
-
 #include "ControllerWrappers.h"
 #include "FighterRoot.h"
-#include "FlagField.h"
-#include "NumberField.h"
 #include "StandLink.h"
+#include "StandRootFields.h"
 
 namespace standHeroFighter {
 
@@ -23,25 +20,10 @@ public:
     StandHeroRoot();
 
 private:
-    static constexpr double none = std::numeric_limits<double>::quiet_NaN();
-
     kit::ControllerWrappers wrappers{*this, machine, fighter, effect};
     const kit::EngineRef me{[this] { return shared_from_this(); }, "the root"};
     kit::StandLink stand{me, machine};
-    kit::FlagField sp{*this, "SP"};
-    kit::NumberField spState{*this, "SPstate", -1};
-    kit::NumberField spX{*this, "SPX", none};
-    kit::NumberField spY{*this, "SPY", none};
-    kit::FlagField removeSP{*this, "removeSP"};
-    kit::FlagField walk{*this, "walk"};
-    kit::FlagField forHit{*this, "forHit"};
-    kit::NumberField shakeX{*this, "shakeX", 3};
-    kit::NumberField shakeY{*this, "shakeY", 3};
-    kit::FlagField timeHalted{*this, "timeHalted"};
-    kit::FlagField leftLine{*this, "leftLine"};
-    kit::FlagField rightLine{*this, "rightLine"};
-    kit::NumberField leftX{*this, "left_line", none};
-    kit::NumberField rightX{*this, "right_line", none};
+    kit::StandRootFields fields{*this};
 };
 
 }  // namespace standHeroFighter
