@@ -516,6 +516,19 @@ TEST_F(StandRivalOwnLogicTest, OnMoveWalksWhileTheRushWalks) {
     noScriptErrors();
 }
 
+// `Idle` in the air ends the jump's air moves only while the switch is on, at once (frame 1
+// need not run again).
+TEST_F(StandRivalOwnLogicTest, IdleInTheAirFollowsTheSwitchAtOnce) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    for (bool on : {false, true}) {
+        root()->set("CWAI", on);
+        root()->set("finishSkillAIR", false);
+        me()->isInAir = true;
+        root()->call("Idle");
+        EXPECT_EQ(root()->get("finishSkillAIR").toBool(), on) << on;
+    }
+}
+
 // A step costs 40 energy when there is more than 30; at 30 it only stops the fighter.
 TEST_F(StandRivalOwnLogicTest, TheStepNeedsMoreThanThirtyEnergy) {
     ASSERT_NO_FATAL_FAILURE(fight());
