@@ -5,19 +5,20 @@
 
 namespace standRivalFighter {
 
-namespace {
-
-kit::Stand options() {
+kit::Stand RivalStand::options(RivalStand& self) {
     return {.clashDamping = 1000,
             .clashShake = std::array<double, 2>{3, 3},
             .clashClearsWithoutStand = false,
             .cascades = true,
+            // The owner's own opponent logic, while switched on, starts the attack itself.
+            .beforeOwnerAttack =
+                [&self](const std::optional<std::string>&) {
+                    if (self.attacker.ownerFlag("CWAI")()) self.ownerClip("doAction", {10, "k6"})();
+                },
             .rushCloses = {kit::Slot::attack, kit::Slot::zhao2, kit::Slot::skill2, kit::Slot::bisha, kit::Slot::dash}};
 }
 
-}  // namespace
-
-RivalStand::RivalStand() : StandClip(totalFrames, options()) {
+RivalStand::RivalStand() : StandClip(totalFrames, options(*this)) {
     labels({{6, "end"},  {11, "kj1"}, {104, "kj12"}, {122, "zh2"}, {138, "zh22"},
             {154, "kj2"}, {162, "kj22"}, {179, "bs"}, {284, "tz"}, {316, "sh1"}});
     const auto hitE = [this](const char* id) { return ownerClip("hitE", {id}); };

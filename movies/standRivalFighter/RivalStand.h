@@ -22,6 +22,7 @@ public:
     static constexpr int totalFrames = 329;
 
 private:
+    static kit::Stand options(RivalStand& self);
     void drawn();
 };
 

@@ -72,7 +72,7 @@ kit::Test StandRivalClip::opponentTimeHalted() const {
 void StandRivalClip::engineMoves() {
     // Frames | Script (one line a row of the table)
     move("站立", 1, M.stand())
-        .at(1, handlers.start(), strikes.start())
+        .at(1, handlers.start(), strikes.start(), logic.start())
         .held();
     move("防御", 2, M.guard()).held();
     move("被打", 4, M.hurt()).held();

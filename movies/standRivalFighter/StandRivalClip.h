@@ -12,6 +12,7 @@
 // the action scripts.
 #include "CharacterClip.h"
 #include "MoveSketch.h"
+#include "RivalOpponentLogic.h"
 #include "StandHandlers.h"
 #include "StandLink.h"
 #include "StandStrikes.h"
@@ -42,6 +43,7 @@ private:
     kit::StandLink stand{home, machine};
     kit::StandHandlers handlers{*this, home};
     kit::StandStrikes strikes;
+    RivalOpponentLogic logic{*this, home, machine, fighter, effect};
 
     static const kit::MoveSketch M;
 };

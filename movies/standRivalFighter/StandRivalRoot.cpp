@@ -2,6 +2,8 @@
 
 #include "StandRivalClip.h"
 #include "StandRivalLook.h"
+#include "GameSprites.h"
+#include "interfaces/BaseGameSprite.h"
 
 namespace standRivalFighter {
 
@@ -33,6 +35,17 @@ StandRivalRoot::StandRivalRoot() : FighterRoot(2) {
                              .stats = {.speed = 10, .jumpPower = 16, .heavy = 3, .defenseType = 1, .hp = 1000 * 1.2},
                              // The ring shows as the stand stood before the reset.
                              .then = stand.reset({.varyShowsStand = true})});
+}
+
+void StandRivalRoot::ownLogicMove() {
+    if (!cwai.value()) return;
+    if (auto clip = get("mc").as<rt::MovieClip>()) clip->call("doRun", {true});
+}
+
+void StandRivalRoot::ownLogicIdle() {
+    if (!cwai.value()) return;
+    auto sprite = std::dynamic_pointer_cast<qarn::BaseGameSprite>(kit::sprites::of(*this));
+    if (sprite && sprite->isInAir) set("finishSkillAIR", true);
 }
 
 }  // namespace standRivalFighter

@@ -22,7 +22,13 @@ public:
     StandRivalRoot();
 
 private:
-    kit::ControllerWrappers wrappers{*this, machine, fighter, effect};
+    void ownLogicMove();
+    void ownLogicIdle();
+
+    // While the movie's own opponent logic is on, `Move` also starts its walk after the
+    // stand's rush and `Idle` in the air ends the air moves of the jump.
+    kit::ControllerWrappers wrappers{*this, machine, fighter, effect,
+                                     {.beforeMove = [this] { ownLogicMove(); }, .beforeIdle = [this] { ownLogicIdle(); }}};
     const kit::EngineRef me{[this] { return shared_from_this(); }, "the root"};
     kit::StandLink stand{me, machine};
     kit::FlagField cwai{*this, "CWAI"};

@@ -4,7 +4,8 @@
 // recalled and reset; the knives held by a time stop and flying on after it; the dash
 // turned into a run by the opponent's time stop; the intro and win picked by the
 // opponent's marker; and, against the real hero, the two stands' clash ending the hero's
-// rush and the hero's time-stop flag read.
+// rush and the hero's time-stop flag read; the movie's own opponent logic, off in a fight
+// and, switched on, its walk, attack, counter, follow-up and step.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -403,3 +404,141 @@ TEST_F(StandRivalTest, TheHerosTimeStopHoldsTheKnives) {
 }
 
 }  // namespace
+
+// The movie's own opponent logic: off in a fight (`CWAI` false), only its parameters are
+// written; switched on by the test and frame 1 run again, it picks the moves.
+class StandRivalOwnLogicTest : public StandRivalTest {
+protected:
+    void switchOn() {
+        root()->set("CWAI", true);
+        play("落地");
+        frames(1);
+        machine().idle();
+        frames(1);
+    }
+    // The opponent set `gap` ahead on the same floor, both facing each other.
+    void placed(double gap, int opponentState = 0) {
+        me()->x(300);
+        me()->direct(1);
+        opponent()->x(300 + gap);
+        opponent()->direct(-1);
+        opponent()->actionState = opponentState;
+    }
+    std::optional<std::string> hurtAction() const { return action().hurtAction; }
+};
+
+TEST_F(StandRivalOwnLogicTest, OffInAFightOnlyTheParametersAreWritten) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    EXPECT_EQ(clip()->get("dashLine").toNumber(), 275);
+    EXPECT_EQ(clip()->get("jumpLine").toNumber(), 160);
+    EXPECT_TRUE(clip()->get("tujin").toBool());
+    EXPECT_FALSE(clip()->get("yuangong").toBool());
+    EXPECT_TRUE(clip()->get("farAttack").isNone());
+    EXPECT_EQ(clip()->get("PROTz").toNumber(), 0.8);
+    // At attack range nothing starts: no handler runs.
+    placed(40);
+    for (int i = 0; i < 20; ++i) {
+        frames(1);
+        EXPECT_EQ(label(), "站立");
+    }
+    EXPECT_FALSE(hurtAction());
+    // A move's `Move` walks the stand's rush as before, without the logic's walk.
+    root()->call("Move");
+    frames(2);
+    EXPECT_NE(label(), "走");
+    noScriptErrors();
+}
+
+TEST_F(StandRivalOwnLogicTest, OnItWalksInAndAttacksAtAttackRange) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    placed(90);
+    switchOn();
+    // Beyond attack range and inside the dash line: a walking step each frame.
+    EXPECT_EQ(label(), "走");
+    EXPECT_GT(me()->x(), 300);
+    // Close enough, the slash starts through the hurt-action slot.
+    ASSERT_TRUE(waitFor([&] { return label() == "砍1"; }, 30));
+    EXPECT_EQ(me()->actionState, 10);
+    noScriptErrors();
+}
+
+TEST_F(StandRivalOwnLogicTest, AnAttackingOpponentIsCounteredWithTheUltimateAtAnyGauge) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    rt::seedRandom(5);
+    placed(60, 10);
+    me()->qi = 0;
+    switchOn();
+    ASSERT_TRUE(waitFor(
+        [&] {
+            opponent()->actionState = 10;
+            return label() == "超必杀";
+        },
+        40));
+    EXPECT_LT(me()->qi, -290) << "300 for the label, with no lower limit";
+    EXPECT_EQ(me()->actionState, 16);
+}
+
+TEST_F(StandRivalOwnLogicTest, AnOpenFollowUpIsTakenAgainstAHurtOpponent) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    placed(300);
+    switchOn();
+    rt::seedRandom(3);
+    me()->qi = 0;
+    machine().getAction()->attack = "砍2";
+    opponent()->actionState = 21;
+    ASSERT_TRUE(startAction("砍1"));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            opponent()->actionState = 21;
+            return label() == "砍2";
+        },
+        40));
+    EXPECT_EQ(me()->actionState, 10);
+}
+
+// Switched on, `Move` starts the logic's walk: it follows the stand's rush while `walk`
+// stands and ends at neutral once it falls.
+TEST_F(StandRivalOwnLogicTest, OnMoveWalksWhileTheRushWalks) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    placed(600);
+    switchOn();
+    me()->energy = 0;  // no steps toward the far opponent
+    ASSERT_TRUE(standing());
+    root()->set("walk", true);
+    root()->call("Move");
+    const double from = me()->x();
+    frames(3);
+    EXPECT_EQ(label(), "走");
+    EXPECT_GT(me()->x(), from + 20);
+    root()->set("walk", false);
+    frames(2);
+    EXPECT_NE(label(), "走");
+    noScriptErrors();
+}
+
+// `Idle` in the air ends the jump's air moves only while the switch is on, at once (frame 1
+// need not run again).
+TEST_F(StandRivalOwnLogicTest, IdleInTheAirFollowsTheSwitchAtOnce) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    for (bool on : {false, true}) {
+        root()->set("CWAI", on);
+        root()->set("finishSkillAIR", false);
+        me()->isInAir = true;
+        root()->call("Idle");
+        EXPECT_EQ(root()->get("finishSkillAIR").toBool(), on) << on;
+    }
+}
+
+// A step costs 40 energy when there is more than 30; at 30 it only stops the fighter.
+TEST_F(StandRivalOwnLogicTest, TheStepNeedsMoreThanThirtyEnergy) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    placed(300);
+    for (const auto& [energy, after, started] : {std::tuple{30.0, 30.0, false}, {31.0, -9.0, true}}) {
+        ASSERT_TRUE(standing());
+        action().hurtAction.reset();
+        me()->energy = energy;
+        clip()->call("doAction", {15, "瞬步"});
+        EXPECT_EQ(me()->energy, after) << energy;
+        EXPECT_EQ(hurtAction().has_value() || label() == "瞬步", started) << energy;
+    }
+}
