@@ -582,16 +582,20 @@ private:
         // One companion's tries; a return goes on to the next.
         const auto tryCompanion = [&](const std::string& name, const Companion& c) {
             // Out again after the move that brought it out (made on a frame of the move, or
-            // by a watch after it), played as it was then.
+            // by a watch after it), played as it was then. A flag its last play left may turn
+            // the next play of that move aside (to a follow-up that brings nothing out, which
+            // clears the flag), so a play that brings nothing is given once more.
             const auto bringOut = [&]() -> qarn::FighterAttackerPtr {
                 const auto& [label, meet] = c.broughtBy;
-                if (!ready(c.form, label, stuck)) return nullptr;
-                stand(meet.gap, meet.right);
-                playMove(label, [this] { noteHurt(); }, MOVE_LIMIT, [&] { return reach(label); });
-                if (!neutral()) machine().idle();
-                run([&] { return companion(name) != nullptr; }, 240);
-                auto out = companion(name);
-                return out && out->clip() ? out : nullptr;
+                for (int play = 0; play < 2; ++play) {
+                    if (!ready(c.form, label, stuck)) return nullptr;
+                    stand(meet.gap, meet.right);
+                    playMove(label, [this] { noteHurt(); }, MOVE_LIMIT, [&] { return reach(label); });
+                    if (!neutral()) machine().idle();
+                    run([&] { return companion(name) != nullptr; }, 240);
+                    if (auto out = companion(name); out && out->clip()) return out;
+                }
+                return nullptr;
             };
             auto out = bringOut();
             if (!out) return;
