@@ -30,9 +30,6 @@ protected:
     bool standing(int limit = 200) {
         return waitFor([this] { return label() == "站立" && me()->actionState == 0; }, limit);
     }
-    rt::MovieClipPtr opponentClip() const {
-        return std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc())->get("mc").as<rt::MovieClip>();
-    }
     double clipField(const char* name) const { return clip()->get(name).toNumber(); }
     bool flag(const char* name) const { return root()->get(name).toBool(); }
     // A clip of the movie's library placed on the character clip as `name` and handed to

@@ -40,9 +40,6 @@ protected:
     bool hudShown() const { return ctrl()->gameState->gameUI->getUI()->getUI()->visible; }
     bool stageShown() const { return ctrl()->gameState->getMap()->mapLayer->visible; }
     bool opponentShown() const { return opponent()->mc()->visible; }
-    rt::MovieClipPtr opponentClip() const {
-        return std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc())->get("mc").as<rt::MovieClip>();
-    }
     // The overlay the clip keeps under `name` while it lies on the fight screen, or none.
     rt::DisplayObjectPtr overlay(const std::string& name) const {
         auto kept = std::dynamic_pointer_cast<rt::DisplayObject>(clip()->get(name).toObject());

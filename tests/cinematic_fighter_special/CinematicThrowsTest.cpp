@@ -34,9 +34,6 @@ struct Orb : rt::MovieClip {
 
 class CinematicThrowsTest : public CinematicSpecialRig {
 protected:
-    rt::MovieClipPtr opponentClip() const {
-        return std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc())->get("mc").as<rt::MovieClip>();
-    }
     // The opponent fires an orb at `height` above its feet, flying 8 px a step its way; the
     // orb is named after the opponent's attack "tk", which it carries.
     qarn::BulletPtr opponentFires(double height) {

@@ -40,9 +40,6 @@ protected:
     }
     qarn::FighterAction& action() const { return *machine().getAction(); }
     qarn::FighterAction& opponentAction() const { return *opponent()->getCtrler()->getMcCtrl()->getAction(); }
-    rt::MovieClipPtr opponentClip() const {
-        return std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc())->get("mc").as<rt::MovieClip>();
-    }
     qarn::FighterEffectCtrl& effect() const { return *me()->getCtrler()->getEffectCtrl(); }
     qarn::HitVOPtr hit(const char* id) const { return me()->getCtrler()->hitModel->getHitVO(id); }
     // The time stop's clip while it is in the fight, or none.

@@ -20,9 +20,6 @@ using summonclips::SummonClipRig;
 
 class ScenesTest : public SummonClipRig {
 protected:
-    rt::MovieClipPtr opponentClip() const {
-        return std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc())->get("mc").as<rt::MovieClip>();
-    }
     // The cut-in as the character clip shows it: its owner's stepper set, a copy of the
     // opponent's clip put in at index 4, laid on top of the fight screen.
     rt::MovieClipPtr showCutIn(bool withOwner = true) {

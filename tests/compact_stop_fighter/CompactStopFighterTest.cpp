@@ -21,9 +21,6 @@ protected:
     bool flag(const char* name) const { return root()->get(name).toBool(); }
     qarn::FighterAction& action() const { return *machine().getAction(); }
     qarn::FighterMcCtrler& opponentMachine() const { return *opponent()->getCtrler()->getMcCtrl(); }
-    rt::MovieClipPtr opponentClip() const {
-        return std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc())->get("mc").as<rt::MovieClip>();
-    }
     // The time stop launched and its flags up.
     void stopTime() {
         ASSERT_TRUE(startAction("招3"));

@@ -21,9 +21,6 @@ protected:
 
     qarn::FighterAction& action() const { return *machine().getAction(); }
     qarn::FighterMcCtrler& opponentMachine() const { return *opponent()->getCtrler()->getMcCtrl(); }
-    rt::MovieClipPtr opponentClip() const {
-        return std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc())->get("mc").as<rt::MovieClip>();
-    }
     bool flag(const char* name) const { return root()->get(name).toBool(); }
     bool backInNeutral(int limit = 400) {
         return waitFor([this] { return label() == "站立"; }, limit);

@@ -36,9 +36,6 @@ protected:
     bool checkKey(const std::string& name, const std::string& side, bool combo) const {
         return root()->call("checkKey", {name, side, combo, 0}).toBool();
     }
-    rt::MovieClipPtr opponentClip() const {
-        return std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc())->get("mc").as<rt::MovieClip>();
-    }
     // The window's ask for an operation that fighter roots do not offer: logged, and let
     // pass (the window's frames end there by design).
     static constexpr std::string_view windowsAsk = "getCurrentHitSprite";

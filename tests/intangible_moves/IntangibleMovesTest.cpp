@@ -47,8 +47,6 @@ protected:
     rt::MovieClipPtr clipOf(const std::shared_ptr<qarn::FighterAttacker>& a) const {
         return a ? std::dynamic_pointer_cast<rt::MovieClip>(a->mc()) : nullptr;
     }
-    rt::MovieClipPtr opponentRoot() const { return std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc()); }
-    rt::MovieClipPtr opponentClip() const { return opponentRoot()->get("mc").as<rt::MovieClip>(); }
     // The cut-scene on top of the fight screen, or none.
     rt::MovieClipPtr scene() const {
         auto& screen = *ctrl()->gameState;

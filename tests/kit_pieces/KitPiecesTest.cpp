@@ -55,9 +55,6 @@ protected:
         return waitFor([this] { return label() == "站立"; }, limit);
     }
     qarn::FighterMcCtrler& opponentMachine() const { return *opponent()->getCtrler()->getMcCtrl(); }
-    rt::MovieClipPtr opponentClip() const {
-        return std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc())->get("mc").as<rt::MovieClip>();
-    }
 
     std::map<int, int> freezes;
 };

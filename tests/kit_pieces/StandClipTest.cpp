@@ -33,7 +33,6 @@ protected:
     qarn::FighterAction& action() const { return *machine().getAction(); }
     static std::string slot(const qarn::FighterAction::Slot& s) { return s.value_or("(none)"); }
     qarn::FighterMcCtrler& opponentMachine() const { return *opponent()->getCtrler()->getMcCtrl(); }
-    rt::MovieClipPtr opponentRoot() const { return std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc()); }
 };
 
 // Facing right (1) and left (-1).

@@ -49,9 +49,6 @@ protected:
     }
     int form() const { return root()->currentFrame(); }
     const qarn::FighterHitModel& model() const { return *me()->getCtrler()->hitModel; }
-    rt::MovieClipPtr opponentClip() const {
-        return std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc())->get("mc").as<rt::MovieClip>();
-    }
     qarn::FighterMcCtrler& opponentMachine() const { return *opponent()->getCtrler()->getMcCtrl(); }
     rt::Value rootField(const char* name) const { return rt::getIfSet(*root(), name); }
     void key(unsigned code) { runtime.stage()->dispatchEvent(std::make_shared<rt::KeyboardEvent>(rt::KeyboardEvent::KEY_DOWN, code)); }

@@ -36,11 +36,6 @@ protected:
         auto s = own(name);
         return s ? std::dynamic_pointer_cast<rt::MovieClip>(s->getDisplay()) : nullptr;
     }
-    // The opponent's character clip.
-    rt::MovieClipPtr opponentClip() const {
-        auto other = std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc());
-        return other ? other->get("mc").as<rt::MovieClip>() : nullptr;
-    }
     bool flag(const char* name) const { return root()->get(name).toBool(); }
     bool standing() { return waitFor([&] { return label() == "站立"; }, 1500); }
     // Puts the opponent `gap` pixels ahead of the fighter, facing it.

@@ -45,11 +45,6 @@ protected:
         auto c = ownClip("SP");
         return c ? c->currentFrame() : 0;
     }
-    rt::MovieClipPtr opponentRoot() const { return std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc()); }
-    rt::MovieClipPtr opponentClip() const {
-        auto other = opponentRoot();
-        return other ? other->get("mc").as<rt::MovieClip>() : nullptr;
-    }
     bool flag(const char* name) const { return root()->get(name).toBool(); }
     bool standing() { return waitFor([&] { return label() == "站立"; }, 1500); }
     void opponentAt(double gap) {

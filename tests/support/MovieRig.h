@@ -251,6 +251,12 @@ protected:
     rt::MovieClipPtr root() const { return std::dynamic_pointer_cast<rt::MovieClip>(fighter->mc()); }
     // The character clip.
     rt::MovieClipPtr clip() const { return root()->get("mc").as<rt::MovieClip>(); }
+    // The opponent's root and its character clip `mc` (none while it has none).
+    rt::MovieClipPtr opponentRoot() const { return std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc()); }
+    rt::MovieClipPtr opponentClip() const {
+        auto other = opponentRoot();
+        return other ? other->get("mc").as<rt::MovieClip>() : nullptr;
+    }
     qarn::FighterMcCtrler& machine() const { return *fighter->getCtrler()->getMcCtrl(); }
     // A public field of the movie's root, as a number.
     double field(const char* name) const { return root()->get(name).toNumber(); }

@@ -45,9 +45,6 @@ protected:
     bool neutral() const {
         return me()->actionState == qarn::FighterActionState::NORNAL && !machine().getCurAction() && label() == "站立";
     }
-    rt::MovieClipPtr opponentClip() const {
-        return std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc())->get("mc").as<rt::MovieClip>();
-    }
     // The direct switch ("必杀") played until the root shows the other form.
     void switchForm(int toForm) {
         me()->qi = 300;
