@@ -311,6 +311,13 @@ bool EffectModel::drawAhead() const {
         auto vo = getEffect(id);
         if (!vo) continue;
         kept_.emplace(id, vo->bitmapDataCache);
+        // Kept for the app's life, its pictures are outside the lookups' bound: counted in
+        // it, they would push out every other record at each lookup.
+        if (auto it = std::find_if(drawn_.begin(), drawn_.end(), [&](const auto& d) { return d.first == vo; });
+            it != drawn_.end()) {
+            drawnBytes_ -= it->second;
+            drawn_.erase(it);
+        }
         return true;
     }
     return false;

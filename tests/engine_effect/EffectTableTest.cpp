@@ -352,3 +352,28 @@ TEST(EffectModelBuild, FramesLookedUpLeastLatelyAreLetGoPastTheBoundUnlessHeldAn
     EXPECT_EQ((*made)["kobg_effect_mc"], 3) << "drawn once again, not at every lookup";
     EXPECT_EQ(ko->bitmapDataCache->size(), 8u);
 }
+
+// The fight effects drawn ahead are kept for the app's life, outside the lookups' bound:
+// hit effects looked up in turn after them are drawn once each, not again at every lookup.
+TEST(EffectModelBuild, EffectsDrawnAheadLeaveTheBoundToTheLookups) {
+    rt::Runtime runtime;
+    auto space = fixture::loadEffectLibrary(runtime);
+    ASSERT_TRUE(space);
+    auto good = fixture::libraryOf(space);
+    auto made = std::make_shared<std::map<std::string, int>>();
+    const qarn::EffectLibrary counted = [good, made](const std::string& name) {
+        ++(*made)[name];
+        return good(name);
+    };
+    auto model = rt::make<qarn::EffectModel>();
+    model->prepare(counted);
+    while (model->drawAhead()) {
+    }
+    const auto drawnAhead = *made;
+    const std::vector<std::string> hits{"hit_3", "hit_5", "hit_6", "defense_5"};
+    for (int round = 0; round < 3; ++round)
+        for (const auto& id : hits) ASSERT_TRUE(model->getEffect(id)->bitmapDataCache) << id;
+    int draws = 0;
+    for (const auto& [name, n] : *made) draws += n - (drawnAhead.contains(name) ? drawnAhead.at(name) : 0);
+    EXPECT_EQ(draws, static_cast<int>(hits.size())) << "each hit effect drawn once";
+}
