@@ -2,12 +2,15 @@
 // forced intro; the three switches in their cycle with the hit model the engine keeps;
 // the warning-lamp charge and the ultimate it turns into, with its camera and overlay;
 // the holding clip of the up-super; the super's strike after a landed "bs"; the ram's
-// counter stance; the runner's skill that puts him above the opponent.
+// counter stance and the up-super that runs on into its ultimate; the runner's skill that
+// puts him above the opponent and his eight slashes; the form and counters kept into the
+// next round.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
+#include "data/GameMode.h"
 #include "fighter/FighterActionState.h"
 #include "fighter/FighterMain.h"
 #include "fighter/ctrler/FighterCtrler.h"
@@ -284,6 +287,64 @@ TEST_F(ThreeFormAtmFighterTest, TheRunnersSkillPutsHimAboveTheOpponentIntoTheDiv
     ASSERT_TRUE(waitFor([&] { return label() == "跳招"; }, 20));
     ASSERT_TRUE(waitFor([&] { return label() == "跳招end"; }, 200)) << "lands on " << label();
     ASSERT_TRUE(standing());
+    noScriptErrors();
+}
+
+// The ram's up-super is paid once, as an up-super, and plays on into the ultimate's frames
+// with their own super screen, in the up-super's state, back to neutral at 740.
+TEST_F(ThreeFormAtmFighterTest, TheRamsUpSuperRunsOnIntoItsUltimate) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_NO_FATAL_FAILURE(switchTo(3));
+    ASSERT_TRUE(standing());
+    me()->qi = 300;
+    press({"up", "superSkill"});
+    ASSERT_TRUE(waitFor([&] { return label() == "上必杀"; }, 10)) << "on " << label();
+    EXPECT_EQ(me()->qi, 200);
+    ASSERT_TRUE(waitFor([&] { return frame() >= 645; }, 300));
+    EXPECT_EQ(label(), "超必杀");
+    EXPECT_EQ(me()->actionState, qarn::FighterActionState::BISHA_ING);
+    EXPECT_EQ(me()->qi, 200) << "no second payment";
+    ASSERT_TRUE(standing());
+    noScriptErrors("榆尘1");
+}
+
+// The runner's up-super: a gust at 494, then one after each of the eight teleports beside
+// the opponent; the last puts him under it.
+TEST_F(ThreeFormAtmFighterTest, TheRunnersUpSuperSlashesEightTimes) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_NO_FATAL_FAILURE(switchTo(3));
+    ASSERT_NO_FATAL_FAILURE(switchTo(4));
+    opponentAt(400);
+    const int before = attackersNamed("fff");
+    ASSERT_NO_FATAL_FAILURE(playMove("上必杀"));
+    ASSERT_TRUE(until(507, 200));
+    EXPECT_LT(std::abs(me()->x() - opponent()->x()), 80) << "beside the opponent";
+    ASSERT_TRUE(standing());
+    EXPECT_EQ(attackersNamed("fff") - before, 9);
+    noScriptErrors();
+}
+
+class ThreeFormAtmRoundsTest : public ThreeFormAtmFighterTest {
+protected:
+    int mode() const override { return qarn::GameMode::SINGLE_VS_CPU; }
+};
+
+// The form is the root's frame, the counters its fields: a round lost as the runner is
+// followed by a round the runner starts, with the counters as they were.
+TEST_F(ThreeFormAtmRoundsTest, TheFormAndTheCountersLastIntoTheNextRound) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_NO_FATAL_FAILURE(switchTo(3));
+    ASSERT_NO_FATAL_FAILURE(switchTo(4));
+    field("cbslop", 3);
+    me()->hp = 0;
+    ASSERT_TRUE(hitOnce("k1", 10));
+    ASSERT_TRUE(waitFor([&] { return ctrl()->gameRunData->round == 2; }, 3000));
+    frames(60);
+    EXPECT_EQ(form(), 4);
+    EXPECT_EQ(clip()->className(), "threeFormAtmFighter::BoyanThirdClip");
+    EXPECT_EQ(me()->hp, me()->hpMax);
+    EXPECT_EQ(field("cbslop"), 3);
+    EXPECT_EQ(field("kaichang"), 1);
     noScriptErrors();
 }
 
