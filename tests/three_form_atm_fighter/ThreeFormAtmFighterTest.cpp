@@ -113,7 +113,7 @@ TEST_F(ThreeFormAtmFighterTest, TheSwitchesCycleTheFormsAndKeepTheOtherFormsIds)
     EXPECT_EQ(clip()->className(), "threeFormAtmFighter::BoyanSecondClip");
     EXPECT_EQ(me()->getCtrler()->speed(), 6);
     EXPECT_EQ(me()->getCtrler()->heavy(), 10);
-    EXPECT_NE(me()->actionState, qarn::FighterActionState::WAN_KAI_ING);
+    EXPECT_TRUE(neutral()) << "in the stand pose, no transformation: " << label() << " " << me()->actionState;
     EXPECT_EQ(me()->hp, 700);
     EXPECT_EQ(model().getHitVOLike("").size(), 33u);
     EXPECT_EQ(model().getHitVO("k1")->power, 50) << "the ram's value";
@@ -345,6 +345,20 @@ TEST_F(ThreeFormAtmRoundsTest, TheFormAndTheCountersLastIntoTheNextRound) {
     EXPECT_EQ(me()->hp, me()->hpMax);
     EXPECT_EQ(field("cbslop"), 3);
     EXPECT_EQ(field("kaichang"), 1);
+    noScriptErrors();
+}
+
+// The warning lamps' last blow "ccbs1" (power 50000) knocks the opponent out from full HP.
+TEST_F(ThreeFormAtmRoundsTest, TheWarningLampsLastBlowKnocksOut) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_TRUE(waitFor([&] { return field("kaichang") == 1; }, 400));
+    ASSERT_TRUE(standing());
+    opponentAt(90);
+    ASSERT_EQ(opponent()->hp, opponent()->hpMax);
+    ASSERT_NO_FATAL_FAILURE(playMove("警灯闪光"));
+    ASSERT_TRUE(waitFor([&] { return frame() >= 985 || opponent()->hp <= 0; }, 600)) << "on " << label() << " " << frame();
+    EXPECT_LE(opponent()->hp, 0);
+    ASSERT_TRUE(waitFor([&] { return ctrl()->gameRunData->round == 2; }, 3000)) << "the knock-out ends the round";
     noScriptErrors();
 }
 
