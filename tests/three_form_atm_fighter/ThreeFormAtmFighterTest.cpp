@@ -324,6 +324,39 @@ TEST_F(ThreeFormAtmFighterTest, TheRunnersUpSuperSlashesEightTimes) {
     noScriptErrors();
 }
 
+// The runner's ultimate fires `cb`: one that touches nothing leaves at its frame 32 without
+// bursting; one that meets the opponent stops on "hit" and bursts on it.
+TEST_F(ThreeFormAtmFighterTest, TheRunnersProjectileBurstsOnlyOnTheOpponent) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_NO_FATAL_FAILURE(switchTo(3));
+    ASSERT_NO_FATAL_FAILURE(switchTo(4));
+    const struct {
+        double gap;
+        bool bursts;
+    } cases[] = {{2500, false}, {180, true}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(standing());
+        opponentAt(c.gap);
+        const double hp = opponent()->hp;
+        ASSERT_NO_FATAL_FAILURE(playMove("超必杀"));
+        ASSERT_TRUE(waitFor([&] { return sprite("cb") != nullptr; }, 300)) << c.gap;
+        const auto cb = sprite("cb");
+        int last = 0;
+        ASSERT_TRUE(waitFor([&] {
+            if (sprite("cb")) last = cb->currentFrame();
+            return !sprite("cb");
+        }, 600)) << c.gap;
+        if (c.bursts) {
+            EXPECT_GE(last, 60) << "burst on to its end";
+            EXPECT_LT(opponent()->hp, hp);
+        } else {
+            EXPECT_LE(last, 32) << "left before any burst";
+            EXPECT_EQ(opponent()->hp, hp);
+        }
+    }
+    noScriptErrors();
+}
+
 class ThreeFormAtmRoundsTest : public ThreeFormAtmFighterTest {
 protected:
     int mode() const override { return qarn::GameMode::SINGLE_VS_CPU; }
