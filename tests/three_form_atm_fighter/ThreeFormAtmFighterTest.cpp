@@ -101,6 +101,13 @@ TEST_F(ThreeFormAtmFighterTest, TheFightStartsInTheWardenWithItsTableAfterTheFor
     play("砍1");
     frames(4);
     EXPECT_EQ(label(), "砍1") << "no second intro";
+    // The watch acts on the stage frame the flag reads 0, whatever the clip plays.
+    ASSERT_TRUE(standing());
+    field("kaichang", 0);
+    frames(1);
+    EXPECT_EQ(label(), "kaichang") << "the intro's forced entry";
+    ASSERT_TRUE(waitFor([&] { return field("kaichang") == 1; }, 20));
+    ASSERT_TRUE(standing());
     noScriptErrors();
 }
 
