@@ -101,6 +101,7 @@ TEST_P(HoldHeight, TheHoldPutsTheOpponentBackWhereItStoodUntilItsEnd) {
     auto hold = attackSprite(holdName);
     EXPECT_EQ(hold->x(), spotX);
     EXPECT_NEAR(hold->y(), spotY - 23, 4) << "launched at the opponent, 23 above it";
+    EXPECT_FALSE(hold->getBodyArea()) << "nothing can hit or push it";
     for (int i = 0; i < 200 && attackSprite(holdName); i += 20) {
         opponent()->x(spotX + 120);
         frames(20);
@@ -151,6 +152,7 @@ TEST_F(PinningFighterTest, TheDoubleDrainsWhileItStandsAndTheNextCallRecallsIt) 
     auto twin = attackSprite(twinName);
     EXPECT_NEAR(twin->x(), opponent()->x() - 15, 1);
     EXPECT_NEAR(twin->y(), opponent()->y() - 24, 1);
+    EXPECT_FALSE(twin->getBodyArea()) << "nothing can hit or push it";
     ASSERT_TRUE(standing());
     ASSERT_TRUE(waitFor([&] { return twinLabel() == "分身站立"; }, 60));
     const double hp = me()->hp, qi = me()->qi;
@@ -228,6 +230,59 @@ TEST_F(PinningFighterTest, TheFourthStepOpensTheFirstSpecialOnlyWithoutTheDouble
         EXPECT_TRUE(action().zhao3);
         ASSERT_TRUE(standing());
     }
+    noScriptErrors();
+}
+
+// The dash runs at 4 × speed: 48 px a 30 Hz frame at 12, 72 while the double stands.
+TEST_F(PinningFighterTest, TheDashFollowsTheSpeedTheDoubleRaises) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponentAt(1500);
+    for (bool twin : {false, true}) {
+        if (twin) ASSERT_NO_FATAL_FAILURE(callTwin());
+        me()->x(100);
+        me()->direct(1);
+        ASSERT_TRUE(startAction("瞬步"));
+        ASSERT_TRUE(until(35, 20));
+        EXPECT_NEAR(std::static_pointer_cast<qarn::BaseGameSprite>(me())->getVecX(), twin ? 72 : 48, 0.01)
+            << (twin ? "with" : "without") << " the double";
+        ASSERT_TRUE(standing());
+    }
+    noScriptErrors();
+}
+
+// The first skill hangs the fighter 24 px short of and above the opponent with gravity off,
+// opens the air skill and the air super from frame 93, and falls from frame 96.
+TEST_F(PinningFighterTest, TheFirstSkillHangsBesideTheOpponentsHeadThenFalls) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponentAt(400);
+    ASSERT_TRUE(startAction("砍技1"));
+    ASSERT_TRUE(until(81, 60));
+    EXPECT_NEAR(me()->x(), opponent()->x() - 24, 3);
+    EXPECT_NEAR(me()->y(), opponent()->y() - 24, 1);
+    ASSERT_TRUE(until(94, 200));
+    EXPECT_EQ(action().skillAIR, std::optional<std::string>("跳招"));
+    EXPECT_EQ(action().bishaAIR, std::optional<std::string>("空中必杀"));
+    const double hung = me()->y();
+    frames(4);
+    EXPECT_EQ(me()->y(), hung) << "gravity off until frame 96";
+    ASSERT_TRUE(waitFor([&] { return !me()->isInAir; }, 300)) << "never lands";
+    noScriptErrors();
+}
+
+// The dimmed air super places the fighter 30 px short of the opponent, then 50 px past it
+// (turned back), then 195 px past it again on the first side.
+TEST_F(PinningFighterTest, TheDimmedAirSuperPassesTheOpponentTwice) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponentAt(400);
+    ASSERT_TRUE(startAction("空中必杀"));
+    ASSERT_TRUE(until(725, 20));
+    EXPECT_TRUE(superScreenOpen());
+    for (auto [f, side] : {std::pair{757, -30.0}, {770, 50.0}, {783, -195.0}}) {
+        ASSERT_TRUE(until(f, 300));
+        EXPECT_NEAR(me()->x() - opponent()->x(), side, 6) << "frame " << f;
+        EXPECT_EQ(me()->direct(), side < 0 ? 1 : -1) << "frame " << f;
+    }
+    ASSERT_TRUE(standing());
     noScriptErrors();
 }
 
