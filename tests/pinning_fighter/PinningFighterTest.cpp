@@ -13,6 +13,7 @@
 #include "fighter/FighterActionState.h"
 #include "fighter/ctrler/FighterCtrler.h"
 #include "fighter/ctrler/FighterMcCtrler.h"
+#include "fighter/ctrler/FighterVoice.h"
 #include "fighter/models/FighterHitModel.h"
 #include "interfaces/BaseGameSprite.h"
 #include "support/MovieRig.h"
@@ -78,6 +79,11 @@ TEST_F(PinningFighterTest, TheTableAndStatisticsStandAndTheCheckFindsNothing) {
     for (auto [a, b] : {std::pair{"zh2", "zh22"}, {"zh311", "zh312"}, {"zh33", "zh332"}, {"sbs3", "sbs32"}}) {
         EXPECT_EQ(model.getHitVO(a)->power, model.getHitVO(b)->power) << a;
         EXPECT_EQ(model.getHitVO(a)->hity, model.getHitVO(b)->hity) << a;
+    }
+    // The three voice banks hold one empty entry each: nothing plays.
+    for (int bank : {qarn::FighterVoice::HURT, qarn::FighterVoice::HURT_FLY, qarn::FighterVoice::DIE}) {
+        c.getVoiceCtrl()->playVoice(bank);
+        EXPECT_FALSE(c.getVoiceCtrl()->isPlaying()) << "bank " << bank;
     }
     // Frame 1's label-less setter leaves the attack slot as the return to neutral opened it.
     EXPECT_EQ(action().attack, std::optional<std::string>("砍1"));
