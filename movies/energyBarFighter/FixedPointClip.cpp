@@ -1,20 +1,13 @@
 #include "FixedPointClip.h"
 
 #include "EnergyLook.h"
-#include "GameSprites.h"
+#include "TargetPin.h"
 
 namespace energyBarFighter {
 
 FixedPointClip::FixedPointClip()
     : AttackClip(113),
-      pin(*this,
-          [this] {
-              auto own = kit::sprites::own(*this);
-              auto target = std::dynamic_pointer_cast<qarn::IGameSprite>(attacker.ownerFighter.targetSprite.resolve());
-              if (!own || !target) return;
-              target->x(own->x());
-              target->y(own->y() + 5);
-          }),
+      pin(*this, [this] { kit::pinTarget(*this, attacker.ownerFighter, 5)(); }),
       ownerLabels(*this, [this] {
           if (attacker.ownerFighter.selfShows({"超必杀2", "上必杀", "砍4", "聚岩天核"})()) attacker.gotoAndPlay("黑棒结束")();
       }) {

@@ -92,9 +92,11 @@ void FighterRoot::setUp(const Form& f) {
     if (!fighter.ref().resolve()) return;
     defineAttacks(f.attacks);
     for (const auto& face : f.faces) fighter.ref().call("defineBishaFace", {face.id, symbol(face.symbol)});
+    // An empty name is an empty entry, which the engine leaves out of the bank: a bank of
+    // only that plays nothing.
     const auto voices = [this](const char* define, const std::vector<std::string>& names) {
         rt::Args classes;
-        for (const auto& n : names) classes.emplace_back(symbol(n));
+        for (const auto& n : names) classes.emplace_back(n.empty() ? rt::Value() : rt::Value(symbol(n)));
         fighter.ref().call(define, classes);
     };
     voices("defineHurtSound", f.voices.hurt);
@@ -190,7 +192,7 @@ std::vector<std::string> FighterRoot::timelineProblems() const {
         for (const auto* list : {&f.voices.hurt, &f.voices.hurtFly, &f.voices.die})
             symbols.insert(symbols.end(), list->begin(), list->end());
         for (const auto& s : symbols)
-            if (!owner->space()->hasDefinition(s)) out.push_back(where + "the movie has no symbol " + s);
+            if (!s.empty() && !owner->space()->hasDefinition(s)) out.push_back(where + "the movie has no symbol " + s);
     }
     return out;
 }

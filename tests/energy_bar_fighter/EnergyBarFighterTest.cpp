@@ -50,12 +50,6 @@ protected:
     const qarn::FighterHitModel& model() const { return *me()->getCtrler()->hitModel; }
     int hurtType(const std::string& id) const { return model().getHitVO(id)->hurtType; }
     bool standing() const { return label() == "站立"; }
-    // The sprite in the fight whose display is the attack clip of that name.
-    qarn::GameSpritePtr attackSprite(const std::string& name) const {
-        for (const auto& s : ctrl()->gameState->getGameSprites())
-            if (auto d = s->getDisplay(); d && d->name == name) return s;
-        return nullptr;
-    }
     // The HUD's display with the HP bar of player 1's side, as the fight HUD holds it.
     rt::SpritePtr hpBar1() {
         auto display = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(ctrl()->gameState->gameUI->getUI()->getUI());

@@ -47,12 +47,6 @@ protected:
         ASSERT_EQ(machine().getCurAction().value_or(""), "万解S");
         ASSERT_TRUE(waitFor([&] { return form() == toForm; }, 60)) << "still on form " << form();
     }
-    // The attack sprite of the fighter's side whose clip has that name, or none.
-    qarn::GameSpritePtr attackSprite(const std::string& name) const {
-        for (const auto& sp : ctrl()->gameState->getGameSprites())
-            if (sp->getDisplay() && sp->getDisplay()->name == name) return sp;
-        return nullptr;
-    }
 };
 
 TEST_F(SecondFormFighterTest, TheFightStartsInTheSecondFormWithItsWholeTable) {

@@ -264,6 +264,12 @@ protected:
     std::string label() const { return clip()->currentLabel(); }
     int frame() const { return clip()->currentFrame(); }
 
+    // The sprite in the fight whose display is the attack clip of that name, or none.
+    qarn::GameSpritePtr attackSprite(const std::string& name) const {
+        for (const auto& s : ctrl()->gameState->getGameSprites())
+            if (auto d = s->getDisplay(); d && d->name == name) return s;
+        return nullptr;
+    }
     // The attack clips of that instance name the fighter handed to the fight.
     int attackersNamed(const std::string& name) const {
         return static_cast<int>(std::count(attackers.begin(), attackers.end(), name));
