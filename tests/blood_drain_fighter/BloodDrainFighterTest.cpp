@@ -1,0 +1,267 @@
+// The blood-drain fighter through the engine, from its roster entry (root frame 2): its
+// table, statistics and flags; the time stop (the opponent held in action state 13 on its
+// frame, released to neutral), its countdown and its ten-second form once blood is drained,
+// with the ultimate armed; the moves that change inside a stop; the stand chain's counter;
+// the drain grab, its crawl and its end; the voice lines of "云阙" and the finisher; and the
+// rival stand fighter reading this fighter's `timeHalted`.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "fighter/FighterAction.h"
+#include "fighter/FighterActionState.h"
+#include "fighter/FighterMain.h"
+#include "fighter/ctrler/FighterCtrler.h"
+#include "fighter/ctrler/FighterMcCtrler.h"
+#include "fighter/models/FighterHitModel.h"
+#include "fighter/models/HitVO.h"
+#include "rt/Unanswered.h"
+#include "support/MovieRig.h"
+
+namespace {
+
+class BloodDrainFighterTest : public testsupport::MovieRig {
+protected:
+    void fight(const std::string& opponentId = "plainFighter") {
+        ASSERT_NO_FATAL_FAILURE(MovieRig::fight("bloodDrainFighter", "", {}, opponentId));
+        // The opponent stands still: no blow of its own cuts a long move short.
+        opponent()->setActionCtrl(nullptr);
+        frames(2);
+    }
+    qarn::FighterMcCtrler& opponentMachine() const { return *opponent()->getCtrler()->getMcCtrl(); }
+    const qarn::FighterHitModel& model() const { return *me()->getCtrler()->hitModel; }
+    rt::Value rootField(const char* name) const { return rt::getIfSet(*root(), name); }
+    bool halted() const { return rootField("timeHalted").toBool(); }
+    qarn::FighterAction& action() const { return *machine().getAction(); }
+    // The sprite in the fight now whose clip has that instance name (launches are counted
+    // by attackersNamed; this is what is still out).
+    qarn::GameSpritePtr out(const std::string& name) const {
+        for (const auto& s : screen->getGameSprites()) {
+            auto shown = s->getDisplay().get();
+            if (shown && shown->name == name) return s;
+        }
+        return nullptr;
+    }
+    // The knife throw run until its time stop holds the opponent.
+    void stopTime() {
+        ASSERT_TRUE(startAction("招3"));
+        ASSERT_TRUE(waitFor([&] { return halted(); }, 400)) << "at " << label() << " " << frame();
+        ASSERT_TRUE(waitFor([&] { return opponent()->actionState == 13; }, 10));
+    }
+};
+
+TEST_F(BloodDrainFighterTest, TheFightStartsWithItsTableStatisticsAndFlags) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    noKitProblems();
+    auto& c = *me()->getCtrler();
+    EXPECT_EQ(c.speed(), 13);
+    EXPECT_EQ(c.jumpPower(), 16);
+    EXPECT_EQ(c.heavy(), 3);
+    EXPECT_EQ(c.defenseType(), 1);
+    EXPECT_EQ(model().getHitVOLike("").size(), 45u) << "50 records, five ids registered twice";
+    // The second registration of the ultimate's records stands.
+    EXPECT_EQ(model().getHitVO("cbs3")->power, 100);
+    EXPECT_EQ(model().getHitVO("cbs4")->power, 100);
+    EXPECT_EQ(model().getHitVO("kj13")->hitType, 0) << "a hit type of none stays as registered";
+    EXPECT_TRUE(model().getHitVO("sh1")->isCatch());
+    EXPECT_FALSE(rootField("timeHalted").toBool());
+    EXPECT_FALSE(rootField("xidaole").toBool());
+    EXPECT_FALSE(rootField("xixue").toBool());
+    EXPECT_EQ(rootField("zh2").toNumber(), 0);
+    EXPECT_TRUE(rt::getIfSet(*clip(), "RIVAL_MARK").toBool());
+    EXPECT_EQ(label(), "站立");
+    noScriptErrors();
+}
+
+TEST_F(BloodDrainFighterTest, TheTimeStopHoldsTheOpponentOnItsFrameAndLetsItGoAfterFiveSeconds) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_NO_FATAL_FAILURE(stopTime());
+    EXPECT_EQ(attackersNamed("TIMEHALTED"), 1);
+    ASSERT_TRUE(waitFor([&] { return attackersNamed("daojishi") == 1; }, 10)) << "the countdown on the next frame";
+    const int held = opponentClip()->currentFrame();
+    frames(30);
+    EXPECT_EQ(opponentClip()->currentFrame(), held) << "the opponent stands on its frame";
+    EXPECT_EQ(opponent()->actionState, 13);
+    EXPECT_FALSE(opponentMachine().getAction()->attack) << "its slots closed";
+    EXPECT_FALSE(me()->isAllowBeHit) << "the owner cannot be hit during the stop";
+    // The release: the flag down, the opponent back in neutral, the owner's ultimate open.
+    ASSERT_TRUE(waitFor([&] { return !halted(); }, 400));
+    EXPECT_EQ(opponentClip()->currentLabel(), "站立");
+    EXPECT_NE(opponent()->actionState, 13);
+    EXPECT_EQ(action().bishaSUPER, std::optional<std::string>("超必杀"));
+    ASSERT_TRUE(waitFor([&] { return !out("TIMEHALTED"); }, 10)) << "the stop leaves right after its release";
+    // The five-second countdown outlasts the stop by about a second.
+    EXPECT_TRUE(out("daojishi"));
+    ASSERT_TRUE(waitFor([&] { return !out("daojishi"); }, 100));
+    noScriptErrors();
+}
+
+TEST_F(BloodDrainFighterTest, AnOpponentHitDuringTheStopIsHeldAgainOnceItRecovers) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_NO_FATAL_FAILURE(stopTime());
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 80));
+    me()->x(opponent()->x() - 70 * me()->direct());
+    ASSERT_TRUE(startAction("砍1"));
+    ASSERT_TRUE(waitFor([&] { return opponentClip()->currentLabel() == "被打"; }, 30));
+    EXPECT_EQ(opponentClip()->currentLabel(), "被打") << "a hurt label plays on";
+    ASSERT_TRUE(waitFor([&] { return opponentClip()->currentLabel() == "站立"; }, 200));
+    const int held = opponentClip()->currentFrame();
+    frames(10);
+    EXPECT_EQ(opponentClip()->currentFrame(), held);
+    EXPECT_EQ(opponent()->actionState, 13);
+    EXPECT_TRUE(halted());
+    noScriptErrors();
+}
+
+TEST_F(BloodDrainFighterTest, OnceBloodIsDrainedTheStopLastsTenSecondsAndKeepsTheUltimateArmed) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    root()->set("xidaole", true);
+    // The knife throw of a drained fighter stops time through the super's stretch.
+    ASSERT_TRUE(startAction("招3"));
+    ASSERT_TRUE(waitFor([&] { return label() == "招3时停"; }, 100)) << "at " << label();
+    ASSERT_TRUE(waitFor([&] { return halted(); }, 300));
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 100));
+    frames(80);
+    EXPECT_EQ(action().bishaSUPER, std::optional<std::string>("cbs")) << "the stand keeps the ultimate armed";
+    // Past the five-second mark the stop still holds.
+    frames(260);
+    EXPECT_TRUE(halted());
+    EXPECT_EQ(opponent()->actionState, 13);
+    ASSERT_TRUE(waitFor([&] { return !halted(); }, 400));
+    ASSERT_TRUE(waitFor([&] { return !out("TIMEHALTED"); }, 10));
+    // Gone, the stand no longer arms it: a neutral slot reset gives the ultimate its own label back.
+    machine().idle();
+    frames(4);
+    EXPECT_NE(action().bishaSUPER, std::optional<std::string>("cbs"));
+    noScriptErrors();
+}
+
+TEST_F(BloodDrainFighterTest, InsideAStopTheDashAndTheStandChainTakeTheirTimeStopForms) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    // Outside a stop the dash moves 400 forward at once and the stand command launches "III".
+    const double x = me()->x();
+    ASSERT_TRUE(startAction("瞬步"));
+    ASSERT_TRUE(waitFor([&] { return me()->x() > x + 300; }, 30));
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 60));
+    me()->x(x);
+    ASSERT_TRUE(startAction("招2"));
+    ASSERT_TRUE(waitFor([&] { return attackersNamed("III") == 1; }, 30));
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 80));
+
+    ASSERT_NO_FATAL_FAILURE(stopTime());
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 80));
+    play("瞬步");
+    frames(2);
+    EXPECT_EQ(label(), "瞬步2");
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 80));
+    // Successive stand commands: "X", "XI", then the rush, which the next command repeats
+    // (each cut short, to stay inside the stop).
+    const char* expected[] = {"招22", "招23", "zh2_timeHalted", "zh2_timeHalted"};
+    for (const char* shown : expected) {
+        play("招2");
+        frames(2);
+        EXPECT_EQ(label(), shown) << "counter " << rootField("zh2").toNumber();
+        frames(20);
+        machine().idle();
+        frames(2);
+    }
+    EXPECT_TRUE(halted());
+    EXPECT_EQ(attackersNamed("X"), 1);
+    EXPECT_EQ(attackersNamed("XI"), 1);
+    EXPECT_EQ(rootField("zh2").toNumber(), 2);
+    noScriptErrors();
+}
+
+TEST_F(BloodDrainFighterTest, TheDrainGrabWaitsForItsVictimAndDrainsWhenTheFighterWalksIntoIt) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_TRUE(startAction("摔2"));
+    ASSERT_TRUE(waitFor([&] { return attackersNamed("drainee") >= 1; }, 30));
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 60));
+    frames(4);
+    EXPECT_TRUE(rootField("xixue").toBool());
+    EXPECT_EQ(me()->getCtrler()->speed(), 1) << "the fighter crawls to its victim";
+    EXPECT_FALSE(action().attack) << "its attacks closed while it waits";
+    EXPECT_FALSE(action().bishaSUPER);
+    // Onto the victim: the drain.
+    auto victim = out("drainee");
+    ASSERT_TRUE(victim);
+    me()->x(victim->x());
+    ASSERT_TRUE(waitFor([&] { return label() == "吸血"; }, 10));
+    EXPECT_TRUE(rootField("xidaole").toBool());
+    EXPECT_FALSE(rootField("xixue").toBool());
+    EXPECT_EQ(me()->getCtrler()->speed(), 13);
+    ASSERT_TRUE(waitFor([&] { return !out("drainee"); }, 20)) << "the victim ends";
+    // The grab after a drain plays the fighter's own stretch and launches no victim.
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 2000));
+    ASSERT_TRUE(startAction("摔2"));
+    frames(4);
+    EXPECT_EQ(label(), "对英雄");
+    EXPECT_FALSE(out("drainee"));
+    noScriptErrors();
+}
+
+TEST_F(BloodDrainFighterTest, TheVictimEndsByItselfWhenAFighterHasNoHpAndGivesTheWalkBack) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_TRUE(startAction("摔2"));
+    ASSERT_TRUE(waitFor([&] { return rootField("xixue").toBool(); }, 30));
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 60));
+    opponent()->hp = 0;
+    ASSERT_TRUE(waitFor([&] { return !out("drainee"); }, 20));
+    frames(4);
+    EXPECT_EQ(me()->getCtrler()->speed(), 13);
+    EXPECT_FALSE(rootField("xidaole").toBool());
+    EXPECT_TRUE(rootField("xixue").toBool()) << "the wait's flag stays until a later drain";
+    noScriptErrors();
+}
+
+TEST_F(BloodDrainFighterTest, TheVoiceLinesOfCloudPassageEndInNeutralAndTheNinthUseIsTheFinisher) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    me()->fzqi = 0;
+    play("云阙");
+    ASSERT_TRUE(waitFor([&] { return label() == "loop"; }, 20));
+    EXPECT_EQ(rt::getIfSet(*clip(), "ohCount").toNumber(), 1);
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 600)) << "the line's end returns to neutral";
+    EXPECT_NEAR(me()->fzqi, 50, 1) << "set to 50 (the gauge fills slowly on)";
+    // Eight lines played: the next use is the finisher.
+    clip()->set("ohCount", 8);
+    play("云阙");
+    ASSERT_TRUE(waitFor([&] { return label() == "summit"; }, 20));
+    EXPECT_EQ(rt::getIfSet(*clip(), "ohCount").toNumber(), 0);
+    ASSERT_TRUE(waitFor([&] { return opponent()->hp == 0; }, 400));
+    EXPECT_EQ(opponentClip()->currentLabel(), "被打");
+    EXPECT_TRUE(opponent()->isAllowBeHit);
+    noScriptErrors();
+}
+
+TEST_F(BloodDrainFighterTest, TheTimeStopSuperPlaysItsStopVariantOnceAndThenCloudPassage) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_NO_FATAL_FAILURE(stopTime());
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 80)) << "at " << label();
+    play("上必杀");
+    frames(2);
+    EXPECT_EQ(label(), "sbs_timeHalted");
+    EXPECT_TRUE(rootField("ST").toBool());
+    ASSERT_TRUE(waitFor([&] { return attackersNamed("XII") == 1; }, 60));
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 200));
+    play("上必杀");
+    frames(2);
+    EXPECT_EQ(label(), "云阙") << "every later use in a stop";
+    noScriptErrors();
+}
+
+TEST_F(BloodDrainFighterTest, TheRivalStandFightersDashReadsThisFightersTimeStop) {
+    ASSERT_NO_FATAL_FAILURE(fight("standRivalFighter"));
+    // Before any stop the rival's dash is its plain dash.
+    opponentMachine().gotoAndPlay(rt::Value("瞬步"));
+    EXPECT_EQ(opponentClip()->currentLabel(), "瞬步");
+    opponentMachine().idle();
+    frames(2);
+    ASSERT_NO_FATAL_FAILURE(stopTime());
+    // Inside this fighter's stop the rival's dash turns into its stopped-time dash.
+    opponentMachine().gotoAndPlay(rt::Value("瞬步"));
+    EXPECT_EQ(opponentClip()->currentLabel(), "瞬步2");
+    noScriptErrors();
+}
+
+}  // namespace
