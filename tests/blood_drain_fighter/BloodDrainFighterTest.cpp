@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 #include <string>
 
 #include "fighter/FighterAction.h"
@@ -156,19 +157,18 @@ TEST_F(BloodDrainFighterTest, InsideAStopTheDashAndTheStandChainTakeTheirTimeSto
     EXPECT_EQ(label(), "瞬步2");
     ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 80));
     // Successive stand commands: "X", "XI", then the rush, which the next command repeats
-    // (each cut short, to stay inside the stop).
-    const char* expected[] = {"招22", "招23", "zh2_timeHalted", "zh2_timeHalted"};
-    for (const char* shown : expected) {
+    // (each cut short once it has launched, to stay inside the stop).
+    const std::pair<const char*, const char*> expected[] = {
+        {"招22", "X"}, {"招23", "XI"}, {"zh2_timeHalted", nullptr}, {"zh2_timeHalted", nullptr}};
+    for (const auto& [shown, launched] : expected) {
         play("招2");
         frames(2);
         EXPECT_EQ(label(), shown) << "counter " << rootField("zh2").toNumber();
-        frames(20);
+        if (launched) EXPECT_TRUE(waitFor([&] { return attackersNamed(launched) == 1; }, 100)) << launched;
         machine().idle();
         frames(2);
     }
     EXPECT_TRUE(halted());
-    EXPECT_EQ(attackersNamed("X"), 1);
-    EXPECT_EQ(attackersNamed("XI"), 1);
     EXPECT_EQ(rootField("zh2").toNumber(), 2);
     noScriptErrors();
 }
