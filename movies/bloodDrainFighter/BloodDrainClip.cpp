@@ -3,6 +3,7 @@
 #include "BloodBurst.h"
 #include "BloodDrainLook.h"
 #include "DrainVictim.h"
+#include "FightSteps.h"
 #include "GameSprites.h"
 #include "OverlayFigure.h"
 #include "rt/ClassSpace.h"
@@ -94,6 +95,12 @@ void BloodDrainClip::getBloodEach() {
     if (!xixue.value()) return;
     auto own = kit::sprites::own(*this);
     auto victim = own ? kit::sprites::attackerNamed(own, "drainee") : nullptr;
+    // The round over, or the victim gone without its ending: the wait ends as the victim's
+    // ending ends it, so that a fighter no victim waits for is not held in its crawl.
+    if (!victim || !kit::fight::actionEnabled()()) {
+        if (victim) machine.sendAttacker("drainee", "B")();
+        return endDrainWait();
+    }
     auto victimClip = victim ? std::dynamic_pointer_cast<rt::DisplayObjectContainer>(std::shared_ptr<rt::DisplayObject>(victim->getDisplay())) : nullptr;
     auto victimBody = victimClip ? victimClip->getChildByName("bdmn") : nullptr;
     auto body = getChildByName("bdmn");

@@ -90,10 +90,11 @@ void BloodDrainClip::groundMoves() {
         .at(229, machine.movePercent(-1, 0), machine.dampingPercent(0.05, 0))
         .at(245, machine.idle());
     move("砍技1", 246, M.thrust(35, {S::hand("kj1", 6, 12, 110, 90)}))
+        .enters("kj1", 247)
         .at(252, machine.setHitTarget("pz", "砍技12"), machine.movePercent(3, 0), effect.shadow(0, 0, 0))
         .at(260, machine.endAct(), machine.stopMove(), effect.endShadow())
         .at(280, machine.idle());
-    move("砍技12", 281, M.blow(45, {S::hand("kj12", 4, 20, 110, 100), S::hand("kj122", 28, 30, 120, 110)}))
+    move("砍技12", 281, M.blow(46, {S::hand("kj12", 4, 20, 110, 100)}))
         .at(283, either(bs.on(), seq(bs.set(false), either(timeHalted.on(), machine.gotoAndPlay("bs_timeHalted"), machine.gotoAndPlay("bs2"))),
                         arms(Slot::skill2, "砍技13")))
         .at(284, arms(Slot::skill2, std::nullopt), shineClip())
@@ -102,8 +103,7 @@ void BloodDrainClip::groundMoves() {
         .at(309, effect.shake(8, 8))
         .at(311, when(fighter.justHit("kj122", true), thrownBack()))
         .at(321, shineClip())
-        .at(325, machine.idle());
-    move("kj1", 326, M.stand())
+        .at(325, machine.idle())
         .at(326, machine.idle());
     move("对英雄", 327, M.gather(37))
         .at(354, fighter.addHpPercent(0.15))
@@ -134,7 +134,7 @@ void BloodDrainClip::groundMoves() {
         .at(611, when(fighter.justHit("kj23", true), thrownBack()))
         .at(621, shineClip())
         .at(625, machine.idle());
-    move("招1", 3897, M.blow(63, {S::hand("kj22", 8, 14, 100, 90), S::hand("kj22", 18, 24, 100, 90)}))
+    move("招1", 3897, M.blow(63, {S::hand("vantoreda", 8, 14, 110, 100)}))
         .at(3897, shineClip())
         .at(3903, overlay("walk", "B"), effect.startShake(2, 2))
         .at(3906, effect.shake(0, 2))
@@ -144,6 +144,8 @@ void BloodDrainClip::groundMoves() {
         .at(3940, machine.endAct())
         .at(3959, effect.endShake(), machine.idle());
     hitBox("pz", 252, 260, {0, -140, 120, 140});
+    // The closing blow reaches the opponent the chain's blows pushed back.
+    hitBox("kj122", 309, 311, {0, -160, 240, 160});
 }
 
 void BloodDrainClip::standMoves() {

@@ -82,7 +82,7 @@ void BloodDrainClip::supers() {
         .at(1699, machine.movePercent(0, -1.7))
         .at(1722, machine.stopMove())
         .at(1737, fighter.moveToTarget(0, -300, false))
-        .at(1963, machine.addAttacker(shadow, {.gravity = false}), effect.shine(L::callShine))
+        .at(1963, call(shadow))
         .at(1984, effect.bisha(true))
         .at(2054, machine.movePercent(0, 1.5), effect.endBisha())
         .at(2061, machine.isApplyG(false), machine.stopMove(), fighter.moveToTarget(0, -120, false))
@@ -90,8 +90,7 @@ void BloodDrainClip::supers() {
         .at(2445, ld.stop())
         .at(2520, call(kit::child<FlankStand>("XV")))
         .at(2522, machine.gotoAndPlay("起跳"));
-    move("超必杀", 2523, M.gather(514, {S::hand("OP", 31, 33, 130, 110), S::hand("OP2", 50, 52, 130, 110),
-                                        S::hand("OP3", 100, 440, 120, 110), S::body("OP4", 467, 469, 180, 150)}))
+    move("超必杀", 2523, M.gather(514))
         .at(2523, effect.bisha(true))
         .at(2552, effect.endBisha())
         .at(2553, effect.dash())
@@ -114,6 +113,12 @@ void BloodDrainClip::supers() {
         .at(2994, effect.endShake())
         .at(3035, shineClip())
         .at(3036, machine.idle());
+    // The grab reaches the opponent it has just stepped up to, 160 ahead; the barrage and the
+    // last blow stand about the fighter, who walks through the held opponent.
+    hitBox("OP", 2554, 2556, {0, -160, 260, 160});
+    hitBox("OP2", 2573, 2575, {0, -160, 260, 160});
+    hitBox("OP3", 2623, 2963, {-160, -160, 320, 160});
+    hitBox("OP4", 2989, 2992, {-220, -170, 440, 170});
 }
 
 void BloodDrainClip::finisher() {

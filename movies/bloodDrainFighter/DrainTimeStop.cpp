@@ -17,7 +17,8 @@ DrainTimeStop::DrainTimeStop()
                     .endFlags = {},
                     .opensAtEnd = {},
                     .crossesMap = false,
-                    .clearsAirSteer = true}),
+                    .clearsAirSteer = true,
+                    .settlesOnLeave = true}),
       ldd_(*this, [this] { armUltimate(); }) {
     labels({{151, "10seconds"}});
     const kit::Test drained = attacker.ownerFlag("xidaole");

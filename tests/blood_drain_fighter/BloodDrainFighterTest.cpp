@@ -115,6 +115,18 @@ TEST_F(BloodDrainFighterTest, AnOpponentHitDuringTheStopIsHeldAgainOnceItRecover
     noScriptErrors();
 }
 
+TEST_F(BloodDrainFighterTest, AStopThatLeavesTheFightBeforeItsReleaseLowersTheFlag) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_NO_FATAL_FAILURE(stopTime());
+    ctrl()->removeGameSprite(out("TIMEHALTED"));
+    frames(2);
+    EXPECT_FALSE(halted()) << "no later move of the fighter takes its stopped-time form";
+    play("瞬步");
+    frames(2);
+    EXPECT_EQ(label(), "瞬步");
+    noScriptErrors();
+}
+
 TEST_F(BloodDrainFighterTest, OnceBloodIsDrainedTheStopLastsTenSecondsAndKeepsTheUltimateArmed) {
     ASSERT_NO_FATAL_FAILURE(fight());
     root()->set("xidaole", true);
@@ -212,6 +224,25 @@ TEST_F(BloodDrainFighterTest, TheVictimEndsByItselfWhenAFighterHasNoHpAndGivesTh
     EXPECT_EQ(me()->getCtrler()->speed(), 13);
     EXPECT_FALSE(rootField("xidaole").toBool());
     EXPECT_TRUE(rootField("xixue").toBool()) << "the wait's flag stays until a later drain";
+    noScriptErrors();
+}
+
+TEST_F(BloodDrainFighterTest, AWaitNoVictimEndsReleasesTheFighterAtTheRoundsEnd) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_TRUE(startAction("摔2"));
+    ASSERT_TRUE(waitFor([&] { return rootField("xixue").toBool(); }, 30));
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 60));
+    frames(2);
+    ASSERT_EQ(me()->actionState, 13) << "waiting";
+    // The round over (the fighters may no longer act): the victim ends and the crawl with it.
+    ctrl()->actionEnable = false;
+    ASSERT_TRUE(waitFor([&] { return !out("drainee"); }, 20));
+    frames(2);
+    EXPECT_EQ(me()->getCtrler()->speed(), 13);
+    machine().idle();
+    frames(2);
+    EXPECT_NE(me()->actionState, 13);
+    ctrl()->actionEnable = true;
     noScriptErrors();
 }
 
