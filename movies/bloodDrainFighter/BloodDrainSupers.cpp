@@ -155,8 +155,9 @@ void BloodDrainClip::finisher() {
         .at(4135, effect.bisha(true))
         .at(5044, effect.endBisha())
         .at(5046, machine.idle());
-    // The victim stands ahead of the fighter, which walks into it.
-    place<DrainVictim>(4120, 4129, "drainee").at(220, 0);
+    // The victim stands where the grab holds it, close before the fighter: the drain comes at
+    // once, unless the fighter is driven off it first and has to crawl back.
+    place<DrainVictim>(4120, 4129, "drainee").at(40, 0);
 }
 
 }  // namespace bloodDrainFighter

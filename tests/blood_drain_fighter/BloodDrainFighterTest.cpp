@@ -44,6 +44,15 @@ protected:
         }
         return nullptr;
     }
+    // The grab's wait away from its victim: the fighter driven 300 back as the victim comes.
+    void grabAway() {
+        play("摔2");
+        ASSERT_TRUE(waitFor([&] { return out("drainee") != nullptr; }, 30));
+        me()->x(me()->x() - 300 * me()->direct());
+        ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 60)) << "at " << label();
+        frames(4);
+        ASSERT_TRUE(rootField("xixue").toBool());
+    }
     // The knife throw run until its time stop holds the opponent.
     void stopTime() {
         ASSERT_TRUE(startAction("招3"));
@@ -185,39 +194,43 @@ TEST_F(BloodDrainFighterTest, InsideAStopTheDashAndTheStandChainTakeTheirTimeSto
     noScriptErrors();
 }
 
-TEST_F(BloodDrainFighterTest, TheDrainGrabWaitsForItsVictimAndDrainsWhenTheFighterWalksIntoIt) {
+TEST_F(BloodDrainFighterTest, TheDrainGrabDrainsItsVictimAtOnce) {
     ASSERT_NO_FATAL_FAILURE(fight());
     ASSERT_TRUE(startAction("摔2"));
-    ASSERT_TRUE(waitFor([&] { return attackersNamed("drainee") >= 1; }, 30));
-    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 60));
-    frames(4);
-    EXPECT_TRUE(rootField("xixue").toBool());
-    EXPECT_EQ(me()->getCtrler()->speed(), 1) << "the fighter crawls to its victim";
-    EXPECT_FALSE(action().attack) << "its attacks closed while it waits";
-    EXPECT_FALSE(action().bishaSUPER);
-    // Onto the victim: the drain.
-    auto victim = out("drainee");
-    ASSERT_TRUE(victim);
-    me()->x(victim->x());
-    ASSERT_TRUE(waitFor([&] { return label() == "吸血"; }, 10));
+    ASSERT_TRUE(waitFor([&] { return label() == "吸血"; }, 30)) << "at " << label();
+    EXPECT_EQ(attackersNamed("drainee"), 1) << "one victim";
     EXPECT_TRUE(rootField("xidaole").toBool());
     EXPECT_FALSE(rootField("xixue").toBool());
     EXPECT_EQ(me()->getCtrler()->speed(), 13);
     ASSERT_TRUE(waitFor([&] { return !out("drainee"); }, 20)) << "the victim ends";
     // The grab after a drain plays the fighter's own stretch and launches no victim.
-    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 2000));
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 2400));
     ASSERT_TRUE(startAction("摔2"));
     frames(4);
     EXPECT_EQ(label(), "对英雄");
-    EXPECT_FALSE(out("drainee"));
+    EXPECT_EQ(attackersNamed("drainee"), 1);
+    noScriptErrors();
+}
+
+TEST_F(BloodDrainFighterTest, DrivenOffItsVictimTheFighterCrawlsBackToDrainIt) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_NO_FATAL_FAILURE(grabAway());
+    EXPECT_EQ(me()->actionState, 13);
+    EXPECT_EQ(me()->getCtrler()->speed(), 1) << "the fighter crawls to its victim";
+    EXPECT_FALSE(action().attack) << "its attacks closed while it waits";
+    EXPECT_FALSE(action().bishaSUPER);
+    // Onto the victim: the drain.
+    me()->x(out("drainee")->x());
+    ASSERT_TRUE(waitFor([&] { return label() == "吸血"; }, 10));
+    EXPECT_TRUE(rootField("xidaole").toBool());
+    EXPECT_FALSE(rootField("xixue").toBool());
+    EXPECT_EQ(me()->getCtrler()->speed(), 13);
     noScriptErrors();
 }
 
 TEST_F(BloodDrainFighterTest, TheVictimEndsByItselfWhenAFighterHasNoHpAndGivesTheWalkBack) {
     ASSERT_NO_FATAL_FAILURE(fight());
-    ASSERT_TRUE(startAction("摔2"));
-    ASSERT_TRUE(waitFor([&] { return rootField("xixue").toBool(); }, 30));
-    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 60));
+    ASSERT_NO_FATAL_FAILURE(grabAway());
     opponent()->hp = 0;
     ASSERT_TRUE(waitFor([&] { return !out("drainee"); }, 20));
     frames(4);
@@ -229,10 +242,7 @@ TEST_F(BloodDrainFighterTest, TheVictimEndsByItselfWhenAFighterHasNoHpAndGivesTh
 
 TEST_F(BloodDrainFighterTest, AWaitNoVictimEndsReleasesTheFighterAtTheRoundsEnd) {
     ASSERT_NO_FATAL_FAILURE(fight());
-    ASSERT_TRUE(startAction("摔2"));
-    ASSERT_TRUE(waitFor([&] { return rootField("xixue").toBool(); }, 30));
-    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 60));
-    frames(2);
+    ASSERT_NO_FATAL_FAILURE(grabAway());
     ASSERT_EQ(me()->actionState, 13) << "waiting";
     // The round over (the fighters may no longer act): the victim ends and the crawl with it.
     ctrl()->actionEnable = false;
