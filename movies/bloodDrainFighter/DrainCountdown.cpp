@@ -30,7 +30,7 @@ DrainCountdown::DrainCountdown() : AttackClip(totalFrames) {
 kit::Test DrainCountdown::facesLeft() const {
     return [this] {
         auto own = kit::sprites::targetOf(kit::sprites::of(attacker.ownerFighter.targetSprite));
-        return own && own->get("direct").toInt() == -1;
+        return own && own->direct() == -1;
     };
 }
 
