@@ -41,6 +41,8 @@ public:
     // The drain's wait ended by its victim (no drain): the walk back at speed 13 and
     // `GetBlood` off. `xixue` stays as it is.
     void endDrainWait();
+    // The overlay `child` ("Walk", "walk", "idlea") shown on `label`.
+    kit::Step overlay(const char* child, const char* label) const;
 
 private:
     void engineMoves();
@@ -67,8 +69,6 @@ private:
     kit::Step ownHittable(bool on) const;
     // The opponent's character clip carries the marker (true).
     kit::Test opponentMarked(const char* marker) const;
-    // The overlay `child` shown on `label`.
-    kit::Step overlay(const char* child, const char* label) const;
 
     void ldEach() const;
     void getBloodEach();

@@ -7,12 +7,12 @@ using kit::Expression;
 kit::SketchLook BloodDrainLook::look() {
     const kit::Build b{.body = {.height = 140, .bulk = 0.9, .head = 0.92, .legs = 1.16, .shoulders = 1.1, .hips = 0.88, .arms = 1.08},
                        .face = {.eyes = kit::Face::Eyes::Sharp, .brows = kit::Face::Brows::Slanted, .fangs = true},
-                       .hair = kit::Build::Hair::Spiky,
+                       .hair = kit::Build::Hair::Long,
                        .costume = {.lower = kit::Costume::Lower::Coat, .sleeves = kit::Costume::Sleeves::Full,
                                    .belt = kit::Costume::Belt::Sash, .collar = kit::Costume::Collar::High, .cape = 0.35,
                                    .boots = true, .gloves = true}};
     return {.figure = {b,
-                       {.skin = 0xF4E4DC, .hair = 0xE8DCB0, .main = coatColor, .second = 0x141018, .trim = goldColor,
+                       {.skin = 0xF4E4DC, .hair = 0xE8E8F0, .main = coatColor, .second = 0x7A0A1E, .trim = goldColor,
                         .weapon = goldColor, .eye = crimsonColor, .outline = 0x0C0408, .glow = crimsonColor, .metal = 0xC8C0B0,
                         .leather = 0x281418}},
             .stance = {.lean = -6, .head = -6, .armFront = {20, 60}, .armBack = {-30, 40}, .legFront = {16, 4}, .legBack = {-12, 6},

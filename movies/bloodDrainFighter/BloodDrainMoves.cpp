@@ -143,7 +143,9 @@ void BloodDrainClip::groundMoves() {
         .at(3939, machine.stopMove())
         .at(3940, machine.endAct())
         .at(3959, effect.endShake(), machine.idle());
+    // The check boxes of the two dashes into the strike follow-up (the skill's and the super's).
     hitBox("pz", 252, 260, {0, -140, 120, 140});
+    hitBox("pz", 1063, 1071, {0, -140, 120, 140});
     // The closing blow reaches the opponent the chain's blows pushed back.
     hitBox("kj122", 309, 311, {0, -160, 240, 160});
 }

@@ -29,9 +29,7 @@ DrainVictim::DrainVictim() : AttackClip(totalFrames) {
 
 kit::Step DrainVictim::overlay(const char* child, const char* label) const {
     return [this, child, label] {
-        auto clip = std::dynamic_pointer_cast<rt::MovieClip>(attacker.ownerFighter.self.read("mc").toObject());
-        auto shown = clip ? std::dynamic_pointer_cast<rt::MovieClip>(clip->getChildByName(child)) : nullptr;
-        if (shown) shown->gotoAndStop(label);
+        if (auto clip = ownerClip()) clip->overlay(child, label)();
     };
 }
 
@@ -45,9 +43,12 @@ kit::Test DrainVictim::someoneDown() const {
 
 kit::Step DrainVictim::endWait() const {
     return [this] {
-        auto clip = std::dynamic_pointer_cast<BloodDrainClip>(attacker.ownerFighter.self.read("mc").toObject());
-        if (clip) clip->endDrainWait();
+        if (auto clip = ownerClip()) clip->endDrainWait();
     };
+}
+
+std::shared_ptr<BloodDrainClip> DrainVictim::ownerClip() const {
+    return std::dynamic_pointer_cast<BloodDrainClip>(attacker.ownerFighter.self.read("mc").toObject());
 }
 
 }  // namespace bloodDrainFighter

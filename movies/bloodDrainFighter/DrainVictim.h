@@ -4,9 +4,13 @@
 // through the opponent, arms it in a yellow glow and shows the owner's crawling walk; its
 // body box `bdmn` is what the owner walks into to drain. Either fighter at 0 HP, or a
 // drain, sends it to its ending "B": the owner's speed back to 13 and the drain's wait over.
+#include <memory>
+
 #include "AttackClip.h"
 
 namespace bloodDrainFighter {
+
+class BloodDrainClip;
 
 class DrainVictim : public kit::AttackClip {
 public:
@@ -21,6 +25,8 @@ private:
     // Either fighter has no HP left.
     kit::Test someoneDown() const;
     kit::Step endWait() const;
+    // The owner's character clip.
+    std::shared_ptr<BloodDrainClip> ownerClip() const;
 };
 
 }  // namespace bloodDrainFighter

@@ -194,6 +194,24 @@ TEST_F(BloodDrainFighterTest, InsideAStopTheDashAndTheStandChainTakeTheirTimeSto
     noScriptErrors();
 }
 
+TEST_F(BloodDrainFighterTest, TheDashStrikeSupersFollowUpReplacesTheStrikesEnding) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    me()->x(opponent()->x() - 200 * me()->direct());
+    me()->qi = 300;
+    ASSERT_TRUE(startAction("必杀"));
+    EXPECT_TRUE(rootField("bs").toBool());
+    // The dash meets the opponent: the strike follow-up plays the super's rush and clears the flag.
+    ASSERT_TRUE(waitFor([&] { return label() == "bs2"; }, 600)) << "at " << label() << " " << frame();
+    EXPECT_FALSE(rootField("bs").toBool());
+    // Without the flag the strike follow-up keeps its own ending.
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 800));
+    play("砍技12");
+    frames(2);
+    EXPECT_EQ(label(), "砍技12");
+    EXPECT_FALSE(rootField("bs").toBool());
+    noScriptErrors();
+}
+
 TEST_F(BloodDrainFighterTest, TheDrainGrabDrainsItsVictimAtOnce) {
     ASSERT_NO_FATAL_FAILURE(fight());
     ASSERT_TRUE(startAction("摔2"));
