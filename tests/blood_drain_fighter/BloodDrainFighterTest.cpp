@@ -53,6 +53,11 @@ protected:
         frames(4);
         ASSERT_TRUE(rootField("xixue").toBool());
     }
+    // The countdown's clip, while it is out.
+    rt::MovieClipPtr countdown() const {
+        auto sprite = out("daojishi");
+        return sprite ? std::dynamic_pointer_cast<rt::MovieClip>(std::shared_ptr<rt::DisplayObject>(sprite->getDisplay())) : nullptr;
+    }
     // The knife throw run until its time stop holds the opponent.
     void stopTime() {
         ASSERT_TRUE(startAction("招3"));
@@ -89,6 +94,7 @@ TEST_F(BloodDrainFighterTest, TheTimeStopHoldsTheOpponentOnItsFrameAndLetsItGoAf
     ASSERT_NO_FATAL_FAILURE(stopTime());
     EXPECT_EQ(attackersNamed("TIMEHALTED"), 1);
     ASSERT_TRUE(waitFor([&] { return attackersNamed("daojishi") == 1; }, 10)) << "the countdown on the next frame";
+    EXPECT_LT(countdown()->currentFrame(), 182) << "the five-second form, facing right";
     const int held = opponentClip()->currentFrame();
     frames(30);
     EXPECT_EQ(opponentClip()->currentFrame(), held) << "the opponent stands on its frame";
@@ -143,6 +149,8 @@ TEST_F(BloodDrainFighterTest, OnceBloodIsDrainedTheStopLastsTenSecondsAndKeepsTh
     ASSERT_TRUE(startAction("招3"));
     ASSERT_TRUE(waitFor([&] { return label() == "招3时停"; }, 100)) << "at " << label();
     ASSERT_TRUE(waitFor([&] { return halted(); }, 300));
+    ASSERT_TRUE(waitFor([&] { return out("daojishi") != nullptr; }, 10));
+    EXPECT_EQ(countdown()->currentLabel(), "10seconds");
     ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 100));
     frames(80);
     EXPECT_EQ(action().bishaSUPER, std::optional<std::string>("cbs")) << "the stand keeps the ultimate armed";
@@ -209,6 +217,43 @@ TEST_F(BloodDrainFighterTest, TheDashStrikeSupersFollowUpReplacesTheStrikesEndin
     frames(2);
     EXPECT_EQ(label(), "砍技12");
     EXPECT_FALSE(rootField("bs").toBool());
+    noScriptErrors();
+}
+
+TEST_F(BloodDrainFighterTest, TheFlurriesDriftForwardUnlessTheOpponentCarriesTheirMarker) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    // The stretch's label, the frame after its drift, the drift as a share of speed 13, its marker.
+    const struct {
+        const char* label;
+        int after;
+        double share;
+        const char* marker;
+    } flurries[] = {{"砍技2", 371, 0.25, "VQ"}, {"kj11", 442, 0.15, "TWL"}};
+    for (const auto& f : flurries) {
+        for (bool marked : {false, true}) {
+            opponentClip()->set(f.marker, marked);
+            machine().idle();
+            frames(2);
+            play(f.label);
+            ASSERT_TRUE(until(f.after, 200)) << f.label;
+            const double drift = marked && f.share == 0.15 ? 0.05 : marked ? 0 : f.share;
+            EXPECT_NEAR(me()->getVecX(), 13 * drift * me()->direct(), 0.01) << f.label << " marked " << marked;
+        }
+    }
+    noScriptErrors();
+}
+
+TEST_F(BloodDrainFighterTest, EveryStandCallFlashesTheScreenButTheBurst) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    int before = shinesShown();
+    ASSERT_TRUE(startAction("招2"));
+    ASSERT_TRUE(waitFor([&] { return attackersNamed("III") == 1; }, 30));
+    EXPECT_EQ(shinesShown(), before + 1) << "the stand's call";
+    ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 80));
+    before = shinesShown();
+    play("zh1");
+    ASSERT_TRUE(waitFor([&] { return attackersNamed("shine") == 1; }, 10));
+    EXPECT_EQ(shinesShown(), before) << "the burst comes without the flash";
     noScriptErrors();
 }
 
