@@ -154,6 +154,14 @@ TEST_F(BloodDrainFighterTest, OnceBloodIsDrainedTheStopLastsTenSecondsAndKeepsTh
     ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 100));
     frames(80);
     EXPECT_EQ(action().bishaSUPER, std::optional<std::string>("cbs")) << "the stand keeps the ultimate armed";
+    // In the middle of another move the ultimate's command starts it.
+    me()->qi = 300;
+    ASSERT_TRUE(startAction("砍2"));
+    frames(4);
+    press({"down", "superSkill"});
+    ASSERT_TRUE(waitFor([&] { return label() == "cbs"; }, 20)) << "at " << label();
+    machine().idle();
+    frames(2);
     // Past the five-second mark the stop still holds.
     frames(260);
     EXPECT_TRUE(halted());
