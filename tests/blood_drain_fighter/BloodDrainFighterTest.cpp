@@ -130,6 +130,21 @@ TEST_F(BloodDrainFighterTest, AnOpponentHitDuringTheStopIsHeldAgainOnceItRecover
     noScriptErrors();
 }
 
+TEST_F(BloodDrainFighterTest, AnOpponentHeldInAnAttackPlaysItOnFromTheHeldFrameAtTheRelease) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_NO_FATAL_FAILURE(stopTime());
+    opponentMachine().gotoAndPlay(rt::Value("砍1"));
+    frames(4);
+    const int held = opponentClip()->currentFrame();
+    frames(10);
+    ASSERT_EQ(opponentClip()->currentFrame(), held) << "held in its attack";
+    ASSERT_TRUE(waitFor([&] { return !halted(); }, 400));
+    frames(4);
+    EXPECT_EQ(opponentClip()->currentLabel(), "砍1");
+    EXPECT_GT(opponentClip()->currentFrame(), held) << "it plays on from where it stood";
+    noScriptErrors();
+}
+
 TEST_F(BloodDrainFighterTest, AStopThatLeavesTheFightBeforeItsReleaseLowersTheFlag) {
     ASSERT_NO_FATAL_FAILURE(fight());
     ASSERT_NO_FATAL_FAILURE(stopTime());
