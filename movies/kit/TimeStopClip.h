@@ -90,8 +90,8 @@ struct TimeStop {
     // With `deferDamage`: the owner's attack the opponent receives at the release when the
     // damage taken off empties its HP, so that the fight's knock-out test runs on it.
     std::optional<std::string> knockDown{};
-    // With `deferDamage`: a stop that leaves the fight before its release (the round over)
-    // still takes the held damage off and lowers its flag.
+    // A stop that leaves the fight before its release (the round over) still lowers its flag
+    // and, with `deferDamage`, takes the held damage off.
     bool settlesOnLeave = false;
     // The clock-hold stop: its own timeline (ClockHold.h) in place of the hold above.
     std::optional<ClockHold> clockHold{};

@@ -35,11 +35,11 @@ const std::vector<std::string> TIME_MOVIES = {
 // The longest stand-still of the fight logic a bout may show, at 60 frames a second. The
 // bat fighter's ultimate dims the fight for 948 animation ticks (1,896 frames), the longest
 // a movie holds it; the first fighter of the trio movie dims it for its long-range attack
-// "招1" for 660 (1,320 frames); nothing else comes near 15 s (the cinematic fighter's
-// cut-scene runs 306 frames).
+// "招1" for 660 (1,320 frames); the blood-drain fighter's drain "吸血" for 909 (1,818
+// frames); nothing else comes near 15 s (the cinematic fighter's cut-scene runs 306 frames).
 int holdFramesOf(const std::string& fighter, const std::string& opponent) {
     const auto either = [&](const char* id) { return fighter.starts_with(id) || opponent.starts_with(id); };
-    return either("batFighter") ? 2000 : either("trioFighter") ? 1600 : 900;
+    return either("batFighter") || either("bloodDrainFighter") ? 2000 : either("trioFighter") ? 1600 : 900;
 }
 
 // The longest a bout may go without the fighters let act (a round's end and the next

@@ -362,6 +362,15 @@ std::vector<VoiceLine> SoundTable::voices() {
         // Boyan: a gravelly patrolman's grunt when hurt, a long hoarse groan at the end.
         {"threeFormAtmFighter", "snd_hurt1", Gasp, {.pitch = 112, .vowel1 = 600, .vowel2 = 980, .breath = 0.52}},
         {"threeFormAtmFighter", "snd_hurt2", Wail, {.pitch = 104, .vowel1 = 540, .vowel2 = 900, .breath = 0.56}},
+        // The blood-drain fighter: a low, drawn-out nobleman's voice, eight lines of his gloat.
+        {"bloodDrainFighter", "summit1", Shout, {.pitch = 102, .vowel1 = 600, .vowel2 = 980, .breath = 0.3}},
+        {"bloodDrainFighter", "summit2", Wail, {.pitch = 106, .vowel1 = 620, .vowel2 = 1000, .breath = 0.32}},
+        {"bloodDrainFighter", "summit3", Shout, {.pitch = 110, .vowel1 = 640, .vowel2 = 1020, .breath = 0.3}},
+        {"bloodDrainFighter", "summit4", Wail, {.pitch = 114, .vowel1 = 660, .vowel2 = 1040, .breath = 0.34}},
+        {"bloodDrainFighter", "summit5", Shout, {.pitch = 118, .vowel1 = 680, .vowel2 = 1060, .breath = 0.3}},
+        {"bloodDrainFighter", "summit6", Wail, {.pitch = 122, .vowel1 = 700, .vowel2 = 1080, .breath = 0.36}},
+        {"bloodDrainFighter", "summit7", Shout, {.pitch = 126, .vowel1 = 720, .vowel2 = 1100, .breath = 0.3}},
+        {"bloodDrainFighter", "summit8", Wail, {.pitch = 98, .vowel1 = 560, .vowel2 = 940, .breath = 0.4}},
     };
 }
 
