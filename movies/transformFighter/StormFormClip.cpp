@@ -46,7 +46,7 @@ void StormFormClip::basicMoves() {
         .at(62, machine.idle());
     move("跳砍", 63, M.leap(18, {below("tkatm", 4, 12)}))
         .at(63, machine.isApplyG(false))
-        .at(66, machine.movePercent(1, -0.5))
+        .at(66, machine.movePercent(1, -0.5), machine.damping(0.2, 0.2))
         .at(70, machine.opens(Slot::skillAIR, "跳招"))
         .at(80, machine.idle());
     // The dive: a landing ends it at once.
@@ -104,7 +104,7 @@ void StormFormClip::attacks() {
         .at(160, machine.endAct())
         .at(168, machine.idle());
     // The grab holds the opponent for the slam.
-    move("砍技2", 169, M.gather(37, {hand("kj2atm", 3, 7), body("kj21atm", 22, 28, 220, 170)}))
+    move("砍技2", 169, M.gather(37, {body("kj2atm", 3, 7, 160, 140), body("kj21atm", 22, 28, 220, 170)}))
         .at(170, machine.addQi(10))
         .at(190, effect.shake(4, 4))
         .at(205, machine.idle());

@@ -15,7 +15,8 @@ void SwordFormClip::supers() {
     flurry.push_back(MoveSketch::body("bs2atm", 168, 176, 240, 170));
     std::vector<kit::Strike> storm;
     for (int f = 253; f + 4 <= 300; f += 10) storm.push_back(MoveSketch::body("cbs1atm", f, f + 4, 260, 170));
-    storm.push_back(MoveSketch::body("cbs2atm", 312, 322, 300, 200));
+    // The last blow reaches far ahead: the light cuts have pushed the opponent back.
+    storm.push_back({.id = "cbs2atm", .from = 312, .to = 322, .w = 420, .h = 220, .joint = kit::Figure::Joint::Hip, .dx = 120});
 
     // Frames | Script (one line a row of the table)
     move("必杀", 733, M.blow(200, flurry))
