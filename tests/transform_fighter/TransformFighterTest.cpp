@@ -211,6 +211,55 @@ TEST_F(TransformFighterTest, TheDashOffersTheLungeUntilItsStop) {
     noScriptErrors();
 }
 
+// The recovery of "砍3" (182 to 195) keeps the dash open: a dash there starts "瞬步".
+TEST_F(TransformFighterTest, TheThirdBlowsRecoveryTakesADash) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponentAhead(700);
+    ASSERT_TRUE(startAction("砍3"));
+    ASSERT_TRUE(until(184, 60));
+    EXPECT_FALSE(action().attack);
+    ASSERT_TRUE(action().dash);
+    press({"dash"}, 2);
+    EXPECT_TRUE(waitFor([&] { return label() == "瞬步"; }, 6)) << label();
+    noScriptErrors();
+}
+
+// The flickers jump 140 px ahead and back four times and end 140 px ahead.
+TEST_F(TransformFighterTest, TheFlickersEnd140Ahead) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponentAhead(600);
+    const double x = me()->x();
+    ASSERT_TRUE(startAction("砍技2"));
+    ASSERT_TRUE(until(325, 90));
+    EXPECT_NEAR((me()->x() - x) * me()->direct(), 140, 1);
+    ASSERT_TRUE(until(335, 60));
+    EXPECT_NEAR(me()->x(), x, 1);
+    ASSERT_TRUE(waitFor([&] { return neutral(); }, 300));
+    EXPECT_NEAR((me()->x() - x) * me()->direct(), 140, 1);
+    noScriptErrors();
+}
+
+// The dive from a jump keeps diving until it lands, and the landing plays "跳招3".
+TEST_F(TransformFighterTest, TheDiveLandsIntoItsLandingPart) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponentAhead(700);
+    press({"jump"}, 1);
+    ASSERT_TRUE(waitFor([&] { return me()->isInAir; }, 30));
+    frames(10);
+    action().skillAIR = "跳招";
+    press({"skill"}, 1);
+    qarn::GameInputer::clearInput();
+    ASSERT_EQ(label(), "跳招");
+    bool dived = false;
+    ASSERT_TRUE(waitFor([&] {
+        dived = dived || (frame() == 112 && me()->isInAir);
+        return label() == "跳招3";
+    }, 400)) << label();
+    EXPECT_TRUE(dived) << "the dive runs in the air from \"跳招2\"";
+    ASSERT_TRUE(waitFor([&] { return neutral(); }, 60));
+    noScriptErrors();
+}
+
 // The checked lunge turns into its follow-up when its area touches the opponent; far off
 // it ends on 270 without it.
 TEST_F(TransformFighterTest, TheLungeFollowsUpOnlyOnContact) {
