@@ -280,8 +280,8 @@ TEST_F(TransformFighterTest, TheLungeFollowsUpOnlyOnContact) {
 }
 
 // The counter stance takes a hit from 569 to 592 without damage and answers it with the
-// counter, which sends its clip onto the opponent hurt by its stone cut; from 593 a hit
-// hurts.
+// counter, which sends its clip onto the opponent hurt by its stone cut; a second hit in
+// the counter, and a hit on the stance from 593, hurt.
 TEST_F(TransformFighterTest, TheCounterStanceAnswersAHitUntilFrame592) {
     ASSERT_NO_FATAL_FAILURE(fight());
     opponentAhead(120);
@@ -294,6 +294,16 @@ TEST_F(TransformFighterTest, TheCounterStanceAnswersAHitUntilFrame592) {
     ASSERT_TRUE(until(621, 90));
     EXPECT_EQ(attackersNamed("fanzhi"), 1) << "the stone cut holds the opponent hurt";
     ASSERT_TRUE(waitFor([&] { return neutral(); }, 360));
+
+    // The counter took the stance: a second hit during it hurts.
+    ASSERT_TRUE(startAction("招3"));
+    ASSERT_TRUE(until(575, 90));
+    ASSERT_TRUE(hitOnce("k1", 40));
+    ASSERT_EQ(label(), "反制");
+    ASSERT_TRUE(hitOnce("k1", 40));
+    EXPECT_LT(me()->hp, hp);
+    me()->hp = hp;
+    ASSERT_TRUE(waitFor([&] { return neutral(); }, 600));
 
     ASSERT_TRUE(startAction("招3"));
     ASSERT_TRUE(until(594, 150));
