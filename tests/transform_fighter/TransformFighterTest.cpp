@@ -1,9 +1,10 @@
 // The storm duellist through the engine, from its roster entry (start frame 1, so root
 // frame 2): the sword form's table, statistics and marker; the transformation through the
 // engine's transformation screen into the storm form, with the table the engine keeps
-// after it; the transformation refused without the gauge; the storm form kept into the
-// next round; the sword form's chain, dash follow-up, checked lunge, pursuit, counter
-// stance and counter, bullet, supers, wake-up jump and win pose.
+// after it; the transformation refused without the gauge, and never given by the computer;
+// the storm form kept into the next round; the sword form's chain, dash follow-ups,
+// checked lunge, flickers, dive, pursuit, counter stance and counter, bullet, supers,
+// wake-up jump and win pose.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -422,6 +423,26 @@ TEST_F(TransformRoundsTest, TheStormFormLastsIntoTheNextRound) {
     EXPECT_EQ(form(), 3);
     EXPECT_EQ(clipClass(), "transformFighter::StormFormClip");
     EXPECT_EQ(me()->hp, me()->hpMax);
+    noScriptErrors();
+}
+
+// The computer, fighting the storm duellist with a full gauge for a long stretch, never
+// gives the transformation input: it stays in the sword form.
+TEST_F(TransformRoundsTest, TheComputerNeverTransforms) {
+    ASSERT_NO_FATAL_FAILURE(MovieRig::fight("plainFighter", "", {}, "transformFighter"));
+    const auto rival = opponentRoot();
+    ASSERT_EQ(rival->currentFrame(), 2);
+    bool stayed = true;
+    bool acted = false;
+    for (int i = 0; i < 1500 && stayed; ++i) {
+        opponent()->qi = 300;
+        frames(1);
+        const auto running = opponent()->getCtrler()->getMcCtrl()->getCurAction();
+        acted = acted || running;
+        stayed = opponentRoot()->currentFrame() == 2 && running != "万解";
+    }
+    EXPECT_TRUE(stayed);
+    EXPECT_TRUE(acted) << "the computer played its moves";
     noScriptErrors();
 }
 
