@@ -347,6 +347,21 @@ TEST_F(TransformFighterTest, ThePursuitFollowsUpOnlyOnItsHit) {
     noScriptErrors();
 }
 
+// An opponent still hurt by the bullet of "招1" when the pursuit's own cut has missed is
+// taken on into the air follow-up on 526 as well.
+TEST_F(TransformFighterTest, APursuitAlsoFollowsUpOnAnOpponentHurtByTheBullet) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponentAhead(300);
+    ASSERT_TRUE(startAction("招2"));
+    ASSERT_TRUE(waitFor([&] {
+        opponent()->isAllowBeHit = false;
+        return frame() == 525;
+    }, 300));
+    opponent()->hurtHit = model().getHitVO("zh1");
+    EXPECT_TRUE(waitFor([&] { return label() == "招21"; }, 12)) << label() << " " << frame();
+    noScriptErrors();
+}
+
 // The bullet of "招1" leaves on 472 and flies on ahead at 14 after the move has ended.
 TEST_F(TransformFighterTest, TheCutFiresItsBullet) {
     ASSERT_NO_FATAL_FAILURE(fight());
