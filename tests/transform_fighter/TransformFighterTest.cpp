@@ -2,7 +2,7 @@
 // frame 2): the sword form's table, statistics and marker; the transformation through the
 // engine's transformation screen into the storm form, with the table the engine keeps
 // after it; the transformation refused without the gauge, and never given by the computer;
-// the storm form kept into the next round; the sword form's chain, dash follow-ups,
+// a start frame of 2 starting in the storm form; the storm form kept into the next round; the sword form's chain, dash follow-ups,
 // checked lunge, flickers, dive, pursuit, counter stance and counter, bullet, supers,
 // wake-up jump and win pose.
 #include <gtest/gtest.h>
@@ -71,6 +71,20 @@ TEST_F(TransformFighterTest, TheFightStartsInTheSwordFormWithItsTable) {
     EXPECT_EQ(model().getHitVO("kj2"), nullptr) << "only the storm form registers it";
     EXPECT_TRUE(clip()->get("IS_VEXAR").toBool());
     EXPECT_TRUE(neutral());
+    noScriptErrors();
+}
+
+// A roster entry with start frame 2 starts the fighter in the storm form, its table alone,
+// in neutral.
+TEST_F(TransformFighterTest, AStartFrameOf2StartsInTheStormForm) {
+    ASSERT_NO_FATAL_FAILURE(MovieRig::fight("stormStart", "", {{"stormStart", "assets/fighter/transformFighter.movie", 2}}, "plainFighter"));
+    frames(2);
+    EXPECT_EQ(form(), 3);
+    EXPECT_EQ(clipClass(), "transformFighter::StormFormClip");
+    EXPECT_EQ(model().getHitVOLike("").size(), 21u);
+    EXPECT_EQ(model().getHitVO("k4"), nullptr);
+    EXPECT_EQ(me()->getCtrler()->speed(), 9);
+    EXPECT_TRUE(neutral()) << label();
     noScriptErrors();
 }
 
