@@ -2,9 +2,9 @@
 // frame 2): the sword form's table, statistics and marker; the transformation through the
 // engine's transformation screen into the storm form, with the table the engine keeps
 // after it; the transformation refused without the gauge, and never given by the computer;
-// a start frame of 2 starting in the storm form; the storm form kept into the next round; the sword form's chain, dash follow-ups,
-// checked lunge, flickers, dive, pursuit, counter stance and counter, bullet, supers,
-// wake-up jump and win pose.
+// a start frame of 2 starting in the storm form; the storm form kept into the next round;
+// the sword form's chain, dash follow-ups, checked lunge, flickers, dive, pursuit, counter
+// stance and counter, bullet, supers, wake-up jump and win pose.
 #include <gtest/gtest.h>
 
 #include <string>
