@@ -290,6 +290,11 @@ std::vector<VoiceLine> SoundTable::voices() {
         {"cloneSummonFighter", "wu2", Wail, sageAt(116)},
         {"englishLabelFighter", "snd_hurt1", Gasp, {.pitch = 150, .vowel1 = 640, .vowel2 = 1240, .breath = 0.45}},
         {"waterSwordFighter", "snd_hurt1", Gasp, {.pitch = 128, .vowel1 = 580, .vowel2 = 1120, .breath = 0.5}},
+        // The storm duellist: a clipped, reedy tenor.
+        {"transformFighter", "snd_hurt1", Gasp, {.pitch = 142, .vowel1 = 610, .vowel2 = 1340, .breath = 0.35}},
+        {"transformFighter", "snd_hurt2", Shout, {.pitch = 136, .vowel1 = 680, .vowel2 = 1280, .breath = 0.3}},
+        {"transformFighter", "snd_hurt3", Wail, {.pitch = 130, .vowel1 = 560, .vowel2 = 1200, .breath = 0.4}},
+        {"transformFighter", "snd_die", Wail, {.pitch = 118, .vowel1 = 520, .vowel2 = 1100, .breath = 0.55}},
         {"standHeroFighter", "rushcry", Shout, {.pitch = 112, .vowel1 = 760, .vowel2 = 1040, .breath = 0.3}},
         {"standHeroFighter", "zh32", Shout, {.pitch = 124, .vowel1 = 700, .vowel2 = 1000, .breath = 0.35}},
         {"standRivalFighter", "rushcry", Shout, {.pitch = 136, .vowel1 = 820, .vowel2 = 1180, .breath = 0.25}},
