@@ -173,7 +173,8 @@ void BaseGameSprite::updatePosition() {
     mc_->y = y_;
 }
 
-void BaseGameSprite::addHp(double v) { hp = std::min(hp + v, hpMax); }
+// A negative amount (a movie's drain) stops at 0, as loseHp does: no fighter shows HP below 0.
+void BaseGameSprite::addHp(double v) { hp = std::max(std::min(hp + v, hpMax), 0.0); }
 
 void BaseGameSprite::loseHp(double v) {
     if (!isAllowLoseHP) return;

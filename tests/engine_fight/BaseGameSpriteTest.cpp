@@ -173,6 +173,9 @@ TEST_F(BaseGameSpriteTest, HitPointsThroughDefence) {
     sp.hp = 900;
     sp.addHp(500);
     EXPECT_EQ(sp.hp, sp.hpMax);
+    sp.hp = 0.2;
+    sp.addHp(-0.3);
+    EXPECT_EQ(sp.hp, 0) << "a drain by addHp stops at 0, as a loss does";
 }
 
 TEST_F(BaseGameSpriteTest, DelayedCallsOnBothClocks) {
