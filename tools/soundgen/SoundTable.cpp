@@ -359,6 +359,8 @@ std::vector<VoiceLine> SoundTable::voices() {
         // The knife fighter: a clipped, high gasp when hurt, a thin falling cry at the end.
         {"knifeStopFighter", "snd_hurt1", Gasp, {.pitch = 214, .vowel1 = 700, .vowel2 = 1900, .breath = 0.22}},
         {"knifeStopFighter", "snd_hurt2", Wail, {.pitch = 198, .vowel1 = 640, .vowel2 = 1700, .breath = 0.3}},
+        // The shield-puppet fighter: a low, stony gasp.
+        {"shieldPuppetFighter", "snd_hurt1", Gasp, {.pitch = 104, .vowel1 = 540, .vowel2 = 920, .breath = 0.45}},
     };
 }
 
