@@ -64,6 +64,12 @@ Child shard() {
             }};
 }
 
+// A strike moved `dx` along the facing (behind the fighter when negative).
+kit::Strike moved(kit::Strike s, double dx) {
+    s.dx = dx;
+    return s;
+}
+
 rt::ObjectPtr childOf(const qarn::GameSpritePtr& sprite, const char* name) {
     auto shown = sprite ? std::dynamic_pointer_cast<rt::DisplayObjectContainer>(sprite->getDisplay()) : nullptr;
     return shown ? rt::ObjectPtr(shown->getChildByName(name)) : nullptr;
@@ -294,8 +300,10 @@ void PuppetClip::attackChain() {
         .at(382, machine.opens(Slot::bisha))
         .at(386, machine.setAllAct())
         .at(402, machine.idle());
-    place<K6Clip>(405, 405, "k6").at(30, 0);
-    move("砍6", 403, M.blow(23, {MoveSketch::tip("k61atm", 6, 9)}))
+    // The shift ends past the opponent with the facing kept: the thrust and the cut strike
+    // behind the fighter.
+    place<K6Clip>(405, 405, "k6").at(-150, 0);
+    move("砍6", 403, M.blow(23, {moved(MoveSketch::body("k61atm", 6, 9, 160, 140), -90)}))
         .at(403, machine.addQi(5), machine.move(0, -1), fighter.moveOnce(0, -1))
         .at(404, fighter.moveToTarget(60, 0, false), machine.stopMove())
         .at(420, machine.endAct())
@@ -328,14 +336,14 @@ void PuppetClip::skills() {
         .at(498, effect.endShadow(), machine.opens(Slot::dash))
         .at(502, machine.idle());
     move("岩震", 503, M.gather(52, {MoveSketch::body("kj24atm", 8, 12), MoveSketch::body("kj25atm", 18, 22),
-                                     MoveSketch::body("kj251atm", 28, 31), MoveSketch::body("kj252atm", 38, 41)}))
+                                     MoveSketch::body("kj251atm", 28, 31), moved(MoveSketch::body("kj252atm", 38, 41, 320, 160), 100)}))
         .at(513, effect.startShake(3, 4))
         .at(550, effect.endShake())
         .at(554, machine.idle());
     const kit::Step carry = when(fighter.targetInRange({{-65, 65}}, {{-145, 30}}), machine.moveTarget({.followmc = "k260atm", .speed = 15}));
     place(555, 607, "k260atm", [] { return rt::make<rt::Sprite>(); }).at(70, -60);
     move("岩擒", 555, M.blow(53, {MoveSketch::tip("kj26atm", 3, 8), MoveSketch::tip("kj261atm", 14, 17),
-                                   MoveSketch::tip("kj262atm", 24, 27), MoveSketch::tip("kj263atm", 29, 32)}))
+                                   MoveSketch::tip("kj262atm", 24, 27), moved(MoveSketch::body("kj263atm", 29, 32, 320, 200), 60)}))
         .at(558, machine.addQi(10), machine.movePercent(1.45, 0), machine.dampingPercent(0.04, 0.1))
         .at(568, machine.movePercent(1.45, 0), machine.dampingPercent(0.04, 0.1))
         .at(569, carry)
@@ -368,7 +376,7 @@ void PuppetClip::skills() {
         .at(786, machine.endAct())
         .at(796, machine.idle());
     move("摔1", 797, M.blow(29, {MoveSketch::hand("sh1atm", 3, 6), MoveSketch::hand("sh12atm", 9, 12),
-                                  MoveSketch::hand("sh21atm", 15, 18), MoveSketch::hand("sh22atm", 21, 24)}))
+                                  MoveSketch::hand("sh21atm", 15, 18), moved(MoveSketch::body("sh22atm", 21, 24, 320, 160), 100)}))
         .at(798, machine.addQi(10))
         .at(825, machine.idle());
     move("摔2", 826, M.blow(25, {MoveSketch::hand("sh2atm", 2, 5)}))
@@ -455,7 +463,7 @@ void PuppetClip::endPoses() {
     const MoveSketch M{L::look(), L::jade};
     move("空中必杀", 1451, M.leap(72, {MoveSketch::body("tbsatm", 19, 29), MoveSketch::body("tbs1atm", 39, 44)}))
         .at(1522, machine.idle());
-    move("收势", 1523, M.stand())
+    move("收势", 1523, M.blow(13, {MoveSketch::body("kj27atm", 4, 7, 200, 140)}))
         .at(1535, machine.idle());
     move("开场", 1536, M.intro())
         .at(1551, [this] {
