@@ -226,6 +226,75 @@ TEST_F(ShieldPuppetFighterTest, TheTimersSignalBreaksTheShieldAndANewOneIsBuilt)
     noScriptErrors();
 }
 
+// The shield-duration clip raises `dunbreak` about 15 s after the summon; the watch of
+// neutral breaks the shield on it and sends the timer to "变化", which lowers the signal
+// again at once and takes the timer away.
+TEST_F(ShieldPuppetFighterTest, TheShieldRunsOutAfterItsTimer) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_NO_FATAL_FAILURE(raiseShield());
+    int waited = 0;
+    ASSERT_TRUE(waitFor([&] { return ++waited, !shieldUp(); }, 1200)) << "the time-out";
+    EXPECT_GT(waited, 800) << "about 15 s of stage frames at 60";
+    EXPECT_TRUE(me()->isAllowBeHit);
+    EXPECT_FALSE(flag("dunbreak"));
+    frames(4);
+    const auto& all = ctrl()->gameState->getGameSprites();
+    EXPECT_TRUE(std::none_of(all.begin(), all.end(), [](const auto& sp) {
+        auto d = sp->getDisplay();
+        return d && d->name == "盾持续";
+    })) << "the timer has left";
+    noScriptErrors();
+}
+
+// The wall of the ridge: an opponent coming into its box from the left is held at its
+// x - 30, from the right at x + 30; one high above its origin or exactly at its x passes
+// (the fixture opponent, lifted, looks for air labels it lacks).
+TEST_F(ShieldPuppetFighterTest, TheRidgePushesTheOpponentOutOfItsBox) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_TRUE(startAction("招2"));
+    ASSERT_TRUE(until(669, 60)) << label();
+    qarn::GameSpritePtr ridge;
+    for (const auto& s : ctrl()->gameState->getGameSprites())
+        if (auto d = s->getDisplay(); d && d->name == "岩脊") ridge = s;
+    ASSERT_TRUE(ridge);
+    struct Case {
+        double dx, dy, expected;
+    };
+    for (const Case c : {Case{-10, 0, -30}, Case{10, 0, 30}, Case{-29, -50, -30}, Case{-10, -140, -10}, Case{0, 0, 0}}) {
+        opponent()->x(ridge->x() + c.dx);
+        opponent()->y(ridge->y() + c.dy);
+        opponent()->getDisplay()->x = opponent()->x();
+        opponent()->getDisplay()->y = opponent()->y();
+        runtime.step();
+        EXPECT_DOUBLE_EQ(opponent()->x() - ridge->x(), c.expected) << c.dx << ", " << c.dy;
+    }
+    noScriptErrors("has no frame label");
+}
+
+// The petrify super: the grab of frame 902 and the hit "bs" petrify the opponent; back in
+// neutral its clip is dim and its hurt types rewritten; the timer keeps "必杀" shut and
+// ends the petrify about 6 s later.
+TEST_F(ShieldPuppetFighterTest, ThePetrifySuperPetrifiesUntilItsTimerEnds) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponent()->x(me()->x() + 90);
+    me()->qi = 300;
+    ASSERT_TRUE(startAction("必杀"));
+    ASSERT_TRUE(until(960, 300)) << label();
+    EXPECT_TRUE(flag("stoned"));
+    ASSERT_TRUE(waitFor([this] { return attackersNamed("石化计时器") == 1; }, 20));
+    ASSERT_TRUE(waitFor([this] { return standing(); }, 200)) << label();
+    frames(2);
+    EXPECT_EQ(hurtType("tk"), 2);
+    EXPECT_DOUBLE_EQ(opponentClip()->colorTransform.redMultiplier, 0.6);
+    EXPECT_FALSE(action().bisha) << "the timer keeps the super shut";
+    ASSERT_TRUE(waitFor([this] { return !flag("stoned"); }, 600));
+    frames(1);
+    EXPECT_EQ(hurtType("tk"), 0);
+    EXPECT_DOUBLE_EQ(opponentClip()->colorTransform.redMultiplier, 1);
+    ASSERT_TRUE(waitFor([this] { return action().bisha.has_value(); }, 400)) << "open again once the timer has gone";
+    noScriptErrors();
+}
+
 // The petrify super's bar over player 1's HP bar: the 60 frames per second form at 60, the
 // other at 30, taken off on frame 994, the flag cleared.
 struct BarCase {
