@@ -166,6 +166,25 @@ TEST_F(ShieldPuppetFighterTest, DownAndSkillTappedRaisesTheRidgeAndHeldChargesTh
     noScriptErrors();
 }
 
+// The clip's own reader answers from the devices of the side asked for: the fighter's own
+// keys for "self", none for the opponent's side (player 2 has no local device), and
+// nothing while the fight takes no actions.
+TEST_F(ShieldPuppetFighterTest, TheKeyReaderAnswersFromTheSideItIsAsked) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    const auto ask = [this](const char* side) { return clip()->call("checkKey", {"zhao2", side, true}).toBool(); };
+    hold({"down", "skill"});
+    frames(1);
+    EXPECT_TRUE(ask("self"));
+    EXPECT_FALSE(ask("target"));
+    ctrl()->actionEnable = false;
+    EXPECT_FALSE(ask("self"));
+    ctrl()->actionEnable = true;
+    release();
+    frames(1);
+    EXPECT_FALSE(ask("self"));
+    noScriptErrors();
+}
+
 // The puppet stands in for the fighter: the fighter is unhittable, the puppet's HP never
 // falls, and the damage it takes is counted; 399 leaves the shield standing, 400 breaks it:
 // the puppet leaves the fight, the guard goes, the fighter is hittable again and the
