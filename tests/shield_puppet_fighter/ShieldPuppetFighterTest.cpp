@@ -245,6 +245,37 @@ TEST_F(ShieldPuppetFighterTest, TheTimersSignalBreaksTheShieldAndANewOneIsBuilt)
     noScriptErrors();
 }
 
+// Charging while a shield stands: the old timer goes on to "变化" and leaves (frame 688),
+// the old puppet breaks (694) and a new puppet and timer are made (701).
+TEST_F(ShieldPuppetFighterTest, ChargingAgainReplacesTheStandingShield) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    auto classic = rt::make<qarn::FighterKeyCtrl>();
+    classic->inputType = qarn::GameInputType::P1;
+    classic->classicMode = true;
+    me()->setActionCtrl(classic);
+    ASSERT_NO_FATAL_FAILURE(raiseShield());
+    auto first = puppet();
+    const auto timers = [this] {
+        const auto& all = ctrl()->gameState->getGameSprites();
+        return std::count_if(all.begin(), all.end(), [](const auto& sp) {
+            auto d = sp->getDisplay();
+            return d && d->name == "盾持续";
+        });
+    };
+    EXPECT_EQ(timers(), 1);
+    hold({"down", "skill"});
+    ASSERT_TRUE(until(695, 120)) << label();
+    EXPECT_FALSE(inFight(first)) << "broken before the new one";
+    EXPECT_EQ(timers(), 0);
+    ASSERT_TRUE(until(702, 30)) << label();
+    release();
+    EXPECT_NE(puppet(), first);
+    EXPECT_TRUE(inFight(puppet()));
+    EXPECT_EQ(timers(), 1);
+    EXPECT_FALSE(me()->isAllowBeHit);
+    noScriptErrors();
+}
+
 // The shield-duration clip raises `dunbreak` about 15 s after the summon; the watch of
 // neutral breaks the shield on it and sends the timer to "变化", which lowers the signal
 // again at once and takes the timer away.
