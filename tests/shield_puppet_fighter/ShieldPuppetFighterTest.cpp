@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/MainGame.h"
+#include "ctrl/EffectCtrl.h"
 #include "data/GameRunDataVO.h"
 #include "data/TeamVO.h"
 #include "fighter/FighterAction.h"
@@ -273,6 +274,31 @@ TEST_F(ShieldPuppetFighterTest, ChargingAgainReplacesTheStandingShield) {
     EXPECT_TRUE(inFight(puppet()));
     EXPECT_EQ(timers(), 1);
     EXPECT_FALSE(me()->isAllowBeHit);
+    noScriptErrors();
+}
+
+// The dash draws its orange after-image until the first shield of the fight, and never
+// after it (the root's `yuzhang` stays raised).
+TEST_F(ShieldPuppetFighterTest, TheDashLosesItsAfterImageWithTheFirstShield) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    const auto trailing = [this] {
+        const auto& all = qarn::EffectCtrl::I()->shadows();
+        return !all.empty();
+    };
+    ASSERT_TRUE(startAction("瞬步"));
+    frames(2);
+    EXPECT_TRUE(trailing());
+    ASSERT_TRUE(waitFor([this] { return standing(); }, 120)) << label();
+    ASSERT_NO_FATAL_FAILURE(raiseShield());
+    root()->set("dunbreak", true);
+    frames(1);
+    root()->set("dunbreak", false);
+    frames(60);
+    ASSERT_FALSE(trailing()) << "the first trail has run out";
+    ASSERT_TRUE(startAction("瞬步"));
+    frames(2);
+    EXPECT_FALSE(trailing());
+    EXPECT_TRUE(flag("yuzhang"));
     noScriptErrors();
 }
 
