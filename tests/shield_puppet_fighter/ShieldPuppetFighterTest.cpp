@@ -195,6 +195,7 @@ TEST_F(ShieldPuppetFighterTest, ThePuppetTakesTheHitsAndBreaksAtFourHundred) {
     ASSERT_NO_FATAL_FAILURE(raiseShield());
     auto p = puppet();
     ASSERT_TRUE(p);
+    noKitProblems(std::dynamic_pointer_cast<rt::MovieClip>(p->mc()), "the puppet");
     EXPECT_TRUE(inFight(p));
     EXPECT_EQ(p->team(), me()->team());
     EXPECT_FALSE(me()->isAllowBeHit);
