@@ -12,6 +12,8 @@
 
 #include "core/MainGame.h"
 #include "ctrl/EffectCtrl.h"
+#include "data/ConfigVO.h"
+#include "data/GameData.h"
 #include "data/GameRunDataVO.h"
 #include "data/TeamVO.h"
 #include "fighter/FighterAction.h"
@@ -183,6 +185,24 @@ TEST_F(ShieldPuppetFighterTest, TheKeyReaderAnswersFromTheSideItIsAsked) {
     release();
     frames(1);
     EXPECT_FALSE(ask("self"));
+    noScriptErrors();
+}
+
+// Outside the classic input the charge reads a buffered press: held on, the keys answer
+// false once the buffer has run out and the stance lets go into "招2".
+TEST_F(ShieldPuppetFighterTest, WithBufferedInputTheStanceLetsGoWhenTheBufferRunsOut) {
+    struct Mode {
+        Mode() { qarn::GameData::I()->config->keyInputMode = 0; }
+        ~Mode() { qarn::GameData::I()->config->keyInputMode = 1; }
+    } buffered;
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_TRUE(startAction("招2"));
+    ASSERT_TRUE(until(653, 30)) << label();
+    hold({"down", "skill"});
+    ASSERT_TRUE(waitFor([this] { return label() == "招22"; }, 10)) << label();
+    EXPECT_TRUE(waitFor([this] { return label() == "招2"; }, 30)) << "released by the buffer, keys still held";
+    release();
+    EXPECT_FALSE(shieldUp());
     noScriptErrors();
 }
 
