@@ -376,6 +376,8 @@ std::vector<VoiceLine> SoundTable::voices() {
         {"bloodDrainFighter", "summit6", Wail, {.pitch = 122, .vowel1 = 700, .vowel2 = 1080, .breath = 0.36}},
         {"bloodDrainFighter", "summit7", Shout, {.pitch = 126, .vowel1 = 720, .vowel2 = 1100, .breath = 0.3}},
         {"bloodDrainFighter", "summit8", Wail, {.pitch = 98, .vowel1 = 560, .vowel2 = 940, .breath = 0.4}},
+        // The shield-puppet fighter: a low, stony gasp.
+        {"shieldPuppetFighter", "snd_hurt1", Gasp, {.pitch = 104, .vowel1 = 540, .vowel2 = 920, .breath = 0.45}},
     };
 }
 
