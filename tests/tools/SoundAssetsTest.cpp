@@ -194,7 +194,7 @@ TEST(SoundAssets, RejectsRecipesThatCannotSound) {
 }
 
 // Every voice a shipped fighter's record registers for its hurt, knocked-flying and die
-// voices (on the frame after the record's start frame, where its fighter is) is a sound of
+// voices (an empty entry, a silent voice, aside) (on the frame after the record's start frame, where its fighter is) is a sound of
 // its own the table synthesises for the record's movie: the sound the movie's voice symbol
 // makes is as long as the file of its line, which is no other sound.
 TEST(SoundAssets, EveryShippedFightersVoicesAreTheCriesTheTableSingsForIt) {
@@ -210,6 +210,8 @@ TEST(SoundAssets, EveryShippedFightersVoicesAreTheCriesTheTableSingsForIt) {
         for (const auto& call : rig.calls) {
             if (!call.name.ends_with("Sound")) continue;
             for (const auto& arg : call.args) {
+                // An empty entry is a silent voice: nothing is played for it.
+                if (arg.isNull() || arg.isUndefined()) continue;
                 auto cls = arg.as<rt::Class>();
                 ASSERT_TRUE(cls) << id << " " << call.name;
                 const std::string path = VoicePreset::pathOf(movie, cls->name());
