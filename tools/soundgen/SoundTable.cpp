@@ -359,6 +359,10 @@ std::vector<VoiceLine> SoundTable::voices() {
         // The knife fighter: a clipped, high gasp when hurt, a thin falling cry at the end.
         {"knifeStopFighter", "snd_hurt1", Gasp, {.pitch = 214, .vowel1 = 700, .vowel2 = 1900, .breath = 0.22}},
         {"knifeStopFighter", "snd_hurt2", Wail, {.pitch = 198, .vowel1 = 640, .vowel2 = 1700, .breath = 0.3}},
+        // The ink fighter: a cool, breathy mid voice, clipped when hurt, a long low sigh at the end.
+        {"markerIntroFighter", "snd_hurt1", Gasp, {.pitch = 150, .vowel1 = 520, .vowel2 = 1500, .breath = 0.68}},
+        {"markerIntroFighter", "snd_hurt2", Shout, {.pitch = 142, .vowel1 = 560, .vowel2 = 1400, .breath = 0.6}},
+        {"markerIntroFighter", "snd_die", Wail, {.pitch = 120, .vowel1 = 480, .vowel2 = 1250, .breath = 0.72}},
     };
 }
 
