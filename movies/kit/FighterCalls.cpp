@@ -14,7 +14,6 @@
 #include "rt/Movie.h"
 #include "rt/MovieClip.h"
 #include "rt/ScriptError.h"
-#include "rt/Unanswered.h"
 
 namespace kit {
 
@@ -129,16 +128,6 @@ Test shows(const EngineRef& clip, std::vector<std::string> labels) {
 Test FighterCalls::selfShows(std::vector<std::string> labels) const { return shows(selfClip_, std::move(labels)); }
 
 Test FighterCalls::targetShows(std::vector<std::string> labels) const { return shows(targetClip, std::move(labels)); }
-
-Test FighterCalls::targetMarked(std::string marker) const {
-    return [this, marker = std::move(marker)] {
-        const rt::ObjectPtr clip = targetClip.resolve();
-        if (!clip) return false;
-        // An opponent without the marker is the usual case, not a missing member.
-        const rt::Value mark = rt::getIfSet(*clip, marker);
-        return mark.isBool() && mark.toBool();
-    };
-}
 
 Step FighterCalls::hitsUpHandler() const {
     return [this, staggered = targetShows({"被打"}), reopen = targetHittable()] {

@@ -78,9 +78,6 @@ public:
     // the labels (the label of its frame or the nearest before it); false without one.
     Test selfShows(std::vector<std::string> labels) const;
     Test targetShows(std::vector<std::string> labels) const;
-    // The opponent's character clip declares the identity marker `marker` as true; a clip
-    // that does not declare it, declares it otherwise, or no clip at all reads as unmarked.
-    Test targetMarked(std::string marker) const;
 
     // The power of the fighter's own attack `id` set to what `power` answers as the step
     // runs: the hit model keeps one record an id, so every later hit of it strikes with that

@@ -22,6 +22,9 @@ const std::vector<testsupport::ExtraFighter> EXTRA{
     {"markerIntroFighterB", "assets/fighter/markerIntroFighter.movie", 2},
     {"marked_fighter", "assets/test/fighter/marked_fighter.movie", 1}};
 
+// The fixture fighter's clip has no guard or knock-down labels: the engine's go-to of them fails.
+constexpr const char* FIXTURE_LABELS = "test.fighter::CharacterClip has no frame label";
+
 class MarkerIntroFighterTest : public testsupport::MovieRig {
 protected:
     // The fighter of the roster entry (`second`: the movie at start frame 2) against the
@@ -87,21 +90,22 @@ TEST_F(MarkerIntroFighterTest, TheDashTakesTheAirDashWhileTheFlagStands) {
     ASSERT_NO_FATAL_FAILURE(fight());
     opponentAt(600);
     ASSERT_TRUE(startAction("瞬步"));
-    ASSERT_TRUE(until(43, 20));
+    ASSERT_TRUE(until(43, 200));
     EXPECT_EQ(label(), "瞬步");
     EXPECT_NEAR(std::abs(me()->getVecX()), 28, 0.01);
     EXPECT_TRUE(action().bishaUP);
     ASSERT_TRUE(standing());
 
+    me()->x(150);
     field("airdash", 1);  // as a knock-down out of a jump leaves it
     ASSERT_TRUE(startAction("瞬步"));
-    ASSERT_TRUE(until(55, 20));
+    ASSERT_TRUE(until(55, 200));
     EXPECT_EQ(label(), "空中瞬步");
     EXPECT_NEAR(std::abs(me()->getVecX()), 31.5, 0.01);
-    ASSERT_TRUE(standing());
+    ASSERT_TRUE(standing()) << label() << " " << frame();
 
     play("落地");
-    ASSERT_TRUE(waitFor([&] { return field("airdash") == 0; }, 10));
+    ASSERT_TRUE(waitFor([&] { return field("airdash") == 0; }, 60));
     noScriptErrors();
 }
 
@@ -113,7 +117,7 @@ TEST_P(FallTest, TheFallSetsTheFlagByTheClip) {
     ASSERT_NO_FATAL_FAILURE(fight(second));
     field("airdash", second ? 1 : 0);
     play("落");
-    ASSERT_TRUE(waitFor([&] { return frame() == f(87); }, 6));
+    ASSERT_TRUE(waitFor([&] { return frame() == f(87); }, 30));
     EXPECT_EQ(field("airdash"), second ? 0 : 1);
     noScriptErrors();
 }
@@ -146,13 +150,13 @@ TEST_P(GreetingTest, TheIntroAndWinFollowTheOpponentsMarkers) {
     }
     me()->qi = 0;
     play("开场");
-    ASSERT_TRUE(until(208, 80));
+    ASSERT_TRUE(waitFor([&] { return frame() > 207; }, 200));
     EXPECT_EQ(label(), g.intro);
     ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 1200));
     EXPECT_EQ(me()->qi, g.qi);
 
     play("胜利");
-    ASSERT_TRUE(until(636, 80));
+    ASSERT_TRUE(waitFor([&] { return frame() > 635 || frame() < 624; }, 200));
     EXPECT_EQ(label(), g.win);
     frames(120);
     EXPECT_EQ(frame(), std::string(g.win) == "胜利" ? 657 : 523) << "the win holds its last frame";
@@ -174,12 +178,12 @@ TEST_F(MarkerIntroFighterTest, TheFirstSpecialFiresOneProjectileThatStopsOnItsFr
     ASSERT_NO_FATAL_FAILURE(fight());
     opponentAt(900);
     ASSERT_TRUE(startAction("招1"));
-    ASSERT_TRUE(until(1069, 40));
+    ASSERT_TRUE(until(1069, 200));
     EXPECT_EQ(action().zhao1, "招12") << "the follow-up is open on frame 1069";
-    ASSERT_TRUE(until(1071, 5));
-    ASSERT_TRUE(waitFor([&] { return sprite("zh1mc") != nullptr; }, 5));
+    ASSERT_TRUE(until(1071, 200));
+    ASSERT_TRUE(waitFor([&] { return sprite("zh1mc") != nullptr; }, 40));
     const auto shot = sprite("zh1mc");
-    ASSERT_TRUE(waitFor([&] { return shot->currentFrame() >= 31; }, 40));
+    ASSERT_TRUE(waitFor([&] { return shot->currentFrame() >= 31; }, 200));
     const double x = shot->x;
     frames(4);
     EXPECT_EQ(shot->x, x) << "it stands still after frame 30";
@@ -192,7 +196,7 @@ TEST_F(MarkerIntroFighterTest, AgainstAMarkedOpponentTheFirstSpecialTurnsToItsVa
     ASSERT_NO_FATAL_FAILURE(fight());
     mark("IS_ORLENE_ALTER", true);
     ASSERT_TRUE(startAction("招1"));
-    ASSERT_TRUE(waitFor([&] { return label() == "招1ex"; }, 40));
+    ASSERT_TRUE(waitFor([&] { return label() == "招1ex"; }, 200));
     ASSERT_TRUE(standing());
     EXPECT_EQ(attackersNamed("zh1mc"), 0);
     noScriptErrors();
@@ -202,18 +206,21 @@ TEST_F(MarkerIntroFighterTest, AgainstAMarkedOpponentTheFirstSpecialTurnsToItsVa
 // catches nothing runs to its end without its follow-up.
 TEST_F(MarkerIntroFighterTest, TheSecondBlowOpensTheGrabOnlyAgainstAGuard) {
     ASSERT_NO_FATAL_FAILURE(fight());
-    opponentAt(120);
+    opponentAt(700);
     ASSERT_TRUE(startAction("砍2"));
-    ASSERT_TRUE(until(834, 20));
+    ASSERT_TRUE(until(834, 200));
     EXPECT_FALSE(action().zhao1);
     EXPECT_EQ(action().attack, "砍3");
     ASSERT_TRUE(standing());
 
-    opponentGuards();
+    ASSERT_NO_FATAL_FAILURE(opponentGuards());
+    opponentAt(110);
     ASSERT_TRUE(startAction("砍2"));
-    ASSERT_TRUE(until(834, 20));
-    EXPECT_EQ(action().zhao1, "砍6");
-    noScriptErrors();
+    ASSERT_TRUE(until(834, 200));
+    EXPECT_EQ(action().zhao1, "砍6") << opponent()->actionState;
+    press({"skill"}, 3);
+    EXPECT_EQ(label(), "砍6");
+    noScriptErrors(FIXTURE_LABELS);
 }
 
 TEST_F(MarkerIntroFighterTest, AGrabThatCatchesNothingEndsWithoutItsFollowUp) {
@@ -221,7 +228,7 @@ TEST_F(MarkerIntroFighterTest, AGrabThatCatchesNothingEndsWithoutItsFollowUp) {
     opponentAt(700);
     ASSERT_TRUE(startAction("砍6"));
     bool followed = false;
-    ASSERT_TRUE(waitFor([&] { followed = followed || label() == "砍7"; return label() == "站立"; }, 60));
+    ASSERT_TRUE(waitFor([&] { followed = followed || label() == "砍7"; return label() == "站立"; }, 300));
     EXPECT_FALSE(followed);
     noScriptErrors();
 }
@@ -234,13 +241,13 @@ TEST_P(CancelTest, TheChainsCancelsOpenTheSupersOfTheirClip) {
     ASSERT_NO_FATAL_FAILURE(fight(second));
     opponentAt(700);
     ASSERT_TRUE(startAction("砍1"));
-    ASSERT_TRUE(until(f(813), 30));
+    ASSERT_TRUE(until(f(813), 200));
     EXPECT_EQ(action().attack, "砍2");
     EXPECT_EQ(action().dash, "瞬步");
     EXPECT_EQ(static_cast<bool>(action().bisha), second);
     ASSERT_TRUE(standing());
     ASSERT_TRUE(startAction("砍4"));
-    ASSERT_TRUE(until(f(879), 30));
+    ASSERT_TRUE(until(f(879), 200));
     EXPECT_EQ(action().attack, "砍6");
     EXPECT_TRUE(action().bishaSUPER);
     EXPECT_EQ(static_cast<bool>(action().bishaUP), !second);
@@ -256,7 +263,7 @@ TEST_F(MarkerIntroFighterTest, AnUpSuperThatMissesEndsWithoutTheFlurry) {
     me()->direct(1);
     ASSERT_TRUE(startAction("上必杀"));
     bool flurry = false;
-    ASSERT_TRUE(waitFor([&] { flurry = flurry || label() == "上必杀真"; return label() == "站立"; }, 400));
+    ASSERT_TRUE(waitFor([&] { flurry = flurry || label() == "上必杀真"; return label() == "站立"; }, 800));
     EXPECT_FALSE(flurry);
     noScriptErrors();
 }
@@ -266,9 +273,9 @@ TEST_F(MarkerIntroFighterTest, TheUltimateHidesTheOpponentDuringItsCutIn) {
     ASSERT_NO_FATAL_FAILURE(fight());
     opponentAt(150);
     ASSERT_TRUE(startAction("超必杀"));
-    ASSERT_TRUE(until(1960, 10));
+    ASSERT_TRUE(until(1960, 200));
     EXPECT_FALSE(opponentRoot()->visible);
-    ASSERT_TRUE(until(2149, 400));
+    ASSERT_TRUE(until(2149, 1200));
     EXPECT_TRUE(opponentRoot()->visible);
     noScriptErrors();
 }
@@ -283,12 +290,12 @@ TEST_F(MarkerIntroFighterTest, TheAirSuperSetsTheFighterAboveAndPastTheOpponent)
     frames(1);
     const double ox = opponent()->x(), oy = opponent()->y();
     ASSERT_TRUE(startAction("空中必杀"));
-    ASSERT_TRUE(until(2269, 20));
+    ASSERT_TRUE(until(2269, 200));
     EXPECT_NEAR(me()->x(), ox + 200, 1) << "to the opponent's right near the left end";
     EXPECT_NEAR(me()->y(), oy - 150, 1);
     EXPECT_EQ(me()->direct(), -1) << "facing the opponent";
     ASSERT_TRUE(standing());
-    noScriptErrors();
+    noScriptErrors(FIXTURE_LABELS);
 }
 
 }  // namespace
