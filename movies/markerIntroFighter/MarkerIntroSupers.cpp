@@ -40,8 +40,8 @@ void MarkerIntroClip::supers() {
         .at({f(1948), f(1949), f(1950), f(1951)}, onto)
         .at(f(1952), machine.movePercent(2, 3), machine.damping(1, 1))
         .at(f(1956), machine.idle());
-    move("超必杀", f(1957), M.gather(305, from(1957, {S.around("cbs1atm", 2150, 2165), S.around("cbs2atm", 2170, 2182),
-                                                       S.around("cbs3atm", 2188, 2200, 280, 240)})))
+    move("超必杀", f(1957), M.gather(305, from(1957, {S.around("cbs1atm", 2150, 2165), S.around("cbs2atm", 2170, 2182, 480, 280),
+                                                       S.around("cbs3atm", 2188, 2200, 560, 300)})))
         .at(f(1958), effect.bisha(true), view.targetHidden())
         .at(f(2148), effect.endBisha(), view.targetShown())
         .at(f(2150), effect.shake(5, 5), flash(black))
