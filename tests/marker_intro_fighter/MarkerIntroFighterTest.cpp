@@ -298,4 +298,56 @@ TEST_F(MarkerIntroFighterTest, TheAirSuperSetsTheFighterAboveAndPastTheOpponent)
     noScriptErrors(FIXTURE_LABELS);
 }
 
+// The wake-up jump runs backwards at one and a half times the speed until frame 191.
+TEST_F(MarkerIntroFighterTest, TheWakeUpJumpRunsBackwardsAtAConstantSpeed) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    me()->direct(1);
+    play("起身");
+    ASSERT_TRUE(until(f(186), 200));
+    EXPECT_NEAR(me()->getVecX(), -10.5, 0.01);
+    ASSERT_TRUE(until(f(190), 200));
+    EXPECT_NEAR(me()->getVecX(), -10.5, 0.01) << "undamped";
+    ASSERT_TRUE(standing());
+    noScriptErrors();
+}
+
+// The qi burst, taken from the armoured blast's window, costs 100 and gives 5 back on
+// frame 1001 (its blast out of the opponent's reach).
+TEST_F(MarkerIntroFighterTest, TheQiBurstCostsAHundredAndGivesFiveBack) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponentAt(700);
+    ASSERT_TRUE(startAction("砍技2"));
+    ASSERT_TRUE(until(941, 200));
+    EXPECT_EQ(action().bishaUP, "爆气");
+    me()->qi = 100;
+    hold({"up", "superSkill"});
+    ASSERT_TRUE(waitFor([&] { return label() == "爆气"; }, 10));
+    release();
+    EXPECT_EQ(me()->qi, 0);
+    ASSERT_TRUE(until(1002, 400));
+    EXPECT_EQ(me()->qi, 5);
+    ASSERT_TRUE(standing());
+    noScriptErrors();
+}
+
+// The second throw's contact check: touching the opponent starts the first special, else
+// the cut-in plays and the move runs on.
+TEST_F(MarkerIntroFighterTest, TheSecondThrowTurnsIntoTheFirstSpecialOnlyOnContact) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponentAt(90);
+    ASSERT_TRUE(startAction("摔2"));
+    ASSERT_TRUE(waitFor([&] { return label() == "招1" || frame() >= 1661; }, 200));
+    EXPECT_EQ(label(), "招1");
+    ASSERT_TRUE(standing());
+
+    opponentAt(700);
+    ASSERT_TRUE(startAction("摔2"));
+    ASSERT_TRUE(until(1662, 200));
+    EXPECT_TRUE(superScreenOpen());
+    bool special = false;
+    ASSERT_TRUE(waitFor([&] { special = special || label() == "招1"; return label() == "站立"; }, 1500));
+    EXPECT_FALSE(special);
+    noScriptErrors(FIXTURE_LABELS);
+}
+
 }  // namespace
