@@ -5,12 +5,13 @@ namespace markerIntroFighter {
 using kit::Expression;
 
 kit::SketchLook MarkerIntroLook::look() {
-    const kit::Build b{.body = {.height = 130, .bulk = 0.86, .head = 0.92, .legs = 1.1, .shoulders = 1.05, .hips = 0.88, .arms = 1.08},
+    const kit::Build b{.body = {.height = 122, .bulk = 0.95, .head = 0.92, .legs = 1.1, .shoulders = 1.05, .hips = 0.88, .arms = 1.08},
                        .face = {.eyes = kit::Face::Eyes::Narrow, .brows = kit::Face::Brows::Slanted, .cover = kit::Face::Cover::Mask},
                        .hair = kit::Build::Hair::Braid,
-                       .costume = {.lower = kit::Costume::Lower::Coat, .sleeves = kit::Costume::Sleeves::Full,
-                                   .belt = kit::Costume::Belt::Sash, .collar = kit::Costume::Collar::High, .boots = true,
-                                   .gloves = true}};
+                       .headgear = kit::Build::Headgear::Hat,
+                       .costume = {.lower = kit::Costume::Lower::Robe, .sleeves = kit::Costume::Sleeves::Wide,
+                                   .belt = kit::Costume::Belt::Sash, .collar = kit::Costume::Collar::High, .cape = 0.4,
+                                   .boots = true, .gloves = true}};
     return {.figure = {b,
                        {.skin = 0xD8B8A0, .hair = 0xD8DCE8, .main = 0x2A1840, .second = 0x3C4658, .trim = cyanColor,
                         .weapon = 0xC8D0D8, .eye = 0x48E0E0, .outline = 0x08060E, .glow = cyanColor, .metal = 0x8890A0,

@@ -1,7 +1,7 @@
 #pragma once
-// How the marker-intro fighter looks: a tall, lean ink-martial artist with a long silver
-// braid and a half mask, in a violet-black long coat over slate trousers with a pale cyan
-// sash and trim, bare-fisted; ink black and pale cyan in his effects; and the key poses his
+// How the marker-intro fighter looks: an ink-martial artist under a wide conical hat, with a
+// long silver braid and a half mask, in a violet-black robe with wide sleeves and a short
+// cape, a pale cyan sash and trim, bare-fisted; ink black and pale cyan in his effects; and the key poses his
 // clip is sketched from.
 #include <cstdint>
 
