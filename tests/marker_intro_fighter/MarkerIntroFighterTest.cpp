@@ -350,4 +350,27 @@ TEST_F(MarkerIntroFighterTest, TheSecondThrowTurnsIntoTheFirstSpecialOnlyOnConta
     noScriptErrors(FIXTURE_LABELS);
 }
 
+// Every step of the flurry sets the fighter back onto the opponent, wherever its blows
+// pushed it; the flurry's clips strike on the steps that launch one.
+TEST_F(MarkerIntroFighterTest, TheFlurrySetsTheFighterOntoTheOpponentOnEveryStep) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponentAt(150);
+    ASSERT_TRUE(startAction("上必杀真"));
+    for (int step = 1867; step <= 1939; step += 8) {
+        // Set onto the opponent within the stage frame: off it by at most what the
+        // opponent itself moved in that frame.
+        double before = opponent()->x();
+        for (int i = 0; i < 200 && frame() != step; ++i) {
+            before = opponent()->x();
+            frames(1);
+        }
+        ASSERT_EQ(frame(), step);
+        EXPECT_LE(std::abs(me()->x() - opponent()->x()), std::abs(opponent()->x() - before) + 1) << "step on frame " << step;
+    }
+    ASSERT_TRUE(standing());
+    EXPECT_EQ(attackersNamed("sbs3mc"), 1);
+    EXPECT_EQ(attackersNamed("sbs10mc"), 1);
+    noScriptErrors(FIXTURE_LABELS);
+}
+
 }  // namespace
