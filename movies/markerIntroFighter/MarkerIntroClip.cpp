@@ -3,7 +3,6 @@
 #include "EffectClip.h"
 #include "MarkerIntroLook.h"
 #include "MarkerIntroParts.h"
-#include "rt/Unanswered.h"
 
 namespace markerIntroFighter {
 
@@ -23,15 +22,6 @@ std::vector<kit::Strike> MarkerIntroClip::from(int first, std::vector<kit::Strik
 kit::Step MarkerIntroClip::trail() const { return effect.shadow(-255, -255, -255); }
 
 kit::Step MarkerIntroClip::flash(uint32_t color) const { return effect.shine(color); }
-
-kit::Test MarkerIntroClip::marked(const char* marker) const {
-    return [this, marker] {
-        const rt::ObjectPtr clip = fighter.targetClip.resolve();
-        // An opponent without the marker is the usual case, not a missing member.
-        const rt::Value mark = clip ? rt::getIfSet(*clip, marker) : rt::Value();
-        return mark.isBool() && mark.toBool();
-    };
-}
 
 MarkerIntroClip::MarkerIntroClip(Variant variant)
     : CharacterClip(2302 + variant.shift, L::figure()), variant_(variant) {

@@ -61,8 +61,6 @@ private:
     }
     kit::Step trail() const;
     kit::Step flash(uint32_t color) const;
-    // The opponent's character clip carries the marker, true.
-    kit::Test marked(const char* marker) const;
     // The strikes given by the first clip's frames, counted from the move's first frame.
     static std::vector<kit::Strike> from(int first, std::vector<kit::Strike> strikes);
 

@@ -1,4 +1,5 @@
 // The marker-intro fighter's specials, the projectile chain, the skills and the qi burst.
+#include "IdentityMarkers.h"
 #include "MarkerIntroClip.h"
 #include "MarkerIntroLook.h"
 #include "MarkerIntroParts.h"
@@ -22,7 +23,7 @@ void MarkerIntroClip::specials() {
     move("招1", f(1049), M.gather(35))
         .at(f(1050), machine.addQi(10))
         .at(f(1055), flash(black))
-        .at(f(1068), when(marked("IS_ORLENE_ALTER"), machine.gotoAndPlay("招1ex")))
+        .at(f(1068), when(kit::opponentMarked(fighter, "IS_ORLENE_ALTER"), machine.gotoAndPlay("招1ex")))
         .at(f(1069), machine.opens(Slot::zhao1, "招12"))
         .at(f(1070), machine.endAct())
         .at(f(1071), effect.shake(4, 4), launch(P::zh1mc))

@@ -1,4 +1,5 @@
 // The marker-intro fighter's supers, its intros, wins and lose pose.
+#include "IdentityMarkers.h"
 #include "MarkerIntroClip.h"
 #include "MarkerIntroParts.h"
 
@@ -58,8 +59,8 @@ void MarkerIntroClip::supers() {
 
 void MarkerIntroClip::closings() {
     const auto& M = P::sketch();
-    const kit::Test vorudan = marked("IS_Vorudan");
-    const kit::Test orlene = marked("IS_ORLENE_ALTER");
+    const kit::Test vorudan = kit::opponentMarked(fighter, "IS_Vorudan");
+    const kit::Test orlene = kit::opponentMarked(fighter, "IS_ORLENE_ALTER");
 
     move("开场", f(192), M.intro())
         .at(f(207), when(vorudan, machine.gotoAndPlay("对岐昂开场")), when(orlene, machine.gotoAndPlay("对黑筠开场")))
