@@ -6,7 +6,6 @@
 #include "WallBounceClips.h"
 #include "WallBounceLook.h"
 #include "rt/Sprite.h"
-#include "rt/Unanswered.h"
 
 namespace wallBounceFighter {
 
@@ -15,16 +14,6 @@ using L = WallBounceLook;
 
 const kit::StrikeSet WallBounceClip::box{{.hand = {90, 70}, .foot = {100, 70}, .knee = {70, 70}, .around = {240, 170}, .handAhead = 10}};
 const kit::MoveSketch WallBounceClip::M{L::look(), L::amber};
-
-kit::Test WallBounceClip::opponentMarked(const char* marker) const {
-    return [this, marker] {
-        auto clip = std::dynamic_pointer_cast<rt::Object>(fighter.targetClip.resolve());
-        if (!clip) return false;
-        // An opponent without the marker reads as false.
-        const rt::Value mark = rt::getIfSet(*clip, marker);
-        return mark.isBool() && mark.toBool();
-    };
-}
 
 bool WallBounceClip::gaugeLow() const {
     // The fighter's own sprite, as its opponent's current target.

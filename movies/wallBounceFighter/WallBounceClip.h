@@ -48,8 +48,6 @@ private:
     void supers();
     void closing();
 
-    // The opponent's character clip carries a true marker of that name.
-    kit::Test opponentMarked(const char* marker) const;
     // The fighter's own super gauge is 20 or less (false without an opponent).
     bool gaugeLow() const;
     // The stage shown; the camera on the fighter alone at `zoom`.

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "WallBounceClip.h"
+
+#include "IdentityMarkers.h"
 #include "rt/Random.h"
 
 namespace wallBounceFighter {
@@ -12,8 +14,8 @@ namespace wallBounceFighter {
 using kit::when;
 
 void WallBounceClip::closing() {
-    const kit::Test mirrored = opponentMarked("IS_WALLBOUNCER");
-    const kit::Test cinematic = opponentMarked("IS_CINEMATIC");
+    const kit::Test mirrored = kit::opponentMarked(fighter, "IS_WALLBOUNCER");
+    const kit::Test cinematic = kit::opponentMarked(fighter, "IS_CINEMATIC");
     // The win pose's draw: the rounded value of a uniform number in [0, 1) plus 1.
     const kit::Step draw = [this] { set("stand", static_cast<double>(std::lround(rt::random()) + 1)); };
     const kit::Test firstPose = [this] { return get("stand").toNumber() == 1; };

@@ -378,6 +378,10 @@ std::vector<VoiceLine> SoundTable::voices() {
         {"bloodDrainFighter", "summit8", Wail, {.pitch = 98, .vowel1 = 560, .vowel2 = 940, .breath = 0.4}},
         // The shield-puppet fighter: a low, stony gasp.
         {"shieldPuppetFighter", "snd_hurt1", Gasp, {.pitch = 104, .vowel1 = 540, .vowel2 = 920, .breath = 0.45}},
+        // The ink fighter: a cool, breathy mid voice, clipped when hurt, a long low sigh at the end.
+        {"markerIntroFighter", "snd_hurt1", Gasp, {.pitch = 150, .vowel1 = 520, .vowel2 = 1500, .breath = 0.68}},
+        {"markerIntroFighter", "snd_hurt2", Shout, {.pitch = 142, .vowel1 = 560, .vowel2 = 1400, .breath = 0.6}},
+        {"markerIntroFighter", "snd_die", Wail, {.pitch = 120, .vowel1 = 480, .vowel2 = 1250, .breath = 0.72}},
     };
 }
 
