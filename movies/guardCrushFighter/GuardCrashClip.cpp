@@ -14,7 +14,7 @@ GuardCrashClip::GuardCrashClip()
     const kit::Step onOpponent = attacker.moveToTarget(10, -30);
     const kit::Step red = attacker.effect.shine(0xFF0000);
     during(1, 15, onOpponent);
-    at(1, crushable.set(false), watching.set(false), attacker.effect.shake(5, 3), attacker.effect.slowDown(0.5),
+    at(1, kit::when(inFight(), crushable.set(false), watching.set(false)), attacker.effect.shake(5, 3), attacker.effect.slowDown(0.5),
        red, red, red, red, red, red);
     at(pauseFrom, [this] { hold(true); });
     at(resumeOn, [this] { hold(false); });

@@ -10,6 +10,7 @@
 #include "GuardWatchClip.h"
 #include "Launch.h"
 #include "rt/Random.h"
+#include "rt/Unanswered.h"
 
 namespace guardCrushFighter {
 
@@ -82,12 +83,12 @@ void GuardCrushClip::sparkChecks(Spark kind, const std::string& id, double sx, d
         effect.shake(sx, sy)();
     }
     if (!fighter.justHit(id, true)()) return;
-    if (fighter.targetShows({"防御"})()) {
+    if (fighter.targetActionShows({"防御"})()) {
         guardSpark();
         return;
     }
     auto opponent = kit::sprites::of(fighter.targetSprite);
-    if (fyyunx.value() && opponent && kit::sprites::energy(opponent) <= crushEnergy) guardCrush();
+    if (isSet("fyyunx") && opponent && kit::sprites::energy(opponent) <= crushEnergy) guardCrush();
 }
 
 void GuardCrushClip::launch(const rt::DisplayObjectPtr& clip, const std::string& name, const kit::Launch& options) {
@@ -104,23 +105,23 @@ void GuardCrushClip::sparkOnTarget(Spark kind) {
 }
 
 void GuardCrushClip::guardSpark() {
-    auto clip = std::make_shared<GuardSparkClip>();
+    auto clip = rt::make<GuardSparkClip>();
     const double r = rt::random();
     const double s = rt::random() > 0.5 ? 1 : -1;
     clip->rotation = std::trunc(r * 70 * s);
     launch(clip, "DF1", {.gravity = false});
 }
 
-void GuardCrushClip::guardCrush() { launch(std::make_shared<GuardCrashClip>(), "Crash1", {.gravity = false}); }
+void GuardCrushClip::guardCrush() { launch(rt::make<GuardCrashClip>(), "Crash1", {.gravity = false}); }
 
 void GuardCrushClip::watchGuard() {
     if (!fighter.ref().resolve() || !fighter.targetSprite.resolve()) return;
-    if (!fighter.targetShows({"防御"})() || fyjcCZ.value()) return;
-    launch(std::make_shared<GuardWatchClip>(), "防御检测" + std::to_string(++watches_), {.gravity = false});
+    if (!fighter.targetActionShows({"防御"})() || isSet("fyjcCZ")) return;
+    launch(rt::make<GuardWatchClip>(), "防御检测" + std::to_string(++watches_), {.gravity = false});
 }
 
 void GuardCrushClip::heavyBladeWanted() {
-    if (dz.value() != 1 || !fighter.targetSprite.resolve()) return;
+    if (numberSet("dz") != 1 || !fighter.targetSprite.resolve()) return;
     sparkOnTarget(Spark::HeavyBlade);
     effect.shake(3, 3)();
     dz = 0;
@@ -161,11 +162,18 @@ void GuardCrushClip::counterWatch() {
 }
 
 void GuardCrushClip::screenRestore() {
-    if (fdjt.value() != 2) return;
+    if (numberSet("fdjt") != 2) return;
     sx.on(false);
     effect.endBisha()();
     effect.endShake()();
     view.thirdChildShown()();
+}
+
+bool GuardCrushClip::isSet(const char* flag) const { return rt::getIfSet(*home.require(), flag).toBool(); }
+
+double GuardCrushClip::numberSet(const char* flag) const {
+    const rt::Value v = rt::getIfSet(*home.require(), flag);
+    return v.isNumber() ? v.toNumber() : std::nan("");
 }
 
 kit::Step GuardCrushClip::redFlashes(int times) const {

@@ -18,7 +18,6 @@
 
 #include "FightScreenCalls.h"
 #include "FighterHandles.h"
-#include "FlagField.h"
 #include "MoveSketch.h"
 #include "NumberField.h"
 #include "ScreenCalls.h"
@@ -75,6 +74,10 @@ private:
     void counterWatch();
     void screenRestore();
 
+    // A root flag that starts unset, read as the scripts read it: unset is not true and
+    // equals no number.
+    bool isSet(const char* flag) const;
+    double numberSet(const char* flag) const;
     // The red flash `times` times in a row.
     kit::Step redFlashes(int times) const;
     // The after-image trail in crimson.
@@ -89,8 +92,6 @@ private:
     const kit::FightScreenCalls view{*this, fighter};
     const kit::ScreenCalls screen{*this, machine};
     const kit::FighterHandles foe{fighter.targetSprite, true};
-    kit::FlagField fyyunx{home, "fyyunx"};
-    kit::FlagField fyjcCZ{home, "fyjcCZ"};
     kit::NumberField dz{home, "dz"};
     kit::NumberField slsk{home, "slsk"};
     kit::NumberField abc{home, "abc"};

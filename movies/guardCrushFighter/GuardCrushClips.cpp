@@ -18,7 +18,7 @@ kit::Mark mark(K kind, int from, int to, double size, uint32_t color, double y =
 }
 
 std::shared_ptr<kit::KitClip> picture(int frames, std::vector<kit::Mark> marks) {
-    return std::make_shared<kit::EffectClip>(kit::Effect{.frames = frames, .marks = std::move(marks)});
+    return rt::make<kit::EffectClip>(kit::Effect{.frames = frames, .marks = std::move(marks)});
 }
 
 kit::Child burst(const char* name, std::vector<kit::Effect::Box> boxes, double angle) {
@@ -67,11 +67,11 @@ const kit::Child GuardCrushClips::bursts[7] = {
     burst("air5", {}, -10), burst("air6", {}, 10), burst("air7", {{"cbs3", 3, 4, {-90, -160, 180, 180}}}, 90)};
 
 rt::DisplayObjectPtr GuardCrushClips::tracea() {
-    return std::make_shared<kit::OverlayClip>(kit::Overlay{.frames = 115, .veil = 0x1A0208, .veilAlpha = 0.3});
+    return rt::make<kit::OverlayClip>(kit::Overlay{.frames = 115, .veil = 0x1A0208, .veilAlpha = 0.3});
 }
 
 rt::DisplayObjectPtr GuardCrushClips::red() {
-    return std::make_shared<kit::OverlayClip>(kit::Overlay{.frames = 60, .veil = 0xFF0000, .veilAlpha = 0.35});
+    return rt::make<kit::OverlayClip>(kit::Overlay{.frames = 60, .veil = 0xFF0000, .veilAlpha = 0.35});
 }
 
 }  // namespace guardCrushFighter
