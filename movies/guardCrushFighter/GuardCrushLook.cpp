@@ -14,7 +14,7 @@ kit::SketchLook GuardCrushLook::look() {
                        .weapon = kit::Build::Weapon::Greatsword,
                        .weaponLength = 120};
     return {.figure = {b,
-                       {.skin = 0xD9B08C, .hair = 0xD6D6DC, .main = 0x6E1027, .second = 0x23262E, .trim = ember,
+                       {.skin = 0xD9B08C, .hair = 0x7A7F88, .main = 0xE8E2D0, .second = 0x5A0E1C, .trim = ember,
                         .weapon = 0xC9D2DA, .eye = 0xB0102A, .outline = 0x0C0A10, .glow = crimson, .metal = 0x5C6670,
                         .leather = 0x3A2418}},
             .stance = {.lean = 4, .armFront = {40, 50}, .armBack = {10, 60}, .legFront = {24, 12}, .legBack = {-24, 10},

@@ -1,8 +1,8 @@
 #pragma once
-// How the guard-crush fighter looks: a broad knight in dark steel plate over a wine-red
-// tabard, a short cape and a white-grey mane, a heavy greatsword held low; crimson and
-// ember gold in his effects (the after-image trail is crimson), and the key poses his
-// clip is sketched from.
+// How the guard-crush fighter looks: a broad knight in dark steel plate over an ivory
+// tabard, blood-red trousers and cape, an iron-grey mane, a heavy greatsword held low;
+// crimson and ember gold in his effects (the after-image trail is crimson), and the key
+// poses his clip is sketched from.
 #include <cstdint>
 
 #include "MoveSketch.h"

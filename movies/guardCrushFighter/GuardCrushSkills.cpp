@@ -157,14 +157,16 @@ void GuardCrushClip::specials() {
         .at(714, machine.loop("wu_cf"))
         .at(715, machine.idle());
 
-    place(672, 715, "wu_move", [] { return rt::make<rt::Sprite>(); }).at(90, -30);
+    // The opponent is carried overhead on the blade, clear of the fighter's body, so that the
+    // run takes the fighter itself to the side.
+    place(672, 715, "wu_move", [] { return rt::make<rt::Sprite>(); }).at(50, -140);
     hitBox("sj_1", 546, 551, contact);
     hitBox("u1", 553, 554, ahead);
     hitBox("u2", 575, 575, ahead);
     hitBox("su1", 628, 628, ahead);
     hitBox("su1", 631, 631, ahead);
     hitBox("wu1", 660, 660, above);
-    for (int f = 672; f <= 712; f += 2) hitBox("wu2", f, f, {20, -120, 150, 150});
+    for (int f = 672; f <= 712; f += 2) hitBox("wu2", f, f, {-20, -290, 170, 300});
 }
 
 }  // namespace guardCrushFighter

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "data/EffectModel.h"
@@ -220,6 +221,43 @@ TEST_F(GuardCrushFighterTest, TheLastAirBlowCrashesTheOpponentIntoTheWall) {
     ASSERT_TRUE(startAction("tk7"));
     ASSERT_TRUE(waitFor([&] { return attackersNamed("wall") == 1; }, 60));
     EXPECT_TRUE(opponent()->isApplyG) << "the crash gives the opponent its gravity back";
+    ASSERT_TRUE(standing());
+    noScriptErrors();
+}
+
+// The wall carry, with no opponent carried, runs the fighter alone until it touches the
+// stage's side; then the wall finisher takes over and hands on to "wu_end".
+TEST_F(GuardCrushFighterTest, TheWallCarryEndsInTheFinisherAtTheSide) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    const auto map = ctrl()->gameState->getMap();
+    me()->direct(1);
+    me()->x(map->right - 150);
+    opponent()->x(me()->x() - 200);
+    frames(1);
+    ASSERT_TRUE(startAction("wu_3"));
+    ASSERT_TRUE(waitFor([&] { return label() == "wu_4"; }, 120)) << label();
+    ASSERT_TRUE(waitFor([&] { return label() == "wu_end"; }, 40)) << label();
+    ASSERT_TRUE(standing());
+    noScriptErrors();
+}
+
+// The third special's clean rising hit opens the carried flurry, whose end opens the wall
+// carry: the opponent carried overhead, the fighter runs into the side and finishes there.
+TEST_F(GuardCrushFighterTest, TheRisingHitCarriesTheOpponentIntoTheWallFinisher) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    const auto map = ctrl()->gameState->getMap();
+    me()->x(map->right - 400);
+    opponentAt(90);
+    ASSERT_TRUE(startAction("招3"));
+    ASSERT_TRUE(until(663, 40));
+    ASSERT_EQ(action().zhao3, std::optional<std::string>("wu_2")) << "a clean rising hit opens the flurry";
+    press({"up", "skill"}, 2);
+    ASSERT_TRUE(waitFor([&] { return label() == "wu_2"; }, 10)) << label();
+    ASSERT_TRUE(until(700, 80));
+    press({"up", "skill"}, 2);
+    ASSERT_TRUE(waitFor([&] { return label() == "wu_3" || label() == "wu_cf"; }, 10)) << label();
+    ASSERT_TRUE(waitFor([&] { return label() == "wu_4"; }, 200)) << label();
+    EXPECT_TRUE(me()->getCtrler()->justHit("wu2", true)) << "still carried";
     ASSERT_TRUE(standing());
     noScriptErrors();
 }
