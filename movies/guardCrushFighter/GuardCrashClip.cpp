@@ -10,7 +10,10 @@ using K = kit::Mark::Kind;
 using L = GuardCrushLook;
 
 GuardCrashClip::GuardCrashClip()
-    : AttackClip(17), dd(*this, [this] { selfStep(); }), leftStage_([this] { hold(false); }) {
+    : AttackClip(17), dd(*this, [this] { selfStep(); }),
+      taken_([this](rt::Event& e) {
+          if (e.target().get() == this) hold(false);
+      }) {
     const kit::Step onOpponent = attacker.moveToTarget(10, -30);
     const kit::Step red = attacker.effect.shine(0xFF0000);
     during(1, 15, onOpponent);
@@ -22,7 +25,7 @@ GuardCrashClip::GuardCrashClip()
          .marks = {{.kind = K::Crack, .from = 1, .to = 15, .size = 120, .color = L::crimson},
                    {.kind = K::Blast, .from = 1, .to = 9, .size = 150, .color = L::ember},
                    {.kind = K::Shards, .from = 3, .to = 15, .size = 130, .color = L::steel}}});
-    addEventListener(rt::Event::REMOVED_FROM_STAGE, leftStage_);
+    addEventListener(rt::Event::REMOVED, taken_);
 }
 
 void GuardCrashClip::selfStep() {

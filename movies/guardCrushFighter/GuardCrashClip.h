@@ -5,8 +5,8 @@
 // the fight logic (no pause menu) and steps the clip on by itself once a stage frame
 // (`dd`), so that the logic stands still over its frames 3 to 13, 11 stage frames; frame
 // 13 starts the logic again and leaves the clip to the engine's stepping. Should the clip
-// be taken off the stage while it holds the logic, the logic is started again at once,
-// so that no crush can leave the fight stopped.
+// be taken out of its parent while it holds the logic, the logic is started again at
+// once, so that no crush can leave the fight stopped.
 #include "AttackClip.h"
 #include "FlagField.h"
 #include "Watch.h"
@@ -29,7 +29,7 @@ private:
     kit::FlagField watching{attacker.ownerFighter.self, "fyjcCZ"};
     kit::FlagField crushable{attacker.ownerFighter.self, "fyyunx"};
     kit::Watch dd;
-    rt::Listener leftStage_;
+    rt::Listener taken_;
     bool holding_ = false;
 };
 

@@ -41,6 +41,12 @@ protected:
     // A child of the fight screen of that name, or none.
     rt::DisplayObjectPtr onScreen(const std::string& name) const { return root()->parent()->parent()->parent()->getChildByName(name); }
     bool logicStopped() const { return ctrl()->isPause(); }
+    // With the guard just worn by a guarded blow (no energy comes back for a while), the
+    // opponent left 3 energy and the first blow started again: whether a crush came.
+    bool crushStarted() {
+        opponent()->energy = 3;
+        return startAction("砍1") && waitFor([&] { return attackersNamed("Crash1") == 1; }, 40);
+    }
 };
 
 TEST_F(GuardCrushFighterTest, TheTablePassesTheCheckAndSetsItsStatisticsAndTheSharedEffects) {
@@ -81,10 +87,8 @@ TEST_F(GuardCrushFighterTest, AGuardedBlowSparksAndAWornGuardIsCrushed) {
     EXPECT_EQ(qarn::EffectModel::I()->getDefenseEffect(0).get(), qarn::EffectModel::I()->getDefenseEffect(5).get()) << "hit kind 0 guards with defence effect 5";
     ASSERT_TRUE(standing());
 
-    opponent()->energy = 3;
     const int flashesBefore = shinesShown();
-    ASSERT_TRUE(startAction("砍1"));
-    ASSERT_TRUE(waitFor([&] { return attackersNamed("Crash1") == 1; }, 40));
+    ASSERT_TRUE(crushStarted());
     EXPECT_FALSE(flag("fyyunx"));
     EXPECT_FALSE(flag("fyjcCZ"));
     EXPECT_GE(shinesShown() - flashesBefore, 1);
@@ -97,6 +101,24 @@ TEST_F(GuardCrushFighterTest, AGuardedBlowSparksAndAWornGuardIsCrushed) {
     // 12 on ten stage frames without logic, and its frame 13 lets the logic run again.
     EXPECT_EQ(stopped, 10);
     EXPECT_GT(slowFrames(), 0);
+    EXPECT_FALSE(logicStopped());
+    noScriptErrors();
+}
+
+// A crush taken out of the fight while it holds the logic lets the logic run again.
+TEST_F(GuardCrushFighterTest, ACrushTakenAwayMidHoldLeavesTheFightRunning) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponentAt(110);
+    opponentGuards();
+    ASSERT_TRUE(startAction("砍1"));
+    ASSERT_TRUE(standing());
+    ASSERT_TRUE(crushStarted());
+    ASSERT_TRUE(waitFor([&] { return logicStopped(); }, 4));
+    // The crush stands in the fight's player layer, beside the fighter's root.
+    auto crush = root()->parent()->getChildByName("Crash1");
+    ASSERT_TRUE(crush);
+    crush->parent()->removeChild(crush);
+    frames(1);
     EXPECT_FALSE(logicStopped());
     noScriptErrors();
 }
