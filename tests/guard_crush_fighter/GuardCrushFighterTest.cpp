@@ -181,6 +181,40 @@ TEST_F(GuardCrushFighterTest, ASecondWalkRunsFarOrNear) {
     noScriptErrors();
 }
 
+// A dash against the facing the fighter had turns into the backward dash, which ends
+// facing the way it faced before; a dash the way it faces plays the whole dash.
+TEST_F(GuardCrushFighterTest, ADashTheOtherWayStepsBackFacingAsBefore) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    me()->direct(1);
+    frames(2);
+    press({"left", "dash"}, 2);
+    ASSERT_TRUE(waitFor([&] { return label() == "dash"; }, 10)) << label();
+    ASSERT_TRUE(until(72, 10));
+    EXPECT_EQ(me()->direct(), 1);
+    ASSERT_TRUE(standing());
+    press({"right", "dash"}, 2);
+    ASSERT_TRUE(until(65, 20));
+    EXPECT_EQ(label(), "瞬步");
+    ASSERT_TRUE(standing());
+    noScriptErrors();
+}
+
+// Once `fdjt` is 2 the stand's watcher gives the HUD back and takes itself off.
+TEST_F(GuardCrushFighterTest, TheWatcherRestoresTheHudOnceNoSuperRuns) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    hud()->visible = false;
+    frames(2);
+    EXPECT_FALSE(hud()->visible) << "fdjt still unset";
+    field("fdjt", 2);
+    frames(1);
+    EXPECT_TRUE(hud()->visible);
+    hud()->visible = false;
+    frames(2);
+    EXPECT_FALSE(hud()->visible) << "fired once, until the next stand";
+    hud()->visible = true;
+    noScriptErrors();
+}
+
 // The far form of the first skill sends its cut onto the opponent; each frame its `sj`
 // holds the opponent asks for a heavy-blade spark, which the `dz` listener lays and
 // answers by putting `dz` back to 0.
