@@ -70,6 +70,29 @@ TEST_F(GuardCrushFighterTest, TheTablePassesTheCheckAndSetsItsStatisticsAndTheSh
     noScriptErrors();
 }
 
+// The first air blow lands 20 at attack rate 1 and earns the usual gauge (power x 0.17);
+// the catch of the grab goes through a guard.
+TEST_F(GuardCrushFighterTest, AnAirBlowEarnsGaugeAndTheGrabTakesAGuardingOpponent) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    opponentAt(100);
+    me()->qi = 0;
+    const double hp = opponent()->hp;
+    ASSERT_TRUE(startAction("跳砍"));
+    ASSERT_TRUE(waitFor([&] { return me()->getCtrler()->justHit("tk"); }, 20));
+    EXPECT_DOUBLE_EQ(hp - opponent()->hp, 20);
+    EXPECT_NEAR(me()->qi, 20 * 0.17, 1e-9);
+    ASSERT_TRUE(standing());
+
+    opponentAt(80);
+    opponentGuards();
+    me()->qi = 300;
+    ASSERT_TRUE(startAction("超必杀"));
+    ASSERT_TRUE(waitFor([&] { return label() == "bs-first"; }, 120)) << label();
+    EXPECT_EQ(opponentClip()->currentLabel(), "被打") << "caught through the guard";
+    ASSERT_TRUE(standing());
+    noScriptErrors();
+}
+
 // A guarded first blow with a full guard gets the fighter's own guard spark and raises the
 // watch; with the guard worn to 3 energy the same blow breaks it, and the blow's routine
 // crushes it: a red flash, slow motion and the logic stopped while the crush steps itself
