@@ -33,6 +33,12 @@ Test paused() {
     };
 }
 
+Step pause() {
+    return [] {
+        if (auto* game = qarn::GameCtrl::I()) game->pause();
+    };
+}
+
 Step resume() {
     return [] {
         if (auto* game = qarn::GameCtrl::I()) game->resume();

@@ -20,9 +20,12 @@ Step pauseMusic();
 Step resumeMusic();
 // Every sprite at 1/`rate` of its pace for `ms` milliseconds of play.
 Step slowDown(double rate, int ms);
-// The fight's logic and drawing stopped (a super screen's freeze, the pause menu), and
-// the step that starts them again. Outside a fight: not paused, and nothing to resume.
+// The fight's logic and drawing stopped (a super screen's freeze, the pause menu), the
+// step that stops the logic without the pause menu or any notice (pauses are not
+// counted: one resume lifts them all), and the step that starts it again. Outside a
+// fight: not paused, and nothing to pause or resume.
 Test paused();
+Step pause();
 Step resume();
 // The pause menu is open (the player's pause, not a freeze).
 Test pauseMenuOpen();

@@ -4,6 +4,7 @@
 
 #include "GameSprites.h"
 
+#include "fighter/FighterMC.h"
 #include "fighter/FighterMain.h"
 #include "fighter/ctrler/FighterCtrler.h"
 #include "fighter/models/FighterHitModel.h"
@@ -128,6 +129,15 @@ Test shows(const EngineRef& clip, std::vector<std::string> labels) {
 Test FighterCalls::selfShows(std::vector<std::string> labels) const { return shows(selfClip_, std::move(labels)); }
 
 Test FighterCalls::targetShows(std::vector<std::string> labels) const { return shows(targetClip, std::move(labels)); }
+
+Test FighterCalls::targetActionShows(std::vector<std::string> labels) const {
+    return [this, labels = std::move(labels)] {
+        auto sprite = std::dynamic_pointer_cast<qarn::FighterMain>(targetSprite.resolve());
+        if (!sprite) return false;
+        auto mc = sprite->getMC();
+        return mc.get() && std::ranges::find(labels, mc->currentFrameName()) != labels.end();
+    };
+}
 
 Step FighterCalls::hitsUpHandler() const {
     return [this, staggered = targetShows({"被打"}), reopen = targetHittable()] {

@@ -78,6 +78,10 @@ public:
     // the labels (the label of its frame or the nearest before it); false without one.
     Test selfShows(std::vector<std::string> labels) const;
     Test targetShows(std::vector<std::string> labels) const;
+    // The opponent's action label, the one its action machine last sent its clip to (the
+    // whole guard is "防御", also while a guarded hit pushes it back; a hurt or a broken
+    // guard "被打"), where `targetShows` reads the span its clip's playhead stands in.
+    Test targetActionShows(std::vector<std::string> labels) const;
 
     // The power of the fighter's own attack `id` set to what `power` answers as the step
     // runs: the hit model keeps one record an id, so every later hit of it strikes with that

@@ -150,6 +150,11 @@ void setVelocity(const qarn::GameSpritePtr& sprite, std::optional<double> x, std
     if (y) base->setVecY(*y);
 }
 
+bool touchesSide(const qarn::GameSpritePtr& sprite) {
+    auto base = std::dynamic_pointer_cast<qarn::BaseGameSprite>(sprite);
+    return base && base->getIsTouchSide();
+}
+
 bool movesVertically(const qarn::GameSpritePtr& sprite) {
     auto base = std::dynamic_pointer_cast<qarn::BaseGameSprite>(sprite);
     return base && (base->getVecY() != 0 || base->getVec2().y != 0);

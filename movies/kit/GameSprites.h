@@ -94,6 +94,9 @@ void setInAir(const qarn::GameSpritePtr& sprite, bool on);
 // The sprite's attack rate (`attackRate`: its hits' power is multiplied by it); nothing
 // for a sprite without one.
 void setAttackRate(const qarn::GameSpritePtr& sprite, double rate);
+// Whether the position fix last held the sprite at a side of the stage
+// (`getIsTouchSide`); false for a sprite that is no game sprite of the fight's kind.
+bool touchesSide(const qarn::GameSpritePtr& sprite);
 // `isApplyG`: whether gravity pulls the sprite; nothing for a sprite without the flag.
 void setAppliesGravity(const qarn::GameSpritePtr& sprite, bool on);
 // `isAlive`: false keeps the sprite out of the target choice. A sprite without the flag

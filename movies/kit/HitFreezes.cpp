@@ -13,6 +13,10 @@ Step hitFreezes(std::vector<std::pair<int, int>> freezes) {
     };
 }
 
+Step defenseBlend(int defenseType, std::string mode) {
+    return [defenseType, mode = std::move(mode)] { qarn::EffectModel::I()->getDefenseEffect(defenseType)->blendMode = mode; };
+}
+
 Step steelHitsQuieted(std::vector<std::string> ids) {
     return [ids = std::move(ids)] {
         for (const auto& id : ids) {

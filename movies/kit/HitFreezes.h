@@ -4,6 +4,7 @@
 // shared by both sides and by later fights, and nothing puts the values back.
 //
 //   at(1, kit::hitFreezes({{3, 100}, {5, 400}, {6, 100}}));
+//   at(1, kit::defenseBlend(5, "normal"));
 //   at(1, kit::steelHitsQuieted({"steel_hit_kan", "steel_hit_qdj"}));
 //   at(419, kit::hitOverlay(7, std::nullopt));       // fire hits burn no more
 #include <optional>
@@ -16,6 +17,9 @@
 namespace kit {
 
 Step hitFreezes(std::vector<std::pair<int, int>> freezes);
+// The blend mode of the guard effect of `defenseType` in the same table ("normal" draws it
+// plainly); every fighter's guards of that type show it so from then on.
+Step defenseBlend(int defenseType, std::string mode);
 // The effect records `ids` of the same shared table (the armoured hits) quieted for good:
 // no hit-stop, a shine of alpha 0, no random turn, no longer drawn as an armoured hit.
 Step steelHitsQuieted(std::vector<std::string> ids);

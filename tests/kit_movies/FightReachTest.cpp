@@ -302,6 +302,11 @@ TEST_F(FightReachTest, TheFightsSharedStateAnswersAndNothingOutsideAFight) {
     EXPECT_TRUE(kit::fight::paused()());
     kit::fight::resume()();
     EXPECT_FALSE(kit::fight::paused()());
+    kit::fight::pause()();
+    EXPECT_TRUE(kit::fight::paused()());
+    EXPECT_FALSE(kit::fight::pauseMenuOpen()()) << "the logic stops without the pause menu";
+    kit::fight::resume()();
+    EXPECT_FALSE(kit::fight::paused()());
     kit::fight::zoomBounds(1.5, 2)();
     EXPECT_EQ(qarn::GameCtrl::I()->gameState->camera->autoZoomMin, 1.5);
     EXPECT_EQ(qarn::GameCtrl::I()->gameState->camera->autoZoomMax, 2);
@@ -321,6 +326,17 @@ TEST_F(FightReachTest, TheFightsSharedStateAnswersAndNothingOutsideAFight) {
     EXPECT_EQ(record->freeze, 0);
     EXPECT_FALSE(record->isSteelHit);
     EXPECT_FALSE(record->randRotate);
+    // A guard effect's blend mode (put back: the table outlives the fight).
+    auto guard = qarn::EffectModel::I()->getDefenseEffect(5);
+    const std::string blend = guard->blendMode;
+    kit::defenseBlend(5, "normal")();
+    EXPECT_EQ(guard->blendMode, "normal");
+    guard->blendMode = blend;
+    // A sprite held at a side by the position fix touches it; none touches nothing.
+    EXPECT_FALSE(kit::sprites::touchesSide(nullptr));
+    opponent()->x(map.right + 50);
+    frames(2);
+    EXPECT_TRUE(kit::sprites::touchesSide(opponent()));
 
     // The bar geometry a movie's HUD bar draws to is the HP bar's.
     EXPECT_EQ(kit::HudBarClip::hpBarLength, qarn::uimovies::HpBarBarMC::LENGTH);
