@@ -38,13 +38,6 @@ protected:
         opponent()->setActionCtrl(still);
         frames(2);
     }
-    // The character clip stands on the root as `mc1`.
-    rt::MovieClipPtr clip() const { return root()->get("mc1").as<rt::MovieClip>(); }
-    std::string label() const { return clip()->currentLabel(); }
-    int frame() const { return clip()->currentFrame(); }
-    bool until(int frameNumber, int limit = 2000) {
-        return waitFor([&] { return frame() == frameNumber; }, limit);
-    }
     qarn::FighterAction& action() const { return *machine().getAction(); }
     qarn::FighterAction& opponentAction() const { return *opponent()->getCtrler()->getMcCtrl()->getAction(); }
     qarn::FighterEffectCtrl& effect() const { return *me()->getCtrler()->getEffectCtrl(); }
@@ -78,7 +71,7 @@ protected:
 TEST_F(ClockStopFighterTest, TheRootHandsOverMc1WithItsStatisticsAndTable) {
     ASSERT_NO_FATAL_FAILURE(fight());
     noKitProblems();
-    ASSERT_TRUE(clip());
+    ASSERT_EQ(clip(), root()->get("mc1").as<rt::MovieClip>());
     EXPECT_TRUE(root()->get("mc").isUndefined()) << "a movie reading the opponent's mc finds nothing";
     EXPECT_TRUE(root()->get("timeHalted").isUndefined());
     EXPECT_EQ(me()->getCtrler()->speed(), 7);
