@@ -16,6 +16,7 @@
 #include "data/EffectVO.h"
 #include "data/GameRunDataVO.h"
 #include "fighter/FighterAction.h"
+#include "fighter/FighterActionState.h"
 #include "fighter/FighterMain.h"
 #include "fighter/ctrler/FighterCtrler.h"
 #include "fighter/ctrler/FighterEffectCtrl.h"
@@ -133,15 +134,17 @@ TEST_F(ClockStopFighterTest, PausesGiveWayWhileTheOpponentSupersOrTheFighterIsHu
         int opponentState;
         bool hurt;
         bool resumed;
+        bool menu = false;
     };
     for (const Case& c : {Case{"neither", 0, false, false}, Case{"an opponent's super", 12, false, true},
-                          Case{"an opponent's ultimate", 13, false, true}, Case{"a held hurt", 0, true, true}}) {
+                          Case{"an opponent's ultimate", 13, false, true}, Case{"a held hurt", 0, true, true},
+                          Case{"the pause menu in an opponent's super", 12, false, false, true}}) {
         opponent()->actionState = c.opponentState;
         me()->hurtHit = c.hurt ? hit("k1") : nullptr;
-        ctrl()->pause();
+        ctrl()->pause(c.menu);
         frames(2);
-        EXPECT_EQ(!ctrl()->isPause(), c.resumed) << c.what;
-        ctrl()->resume();
+        EXPECT_EQ(c.menu ? !ctrl()->isPauseGame() : !ctrl()->isPause(), c.resumed) << c.what;
+        ctrl()->resume(c.menu);
     }
     opponent()->actionState = 0;
     me()->hurtHit = nullptr;
@@ -193,6 +196,21 @@ TEST_F(ClockStopRoundTest, TheHitsOfTheStopLandAsOneDeduction) {
     ASSERT_TRUE(waitFor([this] { return stopFrame() >= 59 || !stopClip(); }, 200));
     const double loss = 120 * std::clamp(2 - opponent()->defenseRate, 0.1, 1.0) - opponent()->defense;
     EXPECT_DOUBLE_EQ(opponent()->hp, before - loss);
+    noScriptErrors();
+}
+
+// The sum may take the opponent to 0 HP or below; the time stop never knocks it out, and
+// the round goes on.
+TEST_F(ClockStopRoundTest, TheSumDoesNotKnockOut) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_NO_FATAL_FAILURE(stopTimeUntil(16));
+    opponent()->hp = 20;
+    opponent()->beHit(hit("kj24"));
+    ASSERT_TRUE(waitFor([this] { return !stopClip(); }, 200));
+    EXPECT_LE(opponent()->hp, 0);
+    EXPECT_TRUE(opponent()->isAlive);
+    EXPECT_NE(opponent()->actionState, qarn::FighterActionState::DEAD);
+    EXPECT_FALSE(ctrl()->gameRunData->isTimerOver);
     noScriptErrors();
 }
 
