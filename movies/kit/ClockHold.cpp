@@ -117,9 +117,13 @@ void ClockHoldRun::applyTint() const {
     auto* layer = playerLayer();
     auto game = layer ? layer->parent() : nullptr;
     auto screen = game ? game->parent() : nullptr;
+    // In this order, up to the first index its layer does not have (a stage without a
+    // background leaves the game layer at the fight screen's 0 and no 2).
     for (rt::DisplayObjectContainer* c : {screen.get(), game.get()})
-        for (int i : {0, 2})
-            if (c && i < c->numChildren()) c->getChildAt(i)->colorTransform = b_;
+        for (int i : {0, 2}) {
+            if (!c || i >= c->numChildren()) return;
+            c->getChildAt(i)->colorTransform = b_;
+        }
 }
 
 void ClockHoldRun::stopOpponentWalk() const {

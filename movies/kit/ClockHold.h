@@ -83,7 +83,8 @@ private:
     rt::DisplayObjectContainer* playerLayer() const;
     // Each child of the player layer whose name is one of the opponent's attack sprites.
     void eachOpponentAttacker(const std::function<void(qarn::FighterAttackerCtrler& ctrl, rt::DisplayObject& shown)>& each) const;
-    // The tint on positions 0 and 2 of the fight screen and of the game layer.
+    // The tint on positions 0 and 2 of the fight screen and of the game layer, in that
+    // order, up to the first position missing.
     void applyTint() const;
     void stopOpponentWalk() const;
     void strikeOpponent() const;

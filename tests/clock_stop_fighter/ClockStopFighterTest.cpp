@@ -199,6 +199,34 @@ TEST_F(ClockStopRoundTest, TheHitsOfTheStopLandAsOneDeduction) {
     noScriptErrors();
 }
 
+// The stage and the HUD darken from frame 8 to 60 while the fighters keep their colours.
+// On a stage without a background layer the fight screen's first child is the game layer
+// itself: it darkens whole, once, and the tint goes no further.
+TEST_F(ClockStopFighterTest, TheTintDarkensTheSceneryOnceAndGoesBack) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    for (const bool background : {true, false}) {
+        ASSERT_NO_FATAL_FAILURE(stopTimeUntil(2));
+        auto game = stopClip()->parent()->parent();
+        auto fightScreen = game->parent();
+        if (!background) {
+            ASSERT_NE(fightScreen->getChildAt(0), game);
+            fightScreen->removeChildAt(0);
+        }
+        ASSERT_TRUE(waitFor([this] { return stopFrame() >= 9; }, 20));
+        const auto shade = [](const rt::DisplayObjectPtr& d) { return d->colorTransform.redMultiplier; };
+        auto players = stopClip()->parent();
+        const auto hud = fightScreen->getChildAt(fightScreen->numChildren() - 1);
+        EXPECT_DOUBLE_EQ(shade(fightScreen->getChildAt(0)), 0.4) << background;
+        EXPECT_DOUBLE_EQ(shade(hud), background ? 0.4 : 1) << background;
+        EXPECT_DOUBLE_EQ(shade(game->getChildAt(0)), background ? 0.4 : 1) << "the map layer, darkened once";
+        EXPECT_DOUBLE_EQ(shade(players), 1) << "the fighters keep their colours";
+        ASSERT_TRUE(waitFor([this] { return !stopClip(); }, 200));
+        EXPECT_DOUBLE_EQ(shade(fightScreen->getChildAt(0)), 1);
+        EXPECT_DOUBLE_EQ(shade(game->getChildAt(0)), 1);
+        ASSERT_TRUE(waitFor([this] { return standing(); }, 100));
+    }
+}
+
 // The sum may take the opponent to 0 HP or below; the time stop never knocks it out, and
 // the round goes on.
 TEST_F(ClockStopRoundTest, TheSumDoesNotKnockOut) {
