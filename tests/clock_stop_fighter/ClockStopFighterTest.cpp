@@ -274,6 +274,29 @@ TEST_F(ClockStopFighterTest, TheSuperStrikesAndStopsTime) {
     noScriptErrors();
 }
 
+// The up-super's last wave stays inside the stage's bounds; the effects launched with it
+// (the ground fire) and by the other moves may leave them.
+TEST_F(ClockStopFighterTest, OnlyTheLastWaveStaysInsideTheStage) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    me()->qi = 300;
+    ASSERT_TRUE(startAction("上必杀"));
+    ASSERT_TRUE(until(1017, 200)) << label();
+    effect().endBisha();
+    frames(2);
+    const auto sprite = [this](const char* name) -> qarn::GameSpritePtr {
+        for (const auto& s : screen->getGameSprites())
+            if (s->getDisplay() && s->getDisplay()->name == name) return s;
+        return nullptr;
+    };
+    for (const auto& [name, crosses] : {std::pair{"sbs2", false}, std::pair{"dh", true}}) {
+        auto s = sprite(name);
+        ASSERT_TRUE(s) << name;
+        EXPECT_EQ(s->allowCrossMapXY(), crosses) << name;
+        EXPECT_EQ(s->allowCrossMapBottom(), crosses) << name;
+    }
+    noScriptErrors();
+}
+
 // The grab ultimate: a miss returns to neutral at frame 1082; a catch by "cbs11" plays
 // "超必杀12" on, whose dive ends in "落下" and deals "cbs13" with the opponent held at `m`.
 // (A catch lands only with the bodies touching; the caught hurt is given here.)
