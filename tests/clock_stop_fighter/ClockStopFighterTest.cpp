@@ -178,6 +178,16 @@ TEST_F(ClockStopRoundTest, TheClockIsHeldAndTheOpponentFrozenUntilTheRelease) {
     noScriptErrors();
 }
 
+// With one second left the engine's own countdown still reaches 0 between two rewrites of
+// the held clock, and the round ends by time.
+TEST_F(ClockStopRoundTest, TheLastSecondStillRunsOut) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_NO_FATAL_FAILURE(stopTimeUntil(1));
+    ASSERT_TRUE(waitFor([this] { return stopFrame() == 5; }, 20));
+    ctrl()->gameRunData->gameTime = 1;
+    ASSERT_TRUE(waitFor([this] { return ctrl()->gameRunData->isTimerOver; }, 90)) << "within one clock second";
+}
+
 // Hits on the held opponent take nothing off until frame 58, which takes their registered
 // powers' sum off at once, through the opponent's defence once.
 TEST_F(ClockStopRoundTest, TheHitsOfTheStopLandAsOneDeduction) {
