@@ -43,7 +43,7 @@ ClockHoldRun::ClockHoldRun(rt::MovieClip& clip, const AttackerCalls& attacker, T
       attacker_(attacker),
       inFight_(std::move(inFight)),
       o_(std::move(options)),
-      skill1cd_(clip, handler([this] { attacker_.ownerMachine.closes(Slot::skill1)(); })),
+      lock_(clip, handler([this] { attacker_.ownerMachine.closes(o_.locked)(); })),
       stopAllAttacker_(clip, handler([this] {
           eachOpponentAttacker([](qarn::FighterAttackerCtrler& a, rt::DisplayObject&) {
               a.move(0, 0);
@@ -88,7 +88,7 @@ std::function<void()> ClockHoldRun::handler(std::function<void()> each) {
 }
 
 void ClockHoldRun::stopAll() {
-    for (Watch* w : {&skill1cd_, &stopAllAttacker_, &stopAllShijian_, &stopAllRw_, &xie_, &shouji_, &allfei_, &direct_, &allfei2_,
+    for (Watch* w : {&lock_, &stopAllAttacker_, &stopAllShijian_, &stopAllRw_, &xie_, &shouji_, &allfei_, &direct_, &allfei2_,
                      &stopAllAttacker2_})
         w->on(false);
 }
@@ -117,9 +117,13 @@ void ClockHoldRun::applyTint() const {
     auto* layer = playerLayer();
     auto game = layer ? layer->parent() : nullptr;
     auto screen = game ? game->parent() : nullptr;
+    // In this order, up to the first index its layer does not have (a stage without a
+    // background leaves the game layer at the fight screen's 0 and no 2).
     for (rt::DisplayObjectContainer* c : {screen.get(), game.get()})
-        for (int i : {0, 2})
-            if (c && i < c->numChildren()) c->getChildAt(i)->colorTransform = b_;
+        for (int i : {0, 2}) {
+            if (!c || i >= c->numChildren()) return;
+            c->getChildAt(i)->colorTransform = b_;
+        }
 }
 
 void ClockHoldRun::stopOpponentWalk() const {
@@ -172,7 +176,7 @@ std::vector<std::pair<int, Step>> ClockHoldRun::rows() {
              const int n = root ? root->numChildren() : 0;
              loc1_ = n > 0 ? std::dynamic_pointer_cast<rt::MovieClip>(root->getChildAt(n - 1)) : nullptr;
              if (auto* layer = playerLayer()) layer->setChildIndex(clip_.self<rt::DisplayObject>(), 0);
-             skill1cd_.on(true);
+             lock_.on(true);
              if (auto bh = clip_.getChildByName("bh_MC"))
                  bh->filters = {std::make_shared<rt::ColorMatrixFilter>(saturationMatrix(-255))};
          })},
@@ -190,7 +194,8 @@ std::vector<std::pair<int, Step>> ClockHoldRun::rows() {
              if (auto* layer = playerLayer()) layer->setChildIndex(clip_.self<rt::DisplayObject>(), 0);
              shouji_.on(true);
              allfei_.on(true);
-         }, attacker_.effect.shake(5, 5))},
+             if (o_.freezeShake) attacker_.effect.shake(*o_.freezeShake, *o_.freezeShake)();
+         })},
         {o_.freeze + 1, [this] { stopOpponentWalk(); }},
         {o_.tint, [this] {
              stopOpponentWalk();

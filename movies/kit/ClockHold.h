@@ -3,7 +3,8 @@
 // clip runs its own timeline of handlers, each started and stopped on a frame and run on
 // every stage frame meanwhile (also while the fight logic is paused):
 //
-// - from frame 1 the owner's first skill slot is emptied; the clip goes behind every sprite;
+// - from frame 1 the owner's `locked` slot (its first skill) is emptied; the clip goes behind
+//   every sprite;
 // - from `freeze` the opponent is held: its slots cleared, action state 13 (an ultimate),
 //   its clip stopped without gravity unless it shows a knock-down label (then it falls and
 //   plays on), its facing kept; its attack sprites stand still and stop; the round clock is
@@ -24,13 +25,16 @@
 // none.
 //
 //   TimeStopClip({.clockHold = kit::ClockHold{}})
+//   TimeStopClip({.clockHold = kit::ClockHold{.unpin = 51, ..., .locked = Slot::zhao1, .freezeShake = {}}})
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "AttackerCalls.h"
+#include "MachineCalls.h"
 #include "Step.h"
 #include "Watch.h"
 #include "rt/ColorTransform.h"
@@ -56,6 +60,10 @@ struct ClockHold {
     int removeOn = 110;
     // The scenery's colour multiplier during the hold.
     double shade = 0.4;
+    // The owner's slot kept empty while the clip is in the fight.
+    Slot locked = Slot::skill1;
+    // The shake of the screen as the hold begins (none: no shake).
+    std::optional<double> freezeShake = 5;
     std::string releaseHit = "shitingzx";
 };
 
@@ -75,7 +83,8 @@ private:
     rt::DisplayObjectContainer* playerLayer() const;
     // Each child of the player layer whose name is one of the opponent's attack sprites.
     void eachOpponentAttacker(const std::function<void(qarn::FighterAttackerCtrler& ctrl, rt::DisplayObject& shown)>& each) const;
-    // The tint on positions 0 and 2 of the fight screen and of the game layer.
+    // The tint on positions 0 and 2 of the fight screen and of the game layer, in that
+    // order, up to the first position missing.
     void applyTint() const;
     void stopOpponentWalk() const;
     void strikeOpponent() const;
@@ -96,7 +105,7 @@ private:
     int shijian_ = 0;
     rt::ColorTransform b_{};
 
-    Watch skill1cd_;
+    Watch lock_;
     Watch stopAllAttacker_;
     Watch stopAllShijian_;
     Watch stopAllRw_;

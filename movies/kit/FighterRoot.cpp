@@ -76,7 +76,7 @@ std::vector<std::string> FighterRoot::uncarriedAttacks() const {
 }
 
 void FighterRoot::form(int frameNumber, Form f, std::function<rt::DisplayObjectPtr()> clip) {
-    place(frameNumber, frameNumber, "mc", std::move(clip));
+    place(frameNumber, frameNumber, f.clip, std::move(clip));
     auto& kept = forms_[frameNumber] = std::move(f);
     at(frameNumber, [this, &kept] { setUp(kept); });
 }
@@ -110,7 +110,7 @@ void FighterRoot::setUp(const Form& f) {
     if (s.hp) fighter.hp(*s.hp)();
     if (s.energy) fighter.energy(*s.energy)();
     f.then();
-    fighter.ref().call("initMc", {get("mc")});
+    fighter.ref().call("initMc", {get(f.clip)});
 }
 
 void FighterRoot::defineAttacks(const std::vector<Attack>& table) const {

@@ -73,6 +73,9 @@ struct Form {
     Stats stats{};
     // The movie's own step of the set-up, before the clip is handed over.
     Step then{};
+    // The root's child the character clip stands as (other movies read `mc` on their
+    // opponent's root; a clip under another name shows them nothing).
+    std::string clip = "mc";
 };
 
 class FighterRoot : public KitClip {

@@ -106,7 +106,14 @@ std::vector<Character> shippedCharacters() {
             // frame after its entry's start frame (one movie may hold several fighters).
             const int setUp = entry.child("file").attribute("startFrame").as_int(1) + 1;
             if (c.root->totalFrames() >= setUp && !c.root->hasMethod("setAssistCtrler")) c.root->gotoAndStop(setUp);
-            if (auto mc = std::dynamic_pointer_cast<rt::MovieClip>(c.root->getChildByName("mc"))) {
+            // Its child "mc", or the child clip that carries the standing label (a root
+            // that names its character clip otherwise).
+            auto mc = std::dynamic_pointer_cast<rt::MovieClip>(c.root->getChildByName("mc"));
+            for (int i = 0; !mc && !c.root->hasMethod("setAssistCtrler") && i < c.root->numChildren(); ++i)
+                if (auto child = std::dynamic_pointer_cast<rt::MovieClip>(c.root->getChildAt(i));
+                    child && std::ranges::any_of(child->labels(), [](const auto& l) { return l.name == "站立"; }))
+                    mc = child;
+            if (mc) {
                 // A fighter: the character clip's labels of the engine.
                 c.clip = mc;
                 c.standFrame = 1;

@@ -62,8 +62,7 @@ protected:
     // With it the fighter's super gauge is left as its move spends and gains it.
     bool spendQi = false;
     std::string opponentLabel() const {
-        auto root = std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc());
-        auto mc = root ? root->get("mc").as<rt::MovieClip>() : nullptr;
+        auto mc = opponentClip();
         return mc ? mc->currentLabel() : "";
     }
     // No action runs, on the floor (standing, or with a counter stance armed).

@@ -61,6 +61,7 @@
 #include "input/GameInputType.h"
 #include "input/GameInputer.h"
 #include "rt/File.h"
+#include "rt/Unanswered.h"
 #include "support/HeldKeys.h"
 #include "support/TraceCapture.h"
 #include "views/effects/BlackBackView.h"
@@ -249,14 +250,21 @@ protected:
     const qarn::FighterMainPtr& me() const { return fighter; }
     const qarn::FighterMainPtr& opponent() const { return ctrl()->gameRunData->p2FighterGroup->currentFighter; }
     rt::MovieClipPtr root() const { return std::dynamic_pointer_cast<rt::MovieClip>(fighter->mc()); }
-    // The character clip.
-    rt::MovieClipPtr clip() const { return root()->get("mc").as<rt::MovieClip>(); }
-    // The opponent's root and its character clip `mc` (none while it has none).
-    rt::MovieClipPtr opponentRoot() const { return std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc()); }
-    rt::MovieClipPtr opponentClip() const {
-        auto other = opponentRoot();
-        return other ? other->get("mc").as<rt::MovieClip>() : nullptr;
+    // A fighter root's character clip: its child `mc`, or, for a movie that names it
+    // otherwise, its child clip that carries the standing label (none while it has none).
+    static rt::MovieClipPtr characterClipOf(const rt::MovieClipPtr& fighterRoot) {
+        if (!fighterRoot) return nullptr;
+        if (auto mc = rt::getIfSet(*fighterRoot, "mc").as<rt::MovieClip>()) return mc;
+        for (int i = 0; i < fighterRoot->numChildren(); ++i)
+            if (auto c = std::dynamic_pointer_cast<rt::MovieClip>(fighterRoot->getChildAt(i)))
+                if (std::ranges::any_of(c->labels(), [](const auto& l) { return l.name == "站立"; })) return c;
+        return nullptr;
     }
+    // The character clip.
+    rt::MovieClipPtr clip() const { return characterClipOf(root()); }
+    // The opponent's root and its character clip (none while it has none).
+    rt::MovieClipPtr opponentRoot() const { return std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc()); }
+    rt::MovieClipPtr opponentClip() const { return characterClipOf(opponentRoot()); }
     qarn::FighterMcCtrler& machine() const { return *fighter->getCtrler()->getMcCtrl(); }
     // A public field of the movie's root, as a number.
     double field(const char* name) const { return root()->get(name).toNumber(); }
