@@ -47,12 +47,12 @@ kit::Step BloodDrainClip::shineClip() const {
     return machine.addAttacker(kit::child<BloodBurst>("shine"), {.gravity = false});
 }
 
-kit::Step BloodDrainClip::push(const char* name) const {
-    return kit::when(machine.hasAttacker(name), [this, name] {
-        auto strike = machine.ref().call("getAttacker", {name}).toObject();
-        if (!strike) return;
-        strike->call("move", {35});
-        strike->call("setHitTarget", {"pz", "hit"});
+kit::Step BloodDrainClip::push(const char* strike) const {
+    return kit::when(machine.hasAttacker(strike), [this, strike] {
+        auto clip = machine.ref().call("getAttacker", {strike}).toObject();
+        if (!clip) return;
+        clip->call("move", {35});
+        clip->call("setHitTarget", {"pz", "hit"});
     });
 }
 

@@ -59,7 +59,7 @@ private:
     // The burst "shine" launched without the flash.
     kit::Step shineClip() const;
     // The strike clip `name`, if it is out, pushed on and re-armed.
-    kit::Step push(const char* name) const;
+    kit::Step push(const char* strike) const;
     // Pushes `X` and, if it is out, puts the stand combo's counter back.
     kit::Step pushX() const;
     // The opponent turns to face this fighter; it is thrown 800 back.

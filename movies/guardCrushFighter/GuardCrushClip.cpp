@@ -73,14 +73,14 @@ GuardCrushClip::GuardCrushClip()
     closingSpans();
 }
 
-kit::Step GuardCrushClip::spark(Spark kind, const char* id, double sx, double sy) {
-    return [this, kind, id = std::string(id), sx, sy] { sparkChecks(kind, id, sx, sy); };
+kit::Step GuardCrushClip::spark(Spark kind, const char* id, double dx, double dy) {
+    return [this, kind, id = std::string(id), dx, dy] { sparkChecks(kind, id, dx, dy); };
 }
 
-void GuardCrushClip::sparkChecks(Spark kind, const std::string& id, double sx, double sy) {
+void GuardCrushClip::sparkChecks(Spark kind, const std::string& id, double dx, double dy) {
     if (fighter.justHit(id, false)()) {
         sparkOnTarget(kind);
-        effect.shake(sx, sy)();
+        effect.shake(dx, dy)();
     }
     if (!fighter.justHit(id, true)()) return;
     if (fighter.targetActionShows({"防御"})()) {
@@ -91,10 +91,10 @@ void GuardCrushClip::sparkChecks(Spark kind, const std::string& id, double sx, d
     if (isSet("fyyunx") && opponent && kit::sprites::energy(opponent) <= crushEnergy) guardCrush();
 }
 
-void GuardCrushClip::launch(const rt::DisplayObjectPtr& clip, const std::string& name, const kit::Launch& options) {
-    clip->name = name;
+void GuardCrushClip::launch(const rt::DisplayObjectPtr& clip, const std::string& clipName, const kit::Launch& options) {
+    clip->name = clipName;
     addChild(clip);
-    machine.ref().call("addAttacker", {name, options.options()});
+    machine.ref().call("addAttacker", {clipName, options.options()});
 }
 
 void GuardCrushClip::sparkOnTarget(Spark kind) {

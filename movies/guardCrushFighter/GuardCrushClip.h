@@ -51,11 +51,11 @@ private:
     void closingSpans();
 
     // The hit-spark routine of `kind` for `id`, the screen shaken by (sx, sy) with a spark.
-    kit::Step spark(Spark kind, const char* id, double sx, double sy = 0);
-    kit::Step hitq(const char* id, double sx, double sy = 0) { return spark(Spark::Fist, id, sx, sy); }
-    kit::Step hijj(const char* id, double sx, double sy = 0) { return spark(Spark::Blade, id, sx, sy); }
-    kit::Step hizjj(const char* id, double sx, double sy = 0) { return spark(Spark::HeavyBlade, id, sx, sy); }
-    kit::Step cbsdg(const char* id, double sx, double sy = 0) { return spark(Spark::Finisher, id, sx, sy); }
+    kit::Step spark(Spark kind, const char* id, double dx, double dy = 0);
+    kit::Step hitq(const char* id, double dx, double dy = 0) { return spark(Spark::Fist, id, dx, dy); }
+    kit::Step hijj(const char* id, double dx, double dy = 0) { return spark(Spark::Blade, id, dx, dy); }
+    kit::Step hizjj(const char* id, double dx, double dy = 0) { return spark(Spark::HeavyBlade, id, dx, dy); }
+    kit::Step cbsdg(const char* id, double dx, double dy = 0) { return spark(Spark::Finisher, id, dx, dy); }
     // The three checks of a hit-spark routine, now.
     void sparkChecks(Spark kind, const std::string& id, double sx, double sy);
     // A spark clip of `kind` on the opponent (5 px beyond, 22 above), turned where the kind is.
@@ -64,7 +64,7 @@ private:
     void guardSpark();
     void guardCrush();
     // A clip made at run time, added to the clip under `name` and handed to the fight.
-    void launch(const rt::DisplayObjectPtr& clip, const std::string& name, const kit::Launch& options);
+    void launch(const rt::DisplayObjectPtr& clip, const std::string& clipName, const kit::Launch& options);
 
     // The guard watch: a watch clip while the opponent guards and none is running.
     void watchGuard();

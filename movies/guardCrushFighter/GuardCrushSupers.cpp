@@ -132,8 +132,8 @@ void GuardCrushClip::cutScene() {
         .at(1281, machine.idle());
 
     // The guide points the opponent is carried to, ahead of the fighter.
-    const auto guide = [this](const char* name, int from, int to, double x, double y) {
-        place(from, to, name, [] { return rt::make<rt::Sprite>(); }).at(x, y);
+    const auto guide = [this](const char* point, int from, int to, double px, double py) {
+        place(from, to, point, [] { return rt::make<rt::Sprite>(); }).at(px, py);
     };
     guide("move_mc", 1112, 1114, 90, 0);
     guide("move_mc_first", 1115, 1163, 90, -20);

@@ -33,7 +33,7 @@ Step AttackClip::registerSelf(const Launch& launch) const {
 }
 
 void AttackClip::lay(const Effect& o) {
-    for (const auto& [frame, name] : o.labels) label(frame, name);
+    for (const auto& [frame, text] : o.labels) label(frame, text);
     if (o.crossMap) at(1, attacker.setCrossMap(true));
     if (o.endActOn) at(o.endActOn, attacker.endAct());
     if (o.toBackOn) at(o.toBackOn, toBack());

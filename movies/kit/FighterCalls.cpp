@@ -80,13 +80,13 @@ Step FighterCalls::strikeTarget(const std::string& id, bool atBody) const {
         auto ctrler = std::dynamic_pointer_cast<qarn::FighterCtrler>(ref().resolve());
         if (!ctrler) throw rt::ScriptError("strikeTarget: no fighter controller");
         // No opponent (between rounds, after a knock-out), or no such attack: nothing to hit.
-        auto target = ctrler->getTargetSP();
-        auto hit = target && ctrler->hitModel ? ctrler->hitModel->getHitVO(id) : nullptr;
+        auto opponent = ctrler->getTargetSP();
+        auto hit = opponent && ctrler->hitModel ? ctrler->hitModel->getHitVO(id) : nullptr;
         if (!hit) return;
         if (atBody)
-            target->beHit(hit, std::optional<rt::Rectangle>(target->getBodyArea()));
+            opponent->beHit(hit, std::optional<rt::Rectangle>(opponent->getBodyArea()));
         else
-            target->beHit(hit);
+            opponent->beHit(hit);
     }, {{Use::Kind::Strike, id}});
 }
 

@@ -88,7 +88,7 @@ protected:
     }
     template <class... S>
     void at(std::initializer_list<int> frameNumbers, S&&... steps) {
-        for (int f : frameNumbers) (add(f, Step(steps)), ...);
+        for ([[maybe_unused]] int f : frameNumbers) (add(f, Step(steps)), ...);
     }
     template <class... S>
     void during(int from, int to, S&&... steps) {

@@ -20,7 +20,7 @@ kit::Step PinningClip::shine() const { return effect.shine(L::sparkColor); }
 
 kit::Step PinningClip::gravity(bool on) const { return machine.isApplyG(on); }
 
-kit::Step PinningClip::placeAt(double x, double y) const { return fighter.moveToTarget(x, y, true); }
+kit::Step PinningClip::placeAt(double px, double py) const { return fighter.moveToTarget(px, py, true); }
 
 kit::Step PinningClip::launchHold() const { return machine.addAttacker(PinningChildren::hold, PinningChildren::holdLaunch); }
 

@@ -30,7 +30,7 @@ private:
     // The fighter's gravity switch.
     kit::Step gravity(bool on) const;
     // Placed at the opponent, x along the own facing, y below it, turned to it.
-    kit::Step placeAt(double x, double y) const;
+    kit::Step placeAt(double px, double py) const;
     // The hold clip laid under the opponent; the double called beside it.
     kit::Step launchHold() const;
     kit::Step launchTwin() const;

@@ -216,7 +216,9 @@ TEST_F(BloodDrainFighterTest, InsideAStopTheDashAndTheStandChainTakeTheirTimeSto
         play("招2");
         frames(2);
         EXPECT_EQ(label(), shown) << "counter " << rootField("zh2").toNumber();
-        if (launched) EXPECT_TRUE(waitFor([&] { return attackersNamed(launched) == 1; }, 100)) << launched;
+        if (launched) {
+            EXPECT_TRUE(waitFor([&] { return attackersNamed(launched) == 1; }, 100)) << launched;
+        }
         machine().idle();
         frames(2);
     }

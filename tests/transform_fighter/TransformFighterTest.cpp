@@ -104,9 +104,9 @@ TEST_F(TransformFighterTest, TheTransformationRunsThroughTheEnginesScreenIntoThe
     EXPECT_TRUE(superScreenOpen());
     EXPECT_FALSE(faceShown());
     const int opponentFrame = opponentClip()->currentFrame();
-    const int shines = shinesShown();
+    const int flashesBefore = shinesShown();
     ASSERT_TRUE(until(1661, 180));
-    EXPECT_GT(shinesShown(), shines);
+    EXPECT_GT(shinesShown(), flashesBefore);
     EXPECT_EQ(opponentClip()->currentFrame(), opponentFrame) << "the opponent stands still behind the screen";
     ASSERT_TRUE(waitFor([&] { return form() == 3; }, 1200)) << frame();
     frames(1);
