@@ -50,6 +50,8 @@
 
 namespace kit {
 
+class MoveSketch;
+
 // A hit box struck from the pose: `id` on frames from..to (counted from the move's first
 // frame), w x h, centred on a joint of the pose in the middle of the span, moved by (dx, dy).
 struct Strike {
@@ -146,6 +148,12 @@ protected:
     // Draws the moves whose labels pass `isFormLabel` in `look` instead of the clip's figure
     // (given in the constructor, with the frame table).
     void dress(Figure look, std::function<bool(const std::string&)> isFormLabel);
+
+    // The engine's guard, jump, hurt and knock-down labels, drawn by `sketch`, on the 40
+    // frames from `from` (for a clip whose frame tables leave them to its drawing): "防御",
+    // "防御恢复", "起跳", "跳", "跳中", "落", "被打", "击飞", "击飞_落", "击飞_弹", "击飞_倒",
+    // and "击飞_起" running through "起身" and "落地" back to neutral.
+    void engineLabels(int from, const MoveSketch& sketch);
 
     // The computer opponent's range boxes (RangeBoxes), the child "AImain" on every frame.
     void rangeBoxes(std::vector<std::pair<std::string, rt::Rectangle>> ranges);

@@ -40,25 +40,6 @@ kit::Step BoyanClip::opensAirSuper(bool airSuper) const {
     return [open] { open(); };
 }
 
-void BoyanClip::engineLabels(int from) {
-    int f = from;
-    move("防御", f, M.guard());
-    move("防御恢复", f + 3, M.guard());
-    move("起跳", f + 6, M.crouch());
-    move("跳", f + 7, M.air());
-    move("跳中", f + 8, M.air());
-    move("落", f + 9, M.air());
-    move("被打", f + 11, M.hurt());
-    move("击飞", f + 14, M.air());
-    move("击飞_落", f + 17, M.air());
-    move("击飞_弹", f + 19, M.lying());
-    move("击飞_倒", f + 21, M.lying());
-    move("击飞_起", f + 23, M.getUp())
-        .enters("起身", f + 29)
-        .enters("落地", f + 35)
-        .at(f + 39, machine.idle());
-}
-
 kit::Step BoyanClip::launch(const kit::Child& child) const { return machine.addAttacker(child, {.gravity = false}); }
 
 kit::Step BoyanClip::shoot() const {

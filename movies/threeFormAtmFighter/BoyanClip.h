@@ -30,8 +30,6 @@ protected:
     // The air-super slot opened with its default label "空中必杀": a clip without the air
     // super (the ram's, the runner's) asks all the same, and the engine refuses and logs it.
     kit::Step opensAirSuper(bool airSuper) const;
-    // The engine's guard, jump and hurt labels from frame `from` on.
-    void engineLabels(int from);
 
     // An attack clip handed to the fight without gravity.
     kit::Step launch(const kit::Child& child) const;

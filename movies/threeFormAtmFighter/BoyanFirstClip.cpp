@@ -150,7 +150,7 @@ BoyanFirstClip::BoyanFirstClip() : BoyanClip(lastMoveFrame + engineFrames, L::wa
         .at(1259, machine.stop());
     move("失败", 1260, M.lose())
         .at(1301, machine.stop());
-    engineLabels(lastMoveFrame + 1);
+    engineLabels(lastMoveFrame + 1, M);
 }
 
 void BoyanFirstClip::forceIntro() {

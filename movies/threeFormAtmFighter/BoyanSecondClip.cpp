@@ -121,7 +121,7 @@ BoyanSecondClip::BoyanSecondClip() : BoyanClip(lastMoveFrame + engineFrames, L::
         .at(969, machine.stop());
     move("失败", 970, M.lose())
         .at(1013, machine.stop());
-    engineLabels(lastMoveFrame + 1);
+    engineLabels(lastMoveFrame + 1, M);
 }
 
 }  // namespace threeFormAtmFighter

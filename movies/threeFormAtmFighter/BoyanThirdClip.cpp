@@ -136,7 +136,7 @@ BoyanThirdClip::BoyanThirdClip() : BoyanClip(lastMoveFrame + engineFrames, L::ru
         .at(849, machine.stop());
     move("失败", 850, M.lose())
         .at(893, machine.stop());
-    engineLabels(lastMoveFrame + 1);
+    engineLabels(lastMoveFrame + 1, M);
 }
 
 }  // namespace threeFormAtmFighter

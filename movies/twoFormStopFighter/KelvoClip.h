@@ -20,8 +20,6 @@ public:
     static constexpr int engineFrames = 40;
 
 protected:
-    // The engine's guard, jump and hurt labels from frame `from` on.
-    void engineLabels(int from);
     // The movie's attack clip `symbol`, placed as `instance`.
     kit::Child linkedAs(std::string instance, std::string symbol) const;
 

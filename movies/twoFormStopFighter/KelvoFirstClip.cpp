@@ -266,7 +266,7 @@ KelvoFirstClip::KelvoFirstClip()
         .at(2263, effect.startWanKai("岚生3"))
         .at(2285, effect.shine(16776960), effect.startShake(0, 3))
         .at(2400, fighter.doWanKai());
-    engineLabels(lastMoveFrame + 1);
+    engineLabels(lastMoveFrame + 1, M);
 }
 
 kit::Test KelvoFirstClip::empowered() const {

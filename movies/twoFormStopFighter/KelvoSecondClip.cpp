@@ -232,7 +232,7 @@ KelvoSecondClip::KelvoSecondClip()
     move("random5", 2208, M.blow(37, {M.hand("zelk", 6, 12)}))
         .at(2223, slide)
         .at(2244, machine.idle());
-    engineLabels(lastMoveFrame + 1);
+    engineLabels(lastMoveFrame + 1, M);
 }
 
 void KelvoSecondClip::guard() {
