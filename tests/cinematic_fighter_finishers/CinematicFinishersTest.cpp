@@ -29,13 +29,6 @@ protected:
             fight("cinematicFighter", "", {{"cinematicFighter", "assets/fighter/cinematicFighter.movie", 1}}, "plainFighter"));
         runtime.stage()->addChild(screen);  // on show, as in the game: overlays laid on it play
     }
-    // The opponent `gap` ahead, facing the fighter.
-    void opponentAt(double gap) {
-        me()->direct(1);
-        opponent()->x(me()->x() + gap);
-        opponent()->direct(-1);
-        frames(1);
-    }
     bool actionsOn() const { return qarn::GameCtrl::I()->actionEnable; }
     bool hudShown() const { return ctrl()->gameState->gameUI->getUI()->getUI()->visible; }
     bool stageShown() const { return ctrl()->gameState->getMap()->mapLayer->visible; }

@@ -27,13 +27,6 @@ protected:
         frames(2);
     }
     qarn::FighterAction& action() const { return *machine().getAction(); }
-    // Puts the opponent `gap` pixels ahead of the fighter, facing it.
-    void opponentAt(double gap) {
-        me()->direct(1);
-        opponent()->x(me()->x() + gap);
-        opponent()->direct(-1);
-        frames(1);
-    }
     bool standing() { return waitFor([&] { return label() == "站立"; }, 1200); }
     bool flag(const char* name) const { return root()->get(name).toBool(); }
     // The fight screen's third child, the HUD.

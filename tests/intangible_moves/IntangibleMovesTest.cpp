@@ -34,13 +34,6 @@ protected:
                                       "plainFighter"));
         runtime.stage()->addChild(screen);  // on show, as in the game: what is laid on it plays
     }
-    // The opponent `gap` ahead, facing the fighter.
-    void opponentAt(double gap) {
-        me()->direct(1);
-        opponent()->x(me()->x() + gap);
-        opponent()->direct(-1);
-        frames(1);
-    }
     std::shared_ptr<qarn::FighterAttacker> attackClip(const std::string& name) const {
         return qarn::GameCtrl::I()->getAttacker(name, me()->team()->id);
     }

@@ -45,12 +45,6 @@ protected:
                 return std::dynamic_pointer_cast<rt::MovieClip>(d.get()->shared_from_this());
         return nullptr;
     }
-    void opponentAt(double gap) {
-        me()->direct(1);
-        opponent()->x(me()->x() + gap);
-        opponent()->direct(-1);
-        frames(1);
-    }
     void mark(const char* marker, rt::Value v) { opponentClip()->set(marker, v); }
     bool standing() { return waitFor([&] { return label() == "站立"; }, 1500); }
 

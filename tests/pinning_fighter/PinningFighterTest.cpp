@@ -31,13 +31,6 @@ protected:
     }
     qarn::FighterAction& action() const { return *machine().getAction(); }
     double speed() const { return me()->getCtrler()->speed(); }
-    // Puts the opponent `gap` pixels ahead of the fighter, facing it.
-    void opponentAt(double gap) {
-        me()->direct(1);
-        opponent()->x(me()->x() + gap);
-        opponent()->direct(-1);
-        frames(1);
-    }
     bool standing() { return waitFor([&] { return label() == "站立"; }, 1200); }
     rt::MovieClipPtr clipOf(const qarn::GameSpritePtr& sprite) const {
         return sprite ? std::dynamic_pointer_cast<rt::MovieClip>(sprite->getDisplay().get()->shared_from_this()) : nullptr;

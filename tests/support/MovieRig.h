@@ -20,6 +20,7 @@
 //       startAction("跳砍2");                    // a move by label, through the engine's action start
 //       play("必杀");                            // a go-to of a label, as a frame script makes one
 //       hitOnce("k1", 40);                       // the opponent's hit on the body box
+//       opponentAt(60);                          // the opponent 60 ahead, the two facing
 //       until(699);                              // to a frame of the character clip
 //       field("gutou"); me()->qi; opponent()->hp; label(); frame();
 //       attackersNamed("rvps"); effectsShown("bisha_super"); superScreenOpen(); faceShown();
@@ -271,6 +272,14 @@ protected:
     void field(const char* name, double v) { root()->set(name, v); }
     std::string label() const { return clip()->currentLabel(); }
     int frame() const { return clip()->currentFrame(); }
+
+    // The fighter facing right, the opponent `gap` ahead of it and facing it; a frame on.
+    void opponentAt(double gap) {
+        me()->direct(1);
+        opponent()->x(me()->x() + gap);
+        opponent()->direct(-1);
+        frames(1);
+    }
 
     // The sprite in the fight whose display is the attack clip of that name, or none.
     qarn::GameSpritePtr attackSprite(const std::string& name) const {

@@ -20,13 +20,6 @@ namespace testsupport {
 
 class VeilFightRig : public MovieRig {
 protected:
-    // The opponent `gap` in front of the fighter, both facing each other.
-    void opponentAt(double gap) {
-        me()->direct(1);
-        opponent()->x(me()->x() + gap);
-        opponent()->direct(-1);
-        frames(1);
-    }
     bool flag(const char* name) const { return root()->get(name).toBool(); }
     // The attack clip of that name is in the fight now.
     bool live(const std::string& name) const { return qarn::GameCtrl::I()->getAttacker(name, me()->team()->id) != nullptr; }

@@ -43,13 +43,6 @@ protected:
         return me()->actionState == qarn::FighterActionState::NORNAL && !machine().getCurAction() && label() == "站立";
     }
     bool standing() { return waitFor([&] { return neutral(); }, 1500); }
-    // Puts the opponent `gap` pixels ahead of the fighter, facing it.
-    void opponentAt(double gap) {
-        me()->direct(1);
-        opponent()->x(me()->x() + gap);
-        opponent()->direct(-1);
-        frames(1);
-    }
     // The move of that label started from neutral with a full gauge (tried again on the
     // next frames while a hit-stop holds the fight).
     void playMove(const std::string& move) {

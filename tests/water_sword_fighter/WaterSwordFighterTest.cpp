@@ -33,13 +33,6 @@ protected:
                 return std::dynamic_pointer_cast<rt::MovieClip>(d.get()->shared_from_this());
         return nullptr;
     }
-    // Puts the opponent `gap` pixels ahead of the fighter, facing it.
-    void opponentAt(double gap) {
-        me()->direct(1);
-        opponent()->x(me()->x() + gap);
-        opponent()->direct(-1);
-        frames(1);
-    }
     // How far the opponent stands from the carry point, 70 ahead of the fighter.
     double offCarryPoint() const { return std::abs(opponent()->x() - (me()->x() + 70 * me()->direct())); }
     bool standing() { return waitFor([&] { return label() == "站立"; }, 1200); }
