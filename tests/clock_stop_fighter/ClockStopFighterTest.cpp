@@ -24,36 +24,13 @@
 #include "fighter/models/FighterHitModel.h"
 #include "fighter/models/HitVO.h"
 #include "state/GameState.h"
-#include "support/MovieRig.h"
+#include "support/ClockHoldRig.h"
 
 namespace {
 
-class ClockStopFighterTest : public testsupport::MovieRig {
+class ClockStopFighterTest : public testsupport::ClockHoldRig {
 protected:
-    // Against the plain fighter, whose clip carries every hurt and knock-down label.
-    void fight() {
-        ASSERT_NO_FATAL_FAILURE(MovieRig::fight("clockStopFighter", "", {}, "plainFighter"));
-        // Player 2's reader with no key held: the opponent stands unless a script moves it.
-        auto still = rt::make<qarn::FighterKeyCtrl>();
-        still->inputType = qarn::GameInputType::P2;
-        opponent()->setActionCtrl(still);
-        frames(2);
-    }
-    qarn::FighterAction& action() const { return *machine().getAction(); }
-    qarn::FighterAction& opponentAction() const { return *opponent()->getCtrler()->getMcCtrl()->getAction(); }
-    qarn::FighterEffectCtrl& effect() const { return *me()->getCtrler()->getEffectCtrl(); }
-    qarn::HitVOPtr hit(const char* id) const { return me()->getCtrler()->hitModel->getHitVO(id); }
-    // The time stop's clip while it is in the fight, or none.
-    rt::MovieClipPtr stopClip() const {
-        for (const auto& s : screen->getGameSprites())
-            if (auto shown = std::dynamic_pointer_cast<rt::MovieClip>(s->getDisplay()); shown && shown->name == "st")
-                return shown;
-        return nullptr;
-    }
-    int stopFrame() const {
-        auto st = stopClip();
-        return st ? st->currentFrame() : 0;
-    }
+    void fight() { ASSERT_NO_FATAL_FAILURE(ClockHoldRig::fight("clockStopFighter")); }
     // The time stop from the second special's follow-up "招22", run until its clip shows
     // `frame`.
     void stopTimeUntil(int frame) {

@@ -222,7 +222,9 @@ TEST_F(PinningFighterTest, TheFourthStepOpensTheFirstSpecialOnlyWithoutTheDouble
     ASSERT_NO_FATAL_FAILURE(fight());
     opponentAt(400);
     for (bool twin : {false, true}) {
-        if (twin) ASSERT_NO_FATAL_FAILURE(callTwin());
+        if (twin) {
+            ASSERT_NO_FATAL_FAILURE(callTwin());
+        }
         ASSERT_TRUE(startAction("砍4"));
         ASSERT_TRUE(until(222, 200)) << "through the hit's freeze";
         EXPECT_EQ(action().zhao1.has_value(), !twin) << (twin ? "with" : "without") << " the double";
@@ -237,7 +239,9 @@ TEST_F(PinningFighterTest, TheDashFollowsTheSpeedTheDoubleRaises) {
     ASSERT_NO_FATAL_FAILURE(fight());
     opponentAt(1500);
     for (bool twin : {false, true}) {
-        if (twin) ASSERT_NO_FATAL_FAILURE(callTwin());
+        if (twin) {
+            ASSERT_NO_FATAL_FAILURE(callTwin());
+        }
         me()->x(100);
         me()->direct(1);
         ASSERT_TRUE(startAction("瞬步"));
