@@ -318,18 +318,27 @@ TEST_F(EffectTable, ThePortraitPanelWaitsOnFrameOneAndShowsFromFrameTwo) {
     EXPECT_EQ(panel->width(), 800);
 }
 
+namespace {
+
+// The effect library, each symbol's draws counted in `made`.
+qarn::EffectLibrary countedLibrary(const rt::ClassSpacePtr& space,
+                                   const std::shared_ptr<std::map<std::string, int>>& made) {
+    auto good = fixture::libraryOf(space);
+    return [good, made](const std::string& name) {
+        ++(*made)[name];
+        return good(name);
+    };
+}
+
+}  // namespace
+
 TEST(EffectModelBuild, FramesLookedUpLeastLatelyAreLetGoPastTheBoundUnlessHeldAndDrawnAgainWhenNeeded) {
     rt::Runtime runtime;
     auto space = fixture::loadEffectLibrary(runtime);
     ASSERT_TRUE(space);
-    auto good = fixture::libraryOf(space);
     auto made = std::make_shared<std::map<std::string, int>>();
-    const qarn::EffectLibrary counted = [good, made](const std::string& name) {
-        ++(*made)[name];
-        return good(name);
-    };
     auto model = rt::make<qarn::EffectModel>();
-    model->prepare(counted);
+    model->prepare(countedLibrary(space, made));
 
     // A view showing the super flash holds its frames.
     auto flash = model->getEffect("bisha_super");
@@ -359,14 +368,9 @@ TEST(EffectModelBuild, EffectsDrawnAheadLeaveTheBoundToTheLookups) {
     rt::Runtime runtime;
     auto space = fixture::loadEffectLibrary(runtime);
     ASSERT_TRUE(space);
-    auto good = fixture::libraryOf(space);
     auto made = std::make_shared<std::map<std::string, int>>();
-    const qarn::EffectLibrary counted = [good, made](const std::string& name) {
-        ++(*made)[name];
-        return good(name);
-    };
     auto model = rt::make<qarn::EffectModel>();
-    model->prepare(counted);
+    model->prepare(countedLibrary(space, made));
     while (model->drawAhead()) {
     }
     const auto drawnAhead = *made;
