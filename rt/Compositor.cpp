@@ -370,6 +370,7 @@ void Compositor::drawSource(cairo_t* cr, const DisplayObject& source, const Matr
 
 void Compositor::endFrame() {
     ++frame_;
+    gradients_.endFrame();
     std::erase_if(entries_, [&](const auto& kv) {
         const Entry& e = *kv.second;
         if (!e.owner.expired() && e.lastFrame + kKeepFrames >= frame_) return false;
@@ -663,7 +664,7 @@ cairo_surface_t* Compositor::picture(Entry& e, const DisplayObject& o, const Mat
             cairo_translate(pc, -x0, -y0);
             cairo_scale(pc, scale, scale);
             cairo_set_antialias(pc, antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
-            PaintContext ctx{pc, scale, antialias};
+            PaintContext ctx{pc, scale, antialias, &gradients_};
             o.paintContent(ctx);
             cairo_destroy(pc);
             e.picture = std::move(s);

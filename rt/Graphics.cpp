@@ -156,8 +156,17 @@ Rectangle Graphics::bounds() const {
     return {l, t, r - l, b - t};
 }
 
+GradientFill::Stop GradientFill::stop(size_t i) const {
+    const size_t n = colors.size();
+    const double ratio = i < ratios.size() ? ratios[i] : (n == 1 ? 0 : 255.0 * static_cast<double>(i) / static_cast<double>(n - 1));
+    const double alpha = i < alphas.size() ? alphas[i] : 1;
+    const uint32_t c = colors[i];
+    auto channel = [c](int shift) { return ((c >> shift) & 0xFF) / 255.0; };
+    return {std::clamp(ratio / 255, 0.0, 1.0), channel(16), channel(8), channel(0), std::clamp(alpha, 0.0, 1.0)};
+}
+
 Matrix Graphics::gradientBox(double width, double height, double rotation, double tx, double ty) {
-    double sx = width / 1638.4, sy = height / 1638.4;
+    double sx = width / (2 * GradientFill::kHalf), sy = height / (2 * GradientFill::kHalf);
     double cs = std::cos(rotation), sn = std::sin(rotation);
     return {sx * cs, sy * sn, -sx * sn, sy * cs, tx + width / 2, ty + height / 2};
 }

@@ -23,11 +23,20 @@ class BitmapData;
 enum class GradientType { Linear, Radial };
 
 struct GradientFill {
+    // Half the side of the gradient box that `matrix` maps from.
+    static constexpr double kHalf = 819.2;
     GradientType type = GradientType::Linear;
     std::vector<uint32_t> colors;
     std::vector<double> alphas;
     std::vector<double> ratios;  // 0..255
-    Matrix matrix;               // maps the gradient box (−819.2..819.2) into shape space
+    Matrix matrix;               // maps the gradient box (−kHalf..kHalf) into shape space
+
+    // A colour stop as drawn: its place along the gradient (0..1), its colour channels and
+    // alpha (0..1); a missing ratio spreads the stops evenly, a missing alpha is opaque.
+    struct Stop {
+        double offset, red, green, blue, alpha;
+    };
+    Stop stop(size_t i) const;
 };
 
 struct Fill {

@@ -3,15 +3,13 @@
 #include <algorithm>
 
 #include "rt/BitmapData.h"
+#include "rt/GradientPictures.h"
 #include "rt/Graphics.h"
 #include "rt/PaintContext.h"
 
 namespace rt {
 
 namespace {
-
-// Half the side of the gradient box that gradient matrices map from.
-constexpr double kGradientHalf = 819.2;
 
 void setPath(cairo_t* cr, const GraphicsPath& path) {
     cairo_new_path(cr);
@@ -41,16 +39,12 @@ cairo_pattern_t* fillPattern(const Fill& fill) {
         const GradientFill& g = fill.gradient;
         const Matrix& m = g.matrix;
         if (g.colors.empty() || m.a * m.d - m.b * m.c == 0) return nullptr;
-        cairo_pattern_t* p = g.type == GradientType::Radial
-                                 ? cairo_pattern_create_radial(0, 0, 0, 0, 0, kGradientHalf)
-                                 : cairo_pattern_create_linear(-kGradientHalf, 0, kGradientHalf, 0);
-        size_t n = g.colors.size();
-        for (size_t i = 0; i < n; ++i) {
-            double ratio = i < g.ratios.size() ? g.ratios[i] : (n == 1 ? 0 : 255.0 * i / (n - 1));
-            double alpha = i < g.alphas.size() ? g.alphas[i] : 1;
-            uint32_t c = g.colors[i];
-            cairo_pattern_add_color_stop_rgba(p, std::clamp(ratio / 255, 0.0, 1.0), channel(c, 16), channel(c, 8),
-                                              channel(c, 0), std::clamp(alpha, 0.0, 1.0));
+        const double half = GradientFill::kHalf;
+        cairo_pattern_t* p = g.type == GradientType::Radial ? cairo_pattern_create_radial(0, 0, 0, 0, 0, half)
+                                                            : cairo_pattern_create_linear(-half, 0, half, 0);
+        for (size_t i = 0; i < g.colors.size(); ++i) {
+            const GradientFill::Stop s = g.stop(i);
+            cairo_pattern_add_color_stop_rgba(p, s.offset, s.red, s.green, s.blue, s.alpha);
         }
         Matrix inv = m.inverted();
         cairo_matrix_t cm{inv.a, inv.b, inv.c, inv.d, inv.tx, inv.ty};
@@ -73,6 +67,11 @@ cairo_pattern_t* fillPattern(const Fill& fill) {
     return nullptr;
 }
 
+bool fromPicture(const Fill& fill, PaintContext& ctx) {
+    return fill.kind == Fill::Kind::Gradient && fill.gradient.type == GradientType::Radial && ctx.gradients &&
+           ctx.gradients->fill(ctx.cr, fill.gradient);
+}
+
 void setLine(cairo_t* cr, const LineStyle& line, double scale) {
     cairo_set_line_width(cr, line.thickness > 0 ? line.thickness : 1 / scale);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -93,6 +92,8 @@ void paintGraphics(const Graphics& graphics, PaintContext& ctx) {
             cairo_set_source_rgba(cr, channel(fill.color, 16), channel(fill.color, 8), channel(fill.color, 0),
                                   fill.alpha);
             cairo_fill_preserve(cr);
+        } else if (fromPicture(fill, ctx)) {
+            // Drawn from the radial gradient's kept picture.
         } else if (cairo_pattern_t* p = fillPattern(fill)) {
             cairo_set_source(cr, p);
             cairo_fill_preserve(cr);

@@ -8,6 +8,7 @@
 
 namespace rt {
 
+class GradientPictures;
 class Graphics;
 
 struct PaintContext {
@@ -16,6 +17,8 @@ struct PaintContext {
     double scale = 1;
     // Rendering quality of the stage: antialiasing off at the lowest.
     bool antialias = true;
+    // Radial gradients drawn from kept pictures (else rasterised exactly).
+    GradientPictures* gradients = nullptr;
 };
 
 // Paints a drawing-command list (fills, gradients, bitmap fills, lines).
