@@ -101,9 +101,7 @@ TEST_F(SecondFormFighterTest, TheFormSwitchGoesBothWaysStraightIntoNeutral) {
 TEST_F(SecondFormFighterTest, TheTransformationFromTheFirstFormPlaysTheSecondFormsIntro) {
     ASSERT_NO_FATAL_FAILURE(fight());
     ASSERT_NO_FATAL_FAILURE(switchForm(2));
-    me()->qi = 300;
-    press({"wankai"}, 1);
-    ASSERT_EQ(machine().getCurAction().value_or(""), "万解");
+    ASSERT_NO_FATAL_FAILURE(askTransformation());
     EXPECT_EQ(me()->qi, 0);
     ASSERT_TRUE(until(924));
     EXPECT_EQ(me()->qi, 300);

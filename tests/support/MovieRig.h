@@ -300,6 +300,12 @@ protected:
     // The full-screen flashes and the frames of slow motion the fight showed.
     int shinesShown() const { return shines; }
     int slowFrames() const { return slowed; }
+    // The transformation asked for by its input with a full gauge: "万解" starts.
+    void askTransformation() {
+        fighter->qi = 300;
+        press({"wankai"}, 1);
+        ASSERT_EQ(machine().getCurAction().value_or(""), "万解");
+    }
     // A super screen holds the fight for the fighter; a portrait shows on it.
     bool superScreenOpen() const {
         const auto& held = qarn::EffectCtrl::I()->animateList();

@@ -46,9 +46,7 @@ protected:
     }
     // The transformation by its input, played until the storm form stands in neutral.
     void transform() {
-        me()->qi = 300;
-        press({"wankai"}, 1);
-        ASSERT_EQ(machine().getCurAction().value_or(""), "万解");
+        ASSERT_NO_FATAL_FAILURE(askTransformation());
         ASSERT_TRUE(waitFor([&] { return form() == 3; }, 1800)) << "still on form " << form() << " at " << frame();
         ASSERT_TRUE(waitFor([&] { return neutral(); }, 1200)) << label();
     }
@@ -94,9 +92,7 @@ TEST_F(TransformFighterTest, AStartFrameOf2StartsInTheStormForm) {
 // intro in the transforming state and that intro lifts the screen into neutral.
 TEST_F(TransformFighterTest, TheTransformationRunsThroughTheEnginesScreenIntoTheStormForm) {
     ASSERT_NO_FATAL_FAILURE(fight());
-    me()->qi = 300;
-    press({"wankai"}, 1);
-    ASSERT_EQ(machine().getCurAction().value_or(""), "万解");
+    ASSERT_NO_FATAL_FAILURE(askTransformation());
     EXPECT_EQ(me()->actionState, FighterActionState::WAN_KAI_ING);
     EXPECT_EQ(me()->qi, 0);
     EXPECT_FALSE(me()->isAllowBeHit);

@@ -124,9 +124,9 @@ TEST_F(TwoFormStopFighterTest, TheDirectSwitchGoesBothWaysIntoNeutral) {
     EXPECT_EQ(model().getHitVO("tk")->power, 50) << "a first-form id stays";
     EXPECT_EQ(model().getHitVO("SI")->hurtTime, 5000);
     // The stance's frame 17 shows the fight screen's third child (the HUD) again.
-    auto screen = root()->parent()->parent()->parent();
-    ASSERT_TRUE(screen);
-    auto hud = screen->getChildAt(2);
+    auto fightScreen = root()->parent()->parent()->parent();
+    ASSERT_TRUE(fightScreen);
+    auto hud = fightScreen->getChildAt(2);
     hud->visible = false;
     clip()->gotoAndStop(17);
     frames(1);
@@ -200,9 +200,7 @@ TEST_F(TwoFormStopFighterTest, TheTeleportLandsPastTheOpponentFacingIt) {
 // neutral.
 TEST_F(TwoFormStopFighterTest, TheTransformationEntersTheSecondFormThroughItsIntro) {
     ASSERT_NO_FATAL_FAILURE(fight());
-    me()->qi = 300;
-    press({"wankai"}, 1);
-    ASSERT_EQ(machine().getCurAction().value_or(""), "万解");
+    ASSERT_NO_FATAL_FAILURE(askTransformation());
     ASSERT_TRUE(waitFor([&] { return form() == 3; }, 400)) << "still on form " << form() << " at " << frame();
     frames(1);
     EXPECT_EQ(label(), "开场");
@@ -218,9 +216,7 @@ TEST_F(TwoFormStopFighterTest, TheTransformationEntersTheSecondFormThroughItsInt
 TEST_F(TwoFormStopFighterTest, TheSecondFormsTransformationFindsNoFormAndEndsItsScreen) {
     ASSERT_NO_FATAL_FAILURE(fight());
     ASSERT_NO_FATAL_FAILURE(switchForm(3));
-    me()->qi = 300;
-    press({"wankai"}, 1);
-    ASSERT_EQ(machine().getCurAction().value_or(""), "万解");
+    ASSERT_NO_FATAL_FAILURE(askTransformation());
     ASSERT_TRUE(waitFor([&] { return neutral(); }, 400)) << label() << " " << frame();
     EXPECT_EQ(form(), 3);
     EXPECT_EQ(clipClass(), "twoFormStopFighter::KelvoSecondClip");
@@ -335,7 +331,9 @@ TEST_F(TwoFormStopFighterTest, EmpoweredMovesTurnIntoTheirVariants) {
                 return neutral();
             }, 600);
             // "oiban" follows only a grab that landed; the plain rush needs none to end.
-            if (std::string(c.move) != "招1" || mode == 0) EXPECT_EQ(variant, mode == 1);
+            if (std::string(c.move) != "招1" || mode == 0) {
+                EXPECT_EQ(variant, mode == 1);
+            }
             EXPECT_TRUE(neutral()) << "on " << label();
             TearDown();
             SetUp();
