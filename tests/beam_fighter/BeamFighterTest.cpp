@@ -23,7 +23,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(MovieRig::fight("beamFighter", "", {}, "plainFighter"));
         frames(2);
     }
-    qarn::FighterAction& action() const { return *machine().getAction(); }
     // Puts the opponent `gap` pixels ahead of the fighter (behind for a negative gap), on
     // the floor, facing it.
     void opponentAt(double gap) {

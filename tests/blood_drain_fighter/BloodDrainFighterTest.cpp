@@ -31,10 +31,8 @@ protected:
         frames(2);
     }
     qarn::FighterMcCtrler& opponentMachine() const { return *opponent()->getCtrler()->getMcCtrl(); }
-    const qarn::FighterHitModel& model() const { return *me()->getCtrler()->hitModel; }
     rt::Value rootField(const char* name) const { return rt::getIfSet(*root(), name); }
     bool halted() const { return rootField("timeHalted").toBool(); }
-    qarn::FighterAction& action() const { return *machine().getAction(); }
     // The sprite in the fight now whose clip has that instance name (launches are counted
     // by attackersNamed; this is what is still out).
     qarn::GameSpritePtr out(const std::string& name) const {

@@ -25,7 +25,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(MovieRig::fight("cinematicFighter", "", extra, opponentId));
         frames(2);
     }
-    qarn::FighterAction& action() const { return *machine().getAction(); }
     // Stage frames until the character clip stands again.
     bool standing(int limit = 200) {
         return waitFor([this] { return label() == "站立" && me()->actionState == 0; }, limit);

@@ -25,7 +25,6 @@ protected:
                                                 "plainFighter"));
         frames(2);
     }
-    qarn::FighterAction& action() const { return *machine().getAction(); }
     qarn::FighterMcCtrler& opponentMachine() const { return *opponent()->getCtrler()->getMcCtrl(); }
     // The opponent `dx` along the fighter's facing from it, on the fighter's floor.
     void opponentAt(double dx) {

@@ -15,7 +15,6 @@ using summonclips::SummonClipRig;
 class StrikeClipsTest : public SummonClipRig {
 protected:
     bool stoned() const { return root()->get("stoned").toBool(); }
-    qarn::FighterAction& action() const { return *machine().getAction(); }
     // A gate dropped from 300 px above the opponent.
     qarn::GameSpritePtr dropGate(const std::string& name) {
         return launch(name, options(true, atTarget(0)), 0, -300);

@@ -19,7 +19,6 @@ protected:
         frames(2);
     }
     bool flag(const char* name) const { return root()->get(name).toBool(); }
-    qarn::FighterAction& action() const { return *machine().getAction(); }
     qarn::FighterMcCtrler& opponentMachine() const { return *opponent()->getCtrler()->getMcCtrl(); }
     // The time stop launched and its flags up.
     void stopTime() {

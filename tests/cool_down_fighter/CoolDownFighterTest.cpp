@@ -25,7 +25,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(MovieRig::fight("coolDownFighter", "", {}, "plainFighter"));
         frames(2);
     }
-    qarn::FighterAction& action() const { return *machine().getAction(); }
     // The clip of the attack sprite of that name in the fight, or none.
     rt::MovieClipPtr sprite(const std::string& name) const {
         for (const auto& sp : ctrl()->gameState->getGameSprites())

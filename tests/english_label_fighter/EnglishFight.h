@@ -19,7 +19,6 @@ protected:
         frames(2);
     }
 
-    qarn::FighterAction& action() const { return *machine().getAction(); }
     qarn::FighterMcCtrler& opponentMachine() const { return *opponent()->getCtrler()->getMcCtrl(); }
     bool flag(const char* name) const { return root()->get(name).toBool(); }
     bool backInNeutral(int limit = 400) {

@@ -30,7 +30,6 @@ protected:
         MovieRig::TearDown();
     }
     const qarn::FighterHitModel& hits() const { return *me()->getCtrler()->hitModel; }
-    qarn::FighterAction& action() const { return *machine().getAction(); }
     qarn::GameState& screen() const { return *ctrl()->gameState; }
     rt::MovieClipPtr cutIn(const char* field) const { return clip()->get(field).as<rt::MovieClip>(); }
     bool onScreen(const rt::MovieClipPtr& c) const { return c && c->parent().get() == &screen(); }

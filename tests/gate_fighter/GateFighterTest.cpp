@@ -30,7 +30,6 @@ protected:
         frames(2);
     }
     double number(const char* name) const { return root()->get(name).toNumber(); }
-    const qarn::FighterHitModel& model() const { return *me()->getCtrler()->hitModel; }
     bool standing() const { return label() == "站立"; }
 
     void noFailures() {

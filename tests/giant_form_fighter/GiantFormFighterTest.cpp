@@ -45,7 +45,6 @@ protected:
         ASSERT_TRUE(standing(100));
         frames(2);
     }
-    int form() const { return root()->currentFrame(); }
     qarn::FighterCtrler& ctrler() const { return *me()->getCtrler(); }
     // In one of its two idle poses (the human form picks one at random on each return).
     bool standing(int limit = 1500) {

@@ -26,7 +26,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(MovieRig::fight("guardCrushFighter", "", {}, "plainFighter"));
         frames(2);
     }
-    qarn::FighterAction& action() const { return *machine().getAction(); }
     bool standing() { return waitFor([&] { return label() == "站立"; }, 1200); }
     bool flag(const char* name) const { return root()->get(name).toBool(); }
     // The fight screen's third child, the HUD.

@@ -30,7 +30,6 @@ protected:
     bool standOnFrame(int f, int limit = 200) {
         return waitFor([&] { return standClip() && standClip()->currentFrame() == f; }, limit);
     }
-    qarn::FighterAction& action() const { return *machine().getAction(); }
     static std::string slot(const qarn::FighterAction::Slot& s) { return s.value_or("(none)"); }
     qarn::FighterMcCtrler& opponentMachine() const { return *opponent()->getCtrler()->getMcCtrl(); }
 };

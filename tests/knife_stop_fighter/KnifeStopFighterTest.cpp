@@ -47,8 +47,6 @@ protected:
         opponentMachine().idle();
         frames(1);
     }
-    int form() const { return root()->currentFrame(); }
-    const qarn::FighterHitModel& model() const { return *me()->getCtrler()->hitModel; }
     qarn::FighterMcCtrler& opponentMachine() const { return *opponent()->getCtrler()->getMcCtrl(); }
     rt::Value rootField(const char* name) const { return rt::getIfSet(*root(), name); }
     void key(unsigned code) { runtime.stage()->dispatchEvent(std::make_shared<rt::KeyboardEvent>(rt::KeyboardEvent::KEY_DOWN, code)); }

@@ -19,7 +19,6 @@ protected:
     void fight(const std::string& opponentId = "") {
         ASSERT_NO_FATAL_FAILURE(MovieRig::fight("knockoutFighter", "", {}, opponentId));
     }
-    qarn::FighterAction& action() const { return *machine().getAction(); }
 };
 
 TEST_F(KnockoutFighterTest, TheRosterEntryGivesThreeTimesTheDefaultHpAndEnergyAndSixStatistics) {

@@ -37,7 +37,6 @@ protected:
     }
     // The first clip's frame `n` in the clip that fights.
     int f(int n) const { return n >= 72 ? n + shift : n; }
-    qarn::FighterAction& action() const { return *machine().getAction(); }
     // The attack sprite's clip of that name in the fight, or none.
     rt::MovieClipPtr sprite(const std::string& name) const {
         for (const auto& sp : ctrl()->gameState->getGameSprites())

@@ -29,7 +29,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(MovieRig::fight("pinningFighter", "", {}, "plainFighter"));
         frames(2);
     }
-    qarn::FighterAction& action() const { return *machine().getAction(); }
     double speed() const { return me()->getCtrler()->speed(); }
     bool standing() { return waitFor([&] { return label() == "站立"; }, 1200); }
     rt::MovieClipPtr clipOf(const qarn::GameSpritePtr& sprite) const {

@@ -42,8 +42,6 @@ protected:
         frames(2);
     }
     bool flag(const char* name) const { return root()->get(name).toBool(); }
-    qarn::FighterAction& action() const { return *machine().getAction(); }
-    const qarn::FighterHitModel& model() const { return *me()->getCtrler()->hitModel; }
     int hurtType(const std::string& id) const { return model().getHitVO(id)->hurtType; }
     bool standing() const { return label() == "站立"; }
     // The last puppet the fighter summoned, and its clip.

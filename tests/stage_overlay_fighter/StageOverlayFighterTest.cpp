@@ -41,8 +41,6 @@ protected:
         runtime.stage()->addChild(screen);
         frames(2);
     }
-    const qarn::FighterHitModel& model() const { return *me()->getCtrler()->hitModel; }
-    qarn::FighterAction& action() const { return *machine().getAction(); }
     bool flag(const char* name) const { return root()->get(name).toBool(); }
     bool stageShown() const { return screen->getMap()->mapLayer->visible; }
     bool hudLayerShown() const { return screen->gameUI->getUIDisplay()->visible; }

@@ -29,7 +29,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(MovieRig::fight("standHeroFighter", "", {}, opponentId));
         frames(2);
     }
-    qarn::FighterAction& action() const { return *machine().getAction(); }
     // The own attack sprite of that name, and its clip.
     static qarn::FighterAttackerPtr own(const char* name) { return ctrl()->getAttacker(name, 1); }
     static rt::MovieClipPtr ownClip(const char* name) {

@@ -31,7 +31,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(MovieRig::fight("standRivalFighter", "", {}, opponentId));
         frames(2);
     }
-    qarn::FighterAction& action() const { return *machine().getAction(); }
     static qarn::FighterAttackerPtr own(const char* name) { return ctrl()->getAttacker(name, 1); }
     static rt::MovieClipPtr ownClip(const char* name) {
         auto s = own(name);

@@ -53,12 +53,14 @@
 #include "data/FighterModel.h"
 #include "engine_gamectrl/FightRig.h"
 #include "fighter/Assister.h"
+#include "fighter/FighterAction.h"
 #include "fighter/FighterActionState.h"
 #include "fighter/ctrler/FighterCtrler.h"
 #include "fighter/ctrler/FighterKeyCtrl.h"
 #include "fighter/ctrler/FighterMcCtrler.h"
 #include "fighter/events/FighterEvent.h"
 #include "fighter/events/FighterEventDispatcher.h"
+#include "fighter/models/FighterHitModel.h"
 #include "input/GameInputType.h"
 #include "input/GameInputer.h"
 #include "rt/File.h"
@@ -267,6 +269,12 @@ protected:
     rt::MovieClipPtr opponentRoot() const { return std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc()); }
     rt::MovieClipPtr opponentClip() const { return characterClipOf(opponentRoot()); }
     qarn::FighterMcCtrler& machine() const { return *fighter->getCtrler()->getMcCtrl(); }
+    // The move the fighter plays, its hit table, its root's frame (the form of a fighter of
+    // several) and its character clip's class.
+    qarn::FighterAction& action() const { return *machine().getAction(); }
+    const qarn::FighterHitModel& model() const { return *fighter->getCtrler()->hitModel; }
+    int form() const { return root()->currentFrame(); }
+    std::string clipClass() const { return clip()->className(); }
     // A public field of the movie's root, as a number.
     double field(const char* name) const { return root()->get(name).toNumber(); }
     void field(const char* name, double v) { root()->set(name, v); }

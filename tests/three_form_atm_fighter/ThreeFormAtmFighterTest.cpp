@@ -36,8 +36,6 @@ protected:
         opponent()->setActionCtrl(nullptr);
         frames(2);
     }
-    int form() const { return root()->currentFrame(); }
-    const qarn::FighterHitModel& model() const { return *me()->getCtrler()->hitModel; }
     qarn::GameCamera& camera() const { return *ctrl()->gameState->camera; }
     bool neutral() const {
         return me()->actionState == qarn::FighterActionState::NORNAL && !machine().getCurAction() && label() == "站立";

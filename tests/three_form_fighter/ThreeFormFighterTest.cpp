@@ -27,10 +27,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(MovieRig::fight("threeFormFighter", "", {}, "plainFighter"));
         frames(2);
     }
-    int form() const { return root()->currentFrame(); }
-    std::string clipClass() const { return clip()->className(); }
-    qarn::FighterAction& action() const { return *machine().getAction(); }
-    const qarn::FighterHitModel& model() const { return *me()->getCtrler()->hitModel; }
     int freeze(int type) const { return qarn::EffectModel::I()->getHitEffect(type)->freeze; }
     // Plays a switching move by label and waits for the new form's intro to end in neutral.
     void switchBy(const std::string& move, int toForm) {

@@ -34,10 +34,6 @@ protected:
         opponent()->setActionCtrl(nullptr);
         frames(2);
     }
-    int form() const { return root()->currentFrame(); }
-    std::string clipClass() const { return clip()->className(); }
-    const qarn::FighterHitModel& model() const { return *me()->getCtrler()->hitModel; }
-    qarn::FighterAction& action() const { return *machine().getAction(); }
     bool neutral() const { return me()->actionState == FighterActionState::NORNAL && !machine().getCurAction() && label() == "站立"; }
     // The opponent set `gap` px ahead of the fighter, facing it.
     void opponentAhead(double gap) {

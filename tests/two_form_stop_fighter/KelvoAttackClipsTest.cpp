@@ -29,7 +29,6 @@ protected:
         opponent()->setActionCtrl(nullptr);
         frames(2);
     }
-    qarn::FighterAction& action() const { return *machine().getAction(); }
     // A new instance of the movie's symbol of that name, or none.
     rt::MovieClipPtr make(const std::string& symbol) const {
         auto space = clip()->movie() ? clip()->movie()->space() : nullptr;

@@ -37,10 +37,6 @@ protected:
         opponent()->setActionCtrl(nullptr);
         frames(2);
     }
-    int form() const { return root()->currentFrame(); }
-    std::string clipClass() const { return clip()->className(); }
-    const qarn::FighterHitModel& model() const { return *me()->getCtrler()->hitModel; }
-    qarn::FighterAction& action() const { return *machine().getAction(); }
     bool flag(const char* name) const { return root()->get(name).toBool(); }
     bool neutral() const {
         return me()->actionState == qarn::FighterActionState::NORNAL && !machine().getCurAction() && label() == "站立";

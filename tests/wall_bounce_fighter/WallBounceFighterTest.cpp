@@ -30,8 +30,6 @@ protected:
         opponent()->setActionCtrl(nullptr);
         frames(2);
     }
-    const qarn::FighterHitModel& model() const { return *me()->getCtrler()->hitModel; }
-    qarn::FighterAction& action() const { return *machine().getAction(); }
     bool standing() const { return label() == "站立"; }
     bool stageVisible() const { return ctrl()->gameState->getMap()->mapLayer->visible; }
     bool hudVisible() const { return ctrl()->gameState->gameUI->getUI()->getUI()->visible; }

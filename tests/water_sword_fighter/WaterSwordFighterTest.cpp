@@ -24,7 +24,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(MovieRig::fight("waterSwordFighter", "", {}, "plainFighter"));
         frames(2);
     }
-    qarn::FighterAction& action() const { return *machine().getAction(); }
     qarn::GameCamera& camera() const { return *ctrl()->gameState->camera; }
     // The clip of the attack sprite of that name in the fight, or none.
     rt::MovieClipPtr sprite(const std::string& name) const {
