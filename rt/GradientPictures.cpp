@@ -5,12 +5,10 @@
 #include <numbers>
 #include <utility>
 
-#include "rt/Graphics.h"
-
 namespace rt {
 
 struct GradientPictures::Picture {
-    std::vector<double> stops;  // offset, red, green, blue, alpha over the common alpha, a stop after another
+    std::vector<GradientFill::Stop> stops;  // alphas over the common alpha
     int side = 0;
     // None while the gradient has been filled once only.
     cairo_surface_t* surface = nullptr;
@@ -22,7 +20,7 @@ GradientPictures::GradientPictures() = default;
 
 GradientPictures::~GradientPictures() = default;
 
-cairo_surface_t* GradientPictures::picture(const std::vector<double>& stops, int side) {
+cairo_surface_t* GradientPictures::picture(const std::vector<GradientFill::Stop>& stops, int side) {
     auto it = std::find_if(pictures_.begin(), pictures_.end(),
                            [&](const std::unique_ptr<Picture>& p) { return p->side == side && p->stops == stops; });
     if (it == pictures_.end()) {
@@ -47,8 +45,8 @@ cairo_surface_t* GradientPictures::picture(const std::vector<double>& stops, int
     cairo_scale(cr, side / (2 * GradientFill::kHalf), side / (2 * GradientFill::kHalf));
     cairo_translate(cr, GradientFill::kHalf, GradientFill::kHalf);
     cairo_pattern_t* radial = cairo_pattern_create_radial(0, 0, 0, 0, 0, GradientFill::kHalf);
-    for (size_t i = 0; i + 4 < stops.size(); i += 5)
-        cairo_pattern_add_color_stop_rgba(radial, stops[i], stops[i + 1], stops[i + 2], stops[i + 3], stops[i + 4]);
+    for (const GradientFill::Stop& s : stops)
+        cairo_pattern_add_color_stop_rgba(radial, s.offset, s.red, s.green, s.blue, s.alpha);
     cairo_pattern_set_extend(radial, CAIRO_EXTEND_PAD);
     cairo_set_source(cr, radial);
     cairo_paint(cr);
@@ -70,22 +68,25 @@ bool GradientPictures::fill(cairo_t* cr, const GradientFill& g) {
     const double span = std::max(std::hypot(ux, uy), std::hypot(vx, vy));
     if (!(span >= kMinSpan) || !std::isfinite(span)) return false;
 
-    const size_t n = g.colors.size();
+    std::vector<GradientFill::Stop> stops(g.colors.size());
     double common = 0;
-    for (size_t i = 0; i < n; ++i) common = std::max(common, g.stop(i).alpha);
+    for (size_t i = 0; i < stops.size(); ++i) {
+        stops[i] = g.stop(i);
+        common = std::max(common, stops[i].alpha);
+    }
     // Wholly clear: nothing shows.
     if (common <= 0) return true;
+    for (GradientFill::Stop& s : stops) s.alpha /= common;
     // The steepest change of a pictured (premultiplied) channel, in levels along the radius;
     // filtering rounds a peak or a bend off by about √2 of it over the side's texels. Of
     // the picture, not of the fill's alpha, so that a fade keeps its side.
     double steepest = 0;
-    for (size_t i = 0; i + 1 < n; ++i) {
-        const GradientFill::Stop a = g.stop(i), b = g.stop(i + 1);
-        const double aa = a.alpha / common, ba = b.alpha / common;
-        double change = 0;
-        for (auto [x, y] : {std::pair{a.red, b.red}, {a.green, b.green}, {a.blue, b.blue}, {1.0, 1.0}})
-            change = std::max(change, std::abs(x * aa - y * ba) * 255);
-        if (change > 0) steepest = std::max(steepest, change / std::max(b.offset - a.offset, 1e-9));
+    for (size_t i = 0; i + 1 < stops.size(); ++i) {
+        const GradientFill::Stop &a = stops[i], &b = stops[i + 1];
+        double change = std::abs(a.alpha - b.alpha);
+        for (auto [x, y] : {std::pair{a.red, b.red}, {a.green, b.green}, {a.blue, b.blue}})
+            change = std::max(change, std::abs(x * a.alpha - y * b.alpha));
+        if (change > 0) steepest = std::max(steepest, 255 * change / std::max(b.offset - a.offset, 1e-9));
     }
     const double forSteepness = std::numbers::sqrt2 * steepest / kLevels;
     if (forSteepness > kMaxSide) return false;
@@ -95,15 +96,9 @@ bool GradientPictures::fill(cairo_t* cr, const GradientFill& g) {
     int side = kMinSide;
     while (side < needed) side *= 2;
     side += 1;
-
-    std::vector<double> stops;
-    stops.reserve(n * 5);
-    for (size_t i = 0; i < n; ++i) {
-        const GradientFill::Stop s = g.stop(i);
-        // Alphas over the common one at a quarter of a level's precision, so that the
-        // rounding of a fade's products does not make it another picture.
-        stops.insert(stops.end(), {s.offset, s.red, s.green, s.blue, std::round(s.alpha / common * 1020) / 1020});
-    }
+    // Alphas at a quarter of a level's precision, so that the rounding of a fade's products
+    // does not make it another picture.
+    for (GradientFill::Stop& s : stops) s.alpha = std::round(s.alpha * 1020) / 1020;
     cairo_surface_t* picture = this->picture(stops, side);
     if (!picture) return false;
 

@@ -21,9 +21,9 @@
 #include <memory>
 #include <vector>
 
-namespace rt {
+#include "rt/Graphics.h"
 
-struct GradientFill;
+namespace rt {
 
 class GradientPictures {
 public:
@@ -59,7 +59,7 @@ private:
     struct Picture;
     // The picture of stops (alphas over the common alpha) at `side` texels; none at their
     // first fill.
-    cairo_surface_t* picture(const std::vector<double>& stops, int side);
+    cairo_surface_t* picture(const std::vector<GradientFill::Stop>& stops, int side);
 
     std::list<std::unique_ptr<Picture>> pictures_;  // most lately used first
     size_t bytes_ = 0;

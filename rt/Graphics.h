@@ -35,6 +35,7 @@ struct GradientFill {
     // alpha (0..1); a missing ratio spreads the stops evenly, a missing alpha is opaque.
     struct Stop {
         double offset, red, green, blue, alpha;
+        bool operator==(const Stop&) const = default;
     };
     Stop stop(size_t i) const;
 };
