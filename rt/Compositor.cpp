@@ -389,7 +389,6 @@ void Compositor::drawSource(cairo_t* cr, const DisplayObject& source, const Matr
 
 void Compositor::endFrame() {
     ++frame_;
-    gradients_.endFrame();
     std::erase_if(entries_, [&](const auto& kv) {
         const Entry& e = *kv.second;
         if (!e.owner.expired() && e.lastFrame + kKeepFrames >= frame_) return false;

@@ -13,8 +13,8 @@
 // whole pixels are blended by PixelView's own loop (a picture drawn again skips its clear
 // parts and copies its opaque ones). Objects with filters, blended containers and
 // cached layers are drawn into an offscreen group first, kept while nothing in it changes.
-// Content wholly outside the drawn area is skipped; radial gradients filled again are
-// filled from kept pictures of them (GradientPictures). Under a container zoomed above its
+// Content wholly outside the drawn area is skipped; gradient fills are rasterised by a
+// loop of the renderer's own (GradientRaster). Under a container zoomed above its
 // `detailScaleLimit` (the fight camera), pictures are drawn at the limit's detail and
 // scaled up.
 // Internal to the platform layer: the stage's renderer and pixel buffers use it.
@@ -30,7 +30,7 @@
 
 #include "rt/BlendMode.h"
 #include "rt/ColorTransform.h"
-#include "rt/GradientPictures.h"
+#include "rt/GradientRaster.h"
 #include "rt/Matrix.h"
 #include "rt/Rectangle.h"
 #include "rt/RenderStats.h"
@@ -135,8 +135,8 @@ private:
     std::unordered_map<uint64_t, std::vector<std::unique_ptr<Tint>>> tints_;
     // Whole pictures by what they draw at their scale.
     std::unordered_map<uint64_t, std::unique_ptr<Drawing>> drawings_;
-    // Radial gradients' pictures, for the vector content rasterised.
-    GradientPictures gradients_;
+    // Gradient fills of the vector content rasterised.
+    GradientRaster gradients_;
     RenderStats stats_;
     uint64_t frame_ = 0;
     // Ids of pictures, tinted copies and groups; apart from buffer versions (below 2^63).

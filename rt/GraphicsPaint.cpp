@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "rt/BitmapData.h"
-#include "rt/GradientPictures.h"
+#include "rt/GradientRaster.h"
 #include "rt/Graphics.h"
 #include "rt/PaintContext.h"
 
@@ -67,9 +67,8 @@ cairo_pattern_t* fillPattern(const Fill& fill) {
     return nullptr;
 }
 
-bool fromPicture(const Fill& fill, PaintContext& ctx) {
-    return fill.kind == Fill::Kind::Gradient && fill.gradient.type == GradientType::Radial && ctx.gradients &&
-           ctx.gradients->fill(ctx.cr, fill.gradient);
+bool byOwnLoop(const Fill& fill, PaintContext& ctx) {
+    return fill.kind == Fill::Kind::Gradient && ctx.gradients && ctx.gradients->fill(ctx.cr, fill.gradient);
 }
 
 void setLine(cairo_t* cr, const LineStyle& line, double scale) {
@@ -92,8 +91,8 @@ void paintGraphics(const Graphics& graphics, PaintContext& ctx) {
             cairo_set_source_rgba(cr, channel(fill.color, 16), channel(fill.color, 8), channel(fill.color, 0),
                                   fill.alpha);
             cairo_fill_preserve(cr);
-        } else if (fromPicture(fill, ctx)) {
-            // Drawn from the radial gradient's kept picture.
+        } else if (byOwnLoop(fill, ctx)) {
+            // Filled from the gradient's table.
         } else if (cairo_pattern_t* p = fillPattern(fill)) {
             cairo_set_source(cr, p);
             cairo_fill_preserve(cr);

@@ -8,7 +8,7 @@
 
 namespace rt {
 
-class GradientPictures;
+class GradientRaster;
 class Graphics;
 
 struct PaintContext {
@@ -17,8 +17,8 @@ struct PaintContext {
     double scale = 1;
     // Rendering quality of the stage: antialiasing off at the lowest.
     bool antialias = true;
-    // Radial gradients drawn from kept pictures (else rasterised exactly).
-    GradientPictures* gradients = nullptr;
+    // Gradient fills rasterised by the renderer's own loop (else by cairo's gradients).
+    GradientRaster* gradients = nullptr;
 };
 
 // Paints a drawing-command list (fills, gradients, bitmap fills, lines).

@@ -1,0 +1,133 @@
+#include "rt/GradientRaster.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rt {
+
+namespace {
+
+// The premultiplied colour of the stops at `t` (0..1), as pixman works it out: the
+// channels blended straight between the stops around `t`, then multiplied by the alpha.
+uint32_t colourAt(const std::vector<GradientFill::Stop>& stops, double t) {
+    size_t i = 0;
+    while (i + 1 < stops.size() && stops[i + 1].offset < t) ++i;
+    const GradientFill::Stop& a = stops[i];
+    const GradientFill::Stop& b = i + 1 < stops.size() ? stops[i + 1] : a;
+    const double f = b.offset > a.offset ? std::clamp((t - a.offset) / (b.offset - a.offset), 0.0, 1.0)
+                                         : (t < a.offset ? 0.0 : 1.0);
+    const auto mix = [f](double x, double y) { return x + (y - x) * f; };
+    const double alpha = 255 * mix(a.alpha, b.alpha);
+    const auto level = [](double v) { return static_cast<uint32_t>(std::clamp(v + 0.5, 0.0, 255.0)); };
+    return level(alpha) << 24 | level(alpha * mix(a.red, b.red)) << 16 | level(alpha * mix(a.green, b.green)) << 8 |
+           level(alpha * mix(a.blue, b.blue));
+}
+
+// The steepest change of a premultiplied channel, in levels along the whole gradient;
+// infinite at a hard edge.
+double steepest(const std::vector<GradientFill::Stop>& stops) {
+    double most = 0;
+    for (size_t i = 0; i + 1 < stops.size(); ++i) {
+        const GradientFill::Stop &a = stops[i], &b = stops[i + 1];
+        const double alpha = std::abs(a.alpha - b.alpha);
+        double change = alpha;
+        for (auto [x, y] : {std::pair{a.red, b.red}, {a.green, b.green}, {a.blue, b.blue}})
+            change = std::max(change, alpha + std::abs(x - y));
+        if (change == 0) continue;
+        if (!(b.offset > a.offset)) return INFINITY;
+        most = std::max(most, 255 * change / (b.offset - a.offset));
+    }
+    return most;
+}
+
+}  // namespace
+
+const GradientRaster::Table* GradientRaster::table(const std::vector<GradientFill::Stop>& stops, int size) {
+    auto it = std::find_if(tables_.begin(), tables_.end(), [&](const Table& t) {
+        return t.colours.size() == static_cast<size_t>(size) && t.stops == stops;
+    });
+    if (it != tables_.end()) {
+        tables_.splice(tables_.begin(), tables_, it);
+        return &tables_.front();
+    }
+    Table t{stops, std::vector<uint32_t>(static_cast<size_t>(size))};
+    for (int i = 0; i < size; ++i) t.colours[static_cast<size_t>(i)] = colourAt(stops, double(i) / (size - 1));
+    tables_.push_front(std::move(t));
+    if (tables_.size() > kKeptTables) tables_.pop_back();
+    return &tables_.front();
+}
+
+bool GradientRaster::fill(cairo_t* cr, const GradientFill& g) {
+    const Matrix& m = g.matrix;
+    if (g.colors.empty() || m.a * m.d - m.b * m.c == 0) return false;
+    std::vector<GradientFill::Stop> stops(g.colors.size());
+    for (size_t i = 0; i < stops.size(); ++i) stops[i] = g.stop(i);
+    // Neighbouring entries apart by at most a level: every pixel within half a level of
+    // its exact colour, before rounding.
+    const double steep = steepest(stops);
+    if (!(steep <= kMaxTable)) return false;
+    int size = 16;
+    while (size < steep) size *= 2;
+    size += 1;
+
+    // Device pixels to the gradient box.
+    cairo_matrix_t toBox;
+    cairo_get_matrix(cr, &toBox);
+    const cairo_matrix_t boxToUser{m.a, m.b, m.c, m.d, m.tx, m.ty};
+    cairo_matrix_multiply(&toBox, &boxToUser, &toBox);
+    if (cairo_matrix_invert(&toBox) != CAIRO_STATUS_SUCCESS) return false;
+
+    // The path's box in device pixels, within the clip.
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    double x1, y1, x2, y2, cx1, cy1, cx2, cy2;
+    cairo_path_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_clip_extents(cr, &cx1, &cy1, &cx2, &cy2);
+    const double left = std::floor(std::max(x1, cx1)), top = std::floor(std::max(y1, cy1));
+    const double right = std::ceil(std::min(x2, cx2)), bottom = std::ceil(std::min(y2, cy2));
+    if (!(right > left && bottom > top)) {
+        cairo_restore(cr);
+        return true;
+    }
+    const int w = static_cast<int>(right - left), h = static_cast<int>(bottom - top);
+    pixels_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+
+    const uint32_t* colours = table(stops, size)->colours.data();
+    // Each pixel's colour at its centre: the gradient box's coordinates, in table entries,
+    // along the row (in floats, exact enough for the table's 4097 entries at most).
+    const double last = size - 1, half = GradientFill::kHalf;
+    const bool radial = g.type == GradientType::Radial;
+    const double perUnit = radial ? last / half : last / (2 * half);
+    const float end = static_cast<float>(last);
+    for (int y = 0; y < h; ++y) {
+        uint32_t* row = pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(w);
+        const double bx = toBox.xx * (left + 0.5) + toBox.xy * (top + y + 0.5) + toBox.x0;
+        const double by = toBox.yx * (left + 0.5) + toBox.yy * (top + y + 0.5) + toBox.y0;
+        if (radial) {
+            const float u0 = static_cast<float>(bx * perUnit), du = static_cast<float>(toBox.xx * perUnit);
+            const float v0 = static_cast<float>(by * perUnit), dv = static_cast<float>(toBox.yx * perUnit);
+            for (int x = 0; x < w; ++x) {
+                const float u = u0 + static_cast<float>(x) * du, v = v0 + static_cast<float>(x) * dv;
+                row[x] = colours[static_cast<int>(std::min(std::sqrt(u * u + v * v), end) + 0.5f)];
+            }
+        } else if (std::abs(toBox.xx * perUnit) * w < 1e-3) {
+            // The same colour along the row.
+            std::fill(row, row + w, colours[static_cast<int>(std::clamp((bx + half) * perUnit, 0.0, last) + 0.5)]);
+        } else {
+            const float t0 = static_cast<float>((bx + half) * perUnit), dt = static_cast<float>(toBox.xx * perUnit);
+            for (int x = 0; x < w; ++x)
+                row[x] = colours[static_cast<int>(std::clamp(t0 + static_cast<float>(x) * dt, 0.0f, end) + 0.5f)];
+        }
+    }
+    cairo_surface_t* box = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels_.data()),
+                                                               CAIRO_FORMAT_ARGB32, w, h, w * 4);
+    cairo_set_source_surface(cr, box, left, top);
+    cairo_fill_preserve(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(box);
+    if (pixels_.size() > kKeptPixels) std::vector<uint32_t>().swap(pixels_);
+    ++filled_;
+    return true;
+}
+
+}  // namespace rt

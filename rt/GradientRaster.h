@@ -1,0 +1,50 @@
+#pragma once
+// Gradient fills rasterised by a loop of our own. Pixman works a gradient out pixel by
+// pixel through its general compositing path: a figure's shaded limb costs five times its
+// flat fill, and shading is half of the drawing of every figure. Here the colours of the
+// path's box are looked up in a table of the gradient, fine enough that every pixel stays
+// within a level of the exact gradient (the steepest stretch of the stops sets its size),
+// and cairo fills the path from that picture of the box: coverage, clip, fill rule and
+// operator stay cairo's own. Stops too steep for the largest table (hard edges) are left
+// to cairo's exact gradient.
+// Internal to the platform layer: the compositor keeps one for the pictures it draws.
+//
+//   rt::GradientRaster raster;
+//   raster.fill(cr, gradient);   // fills cr's path, which stays set
+#include <cairo.h>
+
+#include <cstdint>
+#include <list>
+#include <vector>
+
+#include "rt/Graphics.h"
+
+namespace rt {
+
+class GradientRaster {
+public:
+    // The largest table, and how many tables are kept by their stops.
+    static constexpr int kMaxTable = 4096;
+    static constexpr size_t kKeptTables = 64;
+    // The pixels of the box's picture kept between fills; a larger box's go after it.
+    static constexpr size_t kKeptPixels = size_t{1} << 20;
+
+    // Fills the current path of `cr` with `g`; false when left to cairo (no colours, a flat
+    // matrix, stops too steep), leaving `cr` as it was. The path stays set.
+    bool fill(cairo_t* cr, const GradientFill& g);
+    // Fills drawn from tables so far.
+    uint64_t filled() const { return filled_; }
+
+private:
+    struct Table {
+        std::vector<GradientFill::Stop> stops;
+        std::vector<uint32_t> colours;  // premultiplied, evenly along the gradient
+    };
+    const Table* table(const std::vector<GradientFill::Stop>& stops, int size);
+
+    std::list<Table> tables_;  // most lately used first
+    std::vector<uint32_t> pixels_;
+    uint64_t filled_ = 0;
+};
+
+}  // namespace rt
