@@ -136,12 +136,13 @@ uint64_t mixMatrix(uint64_t h, const Matrix& m) {
 }
 
 // What a shape or sprite draws, as a digest (0 for other content): two drawings of the
-// same paths, fills and lines rasterise alike at one scale.
-uint64_t drawingDigest(const DisplayObject& o) {
+// same paths, fills and lines rasterise alike at one scale. Sets `paths` to their number.
+uint64_t drawingDigest(const DisplayObject& o, size_t& paths) {
     const Graphics* g = nullptr;
     if (auto* shape = dynamic_cast<const Shape*>(&o)) g = &shape->graphics;
     else if (auto* sprite = dynamic_cast<const Sprite*>(&o)) g = &sprite->graphics;
     if (!g || g->empty()) return 0;
+    paths = g->paths().size();
     uint64_t h = 1469598103934665603ull;
     for (const GraphicsPath& p : g->paths()) {
         const Fill& f = p.fill;
@@ -327,7 +328,14 @@ struct Compositor::Drawing {
     SurfacePtr surface;
     int ox = 0, oy = 0;
     size_t bytes = 0;
-    uint64_t lastFrame = 0;
+    double worth = 0;  // its rasterising, in paths
+    int uses = 0;
+    double standing = 0;  // the floor when last taken, and its worth for its bytes since
+
+    void take(double floor) {
+        uses = std::min(uses + 1, kMostUses);
+        standing = floor + uses * worth / static_cast<double>(bytes);
+    }
 };
 
 struct Compositor::Entry {
@@ -397,15 +405,16 @@ void Compositor::endFrame() {
         return true;
     });
     if (stats_.drawingBytes > kDrawingBudget) {
-        std::vector<std::pair<uint64_t, uint64_t>> shown;  // (last frame shown, key)
-        for (const auto& [key, d] : drawings_) shown.emplace_back(d->lastFrame, key);
-        std::sort(shown.begin(), shown.end());
-        for (const auto& [lastFrame, key] : shown) {
+        std::vector<std::pair<double, uint64_t>> standings;  // (standing, key)
+        for (const auto& [key, d] : drawings_) standings.emplace_back(d->standing, key);
+        std::sort(standings.begin(), standings.end());
+        for (const auto& [standing, key] : standings) {
             if (stats_.drawingBytes <= kDrawingBudget) break;
             // Objects showing it keep their reference.
             auto it = drawings_.find(key);
             stats_.drawingBytes -= it->second->bytes;
             drawings_.erase(it);
+            drawingFloor_ = standing;
         }
     }
     // Copies of buffers that are gone or not drawn for a while, then the least lately
@@ -661,8 +670,9 @@ cairo_surface_t* Compositor::picture(Entry& e, const DisplayObject& o, const Mat
         }
         // A whole picture of a drawing shown before at this scale is taken as it is.
         uint64_t key = 0;
+        size_t paths = 0;
         if (part.isEmpty())
-            if (uint64_t digest = drawingDigest(o))
+            if (uint64_t digest = drawingDigest(o, paths))
                 key = mix(mixDouble(mix(1469598103934665603ull, digest), scale), uint64_t(antialias));
         Drawing* kept = nullptr;
         if (key)
@@ -695,12 +705,13 @@ cairo_surface_t* Compositor::picture(Entry& e, const DisplayObject& o, const Mat
                 d->oy = y0;
                 d->bytes = static_cast<size_t>(cairo_image_surface_get_stride(e.picture.get())) *
                            static_cast<size_t>(y1 - y0);
+                d->worth = static_cast<double>(paths) + double(x1 - x0) * double(y1 - y0) / kPixelsAPath;
                 stats_.drawingBytes += d->bytes;
                 if (auto old = drawings_.find(key); old != drawings_.end()) stats_.drawingBytes -= old->second->bytes;
                 kept = (drawings_[key] = std::move(d)).get();
             }
         }
-        if (kept) kept->lastFrame = frame_;
+        if (kept) kept->take(drawingFloor_);
         e.version = version;
         e.scale = scale;
         e.ox = x0;

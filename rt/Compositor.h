@@ -71,8 +71,14 @@ public:
     static constexpr uint64_t kUnkept = ~uint64_t{0};
     // The bytes of tinted copies kept past a frame; those drawn least lately go first.
     static constexpr size_t kTintBudget = size_t{32} << 20;
-    // The bytes of pictures kept by what they draw; those shown least lately go first.
+    // The bytes of pictures kept by what they draw. Past the budget, those worth least for
+    // their bytes go first: a drawing is worth its rasterising (a path costs about what
+    // `kPixelsAPath` pixels do) times how often it was taken (up to `kMostUses`), over the
+    // worth of the last one let go when it was taken (greedy-dual with frequencies). So an
+    // animation's poses stay while large pictures drawn once pass through.
     static constexpr size_t kDrawingBudget = size_t{12} << 20;
+    static constexpr double kPixelsAPath = 20000;
+    static constexpr int kMostUses = 16;
 
     // Draws a picture through `m` (picture pixels to user space) with a colour transform
     // and a blend mode.
@@ -135,6 +141,8 @@ private:
     std::unordered_map<uint64_t, std::vector<std::unique_ptr<Tint>>> tints_;
     // Whole pictures by what they draw at their scale.
     std::unordered_map<uint64_t, std::unique_ptr<Drawing>> drawings_;
+    // The standing of the last drawing let go: the floor of the standing of those taken since.
+    double drawingFloor_ = 0;
     // Gradient fills of the vector content rasterised.
     GradientRaster gradients_;
     RenderStats stats_;

@@ -222,6 +222,36 @@ TEST_F(RendererTest, ADrawingMadeAgainIsTakenFromTheKeptDrawingsAsItWasDrawn) {
     EXPECT_GT(most, rt::Compositor::kDrawingBudget / 2) << "the budget was reached";
 }
 
+// Kept drawings past the budget: a pose taken again outstays large drawings made once.
+TEST_F(RendererTest, PosesTakenAgainOutstayLargeDrawingsMadeOnce) {
+    auto pose = rt::make<rt::Shape>();
+    auto overlay = rt::make<rt::Shape>();
+    stage.addChild(pose);
+    stage.addChild(overlay);
+    const auto drawPose = [&](int k) {
+        pose->graphics.clear();
+        pose->graphics.beginFill(0x2040C0 + 0x100000 * k);
+        pose->graphics.drawCircle(30 + 3 * k, 30, 10);
+        pose->graphics.endFill();
+        renderer.renderStage();
+    };
+    for (int loop = 0; loop < 3; ++loop)
+        for (int k = 0; k < 2; ++k) drawPose(k);
+    // A large overlay drawn anew every frame, in more bytes than the budget.
+    const uint64_t before = renderer.stats().rasterised;
+    for (int k = 0; k < 40; ++k) {
+        overlay->graphics.clear();
+        overlay->graphics.beginFill(0x808080, 0.5);
+        overlay->graphics.drawRect(0, 0, 300, 400 - k);
+        overlay->graphics.endFill();
+        renderer.renderStage();
+        ASSERT_LE(renderer.stats().drawingBytes, rt::Compositor::kDrawingBudget);
+    }
+    ASSERT_EQ(renderer.stats().rasterised, before + 40);
+    for (int k = 0; k < 2; ++k) drawPose(k);
+    EXPECT_EQ(renderer.stats().rasterised, before + 40) << "the poses were kept";
+}
+
 TEST_F(RendererTest, PicturesAreRasterisedOnlyWhenContentOrScaleChanges) {
     auto box = rect(-5, -5, 10, 10, 0x00FF00);
     stage.addChild(box);
