@@ -743,9 +743,7 @@ bool Compositor::colourPart(const ColorTransform& ct, ColorTransform& colour, do
 Compositor::SurfacePtr Compositor::tintedCopy(cairo_surface_t* surface, const ColorTransform& colour) {
     int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
     SurfacePtr copy(unclearedSurface(w, h));
-    PixelView from = viewOf(surface), to = viewOf(copy.get());
-    for (int y = 0; y < h; ++y) std::memcpy(to.row(y), from.row(y), static_cast<size_t>(w) * 4);
-    to.colorTransform(colour);
+    viewOf(copy.get()).colorTransform(colour, viewOf(surface));
     cairo_surface_mark_dirty(copy.get());
     return copy;
 }

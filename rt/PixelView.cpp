@@ -250,20 +250,31 @@ void PixelView::fill(uint32_t pixel) {
     for (int y = 0; y < height; ++y) std::fill_n(row(y), width, pixel);
 }
 
-void PixelView::colorTransform(const ColorTransform& ct) {
-    if (ct.isIdentity()) return;
+void PixelView::colorTransform(const ColorTransform& ct, const PixelView& from) {
+    if (ct.isIdentity()) {
+        if (from.pixels != pixels)
+            for (int y = 0; y < height; ++y) std::copy_n(from.row(y), width, row(y));
+        return;
+    }
     // Each channel's 256 results, worked out once: the same rule as ColorTransform::apply.
     uint32_t table[4][256];
     for (uint32_t v = 0; v < 256; ++v) {
         uint32_t c = ct.apply(v << 24 | v << 16 | v << 8 | v);
         table[0][v] = c & 0xFF, table[1][v] = c & 0xFF00, table[2][v] = c & 0xFF0000, table[3][v] = c & 0xFF000000u;
     }
+    // Clear pixels (most of a figure's picture) stay clear unless alpha is added.
+    const bool clearStays = table[3][0] == 0;
     for (int y = 0; y < height; ++y) {
-        uint32_t* p = row(y);
+        const uint32_t* in = from.row(y);
+        uint32_t* out = row(y);
         for (int x = 0; x < width; ++x) {
-            uint32_t c = unpremultiply(p[x]);
-            p[x] = premultiply(table[0][c & 0xFF] | table[1][(c >> 8) & 0xFF] | table[2][(c >> 16) & 0xFF] |
-                               table[3][c >> 24]);
+            if (in[x] == 0 && clearStays) {
+                out[x] = 0;
+                continue;
+            }
+            uint32_t c = unpremultiply(in[x]);
+            out[x] = premultiply(table[0][c & 0xFF] | table[1][(c >> 8) & 0xFF] | table[2][(c >> 16) & 0xFF] |
+                                 table[3][c >> 24]);
         }
     }
 }

@@ -30,8 +30,10 @@ struct PixelView {
     static uint32_t unpremultiply(uint32_t pixel);
 
     void fill(uint32_t pixel);
-    // Each channel c becomes c × multiplier + offset, on the non-premultiplied colour.
-    void colorTransform(const ColorTransform& ct);
+    // Each channel c becomes c × multiplier + offset, on the non-premultiplied colour; in
+    // place, or taking the pixels of `from` (the same size) as they are transformed.
+    void colorTransform(const ColorTransform& ct) { colorTransform(ct, *this); }
+    void colorTransform(const ColorTransform& ct, const PixelView& from);
     // A 4 × 5 colour matrix on the non-premultiplied colour, offsets in 0..255 units;
     // results are clamped only at the end.
     void colorMatrix(const double (&m)[20]);
