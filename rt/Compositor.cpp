@@ -135,12 +135,17 @@ uint64_t mixMatrix(uint64_t h, const Matrix& m) {
     return h;
 }
 
+// The drawing of a shape or sprite, none for other content.
+const Graphics* graphicsOf(const DisplayObject& o) {
+    if (auto* shape = dynamic_cast<const Shape*>(&o)) return &shape->graphics;
+    if (auto* sprite = dynamic_cast<const Sprite*>(&o)) return &sprite->graphics;
+    return nullptr;
+}
+
 // What a shape or sprite draws, as a digest (0 for other content): two drawings of the
 // same paths, fills and lines rasterise alike at one scale. Sets `paths` to their number.
 uint64_t drawingDigest(const DisplayObject& o, size_t& paths) {
-    const Graphics* g = nullptr;
-    if (auto* shape = dynamic_cast<const Shape*>(&o)) g = &shape->graphics;
-    else if (auto* sprite = dynamic_cast<const Sprite*>(&o)) g = &sprite->graphics;
+    const Graphics* g = graphicsOf(o);
     if (!g || g->empty()) return 0;
     paths = g->paths().size();
     uint64_t h = 1469598103934665603ull;
@@ -539,6 +544,11 @@ void Compositor::content(cairo_t* cr, const DisplayObject& o, const Matrix& m, c
     }
     Rectangle bounds = o.contentBounds();
     if (bounds.isEmpty() || !m.applyRect(bounds).intersects(view_)) return;
+    // An invisible hit area has bounds but nothing to draw (unless alpha is added to it, or
+    // its clear pixels clear what is under it).
+    if (const Graphics* g = graphicsOf(o);
+        g && ct.alphaOffset <= 0 && mode != BlendMode::Alpha && g->drawsNothing())
+        return;
     Entry& e = entry(o);
     Matrix pm;
     cairo_surface_t* s = picture(e, o, m, pm);

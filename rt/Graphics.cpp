@@ -128,6 +128,20 @@ void Graphics::drawEllipse(double x, double y, double w, double h) {
     cubicCurveTo(cx + rx * k, cy - ry, cx + rx, cy - ry * k, cx + rx, cy);
 }
 
+bool Graphics::drawsNothing() const {
+    const auto shows = [](const GraphicsPath& p) {
+        const Fill& f = p.fill;
+        if (p.line.thickness >= 0 && p.line.alpha > 0) return true;
+        if (f.kind == Fill::Kind::Solid) return f.alpha > 0;
+        if (f.kind == Fill::Kind::Bitmap) return true;
+        if (f.kind == Fill::Kind::Gradient)
+            for (size_t i = 0; i < f.gradient.colors.size(); ++i)
+                if (f.gradient.stop(i).alpha > 0) return true;
+        return false;
+    };
+    return std::none_of(paths_.begin(), paths_.end(), shows);
+}
+
 Rectangle Graphics::bounds() const {
     bool any = false;
     double l = 0, t = 0, r = 0, b = 0;

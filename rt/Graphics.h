@@ -91,6 +91,8 @@ public:
 
     const std::vector<GraphicsPath>& paths() const { return paths_; }
     bool empty() const { return paths_.empty(); }
+    // Whether none of it shows: every fill clear and no line (an invisible hit area).
+    bool drawsNothing() const;
     // Bounds of everything drawn, strokes included.
     Rectangle bounds() const;
     uint64_t version() const { return version_; }

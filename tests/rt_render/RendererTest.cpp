@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "rt/Bitmap.h"
@@ -220,6 +221,43 @@ TEST_F(RendererTest, ADrawingMadeAgainIsTakenFromTheKeptDrawingsAsItWasDrawn) {
         ASSERT_LE(renderer.stats().drawingBytes, rt::Compositor::kDrawingBudget);
     }
     EXPECT_GT(most, rt::Compositor::kDrawingBudget / 2) << "the budget was reached";
+}
+
+// A hit area drawn with clear fills has bounds but no picture; any fill, stop or line that
+// shows has one.
+TEST_F(RendererTest, ClearDrawingsAreNotRasterised) {
+    auto area = rt::make<rt::Shape>();
+    stage.addChild(area);
+    const auto drawn = [&](const std::function<void(rt::Graphics&)>& draw) {
+        area->graphics.clear();
+        draw(area->graphics);
+        area->graphics.drawRect(0, 0, 40, 30);
+        area->graphics.endFill();
+        // Rasterised, or taken from the drawings kept.
+        const auto pictures = [&] { return renderer.stats().rasterised + renderer.stats().redrawn; };
+        const uint64_t before = pictures();
+        renderer.renderStage();
+        return pictures() != before;
+    };
+    EXPECT_FALSE(drawn([](rt::Graphics& g) { g.beginFill(0xFF0000, 0); }));
+    EXPECT_EQ(at(5, 5), 0xFF000000u);
+    EXPECT_FALSE(drawn([](rt::Graphics& g) {
+        g.lineStyle(2, 0xFFFFFF, 0);
+        g.beginGradientFill(rt::GradientType::Linear, {0xFF0000, 0x00FF00}, {0, 0}, {0, 255}, rt::Matrix{});
+    }));
+    EXPECT_FALSE(area->getBounds(area.get()).isEmpty()) << "it keeps its bounds";
+    EXPECT_TRUE(drawn([](rt::Graphics& g) { g.beginFill(0xFF0000, 0.01); }));
+    EXPECT_TRUE(drawn([](rt::Graphics& g) {
+        g.beginGradientFill(rt::GradientType::Linear, {0xFF0000, 0x00FF00}, {0, 0.5}, {0, 255}, rt::Matrix{});
+    }));
+    EXPECT_TRUE(drawn([](rt::Graphics& g) { g.lineStyle(0, 0xFFFFFF); }));
+    // Clear, yet alpha added to it shows, and its clear pixels clear the layer under it.
+    const auto clear = [](rt::Graphics& g) { g.beginFill(0xFF0000, 0); };
+    area->colorTransform.alphaOffset = 100;
+    EXPECT_TRUE(drawn(clear));
+    area->colorTransform = {};
+    area->blendMode = rt::BlendMode::Alpha;
+    EXPECT_TRUE(drawn(clear));
 }
 
 // Kept drawings past the budget: a pose taken again outstays large drawings made once.
