@@ -8,6 +8,7 @@
 //   v.colorTransform(ct);             // in place
 //   v.boxBlur(2, 2, 2);               // two passes of a 5 × 5 box
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -82,6 +83,15 @@ struct PixelView {
     // Premultiplied `top` over `under`; `p` with every channel times by / 255.
     static uint32_t over(uint32_t top, uint32_t under);
     static uint32_t scalePixel(uint32_t p, uint32_t by);
+
+private:
+    // ceil(2^32 / a) for each alpha a: a channel's division by its alpha as a product, the
+    // same quotient for every 16-bit dividend.
+    static constexpr auto kReciprocals = [] {
+        std::array<uint64_t, 256> r{};
+        for (uint64_t a = 1; a < 256; ++a) r[a] = ((uint64_t{1} << 32) + a - 1) / a;
+        return r;
+    }();
 };
 
 inline uint32_t PixelView::premultiply(uint32_t c) {
@@ -96,7 +106,10 @@ inline uint32_t PixelView::unpremultiply(uint32_t p) {
     uint32_t a = p >> 24;
     if (a == 255) return p;
     if (a == 0) return 0;
-    auto u = [a](uint32_t v) { return std::min<uint32_t>(255, (v * 255 + a / 2) / a); };
+    // (v × 255 + a / 2) / a, rounded down.
+    auto u = [a, r = kReciprocals[a]](uint32_t v) {
+        return std::min<uint32_t>(255, static_cast<uint32_t>((uint64_t{v * 255 + a / 2} * r) >> 32));
+    };
     return a << 24 | u((p >> 16) & 0xFF) << 16 | u((p >> 8) & 0xFF) << 8 | u(p & 0xFF);
 }
 

@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include "rt/BitmapData.h"
 #include "rt/BlurFilter.h"
 #include "rt/File.h"
+#include "rt/PixelView.h"
 #include "rt/ScriptError.h"
 #include "rt/Shape.h"
 #include "PixelSupport.h"
@@ -95,6 +97,16 @@ TEST(BitmapData, CopyPixelsBlendsByAlphaAndCutsAtTheEdges) {
     row.copyPixels(row, {0, 0, 3, 1}, {1, 0});
     EXPECT_EQ(row.getPixel32(1, 0), 0xFF000001u);
     EXPECT_EQ(row.getPixel32(3, 0), 0xFF000003u);
+}
+
+// Every channel of every alpha comes back as the rounded division by that alpha.
+TEST(PixelView, UnpremultiplyingDividesEachChannelByItsAlpha) {
+    for (uint32_t a = 1; a < 255; ++a)
+        for (uint32_t v = 0; v <= a; ++v) {
+            const uint32_t want = std::min<uint32_t>(255, (v * 255 + a / 2) / a);
+            ASSERT_EQ(rt::PixelView::unpremultiply(a << 24 | v << 16 | v << 8 | v), a << 24 | want * 0x010101u)
+                << "alpha " << a << ", channel " << v;
+        }
 }
 
 TEST(BitmapData, ColorTransformInPlaceAppliesOnTopOfTheLastOne) {
