@@ -85,10 +85,9 @@ bool GradientRaster::fill(cairo_t* cr, const GradientFill& g) {
     cairo_clip_extents(cr, &cx1, &cy1, &cx2, &cy2);
     const double left = std::floor(std::max(x1, cx1)), top = std::floor(std::max(y1, cy1));
     const double right = std::ceil(std::min(x2, cx2)), bottom = std::ceil(std::min(y2, cy2));
-    if (!(right > left && bottom > top)) {
-        cairo_restore(cr);
-        return true;
-    }
+    cairo_restore(cr);
+    if (!(right > left && bottom > top)) return true;
+    if ((right - left) * (bottom - top) > double(kMaxPixels)) return false;
     const int w = static_cast<int>(right - left), h = static_cast<int>(bottom - top);
     pixels_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
 
@@ -121,11 +120,12 @@ bool GradientRaster::fill(cairo_t* cr, const GradientFill& g) {
     }
     cairo_surface_t* box = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels_.data()),
                                                                CAIRO_FORMAT_ARGB32, w, h, w * 4);
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
     cairo_set_source_surface(cr, box, left, top);
     cairo_fill_preserve(cr);
     cairo_restore(cr);
     cairo_surface_destroy(box);
-    if (pixels_.size() > kKeptPixels) std::vector<uint32_t>().swap(pixels_);
     ++filled_;
     return true;
 }

@@ -17,10 +17,12 @@ namespace {
 // a device offset, then painted over the canvas).
 enum class Under { Nothing, RoundClip, BoxClip, Group };
 
-// A canvas the size of a fight picture, drawn on by cairo's gradients or the renderer's loop.
+// A canvas (by default the size of a fight picture), drawn on by cairo's gradients or the
+// renderer's loop.
 struct Canvas {
-    static constexpr int kW = 400, kH = 300;
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kW, kH);
+    explicit Canvas(int w = 400, int h = 300) : width(w), height(h) {}
+    const int width, height;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     ~Canvas() { cairo_surface_destroy(s); }
 
     void draw(const rt::Graphics& g, rt::GradientRaster* raster, double scale, Under under) {
@@ -50,8 +52,8 @@ struct Canvas {
         const unsigned char* b = cairo_image_surface_get_data(other.s);
         const int stride = cairo_image_surface_get_stride(s);
         int most = 0;
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW * 4; ++x) most = std::max(most, std::abs(a[y * stride + x] - b[y * stride + x]));
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width * 4; ++x) most = std::max(most, std::abs(a[y * stride + x] - b[y * stride + x]));
         return most;
     }
 };
@@ -138,4 +140,15 @@ TEST(GradientRaster, FillsStayWithinALevelOfTheExactGradient) {
             EXPECT_EQ(looped.largestDifference(exact), 0) << c.what;
         }
     }
+}
+
+// A box of more pixels than the loop's picture holds is left to cairo.
+TEST(GradientRaster, ABoxTooLargeIsLeftToCairo) {
+    Canvas exact(1200, 900), looped(1200, 900);
+    rt::GradientRaster raster;
+    const rt::Graphics g = glow(600, 450, 600, 450, 0.8);
+    exact.draw(g, nullptr, 1, Under::Nothing);
+    looped.draw(g, &raster, 1, Under::Nothing);
+    EXPECT_EQ(raster.filled(), 0u);
+    EXPECT_EQ(looped.largestDifference(exact), 0);
 }
