@@ -262,19 +262,28 @@ void PixelView::colorTransform(const ColorTransform& ct, const PixelView& from) 
         uint32_t c = ct.apply(v << 24 | v << 16 | v << 8 | v);
         table[0][v] = c & 0xFF, table[1][v] = c & 0xFF00, table[2][v] = c & 0xFF0000, table[3][v] = c & 0xFF000000u;
     }
-    // Clear pixels (most of a figure's picture) stay clear unless alpha is added.
+    // Clear pixels (most of a figure's picture) stay clear unless alpha is added; a pixel
+    // like the one before it (flat colour) takes its result.
     const bool clearStays = table[3][0] == 0;
+    const auto transformed = [&table](uint32_t p) {
+        const uint32_t c = unpremultiply(p);
+        return premultiply(table[0][c & 0xFF] | table[1][(c >> 8) & 0xFF] | table[2][(c >> 16) & 0xFF] |
+                           table[3][c >> 24]);
+    };
     for (int y = 0; y < height; ++y) {
         const uint32_t* in = from.row(y);
         uint32_t* out = row(y);
-        for (int x = 0; x < width; ++x) {
-            if (in[x] == 0 && clearStays) {
+        uint32_t last = 0, lastOut = transformed(0);
+        for (int x = 0, w = width; x < w; ++x) {
+            const uint32_t p = in[x];
+            if (p == 0 && clearStays) {
                 out[x] = 0;
-                continue;
+            } else if (p == last) {
+                out[x] = lastOut;
+            } else {
+                last = p;
+                out[x] = lastOut = transformed(p);
             }
-            uint32_t c = unpremultiply(in[x]);
-            out[x] = premultiply(table[0][c & 0xFF] | table[1][(c >> 8) & 0xFF] | table[2][(c >> 16) & 0xFF] |
-                                 table[3][c >> 24]);
         }
     }
 }
