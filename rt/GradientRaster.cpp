@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace rt {
 
@@ -38,6 +42,33 @@ double steepest(const std::vector<GradientFill::Stop>& stops) {
         most = std::max(most, 255 * change / (b.offset - a.offset));
     }
     return most;
+}
+
+// A row of a radial gradient: the colour at each pixel's distance from the centre, in table
+// entries, (u0, v0) at the first pixel and (du, dv) a pixel further. Four pixels at a time
+// where the processor has vectors, with the same float arithmetic as one at a time.
+void radialRow(uint32_t* row, int w, const uint32_t* colours, float end, float u0, float du, float v0, float dv) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128 vu0 = _mm_set1_ps(u0), vdu = _mm_set1_ps(du), vv0 = _mm_set1_ps(v0), vdv = _mm_set1_ps(dv);
+    const __m128 vend = _mm_set1_ps(end), half = _mm_set1_ps(0.5f), four = _mm_set1_ps(4);
+    __m128 xs = _mm_setr_ps(0, 1, 2, 3);
+    alignas(16) int32_t at[4];
+    for (; x + 4 <= w; x += 4) {
+        const __m128 u = _mm_add_ps(vu0, _mm_mul_ps(xs, vdu)), v = _mm_add_ps(vv0, _mm_mul_ps(xs, vdv));
+        const __m128 d = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(u, u), _mm_mul_ps(v, v)));
+        _mm_store_si128(reinterpret_cast<__m128i*>(at), _mm_cvttps_epi32(_mm_add_ps(_mm_min_ps(d, vend), half)));
+        row[x] = colours[at[0]];
+        row[x + 1] = colours[at[1]];
+        row[x + 2] = colours[at[2]];
+        row[x + 3] = colours[at[3]];
+        xs = _mm_add_ps(xs, four);
+    }
+#endif
+    for (; x < w; ++x) {
+        const float u = u0 + static_cast<float>(x) * du, v = v0 + static_cast<float>(x) * dv;
+        row[x] = colours[static_cast<int>(std::min(std::sqrt(u * u + v * v), end) + 0.5f)];
+    }
 }
 
 }  // namespace
@@ -87,9 +118,12 @@ bool GradientRaster::fill(cairo_t* cr, const GradientFill& g) {
     const double right = std::ceil(std::min(x2, cx2)), bottom = std::ceil(std::min(y2, cy2));
     cairo_restore(cr);
     if (!(right > left && bottom > top)) return true;
-    if ((right - left) * (bottom - top) > double(kMaxPixels)) return false;
     const int w = static_cast<int>(right - left), h = static_cast<int>(bottom - top);
-    pixels_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    if (static_cast<size_t>(w) > kMaxPixels) return false;
+    // A box larger than the picture is filled a band of rows at a time, each clipped to its
+    // band: a clip on whole pixels leaves the coverage within it as it was.
+    const int bandRows = static_cast<int>(std::min<size_t>(static_cast<size_t>(h), kMaxPixels / static_cast<size_t>(w)));
+    pixels_.resize(static_cast<size_t>(w) * static_cast<size_t>(bandRows));
 
     const uint32_t* colours = table(stops, size)->colours.data();
     // Each pixel's colour at its centre: the gradient box's coordinates, in table entries,
@@ -98,34 +132,52 @@ bool GradientRaster::fill(cairo_t* cr, const GradientFill& g) {
     const bool radial = g.type == GradientType::Radial;
     const double perUnit = radial ? last / half : last / (2 * half);
     const float end = static_cast<float>(last);
-    for (int y = 0; y < h; ++y) {
-        uint32_t* row = pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(w);
-        const double bx = toBox.xx * (left + 0.5) + toBox.xy * (top + y + 0.5) + toBox.x0;
-        const double by = toBox.yx * (left + 0.5) + toBox.yy * (top + y + 0.5) + toBox.y0;
-        if (radial) {
-            const float u0 = static_cast<float>(bx * perUnit), du = static_cast<float>(toBox.xx * perUnit);
-            const float v0 = static_cast<float>(by * perUnit), dv = static_cast<float>(toBox.yx * perUnit);
-            for (int x = 0; x < w; ++x) {
-                const float u = u0 + static_cast<float>(x) * du, v = v0 + static_cast<float>(x) * dv;
-                row[x] = colours[static_cast<int>(std::min(std::sqrt(u * u + v * v), end) + 0.5f)];
+    auto paintBand = [&](int firstRow, int rows) {
+        for (int y = 0; y < rows; ++y) {
+            uint32_t* row = pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(w);
+            const double py = top + firstRow + y + 0.5;
+            const double bx = toBox.xx * (left + 0.5) + toBox.xy * py + toBox.x0;
+            const double by = toBox.yx * (left + 0.5) + toBox.yy * py + toBox.y0;
+            if (radial) {
+                radialRow(row, w, colours, end, static_cast<float>(bx * perUnit), static_cast<float>(toBox.xx * perUnit),
+                          static_cast<float>(by * perUnit), static_cast<float>(toBox.yx * perUnit));
+            } else if (std::abs(toBox.xx * perUnit) * w < 1e-3) {
+                // The same colour along the row.
+                std::fill(row, row + w, colours[static_cast<int>(std::clamp((bx + half) * perUnit, 0.0, last) + 0.5)]);
+            } else {
+                const float t0 = static_cast<float>((bx + half) * perUnit), dt = static_cast<float>(toBox.xx * perUnit);
+                for (int x = 0; x < w; ++x)
+                    row[x] = colours[static_cast<int>(std::clamp(t0 + static_cast<float>(x) * dt, 0.0f, end) + 0.5f)];
             }
-        } else if (std::abs(toBox.xx * perUnit) * w < 1e-3) {
-            // The same colour along the row.
-            std::fill(row, row + w, colours[static_cast<int>(std::clamp((bx + half) * perUnit, 0.0, last) + 0.5)]);
-        } else {
-            const float t0 = static_cast<float>((bx + half) * perUnit), dt = static_cast<float>(toBox.xx * perUnit);
-            for (int x = 0; x < w; ++x)
-                row[x] = colours[static_cast<int>(std::clamp(t0 + static_cast<float>(x) * dt, 0.0f, end) + 0.5f)];
         }
-    }
-    cairo_surface_t* box = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels_.data()),
-                                                               CAIRO_FORMAT_ARGB32, w, h, w * 4);
+        cairo_surface_t* box = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels_.data()),
+                                                                   CAIRO_FORMAT_ARGB32, w, rows, w * 4);
+        cairo_set_source_surface(cr, box, left, top + firstRow);
+        cairo_surface_destroy(box);
+    };
     cairo_save(cr);
     cairo_identity_matrix(cr);
-    cairo_set_source_surface(cr, box, left, top);
-    cairo_fill_preserve(cr);
+    if (bandRows == h) {
+        paintBand(0, h);
+        cairo_fill_preserve(cr);
+    } else {
+        cairo_path_t* path = cairo_copy_path(cr);
+        for (int y = 0; y < h; y += bandRows) {
+            const int rows = std::min(bandRows, h - y);
+            cairo_save(cr);
+            cairo_new_path(cr);
+            cairo_rectangle(cr, left, top + y, w, rows);
+            cairo_clip(cr);
+            cairo_append_path(cr, path);
+            paintBand(y, rows);
+            cairo_fill(cr);
+            cairo_restore(cr);
+        }
+        cairo_new_path(cr);
+        cairo_append_path(cr, path);
+        cairo_path_destroy(path);
+    }
     cairo_restore(cr);
-    cairo_surface_destroy(box);
     ++filled_;
     return true;
 }

@@ -26,12 +26,12 @@ public:
     // The largest table, and how many tables are kept by their stops.
     static constexpr int kMaxTable = 4096;
     static constexpr size_t kKeptTables = 64;
-    // The largest box filled from a picture (its pixels kept between fills); a larger one
-    // is left to cairo.
+    // The most pixels of the picture a box is filled from (kept between fills); a larger box
+    // is filled a band of rows at a time.
     static constexpr size_t kMaxPixels = size_t{1} << 20;
 
     // Fills the current path of `cr` with `g`; false when left to cairo (no colours, a flat
-    // matrix, stops too steep, a box too large), leaving `cr` as it was. The path stays set.
+    // matrix, stops too steep), leaving `cr` as it was. The path stays set.
     bool fill(cairo_t* cr, const GradientFill& g);
     // Fills drawn from tables so far.
     uint64_t filled() const { return filled_; }

@@ -142,13 +142,22 @@ TEST(GradientRaster, FillsStayWithinALevelOfTheExactGradient) {
     }
 }
 
-// A box of more pixels than the loop's picture holds is left to cairo.
-TEST(GradientRaster, ABoxTooLargeIsLeftToCairo) {
-    Canvas exact(1200, 900), looped(1200, 900);
-    rt::GradientRaster raster;
-    const rt::Graphics g = glow(600, 450, 600, 450, 0.8);
-    exact.draw(g, nullptr, 1, Under::Nothing);
-    looped.draw(g, &raster, 1, Under::Nothing);
-    EXPECT_EQ(raster.filled(), 0u);
-    EXPECT_EQ(looped.largestDifference(exact), 0);
+// A box of more pixels than the loop's picture holds is filled a band at a time, with no
+// seam where the bands meet (an edge crossing them keeps its coverage), and the path stays
+// set for a line drawn after the fill.
+TEST(GradientRaster, ABoxTooLargeIsFilledInBands) {
+    for (double turn : {0.0, 0.8}) {
+        Canvas exact(1300, 1000), looped(1300, 1000);
+        rt::GradientRaster raster;
+        rt::Graphics g;
+        g.lineStyle(3, 0x203050);
+        g.beginGradientFill(rt::GradientType::Radial, {0xFF60C0, 0x60A0FF}, {0.8, 0.3}, {0, 255},
+                            rt::Graphics::gradientBox(1280, 960, turn, 10, 20));
+        g.drawEllipse(10, 20, 1280, 960);
+        g.endFill();
+        exact.draw(g, nullptr, 1, Under::Nothing);
+        looped.draw(g, &raster, 1, Under::Nothing);
+        EXPECT_EQ(raster.filled(), 1u) << turn;
+        EXPECT_LE(looped.largestDifference(exact), 1) << turn;
+    }
 }
