@@ -27,9 +27,8 @@ constexpr double kShrinkLimit = 0.6;
 constexpr double kMaxPictureSide = 4096;
 // Frames a picture of an object that is not drawn is kept.
 constexpr uint64_t kKeepFrames = 120;
-// Largest side of a resampled copy. A larger picture gets a copy of the part the view
-// shows with this margin around it, room for moves; when that is larger still, it is
-// resampled while drawing.
+// A resampled copy holds the part of its picture the view shows with this margin around
+// it; when that has a side larger than the largest, the picture is resampled while drawing.
 constexpr double kMaxResampledSide = 2048;
 constexpr double kResampledMargin = 96;
 // A vector picture with this many times the pixels of the view (and its margin) is drawn
@@ -586,13 +585,6 @@ void Compositor::place(cairo_t* cr, Entry& e, cairo_surface_t* s, uint64_t versi
     Rectangle view{view_.x - ox, view_.y - oy, view_.width, view_.height};
     Rectangle shown = r.intersection(view);
     if (shown.isEmpty()) return;
-    Rectangle area = r;
-    if (r.width > kMaxResampledSide || r.height > kMaxResampledSide) {
-        view.inflate(kResampledMargin, kResampledMargin);
-        area = r.intersection(view);
-        if (area.width > kMaxResampledSide || area.height > kMaxResampledSide)
-            return paint(cr, s, version, m, opacity, mode, filter);
-    }
     // A copy of a part serves while what shows now, moved back by the whole pixels the
     // picture moved since, lies within that part.
     double dx = std::round(m.tx - e.rtx), dy = std::round(m.ty - e.rty);
@@ -605,13 +597,27 @@ void Compositor::place(cairo_t* cr, Entry& e, cairo_surface_t* s, uint64_t versi
     bool fits = sameLinear(e.resampledLinear, linear) ||
                 (closeLinear(e.resampledLinear, linear, sw, sh) && std::abs(m.tx - e.rtx - dx) < 1.0 / 512 &&
                  std::abs(m.ty - e.rty - dy) < 1.0 / 512);
-    if (!e.resampled || e.resampledSource != sourceId || !fits || e.resampledFilter != filter || !covered) {
-        double fx = m.tx - ox, fy = m.ty - oy;
+    const bool renew = !e.resampled || e.resampledSource != sourceId || !fits || e.resampledFilter != filter;
+    if (renew || !covered) {
+        // A copy only moved out of its part is made again for what shows now as the one
+        // before placed it (its turn and scale, its offset moved by whole pixels), so the
+        // picture shows as a copy of the whole would.
+        const Matrix at = renew ? m
+                                : Matrix{e.resampledLinear.a, e.resampledLinear.b, e.resampledLinear.c,
+                                         e.resampledLinear.d, e.rtx + dx, e.rty + dy};
+        // The part in view, with a margin: room for moves.
+        const double ax = std::floor(at.tx), ay = std::floor(at.ty);
+        const Rectangle whole = Matrix{at.a, at.b, at.c, at.d, at.tx - ax, at.ty - ay}.applyRect({0, 0, sw, sh});
+        Rectangle room{view_.x - ax, view_.y - ay, view_.width, view_.height};
+        room.inflate(kResampledMargin, kResampledMargin);
+        const Rectangle area = whole.intersection(room);
+        if (area.isEmpty() || area.width > kMaxResampledSide || area.height > kMaxResampledSide)
+            return paint(cr, s, version, m, opacity, mode, filter);
         int x0 = static_cast<int>(std::floor(area.x)), y0 = static_cast<int>(std::floor(area.y));
         int x1 = static_cast<int>(std::ceil(area.right())), y1 = static_cast<int>(std::ceil(area.bottom()));
         SurfacePtr copy(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, x1 - x0), std::max(1, y1 - y0)));
         cairo_t* t = cairo_create(copy.get());
-        cairo_matrix_t cm{m.a, m.b, m.c, m.d, fx - x0, fy - y0};
+        cairo_matrix_t cm{at.a, at.b, at.c, at.d, at.tx - ax - x0, at.ty - ay - y0};
         cairo_set_matrix(t, &cm);
         cairo_set_source_surface(t, s, 0, 0);
         cairo_pattern_set_filter(cairo_get_source(t), filter);
@@ -619,13 +625,13 @@ void Compositor::place(cairo_t* cr, Entry& e, cairo_surface_t* s, uint64_t versi
         cairo_destroy(t);
         e.resampled = std::move(copy);
         e.resampledSource = sourceId;
-        e.resampledLinear = linear;
+        e.resampledLinear = Matrix{at.a, at.b, at.c, at.d, 0, 0};
         e.resampledFilter = filter;
-        e.rx = ox + x0;
-        e.ry = oy + y0;
-        e.rtx = m.tx;
-        e.rty = m.ty;
-        e.resampledPart = area == r ? Rectangle{} : Rectangle{e.rx, e.ry, double(x1 - x0), double(y1 - y0)};
+        e.rx = ax + x0;
+        e.ry = ay + y0;
+        e.rtx = at.tx;
+        e.rty = at.ty;
+        e.resampledPart = area == whole ? Rectangle{} : Rectangle{e.rx, e.ry, double(x1 - x0), double(y1 - y0)};
         ++stats_.resampled;
     }
     paint(cr, e.resampled.get(), 0,

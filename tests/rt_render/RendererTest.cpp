@@ -491,32 +491,41 @@ TEST_F(RendererTest, PicturesHeldStillAreResampledOnceAndFollowTheirBuffer) {
     EXPECT_TRUE(near(renderer.pixel(83, 23), 0xFFFFFFFF));
 }
 
-// A picture too large for a whole copy (a stage's strip, zoomed by the camera) keeps a
-// copy of the part in view with a margin around it: drawn as directly (within the
-// rounding of the resampling's fixed-point steps), moved by whole pixels within the
-// margin, drawn anew beyond it.
-TEST_F(RendererTest, LargePicturesHeldStillKeepACopyOfThePartInView) {
+// A picture held still keeps a copy of the part in view with a margin around it, whether
+// too large for a whole copy (a stage's strip, zoomed by the camera) or only reaching out
+// of the view: drawn as directly (within the rounding of the resampling's fixed-point
+// steps), moved by whole pixels within the margin, drawn anew beyond it where the copy
+// before it would have shown the picture.
+TEST_F(RendererTest, PicturesHeldStillKeepACopyOfThePartInView) {
     stage.quality = rt::StageQuality::High;
-    auto data = rt::BitmapData::make(1900, 20, true, 0);
-    for (int x = 0; x < 1900; x += 7) data->fillRect({double(x), 2, 3, 16}, 0xFF00FF00u | uint32_t(x % 256) << 16);
-    auto strip = rt::make<rt::Bitmap>(data, rt::PixelSnapping::Auto, true);
-    strip->scaleX = strip->scaleY = 1.2;
-    strip->x = -1000.3;
-    strip->y = 10.4;
-    stage.addChild(strip);
-    auto direct = snapshot();
-    auto copied = snapshot();
-    EXPECT_EQ(renderer.stats().resampled, 1u);
-    for (size_t i = 0; i < direct.size(); ++i) ASSERT_TRUE(near(copied[i], direct[i], 3)) << i;
+    for (const auto& [width, left] : {std::pair{1900, -1000.3}, {300, -100.3}}) {
+        stage.removeChildren();
+        auto data = rt::BitmapData::make(width, 20, true, 0);
+        for (int i = 0; i < width; i += 7) data->fillRect({double(i), 2, 3, 16}, 0xFF00FF00u | uint32_t(i % 256) << 16);
+        auto strip = rt::make<rt::Bitmap>(data, rt::PixelSnapping::Auto, true);
+        strip->scaleX = strip->scaleY = 1.2;
+        strip->x = left;
+        strip->y = 10.4;
+        stage.addChild(strip);
+        const uint64_t before = renderer.stats().resampled;
+        auto direct = snapshot();
+        auto copied = snapshot();
+        EXPECT_EQ(renderer.stats().resampled - before, 1u) << width;
+        for (size_t i = 0; i < direct.size(); ++i) ASSERT_TRUE(near(copied[i], direct[i], 3)) << width << " " << i;
 
-    strip->x -= 40;
-    auto moved = snapshot();
-    EXPECT_EQ(renderer.stats().resampled, 1u) << "still within the copy";
-    for (int y = 0; y < 60; ++y)
-        for (int x = 0; x < 60; ++x) ASSERT_TRUE(near(moved[y * 100 + x], direct[y * 100 + x + 40], 3)) << x << "," << y;
-    strip->x -= 200;
-    snapshot();
-    EXPECT_EQ(renderer.stats().resampled, 2u) << "beyond the copy's margin";
+        strip->x -= 40;
+        auto moved = snapshot();
+        EXPECT_EQ(renderer.stats().resampled - before, 1u) << width << " still within the copy";
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 60; ++x)
+                ASSERT_TRUE(near(moved[y * 100 + x], direct[y * 100 + x + 40], 3)) << width << " " << x << "," << y;
+        strip->x -= 160;
+        snapshot();
+        EXPECT_EQ(renderer.stats().resampled - before, 2u) << width << " beyond the copy's margin";
+        strip->x += 200;
+        auto back = snapshot();
+        for (size_t i = 0; i < direct.size(); ++i) ASSERT_TRUE(near(back[i], direct[i], 3)) << width << " " << i;
+    }
 }
 
 // Pictures drawn at whole pixels, with and without opacity, over or added, blend to the
