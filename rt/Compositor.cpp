@@ -356,6 +356,9 @@ struct Compositor::Entry {
     // The whole picture's area and, when only a part of it was drawn, that part, in the
     // picture's pixels from the object's origin (else empty).
     Rectangle pictureWhole, picturePart;
+    // The frame its content was last rasterised in for a change (not taken from the kept
+    // drawings).
+    uint64_t drawnFrame = ~uint64_t{0} - 1;
     // What was drawn last, for how many frames before this one, and how long what came
     // before it lasted; and the copy resampled for it: its pixel (0, 0) lies at (rx, ry)
     // when the translation is (rtx, rty), and moves with it by whole pixels.
@@ -676,9 +679,13 @@ cairo_surface_t* Compositor::picture(Entry& e, const DisplayObject& o, const Mat
         const Rectangle whole{double(x0), double(y0), double(x1 - x0), double(y1 - y0)};
         // A picture much larger than the view: only the part in view, with room for moves.
         Rectangle part;
+        // Content that changed in the frame before as well, and had to be drawn anew then (an
+        // animation that is not a loop the drawings kept), is drawn for the view alone,
+        // without room for moves: it is drawn again before it moves.
+        const bool streaming = !partMoved && e.drawnFrame + 1 == frame_;
         Rectangle view = inView(scale);
-        view.inflate(kResampledMargin, kResampledMargin);
-        if (whole.width * whole.height > kPartFactor * view.width * view.height) {
+        if (!streaming) view.inflate(kResampledMargin, kResampledMargin);
+        if (whole.width * whole.height > (streaming ? 1 : kPartFactor) * view.width * view.height) {
             part = whole.intersection(view);
             if (part.isEmpty()) part = {whole.x, whole.y, 1, 1};
             x0 = static_cast<int>(part.x), y0 = static_cast<int>(part.y);
@@ -713,7 +720,9 @@ cairo_surface_t* Compositor::picture(Entry& e, const DisplayObject& o, const Mat
             cairo_destroy(pc);
             e.picture = std::move(s);
             e.pictureId = nextId_++;
+            if (!partMoved) e.drawnFrame = frame_;
             ++stats_.rasterised;
+            stats_.rasterisedPixels += static_cast<uint64_t>(x1 - x0) * static_cast<uint64_t>(y1 - y0);
             if (key) {
                 auto d = std::make_unique<Drawing>();
                 d->surface = SurfacePtr(cairo_surface_reference(e.picture.get()));

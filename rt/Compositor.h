@@ -1,6 +1,7 @@
 #pragma once
 // Draws display trees with cairo. Vector content is rasterised into a picture per object
-// (of a drawing far larger than the view, the part in view with room for moves), kept
+// (of a drawing far larger than the view, the part in view with room for moves; of one
+// larger than the view that changes frame after frame, the part in view alone), kept
 // while its content version and the scale it is shown at stay about the same; whole
 // pictures of drawings are also kept by what they draw, within a byte budget, so that a
 // drawing made again (an animation's poses as it loops or holds) is not rasterised again;

@@ -8,6 +8,7 @@ namespace rt {
 
 struct RenderStats {
     uint64_t rasterised = 0;    // vector pictures drawn from their content
+    uint64_t rasterisedPixels = 0;  // the pixels of those pictures
     uint64_t tinted = 0;        // colour-transformed copies made
     uint64_t resampled = 0;     // turned or scaled copies made for pictures that hold still
     uint64_t groupsDrawn = 0;   // offscreen groups (filters, blended containers, cached layers) drawn

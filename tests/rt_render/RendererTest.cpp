@@ -208,7 +208,8 @@ TEST_F(RendererTest, ADrawingMadeAgainIsTakenFromTheKeptDrawingsAsItWasDrawn) {
     draw(0);
     EXPECT_EQ(renderer.stats().rasterised, rasterised + 1);
 
-    // Drawings beyond the budget: the kept ones stay within it.
+    // Drawings beyond the budget (each held for two frames, as poses are): the kept ones
+    // stay within it.
     pose->scaleX = pose->scaleY = 1;
     uint64_t most = 0;
     for (int k = 0; k < 60; ++k) {
@@ -216,6 +217,7 @@ TEST_F(RendererTest, ADrawingMadeAgainIsTakenFromTheKeptDrawingsAsItWasDrawn) {
         pose->graphics.beginFill(0x808080);
         pose->graphics.drawRect(0, 0, 300, 400 - k);
         pose->graphics.endFill();
+        renderer.renderStage();
         renderer.renderStage();
         most = std::max(most, renderer.stats().drawingBytes);
         ASSERT_LE(renderer.stats().drawingBytes, rt::Compositor::kDrawingBudget);
@@ -620,6 +622,44 @@ TEST_F(RendererTest, BitmapsAreSmoothedOnlyAtHighQuality) {
     bmp->smoothing = false;
     stage.quality = rt::StageQuality::Best;
     EXPECT_EQ(greys(), 0);
+}
+
+// A drawing larger than the view whose content changes frame after frame (an animated
+// full-screen overlay) is drawn for the view alone, as it would show whole; still, or only
+// moved, it is drawn with room for moves again.
+TEST_F(RendererTest, ADrawingChangingEveryFrameIsDrawnForTheViewAlone) {
+    auto shape = rt::make<rt::Shape>();
+    auto draw = [&](int frame) {
+        shape->graphics.clear();
+        shape->graphics.beginFill(0x3060A0, 0.8);
+        shape->graphics.drawRect(0, 0, 400, 300);
+        shape->graphics.endFill();
+        shape->graphics.beginFill(0xE0C040 + frame, 0.9);
+        shape->graphics.drawCircle(60 + frame * 3, 40, 30);
+        shape->graphics.endFill();
+    };
+    shape->x = -100;
+    shape->y = -50;
+    stage.addChild(shape);
+    auto drawnPixels = [&] {
+        const uint64_t before = renderer.stats().rasterisedPixels;
+        auto frame = snapshot();
+        return std::pair{renderer.stats().rasterisedPixels - before, frame};
+    };
+    draw(0);
+    const uint64_t first = drawnPixels().first;
+    EXPECT_GT(first, 200u * 150u) << "with room around the view";
+    for (int f = 1; f <= 3; ++f) {
+        draw(f);
+        const auto [pixels, shown] = drawnPixels();
+        EXPECT_LE(pixels, 102u * 62u) << f;
+        auto whole = rt::BitmapData::make(100, 60, true, 0xFF000000);
+        whole->draw(*shape, rt::Matrix::translation(-100, -50));
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 100; ++x) ASSERT_TRUE(near(shown[y * 100 + x], whole->getPixel32(x, y), 1)) << f;
+    }
+    shape->x -= 150;  // moved, not changed: drawn again with room for moves
+    EXPECT_GT(drawnPixels().first, 200u * 150u);
 }
 
 // A drawing far larger than the view is rasterised for the part in view only (with room
