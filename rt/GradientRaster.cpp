@@ -44,17 +44,20 @@ double steepest(const std::vector<GradientFill::Stop>& stops) {
     return most;
 }
 
-// A row of a radial gradient: the colour at each pixel's distance from the centre, in table
-// entries, (u0, v0) at the first pixel and (du, dv) a pixel further. Four pixels at a time
-// where the processor has vectors, with the same float arithmetic as one at a time.
-void radialRow(uint32_t* row, int w, const uint32_t* colours, float end, float u0, float du, float v0, float dv) {
-    int x = 0;
+// Pixels `from` to `to` of a row of a radial gradient: the colour at each pixel's distance
+// from the centre, in table entries, (u0, v0) at the row's first pixel and (du, dv) a pixel
+// further. Four pixels at a time where the processor has vectors, with the same float
+// arithmetic as one at a time.
+void radialRow(uint32_t* row, int from, int to, const uint32_t* colours, float end, float u0, float du, float v0,
+               float dv) {
+    int x = from;
 #if defined(__SSE2__)
     const __m128 vu0 = _mm_set1_ps(u0), vdu = _mm_set1_ps(du), vv0 = _mm_set1_ps(v0), vdv = _mm_set1_ps(dv);
     const __m128 vend = _mm_set1_ps(end), half = _mm_set1_ps(0.5f), four = _mm_set1_ps(4);
-    __m128 xs = _mm_setr_ps(0, 1, 2, 3);
+    const float f = static_cast<float>(from);
+    __m128 xs = _mm_setr_ps(f, f + 1, f + 2, f + 3);
     alignas(16) int32_t at[4];
-    for (; x + 4 <= w; x += 4) {
+    for (; x + 4 <= to; x += 4) {
         const __m128 u = _mm_add_ps(vu0, _mm_mul_ps(xs, vdu)), v = _mm_add_ps(vv0, _mm_mul_ps(xs, vdv));
         const __m128 d = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(u, u), _mm_mul_ps(v, v)));
         _mm_store_si128(reinterpret_cast<__m128i*>(at), _mm_cvttps_epi32(_mm_add_ps(_mm_min_ps(d, vend), half)));
@@ -65,9 +68,64 @@ void radialRow(uint32_t* row, int w, const uint32_t* colours, float end, float u
         xs = _mm_add_ps(xs, four);
     }
 #endif
-    for (; x < w; ++x) {
+    for (; x < to; ++x) {
         const float u = u0 + static_cast<float>(x) * du, v = v0 + static_cast<float>(x) * dv;
         row[x] = colours[static_cast<int>(std::min(std::sqrt(u * u + v * v), end) + 0.5f)];
+    }
+}
+
+// The columns, from the box's left, each of the box's rows can take colour in: between the
+// leftmost and rightmost of the path's edges (flattened, in device space, each figure
+// closed) within the row, and a pixel more each side for the flattening and antialiasing.
+// A pixel outside has no coverage, so cairo never reads its colour.
+void rowReach(cairo_t* cr, double left, double top, int w, int h, std::vector<int>& from, std::vector<int>& to) {
+    std::vector<double> lo(static_cast<size_t>(h), INFINITY), hi(static_cast<size_t>(h), -INFINITY);
+    const auto edge = [&](double xa, double ya, double xb, double yb) {
+        if (ya > yb) std::swap(xa, xb), std::swap(ya, yb);
+        const int r0 = std::max(0, static_cast<int>(std::floor(ya - top)));
+        const int r1 = std::min(h - 1, static_cast<int>(std::floor(yb - top)));
+        for (int r = r0; r <= r1; ++r) {
+            double xs = xa, xe = xb;
+            if (yb > ya) {
+                const double slope = (xb - xa) / (yb - ya);
+                xs = xa + (std::max(ya, top + r) - ya) * slope;
+                xe = xa + (std::min(yb, top + r + 1) - ya) * slope;
+            }
+            lo[static_cast<size_t>(r)] = std::min({lo[static_cast<size_t>(r)], xs, xe});
+            hi[static_cast<size_t>(r)] = std::max({hi[static_cast<size_t>(r)], xs, xe});
+        }
+    };
+    cairo_path_t* path = cairo_copy_path_flat(cr);
+    double sx = 0, sy = 0, px = 0, py = 0;
+    bool open = false;
+    for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
+        const cairo_path_data_t& d = path->data[i];
+        switch (d.header.type) {
+            case CAIRO_PATH_MOVE_TO:
+                if (open) edge(px, py, sx, sy);
+                sx = px = path->data[i + 1].point.x, sy = py = path->data[i + 1].point.y;
+                open = true;
+                break;
+            case CAIRO_PATH_LINE_TO:
+                edge(px, py, path->data[i + 1].point.x, path->data[i + 1].point.y);
+                px = path->data[i + 1].point.x, py = path->data[i + 1].point.y;
+                break;
+            case CAIRO_PATH_CLOSE_PATH:
+                if (open) edge(px, py, sx, sy);
+                px = sx, py = sy;
+                open = false;
+                break;
+            default:
+                break;
+        }
+    }
+    if (open) edge(px, py, sx, sy);
+    cairo_path_destroy(path);
+    from.resize(static_cast<size_t>(h));
+    to.resize(static_cast<size_t>(h));
+    for (size_t r = 0; r < static_cast<size_t>(h); ++r) {
+        from[r] = lo[r] <= hi[r] ? std::clamp(static_cast<int>(std::floor(lo[r] - left)) - 1, 0, w) : 0;
+        to[r] = lo[r] <= hi[r] ? std::clamp(static_cast<int>(std::ceil(hi[r] - left)) + 1, 0, w) : 0;
     }
 }
 
@@ -116,10 +174,17 @@ bool GradientRaster::fill(cairo_t* cr, const GradientFill& g) {
     cairo_clip_extents(cr, &cx1, &cy1, &cx2, &cy2);
     const double left = std::floor(std::max(x1, cx1)), top = std::floor(std::max(y1, cy1));
     const double right = std::ceil(std::min(x2, cx2)), bottom = std::ceil(std::min(y2, cy2));
-    cairo_restore(cr);
-    if (!(right > left && bottom > top)) return true;
+    if (!(right > left && bottom > top)) {
+        cairo_restore(cr);
+        return true;
+    }
     const int w = static_cast<int>(right - left), h = static_cast<int>(bottom - top);
-    if (static_cast<size_t>(w) > kMaxPixels) return false;
+    if (static_cast<size_t>(w) > kMaxPixels) {
+        cairo_restore(cr);
+        return false;
+    }
+    rowReach(cr, left, top, w, h, from_, to_);
+    cairo_restore(cr);
     // A box larger than the picture is filled a band of rows at a time, each clipped to its
     // band: a clip on whole pixels leaves the coverage within it as it was.
     const int bandRows = static_cast<int>(std::min<size_t>(static_cast<size_t>(h), kMaxPixels / static_cast<size_t>(w)));
@@ -135,18 +200,20 @@ bool GradientRaster::fill(cairo_t* cr, const GradientFill& g) {
     auto paintBand = [&](int firstRow, int rows) {
         for (int y = 0; y < rows; ++y) {
             uint32_t* row = pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(w);
+            const int a = from_[static_cast<size_t>(firstRow + y)], b = to_[static_cast<size_t>(firstRow + y)];
+            if (a >= b) continue;
             const double py = top + firstRow + y + 0.5;
             const double bx = toBox.xx * (left + 0.5) + toBox.xy * py + toBox.x0;
             const double by = toBox.yx * (left + 0.5) + toBox.yy * py + toBox.y0;
             if (radial) {
-                radialRow(row, w, colours, end, static_cast<float>(bx * perUnit), static_cast<float>(toBox.xx * perUnit),
+                radialRow(row, a, b, colours, end, static_cast<float>(bx * perUnit), static_cast<float>(toBox.xx * perUnit),
                           static_cast<float>(by * perUnit), static_cast<float>(toBox.yx * perUnit));
             } else if (std::abs(toBox.xx * perUnit) * w < 1e-3) {
                 // The same colour along the row.
-                std::fill(row, row + w, colours[static_cast<int>(std::clamp((bx + half) * perUnit, 0.0, last) + 0.5)]);
+                std::fill(row + a, row + b, colours[static_cast<int>(std::clamp((bx + half) * perUnit, 0.0, last) + 0.5)]);
             } else {
                 const float t0 = static_cast<float>((bx + half) * perUnit), dt = static_cast<float>(toBox.xx * perUnit);
-                for (int x = 0; x < w; ++x)
+                for (int x = a; x < b; ++x)
                     row[x] = colours[static_cast<int>(std::clamp(t0 + static_cast<float>(x) * dt, 0.0f, end) + 0.5f)];
             }
         }

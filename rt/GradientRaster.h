@@ -5,7 +5,8 @@
 // path's box are looked up in a table of the gradient, fine enough that every pixel stays
 // within a level of the exact gradient (the steepest stretch of the stops sets its size),
 // and cairo fills the path from that picture of the box: coverage, clip, fill rule and
-// operator stay cairo's own. Stops too steep for the largest table (hard edges) are left
+// operator stay cairo's own. Only the part of each row between the path's edges is
+// worked out. Stops too steep for the largest table (hard edges) are left
 // to cairo's exact gradient.
 // Internal to the platform layer: the compositor keeps one for the pictures it draws.
 //
@@ -45,6 +46,8 @@ private:
 
     std::list<Table> tables_;  // most lately used first
     std::vector<uint32_t> pixels_;
+    // The columns of each row of the box the path can cover (from, to).
+    std::vector<int> from_, to_;
     uint64_t filled_ = 0;
 };
 

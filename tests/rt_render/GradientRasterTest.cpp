@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -87,6 +88,21 @@ rt::Graphics limb(double x, double y, double length, double width, double turn, 
     return g;
 }
 
+// A thin ray from a centre, shaded from it, its box mostly empty; with a ring around the
+// centre cut out of it when `holed` (the even-odd fill of a second figure).
+rt::Graphics ray(double turn, bool holed = false) {
+    rt::Graphics g;
+    g.beginGradientFill(rt::GradientType::Radial, {0xFFC070, 0xFFC070}, {0.9, 0}, {0, 255},
+                        rt::Graphics::gradientBox(500, 500, 0, 200 - 250, 150 - 250));
+    g.moveTo(200, 150);
+    g.lineTo(200 + 260 * std::cos(turn - 0.08), 150 + 260 * std::sin(turn - 0.08));
+    g.lineTo(200 + 260 * std::cos(turn + 0.08), 150 + 260 * std::sin(turn + 0.08));
+    g.lineTo(200, 150);
+    if (holed) g.drawCircle(200, 150, 60);
+    g.endFill();
+    return g;
+}
+
 rt::Graphics bands(std::vector<double> ratios, rt::GradientType type = rt::GradientType::Linear) {
     rt::Graphics g;
     std::vector<uint32_t> colors(ratios.size(), 0x202040);
@@ -124,6 +140,9 @@ TEST(GradientRaster, FillsStayWithinALevelOfTheExactGradient) {
         {"a limb under a round clip", limb(150, 60, 200, 60, 0.4), 1, Under::RoundClip, true},
         {"a ball under a clip off whole pixels", ball(120, 100, 60), 1, Under::BoxClip, true},
         {"a glow into a group", glow(200, 150, 190, 140, 0.7), 1, Under::Group, true},
+        {"a thin ray", ray(0.6), 1, Under::Nothing, true},
+        {"a steep ray under a zoom", ray(1.45), 1.7, Under::Nothing, true},
+        {"a ray with a ring cut out", ray(-2.4, true), 1, Under::Nothing, true},
         {"a limb wholly outside the canvas", limb(900, 900, 90, 24, 0), 1, Under::Nothing, false},
         {"steep stops", bands({0, 100, 116, 255}), 1, Under::Nothing, true},
         {"hard stops", bands({0, 100, 100, 255}), 1, Under::Nothing, false},
