@@ -143,6 +143,8 @@ bool Graphics::drawsNothing() const {
 }
 
 Rectangle Graphics::bounds() const {
+    if (boundsVersion_ == version_) return bounds_;
+    boundsVersion_ = version_;
     bool any = false;
     double l = 0, t = 0, r = 0, b = 0;
     for (auto& p : paths_) {
@@ -166,8 +168,8 @@ Rectangle Graphics::bounds() const {
             add(c.x, c.y);
         }
     }
-    if (!any) return {};
-    return {l, t, r - l, b - t};
+    bounds_ = any ? Rectangle{l, t, r - l, b - t} : Rectangle{};
+    return bounds_;
 }
 
 GradientFill::Stop GradientFill::stop(size_t i) const {

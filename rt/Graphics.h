@@ -110,6 +110,9 @@ private:
     LineStyle line_;
     bool open_ = false;
     uint64_t version_ = 0;
+    // The bounds as of a version: asked for by drawing and hit tests every frame.
+    mutable uint64_t boundsVersion_ = ~uint64_t{0};
+    mutable Rectangle bounds_;
 };
 
 }  // namespace rt

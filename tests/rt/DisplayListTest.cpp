@@ -62,6 +62,13 @@ TEST(DisplayList, BoundsInAnotherSpaceFollowMirroringAndScale) {
     EXPECT_NEAR(rr.x, 100, 1e-9);
     EXPECT_NEAR(rr.width, 80, 1e-9);
     EXPECT_NEAR(rr.height, 40, 1e-9);
+    // Drawn on after its bounds were asked for, or cleared: they follow the drawing.
+    body->graphics.lineStyle(2, 0);
+    body->graphics.moveTo(-20, 0);
+    body->graphics.lineTo(60, 0);
+    EXPECT_EQ(body->getBounds(body.get()), (rt::Rectangle{-21, -80, 82, 81}));
+    body->graphics.clear();
+    EXPECT_TRUE(body->getBounds(body.get()).isEmpty());
 }
 
 TEST(DisplayList, HitTestsUseStageSpace) {
