@@ -82,9 +82,10 @@ void rowReach(cairo_t* cr, double left, double top, int w, int h, std::vector<in
     std::vector<double> lo(static_cast<size_t>(h), INFINITY), hi(static_cast<size_t>(h), -INFINITY);
     const auto edge = [&](double xa, double ya, double xb, double yb) {
         if (ya > yb) std::swap(xa, xb), std::swap(ya, yb);
-        const int r0 = std::max(0, static_cast<int>(std::floor(ya - top)));
-        const int r1 = std::min(h - 1, static_cast<int>(std::floor(yb - top)));
-        for (int r = r0; r <= r1; ++r) {
+        // Rows worked out in doubles first: a point far off (or not a number) casts to no row.
+        const double first = std::max(0.0, std::floor(ya - top)), lastRow = std::min(h - 1.0, std::floor(yb - top));
+        if (!(first <= lastRow)) return;
+        for (int r = static_cast<int>(first); r <= static_cast<int>(lastRow); ++r) {
             double xs = xa, xe = xb;
             if (yb > ya) {
                 const double slope = (xb - xa) / (yb - ya);
@@ -124,8 +125,9 @@ void rowReach(cairo_t* cr, double left, double top, int w, int h, std::vector<in
     from.resize(static_cast<size_t>(h));
     to.resize(static_cast<size_t>(h));
     for (size_t r = 0; r < static_cast<size_t>(h); ++r) {
-        from[r] = lo[r] <= hi[r] ? std::clamp(static_cast<int>(std::floor(lo[r] - left)) - 1, 0, w) : 0;
-        to[r] = lo[r] <= hi[r] ? std::clamp(static_cast<int>(std::ceil(hi[r] - left)) + 1, 0, w) : 0;
+        const bool reached = lo[r] <= hi[r];
+        from[r] = reached ? static_cast<int>(std::clamp(std::floor(lo[r] - left) - 1, 0.0, double(w))) : 0;
+        to[r] = reached ? static_cast<int>(std::clamp(std::ceil(hi[r] - left) + 1, 0.0, double(w))) : 0;
     }
 }
 

@@ -90,13 +90,13 @@ rt::Graphics limb(double x, double y, double length, double width, double turn, 
 
 // A thin ray from a centre, shaded from it, its box mostly empty; with a ring around the
 // centre cut out of it when `holed` (the even-odd fill of a second figure).
-rt::Graphics ray(double turn, bool holed = false) {
+rt::Graphics ray(double turn, bool holed = false, double reach = 260) {
     rt::Graphics g;
     g.beginGradientFill(rt::GradientType::Radial, {0xFFC070, 0xFFC070}, {0.9, 0}, {0, 255},
                         rt::Graphics::gradientBox(500, 500, 0, 200 - 250, 150 - 250));
     g.moveTo(200, 150);
-    g.lineTo(200 + 260 * std::cos(turn - 0.08), 150 + 260 * std::sin(turn - 0.08));
-    g.lineTo(200 + 260 * std::cos(turn + 0.08), 150 + 260 * std::sin(turn + 0.08));
+    g.lineTo(200 + reach * std::cos(turn - 0.08), 150 + reach * std::sin(turn - 0.08));
+    g.lineTo(200 + reach * std::cos(turn + 0.08), 150 + reach * std::sin(turn + 0.08));
     g.lineTo(200, 150);
     if (holed) g.drawCircle(200, 150, 60);
     g.endFill();
@@ -143,6 +143,7 @@ TEST(GradientRaster, FillsStayWithinALevelOfTheExactGradient) {
         {"a thin ray", ray(0.6), 1, Under::Nothing, true},
         {"a steep ray under a zoom", ray(1.45), 1.7, Under::Nothing, true},
         {"a ray with a ring cut out", ray(-2.4, true), 1, Under::Nothing, true},
+        {"a ray reaching far off", ray(0.3, false, 1e9), 1, Under::Nothing, true},
         {"a limb wholly outside the canvas", limb(900, 900, 90, 24, 0), 1, Under::Nothing, false},
         {"steep stops", bands({0, 100, 116, 255}), 1, Under::Nothing, true},
         {"hard stops", bands({0, 100, 100, 255}), 1, Under::Nothing, false},
