@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -74,12 +75,11 @@ void radialRow(uint32_t* row, int from, int to, const uint32_t* colours, float e
     }
 }
 
-// The columns, from the box's left, each of the box's rows can take colour in: between the
-// leftmost and rightmost of the path's edges (flattened, in device space, each figure
-// closed) within the row, and a pixel more each side for the flattening and antialiasing.
-// A pixel outside has no coverage, so cairo never reads its colour.
-void rowReach(cairo_t* cr, double left, double top, int w, int h, std::vector<int>& from, std::vector<int>& to) {
-    std::vector<double> lo(static_cast<size_t>(h), INFINITY), hi(static_cast<size_t>(h), -INFINITY);
+// How far each of the box's `h` rows from `top` reaches, in device x: from the leftmost to
+// the rightmost of the path's edges (flattened, in device space, each figure closed) within
+// the row; an empty reach (lo > hi) where none crosses it.
+void rowReach(cairo_t* cr, double top, int h, std::vector<std::pair<double, double>>& reach) {
+    reach.assign(static_cast<size_t>(h), {INFINITY, -INFINITY});
     const auto edge = [&](double xa, double ya, double xb, double yb) {
         if (ya > yb) std::swap(xa, xb), std::swap(ya, yb);
         // Rows worked out in doubles first: a point far off (or not a number) casts to no row.
@@ -92,8 +92,9 @@ void rowReach(cairo_t* cr, double left, double top, int w, int h, std::vector<in
                 xs = xa + (std::max(ya, top + r) - ya) * slope;
                 xe = xa + (std::min(yb, top + r + 1) - ya) * slope;
             }
-            lo[static_cast<size_t>(r)] = std::min({lo[static_cast<size_t>(r)], xs, xe});
-            hi[static_cast<size_t>(r)] = std::max({hi[static_cast<size_t>(r)], xs, xe});
+            auto& [lo, hi] = reach[static_cast<size_t>(r)];
+            lo = std::min({lo, xs, xe});
+            hi = std::max({hi, xs, xe});
         }
     };
     cairo_path_t* path = cairo_copy_path_flat(cr);
@@ -122,13 +123,6 @@ void rowReach(cairo_t* cr, double left, double top, int w, int h, std::vector<in
     }
     if (open) edge(px, py, sx, sy);
     cairo_path_destroy(path);
-    from.resize(static_cast<size_t>(h));
-    to.resize(static_cast<size_t>(h));
-    for (size_t r = 0; r < static_cast<size_t>(h); ++r) {
-        const bool reached = lo[r] <= hi[r];
-        from[r] = reached ? static_cast<int>(std::clamp(std::floor(lo[r] - left) - 1, 0.0, double(w))) : 0;
-        to[r] = reached ? static_cast<int>(std::clamp(std::ceil(hi[r] - left) + 1, 0.0, double(w))) : 0;
-    }
 }
 
 }  // namespace
@@ -185,7 +179,7 @@ bool GradientRaster::fill(cairo_t* cr, const GradientFill& g) {
         cairo_restore(cr);
         return false;
     }
-    rowReach(cr, left, top, w, h, from_, to_);
+    rowReach(cr, top, h, reach_);
     cairo_restore(cr);
     // A box larger than the picture is filled a band of rows at a time, each clipped to its
     // band: a clip on whole pixels leaves the coverage within it as it was.
@@ -202,7 +196,13 @@ bool GradientRaster::fill(cairo_t* cr, const GradientFill& g) {
     auto paintBand = [&](int firstRow, int rows) {
         for (int y = 0; y < rows; ++y) {
             uint32_t* row = pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(w);
-            const int a = from_[static_cast<size_t>(firstRow + y)], b = to_[static_cast<size_t>(firstRow + y)];
+            // Only the columns the row's reach takes, and a pixel more each side for the
+            // flattening and antialiasing: a pixel outside has no coverage, so cairo never
+            // reads its colour (worked out in doubles: a point far off casts to no column).
+            const auto [lo, hi] = reach_[static_cast<size_t>(firstRow + y)];
+            if (!(lo <= hi)) continue;
+            const int a = static_cast<int>(std::clamp(std::floor(lo - left) - 1, 0.0, double(w)));
+            const int b = static_cast<int>(std::clamp(std::ceil(hi - left) + 1, 0.0, double(w)));
             if (a >= b) continue;
             const double py = top + firstRow + y + 0.5;
             const double bx = toBox.xx * (left + 0.5) + toBox.xy * py + toBox.x0;

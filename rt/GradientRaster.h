@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <list>
+#include <utility>
 #include <vector>
 
 #include "rt/Graphics.h"
@@ -32,7 +33,8 @@ public:
     static constexpr size_t kMaxPixels = size_t{1} << 20;
 
     // Fills the current path of `cr` with `g`; false when left to cairo (no colours, a flat
-    // matrix, stops too steep), leaving `cr` as it was. The path stays set.
+    // matrix, stops too steep, a row wider than the picture), leaving `cr` as it was. The
+    // path stays set.
     bool fill(cairo_t* cr, const GradientFill& g);
     // Fills drawn from tables so far.
     uint64_t filled() const { return filled_; }
@@ -46,8 +48,8 @@ private:
 
     std::list<Table> tables_;  // most lately used first
     std::vector<uint32_t> pixels_;
-    // The columns of each row of the box the path can cover (from, to).
-    std::vector<int> from_, to_;
+    // How far the path reaches along each row of the box, in device x (lo, hi).
+    std::vector<std::pair<double, double>> reach_;
     uint64_t filled_ = 0;
 };
 
