@@ -57,6 +57,8 @@ void EffectVO::cacheBitmapData(const EffectLibrary& library) {
             const rt::Rectangle bounds = mc->getBounds(mc.get());
             auto picture = rt::BitmapData::make(std::trunc(mc->width()), std::trunc(mc->height()), true, 0);
             picture->draw(*mc, rt::Matrix::translation(-bounds.x, -bounds.y));
+            // Kept packed: a record's frames are shown a few at a time, now and then.
+            picture->pack();
             auto it = std::find_if(distinct.rbegin(), distinct.rend(),
                                    [&](const BitmapDataCachePtr& e) { return same(*e, *picture, bounds); });
             if (it == distinct.rend()) {

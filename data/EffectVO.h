@@ -71,7 +71,8 @@ public:
 
     // Draws every frame of the symbol but its last into the frame list, stepping a new
     // instance off the display list; equal frames share one entry and frames
-    // smaller than a pixel are empty entries. The library's lookup error, or a symbol that
+    // smaller than a pixel are empty entries. The pictures are kept packed (a view
+    // unpacks the one it shows). The library's lookup error, or a symbol that
     // is not a timeline clip, raises rt::ScriptError.
     void cacheBitmapData(const EffectLibrary& library);
     // Raises what cacheBitmapData would raise for the symbol, drawing nothing.

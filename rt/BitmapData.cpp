@@ -14,6 +14,7 @@
 #include "rt/Compositor.h"
 #include "rt/File.h"
 #include "rt/Log.h"
+#include "rt/PackedPixels.h"
 #include "rt/Runtime.h"
 #include "rt/ScriptError.h"
 #include "rt/Stage.h"
@@ -95,11 +96,34 @@ void BitmapData::dispose() {
     if (surface_) cairo_surface_destroy(surface_);
     surface_ = nullptr;
     png_.reset();
+    packed_.reset();
     version_ = freshVersion();
+}
+
+void BitmapData::pack() {
+    if (!surface_ && packedNow()) return;
+    live();
+    if (!packedNow()) {
+        packed_ = std::make_unique<const PackedPixels>(PackedPixels::of(view()));
+        packedVersion_ = version_;
+    }
+    cairo_surface_destroy(surface_);
+    surface_ = nullptr;
 }
 
 void BitmapData::live() const {
     if (png_) decode();
+    if (!surface_ && packed_) {
+        cairo_surface_t* s = Compositor::unclearedPicture(width_, height_);
+        if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(s);
+            throw ScriptError("BitmapData: out of memory");
+        }
+        packed_->into({reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s)), width_, height_,
+                       cairo_image_surface_get_stride(s) / 4});
+        cairo_surface_mark_dirty(s);
+        surface_ = s;
+    }
     if (!surface_) throw ScriptError("BitmapData: the buffer was disposed");
 }
 
@@ -327,6 +351,9 @@ void BitmapData::colorTransform(const Rectangle& rect, const ColorTransform& ct)
 }
 
 int BitmapData::compare(const BitmapData& other) const {
+    // Packed forms are equal exactly when their pixels are.
+    if (packedNow() && other.packedNow() && width_ == other.width_ && height_ == other.height_)
+        return *packed_ == *other.packed_ ? 0 : 1;
     PixelView a = view(), b = other.view();
     if (a.width != b.width) return -3;
     if (a.height != b.height) return -4;

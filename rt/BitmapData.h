@@ -29,6 +29,7 @@ namespace rt {
 
 class BitmapFilter;
 class DisplayObject;
+class PackedPixels;
 
 class BitmapData : public Object {
 public:
@@ -62,7 +63,12 @@ public:
     Rectangle rect() const { return {0, 0, double(width_), double(height_)}; }
     // Frees the pixels; the buffer is unusable afterwards.
     void dispose();
-    bool disposed() const { return surface_ == nullptr && !png_; }
+    bool disposed() const { return surface_ == nullptr && !png_ && !packed_; }
+    // Keeps the pixels packed (PackedPixels) and lets their picture go until the next use,
+    // which unpacks them: a picture shown now and then (an effect's frames drawn ahead)
+    // costs its packed bytes between showings. Packing pixels unchanged since they were
+    // last packed costs nothing more.
+    void pack();
 
     // Pixels outside the buffer read as 0 and ignore writes.
     uint32_t getPixel(int x, int y) const { return getPixel32(x, y) & 0xFFFFFF; }
@@ -132,11 +138,15 @@ private:
     Span clip(const Rectangle& r) const;
     void live() const;
     void decode() const;
+    // The pixels when packed; they name the version `packedVersion_`.
+    bool packedNow() const { return packed_ && packedVersion_ == version_; }
 
     mutable cairo_surface_t* surface_ = nullptr;
     // The PNG file not decoded yet, and its path for the trace.
     mutable std::unique_ptr<std::vector<uint8_t>> png_;
     std::string pngName_;
+    std::unique_ptr<const PackedPixels> packed_;
+    uint64_t packedVersion_ = 0;
     int width_ = 0;
     int height_ = 0;
     bool transparent_ = true;

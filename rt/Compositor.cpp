@@ -48,22 +48,6 @@ bool nearInt(double v) { return std::abs(v - std::round(v)) < 1e-6; }
 
 const cairo_user_data_key_t kOwnPixels{};
 
-// A picture whose pixels are left as they come, for a copy that writes every one (a new
-// picture's clearing is a tenth of all drawing).
-cairo_surface_t* unclearedSurface(int w, int h) {
-    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w);
-    void* pixels = stride > 0 && h > 0 ? std::malloc(static_cast<size_t>(stride) * static_cast<size_t>(h)) : nullptr;
-    if (!pixels) return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_surface_t* s =
-        cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, w, h, stride);
-    if (cairo_surface_set_user_data(s, &kOwnPixels, pixels, std::free) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(s);
-        std::free(pixels);
-        return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    }
-    return s;
-}
-
 // The same turn and scale up to the rounding of their arithmetic: a camera's zoom worked
 // out anew each frame differs in its last digits, far below what moves a sample.
 bool sameLinear(const Matrix& p, const Matrix& q) {
@@ -765,9 +749,23 @@ bool Compositor::colourPart(const ColorTransform& ct, ColorTransform& colour, do
     return !colour.isIdentity();
 }
 
+cairo_surface_t* Compositor::unclearedPicture(int w, int h) {
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w);
+    void* pixels = stride > 0 && h > 0 ? std::malloc(static_cast<size_t>(stride) * static_cast<size_t>(h)) : nullptr;
+    if (!pixels) return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_surface_t* s =
+        cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, w, h, stride);
+    if (cairo_surface_set_user_data(s, &kOwnPixels, pixels, std::free) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        std::free(pixels);
+        return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    }
+    return s;
+}
+
 Compositor::SurfacePtr Compositor::tintedCopy(cairo_surface_t* surface, const ColorTransform& colour) {
     int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
-    SurfacePtr copy(unclearedSurface(w, h));
+    SurfacePtr copy(unclearedPicture(w, h));
     viewOf(copy.get()).colorTransform(colour, viewOf(surface));
     cairo_surface_mark_dirty(copy.get());
     return copy;

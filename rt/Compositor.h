@@ -85,6 +85,10 @@ public:
     // and a blend mode.
     static void drawSurface(cairo_t* cr, cairo_surface_t* surface, const Matrix& m, const ColorTransform& ct,
                             BlendMode mode, cairo_filter_t filter);
+    // A new ARGB32 picture whose pixels are left as they come, for a copy that writes every
+    // one (clearing a new picture is a tenth of all drawing). Its status tells whether it
+    // could be made.
+    static cairo_surface_t* unclearedPicture(int w, int h);
     // The sampling filter for a picture drawn through `m`: exact copies for whole-pixel
     // moves, nearest pixels when not smoothed, else bilinear (box-filtered when shrunk a lot).
     static cairo_filter_t filterFor(const Matrix& m, bool smooth);

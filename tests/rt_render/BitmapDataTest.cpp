@@ -73,6 +73,37 @@ TEST(BitmapData, DisposedBuffersRefuseWork) {
     b.dispose();  // twice is harmless
 }
 
+TEST(BitmapData, PackedBuffersKeepTheirPixelsAndVersionAndTakeNewOnes) {
+    BitmapData b(40, 30, true, 0);
+    b.fillRect({5, 5, 20, 10}, 0x80FF0000);
+    b.setPixel32(39, 29, 0xFF336699);
+    auto before = b.clone();
+    const uint64_t version = b.version();
+    b.pack();
+    b.pack();  // twice is harmless
+    EXPECT_FALSE(b.disposed());
+    EXPECT_EQ(b.version(), version) << "the same pixels";
+    EXPECT_EQ(b.compare(*before), 0);
+    EXPECT_EQ(b.getPixel32(39, 29), 0xFF336699u);
+
+    // Written after packing: the new pixels are what shows and what packs next.
+    b.setPixel32(0, 0, 0xFF00FF00);
+    EXPECT_NE(b.version(), version);
+    b.pack();
+    auto other = before->clone();
+    other->pack();
+    EXPECT_NE(b.compare(*other), 0) << "both packed, one pixel apart";
+    EXPECT_EQ(b.getPixel32(0, 0), 0xFF00FF00u);
+    other->setPixel32(0, 0, 0xFF00FF00);
+    other->pack();
+    EXPECT_EQ(b.compare(*other), 0);
+
+    b.dispose();
+    EXPECT_TRUE(b.disposed());
+    EXPECT_THROW(b.pack(), rt::ScriptError);
+    EXPECT_THROW(b.getPixel32(0, 0), rt::ScriptError);
+}
+
 TEST(BitmapData, CopyPixelsBlendsByAlphaAndCutsAtTheEdges) {
     // A glyph page of 4 × 4: its left half half-transparent red, its right half empty.
     BitmapData page(4, 4, true, 0);

@@ -93,6 +93,8 @@ void EffectView::remove() {
     removeBacks_.clear();
     for (auto& back : backs) (*back)(*this);
     if (auto parent = display->parent()) parent->removeChild(display);
+    // Its last picture is held (a pooled view) packed.
+    if (display->bitmapData && !display->bitmapData->disposed()) display->bitmapData->pack();
     frames_.reset();
     labels_.reset();
 }
@@ -103,15 +105,22 @@ void EffectView::destory() {
     display->bitmapData.reset();
 }
 
+void EffectView::showing(rt::BitmapDataPtr picture) {
+    // The record's frames are kept packed; the one shown before is packed again.
+    if (display->bitmapData && display->bitmapData != picture && !display->bitmapData->disposed())
+        display->bitmapData->pack();
+    display->bitmapData = std::move(picture);
+}
+
 void EffectView::drawFrame(int index) {
     const auto& frames = frames_;
     if (!frames || index < 0 || index >= static_cast<int>(frames->size()) || !(*frames)[index]) {
         // An empty frame shows nothing (a pooled view still holds its last picture).
-        display->bitmapData.reset();
+        showing(nullptr);
         return;
     }
     const auto& frame = *(*frames)[index];
-    display->bitmapData = frame.bitmapData;
+    showing(frame.bitmapData);
     if (rotation_ != 0) {
         const double a = rotation_ * std::numbers::pi / 180;
         display->x = originX_ + frame.offsetX * std::cos(a) - frame.offsetY * std::sin(a);

@@ -62,6 +62,8 @@ public:
 
 private:
     void drawFrame(int index);
+    // Shows `picture` (or none), packing the one shown before.
+    void showing(rt::BitmapDataPtr picture);
 
     std::weak_ptr<IGameSprite> target_;
     std::vector<RemoveBack> removeBacks_;
