@@ -10,6 +10,7 @@
 #include "rt/BitmapData.h"
 #include "rt/BitmapFilter.h"
 #include "rt/DisplayObjectContainer.h"
+#include "rt/PackedPixels.h"
 #include "rt/PaintContext.h"
 #include "rt/PixelView.h"
 #include "rt/Shape.h"
@@ -313,9 +314,12 @@ struct Compositor::Tint {
 };
 
 struct Compositor::Drawing {
+    // The picture while an object shows it; once none does, its pixels packed, unpacked
+    // when it is taken again.
     SurfacePtr surface;
+    std::unique_ptr<const PackedPixels> packed;
     int ox = 0, oy = 0;
-    size_t bytes = 0;
+    size_t bytes = 0;  // what it keeps: its picture, then its packed pixels
     double worth = 0;  // its rasterising, in paths
     int uses = 0;
     double standing = 0;  // the floor when last taken, and its worth for its bytes since
@@ -395,6 +399,16 @@ void Compositor::endFrame() {
         dropTints(e.groupId);
         return true;
     });
+    // Drawings no object shows any more keep their pixels packed.
+    for (auto& [key, d] : drawings_) {
+        if (!d->surface || cairo_surface_get_reference_count(d->surface.get()) > 1) continue;
+        if (!d->packed) {
+            d->packed = std::make_unique<const PackedPixels>(PackedPixels::of(viewOf(d->surface.get())));
+            stats_.drawingBytes = stats_.drawingBytes - d->bytes + d->packed->bytes();
+            d->bytes = d->packed->bytes();
+        }
+        d->surface.reset();
+    }
     if (stats_.drawingBytes > kDrawingBudget) {
         std::vector<std::pair<double, uint64_t>> standings;  // (standing, key)
         for (const auto& [key, d] : drawings_) standings.emplace_back(d->standing, key);
@@ -684,7 +698,7 @@ cairo_surface_t* Compositor::picture(Entry& e, const DisplayObject& o, const Mat
         Drawing* kept = nullptr;
         if (key)
             if (auto it = drawings_.find(key); it != drawings_.end() && it->second->ox == x0 && it->second->oy == y0)
-                kept = it->second.get();
+                kept = unpacked(*it->second) ? it->second.get() : nullptr;
         dropTints(e.pictureId);
         if (kept) {
             // Under an id of its own, as if drawn now: the copies made of it before (a
@@ -747,6 +761,16 @@ bool Compositor::colourPart(const ColorTransform& ct, ColorTransform& colour, do
         colour.alphaMultiplier = 1;
     }
     return !colour.isIdentity();
+}
+
+bool Compositor::unpacked(Drawing& d) {
+    if (d.surface) return true;
+    SurfacePtr s(unclearedPicture(d.packed->width(), d.packed->height()));
+    if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) return false;
+    d.packed->into(viewOf(s.get()));
+    cairo_surface_mark_dirty(s.get());
+    d.surface = std::move(s);
+    return true;
 }
 
 cairo_surface_t* Compositor::unclearedPicture(int w, int h) {

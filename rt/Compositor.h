@@ -3,21 +3,19 @@
 // (of a drawing far larger than the view, the part in view with room for moves; of one
 // larger than the view that changes frame after frame, the part in view alone), kept
 // while its content version and the scale it is shown at stay about the same; whole
-// pictures of drawings are also kept by what they draw, within a byte budget, so that a
-// drawing made again (an animation's poses as it loops or holds) is not rasterised again;
-// each
-// draw composites those pictures with their transforms, colour transforms (on a cached
-// tinted copy, shared by objects showing the same source, dropped with its source and
-// kept within a byte budget) and blend modes. A picture
-// shown turned or scaled the same way for more than a frame is kept resampled in device
-// space (the part in view) and then only copied to whole pixels; pictures at
-// whole pixels are blended by PixelView's own loop (a picture drawn again skips its clear
-// parts and copies its opaque ones). Objects with filters, blended containers and
-// cached layers are drawn into an offscreen group first, kept while nothing in it changes.
-// Content wholly outside the drawn area is skipped; gradient fills are rasterised by a
-// loop of the renderer's own (GradientRaster). Under a container zoomed above its
-// `detailScaleLimit` (the fight camera), pictures are drawn at the limit's detail and
-// scaled up.
+// pictures of drawings are also kept by what they draw (packed while no object shows
+// them), within a byte budget, so that a drawing made again (an animation's poses as it
+// loops or holds) is not rasterised again. Each draw composites those pictures with their
+// transforms, colour transforms (on a cached tinted copy, shared by objects showing the
+// same source, dropped with its source and kept within a byte budget) and blend modes. A
+// picture shown turned or scaled the same way for more than a frame is kept resampled in
+// device space (the part in view) and then only copied to whole pixels; pictures at whole
+// pixels are blended by PixelView's own loop (a picture drawn again skips its clear parts
+// and copies its opaque ones). Objects with filters, blended containers and cached layers
+// are drawn into an offscreen group first, kept while nothing in it changes. Content
+// wholly outside the drawn area is skipped; gradient fills are rasterised by a loop of the
+// renderer's own (GradientRaster). Under a container zoomed above its `detailScaleLimit`
+// (the fight camera), pictures are drawn at the limit's detail and scaled up.
 // Internal to the platform layer: the stage's renderer and pixel buffers use it.
 //
 //   rt::Compositor c;
@@ -72,12 +70,13 @@ public:
     static constexpr uint64_t kUnkept = ~uint64_t{0};
     // The bytes of tinted copies kept past a frame; those drawn least lately go first.
     static constexpr size_t kTintBudget = size_t{32} << 20;
-    // The bytes of pictures kept by what they draw. Past the budget, those worth least for
-    // their bytes go first: a drawing is worth its rasterising (a path costs about what
+    // The bytes of pictures kept by what they draw, packed once no object shows them (a
+    // figure's pose packs to about a third). Past the budget, those worth least for their
+    // bytes go first: a drawing is worth its rasterising (a path costs about what
     // `kPixelsAPath` pixels do) times how often it was taken (up to `kMostUses`), over the
     // worth of the last one let go when it was taken (greedy-dual with frequencies). So an
     // animation's poses stay while large pictures drawn once pass through.
-    static constexpr size_t kDrawingBudget = size_t{12} << 20;
+    static constexpr size_t kDrawingBudget = size_t{4} << 20;
     static constexpr double kPixelsAPath = 20000;
     static constexpr int kMostUses = 16;
 
@@ -127,6 +126,9 @@ private:
     void place(cairo_t* cr, Entry& e, cairo_surface_t* surface, uint64_t version, uint64_t sourceId, const Matrix& m,
                double opacity, BlendMode mode, cairo_filter_t filter);
     uint64_t signature(const DisplayObject& o) const;
+    // A kept drawing with its picture (unpacked when no object showed it); false when there
+    // is no memory for it.
+    static bool unpacked(Drawing& d);
 
     // Splits a colour transform into the part applied to the picture's pixels (false when
     // there is none) and the opacity it is then drawn with.

@@ -208,13 +208,14 @@ TEST_F(RendererTest, ADrawingMadeAgainIsTakenFromTheKeptDrawingsAsItWasDrawn) {
     draw(0);
     EXPECT_EQ(renderer.stats().rasterised, rasterised + 1);
 
-    // Drawings beyond the budget (each held for two frames, as poses are): the kept ones
-    // stay within it.
+    // Drawings beyond the budget (each held for two frames, as poses are; shaded across,
+    // so that they keep about their bytes packed): the kept ones stay within it.
     pose->scaleX = pose->scaleY = 1;
     uint64_t most = 0;
+    const rt::Matrix across = rt::Graphics::gradientBox(300, 10);
     for (int k = 0; k < 60; ++k) {
         pose->graphics.clear();
-        pose->graphics.beginFill(0x808080);
+        pose->graphics.beginGradientFill(rt::GradientType::Linear, {0x000000, 0xFFFFFF}, {1, 1}, {0, 255}, across);
         pose->graphics.drawRect(0, 0, 300, 400 - k);
         pose->graphics.endFill();
         renderer.renderStage();
@@ -223,6 +224,28 @@ TEST_F(RendererTest, ADrawingMadeAgainIsTakenFromTheKeptDrawingsAsItWasDrawn) {
         ASSERT_LE(renderer.stats().drawingBytes, rt::Compositor::kDrawingBudget);
     }
     EXPECT_GT(most, rt::Compositor::kDrawingBudget / 2) << "the budget was reached";
+}
+
+TEST_F(RendererTest, KeptDrawingsArePackedAndShowAsDrawnWhenTakenAgain) {
+    // Three poses of one colour, 50 × 40: each kept in a few words a row, unpacked when
+    // it shows again.
+    auto pose = rt::make<rt::Shape>();
+    stage.addChild(pose);
+    const auto draw = [&](int k) {
+        pose->graphics.clear();
+        pose->graphics.beginFill(0x204080 + 0x200000 * k);
+        pose->graphics.drawRect(0, 0, 50, 40);
+        pose->graphics.endFill();
+        renderer.renderStage();
+        return renderer.pixel(20, 20);
+    };
+    std::vector<uint32_t> looks;
+    for (int k = 0; k < 3; ++k) looks.push_back(draw(k));
+    const uint64_t rasterised = renderer.stats().rasterised;
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(draw(k), looks[k]) << "pose " << k;
+    EXPECT_EQ(renderer.stats().rasterised, rasterised);
+    EXPECT_GT(renderer.stats().drawingBytes, 0u);
+    EXPECT_LT(renderer.stats().drawingBytes, 52u * 42u * 4u) << "three poses in less than one picture";
 }
 
 // A hit area drawn with clear fills has bounds but no picture; any fill, stop or line that
