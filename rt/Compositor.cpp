@@ -393,8 +393,13 @@ void Compositor::drawSource(cairo_t* cr, const DisplayObject& source, const Matr
 void Compositor::endFrame() {
     ++frame_;
     std::erase_if(entries_, [&](const auto& kv) {
-        const Entry& e = *kv.second;
-        if (!e.owner.expired() && e.lastFrame + kKeepFrames >= frame_) return false;
+        Entry& e = *kv.second;
+        if (!e.owner.expired() && e.lastFrame + kKeepFrames >= frame_) {
+            // Not drawn this frame (taken off the list, hidden, out of view): its resampled
+            // copy is made again should it show again.
+            if (e.lastFrame + 1 < frame_) e.resampled.reset();
+            return false;
+        }
         dropTints(e.pictureId);
         dropTints(e.groupId);
         return true;
@@ -598,11 +603,12 @@ void Compositor::place(cairo_t* cr, Entry& e, cairo_surface_t* s, uint64_t versi
     bool fits = sameLinear(e.resampledLinear, linear) ||
                 (closeLinear(e.resampledLinear, linear, sw, sh) && std::abs(m.tx - e.rtx - dx) < 1.0 / 512 &&
                  std::abs(m.ty - e.rty - dy) < 1.0 / 512);
-    const bool renew = !e.resampled || e.resampledSource != sourceId || !fits || e.resampledFilter != filter;
-    if (renew || !covered) {
-        // A copy only moved out of its part is made again for what shows now as the one
-        // before placed it (its turn and scale, its offset moved by whole pixels), so the
-        // picture shows as a copy of the whole would.
+    const bool renew = e.resampledSource != sourceId || !fits || e.resampledFilter != filter;
+    if (renew || !e.resampled || !covered) {
+        // A copy only moved out of its part, or let go while its object was not drawn, is
+        // made again for what shows now as the one before placed it (its turn and scale,
+        // its offset moved by whole pixels), so the picture shows as a copy of the whole
+        // would.
         const Matrix at = renew ? m
                                 : Matrix{e.resampledLinear.a, e.resampledLinear.b, e.resampledLinear.c,
                                          e.resampledLinear.d, e.rtx + dx, e.rty + dy};

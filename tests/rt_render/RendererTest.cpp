@@ -553,6 +553,29 @@ TEST_F(RendererTest, PicturesHeldStillKeepACopyOfThePartInView) {
     }
 }
 
+TEST_F(RendererTest, APictureNotDrawnForAFrameLetsItsCopyGoAndShowsAsBeforeAgain) {
+    stage.quality = rt::StageQuality::High;
+    auto data = rt::BitmapData::make(60, 20, true, 0);
+    for (int i = 0; i < 60; i += 7) data->fillRect({double(i), 2, 3, 16}, 0xFF00FF00u | uint32_t(i * 4) << 16);
+    auto strip = rt::make<rt::Bitmap>(data, rt::PixelSnapping::Auto, true);
+    strip->scaleX = strip->scaleY = 1.2;
+    strip->x = 5.3;
+    strip->y = 10.4;
+    stage.addChild(strip);
+    snapshot();
+    const auto copied = snapshot();
+    const uint64_t before = renderer.stats().resampled;
+    snapshot();
+    EXPECT_EQ(renderer.stats().resampled, before) << "the copy serves while it shows";
+    // Off the list for a frame (a pooled view), then back.
+    stage.removeChild(strip);
+    snapshot();
+    stage.addChild(strip);
+    snapshot();
+    EXPECT_EQ(snapshot(), copied);
+    EXPECT_EQ(renderer.stats().resampled, before + 1) << "made again once";
+}
+
 // Pictures drawn at whole pixels, with and without opacity, over or added, blend to the
 // very pixels cairo gives: semi-transparent, opaque and empty pixels over a varied
 // backdrop, cut by the stage's edge, in widths that end between wide steps. The picture
