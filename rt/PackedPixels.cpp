@@ -1,7 +1,12 @@
 #include "rt/PackedPixels.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace rt {
 
@@ -14,11 +19,58 @@ constexpr uint32_t kLengthMask = (1u << 30) - 1;
 // Shorter runs of one pixel stay in a literal run: a run costs two words.
 constexpr int kShortestRepeat = 3;
 
-// How many pixels from `x` on equal the one at `x`.
-int runAt(const uint32_t* row, int x, int width) {
-    int end = x + 1;
-    while (end < width && row[end] == row[x]) ++end;
-    return end - x;
+// The first x from `x` on (before `width`) whose pixel differs from `p`.
+int runEnd(const uint32_t* row, int x, int width, uint32_t p) {
+#if defined(__SSE2__)
+    const __m128i v = _mm_set1_epi32(static_cast<int>(p));
+    for (; x + 4 <= width; x += 4) {
+        const __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        const int same = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(q, v)));
+        if (same != 0xF) return x + std::countr_one(static_cast<unsigned>(same));
+    }
+#endif
+    while (x < width && row[x] == p) ++x;
+    return x;
+}
+
+// The first x from `x` on (before `width`) where a literal run stops: a clear pixel, or
+// one that starts a run worth its own.
+int literalEnd(const uint32_t* row, int x, int width) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; x + 6 <= width; x += 4) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x + 1));
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x + 2));
+        const __m128i stop =
+            _mm_or_si128(_mm_cmpeq_epi32(a, zero), _mm_and_si128(_mm_cmpeq_epi32(a, b), _mm_cmpeq_epi32(b, c)));
+        if (const int m = _mm_movemask_ps(_mm_castsi128_ps(stop))) return x + std::countr_zero(static_cast<unsigned>(m));
+    }
+#endif
+    for (; x < width; ++x) {
+        const uint32_t q = row[x];
+        if (q == 0 || (x + 2 < width && row[x + 1] == q && row[x + 2] == q)) break;
+    }
+    return x;
+}
+
+// Walks the runs of a row: clear(n), repeat(n, pixel) or literal(from, n).
+template <class Clear, class Repeat, class Literal>
+void runsOf(const uint32_t* row, int width, Clear&& clear, Repeat&& repeat, Literal&& literal) {
+    int x = 0;
+    while (x < width) {
+        const uint32_t p = row[x];
+        int end = runEnd(row, x + 1, width, p);
+        if (p == 0) {
+            clear(end - x);
+        } else if (end - x >= kShortestRepeat) {
+            repeat(end - x, p);
+        } else {
+            end = literalEnd(row, end, width);
+            literal(x, end - x);
+        }
+        x = end;
+    }
 }
 
 }  // namespace
@@ -27,43 +79,35 @@ PackedPixels PackedPixels::of(const PixelView& pixels) {
     PackedPixels p;
     p.width_ = pixels.width;
     p.height_ = pixels.height;
-    // At most two words a pixel (a clear pixel and a literal one by turns), written in
-    // place and then kept at their number.
-    std::vector<uint32_t> words(2 * static_cast<size_t>(pixels.width) * static_cast<size_t>(pixels.height));
-    uint32_t* w = words.data();
+    // The words counted first, then written where they go.
+    size_t count = 0;
+    for (int y = 0; y < pixels.height; ++y)
+        runsOf(
+            pixels.row(y), pixels.width, [&](int) { count += 1; }, [&](int, uint32_t) { count += 2; },
+            [&](int, int n) { count += 1 + static_cast<size_t>(n); });
+    // Every word is written below.
+    p.words_.reset(new uint32_t[count]);
+    p.count_ = count;
+    uint32_t* w = p.words_.get();
     for (int y = 0; y < pixels.height; ++y) {
         const uint32_t* row = pixels.row(y);
-        int x = 0;
-        while (x < pixels.width) {
-            const int run = runAt(row, x, pixels.width);
-            if (row[x] == 0) {
-                *w++ = kClear | static_cast<uint32_t>(run);
-                x += run;
-            } else if (run >= kShortestRepeat) {
-                *w++ = kRepeat | static_cast<uint32_t>(run);
-                *w++ = row[x];
-                x += run;
-            } else {
-                // A literal run, up to the next clear pixel or run worth its own.
-                int end = x + run;
-                while (end < pixels.width && row[end] != 0) {
-                    const int next = runAt(row, end, pixels.width);
-                    if (next >= kShortestRepeat) break;
-                    end += next;
-                }
-                *w++ = kLiteral | static_cast<uint32_t>(end - x);
-                std::memcpy(w, row + x, static_cast<size_t>(end - x) * 4);
-                w += end - x;
-                x = end;
-            }
-        }
+        runsOf(
+            row, pixels.width, [&](int n) { *w++ = kClear | static_cast<uint32_t>(n); },
+            [&](int n, uint32_t pixel) {
+                *w++ = kRepeat | static_cast<uint32_t>(n);
+                *w++ = pixel;
+            },
+            [&](int from, int n) {
+                *w++ = kLiteral | static_cast<uint32_t>(n);
+                std::memcpy(w, row + from, static_cast<size_t>(n) * 4);
+                w += n;
+            });
     }
-    p.words_.assign(words.data(), w);
     return p;
 }
 
 void PackedPixels::into(const PixelView& to) const {
-    const uint32_t* word = words_.data();
+    const uint32_t* word = words_.get();
     for (int y = 0; y < height_; ++y) {
         uint32_t* row = to.row(y);
         for (int x = 0; x < width_;) {
@@ -82,4 +126,10 @@ void PackedPixels::into(const PixelView& to) const {
     }
 }
 
+bool PackedPixels::operator==(const PackedPixels& other) const {
+    return width_ == other.width_ && height_ == other.height_ && count_ == other.count_ &&
+           std::memcmp(words_.get(), other.words_.get(), count_ * sizeof(uint32_t)) == 0;
+}
+
 }  // namespace rt
+

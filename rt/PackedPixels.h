@@ -8,7 +8,7 @@
 //   packed.into(other);                           // the same pixels again (same size)
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "rt/PixelView.h"
 
@@ -20,18 +20,19 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    size_t bytes() const { return words_.size() * sizeof(uint32_t); }
+    size_t bytes() const { return count_ * sizeof(uint32_t); }
     // Writes every pixel of a view of the same size.
     void into(const PixelView& to) const;
 
-    bool operator==(const PackedPixels&) const = default;
+    bool operator==(const PackedPixels& other) const;
 
 private:
     int width_ = 0;
     int height_ = 0;
     // Per row, runs until the row is full: a word of the run's kind (top two bits) and
     // length, then the pixel of a run of one or the pixels of a literal run.
-    std::vector<uint32_t> words_;
+    std::unique_ptr<uint32_t[]> words_;
+    size_t count_ = 0;
 };
 
 }  // namespace rt

@@ -51,6 +51,26 @@ TEST(PackedPixels, EveryKindOfRunComesBackAsItWas) {
     }
 }
 
+TEST(PackedPixels, LongRowsOfMixedRunsComeBackAsTheyWere) {
+    // Runs of 1 to 6 pixels, clear, of one pixel or all different, falling on every offset
+    // within the rows (which are scanned several pixels at a time).
+    Picture from(37, 60);
+    uint32_t seed = 11;
+    auto next = [&] { return seed = seed * 1103515245 + 12345, seed >> 16; };
+    for (int y = 0; y < from.height; ++y)
+        for (int x = 0; x < from.width;) {
+            const int n = 1 + static_cast<int>(next() % 6), kind = static_cast<int>(next() % 3);
+            const uint32_t colour = 0x01000000u * (1 + next() % 255) | next();
+            for (int i = 0; i < n && x < from.width; ++i, ++x)
+                from.view().row(y)[x] = kind == 0 ? 0 : kind == 1 ? colour : colour + static_cast<uint32_t>(i);
+        }
+    const auto packed = rt::PackedPixels::of(from.view());
+    Picture to(from.width, from.height);
+    packed.into(to.view());
+    EXPECT_EQ(to.store, from.store);
+    EXPECT_LT(packed.bytes(), from.store.size() * 4);
+}
+
 TEST(PackedPixels, ClearAndOneColourPackSmallAndEqualFormsMeanEqualPixels) {
     Picture clear(500, 40), solid(500, 40);
     for (int y = 0; y < 40; ++y)
