@@ -265,7 +265,12 @@ void PixelView::colorTransform(const ColorTransform& ct, const PixelView& from) 
     // Clear pixels (most of a figure's picture) stay clear unless alpha is added; a pixel
     // like the one before it (flat colour) takes its result.
     const bool clearStays = table[3][0] == 0;
-    const auto transformed = [&table](uint32_t p) {
+    // Opaque pixels that stay opaque (the inside of a figure) need neither step of
+    // premultiplying.
+    const bool opaqueStays = table[3][255] == 0xFF000000u;
+    const auto transformed = [&table, opaqueStays](uint32_t p) {
+        if (p >= 0xFF000000u && opaqueStays)
+            return 0xFF000000u | table[0][p & 0xFF] | table[1][(p >> 8) & 0xFF] | table[2][(p >> 16) & 0xFF];
         const uint32_t c = unpremultiply(p);
         return premultiply(table[0][c & 0xFF] | table[1][(c >> 8) & 0xFF] | table[2][(c >> 16) & 0xFF] |
                            table[3][c >> 24]);

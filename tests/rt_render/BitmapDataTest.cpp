@@ -140,6 +140,32 @@ TEST(PixelView, UnpremultiplyingDividesEachChannelByItsAlpha) {
         }
 }
 
+TEST(PixelView, AColourTransformTakesEachPixelByTheRuleOfItsChannels) {
+    // Opaque, translucent and clear pixels, runs of one pixel among them, through transforms
+    // that keep alpha, change it, or add it to clear pixels: each pixel as the rule gives it
+    // (un-premultiplied, transformed, premultiplied again).
+    std::vector<uint32_t> from;
+    uint32_t seed = 5;
+    for (int i = 0; i < 4000; ++i) {
+        seed = seed * 1103515245 + 12345;
+        const uint32_t a = i % 5 == 0 ? 0 : i % 5 < 3 ? 255 : (seed >> 24) | 1, c = seed >> 8 & 0xFFFFFF;
+        const uint32_t pixel = rt::PixelView::premultiply(a << 24 | c);
+        from.push_back(pixel);
+        if (i % 7 == 0) from.push_back(pixel);
+    }
+    rt::ColorTransform keeps, halves, adds;
+    keeps.redMultiplier = 0.6, keeps.greenOffset = -40, keeps.blueOffset = 70;
+    halves.alphaMultiplier = 0.5, halves.redOffset = 30;
+    adds.alphaOffset = 40, adds.greenMultiplier = 1.5;
+    for (const auto& ct : {keeps, halves, adds}) {
+        std::vector<uint32_t> to(from.size());
+        const int n = static_cast<int>(from.size());
+        rt::PixelView{to.data(), n, 1, n}.colorTransform(ct, rt::PixelView{from.data(), n, 1, n});
+        for (int i = 0; i < n; ++i)
+            ASSERT_EQ(to[i], rt::PixelView::premultiply(ct.apply(rt::PixelView::unpremultiply(from[i])))) << i;
+    }
+}
+
 TEST(BitmapData, ColorTransformInPlaceAppliesOnTopOfTheLastOne) {
     BitmapData b(2, 1, true, 0xFF808080);
     rt::ColorTransform half;
