@@ -1,7 +1,7 @@
 #pragma once
 // Pixels kept in a compact lossless form, for pictures kept long and shown now and then
-// (an effect's frames drawn ahead): each row as runs of clear pixels, runs of one pixel
-// and the rest as they are. The form of given pixels is always the same, so two packed
+// (an effect's frames, the renderer's kept drawings): each row as runs of clear pixels,
+// runs of one pixel and the rest as they are. The form of given pixels is always the same, so two packed
 // pictures are equal exactly when their pixels are. Internal to the platform layer.
 //
 //   auto packed = rt::PackedPixels::of(view);     // premultiplied ARGB32, as PixelView holds
