@@ -114,14 +114,11 @@ void BitmapData::pack() {
 void BitmapData::live() const {
     if (png_) decode();
     if (!surface_ && packed_) {
-        cairo_surface_t* s = Compositor::unclearedPicture(width_, height_);
+        cairo_surface_t* s = Compositor::unpackedPicture(*packed_);
         if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
             cairo_surface_destroy(s);
             throw ScriptError("BitmapData: out of memory");
         }
-        packed_->into({reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s)), width_, height_,
-                       cairo_image_surface_get_stride(s) / 4});
-        cairo_surface_mark_dirty(s);
         surface_ = s;
     }
     if (!surface_) throw ScriptError("BitmapData: the buffer was disposed");

@@ -771,12 +771,18 @@ bool Compositor::colourPart(const ColorTransform& ct, ColorTransform& colour, do
 
 bool Compositor::unpacked(Drawing& d) {
     if (d.surface) return true;
-    SurfacePtr s(unclearedPicture(d.packed->width(), d.packed->height()));
+    SurfacePtr s(unpackedPicture(*d.packed));
     if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) return false;
-    d.packed->into(viewOf(s.get()));
-    cairo_surface_mark_dirty(s.get());
     d.surface = std::move(s);
     return true;
+}
+
+cairo_surface_t* Compositor::unpackedPicture(const PackedPixels& packed) {
+    cairo_surface_t* s = unclearedPicture(packed.width(), packed.height());
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) return s;
+    packed.into(viewOf(s));
+    cairo_surface_mark_dirty(s);
+    return s;
 }
 
 cairo_surface_t* Compositor::unclearedPicture(int w, int h) {

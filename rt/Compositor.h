@@ -39,6 +39,7 @@ namespace rt {
 class BitmapData;
 class DisplayObject;
 class Object;
+class PackedPixels;
 
 class Compositor {
 public:
@@ -88,6 +89,8 @@ public:
     // one (clearing a new picture is a tenth of all drawing). Its status tells whether it
     // could be made.
     static cairo_surface_t* unclearedPicture(int w, int h);
+    // A new picture of packed pixels; its status tells whether it could be made.
+    static cairo_surface_t* unpackedPicture(const PackedPixels& packed);
     // The sampling filter for a picture drawn through `m`: exact copies for whole-pixel
     // moves, nearest pixels when not smoothed, else bilinear (box-filtered when shrunk a lot).
     static cairo_filter_t filterFor(const Matrix& m, bool smooth);
