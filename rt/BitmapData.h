@@ -138,7 +138,7 @@ private:
     Span clip(const Rectangle& r) const;
     void live() const;
     void decode() const;
-    // The pixels when packed; they name the version `packedVersion_`.
+    // Whether the packed pixels are those of the current version (not written since).
     bool packedNow() const { return packed_ && packedVersion_ == version_; }
 
     mutable cairo_surface_t* surface_ = nullptr;
