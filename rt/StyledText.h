@@ -30,6 +30,7 @@ public:
     size_t length() const { return offsets_.size() - 1; }
     bool empty() const { return text_.empty(); }
     const std::vector<Run>& runs() const { return runs_; }
+    bool operator==(const StyledText&) const = default;
 
     void assign(std::string_view utf8, const TextFormat& format);
     void append(std::string_view utf8, const TextFormat& format);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include <pango/pangocairo.h>
@@ -97,6 +98,7 @@ struct TextField::Layout {
     };
     ContextPtr context = makeContext();
     std::vector<Paragraph> paragraphs;
+    std::string lockFont;  // the lock font it was laid out under
 };
 
 TextField::TextField() : layout_(std::make_unique<Layout>()) {
@@ -118,7 +120,11 @@ TextField::TextField() : layout_(std::make_unique<Layout>()) {
 TextField::~TextField() = default;
 
 void TextField::setText(std::string_view t) {
-    text_.assign(t, defaultFormat_);
+    StyledText next;
+    next.assign(t, defaultFormat_);
+    // The same text again under the same fonts (a label set every frame) changes nothing.
+    if (next == text_ && layout_->lockFont == Fonts::instance().lockFont()) return;
+    text_ = std::move(next);
     changed();
 }
 
@@ -232,6 +238,7 @@ void TextField::changed() {
 void TextField::layOut() {
     auto& paragraphs = layout_->paragraphs;
     paragraphs.clear();
+    layout_->lockFont = Fonts::instance().lockFont();
     const std::string& s = text_.text();
     size_t pos = 0;
     while (true) {

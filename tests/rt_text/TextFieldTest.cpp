@@ -195,6 +195,23 @@ TEST(TextField, BoxSizingLeavesTheScaleAndChangesBumpTheVersion) {
     }
 }
 
+// A label set every frame to what it shows is not drawn again.
+TEST(TextField, TheSameTextAgainChangesNothingUnlessItsFormatMoved) {
+    auto tf = field("100%", {.size = 12});
+    auto v = tf->contentVersion();
+    tf->setText("100%");
+    EXPECT_EQ(tf->contentVersion(), v);
+    tf->setDefaultTextFormat({.size = 20});  // for text set afterwards
+    v = tf->contentVersion();
+    const double width = tf->textWidth();
+    tf->setText("100%");
+    EXPECT_GT(tf->contentVersion(), v);
+    EXPECT_GT(tf->textWidth(), width);
+    v = tf->contentVersion();
+    tf->setText("99%");
+    EXPECT_GT(tf->contentVersion(), v);
+}
+
 TEST_F(LockFont, ReplacesEveryRequestedFamily) {
     auto latin = field("a", {.font = "DejaVu Serif"});
     EXPECT_EQ(latin->fontFamilyAt(0), "DejaVu Serif");
