@@ -15,6 +15,7 @@ namespace {
 constexpr uint32_t kClear = 0u << 30;
 constexpr uint32_t kRepeat = 1u << 30;
 constexpr uint32_t kLiteral = 2u << 30;
+constexpr uint32_t kAbove = 3u << 30;
 constexpr uint32_t kLengthMask = (1u << 30) - 1;
 // Shorter runs of one pixel stay in a literal run: a run costs two words.
 constexpr int kShortestRepeat = 3;
@@ -33,40 +34,72 @@ int runEnd(const uint32_t* row, int x, int width, uint32_t p) {
     return x;
 }
 
-// The first x from `x` on (before `width`) where a literal run stops: a clear pixel, or
-// one that starts a run worth its own.
-int literalEnd(const uint32_t* row, int x, int width) {
+// The first x from `x` on (before `width`) whose pixel differs from the one above it.
+int aboveEnd(const uint32_t* row, const uint32_t* above, int x, int width) {
+#if defined(__SSE2__)
+    for (; x + 4 <= width; x += 4) {
+        const __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(above + x));
+        const int same = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(q, a)));
+        if (same != 0xF) return x + std::countr_one(static_cast<unsigned>(same));
+    }
+#endif
+    while (x < width && row[x] == above[x]) ++x;
+    return x;
+}
+
+// The first x from `x` on (before `width`) where a literal run stops: a clear pixel, one
+// that starts a run worth its own, or two in a row like those above them.
+int literalEnd(const uint32_t* row, const uint32_t* above, int x, int width) {
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     for (; x + 6 <= width; x += 4) {
         const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x + 1));
         const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x + 2));
-        const __m128i stop =
+        __m128i stop =
             _mm_or_si128(_mm_cmpeq_epi32(a, zero), _mm_and_si128(_mm_cmpeq_epi32(a, b), _mm_cmpeq_epi32(b, c)));
+        if (above) {
+            const __m128i ua = _mm_loadu_si128(reinterpret_cast<const __m128i*>(above + x));
+            const __m128i ub = _mm_loadu_si128(reinterpret_cast<const __m128i*>(above + x + 1));
+            stop = _mm_or_si128(stop, _mm_and_si128(_mm_cmpeq_epi32(a, ua), _mm_cmpeq_epi32(b, ub)));
+        }
         if (const int m = _mm_movemask_ps(_mm_castsi128_ps(stop))) return x + std::countr_zero(static_cast<unsigned>(m));
     }
 #endif
     for (; x < width; ++x) {
         const uint32_t q = row[x];
         if (q == 0 || (x + 2 < width && row[x + 1] == q && row[x + 2] == q)) break;
+        if (above && x + 1 < width && q == above[x] && row[x + 1] == above[x + 1]) break;
     }
     return x;
 }
 
-// Walks the runs of a row: clear(n), repeat(n, pixel) or literal(from, n).
-template <class Clear, class Repeat, class Literal>
-void runsOf(const uint32_t* row, int width, Clear&& clear, Repeat&& repeat, Literal&& literal) {
+// Walks the runs of a row (`above` is the row before it, none for the first):
+// clear(n), repeat(n, pixel), literal(from, n) or same(n) as above. A run the same as
+// above goes where it is the longest, or as long as a run of one pixel (one word to two),
+// or where a literal would start.
+template <class Clear, class Repeat, class Literal, class Above>
+void runsOf(const uint32_t* row, const uint32_t* above, int width, Clear&& clear, Repeat&& repeat,
+            Literal&& literal, Above&& same) {
     int x = 0;
     while (x < width) {
         const uint32_t p = row[x];
         int end = runEnd(row, x + 1, width, p);
+        if (above && above[x] == p) {
+            const int up = aboveEnd(row, above, x + 1, width);
+            if (up > end || (p != 0 && (up == end || end - x < kShortestRepeat))) {
+                same(up - x);
+                x = up;
+                continue;
+            }
+        }
         if (p == 0) {
             clear(end - x);
         } else if (end - x >= kShortestRepeat) {
             repeat(end - x, p);
         } else {
-            end = literalEnd(row, end, width);
+            end = literalEnd(row, above, end, width);
             literal(x, end - x);
         }
         x = end;
@@ -83,8 +116,9 @@ PackedPixels PackedPixels::of(const PixelView& pixels) {
     size_t count = 0;
     for (int y = 0; y < pixels.height; ++y)
         runsOf(
-            pixels.row(y), pixels.width, [&](int) { count += 1; }, [&](int, uint32_t) { count += 2; },
-            [&](int, int n) { count += 1 + static_cast<size_t>(n); });
+            pixels.row(y), y ? pixels.row(y - 1) : nullptr, pixels.width, [&](int) { count += 1; },
+            [&](int, uint32_t) { count += 2; }, [&](int, int n) { count += 1 + static_cast<size_t>(n); },
+            [&](int) { count += 1; });
     // Every word is written below.
     p.words_.reset(new uint32_t[count]);
     p.count_ = count;
@@ -92,7 +126,8 @@ PackedPixels PackedPixels::of(const PixelView& pixels) {
     for (int y = 0; y < pixels.height; ++y) {
         const uint32_t* row = pixels.row(y);
         runsOf(
-            row, pixels.width, [&](int n) { *w++ = kClear | static_cast<uint32_t>(n); },
+            row, y ? pixels.row(y - 1) : nullptr, pixels.width,
+            [&](int n) { *w++ = kClear | static_cast<uint32_t>(n); },
             [&](int n, uint32_t pixel) {
                 *w++ = kRepeat | static_cast<uint32_t>(n);
                 *w++ = pixel;
@@ -101,7 +136,8 @@ PackedPixels PackedPixels::of(const PixelView& pixels) {
                 *w++ = kLiteral | static_cast<uint32_t>(n);
                 std::memcpy(w, row + from, static_cast<size_t>(n) * 4);
                 w += n;
-            });
+            },
+            [&](int n) { *w++ = kAbove | static_cast<uint32_t>(n); });
     }
     return p;
 }
@@ -110,6 +146,7 @@ void PackedPixels::into(const PixelView& to) const {
     const uint32_t* word = words_.get();
     for (int y = 0; y < height_; ++y) {
         uint32_t* row = to.row(y);
+        const uint32_t* above = y ? to.row(y - 1) : nullptr;
         for (int x = 0; x < width_;) {
             const uint32_t kind = *word & ~kLengthMask;
             const int n = static_cast<int>(*word++ & kLengthMask);
@@ -117,6 +154,8 @@ void PackedPixels::into(const PixelView& to) const {
                 std::memset(row + x, 0, static_cast<size_t>(n) * 4);
             } else if (kind == kRepeat) {
                 std::fill_n(row + x, n, *word++);
+            } else if (kind == kAbove) {
+                std::memcpy(row + x, above + x, static_cast<size_t>(n) * 4);
             } else {
                 std::memcpy(row + x, word, static_cast<size_t>(n) * 4);
                 word += n;

@@ -41,6 +41,8 @@ TEST(PackedPixels, EveryKindOfRunComesBackAsItWas) {
         {"runs of each length at the ends", {{A, A, A, B, C, B, B, B}, {0, A, A, 0, 0, B, B, B}}},
         {"literal then clear then run", {{A, B, 0, 0, C, C, C, C}}},
         {"a run across rows", {{0, 0, A, A}, {A, A, 0, 0}}},
+        {"rows like the ones above, in part",
+         {{A, B, C, A, B}, {A, B, C, A, B}, {A, B, 0, 0, B}, {C, B, 0, 0, A}, {C, C, C, 0, A}}},
     };
     for (const auto& [name, rows] : cases) {
         Picture from = picture(rows);
@@ -54,15 +56,19 @@ TEST(PackedPixels, EveryKindOfRunComesBackAsItWas) {
 TEST(PackedPixels, LongRowsOfMixedRunsComeBackAsTheyWere) {
     // Runs of 1 to 6 pixels, clear, of one pixel or all different, falling on every offset
     // within the rows (which are scanned several pixels at a time).
+    // Every other row takes stretches of the row above.
     Picture from(37, 60);
     uint32_t seed = 11;
     auto next = [&] { return seed = seed * 1103515245 + 12345, seed >> 16; };
     for (int y = 0; y < from.height; ++y)
         for (int x = 0; x < from.width;) {
-            const int n = 1 + static_cast<int>(next() % 6), kind = static_cast<int>(next() % 3);
+            const int n = 1 + static_cast<int>(next() % 6), kind = static_cast<int>(next() % 4);
             const uint32_t colour = 0x01000000u * (1 + next() % 255) | next();
             for (int i = 0; i < n && x < from.width; ++i, ++x)
-                from.view().row(y)[x] = kind == 0 ? 0 : kind == 1 ? colour : colour + static_cast<uint32_t>(i);
+                from.view().row(y)[x] = kind == 3 && y % 2 ? from.view().row(y - 1)[x]
+                                        : kind == 0     ? 0
+                                        : kind == 1     ? colour
+                                                        : colour + static_cast<uint32_t>(i);
         }
     const auto packed = rt::PackedPixels::of(from.view());
     Picture to(from.width, from.height);
@@ -76,7 +82,7 @@ TEST(PackedPixels, ClearAndOneColourPackSmallAndEqualFormsMeanEqualPixels) {
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 500; ++x) clear.view().row(y)[x] = 0, solid.view().row(y)[x] = A;
     EXPECT_EQ(rt::PackedPixels::of(clear.view()).bytes(), 40u * 4) << "a word a row";
-    EXPECT_EQ(rt::PackedPixels::of(solid.view()).bytes(), 40u * 8) << "two words a row";
+    EXPECT_EQ(rt::PackedPixels::of(solid.view()).bytes(), 8u + 39 * 4) << "two words, then a word a row like it";
 
     Picture other = solid;
     EXPECT_EQ(rt::PackedPixels::of(other.view()), rt::PackedPixels::of(solid.view()));

@@ -208,11 +208,11 @@ TEST_F(RendererTest, ADrawingMadeAgainIsTakenFromTheKeptDrawingsAsItWasDrawn) {
     draw(0);
     EXPECT_EQ(renderer.stats().rasterised, rasterised + 1);
 
-    // Drawings beyond the budget (each held for two frames, as poses are; shaded across,
+    // Drawings beyond the budget (each held for two frames, as poses are; shaded slantwise,
     // so that they keep about their bytes packed): the kept ones stay within it.
     pose->scaleX = pose->scaleY = 1;
     uint64_t most = 0;
-    const rt::Matrix across = rt::Graphics::gradientBox(300, 10);
+    const rt::Matrix across = rt::Graphics::gradientBox(300, 300, 0.6);
     for (int k = 0; k < 60; ++k) {
         pose->graphics.clear();
         pose->graphics.beginGradientFill(rt::GradientType::Linear, {0x000000, 0xFFFFFF}, {1, 1}, {0, 255}, across);
