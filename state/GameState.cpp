@@ -25,6 +25,11 @@ namespace {
 // The camera's easing at the fight's normal speed: 5 at 60 frames per second, 2 at 30.
 int cameraTweenSpd() { return static_cast<int>(GameConfig::CAMERA_TWEEN_SPD / GameConfig::SPEED_PLUS_DEFAULT()); }
 
+// The fight's art is drawn for a zoom of 2 at most and scaled up past it: by a quarter at
+// the camera's closest (2.5), more in the close-ups of supers and cut-scenes. A pose at the
+// closest zoom then costs a third fewer pixels to draw and to keep.
+constexpr double kFightDetail = 2;
+
 }  // namespace
 
 GameState::GameState() : gameLayer_(rt::make<rt::Sprite>()), playerLayer_(rt::make<rt::Sprite>()) {
@@ -109,8 +114,7 @@ void GameState::initCamera() {
     camera->autoZoom = true;
     camera->autoZoomMin = 1;
     camera->autoZoomMax = 2.5;
-    // The zooms of supers and cut-scenes beyond the fight's own are drawn with its detail.
-    gameLayer_->detailScaleLimit = camera->autoZoomMax;
+    gameLayer_->detailScaleLimit = kFightDetail;
     camera->tweenSpd = cameraTweenSpd();
     // An opening view over the stage's middle; the focus set afterwards takes over.
     camera->setZoom(2);
