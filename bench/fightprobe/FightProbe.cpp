@@ -2,6 +2,7 @@
 // own, so that its peak memory is its own:
 //
 //   qarn_fight_probe INDEX [DIGESTS [undrawn]]
+//   qarn_fight_probe INDEX --frames FRAMES
 //
 // pinned to the core it starts on, it loads the fight and plays it to its end, each frame
 // (the fight's step and drawing the stage) timed in the thread's processor time. Prints
@@ -12,8 +13,14 @@
 // the fight's state frame by frame (the same in every run of a deterministic fight).
 // With DIGESTS, each frame's digest is written there, a line a frame, to find the first
 // frame two runs part at; with `undrawn` too, the stage is not drawn (a fight plays the same
-// drawn or not). Exits 2 when the fight could not be set up.
+// drawn or not). With --frames, each frame's costs are written to FRAMES, a line a frame:
+//   <frame> <ms> <step ms> <rasterised> <rasterised pixels> <tinted> <resampled>
+//   <groups drawn> <tint bytes> <drawing bytes> <resident kB>
+// (the renderer's counts of that frame, its held bytes and the process's resident size after
+// it), to tell what makes a heavy frame by counts that do not vary between runs.
+// Exits 2 when the fight could not be set up.
 #include <sched.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cinttypes>
@@ -37,6 +44,13 @@ double threadMs() {
     return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
+long residentKb() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, pages = 0;
+    statm >> size >> pages;
+    return pages * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
 long peakKb() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
@@ -55,16 +69,24 @@ double percentile(std::vector<double> v, double p) {
 
 int main(int argc, char** argv) {
     const int index = argc >= 2 ? std::atoi(argv[1]) : -1;
+    const bool costs = argc == 4 && std::string(argv[2]) == "--frames";
     const bool drawn = !(argc == 4 && std::string(argv[3]) == "undrawn");
-    if (argc < 2 || (argc == 4 && drawn) || argc > 4 || index < 0 || index >= testsupport::kRosterFightCount) {
-        std::fprintf(stderr, "usage: qarn_fight_probe 0..%d [DIGESTS [undrawn]]\n", testsupport::kRosterFightCount - 1);
+    if (argc < 2 || (argc == 4 && drawn && !costs) || argc > 4 || index < 0 ||
+        index >= testsupport::kRosterFightCount) {
+        std::fprintf(stderr, "usage: qarn_fight_probe 0..%d [DIGESTS [undrawn]] | --frames FRAMES\n",
+                     testsupport::kRosterFightCount - 1);
         return 2;
     }
     cpu_set_t one;
     CPU_ZERO(&one);
     CPU_SET(sched_getcpu(), &one);
     sched_setaffinity(0, sizeof one, &one);
-    std::FILE* digests = argc >= 3 ? std::fopen(argv[2], "w") : nullptr;
+    std::FILE* digests = argc >= 3 && !costs ? std::fopen(argv[2], "w") : nullptr;
+    std::FILE* frames = costs ? std::fopen(argv[3], "w") : nullptr;
+    if ((argc >= 3 && !costs && !digests) || (costs && !frames)) {
+        std::fprintf(stderr, "%s: cannot be written\n", costs ? argv[3] : argv[2]);
+        return 2;
+    }
 
     const auto& pairing = testsupport::kRosterFights[index];
     auto& app = testsupport::headlessApp();
@@ -88,12 +110,24 @@ int main(int argc, char** argv) {
         fight->beforeFrame();
         const double t0 = threadMs();
         app.step();
+        const double stepMs = threadMs() - t0;
+        const rt::RenderStats before = renderer.stats();
         if (drawn) renderer.renderStage();
         times.push_back(threadMs() - t0);
         digest = fight->digest(digest);
         if (digests) std::fprintf(digests, "%d %016" PRIx64 "\n", fight->frames(), digest);
+        if (frames) {
+            const rt::RenderStats& after = renderer.stats();
+            std::fprintf(frames, "%d %.3f %.3f %" PRIu64 " %" PRIu64 " %" PRIu64 " %" PRIu64 " %" PRIu64 " %" PRIu64
+                         " %" PRIu64 " %ld\n",
+                         fight->frames(), times.back(), stepMs, after.rasterised - before.rasterised,
+                         after.rasterisedPixels - before.rasterisedPixels, after.tinted - before.tinted,
+                         after.resampled - before.resampled, after.groupsDrawn - before.groupsDrawn, after.tintBytes,
+                         after.drawingBytes, residentKb());
+        }
     }
     if (digests) std::fclose(digests);
+    if (frames) std::fclose(frames);
     const auto over = std::count_if(times.begin(), times.end(), [](double ms) { return ms > 1000.0 / 60; });
     std::printf("%s frames %zu p50 %.3f p99 %.3f max %.3f over %td load %.1f peak %ld digest %016" PRIx64 "\n",
                 pairing.name, times.size(), percentile(times, 0.5), percentile(times, 0.99),
