@@ -727,7 +727,13 @@ cairo_surface_t* Compositor::picture(Entry& e, const DisplayObject& o, const Mat
             if (!partMoved) e.drawnFrame = frame_;
             ++stats_.rasterised;
             stats_.rasterisedPixels += static_cast<uint64_t>(x1 - x0) * static_cast<uint64_t>(y1 - y0);
-            if (key) {
+            if (key && drawnOnce_.insert(key).second) {
+                drawnOnceOrder_.push_back(key);
+                if (drawnOnceOrder_.size() > kRememberedDrawings) {
+                    drawnOnce_.erase(drawnOnceOrder_.front());
+                    drawnOnceOrder_.pop_front();
+                }
+            } else if (key) {
                 auto d = std::make_unique<Drawing>();
                 d->surface = SurfacePtr(cairo_surface_reference(e.picture.get()));
                 d->ox = x0;

@@ -23,8 +23,10 @@
 //   c.endFrame();                    // forget pictures of objects gone
 #include <cairo.h>
 
+#include <deque>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "rt/BlendMode.h"
@@ -80,6 +82,11 @@ public:
     static constexpr size_t kDrawingBudget = size_t{4} << 20;
     static constexpr double kPixelsAPath = 20000;
     static constexpr int kMostUses = 16;
+    // A drawing is kept from the second time it is rasterised: most are drawn only once
+    // (nine in ten of a fight's), and packing them costs time for nothing and pushes out
+    // those that come back. The keys of the last `kRememberedDrawings` drawn once are
+    // remembered.
+    static constexpr size_t kRememberedDrawings = 8192;
 
     // Draws a picture through `m` (picture pixels to user space) with a colour transform
     // and a blend mode.
@@ -151,6 +158,9 @@ private:
     std::unordered_map<uint64_t, std::vector<std::unique_ptr<Tint>>> tints_;
     // Whole pictures by what they draw at their scale.
     std::unordered_map<uint64_t, std::unique_ptr<Drawing>> drawings_;
+    // Keys of drawings rasterised once and not kept, oldest first.
+    std::unordered_set<uint64_t> drawnOnce_;
+    std::deque<uint64_t> drawnOnceOrder_;
     // The standing of the last drawing let go: the floor of the standing of those taken since.
     double drawingFloor_ = 0;
     // Gradient fills of the vector content rasterised.

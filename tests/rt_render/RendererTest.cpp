@@ -197,7 +197,12 @@ TEST_F(RendererTest, ADrawingMadeAgainIsTakenFromTheKeptDrawingsAsItWasDrawn) {
     };
     std::vector<std::vector<uint32_t>> looks;
     for (int k = 0; k < 3; ++k) looks.push_back(draw(k));
+    EXPECT_EQ(renderer.stats().drawingBytes, 0u) << "a drawing made once is not kept";
+    // Made a second time: kept from then on.
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(draw(k), looks[k]) << "pose " << k;
+    EXPECT_GT(renderer.stats().drawingBytes, 0u);
     const uint64_t rasterised = renderer.stats().rasterised;
+    EXPECT_EQ(rasterised, 6u);
     for (int loop = 0; loop < 2; ++loop)
         for (int k = 0; k < 3; ++k) EXPECT_EQ(draw(k), looks[k]) << "pose " << k;
     EXPECT_EQ(renderer.stats().rasterised, rasterised) << "the loop's poses are not rasterised again";
@@ -206,23 +211,27 @@ TEST_F(RendererTest, ADrawingMadeAgainIsTakenFromTheKeptDrawingsAsItWasDrawn) {
     // A pose at another scale is a drawing of its own.
     pose->scaleX = pose->scaleY = 2;
     draw(0);
-    EXPECT_EQ(renderer.stats().rasterised, rasterised + 1);
+    draw(0);
+    EXPECT_EQ(renderer.stats().rasterised, rasterised + 2);
 
-    // Drawings beyond the budget (each held for two frames, as poses are; shaded slantwise,
-    // so that they keep about their bytes packed): the kept ones stay within it.
+    // Drawings beyond the budget (each made twice and held for two frames, as poses are;
+    // shaded slantwise, so that they keep about their bytes packed): the kept ones stay
+    // within it.
     pose->scaleX = pose->scaleY = 1;
     uint64_t most = 0;
     const rt::Matrix across = rt::Graphics::gradientBox(300, 300, 0.6);
-    for (int k = 0; k < 60; ++k) {
-        pose->graphics.clear();
-        pose->graphics.beginGradientFill(rt::GradientType::Linear, {0x000000, 0xFFFFFF}, {1, 1}, {0, 255}, across);
-        pose->graphics.drawRect(0, 0, 300, 400 - k);
-        pose->graphics.endFill();
-        renderer.renderStage();
-        renderer.renderStage();
-        most = std::max(most, renderer.stats().drawingBytes);
-        ASSERT_LE(renderer.stats().drawingBytes, rt::Compositor::kDrawingBudget);
-    }
+    for (int k = 0; k < 60; ++k)
+        for (int twice = 0; twice < 2; ++twice) {
+            pose->graphics.clear();
+            pose->graphics.beginGradientFill(rt::GradientType::Linear, {0x000000, 0xFFFFFF}, {1, 1}, {0, 255},
+                                             across);
+            pose->graphics.drawRect(0, 0, 300, 400 - k);
+            pose->graphics.endFill();
+            renderer.renderStage();
+            renderer.renderStage();
+            most = std::max(most, renderer.stats().drawingBytes);
+            ASSERT_LE(renderer.stats().drawingBytes, rt::Compositor::kDrawingBudget);
+        }
     EXPECT_GT(most, rt::Compositor::kDrawingBudget / 2) << "the budget was reached";
 }
 
@@ -241,6 +250,7 @@ TEST_F(RendererTest, KeptDrawingsArePackedAndShowAsDrawnWhenTakenAgain) {
     };
     std::vector<uint32_t> looks;
     for (int k = 0; k < 3; ++k) looks.push_back(draw(k));
+    for (int k = 0; k < 3; ++k) draw(k);  // kept from their second drawing
     const uint64_t rasterised = renderer.stats().rasterised;
     for (int k = 0; k < 3; ++k) EXPECT_EQ(draw(k), looks[k]) << "pose " << k;
     EXPECT_EQ(renderer.stats().rasterised, rasterised);
@@ -300,19 +310,21 @@ TEST_F(RendererTest, PosesTakenAgainOutstayLargeDrawingsMadeOnce) {
     };
     for (int loop = 0; loop < 3; ++loop)
         for (int k = 0; k < 2; ++k) drawPose(k);
-    // A large overlay drawn anew every frame, in more bytes than the budget.
+    // A large overlay drawn anew every frame, each of its drawings made twice (so kept), in
+    // more bytes than the budget.
     const uint64_t before = renderer.stats().rasterised;
-    for (int k = 0; k < 40; ++k) {
-        overlay->graphics.clear();
-        overlay->graphics.beginFill(0x808080, 0.5);
-        overlay->graphics.drawRect(0, 0, 300, 400 - k);
-        overlay->graphics.endFill();
-        renderer.renderStage();
-        ASSERT_LE(renderer.stats().drawingBytes, rt::Compositor::kDrawingBudget);
-    }
-    ASSERT_EQ(renderer.stats().rasterised, before + 40);
+    for (int k = 0; k < 40; ++k)
+        for (int twice = 0; twice < 2; ++twice) {
+            overlay->graphics.clear();
+            overlay->graphics.beginFill(0x808080, 0.5);
+            overlay->graphics.drawRect(0, 0, 300, 400 - k);
+            overlay->graphics.endFill();
+            renderer.renderStage();
+            ASSERT_LE(renderer.stats().drawingBytes, rt::Compositor::kDrawingBudget);
+        }
+    ASSERT_EQ(renderer.stats().rasterised, before + 80);
     for (int k = 0; k < 2; ++k) drawPose(k);
-    EXPECT_EQ(renderer.stats().rasterised, before + 40) << "the poses were kept";
+    EXPECT_EQ(renderer.stats().rasterised, before + 80) << "the poses were kept";
 }
 
 TEST_F(RendererTest, PicturesAreRasterisedOnlyWhenContentOrScaleChanges) {
@@ -814,8 +826,8 @@ TEST_F(RendererTest, UnderAZoomAboveItsDetailLimitPicturesKeepTheLimitsDetail) {
     camera->detailScaleLimit = 0;
     const int sharp = edge();
     camera->detailScaleLimit = 2;
-    const auto drawn = renderer.stats().rasterised;
     const int soft = edge();
+    const auto drawn = renderer.stats().rasterised;
     EXPECT_GT(soft, sharp + 2) << "drawn with the detail of zoom 2, scaled up";
     for (double zoom : {8.0, 5.0, 3.0}) {  // every zoom above the limit shows that picture
         camera->scaleX = camera->scaleY = zoom;
