@@ -20,20 +20,6 @@ constexpr uint32_t kLengthMask = (1u << 30) - 1;
 // Shorter runs of one pixel stay in a literal run: a run costs two words.
 constexpr int kShortestRepeat = 3;
 
-// The first x from `x` on (before `width`) whose pixel differs from `p`.
-int runEnd(const uint32_t* row, int x, int width, uint32_t p) {
-#if defined(__SSE2__)
-    const __m128i v = _mm_set1_epi32(static_cast<int>(p));
-    for (; x + 4 <= width; x += 4) {
-        const __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
-        const int same = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(q, v)));
-        if (same != 0xF) return x + std::countr_one(static_cast<unsigned>(same));
-    }
-#endif
-    while (x < width && row[x] == p) ++x;
-    return x;
-}
-
 // The first x from `x` on (before `width`) whose pixel differs from the one above it.
 int aboveEnd(const uint32_t* row, const uint32_t* above, int x, int width) {
 #if defined(__SSE2__)
@@ -85,7 +71,7 @@ void runsOf(const uint32_t* row, const uint32_t* above, int width, Clear&& clear
     int x = 0;
     while (x < width) {
         const uint32_t p = row[x];
-        int end = runEnd(row, x + 1, width, p);
+        int end = PixelView::runEnd(row, x + 1, width, p);
         if (above && above[x] == p) {
             const int up = aboveEnd(row, above, x + 1, width);
             if (up > end || (p != 0 && (up == end || end - x < kShortestRepeat))) {

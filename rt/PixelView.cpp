@@ -1,6 +1,8 @@
 #include "rt/PixelView.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <vector>
@@ -246,6 +248,19 @@ void PixelView::overlay(const PixelView& top, uint32_t opacity, bool add, const 
 }
 
 
+int PixelView::runEnd(const uint32_t* row, int x, int width, uint32_t p) {
+#if defined(__x86_64__)
+    const __m128i v = _mm_set1_epi32(static_cast<int>(p));
+    for (; x + 4 <= width; x += 4) {
+        const __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        const int same = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(q, v)));
+        if (same != 0xF) return x + std::countr_one(static_cast<unsigned>(same));
+    }
+#endif
+    while (x < width && row[x] == p) ++x;
+    return x;
+}
+
 void PixelView::fill(uint32_t pixel) {
     for (int y = 0; y < height; ++y) std::fill_n(row(y), width, pixel);
 }
@@ -262,32 +277,43 @@ void PixelView::colorTransform(const ColorTransform& ct, const PixelView& from) 
         uint32_t c = ct.apply(v << 24 | v << 16 | v << 8 | v);
         table[0][v] = c & 0xFF, table[1][v] = c & 0xFF00, table[2][v] = c & 0xFF0000, table[3][v] = c & 0xFF000000u;
     }
-    // Clear pixels (most of a figure's picture) stay clear unless alpha is added; a pixel
-    // like the one before it (flat colour) takes its result.
+    // Clear pixels (most of a figure's picture) stay clear unless alpha is added.
     const bool clearStays = table[3][0] == 0;
     // Opaque pixels that stay opaque (the inside of a figure) need neither step of
     // premultiplying.
     const bool opaqueStays = table[3][255] == 0xFF000000u;
-    const auto transformed = [&table, opaqueStays](uint32_t p) {
-        if (p >= 0xFF000000u && opaqueStays)
-            return 0xFF000000u | table[0][p & 0xFF] | table[1][(p >> 8) & 0xFF] | table[2][(p >> 16) & 0xFF];
+    const auto transformed = [&table](uint32_t p) {
         const uint32_t c = unpremultiply(p);
         return premultiply(table[0][c & 0xFF] | table[1][(c >> 8) & 0xFF] | table[2][(c >> 16) & 0xFF] |
                            table[3][c >> 24]);
     };
+    // The other pixels (soft edges, glows) take a thousand values or so over a figure's
+    // picture: their results are kept by value (a table of 4096 for a large picture).
+    struct Seen {
+        uint32_t in, out;
+    };
+    std::array<Seen, 4096> seen;
+    const int seenBits = static_cast<int64_t>(width) * height >= 65536 ? 12 : 8;
+    std::fill_n(seen.begin(), size_t{1} << seenBits, Seen{0, transformed(0)});
+    const auto result = [&](uint32_t p) {
+        if (p >= 0xFF000000u && opaqueStays)
+            return 0xFF000000u | table[0][p & 0xFF] | table[1][(p >> 8) & 0xFF] | table[2][(p >> 16) & 0xFF];
+        Seen& s = seen[(p * 0x9E3779B1u) >> (32 - seenBits)];
+        if (s.in != p) s = {p, transformed(p)};
+        return s.out;
+    };
     for (int y = 0; y < height; ++y) {
         const uint32_t* in = from.row(y);
         uint32_t* out = row(y);
-        uint32_t last = 0, lastOut = transformed(0);
-        for (int x = 0, w = width; x < w; ++x) {
+        // Clear runs (the space around a figure) at once.
+        for (int x = 0, w = width; x < w;) {
             const uint32_t p = in[x];
             if (p == 0 && clearStays) {
-                out[x] = 0;
-            } else if (p == last) {
-                out[x] = lastOut;
+                const int end = runEnd(in, x + 1, w, 0);
+                std::fill(out + x, out + end, 0u);
+                x = end;
             } else {
-                last = p;
-                out[x] = lastOut = transformed(p);
+                out[x++] = result(p);
             }
         }
     }

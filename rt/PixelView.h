@@ -29,6 +29,8 @@ struct PixelView {
     // Non-premultiplied 0xAARRGGBB to the stored form and back.
     static uint32_t premultiply(uint32_t argb);
     static uint32_t unpremultiply(uint32_t pixel);
+    // The first x from `x` on (before `width`) whose pixel in `row` differs from `p`.
+    static int runEnd(const uint32_t* row, int x, int width, uint32_t p);
 
     void fill(uint32_t pixel);
     // Each channel c becomes c × multiplier + offset, on the non-premultiplied colour; in

@@ -141,28 +141,39 @@ TEST(PixelView, UnpremultiplyingDividesEachChannelByItsAlpha) {
 }
 
 TEST(PixelView, AColourTransformTakesEachPixelByTheRuleOfItsChannels) {
-    // Opaque, translucent and clear pixels, runs of one pixel among them, through transforms
-    // that keep alpha, change it, or add it to clear pixels: each pixel as the rule gives it
+    // Opaque, translucent and clear pixels, runs of one pixel and clear runs of every length
+    // among them, in a small picture and a large one (thousands of translucent values,
+    // more than the results kept), through transforms that keep alpha, change it, or add
+    // it to clear pixels, into another view and in place: each pixel as the rule gives it
     // (un-premultiplied, transformed, premultiplied again).
-    std::vector<uint32_t> from;
-    uint32_t seed = 5;
-    for (int i = 0; i < 4000; ++i) {
-        seed = seed * 1103515245 + 12345;
-        const uint32_t a = i % 5 == 0 ? 0 : i % 5 < 3 ? 255 : (seed >> 24) | 1, c = seed >> 8 & 0xFFFFFF;
-        const uint32_t pixel = rt::PixelView::premultiply(a << 24 | c);
-        from.push_back(pixel);
-        if (i % 7 == 0) from.push_back(pixel);
-    }
     rt::ColorTransform keeps, halves, adds;
     keeps.redMultiplier = 0.6, keeps.greenOffset = -40, keeps.blueOffset = 70;
     halves.alphaMultiplier = 0.5, halves.redOffset = 30;
     adds.alphaOffset = 40, adds.greenMultiplier = 1.5;
-    for (const auto& ct : {keeps, halves, adds}) {
-        std::vector<uint32_t> to(from.size());
-        const int n = static_cast<int>(from.size());
-        rt::PixelView{to.data(), n, 1, n}.colorTransform(ct, rt::PixelView{from.data(), n, 1, n});
-        for (int i = 0; i < n; ++i)
-            ASSERT_EQ(to[i], rt::PixelView::premultiply(ct.apply(rt::PixelView::unpremultiply(from[i])))) << i;
+    for (const int width : {4000, 300}) {
+        std::vector<uint32_t> from;
+        uint32_t seed = 5;
+        for (int i = 0; from.size() < 72000; ++i) {
+            seed = seed * 1103515245 + 12345;
+            const uint32_t a = i % 5 == 0 ? 0 : i % 5 < 3 ? 255 : (seed >> 24) | 1, c = seed >> 8 & 0xFFFFFF;
+            const uint32_t pixel = rt::PixelView::premultiply(a << 24 | c);
+            from.push_back(pixel);
+            if (i % 7 == 0) from.push_back(pixel);
+            if (i % 11 == 0) from.insert(from.end(), static_cast<size_t>(i % 13), 0u);
+        }
+        const int height = width == 4000 ? 1 : static_cast<int>(from.size()) / width;
+        from.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+        const auto view = [&](std::vector<uint32_t>& pixels) {
+            return rt::PixelView{pixels.data(), width, height, width};
+        };
+        for (const auto& ct : {keeps, halves, adds}) {
+            std::vector<uint32_t> to(from.size()), inPlace = from;
+            view(to).colorTransform(ct, view(from));
+            view(inPlace).colorTransform(ct);
+            for (size_t i = 0; i < from.size(); ++i)
+                ASSERT_EQ(to[i], rt::PixelView::premultiply(ct.apply(rt::PixelView::unpremultiply(from[i])))) << i;
+            EXPECT_EQ(inPlace, to);
+        }
     }
 }
 
