@@ -281,9 +281,10 @@ void EffectModel::ready(const EffectVO& vo) const {
     if (at != pending_.end()) drawForLookup(at);
 }
 
-rt::Ref<EffectVO> EffectModel::getEffect(const std::string& id) const {
+rt::Ref<EffectVO> EffectModel::getEffect(const std::string& id, bool withFrames) const {
     auto it = effects_.find(id);
     if (it == effects_.end()) return nullptr;
+    if (!withFrames) return it->second;
     if (auto at = std::find(pending_.begin(), pending_.end(), it->second); at != pending_.end())
         drawForLookup(at);
     else
@@ -328,11 +329,13 @@ int EffectModel::aheadLeft() const {
         kFightEffects, [this](const char* id) { return effects_.contains(id) && !kept_.contains(id); }));
 }
 
-rt::Ref<EffectVO> EffectModel::getHitEffect(int type) const { return getEffect("hit_" + std::to_string(type)); }
+rt::Ref<EffectVO> EffectModel::getHitEffect(int type, bool withFrames) const {
+    return getEffect("hit_" + std::to_string(type), withFrames);
+}
 
-rt::Ref<EffectVO> EffectModel::getDefenseEffect(int type) const {
-    auto vo = getEffect("defense_" + std::to_string(type));
-    return vo ? vo : getEffect("defense_5");
+rt::Ref<EffectVO> EffectModel::getDefenseEffect(int type, bool withFrames) const {
+    auto vo = getEffect("defense_" + std::to_string(type), withFrames);
+    return vo ? vo : getEffect("defense_5", withFrames);
 }
 
 }  // namespace qarn

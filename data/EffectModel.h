@@ -64,12 +64,14 @@ public:
     // The fight effects of the table not kept yet.
     int aheadLeft() const;
 
-    // The record of that id (its frames drawn), or none.
-    rt::Ref<EffectVO> getEffect(const std::string& id) const;
+    // The record of that id, or none. Its frames are drawn unless `withFrames` is false:
+    // a script that only sets its fields (a hit's freeze) leaves them to be drawn when
+    // the record is first shown.
+    rt::Ref<EffectVO> getEffect(const std::string& id, bool withFrames = true) const;
     // "hit_" and the type number, or none (no record for types 0, 10 and above 11).
-    rt::Ref<EffectVO> getHitEffect(int type) const;
+    rt::Ref<EffectVO> getHitEffect(int type, bool withFrames = true) const;
     // "defense_" and the type number; "defense_5" when there is none.
-    rt::Ref<EffectVO> getDefenseEffect(int type) const;
+    rt::Ref<EffectVO> getDefenseEffect(int type, bool withFrames = true) const;
 
     // Every record by id, its frames drawn (empty until initlize or prepare has succeeded).
     const std::map<std::string, EffectVOPtr>& effects() const {

@@ -113,7 +113,7 @@ void TemplateClip::resetOnScreen(const NeutralReset& options) {
         if (auto d = std::dynamic_pointer_cast<rt::DisplayObject>(shown->resolve())) d->visible = true;
     fighter.setCross(false)();
     if (options.hitsUpOff) hitsUpWatch.on(false);
-    for (const auto& [type, ms] : options.freezes) qarn::EffectModel::I()->getHitEffect(type)->freeze = ms;
+    for (const auto& [type, ms] : options.freezes) qarn::EffectModel::I()->getHitEffect(type, false)->freeze = ms;
     qi.on(true);
     view_ = map->mapLayer;
     blurBitmaps_.clear();

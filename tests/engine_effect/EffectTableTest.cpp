@@ -283,6 +283,16 @@ TEST(EffectModelBuild, APreparedTableDrawsEachRecordOnItsFirstLookupOrAtPreRende
     EXPECT_EQ((*made)["XG_jump"], 2);
     EXPECT_EQ(model->getEffect("jump"), jump);
     EXPECT_EQ(total(), 53) << "a record is drawn once";
+    // A record looked up only to set a field (a script's hit freeze) is drawn at its first
+    // lookup with its frames, the field kept.
+    auto hit = model->getHitEffect(qarn::HitType::FIRE, false);
+    ASSERT_TRUE(hit);
+    hit->freeze = 120;
+    EXPECT_FALSE(hit->bitmapDataCache);
+    EXPECT_EQ(total(), 53);
+    EXPECT_EQ(model->getHitEffect(qarn::HitType::FIRE), hit);
+    EXPECT_TRUE(hit->bitmapDataCache);
+    EXPECT_EQ(hit->freeze, 120);
 
     model->preRender();
     EXPECT_EQ(total(), 100) << "records of one symbol (the steel hits, the guard break) share its pictures";
