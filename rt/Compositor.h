@@ -158,7 +158,8 @@ private:
     std::unordered_map<uint64_t, std::vector<std::unique_ptr<Tint>>> tints_;
     // Whole pictures by what they draw at their scale.
     std::unordered_map<uint64_t, std::unique_ptr<Drawing>> drawings_;
-    // Keys of drawings rasterised once and not kept, oldest first.
+    // Keys of the drawings rasterised lately, oldest first: one of them rasterised again is
+    // kept.
     std::unordered_set<uint64_t> drawnOnce_;
     std::deque<uint64_t> drawnOnceOrder_;
     // The standing of the last drawing let go: the floor of the standing of those taken since.

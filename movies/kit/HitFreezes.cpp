@@ -14,7 +14,9 @@ Step hitFreezes(std::vector<std::pair<int, int>> freezes) {
 }
 
 Step defenseBlend(int defenseType, std::string mode) {
-    return [defenseType, mode = std::move(mode)] { qarn::EffectModel::I()->getDefenseEffect(defenseType, false)->blendMode = mode; };
+    return [defenseType, mode = std::move(mode)] {
+        qarn::EffectModel::I()->getDefenseEffect(defenseType, false)->blendMode = mode;
+    };
 }
 
 Step steelHitsQuieted(std::vector<std::string> ids) {
