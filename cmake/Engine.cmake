@@ -18,7 +18,7 @@ if(engine_type STREQUAL "INTERFACE_LIBRARY")
 else()
   qarn_warnings(qarn_engine)
   target_include_directories(qarn_engine PUBLIC ${CMAKE_SOURCE_DIR})
-  # glib: UTF-8 to UTF-16 conversion for the bitmap fonts' character codes.
+  # glib: UTF-8 to UTF-16 conversion for the bitmap fonts' character codes, and the SHA-1 of sprite ids.
   pkg_check_modules(GLIB REQUIRED IMPORTED_TARGET glib-2.0)
-  target_link_libraries(qarn_engine PUBLIC rt PRIVATE OpenSSL::Crypto PkgConfig::GLIB)
+  target_link_libraries(qarn_engine PUBLIC rt PRIVATE PkgConfig::GLIB)
 endif()

@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <openssl/evp.h>
+#include <sodium.h>
 
 #include <cerrno>
 #include <csignal>
@@ -85,8 +85,8 @@ std::optional<std::string> recordedDigest(const std::string& listed, std::string
 // Reads the whole file at `fd` into a digest, copying each block to `copy` as well when
 // that is open; the digest in lower-case hex and the bytes read, or none with the reason.
 std::optional<std::string> digestOf(int fd, int copy, uint64_t& size, std::string& error) {
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> sha(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-    if (!sha || EVP_DigestInit_ex(sha.get(), EVP_sha256(), nullptr) != 1) {
+    crypto_hash_sha256_state sha;
+    if (crypto_hash_sha256_init(&sha) != 0) {
         error = "no digest could be made";
         return std::nullopt;
     }
@@ -100,7 +100,7 @@ std::optional<std::string> digestOf(int fd, int copy, uint64_t& size, std::strin
             return std::nullopt;
         }
         if (n == 0) break;
-        EVP_DigestUpdate(sha.get(), buffer.data(), static_cast<size_t>(n));
+        crypto_hash_sha256_update(&sha, buffer.data(), static_cast<unsigned long long>(n));
         for (ssize_t done = 0; copy >= 0 && done < n;) {
             ssize_t w = ::write(copy, buffer.data() + done, static_cast<size_t>(n - done));
             if (w < 0 && errno == EINTR) continue;
@@ -112,9 +112,9 @@ std::optional<std::string> digestOf(int fd, int copy, uint64_t& size, std::strin
         }
         size += static_cast<uint64_t>(n);
     }
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (EVP_DigestFinal_ex(sha.get(), digest, &length) != 1) {
+    unsigned char digest[crypto_hash_sha256_BYTES];
+    const unsigned int length = crypto_hash_sha256_BYTES;
+    if (crypto_hash_sha256_final(&sha, digest) != 0) {
         error = "no digest could be made";
         return std::nullopt;
     }

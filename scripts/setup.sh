@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-mixer-dev libcairo2-dev libpango1.0-dev libpugixml-dev
-  nlohmann-json3-dev libasio-dev libssl-dev libsodium-dev libabsl-dev
+  nlohmann-json3-dev libasio-dev libsodium-dev libabsl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-droid-fallback fonts-wqy-microhei
   iproute2 vde-switch vde-wirefilter

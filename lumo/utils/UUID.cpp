@@ -1,6 +1,6 @@
 #include "lumo/utils/UUID.h"
 
-#include <openssl/evp.h>
+#include <glib.h>
 
 #include <cctype>
 #include <chrono>
@@ -20,16 +20,10 @@ namespace {
 constexpr const char* kRuntimeText = "rt/linux qarn";
 
 std::string sha1Hex(std::string_view bytes) {
-    unsigned char md[EVP_MAX_MD_SIZE];
-    unsigned int len = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), md, &len, EVP_sha1(), nullptr) != 1)
-        throw std::runtime_error("UUID: SHA-1 digest failed");
-    static const char* hex = "0123456789abcdef";
-    std::string out;
-    for (unsigned i = 0; i < len; ++i) {
-        out += hex[md[i] >> 4];
-        out += hex[md[i] & 15];
-    }
+    gchar* hex = g_compute_checksum_for_data(G_CHECKSUM_SHA1, reinterpret_cast<const guchar*>(bytes.data()), bytes.size());
+    if (!hex) throw std::runtime_error("UUID: SHA-1 digest failed");
+    std::string out(hex);
+    g_free(hex);
     return out;
 }
 
