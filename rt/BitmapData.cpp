@@ -54,6 +54,17 @@ Run landing(double start, int n, int limit) {
     return {lo, std::min(at + n, limit), lo - at};
 }
 
+// A whole file's check sum.
+uint32_t wholeSum(const std::vector<uint8_t>& bytes) {
+    uLong sum = crc32(0L, Z_NULL, 0);
+    for (size_t at = 0; at < bytes.size();) {
+        const uInt part = static_cast<uInt>(std::min<size_t>(bytes.size() - at, 1u << 30));
+        sum = crc32(sum, bytes.data() + at, part);
+        at += part;
+    }
+    return static_cast<uint32_t>(sum);
+}
+
 // The stage's quality when a runtime is running, else high.
 StageQuality qualityNow() {
     auto* runtime = Runtime::current();
@@ -82,9 +93,12 @@ BitmapData::BitmapData(Adopt, cairo_surface_t* surface, bool transparent)
       transparent_(transparent),
       version_(freshVersion()) {}
 
-BitmapData::BitmapData(Encoded, std::vector<uint8_t> png, int width, int height, bool transparent, std::string name)
-    : png_(std::make_unique<std::vector<uint8_t>>(std::move(png))),
-      pngName_(std::move(name)),
+BitmapData::BitmapData(Encoded, std::string path, size_t length, uint32_t sum, int width, int height,
+                       bool transparent)
+    : pngPending_(true),
+      pngName_(std::move(path)),
+      pngLength_(length),
+      pngSum_(sum),
       width_(width),
       height_(height),
       transparent_(transparent),
@@ -95,7 +109,7 @@ BitmapData::~BitmapData() { dispose(); }
 void BitmapData::dispose() {
     if (surface_) cairo_surface_destroy(surface_);
     surface_ = nullptr;
-    png_.reset();
+    pngPending_ = false;
     packed_.reset();
     version_ = freshVersion();
 }
@@ -112,7 +126,7 @@ void BitmapData::pack() {
 }
 
 void BitmapData::live() const {
-    if (png_) decode();
+    if (pngPending_) decode();
     if (!surface_ && packed_) {
         cairo_surface_t* s = Compositor::unpackedPicture(*packed_);
         if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
@@ -135,10 +149,23 @@ void BitmapData::decode() const {
             r.at += length;
             return CAIRO_STATUS_SUCCESS;
         }
-    } reader{*png_};
-    cairo_surface_t* decoded = cairo_image_surface_create_from_png_stream(&Reader::read, &reader);
-    png_.reset();
-    const bool read = cairo_surface_status(decoded) == CAIRO_STATUS_SUCCESS;
+    };
+    pngPending_ = false;
+    // The file as it was checked, else its pixels are not to be trusted.
+    auto png = File::readBytes(pngName_);
+    std::string unread;
+    if (!png)
+        unread = File::lastError();
+    else if (png->size() != pngLength_ || wholeSum(*png) != pngSum_)
+        unread = "the file changed after it was loaded";
+    cairo_surface_t* decoded = nullptr;
+    if (unread.empty()) {
+        Reader reader{*png};
+        decoded = cairo_image_surface_create_from_png_stream(&Reader::read, &reader);
+        if (cairo_surface_status(decoded) != CAIRO_STATUS_SUCCESS)
+            unread = cairo_status_to_string(cairo_surface_status(decoded));
+    }
+    const bool read = unread.empty();
     if (read && cairo_image_surface_get_format(decoded) == CAIRO_FORMAT_ARGB32 &&
         cairo_image_surface_get_width(decoded) == width_ && cairo_image_surface_get_height(decoded) == height_) {
         surface_ = decoded;
@@ -146,14 +173,15 @@ void BitmapData::decode() const {
     }
     surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
     if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(decoded);
+        if (decoded) cairo_surface_destroy(decoded);
         cairo_surface_destroy(surface_);
         surface_ = nullptr;
         throw ScriptError("BitmapData: out of memory");
     }
     if (!read) {
-        // The file's chunks were whole, yet its pixels do not decode: shown transparent.
-        Log::trace("BitmapData.loadPng: cannot read " + pngName_ + ": " + cairo_status_to_string(cairo_surface_status(decoded)));
+        // The file's chunks were whole, yet its pixels do not decode (or it is no longer the
+        // file checked): shown transparent.
+        Log::trace("BitmapData.loadPng: cannot read " + pngName_ + ": " + unread);
     } else {
         // Grey, palette or opaque pictures arrive in other formats: repaint them as ARGB32.
         cairo_t* cr = cairo_create(surface_);
@@ -162,7 +190,7 @@ void BitmapData::decode() const {
         cairo_paint(cr);
         cairo_destroy(cr);
     }
-    cairo_surface_destroy(decoded);
+    if (decoded) cairo_surface_destroy(decoded);
 }
 
 cairo_surface_t* BitmapData::surface() const {
@@ -235,7 +263,7 @@ std::shared_ptr<BitmapData> BitmapData::loadPng(std::string_view relative) {
         if (std::memcmp(type, "IEND", 4) == 0) break;
         at += 12 + length;
     }
-    return std::make_shared<BitmapData>(Encoded{}, std::vector<uint8_t>(png), int(w), int(h), alpha, name);
+    return std::make_shared<BitmapData>(Encoded{}, name, png.size(), wholeSum(png), int(w), int(h), alpha);
 }
 
 bool BitmapData::writePng(const std::string& path) const {

@@ -63,7 +63,7 @@ public:
     Rectangle rect() const { return {0, 0, double(width_), double(height_)}; }
     // Frees the pixels; the buffer is unusable afterwards.
     void dispose();
-    bool disposed() const { return surface_ == nullptr && !png_ && !packed_; }
+    bool disposed() const { return surface_ == nullptr && !pngPending_ && !packed_; }
     // Keeps the pixels packed (PackedPixels) and lets their picture go until the next use,
     // which unpacks them: a picture shown now and then (an effect's frames drawn ahead)
     // costs its packed bytes between showings. Packing pixels unchanged since they were
@@ -126,8 +126,9 @@ private:
 public:
     // Takes over an ARGB32 image surface (internal).
     BitmapData(Adopt, cairo_surface_t* surface, bool transparent);
-    // A checked PNG file of that size, decoded on first use (internal).
-    BitmapData(Encoded, std::vector<uint8_t> png, int width, int height, bool transparent, std::string name);
+    // A checked PNG file of that size (its whole length and check sum), read again and decoded
+    // on first use (internal).
+    BitmapData(Encoded, std::string path, size_t length, uint32_t sum, int width, int height, bool transparent);
 
 private:
     // The part of a rectangle inside the buffer, in whole pixels.
@@ -142,9 +143,12 @@ private:
     bool packedNow() const { return packed_ && packedVersion_ == version_; }
 
     mutable cairo_surface_t* surface_ = nullptr;
-    // The PNG file not decoded yet, and its path for the trace.
-    mutable std::unique_ptr<std::vector<uint8_t>> png_;
+    // A PNG file not decoded yet: its path, and what it held when it was checked. Its bytes
+    // are not kept meanwhile (a game loads hundreds of pictures it may never show).
+    mutable bool pngPending_ = false;
     std::string pngName_;
+    size_t pngLength_ = 0;
+    uint32_t pngSum_ = 0;
     std::unique_ptr<const PackedPixels> packed_;
     uint64_t packedVersion_ = 0;
     int width_ = 0;

@@ -283,6 +283,22 @@ TEST(BitmapData, PngRoundTrip) {
     unused->dispose();
     EXPECT_TRUE(unused->disposed());
     EXPECT_THROW(unused->getPixel32(0, 0), rt::ScriptError);
+    // Its file is read again when first used: one changed or gone since shows transparent.
+    fs::copy_file(dir / "assets/pic.png", dir / "assets/changed.png");
+    fs::copy_file(dir / "assets/pic.png", dir / "assets/gone.png");
+    auto changed = BitmapData::loadPng("assets/changed.png");
+    auto gone = BitmapData::loadPng("assets/gone.png");
+    ASSERT_TRUE(changed && gone);
+    fs::copy_file(dir / "assets/rgb.png", dir / "assets/changed.png", fs::copy_options::overwrite_existing);
+    fs::remove(dir / "assets/gone.png");
+    {
+        testsupport::TraceCapture trace;
+        EXPECT_EQ(changed->getPixel32(0, 0), 0u);
+        EXPECT_EQ(changed->width(), 3);
+        EXPECT_TRUE(trace.contains("cannot read assets/changed.png: the file changed after it was loaded"));
+        EXPECT_EQ(gone->getPixel32(0, 0), 0u);
+        EXPECT_TRUE(trace.contains("cannot read assets/gone.png"));
+    }
     EXPECT_EQ(BitmapData::loadPng("assets/missing.png"), nullptr);
     EXPECT_EQ(BitmapData::loadPng("../outside.png"), nullptr);
     EXPECT_FALSE(b.writePng((dir / "no/such/folder/x.png").string()));
