@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 #include <pixman.h>
+#include <sodium.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -54,15 +55,12 @@ Run landing(double start, int n, int limit) {
     return {lo, std::min(at + n, limit), lo - at};
 }
 
-// A whole file's check sum.
-uint32_t wholeSum(const std::vector<uint8_t>& bytes) {
-    uLong sum = crc32(0L, Z_NULL, 0);
-    for (size_t at = 0; at < bytes.size();) {
-        const uInt part = static_cast<uInt>(std::min<size_t>(bytes.size() - at, 1u << 30));
-        sum = crc32(sum, bytes.data() + at, part);
-        at += part;
-    }
-    return static_cast<uint32_t>(sum);
+// A whole file's digest: a file put in its place later cannot pass for it (not even one
+// made to, as a check sum could be).
+BitmapData::FileDigest digestOf(const std::vector<uint8_t>& bytes) {
+    BitmapData::FileDigest d{};
+    crypto_generichash(d.data(), d.size(), bytes.data(), bytes.size(), nullptr, 0);
+    return d;
 }
 
 // The stage's quality when a runtime is running, else high.
@@ -93,12 +91,12 @@ BitmapData::BitmapData(Adopt, cairo_surface_t* surface, bool transparent)
       transparent_(transparent),
       version_(freshVersion()) {}
 
-BitmapData::BitmapData(Encoded, std::string path, size_t length, uint32_t sum, int width, int height,
+BitmapData::BitmapData(Encoded, std::string path, size_t length, const FileDigest& digest, int width, int height,
                        bool transparent)
     : pngPending_(true),
       pngName_(std::move(path)),
       pngLength_(length),
-      pngSum_(sum),
+      pngDigest_(digest),
       width_(width),
       height_(height),
       transparent_(transparent),
@@ -156,7 +154,7 @@ void BitmapData::decode() const {
     std::string unread;
     if (!png)
         unread = File::lastError();
-    else if (png->size() != pngLength_ || wholeSum(*png) != pngSum_)
+    else if (png->size() != pngLength_ || digestOf(*png) != pngDigest_)
         unread = "the file changed after it was loaded";
     cairo_surface_t* decoded = nullptr;
     if (unread.empty()) {
@@ -263,7 +261,7 @@ std::shared_ptr<BitmapData> BitmapData::loadPng(std::string_view relative) {
         if (std::memcmp(type, "IEND", 4) == 0) break;
         at += 12 + length;
     }
-    return std::make_shared<BitmapData>(Encoded{}, name, png.size(), wholeSum(png), int(w), int(h), alpha);
+    return std::make_shared<BitmapData>(Encoded{}, name, png.size(), digestOf(png), int(w), int(h), alpha);
 }
 
 bool BitmapData::writePng(const std::string& path) const {

@@ -8,6 +8,7 @@
 //   b->draw(*mc, rt::Matrix::translation(-r.x, -r.y));      // also when mc is off the list
 //   glyphs->copyPixels(*page, {sx, sy, w, h}, {x, y}, true);
 //   if (b->compare(*last) == 0) { /* same size and pixels */ }
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -126,9 +127,11 @@ private:
 public:
     // Takes over an ARGB32 image surface (internal).
     BitmapData(Adopt, cairo_surface_t* surface, bool transparent);
-    // A checked PNG file of that size (its whole length and check sum), read again and decoded
-    // on first use (internal).
-    BitmapData(Encoded, std::string path, size_t length, uint32_t sum, int width, int height, bool transparent);
+    // A checked PNG file of that size (its whole length and digest), read again and decoded on
+    // first use (internal).
+    using FileDigest = std::array<uint8_t, 16>;
+    BitmapData(Encoded, std::string path, size_t length, const FileDigest& digest, int width, int height,
+               bool transparent);
 
 private:
     // The part of a rectangle inside the buffer, in whole pixels.
@@ -148,7 +151,7 @@ private:
     mutable bool pngPending_ = false;
     std::string pngName_;
     size_t pngLength_ = 0;
-    uint32_t pngSum_ = 0;
+    FileDigest pngDigest_{};
     std::unique_ptr<const PackedPixels> packed_;
     uint64_t packedVersion_ = 0;
     int width_ = 0;
