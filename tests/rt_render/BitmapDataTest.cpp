@@ -283,19 +283,31 @@ TEST(BitmapData, PngRoundTrip) {
     unused->dispose();
     EXPECT_TRUE(unused->disposed());
     EXPECT_THROW(unused->getPixel32(0, 0), rt::ScriptError);
-    // Its file is read again when first used: one changed or gone since shows transparent.
-    fs::copy_file(dir / "assets/pic.png", dir / "assets/changed.png");
-    fs::copy_file(dir / "assets/pic.png", dir / "assets/gone.png");
+    // Its file is read again when first used: one changed or gone since shows transparent,
+    // whether it is another picture or the same length with a byte changed.
+    for (const char* name : {"changed", "flipped", "gone"})
+        fs::copy_file(dir / "assets/pic.png", dir / "assets" / (std::string(name) + ".png"));
     auto changed = BitmapData::loadPng("assets/changed.png");
+    auto flipped = BitmapData::loadPng("assets/flipped.png");
     auto gone = BitmapData::loadPng("assets/gone.png");
-    ASSERT_TRUE(changed && gone);
+    ASSERT_TRUE(changed && flipped && gone);
     fs::copy_file(dir / "assets/rgb.png", dir / "assets/changed.png", fs::copy_options::overwrite_existing);
+    {
+        std::FILE* f = std::fopen((dir / "assets/flipped.png").c_str(), "r+b");
+        std::fseek(f, 40, SEEK_SET);
+        const int c = std::fgetc(f);
+        std::fseek(f, 40, SEEK_SET);
+        std::fputc(c ^ 1, f);
+        std::fclose(f);
+    }
     fs::remove(dir / "assets/gone.png");
     {
         testsupport::TraceCapture trace;
         EXPECT_EQ(changed->getPixel32(0, 0), 0u);
         EXPECT_EQ(changed->width(), 3);
         EXPECT_TRUE(trace.contains("cannot read assets/changed.png: the file changed after it was loaded"));
+        EXPECT_EQ(flipped->getPixel32(0, 0), 0u);
+        EXPECT_TRUE(trace.contains("cannot read assets/flipped.png: the file changed after it was loaded"));
         EXPECT_EQ(gone->getPixel32(0, 0), 0u);
         EXPECT_TRUE(trace.contains("cannot read assets/gone.png"));
     }
