@@ -91,11 +91,9 @@ BitmapData::BitmapData(Adopt, cairo_surface_t* surface, bool transparent)
       transparent_(transparent),
       version_(freshVersion()) {}
 
-BitmapData::BitmapData(Encoded, std::string path, size_t length, const FileDigest& digest, int width, int height,
-                       bool transparent)
+BitmapData::BitmapData(Encoded, std::string path, const FileDigest& digest, int width, int height, bool transparent)
     : pngPending_(true),
       pngName_(std::move(path)),
-      pngLength_(length),
       pngDigest_(digest),
       width_(width),
       height_(height),
@@ -154,7 +152,7 @@ void BitmapData::decode() const {
     std::string unread;
     if (!png)
         unread = File::lastError();
-    else if (png->size() != pngLength_ || digestOf(*png) != pngDigest_)
+    else if (digestOf(*png) != pngDigest_)
         unread = "the file changed after it was loaded";
     cairo_surface_t* decoded = nullptr;
     if (unread.empty()) {
@@ -261,7 +259,7 @@ std::shared_ptr<BitmapData> BitmapData::loadPng(std::string_view relative) {
         if (std::memcmp(type, "IEND", 4) == 0) break;
         at += 12 + length;
     }
-    return std::make_shared<BitmapData>(Encoded{}, name, png.size(), digestOf(png), int(w), int(h), alpha);
+    return std::make_shared<BitmapData>(Encoded{}, name, digestOf(png), int(w), int(h), alpha);
 }
 
 bool BitmapData::writePng(const std::string& path) const {

@@ -127,11 +127,10 @@ private:
 public:
     // Takes over an ARGB32 image surface (internal).
     BitmapData(Adopt, cairo_surface_t* surface, bool transparent);
-    // A checked PNG file of that size (its whole length and digest), read again and decoded on
-    // first use (internal).
+    // A checked PNG file of that size (and its file's digest), read again and decoded on first
+    // use (internal).
     using FileDigest = std::array<uint8_t, 16>;
-    BitmapData(Encoded, std::string path, size_t length, const FileDigest& digest, int width, int height,
-               bool transparent);
+    BitmapData(Encoded, std::string path, const FileDigest& digest, int width, int height, bool transparent);
 
 private:
     // The part of a rectangle inside the buffer, in whole pixels.
@@ -150,7 +149,6 @@ private:
     // are not kept meanwhile (a game loads hundreds of pictures it may never show).
     mutable bool pngPending_ = false;
     std::string pngName_;
-    size_t pngLength_ = 0;
     FileDigest pngDigest_{};
     std::unique_ptr<const PackedPixels> packed_;
     uint64_t packedVersion_ = 0;

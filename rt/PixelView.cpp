@@ -247,7 +247,6 @@ void PixelView::overlay(const PixelView& top, uint32_t opacity, bool add, const 
     }
 }
 
-
 int PixelView::runEnd(const uint32_t* row, int x, int width, uint32_t p) {
 #if defined(__x86_64__)
     const __m128i v = _mm_set1_epi32(static_cast<int>(p));
