@@ -166,11 +166,9 @@ std::optional<double> AudioDevice::admit(std::span<const uint8_t> bytes, std::st
 
 std::shared_ptr<Mix_Chunk> AudioDevice::decode(std::span<const uint8_t> bytes, std::string& error) {
     if (!admit(bytes, error)) return nullptr;
-    uint64_t key = 1469598103934665603ull;
-    for (uint8_t b : bytes) key = (key ^ b) * 1099511628211ull;
-    auto [from, to] = decoded_.equal_range(key);
-    for (auto it = from; it != to; ++it)
-        if (auto held = it->second.sound.lock(); held && std::ranges::equal(it->second.file, bytes)) return held;
+    const CheckedFile::Digest key = CheckedFile::digestOf(bytes);
+    if (auto it = decoded_.find(key); it != decoded_.end())
+        if (auto held = it->second.lock()) return held;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (!chunk) {
@@ -182,8 +180,8 @@ std::shared_ptr<Mix_Chunk> AudioDevice::decode(std::span<const uint8_t> bytes, s
     if (chunk->allocated && chunk->alen > 0)
         if (auto* fitted = static_cast<Uint8*>(SDL_realloc(chunk->abuf, chunk->alen))) chunk->abuf = fitted;
     std::shared_ptr<Mix_Chunk> sound(chunk, Mix_FreeChunk);
-    std::erase_if(decoded_, [](const auto& kv) { return kv.second.sound.expired(); });
-    decoded_.emplace(key, Decoded{{bytes.begin(), bytes.end()}, sound});
+    std::erase_if(decoded_, [](const auto& kv) { return kv.second.expired(); });
+    decoded_[key] = sound;
     return sound;
 }
 

@@ -5,12 +5,14 @@
 // output's format, at most kMaxDecodedBytes each; music is streamed: decoded from its
 // file's bytes while it plays, one stream at a time.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <vector>
+
+#include "rt/CheckedFile.h"
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
@@ -69,12 +71,8 @@ private:
     bool open_ = false;
     int frequency_ = 0;
     uint32_t frameBytes_ = 0;
-    // Decoded sounds still held, by a hash of their file, with the file to tell them apart.
-    struct Decoded {
-        std::vector<uint8_t> file;
-        std::weak_ptr<Mix_Chunk> sound;
-    };
-    std::unordered_multimap<uint64_t, Decoded> decoded_;
+    // Decoded sounds still held, by their file's digest.
+    std::map<CheckedFile::Digest, std::weak_ptr<Mix_Chunk>> decoded_;
     // The stream playing, the bytes it reads from and its ticket.
     Mix_Music* music_ = nullptr;
     std::shared_ptr<const std::vector<uint8_t>> musicBytes_;

@@ -2,13 +2,13 @@
 
 #include <cairo.h>
 #include <pixman.h>
-#include <sodium.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "rt/BitmapFilter.h"
@@ -55,14 +55,6 @@ Run landing(double start, int n, int limit) {
     return {lo, std::min(at + n, limit), lo - at};
 }
 
-// A whole file's digest: a file put in its place later cannot pass for it (not even one
-// made to, as a check sum could be).
-BitmapData::FileDigest digestOf(const std::vector<uint8_t>& bytes) {
-    BitmapData::FileDigest d{};
-    crypto_generichash(d.data(), d.size(), bytes.data(), bytes.size(), nullptr, 0);
-    return d;
-}
-
 // The stage's quality when a runtime is running, else high.
 StageQuality qualityNow() {
     auto* runtime = Runtime::current();
@@ -91,10 +83,8 @@ BitmapData::BitmapData(Adopt, cairo_surface_t* surface, bool transparent)
       transparent_(transparent),
       version_(freshVersion()) {}
 
-BitmapData::BitmapData(Encoded, std::string path, const FileDigest& digest, int width, int height, bool transparent)
-    : pngPending_(true),
-      pngName_(std::move(path)),
-      pngDigest_(digest),
+BitmapData::BitmapData(Encoded, CheckedFile png, int width, int height, bool transparent)
+    : png_(std::move(png)),
       width_(width),
       height_(height),
       transparent_(transparent),
@@ -105,7 +95,7 @@ BitmapData::~BitmapData() { dispose(); }
 void BitmapData::dispose() {
     if (surface_) cairo_surface_destroy(surface_);
     surface_ = nullptr;
-    pngPending_ = false;
+    png_ = {};
     packed_.reset();
     version_ = freshVersion();
 }
@@ -122,7 +112,7 @@ void BitmapData::pack() {
 }
 
 void BitmapData::live() const {
-    if (pngPending_) decode();
+    if (!png_.empty()) decode();
     if (!surface_ && packed_) {
         cairo_surface_t* s = Compositor::unpackedPicture(*packed_);
         if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
@@ -146,16 +136,12 @@ void BitmapData::decode() const {
             return CAIRO_STATUS_SUCCESS;
         }
     };
-    pngPending_ = false;
+    const CheckedFile file = std::exchange(png_, {});
     // The file as it was checked, else its pixels are not to be trusted.
-    auto png = File::readBytes(pngName_);
     std::string unread;
-    if (!png)
-        unread = File::lastError();
-    else if (digestOf(*png) != pngDigest_)
-        unread = "the file changed after it was loaded";
+    auto png = file.read(unread);
     cairo_surface_t* decoded = nullptr;
-    if (unread.empty()) {
+    if (png) {
         Reader reader{*png};
         decoded = cairo_image_surface_create_from_png_stream(&Reader::read, &reader);
         if (cairo_surface_status(decoded) != CAIRO_STATUS_SUCCESS)
@@ -177,7 +163,7 @@ void BitmapData::decode() const {
     if (!read) {
         // The file's chunks were whole, yet its pixels do not decode (or it is no longer the
         // file checked): shown transparent.
-        Log::trace("BitmapData.loadPng: cannot read " + pngName_ + ": " + unread);
+        Log::trace("BitmapData.loadPng: cannot read " + file.path() + ": " + unread);
     } else {
         // Grey, palette or opaque pictures arrive in other formats: repaint them as ARGB32.
         cairo_t* cr = cairo_create(surface_);
@@ -259,7 +245,7 @@ std::shared_ptr<BitmapData> BitmapData::loadPng(std::string_view relative) {
         if (std::memcmp(type, "IEND", 4) == 0) break;
         at += 12 + length;
     }
-    return std::make_shared<BitmapData>(Encoded{}, name, digestOf(png), int(w), int(h), alpha);
+    return std::make_shared<BitmapData>(Encoded{}, CheckedFile(name, png), int(w), int(h), alpha);
 }
 
 bool BitmapData::writePng(const std::string& path) const {

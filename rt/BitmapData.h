@@ -8,7 +8,6 @@
 //   b->draw(*mc, rt::Matrix::translation(-r.x, -r.y));      // also when mc is off the list
 //   glyphs->copyPixels(*page, {sx, sy, w, h}, {x, y}, true);
 //   if (b->compare(*last) == 0) { /* same size and pixels */ }
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "rt/BlendMode.h"
+#include "rt/CheckedFile.h"
 #include "rt/ColorTransform.h"
 #include "rt/Matrix.h"
 #include "rt/Object.h"
@@ -64,7 +64,7 @@ public:
     Rectangle rect() const { return {0, 0, double(width_), double(height_)}; }
     // Frees the pixels; the buffer is unusable afterwards.
     void dispose();
-    bool disposed() const { return surface_ == nullptr && !pngPending_ && !packed_; }
+    bool disposed() const { return surface_ == nullptr && png_.empty() && !packed_; }
     // Keeps the pixels packed (PackedPixels) and lets their picture go until the next use,
     // which unpacks them: a picture shown now and then (an effect's frames drawn ahead)
     // costs its packed bytes between showings. Packing pixels unchanged since they were
@@ -127,10 +127,8 @@ private:
 public:
     // Takes over an ARGB32 image surface (internal).
     BitmapData(Adopt, cairo_surface_t* surface, bool transparent);
-    // A checked PNG file of that size (and its file's digest), read again and decoded on first
-    // use (internal).
-    using FileDigest = std::array<uint8_t, 16>;
-    BitmapData(Encoded, std::string path, const FileDigest& digest, int width, int height, bool transparent);
+    // A checked PNG file of that size, read again and decoded on first use (internal).
+    BitmapData(Encoded, CheckedFile png, int width, int height, bool transparent);
 
 private:
     // The part of a rectangle inside the buffer, in whole pixels.
@@ -145,11 +143,8 @@ private:
     bool packedNow() const { return packed_ && packedVersion_ == version_; }
 
     mutable cairo_surface_t* surface_ = nullptr;
-    // A PNG file not decoded yet: its path, and what it held when it was checked. Its bytes
-    // are not kept meanwhile (a game loads hundreds of pictures it may never show).
-    mutable bool pngPending_ = false;
-    std::string pngName_;
-    FileDigest pngDigest_{};
+    // A PNG file not decoded yet, as it was when it was checked.
+    mutable CheckedFile png_;
     std::unique_ptr<const PackedPixels> packed_;
     uint64_t packedVersion_ = 0;
     int width_ = 0;

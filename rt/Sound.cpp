@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 
 #include <cmath>
+#include <utility>
 
 #include "rt/AudioDevice.h"
 #include "rt/File.h"
@@ -41,7 +42,11 @@ bool Sound::loadFile(std::string_view path, std::string* error, size_t* fileByte
     }
     if (fileBytes) *fileBytes = bytes->size();
     std::string reason;
-    if (loadBytes(std::move(*bytes), &reason)) return true;
+    if (take(*bytes, &*bytes, &reason)) {
+        // Plain samples wait in their file until they play.
+        if (encoded_) file_ = CheckedFile(std::string(path), *std::exchange(encoded_, nullptr));
+        return true;
+    }
     if (error) *error = "cannot decode " + std::string(path) + ": " + reason;
     return false;
 }
@@ -63,6 +68,7 @@ bool Sound::take(std::span<const uint8_t> bytes, std::vector<uint8_t>* owned, st
     // Plain samples, whose length the header gives, are kept as they are, to be decoded
     // (or streamed) when they play; others are decoded now.
     if (!std::isnan(*ms)) {
+        file_ = {};
         encoded_ = owned ? std::make_shared<const std::vector<uint8_t>>(std::move(*owned))
                          : std::make_shared<const std::vector<uint8_t>>(bytes.begin(), bytes.end());
         data_.reset();
@@ -75,17 +81,30 @@ bool Sound::take(std::span<const uint8_t> bytes, std::vector<uint8_t>* owned, st
         return false;
     }
     encoded_.reset();
+    file_ = {};
     data_ = std::move(data);
     length_ = device.milliseconds(data_->alen);
     return true;
 }
 
+std::shared_ptr<const std::vector<uint8_t>> Sound::encoded() {
+    if (encoded_ || file_.empty()) return encoded_;
+    std::string reason;
+    if (auto bytes = file_.read(reason)) return std::make_shared<const std::vector<uint8_t>>(std::move(*bytes));
+    Log::trace("Sound: cannot read " + file_.path() + ": " + reason);
+    file_ = {};
+    return nullptr;
+}
+
 std::shared_ptr<Mix_Chunk> Sound::decoded() {
-    if (!data_ && encoded_) {
-        std::string reason;
-        data_ = AudioDevice::instance().decode(*encoded_, reason);
-        if (!data_) Log::trace("Sound: cannot decode: " + reason);
+    if (!data_ && undecoded()) {
+        if (auto bytes = encoded()) {
+            std::string reason;
+            data_ = AudioDevice::instance().decode(*bytes, reason);
+            if (!data_) Log::trace("Sound: cannot decode: " + reason);
+        }
         encoded_.reset();
+        file_ = {};
     }
     return data_;
 }

@@ -5,10 +5,11 @@
 // without end) and a volume, or gives none when every channel is taken. Sounds started
 // while a movie's code runs stop when that movie unloads.
 //
-// A sound of plain PCM samples keeps its file's bytes and is decoded whole into memory
-// when it first plays; music without end, started from its beginning, is streamed from
-// the bytes instead (one stream at a time; another plays decoded meanwhile), its pan
-// centred. Other encodings are decoded at once.
+// A sound of plain PCM samples is decoded whole into memory when it first plays; until
+// then it keeps its bytes, or, read from a file, only the file (a CheckedFile: read again
+// as it was, a file changed since plays silent). Music without end, started from its
+// beginning, is streamed from the bytes instead (one stream at a time; another plays
+// decoded meanwhile), its pan centred. Other encodings are decoded at once.
 //
 // Without a sound device everything works the same, silently.
 //
@@ -24,6 +25,7 @@
 #include <string_view>
 #include <vector>
 
+#include "rt/CheckedFile.h"
 #include "rt/EventDispatcher.h"
 #include "rt/SoundTransform.h"
 
@@ -69,9 +71,12 @@ public:
                                              int loops = 0);
 
     // Internal to the platform layer: the decoded sound (decoded now on the first call;
-    // none when silent), and the file's bytes while it has not been decoded.
+    // none when silent); whether it waits to be decoded, and meanwhile its file's bytes (read
+    // again now when it keeps only its file; none, logged, when that file is gone or
+    // changed, and the sound is silent).
     std::shared_ptr<Mix_Chunk> decoded();
-    const std::shared_ptr<const std::vector<uint8_t>>& encoded() const { return encoded_; }
+    bool undecoded() const { return encoded_ || !file_.empty(); }
+    std::shared_ptr<const std::vector<uint8_t>> encoded();
 
 private:
     bool take(std::span<const uint8_t> bytes, std::vector<uint8_t>* owned, std::string* error);
@@ -79,6 +84,7 @@ private:
                                         const std::shared_ptr<DisplayObject>& holder);
 
     std::shared_ptr<const std::vector<uint8_t>> encoded_;
+    CheckedFile file_;
     std::shared_ptr<Mix_Chunk> data_;
     double length_ = 0;
     unsigned generation_ = 0;

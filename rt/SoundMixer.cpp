@@ -88,8 +88,8 @@ std::shared_ptr<SoundChannel> SoundMixer::start(Sound& sound, double startMs, in
     *free = ch;
     if (output_) {
         auto& device = AudioDevice::instance();
-        if (loops == INT_MAX && ch->startMs_ == 0 && panOf(*ch) == 0 && sound.encoded())
-            ch->music_ = device.playMusic(sound.encoded(), ch->outputVolume());
+        if (loops == INT_MAX && ch->startMs_ == 0 && panOf(*ch) == 0 && sound.undecoded())
+            if (auto bytes = sound.encoded()) ch->music_ = device.playMusic(std::move(bytes), ch->outputVolume());
         auto data = ch->music_ ? nullptr : sound.decoded();
         uint32_t offset = device.bytesAt(ch->startMs_);
         if (data && offset < data->alen) {

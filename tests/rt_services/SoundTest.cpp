@@ -20,6 +20,7 @@
 #include "rt/SoundChannel.h"
 #include "rt/SoundMixer.h"
 #include "rt/Sprite.h"
+#include "support/TraceCapture.h"
 
 namespace fs = std::filesystem;
 
@@ -158,22 +159,22 @@ TEST_F(SoundTest, ChannelsRunOutAndStopAllFreesEveryOne) {
 // the file, one stream at a time: a second piece of music, music resumed from a position
 // and a sound played once are decoded; stopping the stream frees it for the next one.
 TEST_F(SoundTest, MusicStreamsFromItsFileAndOtherPlaybacksDecode) {
-    EXPECT_TRUE(sound->encoded());
+    EXPECT_TRUE(sound->undecoded());
     auto music = sound->play(0, 2147483647, {.volume = 0.5});
     ASSERT_TRUE(music);
     auto& device = rt::AudioDevice::instance();
     EXPECT_TRUE(device.streaming());
-    EXPECT_TRUE(sound->encoded()) << "streamed, not decoded";
+    EXPECT_TRUE(sound->undecoded()) << "streamed, not decoded";
     runtime.frame(700);
     EXPECT_NEAR(music->position(), 200, 1) << "the clock keeps the position through loops";
 
     auto second = rt::Sound::fromBytes(wav(300));
     auto alongside = second->play(0, 2147483647);
     ASSERT_TRUE(alongside);
-    EXPECT_FALSE(second->encoded()) << "the stream is taken: decoded";
+    EXPECT_FALSE(second->undecoded()) << "the stream is taken: decoded";
     auto resumed = rt::Sound::fromBytes(wav(300));
     resumed->play(100, 2147483647);
-    EXPECT_FALSE(resumed->encoded());
+    EXPECT_FALSE(resumed->undecoded());
 
     music->setSoundTransform({.volume = 0.25});
     music->stop();
@@ -181,12 +182,12 @@ TEST_F(SoundTest, MusicStreamsFromItsFileAndOtherPlaybacksDecode) {
     auto next = rt::Sound::fromBytes(wav(300));
     ASSERT_TRUE(next->play(0, 2147483647));
     EXPECT_TRUE(device.streaming()) << "the stream is free again";
-    EXPECT_TRUE(next->encoded());
+    EXPECT_TRUE(next->undecoded());
     rt::SoundMixer::stopAll();
     EXPECT_FALSE(device.streaming());
 
     sound->play();
-    EXPECT_FALSE(sound->encoded()) << "played once: decoded, the file let go";
+    EXPECT_FALSE(sound->undecoded()) << "played once: decoded, the file let go";
 }
 
 // A file decoded while its sound is still held (an effect sound made anew for each hit)
@@ -276,6 +277,56 @@ TEST_F(SoundTest, LoadsByPathOnALaterFrameOrReportsTheError) {
     fs::remove_all(dir);
 }
 
+// A sound read from a file keeps only the file until it plays, and reads it again then:
+// as music it streams from it, played once it is decoded from it. A file changed or gone
+// by then is not played from: the sound stays silent and the trace says why.
+TEST_F(SoundTest, ASoundOfAFileReadsItAgainWhenItPlays) {
+    auto dir = fs::temp_directory_path() / ("qarn-sound-file-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "assets/sounds");
+    auto write = [&](const char* name, const std::vector<uint8_t>& bytes) {
+        std::ofstream(dir / "assets/sounds" / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    };
+    const auto samples = wav(250);
+    for (const char* name : {"music.wav", "once.wav", "changed.wav", "gone.wav"}) write(name, samples);
+    auto previous = rt::File::appFolder();
+    rt::File::setAppFolder(dir);
+    auto& device = rt::AudioDevice::instance();
+
+    auto music = rt::Sound::fromFile("assets/sounds/music.wav");
+    auto once = rt::Sound::fromFile("assets/sounds/once.wav");
+    auto changed = rt::Sound::fromFile("assets/sounds/changed.wav");
+    auto gone = rt::Sound::fromFile("assets/sounds/gone.wav");
+    ASSERT_TRUE(music && once && changed && gone);
+    EXPECT_TRUE(music->undecoded());
+    EXPECT_DOUBLE_EQ(once->length(), 250);
+    auto flipped = samples;
+    flipped.back() ^= 1;
+    write("changed.wav", flipped);
+    fs::remove(dir / "assets/sounds/gone.wav");
+
+    testsupport::TraceCapture trace;
+    auto stream = music->play(0, 2147483647);
+    ASSERT_TRUE(stream);
+    EXPECT_TRUE(device.streaming());
+    EXPECT_TRUE(music->undecoded()) << "streamed, not decoded";
+    stream->stop();
+    ASSERT_TRUE(once->decoded());
+    EXPECT_FALSE(once->undecoded());
+    EXPECT_EQ(rt::Sound::fromBytes(samples)->decoded(), once->decoded()) << "the same file: one decoded sound";
+
+    EXPECT_FALSE(changed->decoded());
+    EXPECT_TRUE(trace.has("Sound: cannot read assets/sounds/changed.wav: the file changed after it was loaded"));
+    ASSERT_TRUE(gone->play(0, 2147483647));
+    EXPECT_FALSE(device.streaming());
+    EXPECT_FALSE(gone->decoded());
+    EXPECT_TRUE(trace.contains("Sound: cannot read assets/sounds/gone.wav: cannot open"));
+    EXPECT_FALSE(changed->undecoded() || gone->undecoded()) << "silent from then on";
+    rt::SoundMixer::stopAll();
+    rt::File::setAppFolder(previous);
+    fs::remove_all(dir);
+}
+
 TEST_F(SoundTest, ASoundIsRefusedWhenItsHeaderGivesTooLargeADecodedSize) {
     // 2 KB of samples at 1 Hz: resampled to the output's rate they would take some 180 MB.
     auto bomb = wav(1024 * 1000, 1);
@@ -322,7 +373,7 @@ TEST_F(SoundTest, AWavSoundTheMixerWouldReadApartOrCannotPlayIsRefused) {
         std::string error;
         EXPECT_FALSE(refused->loadBytes(c.file, &error)) << c.what;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
-        EXPECT_EQ(refused->encoded(), nullptr) << c.what;
+        EXPECT_FALSE(refused->undecoded()) << c.what;
     }
     // The plain file of the same samples plays, as music as well; its bytes are kept, not
     // copied.
