@@ -68,7 +68,11 @@ AudioDevice::~AudioDevice() { stopMusic(musicTicket_); }
 
 bool AudioDevice::tryOpen() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) return false;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) < 0) {
+    // The game's sounds are made at 22.05 kHz: at their rate, decoding one only copies its
+    // samples into both channels instead of resampling them (some milliseconds of the frame
+    // it first plays in), and the decoded sound takes half the memory. Blocks of 512
+    // sample frames keep the latency of 1024 at 44.1 kHz.
+    if (Mix_OpenAudio(kOutputRate, MIX_DEFAULT_FORMAT, 2, 512) < 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }

@@ -33,7 +33,9 @@ public:
     uint32_t frameBytes() const { return frameBytes_; }
     uint32_t bytesAt(double ms) const;
 
-    // The most one decoded sound may take: about six minutes of 44.1 kHz 16-bit stereo.
+    // The rate the output asks for (the device may give another).
+    static constexpr int kOutputRate = 22050;
+    // The most one decoded sound may take: about twelve minutes of 22.05 kHz 16-bit stereo.
     // A sound file is no larger either (its bytes are kept while it plays as music).
     static constexpr uint64_t kMaxDecodedBytes = uint64_t{64} << 20;
     static constexpr size_t kMaxFileBytes = size_t{64} << 20;

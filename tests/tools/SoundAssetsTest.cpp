@@ -11,6 +11,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "rt/AudioDevice.h"
 #include "rt/Class.h"
 #include "rt/ClassSpace.h"
 #include "rt/Event.h"
@@ -101,6 +102,7 @@ std::vector<std::string> tablePaths() {
 }  // namespace
 
 TEST(SoundAssets, EveryShippedFileIsWellFormedAndAudible) {
+    EXPECT_EQ(SoundTable::kSampleRate, rt::AudioDevice::kOutputRate) << "the output runs at the sounds' rate";
     for (const std::string& path : tablePaths()) {
         SCOPED_TRACE(path);
         const std::vector<std::int16_t> s = parseWav(readFile(kAssets / path));
