@@ -250,7 +250,9 @@ void EffectModel::drawForLookup(std::vector<EffectVOPtr>::iterator at) const {
     const EffectVOPtr vo = *at;
     {
         QualityFor drawnAs(quality_);
-        draw(*vo, library_);
+        // Packing waits for the view about to show them: it packs each frame as it moves past
+        // it, without unpacking it first.
+        draw(*vo, library_, false);
     }
     pending_.erase(at);
     const size_t bytes = vo->bitmapDataCache ? bytesOf(*vo->bitmapDataCache) : 0;
@@ -292,7 +294,7 @@ rt::Ref<EffectVO> EffectModel::getEffect(const std::string& id, bool withFrames)
     return it->second;
 }
 
-void EffectModel::draw(EffectVO& vo, const EffectLibrary& library) const {
+void EffectModel::draw(EffectVO& vo, const EffectLibrary& library, bool packed) const {
     auto& drawn = drawnSymbols_[vo.symbolClassName];
     auto frames = drawn.frames.lock();
     auto labels = drawn.labels.lock();
@@ -302,7 +304,7 @@ void EffectModel::draw(EffectVO& vo, const EffectLibrary& library) const {
         vo.frameLabelCache = std::make_shared<const FrameLabelMap>(*labels);
         return;
     }
-    vo.cacheBitmapData(library);
+    vo.cacheBitmapData(library, packed);
     drawn = {vo.bitmapDataCache, vo.frameLabelCache};
 }
 
@@ -311,6 +313,10 @@ bool EffectModel::drawAhead() const {
         if (kept_.contains(id)) continue;
         auto vo = getEffect(id);
         if (!vo) continue;
+        // Kept until shown, now and then: packed.
+        if (vo->bitmapDataCache)
+            for (const auto& frame : *vo->bitmapDataCache)
+                if (frame && frame->bitmapData) frame->bitmapData->pack();
         kept_.emplace(id, vo->bitmapDataCache);
         // Kept for the app's life, its pictures are outside the lookups' bound: counted in
         // it, they would push out every other record at each lookup.

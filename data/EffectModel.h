@@ -99,10 +99,12 @@ private:
     // The fight effects' frames drawn ahead, by id.
     mutable std::map<std::string, std::shared_ptr<const BitmapDataCacheList>> kept_;
 
-    // Draws the record's frames, or shares those of its symbol when drawn already.
-    void draw(EffectVO& vo, const EffectLibrary& library) const;
-    // Draws a pending record for a lookup, then lets go of the frames of the records looked
-    // up least lately while the pictures exceed the bound.
+    // Draws the record's frames (packed, or left as drawn for a view about to show them),
+    // or shares those of its symbol when drawn already.
+    void draw(EffectVO& vo, const EffectLibrary& library, bool packed = true) const;
+    // Draws a pending record for a lookup, its frames left for the view that shows them to
+    // pack, then lets go of the frames of the records looked up least lately while the
+    // pictures exceed the bound.
     void drawForLookup(std::vector<EffectVOPtr>::iterator at) const;
     void touch(const EffectVOPtr& vo) const;
 };

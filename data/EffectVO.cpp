@@ -37,7 +37,7 @@ EffectVOPtr EffectVO::clone() const { return std::make_shared<EffectVO>(*this); 
 
 void EffectVO::checkSymbol(const EffectLibrary& library) const { symbolClip(library, symbolClassName); }
 
-void EffectVO::cacheBitmapData(const EffectLibrary& library) {
+void EffectVO::cacheBitmapData(const EffectLibrary& library, bool packed) {
     auto frames = std::make_shared<BitmapDataCacheList>();
     auto labels = std::make_shared<FrameLabelMap>();
     auto mc = symbolClip(library, symbolClassName);
@@ -57,8 +57,9 @@ void EffectVO::cacheBitmapData(const EffectLibrary& library) {
             const rt::Rectangle bounds = mc->getBounds(mc.get());
             auto picture = rt::BitmapData::make(std::trunc(mc->width()), std::trunc(mc->height()), true, 0);
             picture->draw(*mc, rt::Matrix::translation(-bounds.x, -bounds.y));
-            // Kept packed: a record's frames are shown a few at a time, now and then.
-            picture->pack();
+            // Kept packed (a record's frames are shown a few at a time, now and then), unless a
+            // view is about to show them.
+            if (packed) picture->pack();
             auto it = std::find_if(distinct.rbegin(), distinct.rend(),
                                    [&](const BitmapDataCachePtr& e) { return same(*e, *picture, bounds); });
             if (it == distinct.rend()) {

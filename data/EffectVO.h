@@ -72,9 +72,10 @@ public:
     // Draws every frame of the symbol but its last into the frame list, stepping a new
     // instance off the display list; equal frames share one entry and frames
     // smaller than a pixel are empty entries. The pictures are kept packed (a view
-    // unpacks the one it shows). The library's lookup error, or a symbol that
-    // is not a timeline clip, raises rt::ScriptError.
-    void cacheBitmapData(const EffectLibrary& library);
+    // unpacks the one it shows), or with `packed` false left as drawn for a view that
+    // shows them now (it packs each as it moves past it). The library's lookup error, or
+    // a symbol that is not a timeline clip, raises rt::ScriptError.
+    void cacheBitmapData(const EffectLibrary& library, bool packed = true);
     // Raises what cacheBitmapData would raise for the symbol, drawing nothing.
     void checkSymbol(const EffectLibrary& library) const;
 

@@ -70,6 +70,8 @@ public:
     // costs its packed bytes between showings. Packing pixels unchanged since they were
     // last packed costs nothing more.
     void pack();
+    // Whether the pixels are held packed alone, their picture let go until the next use.
+    bool packedOnly() const { return surface_ == nullptr && packed_ != nullptr; }
 
     // Pixels outside the buffer read as 0 and ignore writes.
     uint32_t getPixel(int x, int y) const { return getPixel32(x, y) & 0xFFFFFF; }

@@ -3,6 +3,7 @@
 // the shallow copy an attack takes, and a table whose library lookups fail.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -370,6 +371,32 @@ TEST(EffectModelBuild, FramesLookedUpLeastLatelyAreLetGoPastTheBoundUnlessHeldAn
     EXPECT_EQ(model->getEffect("kobg"), ko);
     EXPECT_EQ((*made)["kobg_effect_mc"], 3) << "drawn once again, not at every lookup";
     EXPECT_EQ(ko->bitmapDataCache->size(), 8u);
+}
+
+// A record drawn for a lookup leaves its frames as drawn for the view about to show them
+// (it packs them); the fight effects drawn ahead, kept to be shown now and then, are packed.
+TEST(EffectModelBuild, FramesDrawnForALookupWaitUnpackedForTheirViewAndThoseDrawnAheadArePacked) {
+    rt::Runtime runtime;
+    auto space = fixture::loadEffectLibrary(runtime);
+    ASSERT_TRUE(space);
+    auto model = rt::make<qarn::EffectModel>();
+    model->prepare(fixture::libraryOf(space));
+    while (model->drawAhead()) {
+    }
+    auto packedOnly = [](const qarn::EffectVO& vo) {
+        std::vector<bool> out;
+        for (const auto& frame : *vo.bitmapDataCache)
+            if (frame) out.push_back(frame->bitmapData->packedOnly());
+        return out;
+    };
+    for (const char* id : qarn::EffectModel::kFightEffects) {
+        const auto frames = packedOnly(*model->getEffect(id));
+        EXPECT_FALSE(frames.empty()) << id;
+        EXPECT_TRUE(std::ranges::all_of(frames, [](bool p) { return p; })) << id;
+    }
+    const auto jump = packedOnly(*model->getEffect("jump"));
+    EXPECT_FALSE(jump.empty());
+    EXPECT_TRUE(std::ranges::none_of(jump, [](bool p) { return p; }));
 }
 
 // The fight effects drawn ahead are kept for the app's life, outside the lookups' bound:

@@ -74,6 +74,24 @@ TEST(EffectViewSteps, AViewEndsOnItsLastTickOrWhenItsHoldRunsOut) {
     EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, -1})) << "the tenth frame never shows";
 }
 
+// Frames drawn for the view that shows them are packed as it moves past each, and those it
+// did not come to when it is removed.
+TEST(EffectViewSteps, AViewPacksEachFrameItMovesPastAndTheRestWhenRemoved) {
+    auto record = numberedRecord(5);
+    auto packed = [&] {
+        std::vector<bool> out;
+        for (const auto& frame : *record->bitmapDataCache) out.push_back(frame->bitmapData->packedOnly());
+        return out;
+    };
+    auto view = rt::make<EffectView>(record);
+    view->start(0, 0, 1);
+    EXPECT_EQ(packed(), (std::vector<bool>{false, false, false, false, false}));
+    EXPECT_EQ(shownFrames(*view, 3), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(packed(), (std::vector<bool>{true, true, false, false, false}));
+    view->remove();
+    EXPECT_EQ(packed(), (std::vector<bool>{true, true, true, true, true}));
+}
+
 TEST(EffectViewSteps, ALoopLabelGoesOnWithTheSecondFrameAfterItsFrameShowed) {
     auto view = rt::make<EffectView>(numberedRecord(12, {{6, "loop"}}));
     view->start();

@@ -93,8 +93,12 @@ void EffectView::remove() {
     removeBacks_.clear();
     for (auto& back : backs) (*back)(*this);
     if (auto parent = display->parent()) parent->removeChild(display);
-    // Its last picture is held (a pooled view) packed.
+    // Its last picture is held (a pooled view) packed, and so are the frames it did not
+    // come to (drawn for it, they were left unpacked).
     if (display->bitmapData && !display->bitmapData->disposed()) display->bitmapData->pack();
+    if (frames_)
+        for (const auto& frame : *frames_)
+            if (frame && frame->bitmapData && !frame->bitmapData->disposed()) frame->bitmapData->pack();
     frames_.reset();
     labels_.reset();
 }
