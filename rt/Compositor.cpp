@@ -695,12 +695,14 @@ cairo_surface_t* Compositor::picture(Entry& e, const DisplayObject& o, const Mat
             x0 = static_cast<int>(part.x), y0 = static_cast<int>(part.y);
             x1 = static_cast<int>(part.right()), y1 = static_cast<int>(part.bottom());
         }
-        // A whole picture of a drawing shown before at this scale is taken as it is.
+        // A picture of a drawing shown before at this scale, whole or of the same part, is taken
+        // as it is.
         uint64_t key = 0;
         size_t paths = 0;
-        if (part.isEmpty())
-            if (uint64_t digest = drawingDigest(o, paths))
-                key = mix(mixDouble(mix(1469598103934665603ull, digest), scale), uint64_t(antialias));
+        if (uint64_t digest = drawingDigest(o, paths)) {
+            key = mix(mixDouble(mix(1469598103934665603ull, digest), scale), uint64_t(antialias));
+            if (!part.isEmpty()) key = mix(mix(key, uint64_t(uint32_t(x1 - x0)) << 32 | uint32_t(y1 - y0)), 1);
+        }
         Drawing* kept = nullptr;
         if (key)
             if (auto it = drawings_.find(key); it != drawings_.end() && it->second->ox == x0 && it->second->oy == y0)
@@ -711,6 +713,8 @@ cairo_surface_t* Compositor::picture(Entry& e, const DisplayObject& o, const Mat
             // resampled one at another sub-pixel offset) do not serve this showing.
             e.picture = SurfacePtr(cairo_surface_reference(kept->surface.get()));
             e.pictureId = nextId_++;
+            // A part taken stands for one drawn now, as content drawn anew.
+            if (!part.isEmpty() && !partMoved) e.drawnFrame = frame_;
             ++stats_.redrawn;
         } else {
             SurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, x1 - x0, y1 - y0));

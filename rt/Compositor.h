@@ -2,11 +2,12 @@
 // Draws display trees with cairo. Vector content is rasterised into a picture per object
 // (of a drawing far larger than the view, the part in view with room for moves; of one
 // larger than the view that changes frame after frame, the part in view alone), kept
-// while its content version and the scale it is shown at stay about the same; whole
-// pictures of drawings are also kept by what they draw (packed while no object shows
-// them), within a byte budget, so that a drawing made again (an animation's poses as it
-// loops or holds) is not rasterised again. Each draw composites those pictures with their
-// transforms, colour transforms (on a cached tinted copy, shared by objects showing the
+// while its content version and the scale it is shown at stay about the same; pictures
+// of drawings (whole, or of the same part) are also kept by what they draw (packed while
+// no object shows them), within a byte budget, so that a drawing made again (an
+// animation's poses as it loops or holds, an overlay across the screen as it loops) is
+// not rasterised again. Each draw composites those pictures with their transforms,
+// colour transforms (on a cached tinted copy, shared by objects showing the
 // same source, dropped with its source and kept within a byte budget) and blend modes. A
 // picture shown turned or scaled the same way for more than a frame is kept resampled in
 // device space (the part in view) and then only copied to whole pixels; pictures at whole

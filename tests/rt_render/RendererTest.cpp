@@ -769,6 +769,44 @@ TEST_F(RendererTest, AVectorPictureFarLargerThanTheViewIsDrawnForThePartInView) 
     }
 }
 
+// A looping overlay larger than the view (speed lines across the screen) is drawn anew
+// every frame for the part in view: the parts of its poses are kept as whole pictures are,
+// for that part only.
+TEST_F(RendererTest, TheInViewPartsOfALoopLargerThanTheViewAreKept) {
+    auto lines = rt::make<rt::Shape>();
+    lines->x = -50;
+    lines->y = -40;
+    stage.addChild(lines);
+    const auto draw = [&](int k) {
+        lines->graphics.clear();
+        for (int i = 0; i < 6; ++i) {
+            lines->graphics.lineStyle(2 + k, 0xE0F0FF, 0.7);
+            lines->graphics.moveTo(10 + 20 * i + 7 * k, 0);
+            lines->graphics.lineTo(60 + 20 * i + 7 * k, 200);
+        }
+        auto frame = renderer.renderStage();
+        const auto* p = reinterpret_cast<const uint8_t*>(frame.pixels);
+        return std::vector<uint32_t>(reinterpret_cast<const uint32_t*>(p),
+                                     reinterpret_cast<const uint32_t*>(p + frame.stride * frame.height));
+    };
+    // The first frame draws the whole, the frames after it the part in view; each part is
+    // kept from its second drawing.
+    for (int loop = 0; loop < 2; ++loop)
+        for (int k = 0; k < 3; ++k) draw(k);
+    std::vector<std::vector<uint32_t>> looks;
+    for (int k = 0; k < 3; ++k) looks.push_back(draw(k));
+    const uint64_t rasterised = renderer.stats().rasterised;
+    EXPECT_EQ(rasterised, 7u);
+    for (int loop = 0; loop < 2; ++loop)
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(draw(k), looks[k]) << "pose " << k;
+    EXPECT_EQ(renderer.stats().rasterised, rasterised) << "the loop's parts are not rasterised again";
+
+    // Moved, the part in view is another one: drawn again.
+    lines->x = -20;
+    draw(0);
+    EXPECT_EQ(renderer.stats().rasterised, rasterised + 1);
+}
+
 TEST_F(RendererTest, AFilteredLayerWiderThanTheStageIsReusedWhileItHoldsStill) {
     // A map layer three stages wide, greyed: only the part on the stage is filtered.
     auto map = rt::make<rt::Sprite>();
