@@ -701,7 +701,8 @@ cairo_surface_t* Compositor::picture(Entry& e, const DisplayObject& o, const Mat
         size_t paths = 0;
         if (uint64_t digest = drawingDigest(o, paths)) {
             key = mix(mixDouble(mix(1469598103934665603ull, digest), scale), uint64_t(antialias));
-            if (!part.isEmpty()) key = mix(mix(key, uint64_t(uint32_t(x1 - x0)) << 32 | uint32_t(y1 - y0)), 1);
+            if (!part.isEmpty())
+                key = mix(mix(key, uint64_t(uint32_t(x0)) << 32 | uint32_t(y0)), uint64_t(uint32_t(x1)) << 32 | uint32_t(y1));
         }
         Drawing* kept = nullptr;
         if (key)
