@@ -701,8 +701,8 @@ cairo_surface_t* Compositor::picture(Entry& e, const DisplayObject& o, const Mat
         size_t paths = 0;
         if (uint64_t digest = drawingDigest(o, paths)) {
             key = mix(mixDouble(mix(1469598103934665603ull, digest), scale), uint64_t(antialias));
-            if (!part.isEmpty())
-                key = mix(mix(key, uint64_t(uint32_t(x0)) << 32 | uint32_t(y0)), uint64_t(uint32_t(x1)) << 32 | uint32_t(y1));
+            const auto corner = [](int x, int y) { return uint64_t(uint32_t(x)) << 32 | uint32_t(y); };
+            if (!part.isEmpty()) key = mix(mix(key, corner(x0, y0)), corner(x1, y1));
         }
         Drawing* kept = nullptr;
         if (key)
@@ -714,7 +714,7 @@ cairo_surface_t* Compositor::picture(Entry& e, const DisplayObject& o, const Mat
             // resampled one at another sub-pixel offset) do not serve this showing.
             e.picture = SurfacePtr(cairo_surface_reference(kept->surface.get()));
             e.pictureId = nextId_++;
-            // A part taken stands for one drawn now, as content drawn anew.
+            // Taken for a part, it counts as drawn this frame, as rasterising the part would.
             if (!part.isEmpty() && !partMoved) e.drawnFrame = frame_;
             ++stats_.redrawn;
         } else {
