@@ -28,9 +28,10 @@ public:
     // The largest table, and how many tables are kept by their stops.
     static constexpr int kMaxTable = 4096;
     static constexpr size_t kKeptTables = 64;
-    // The most pixels of the picture a box is filled from (kept between fills); a larger box
-    // is filled a band of rows at a time.
-    static constexpr size_t kMaxPixels = size_t{1} << 20;
+    // The most pixels of the picture a box is filled from (kept between fills: about a view's
+    // worth, so that an overlay across the screen is one band); a larger box is filled a
+    // band of rows at a time.
+    static constexpr size_t kMaxPixels = size_t{1} << 19;
 
     // Fills the current path of `cr` with `g`; false when left to cairo (no colours, a flat
     // matrix, stops too steep, a row wider than the picture), leaving `cr` as it was. The
