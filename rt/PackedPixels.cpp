@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -98,33 +99,29 @@ PackedPixels PackedPixels::of(const PixelView& pixels) {
     PackedPixels p;
     p.width_ = pixels.width;
     p.height_ = pixels.height;
-    // The words counted first, then written where they go.
-    size_t count = 0;
-    for (int y = 0; y < pixels.height; ++y)
-        runsOf(
-            pixels.row(y), y ? pixels.row(y - 1) : nullptr, pixels.width, [&](int) { count += 1; },
-            [&](int, uint32_t) { count += 2; }, [&](int, int n) { count += 1 + static_cast<size_t>(n); },
-            [&](int) { count += 1; });
-    // Every word is written below.
-    p.words_.reset(new uint32_t[count]);
-    p.count_ = count;
-    uint32_t* w = p.words_.get();
+    // Written in one pass, into room for about a third of the pixels (a figure's pose packs
+    // to a fourth of them), then kept at the size they took.
+    std::vector<uint32_t> words;
+    words.reserve(static_cast<size_t>(pixels.width) * static_cast<size_t>(pixels.height) / 3 +
+                  2 * static_cast<size_t>(pixels.height));
     for (int y = 0; y < pixels.height; ++y) {
         const uint32_t* row = pixels.row(y);
         runsOf(
             row, y ? pixels.row(y - 1) : nullptr, pixels.width,
-            [&](int n) { *w++ = kClear | static_cast<uint32_t>(n); },
+            [&](int n) { words.push_back(kClear | static_cast<uint32_t>(n)); },
             [&](int n, uint32_t pixel) {
-                *w++ = kRepeat | static_cast<uint32_t>(n);
-                *w++ = pixel;
+                words.push_back(kRepeat | static_cast<uint32_t>(n));
+                words.push_back(pixel);
             },
             [&](int from, int n) {
-                *w++ = kLiteral | static_cast<uint32_t>(n);
-                std::memcpy(w, row + from, static_cast<size_t>(n) * 4);
-                w += n;
+                words.push_back(kLiteral | static_cast<uint32_t>(n));
+                words.insert(words.end(), row + from, row + from + n);
             },
-            [&](int n) { *w++ = kAbove | static_cast<uint32_t>(n); });
+            [&](int n) { words.push_back(kAbove | static_cast<uint32_t>(n)); });
     }
+    p.count_ = words.size();
+    p.words_.reset(new uint32_t[p.count_]);
+    std::copy(words.begin(), words.end(), p.words_.get());
     return p;
 }
 
