@@ -119,14 +119,12 @@ PackedPixels PackedPixels::of(const PixelView& pixels) {
             },
             [&](int n) { words.push_back(kAbove | static_cast<uint32_t>(n)); });
     }
-    p.count_ = words.size();
-    p.words_.reset(new uint32_t[p.count_]);
-    std::copy(words.begin(), words.end(), p.words_.get());
+    p.words_.assign(words.begin(), words.end());
     return p;
 }
 
 void PackedPixels::into(const PixelView& to) const {
-    const uint32_t* word = words_.get();
+    const uint32_t* word = words_.data();
     for (int y = 0; y < height_; ++y) {
         uint32_t* row = to.row(y);
         const uint32_t* above = y ? to.row(y - 1) : nullptr;
@@ -149,8 +147,7 @@ void PackedPixels::into(const PixelView& to) const {
 }
 
 bool PackedPixels::operator==(const PackedPixels& other) const {
-    return width_ == other.width_ && height_ == other.height_ && count_ == other.count_ &&
-           std::memcmp(words_.get(), other.words_.get(), count_ * sizeof(uint32_t)) == 0;
+    return width_ == other.width_ && height_ == other.height_ && words_ == other.words_;
 }
 
 }  // namespace rt

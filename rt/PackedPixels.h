@@ -9,7 +9,7 @@
 //   packed.into(other);                           // the same pixels again (same size)
 #include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <vector>
 
 #include "rt/PixelView.h"
 
@@ -21,7 +21,7 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    size_t bytes() const { return count_ * sizeof(uint32_t); }
+    size_t bytes() const { return words_.size() * sizeof(uint32_t); }
     // Writes every pixel of a view of the same size.
     void into(const PixelView& to) const;
 
@@ -33,8 +33,7 @@ private:
     // Per row, runs until the row is full: a word of the run's kind (top two bits) and
     // length, then the pixel of a run of one or the pixels of a literal run (none for a
     // clear run or one the same as above).
-    std::unique_ptr<uint32_t[]> words_;
-    size_t count_ = 0;
+    std::vector<uint32_t> words_;
 };
 
 }  // namespace rt
