@@ -4,12 +4,19 @@
 // for each figure: the median, 99th percentile and worst frame in milliseconds, the share
 // of frames over a 60 fps frame, the fight's load in processor time and its peak memory.
 // Each run also checks that the fight played as in the first (its state digest).
+// A deterministic fight does the same work in a frame every run, and what another process
+// takes from the core only adds to it; so the same figures are also given over each
+// frame's best run (`best_frame_*`), which a busy host moves far less.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "ChildProcess.h"
 #include "support/RosterFight.h"
@@ -21,6 +28,27 @@ struct Figures {
     double p50 = 0, p99 = 0, max = 0, loadMs = 0;
     unsigned long long digest = 0;
 };
+
+// Each frame's time from the probe's frame costs (its second column), by frame; false
+// when the file cannot be read or holds none.
+bool frameTimes(const std::filesystem::path& file, std::vector<double>& ms) {
+    std::ifstream in(file);
+    ms.clear();
+    for (std::string line; std::getline(in, line);) {
+        long frame = 0;
+        double t = 0;
+        if (std::sscanf(line.c_str(), "%ld %lf", &frame, &t) != 2 || frame != static_cast<long>(ms.size()) + 1)
+            return false;
+        ms.push_back(t);
+    }
+    return !ms.empty();
+}
+
+double percentile(std::vector<double> v, double p) {
+    const auto k = static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(k), v.end());
+    return v[k];
+}
 
 bool parse(const std::string& out, Figures& f) {
     const auto at = out.find(" frames ");
@@ -36,11 +64,19 @@ void BM_RosterFight(benchmark::State& state) {
     double p50 = inf, p99 = inf, max = inf, load = inf, peak = inf, overShare = inf, frames = 0;
     bool first = true;
     unsigned long long digest = 0;
+    const auto costs = std::filesystem::temp_directory_path() /
+                       ("qarn-roster-fight-" + std::to_string(::getpid()) + "-" + std::to_string(state.range(0)));
+    std::vector<double> best, ms;
     for (auto _ : state) {
-        const auto run = bench::runChild(QARN_FIGHT_PROBE, {std::to_string(state.range(0))});
+        const auto run =
+            bench::runChild(QARN_FIGHT_PROBE, {std::to_string(state.range(0)), "--frames", costs.string()});
         Figures f;
-        if (!run.succeeded() || !parse(run.out, f)) return state.SkipWithError("the fight did not play");
+        const bool played = run.succeeded() && parse(run.out, f) && frameTimes(costs, ms);
+        std::filesystem::remove(costs);
+        if (!played) return state.SkipWithError("the fight did not play");
         if (!first && f.digest != digest) return state.SkipWithError("the fight played differently in two runs");
+        if (best.empty()) best = ms;
+        for (size_t k = 0; k < best.size() && k < ms.size(); ++k) best[k] = std::min(best[k], ms[k]);
         first = false;
         digest = f.digest;
         frames = static_cast<double>(f.frames);
@@ -58,6 +94,12 @@ void BM_RosterFight(benchmark::State& state) {
     state.counters["over_16ms_pct"] = overShare;
     state.counters["load_cpu_ms"] = load;
     state.counters["peak_MB"] = peak;
+    state.counters["best_frame_p50_ms"] = percentile(best, 0.5);
+    state.counters["best_frame_p99_ms"] = percentile(best, 0.99);
+    state.counters["best_frame_max_ms"] = *std::max_element(best.begin(), best.end());
+    state.counters["best_frame_over_16ms_pct"] =
+        100.0 * static_cast<double>(std::count_if(best.begin(), best.end(), [](double t) { return t > 1000.0 / 60; })) /
+        static_cast<double>(best.size());
 }
 
 }  // namespace
