@@ -1,6 +1,9 @@
 #include "rt/Renderer.h"
 
 #include <cairo.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "rt/Compositor.h"
 #include "rt/PixelView.h"
@@ -16,7 +19,15 @@ struct Renderer::Impl {
     }
 };
 
-Renderer::Renderer(Runtime& runtime) : runtime_(runtime), impl_(std::make_unique<Impl>()) {}
+Renderer::Renderer(Runtime& runtime) : runtime_(runtime), impl_(std::make_unique<Impl>()) {
+#if defined(__GLIBC__)
+    // By default the heap hands pictures of more than 128 KB straight to the system (the
+    // bar rises as such blocks are freed) and gives back its free top past twice that, so
+    // a fight faults in about three times as many fresh pages. The peak is the same either way.
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(kHeldFreeBytes));
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(kHeldFreeBytes));
+#endif
+}
 
 Renderer::~Renderer() = default;
 

@@ -3,11 +3,15 @@
 // when it changes or is shown at a noticeably other scale; each frame composites those
 // pictures with their transforms, colour transforms, blend modes and filters into the
 // frame picture. The lowest stage quality turns antialiasing off; bitmaps are smoothed
-// (when they ask for it) only at high quality and above.
+// (when they ask for it) only at high quality and above. Pictures of a few hundred
+// kilobytes to a few megabytes are made and let go every frame, so the process keeps the
+// memory they free for the next ones (`kHeldFreeBytes`) rather than handing it back to
+// the system and faulting fresh pages in again.
 //
 //   auto& r = runtime.service<rt::Renderer>();
 //   auto frame = r.renderStage();          // premultiplied ARGB, frame.width × frame.height
 //   r.stats().rasterised;                  // vector pictures drawn so far
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,6 +30,10 @@ public:
         int height = 0;
         int stride = 0;  // bytes per row
     };
+
+    // The free memory the heap keeps for later pictures, and the size from which a
+    // block comes straight from the system instead (none of the renderer's reach it).
+    static constexpr size_t kHeldFreeBytes = size_t{32} << 20;
 
     explicit Renderer(Runtime& runtime);
     ~Renderer() override;

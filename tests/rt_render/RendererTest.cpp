@@ -1,5 +1,8 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -294,6 +297,20 @@ TEST_F(RendererTest, ClearDrawingsAreNotRasterised) {
     area->blendMode = rt::BlendMode::Alpha;
     EXPECT_TRUE(drawn(clear));
 }
+
+#if defined(__GLIBC__)
+// A zoomed pose's picture (3 MB) comes from the heap, and its memory stays there for the
+// next picture when it is let go, instead of fresh pages from the system each time.
+TEST_F(RendererTest, APictureLetGoLeavesItsMemoryForTheNext) {
+    const size_t mapped = mallinfo2().hblkhd;
+    cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1000, 750);
+    ASSERT_EQ(cairo_surface_status(picture), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(mallinfo2().hblkhd, mapped) << "mapped from the system by itself";
+    const size_t held = mallinfo2().arena;
+    cairo_surface_destroy(picture);
+    EXPECT_EQ(mallinfo2().arena, held) << "given back to the system";
+}
+#endif
 
 // Kept drawings past the budget: a pose taken again outstays large drawings made once.
 TEST_F(RendererTest, PosesTakenAgainOutstayLargeDrawingsMadeOnce) {
