@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "ChildProcess.h"
+#include "Percentile.h"
 #include "support/RosterFight.h"
 
 namespace {
@@ -42,12 +43,6 @@ bool frameTimes(const std::filesystem::path& file, std::vector<double>& ms) {
         ms.push_back(t);
     }
     return !ms.empty();
-}
-
-double percentile(std::vector<double> v, double p) {
-    const auto k = static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
-    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(k), v.end());
-    return v[k];
 }
 
 bool parse(const std::string& out, Figures& f) {
@@ -94,8 +89,8 @@ void BM_RosterFight(benchmark::State& state) {
     state.counters["over_16ms_pct"] = overShare;
     state.counters["load_cpu_ms"] = load;
     state.counters["peak_MB"] = peak;
-    state.counters["best_frame_p50_ms"] = percentile(best, 0.5);
-    state.counters["best_frame_p99_ms"] = percentile(best, 0.99);
+    state.counters["best_frame_p50_ms"] = bench::percentile(best, 0.5);
+    state.counters["best_frame_p99_ms"] = bench::percentile(best, 0.99);
     state.counters["best_frame_max_ms"] = *std::max_element(best.begin(), best.end());
     state.counters["best_frame_over_16ms_pct"] =
         100.0 * static_cast<double>(std::count_if(best.begin(), best.end(), [](double t) { return t > 1000.0 / 60; })) /

@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "Percentile.h"
 #include "data/EffectModel.h"
 #include "rt/Renderer.h"
 #include "support/StartedGame.h"
@@ -56,13 +57,6 @@ long peakKb() {
     for (std::string line; std::getline(status, line);)
         if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
     return 0;
-}
-
-double percentile(std::vector<double> v, double p) {
-    if (v.empty()) return 0;
-    const auto k = static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
-    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(k), v.end());
-    return v[k];
 }
 
 }  // namespace
@@ -130,7 +124,7 @@ int main(int argc, char** argv) {
     if (frames) std::fclose(frames);
     const auto over = std::count_if(times.begin(), times.end(), [](double ms) { return ms > 1000.0 / 60; });
     std::printf("%s frames %zu p50 %.3f p99 %.3f max %.3f over %td load %.1f peak %ld digest %016" PRIx64 "\n",
-                pairing.name, times.size(), percentile(times, 0.5), percentile(times, 0.99),
+                pairing.name, times.size(), bench::percentile(times, 0.5), bench::percentile(times, 0.99),
                 times.empty() ? 0 : *std::max_element(times.begin(), times.end()), over, loadMs, peakKb(), digest);
     std::fflush(stdout);
     // The fight is measured to its last frame: leave without tearing the engine down.
