@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "ChildProcess.h"
-#include "Percentile.h"
+#include "FrameFigures.h"
 #include "support/RosterFight.h"
 
 namespace {
@@ -93,8 +93,7 @@ void BM_RosterFight(benchmark::State& state) {
     state.counters["best_frame_p99_ms"] = bench::percentile(best, 0.99);
     state.counters["best_frame_max_ms"] = *std::max_element(best.begin(), best.end());
     state.counters["best_frame_over_16ms_pct"] =
-        100.0 * static_cast<double>(std::count_if(best.begin(), best.end(), [](double t) { return t > 1000.0 / 60; })) /
-        static_cast<double>(best.size());
+        100.0 * static_cast<double>(bench::framesOverBudget(best)) / static_cast<double>(best.size());
 }
 
 }  // namespace

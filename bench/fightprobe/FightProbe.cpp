@@ -31,7 +31,7 @@
 #include <string>
 #include <vector>
 
-#include "Percentile.h"
+#include "FrameFigures.h"
 #include "data/EffectModel.h"
 #include "rt/Renderer.h"
 #include "support/StartedGame.h"
@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
     }
     if (digests) std::fclose(digests);
     if (frames) std::fclose(frames);
-    const auto over = std::count_if(times.begin(), times.end(), [](double ms) { return ms > 1000.0 / 60; });
+    const auto over = bench::framesOverBudget(times);
     std::printf("%s frames %zu p50 %.3f p99 %.3f max %.3f over %td load %.1f peak %ld digest %016" PRIx64 "\n",
                 pairing.name, times.size(), bench::percentile(times, 0.5), bench::percentile(times, 0.99),
                 times.empty() ? 0 : *std::max_element(times.begin(), times.end()), over, loadMs, peakKb(), digest);
