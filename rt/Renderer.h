@@ -32,7 +32,8 @@ public:
     };
 
     // The free memory the heap keeps for later pictures, and the size from which a
-    // block comes straight from the system instead (none of the renderer's reach it).
+    // block comes straight from the system instead (of the renderer's pictures, only one
+    // near the largest, 4096 pixels square, is that big).
     static constexpr size_t kHeldFreeBytes = size_t{32} << 20;
 
     explicit Renderer(Runtime& runtime);
