@@ -697,9 +697,11 @@ cairo_surface_t* Compositor::picture(Entry& e, const DisplayObject& o, const Mat
         }
         // A picture of a drawing shown before at this scale, whole or of the same part, is taken
         // as it is.
+        const size_t bytes = static_cast<size_t>(cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, x1 - x0)) *
+                             static_cast<size_t>(y1 - y0);
         uint64_t key = 0;
         size_t paths = 0;
-        if (uint64_t digest = drawingDigest(o, paths)) {
+        if (uint64_t digest = bytes <= kLargestDrawing ? drawingDigest(o, paths) : 0) {
             key = mix(mixDouble(mix(1469598103934665603ull, digest), scale), uint64_t(antialias));
             const auto corner = [](int x, int y) { return uint64_t(uint32_t(x)) << 32 | uint32_t(y); };
             if (!part.isEmpty()) key = mix(mix(key, corner(x0, y0)), corner(x1, y1));
@@ -743,8 +745,7 @@ cairo_surface_t* Compositor::picture(Entry& e, const DisplayObject& o, const Mat
                 d->surface = SurfacePtr(cairo_surface_reference(e.picture.get()));
                 d->ox = x0;
                 d->oy = y0;
-                d->bytes = static_cast<size_t>(cairo_image_surface_get_stride(e.picture.get())) *
-                           static_cast<size_t>(y1 - y0);
+                d->bytes = bytes;
                 d->worth = static_cast<double>(paths) + double(x1 - x0) * double(y1 - y0) / kPixelsAPath;
                 stats_.drawingBytes += d->bytes;
                 if (auto old = drawings_.find(key); old != drawings_.end()) stats_.drawingBytes -= old->second->bytes;

@@ -5,18 +5,19 @@
 // while its content version and the scale it is shown at stay about the same; pictures
 // of drawings (whole, or of the same part) are also kept by what they draw (packed while
 // no object shows them), within a byte budget, so that a drawing made again (an
-// animation's poses as it loops or holds, an overlay across the screen as it loops) is
-// not rasterised again. Each draw composites those pictures with their transforms,
-// colour transforms (on a cached tinted copy, shared by objects showing the
-// same source, dropped with its source and kept within a byte budget) and blend modes. A
-// picture shown turned or scaled the same way for more than a frame is kept resampled in
-// device space (the part in view) and then only copied to whole pixels; pictures at whole
-// pixels are blended by PixelView's own loop (a picture drawn again skips its clear parts
-// and copies its opaque ones). Objects with filters, blended containers and cached layers
-// are drawn into an offscreen group first, kept while nothing in it changes. Content
-// wholly outside the drawn area is skipped; gradient fills are rasterised by a loop of the
-// renderer's own (GradientRaster). Under a container zoomed above its `detailScaleLimit`
-// (the fight camera), pictures are drawn at the limit's detail and scaled up.
+// animation's poses as it loops or holds, an overlay as it loops) is not rasterised
+// again; pictures larger than a fourth of that budget are not kept. Each draw composites
+// those pictures with their transforms, colour transforms (on a cached tinted copy,
+// shared by objects showing the same source, dropped with its source and kept within a
+// byte budget) and blend modes. A picture shown turned or scaled the same way for more
+// than a frame is kept resampled in device space (the part in view) and then only copied
+// to whole pixels; pictures at whole pixels are blended by PixelView's own loop (a
+// picture drawn again skips its clear parts and copies its opaque ones). Objects with
+// filters, blended containers and cached layers are drawn into an offscreen group first,
+// kept while nothing in it changes. Content wholly outside the drawn area is skipped;
+// gradient fills are rasterised by a loop of the renderer's own (GradientRaster). Under a
+// container zoomed above its `detailScaleLimit` (the fight camera), pictures are drawn at
+// the limit's detail and scaled up.
 // Internal to the platform layer: the stage's renderer and pixel buffers use it.
 //
 //   rt::Compositor c;
@@ -81,6 +82,10 @@ public:
     // worth of the last one let go when it was taken (greedy-dual with frequencies). So an
     // animation's poses stay while large pictures drawn once pass through.
     static constexpr size_t kDrawingBudget = size_t{4} << 20;
+    // A drawing whose picture takes more is not kept: while shown it counts at its
+    // picture's bytes, and one would push out most of the others (a cut-scene's large
+    // frames, each made again seldom, drove out the poses of the loop shown with them).
+    static constexpr size_t kLargestDrawing = kDrawingBudget / 4;
     static constexpr double kPixelsAPath = 20000;
     static constexpr int kMostUses = 16;
     // A drawing is kept from the second time it is rasterised: most are drawn only once

@@ -344,6 +344,47 @@ TEST_F(RendererTest, PosesTakenAgainOutstayLargeDrawingsMadeOnce) {
     EXPECT_EQ(renderer.stats().rasterised, before + 80) << "the poses were kept";
 }
 
+// A drawing larger than a fourth of the budget is not kept: shown, it would count at its
+// picture's bytes and push out the loop's poses (on a stage of the fight's size, where such
+// a drawing is drawn whole).
+TEST(RendererKeptDrawingsTest, ADrawingOfMoreThanAFourthOfTheBudgetIsNotKept) {
+    rt::Runtime runtime{{.width = 800, .height = 600, .frameRate = 30}};
+    rt::Renderer& renderer = runtime.service<rt::Renderer>();
+    auto pose = rt::make<rt::Shape>();
+    auto overlay = rt::make<rt::Shape>();
+    runtime.stage()->addChild(pose);
+    runtime.stage()->addChild(overlay);
+    // Eight poses of 480 KB, shaded slantwise so that they keep most of their bytes packed
+    // (3.3 MB).
+    const rt::Matrix across = rt::Graphics::gradientBox(300, 300, 0.6);
+    const auto drawPose = [&](int k) {
+        pose->graphics.clear();
+        pose->graphics.beginGradientFill(rt::GradientType::Linear, {0x000000, 0xFFFFFF}, {1, 1}, {0, 255}, across);
+        pose->graphics.drawRect(0, 0, 300, 400 - k);
+        pose->graphics.endFill();
+        renderer.renderStage();
+    };
+    for (int loop = 0; loop < 2; ++loop)
+        for (int k = 0; k < 8; ++k) drawPose(k);
+    const uint64_t poses = renderer.stats().rasterised;
+    for (int k = 0; k < 8; ++k) drawPose(k);
+    ASSERT_EQ(renderer.stats().rasterised, poses) << "the poses are kept";
+    // An overlay of 1.7 MB in sixty stripes (worth more for its bytes than a pose), drawn
+    // anew three times.
+    for (int times = 0; times < 3; ++times) {
+        overlay->graphics.clear();
+        for (int stripe = 0; stripe < 60; ++stripe) {
+            overlay->graphics.beginFill(0x808080, 0.5);
+            overlay->graphics.drawRect(20, 20 + 9 * stripe, 760, 9);
+            overlay->graphics.endFill();
+        }
+        renderer.renderStage();
+        EXPECT_EQ(renderer.stats().rasterised, poses + times + 1) << "not taken from the kept drawings";
+    }
+    for (int k = 0; k < 8; ++k) drawPose(k);
+    EXPECT_EQ(renderer.stats().rasterised, poses + 3) << "the poses stayed";
+}
+
 TEST_F(RendererTest, PicturesAreRasterisedOnlyWhenContentOrScaleChanges) {
     auto box = rect(-5, -5, 10, 10, 0x00FF00);
     stage.addChild(box);
