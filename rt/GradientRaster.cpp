@@ -45,6 +45,27 @@ double steepest(const std::vector<GradientFill::Stop>& stops) {
     return most;
 }
 
+#if defined(__SSE2__)
+// Pixels `x` to `to` of a row, four at a time while four are left: `entries(xs)` gives the
+// table entries of the pixels in the columns `xs`. Returns the first pixel left.
+template <class Entries>
+int fourAtATime(uint32_t* row, int x, int to, const uint32_t* colours, Entries entries) {
+    const float f = static_cast<float>(x);
+    __m128 xs = _mm_setr_ps(f, f + 1, f + 2, f + 3);
+    const __m128 four = _mm_set1_ps(4);
+    alignas(16) int32_t at[4];
+    for (; x + 4 <= to; x += 4) {
+        _mm_store_si128(reinterpret_cast<__m128i*>(at), entries(xs));
+        row[x] = colours[at[0]];
+        row[x + 1] = colours[at[1]];
+        row[x + 2] = colours[at[2]];
+        row[x + 3] = colours[at[3]];
+        xs = _mm_add_ps(xs, four);
+    }
+    return x;
+}
+#endif
+
 // Pixels `from` to `to` of a row of a radial gradient: the colour at each pixel's distance
 // from the centre, in table entries, (u0, v0) at the row's first pixel and (du, dv) a pixel
 // further. Four pixels at a time where the processor has vectors, with the same float
@@ -54,25 +75,35 @@ void radialRow(uint32_t* row, int from, int to, const uint32_t* colours, float e
     int x = from;
 #if defined(__SSE2__)
     const __m128 vu0 = _mm_set1_ps(u0), vdu = _mm_set1_ps(du), vv0 = _mm_set1_ps(v0), vdv = _mm_set1_ps(dv);
-    const __m128 vend = _mm_set1_ps(end), half = _mm_set1_ps(0.5f), four = _mm_set1_ps(4);
-    const float f = static_cast<float>(from);
-    __m128 xs = _mm_setr_ps(f, f + 1, f + 2, f + 3);
-    alignas(16) int32_t at[4];
-    for (; x + 4 <= to; x += 4) {
+    const __m128 vend = _mm_set1_ps(end), half = _mm_set1_ps(0.5f);
+    x = fourAtATime(row, x, to, colours, [&](__m128 xs) {
         const __m128 u = _mm_add_ps(vu0, _mm_mul_ps(xs, vdu)), v = _mm_add_ps(vv0, _mm_mul_ps(xs, vdv));
         const __m128 d = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(u, u), _mm_mul_ps(v, v)));
-        _mm_store_si128(reinterpret_cast<__m128i*>(at), _mm_cvttps_epi32(_mm_add_ps(_mm_min_ps(d, vend), half)));
-        row[x] = colours[at[0]];
-        row[x + 1] = colours[at[1]];
-        row[x + 2] = colours[at[2]];
-        row[x + 3] = colours[at[3]];
-        xs = _mm_add_ps(xs, four);
-    }
+        return _mm_cvttps_epi32(_mm_add_ps(_mm_min_ps(d, vend), half));
+    });
 #endif
     for (; x < to; ++x) {
         const float u = u0 + static_cast<float>(x) * du, v = v0 + static_cast<float>(x) * dv;
         row[x] = colours[static_cast<int>(std::min(std::sqrt(u * u + v * v), end) + 0.5f)];
     }
+}
+
+// Pixels `from` to `to` of a row of a linear gradient: the colour at each pixel's place
+// along the gradient, in table entries (t0 at the row's first pixel, dt a pixel further),
+// held to the table's ends. Four pixels at a time where the processor has vectors, with the
+// same float arithmetic as one at a time.
+void linearRow(uint32_t* row, int from, int to, const uint32_t* colours, float end, float t0, float dt) {
+    int x = from;
+#if defined(__SSE2__)
+    const __m128 vt0 = _mm_set1_ps(t0), vdt = _mm_set1_ps(dt), vend = _mm_set1_ps(end);
+    const __m128 zero = _mm_setzero_ps(), half = _mm_set1_ps(0.5f);
+    x = fourAtATime(row, x, to, colours, [&](__m128 xs) {
+        const __m128 t = _mm_min_ps(_mm_max_ps(_mm_add_ps(vt0, _mm_mul_ps(xs, vdt)), zero), vend);
+        return _mm_cvttps_epi32(_mm_add_ps(t, half));
+    });
+#endif
+    for (; x < to; ++x)
+        row[x] = colours[static_cast<int>(std::clamp(t0 + static_cast<float>(x) * dt, 0.0f, end) + 0.5f)];
 }
 
 // How far each of the box's `h` rows from `top` reaches, in device x: from the leftmost to
@@ -214,9 +245,8 @@ bool GradientRaster::fill(cairo_t* cr, const GradientFill& g) {
                 // The same colour along the row.
                 std::fill(row + a, row + b, colours[static_cast<int>(std::clamp((bx + half) * perUnit, 0.0, last) + 0.5)]);
             } else {
-                const float t0 = static_cast<float>((bx + half) * perUnit), dt = static_cast<float>(toBox.xx * perUnit);
-                for (int x = a; x < b; ++x)
-                    row[x] = colours[static_cast<int>(std::clamp(t0 + static_cast<float>(x) * dt, 0.0f, end) + 0.5f)];
+                linearRow(row, a, b, colours, end, static_cast<float>((bx + half) * perUnit),
+                          static_cast<float>(toBox.xx * perUnit));
             }
         }
         cairo_surface_t* box = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels_.data()),
