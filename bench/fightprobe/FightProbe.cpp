@@ -8,8 +8,9 @@
 // (the fight's step and drawing the stage) timed in the thread's processor time. Prints
 //   <name> frames <n> p50 <ms> p99 <ms> max <ms> over <frames over 16.7 ms> load <ms>
 //   peak <kB> digest <hex>
-// where load is the processor time of loading and starting the fight (the game's start-up
-// and the loading screen's work done before it, as in the app) and digest sums up
+// where load is the processor time of loading and starting the fight and drawing it once (the
+// game's start-up and the loading screen's work done before it; in the app, the frame that
+// builds the fight ends by drawing it) and digest sums up
 // the fight's state frame by frame (the same in every run of a deterministic fight).
 // With DIGESTS, each frame's digest is written there, a line a frame, to find the first
 // frame two runs part at; with `undrawn` too, the stage is not drawn (a fight plays the same
@@ -89,15 +90,16 @@ int main(int argc, char** argv) {
     testsupport::startedGame(app);
     while (qarn::EffectModel::I()->drawAhead()) {
     }
+    auto& renderer = app.runtime().service<rt::Renderer>();
     const double loadStart = threadMs();
     auto* fight = new testsupport::RosterFight(pairing);
+    if (drawn && fight->ready()) renderer.renderStage();
     const double loadMs = threadMs() - loadStart;
     if (!fight->ready()) {
         std::fprintf(stderr, "%s: the fight could not be set up: %s\n", pairing.name, fight->error().c_str());
         std::fflush(stderr);
         std::_Exit(2);
     }
-    auto& renderer = app.runtime().service<rt::Renderer>();
     std::vector<double> times;
     uint64_t digest = 1469598103934665603ull;
     while (!fight->over()) {

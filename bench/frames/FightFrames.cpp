@@ -105,6 +105,7 @@ int recordRoster(gzFile out, int index) {
     if (!fight->ready()) return std::fprintf(stderr, "the fight could not be set up: %s\n", fight->error().c_str()), 2;
     auto& app = testsupport::headlessApp();
     auto& renderer = app.runtime().service<rt::Renderer>();
+    renderer.renderStage();  // as the frame that builds the fight ends in the app (and the probe)
     int written = 0;
     while (!fight->over()) {
         fight->beforeFrame();
