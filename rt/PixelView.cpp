@@ -34,14 +34,25 @@ void blurBytes(uint8_t* data, int width, int height, std::ptrdiff_t pitch, int c
             for (int y = 0; y < height; ++y) {
                 uint8_t* p = data + y * pitch;
                 std::copy_n(p, rowBytes, line.begin());
+                // Between `lo` and `hi` the window lies wholly inside the row.
+                const int lo = std::min(width, rx + 1), hi = std::max(lo, width - rx);
                 for (int c = 0; c < channels; ++c) {
                     uint32_t sum = 0;
-                    for (int i = 0; i < std::min(rx, width); ++i) sum += line[i * channels + c];
-                    for (int i = 0; i < width; ++i) {
-                        if (i + rx < width) sum += line[(i + rx) * channels + c];
-                        if (i - rx - 1 >= 0) sum -= line[(i - rx - 1) * channels + c];
-                        p[i * channels + c] = out(sum, mul);
+                    const uint8_t* in = line.data() + c;
+                    uint8_t* to = p + c;
+                    for (int i = 0; i < std::min(rx, width); ++i) sum += in[i * channels];
+                    auto edge = [&](int i) {
+                        if (i + rx < width) sum += in[(i + rx) * channels];
+                        if (i - rx - 1 >= 0) sum -= in[(i - rx - 1) * channels];
+                        to[i * channels] = out(sum, mul);
+                    };
+                    for (int i = 0; i < lo; ++i) edge(i);
+                    for (int i = lo; i < hi; ++i) {
+                        sum += in[(i + rx) * channels];
+                        sum -= in[(i - rx - 1) * channels];
+                        to[i * channels] = out(sum, mul);
                     }
+                    for (int i = hi; i < width; ++i) edge(i);
                 }
             }
         }
@@ -375,11 +386,15 @@ void PixelView::glow(const Glow& g) {
             if (g.inner) std::fill_n(dst, width, uint8_t{255});
             continue;
         }
+        // The columns whose source lies in the picture; outside them, no alpha.
         const uint32_t* from = row(sy);
-        for (int x = 0; x < width; ++x) {
-            int sx = x - g.dx;
-            uint32_t a = sx >= 0 && sx < width ? from[sx] >> 24 : 0;
-            dst[x] = static_cast<uint8_t>(g.inner ? 255 - a : a);
+        const int x0 = std::clamp(g.dx, 0, width), x1 = std::clamp(width + g.dx, x0, width);
+        if (g.inner) {
+            std::fill(dst, dst + x0, uint8_t{255});
+            std::fill(dst + x1, dst + width, uint8_t{255});
+            for (int x = x0; x < x1; ++x) dst[x] = static_cast<uint8_t>(255 - (from[x - g.dx] >> 24));
+        } else {
+            for (int x = x0; x < x1; ++x) dst[x] = static_cast<uint8_t>(from[x - g.dx] >> 24);
         }
     }
     blurBytes(cover.data(), width, height, width, 1, g.rx, g.ry, g.passes);
@@ -390,11 +405,15 @@ void PixelView::glow(const Glow& g) {
     for (int v = 0; v < 256; ++v) shown[v] = static_cast<uint32_t>(std::min(255.0, v * scale) + 0.5);
     uint32_t glowOf[256];
     for (uint32_t a = 0; a < 256; ++a) glowOf[a] = premultiply(a << 24 | rgb);
+    // An outer glow drawn under the picture leaves the pixels it does not reach, and the
+    // opaque ones, as they are.
+    const bool under = !g.inner && !g.knockout && !g.hideObject;
     for (int y = 0; y < height; ++y) {
         uint32_t* p = row(y);
         const uint8_t* cv = cover.data() + static_cast<size_t>(y) * width;
         for (int x = 0; x < width; ++x) {
             uint32_t pa = p[x] >> 24;
+            if (under && (cv[x] == 0 || pa == 255)) continue;
             uint32_t ga = shown[cv[x]];
             if (g.inner) ga = (ga * pa + 127) / 255;
             uint32_t glowPix = glowOf[ga];

@@ -104,6 +104,28 @@ TEST(Filters, DropShadowFallsAtItsAngleAndClonesAreIndependent) {
     EXPECT_EQ(b.getPixel32(2, 2), 0xFFFFFFFFu);
     EXPECT_EQ(alphaAt(b, 2, 6), 0u);
 
+    // Thrown farther than the picture is wide, either way: no shadow falls in it, and an
+    // inner shadow covers all of the shape.
+    for (double angle : {0.0, 180.0}) {
+        BitmapData far(10, 10, true, 0);
+        far.fillRect({2, 2, 2, 2}, 0xFFFFFFFF);
+        far.applyFilter(far, far.rect(), {0, 0}, rt::DropShadowFilter(12, angle, 0x000000, 1, 0, 0));
+        EXPECT_EQ(far.getPixel32(2, 2), 0xFFFFFFFFu) << angle;
+        EXPECT_EQ(alphaAt(far, 6, 2) + alphaAt(far, 0, 2), 0u) << angle;
+        BitmapData in(10, 10, true, 0);
+        in.fillRect({2, 2, 2, 2}, 0xFFFFFFFF);
+        in.applyFilter(in, in.rect(), {0, 0}, rt::DropShadowFilter(12, angle, 0x000000, 1, 0, 0, 1, 1, true));
+        EXPECT_EQ(in.getPixel32(3, 3), 0xFF000000u) << angle;
+        EXPECT_EQ(alphaAt(in, 6, 2), 0u) << angle;
+    }
+    // Blurred wider than the picture: the shadow spreads evenly over all of it.
+    BitmapData wide(6, 6, true, 0);
+    wide.fillRect({0, 0, 6, 3}, 0xFFFFFFFF);
+    wide.applyFilter(wide, wide.rect(), {0, 0}, rt::DropShadowFilter(0, 0, 0x000000, 1, 40, 40, 10));
+    EXPECT_GT(alphaAt(wide, 0, 5), 0u);
+    EXPECT_EQ(alphaAt(wide, 0, 5), alphaAt(wide, 5, 5));
+    EXPECT_EQ(alphaAt(wide, 0, 5), alphaAt(wide, 2, 3));
+
     auto copy = std::static_pointer_cast<rt::DropShadowFilter>(shadow.clone());
     EXPECT_EQ(copy->signature(), shadow.signature());
     copy->distance = 8;
