@@ -25,10 +25,11 @@ namespace {
 // The camera's easing at the fight's normal speed: 5 at 60 frames per second, 2 at 30.
 int cameraTweenSpd() { return static_cast<int>(GameConfig::CAMERA_TWEEN_SPD / GameConfig::SPEED_PLUS_DEFAULT()); }
 
-// The fight's art is drawn for a zoom of 2 at most and scaled up past it: by a quarter at
-// the camera's closest (2.5), more in the close-ups of supers and cut-scenes. A pose at the
-// closest zoom then costs a third fewer pixels to draw and to keep.
-constexpr double kFightDetail = 2;
+// The fight's art is drawn for a zoom of 2^0.75 (about 1.68, a step of the renderer's
+// scales) at most and scaled up past it: by a fifth at a zoom of 2, a half at the camera's
+// closest (2.5), more in the close-ups of supers and cut-scenes. A pose near the closest
+// zooms then costs about half the pixels to draw and to keep.
+constexpr double kFightDetail = 1.6817928305074290;
 
 }  // namespace
 

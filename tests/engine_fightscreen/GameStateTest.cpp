@@ -129,7 +129,7 @@ TEST_F(FightOnMap0, TheCameraOpensOnTheStageAndEasesOntoBothFighters) {
     EXPECT_EQ(cam.offsetY, 80);
     EXPECT_EQ(cam.autoZoomMin, 1);
     EXPECT_EQ(cam.autoZoomMax, 2.5);
-    EXPECT_EQ(gameLayer()->detailScaleLimit, 2) << "the closest zooms are drawn with the detail of 2";
+    EXPECT_DOUBLE_EQ(gameLayer()->detailScaleLimit, std::exp2(0.75)) << "the close zooms are drawn with the detail of 2^0.75";
     EXPECT_EQ(cam.getScreenRect(true), (rt::Rectangle{0, -80, 800, 600}));
     EXPECT_EQ(cam.getZoom(true), 1);
     EXPECT_EQ(cam.getZoom(), 2);
