@@ -90,7 +90,7 @@ MoveArt PlainMoves::getUp() { return {.poses = {{0, L::crouch()}, {2, L::stance(
 
 MoveArt PlainMoves::kick() {
     return {.poses = {{0, L::stance()}, {4, L::kick()}, {10, L::kick()}, {28, L::stance()}},
-            .strikes = {S.foot("k3atm", 4, 9, 70, 50)},
+            .strikes = {S.foot("k3atm", 4, 7, 70, 50)},
             .marks = {K.slash(3, 9, -20, 60)}};
 }
 

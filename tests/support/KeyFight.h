@@ -1,0 +1,144 @@
+#pragma once
+// A fighter played from player 1's keys in a real fight (HP counts, a knock-out ends the
+// round: not training) against a shipped fighter standing with no one playing it (by
+// default the plain fighter), for the tests that a move does, pressed as a player presses
+// it and at the distances players fight at, what its table means: it lands, takes the HP
+// its table gives and frees the fighter after.
+//
+//   class MovesTest : public testsupport::KeyFight {};
+//   ASSERT_NO_FATAL_FAILURE(enter("waterSwordFighter"));
+//   apart(40);                                       // body fronts 40 px apart, facing right
+//   const auto use = keys({{0, {"down", "skill"}}}); // pressed on frame 0, held 2 frames
+//   EXPECT_NEAR(use.damage, 150, 15); EXPECT_TRUE(use.freed);
+//   keys({{0, {"attack"}}, {12, {"attack"}}});       // a chain: the second press 12 frames on
+//
+// The round clock stands still, and the fighter's own HP and gauges are as the test sets
+// them (full gauges with `fullGauges`); the opponent's HP is never refilled, so HP taken
+// is what the fight took.
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/GameMode.h"
+#include "data/GameRunDataVO.h"
+#include "fighter/FighterActionState.h"
+#include "fighter/FighterMain.h"
+#include "rt/Random.h"
+#include "support/MovieRig.h"
+
+namespace testsupport {
+
+class KeyFight : public MovieRig {
+protected:
+    int mode() const override { return qarn::GameMode::SINGLE_VS_PEOPLE; }
+
+    // The fight of `id` against `opponentId`, standing, with no round clock.
+    void enter(const std::string& id, const std::string& opponentId = "plainFighter",
+               const std::vector<ExtraFighter>& extra = {}) {
+        rt::seedRandom(17);
+        ASSERT_NO_FATAL_FAILURE(fight(id, "", extra, opponentId));
+        ctrl()->gameRunData->gameTimeMax = -1;
+    }
+
+    // The opponent on its feet, mid-stage, with its body's front `gap` px from the
+    // fighter's body front (the two facing each other; the fighter faces right with
+    // `right`), full HP; a frame on. A gap below 0 puts the opponent behind the fighter.
+    void apart(double gap, bool right = true) {
+        waitFor([this] { return opponent()->actionState == qarn::FighterActionState::NORNAL; }, 240);
+        opponent()->getCtrler()->getMcCtrl()->idle();
+        opponent()->hp = opponent()->hpMax;
+        const double side = right ? 1 : -1;
+        me()->direct(right ? 1 : -1);
+        opponent()->direct((gap >= 0) == right ? -1 : 1);
+        me()->x(450 - side * 80);
+        opponent()->x(450 + side * 80);
+        frames(1);
+        // Bodies are measured where they stand: the offsets of their facing edges from their x
+        // (the opponent's edge nearest the fighter's front when in front, its back edge behind).
+        const auto mine = me()->getBodyArea(), theirs = opponent()->getBodyArea();
+        const double myFront = mine ? (right ? mine->right() : mine->x) - me()->x() : side * 30;
+        const bool leftEdge = right == (gap >= 0);
+        const double theirFront = theirs ? (leftEdge ? theirs->x : theirs->right()) - opponent()->x() : (leftEdge ? -30 : 30);
+        opponent()->x(me()->x() + myFront + side * gap - theirFront);
+        frames(1);
+    }
+
+    // What one use of a move did.
+    struct Use {
+        double damage = 0;   // HP the opponent lost
+        int hits = 0;        // frames on which its HP fell
+        bool freed = false;  // the fighter back in neutral within the limit
+        bool knockedOut = false;
+        int frames = 0;
+        std::vector<std::string> labels;  // the labels the fighter's clip showed, in order
+        std::string why() const {
+            std::string out = "damage " + std::to_string(damage) + " in " + std::to_string(hits) + " hits over " +
+                              std::to_string(frames) + " frames, labels";
+            for (const auto& l : labels) out += " " + l;
+            return out + (freed ? "" : " (not freed)");
+        }
+    };
+    // A key press of a move: the keys pressed `at` frames after the use starts, held for
+    // `hold` frames.
+    struct Press {
+        int at;
+        std::set<std::string> keys;
+        int hold = 2;
+    };
+    // Presses the keys from neutral, then runs until the fighter is back in neutral and
+    // the opponent stands again (at most `limit` frames).
+    Use keys(const std::vector<Press>& presses, int limit = 1800) {
+        Use use;
+        const double before = opponent()->hp;
+        double last = before;
+        int end = 0;
+        for (const auto& p : presses) end = std::max(end, p.at + p.hold);
+        int calm = 0;
+        for (int f = 0; f < limit; ++f) {
+            std::set<std::string> held;
+            for (const auto& p : presses)
+                if (f >= p.at && f < p.at + p.hold) held.insert(p.keys.begin(), p.keys.end());
+            hold(held);
+            if (fullGauges) fill();
+            frames(1);
+            if (clip() && (use.labels.empty() || use.labels.back() != label())) use.labels.push_back(label());
+            if (opponent()->hp < last) ++use.hits;
+            last = opponent()->hp;
+            use.frames = f + 1;
+            if (ctrl()->gameRunData->round > 1 || opponent()->hp <= 0) {
+                use.knockedOut = true;
+                break;
+            }
+            calm = f >= end && neutral() && opponentStands() ? calm + 1 : 0;
+            if (calm > 6) {
+                use.freed = true;
+                break;
+            }
+        }
+        release();
+        use.damage = before - std::max(0.0, static_cast<double>(opponent()->hp));
+        return use;
+    }
+
+    // No action runs, on the floor, the logic running.
+    bool neutral() const {
+        const int s = me()->actionState;
+        return (s == qarn::FighterActionState::NORNAL || s == qarn::FighterActionState::HURT_ACT_ING) &&
+               !machine().getCurAction() && !me()->isInAir && !ctrl()->isPause();
+    }
+    bool opponentStands() const {
+        return opponent()->actionState == qarn::FighterActionState::NORNAL && !opponent()->isInAir;
+    }
+    // The super, assist and stamina gauges full.
+    void fill() {
+        me()->qi = qarn::FighterMain::qiMax;
+        me()->fzqi = qarn::FighterMain::fzqiMax;
+        me()->energy = me()->energyMax;
+    }
+    bool fullGauges = false;
+};
+
+}  // namespace testsupport
