@@ -11,6 +11,8 @@
 //   const auto use = keys({{0, {"down", "skill"}}}); // pressed on frame 0, held 2 frames
 //   EXPECT_NEAR(use.damage, 150, 15); EXPECT_TRUE(use.freed);
 //   keys({{0, {"attack"}}, {12, {"attack"}}});       // a chain: the second press 12 frames on
+//   keys(tapped({"attack"}, 30));                    // the attack key pressed every 4 frames
+//   keys({{0, {"up", "skill"}}, {20, {"attack"}, 2, true}});  // the opponent's blow on a stance
 //
 // The round clock stands still, and the fighter's own HP and gauges are as the test sets
 // them (full gauges with `fullGauges`); the opponent's HP is never refilled, so HP taken
@@ -56,6 +58,8 @@ protected:
         me()->x(450 - side * 80);
         opponent()->x(450 + side * 80);
         frames(1);
+        // A fighter a move left standing on a ledge of the map falls to the floor first.
+        waitFor([this] { return neutral() && !opponent()->isInAir; }, 240);
         // Bodies are measured where they stand: the offsets of their facing edges from their x
         // (the opponent's edge nearest the fighter's front when in front, its back edge behind).
         const auto mine = me()->getBodyArea(), theirs = opponent()->getBodyArea();
@@ -69,43 +73,61 @@ protected:
     // What one use of a move did.
     struct Use {
         double damage = 0;   // HP the opponent lost
+        double taken = 0;    // HP the fighter lost
         int hits = 0;        // frames on which its HP fell
+        std::vector<std::string> ids;  // the id of the hit that took HP, a hit each
         bool freed = false;  // the fighter back in neutral within the limit
         bool knockedOut = false;
         int frames = 0;
         std::vector<std::string> labels;  // the labels the fighter's clip showed, in order
         std::string why() const {
-            std::string out = "damage " + std::to_string(damage) + " in " + std::to_string(hits) + " hits over " +
-                              std::to_string(frames) + " frames, labels";
+            std::string out = "damage " + std::to_string(damage) + " in " + std::to_string(hits) + " hits (";
+            for (const auto& i : ids) out += (&i == ids.data() ? "" : " ") + i;
+            out += ") over " + std::to_string(frames) + " frames, labels";
             for (const auto& l : labels) out += " " + l;
+            if (taken > 0) out += ", " + std::to_string(taken) + " HP taken from the fighter";
             return out + (freed ? "" : " (not freed)");
         }
     };
     // A key press of a move: the keys pressed `at` frames after the use starts, held for
-    // `hold` frames.
+    // `hold` frames; on player 2's keys, which the opponent then reads, when `theirs`.
     struct Press {
         int at;
         std::set<std::string> keys;
         int hold = 2;
+        bool theirs = false;
     };
+    // Presses of a key `times` times, every `every` frames from `from`: a chain pressed as a
+    // player presses it, each press at the latest on the second frame of its window.
+    static std::vector<Press> tapped(std::set<std::string> keys, int times, int every = 4, int from = 0) {
+        std::vector<Press> out;
+        for (int i = 0; i < times; ++i) out.push_back({from + i * every, keys});
+        return out;
+    }
     // Presses the keys from neutral, then runs until the fighter is back in neutral and
     // the opponent stands again (at most `limit` frames).
     Use keys(const std::vector<Press>& presses, int limit = 1800) {
         Use use;
         const double before = opponent()->hp;
+        const double mine = me()->hp;
         double last = before;
         int end = 0;
         for (const auto& p : presses) end = std::max(end, p.at + p.hold);
+        if (std::ranges::any_of(presses, &Press::theirs)) opponentPlays();
         int calm = 0;
         for (int f = 0; f < limit; ++f) {
-            std::set<std::string> held;
+            std::set<std::string> held, theirs;
             for (const auto& p : presses)
-                if (f >= p.at && f < p.at + p.hold) held.insert(p.keys.begin(), p.keys.end());
+                if (f >= p.at && f < p.at + p.hold) (p.theirs ? theirs : held).insert(p.keys.begin(), p.keys.end());
             hold(held);
+            if (opponentOnKeys) guardKeys->held = theirs;
             if (fullGauges) fill();
             frames(1);
             if (clip() && (use.labels.empty() || use.labels.back() != label())) use.labels.push_back(label());
-            if (opponent()->hp < last) ++use.hits;
+            if (opponent()->hp < last) {
+                ++use.hits;
+                use.ids.push_back(opponent()->hurtHit ? opponent()->hurtHit->id : "?");
+            }
             last = opponent()->hp;
             use.frames = f + 1;
             if (ctrl()->gameRunData->round > 1 || opponent()->hp <= 0) {
@@ -120,7 +142,19 @@ protected:
         }
         release();
         use.damage = before - std::max(0.0, static_cast<double>(opponent()->hp));
+        use.taken = mine - std::max(0.0, static_cast<double>(me()->hp));
         return use;
+    }
+
+    // The opponent played from player 2's keys (none held until a press of its own).
+    void opponentPlays() {
+        if (opponentOnKeys) return;
+        opponentOnKeys = true;
+        guardKeys->held.clear();
+        qarn::GameInputer::setInput(qarn::GameInputType::P2, {guardKeys});
+        auto reader = rt::make<qarn::FighterKeyCtrl>();
+        reader->inputType = qarn::GameInputType::P2;
+        opponent()->setActionCtrl(reader);
     }
 
     // No action runs, on the floor, the logic running.
@@ -139,6 +173,9 @@ protected:
         me()->energy = me()->energyMax;
     }
     bool fullGauges = false;
+
+private:
+    bool opponentOnKeys = false;
 };
 
 }  // namespace testsupport
