@@ -13,6 +13,8 @@
 //   keys({{0, {"attack"}}, {12, {"attack"}}});       // a chain: the second press 12 frames on
 //   keys(tapped({"attack"}, 30));                    // the attack key pressed every 4 frames
 //   keys({{0, {"up", "skill"}}, {20, {"attack"}, 2, true}});  // the opponent's blow on a stance
+//   enter("plainFighter", "waterSwordFighter");      // the movie as the opponent, hit by real blows:
+//   keys({{0, {"attack"}}}).opponentLabels;          // the labels its clip showed, in order
 //
 // The round clock stands still, and the fighter's own HP and gauges are as the test sets
 // them (full gauges with `fullGauges`); the opponent's HP is never refilled, so HP taken
@@ -79,7 +81,8 @@ protected:
         bool freed = false;  // the fighter back in neutral within the limit
         bool knockedOut = false;
         int frames = 0;
-        std::vector<std::string> labels;  // the labels the fighter's clip showed, in order
+        std::vector<std::string> labels;          // the labels the fighter's clip showed, in order
+        std::vector<std::string> opponentLabels;  // and the opponent's clip
         std::string why() const {
             std::string out = "damage " + std::to_string(damage) + " in " + std::to_string(hits) + " hits (";
             for (const auto& i : ids) out += (&i == ids.data() ? "" : " ") + i;
@@ -124,6 +127,9 @@ protected:
             if (fullGauges) fill();
             frames(1);
             if (clip() && (use.labels.empty() || use.labels.back() != label())) use.labels.push_back(label());
+            if (auto other = opponentClip();
+                other && (use.opponentLabels.empty() || use.opponentLabels.back() != other->currentLabel()))
+                use.opponentLabels.push_back(other->currentLabel());
             if (opponent()->hp < last) {
                 ++use.hits;
                 use.ids.push_back(opponent()->hurtHit ? opponent()->hurtHit->id : "?");
