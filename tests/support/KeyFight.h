@@ -13,6 +13,7 @@
 //   keys({{0, {"attack"}}, {12, {"attack"}}});       // a chain: the second press 12 frames on
 //   keys(tapped({"attack"}, 30));                    // the attack key pressed every 4 frames
 //   keys({{0, {"up", "skill"}}, {20, {"attack"}, 2, true}});  // the opponent's blow on a stance
+//   plays({{"砍1 (k1 20)", {{0, {"attack"}}}, 20, 1}}, {40, 70, 100});  // a table of moves, both facings
 //   enter("plainFighter", "waterSwordFighter");      // the movie as the opponent, hit by real blows:
 //   keys({{0, {"attack"}}}).opponentLabels;          // the labels its clip showed, in order
 //
@@ -161,6 +162,33 @@ protected:
         auto reader = rt::make<qarn::FighterKeyCtrl>();
         reader->inputType = qarn::GameInputType::P2;
         opponent()->setActionCtrl(reader);
+    }
+
+    // A row of a movie's table of moves: what it is, its keys ("forward" stands for the way
+    // the fighter faces), the HP its table gives and the hits that take it.
+    struct Move {
+        std::string what;
+        std::vector<Press> presses;
+        double damage;
+        int hits;
+    };
+    // Each move used at each gap, facing right and left: it takes its HP in its hits and frees
+    // the fighter. `rest` frames run after each use, for a move whose clips or timers stay on.
+    void plays(const std::vector<Move>& moves, const std::vector<double>& gaps, int rest = 0) {
+        for (const auto& m : moves)
+            for (const double gap : gaps)
+                for (const bool right : {true, false}) {
+                    apart(gap, right);
+                    auto presses = m.presses;
+                    for (auto& p : presses)
+                        if (p.keys.erase("forward")) p.keys.insert(right ? "right" : "left");
+                    const auto use = keys(presses);
+                    const std::string where = m.what + " at " + std::to_string(gap) + (right ? " facing right: " : " facing left: ");
+                    EXPECT_EQ(use.damage, m.damage) << where << use.why();
+                    EXPECT_EQ(use.hits, m.hits) << where << use.why();
+                    EXPECT_TRUE(use.freed) << where << use.why();
+                    frames(rest);
+                }
     }
 
     // No action runs, on the floor, the logic running.
