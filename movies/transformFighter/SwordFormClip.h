@@ -10,6 +10,7 @@
 #include "CharacterClip.h"
 #include "Child.h"
 #include "MoveSketch.h"
+#include "StrikeSet.h"
 
 namespace transformFighter {
 
@@ -30,6 +31,8 @@ private:
     kit::Step blueTrail() const;
     // A white flash.
     kit::Step white() const;
+    // Whether hits can land on the fighter.
+    kit::Step hittable(bool on) const;
 
     // The bullet of "招1" and the two attack clips kept on the opponent.
     static const kit::Child zh1atm;
@@ -37,6 +40,9 @@ private:
     static const kit::Child shuai1;
 
     static const kit::MoveSketch M;
+    // The sword's cuts reach from the body's front to past the blade's tip, so that a blow
+    // lands at every gap the blade covers, not only at its tip.
+    static const kit::StrikeSet S;
 };
 
 }  // namespace transformFighter

@@ -9,14 +9,13 @@ using kit::MoveSketch;
 using L = TransformLook;
 
 void SwordFormClip::supers() {
-    // The super's light cuts along its slide, then the finisher.
-    std::vector<kit::Strike> flurry;
-    for (int f = 68; f + 4 <= 160; f += 12) flurry.push_back(MoveSketch::body("bs1atm", f, f + 4, 220, 150));
-    flurry.push_back(MoveSketch::body("bs2atm", 168, 176, 240, 170));
-    std::vector<kit::Strike> storm;
-    for (int f = 253; f + 4 <= 300; f += 10) storm.push_back(MoveSketch::body("cbs1atm", f, f + 4, 260, 170));
-    // The last blow reaches far ahead: the light cuts have pushed the opponent back.
-    storm.push_back({.id = "cbs2atm", .from = 312, .to = 322, .w = 420, .h = 220, .joint = kit::Figure::Joint::Hip, .dx = 120});
+    // Each super strikes once with each of its ids: the light cut as the slide starts and
+    // the finisher while the opponent still reels from it.
+    const std::vector<kit::Strike> flurry{MoveSketch::body("bs1atm", 68, 70, 220, 150), MoveSketch::body("bs2atm", 82, 85, 240, 170)};
+    // The ultimate's last blow reaches far ahead: the guard-breaking cut pushes the opponent back.
+    const std::vector<kit::Strike> storm{
+        MoveSketch::body("cbs1atm", 253, 256, 260, 170),
+        {.id = "cbs2atm", .from = 266, .to = 269, .w = 420, .h = 220, .joint = kit::Figure::Joint::Hip, .dx = 120}};
 
     // Frames | Script (one line a row of the table)
     move("必杀", 733, M.blow(200, flurry))
@@ -26,7 +25,7 @@ void SwordFormClip::supers() {
         .at(801, white())
         .at(917, machine.endAct())
         .at(932, machine.idle());
-    move("上必杀", 933, M.thrust(78, {MoveSketch::body("sbs1atm", 35, 41, 200, 150), MoveSketch::body("sbs2atm", 42, 52, 220, 180)}))
+    move("上必杀", 933, M.thrust(78, {MoveSketch::body("sbs1atm", 35, 38, 200, 150), MoveSketch::body("sbs2atm", 42, 45, 220, 180)}))
         .at(935, effect.bisha(false, "vexar1"))
         .at(967, machine.movePercent(0.5, 0), machine.damping(0.3, 0), effect.endBisha())
         .at(975, white())

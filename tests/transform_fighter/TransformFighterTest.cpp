@@ -288,7 +288,8 @@ TEST_F(TransformFighterTest, TheLungeFollowsUpOnlyOnContact) {
 
 // The counter stance takes a hit from 569 to 592 without damage and answers it with the
 // counter, which sends its clip onto the opponent hurt by its stone cut; a second hit in
-// the counter, and a hit on the stance from 593, hurt.
+// the counter once the answered blow's four ticks are past, and a hit on the stance from
+// 593, hurt.
 TEST_F(TransformFighterTest, TheCounterStanceAnswersAHitUntilFrame592) {
     ASSERT_NO_FATAL_FAILURE(fight());
     opponentAhead(120);
@@ -307,6 +308,7 @@ TEST_F(TransformFighterTest, TheCounterStanceAnswersAHitUntilFrame592) {
     ASSERT_TRUE(until(575, 90));
     ASSERT_TRUE(hitOnce("k1", 40));
     ASSERT_EQ(label(), "反制");
+    ASSERT_TRUE(until(614, 30));
     ASSERT_TRUE(hitOnce("k1", 40));
     EXPECT_LT(me()->hp, hp);
     me()->hp = hp;
