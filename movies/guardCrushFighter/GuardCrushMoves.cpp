@@ -15,8 +15,9 @@ using kit::when;
 
 namespace {
 
-// The hit areas: a blade swung ahead on the floor, a blow from the air reaching below.
-const rt::Rectangle ahead{10, -140, 150, 140};
+// The hit areas: a blade swung ahead on the floor (the chain's reaching the opponent its
+// first blows have pushed back), a blow from the air reaching below.
+const rt::Rectangle ahead{10, -140, 190, 140};
 const rt::Rectangle below{0, -110, 160, 200};
 
 }  // namespace
@@ -28,14 +29,11 @@ void GuardCrushClip::standAndRuns() {
     move("站立", 1, M.stand())
         .at(1, kit::defenseBlend(5, "normal"), fighter.speed(10), stepback.start(), fyjc.start(), dzWatch.start(),
             slskWatch.start(), hx.start(), kit::hitFreezes({{6, 100}}), jc.stop(), sx.start());
+    // The guard plays three frames before the engine holds it; the stagger and knock-down
+    // labels, which need more frames than lie before the walk, close the clip's block 772-822.
     move("防御", 2, M.guard());
-    move("防御恢复", 3, M.guard());
-    move("被打", 4, M.hurt());
-    move("击飞", 5, M.air());
-    move("击飞_落", 6, M.air());
-    move("击飞_弹", 7, M.lying());
-    move("击飞_倒", 8, M.lying());
-    move("起跳", 9, M.crouch());
+    move("防御恢复", 5, M.guard());
+    move("起跳", 7, M.crouch());
     move("走", 10, M.walk())
         .at(10, abc.add(1), fdjt.set(2))
         .at(11, when(abc.atLeast(2), either(slsk.is(1), machine.gotoAndPlay("walk_run"), machine.gotoAndPlay("run"))))
@@ -198,7 +196,9 @@ void GuardCrushClip::groundChain() {
         .at(368, machine.idle());
 
     hitBox("k1", 257, 258, ahead);
-    for (auto [id, frame] : {std::pair{"k2", 276}, {"k3", 296}, {"k4", 326}, {"k5", 344}, {"k6", 356}}) hitBox(id, frame, frame, ahead);
+    for (auto [id, frame] : {std::pair{"k2", 276}, {"k4", 326}, {"k5", 344}, {"k6", 356}}) hitBox(id, frame, frame, ahead);
+    // Frame 296 can be the one tick an opponent whose stagger from k2 ends is unhittable.
+    hitBox("k3", 296, 297, ahead);
 }
 
 }  // namespace guardCrushFighter

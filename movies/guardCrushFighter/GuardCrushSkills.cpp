@@ -68,7 +68,9 @@ void GuardCrushClip::dashStrikes() {
 
     place(463, 484, "move", [] { return rt::make<rt::Sprite>(); }).at(80, -20);
     hitBox("sj_1", 407, 414, contact);
-    hitBox("sj_2", 431, 431, ahead);
+    // The contact box "sj_1" hits as it starts "sj_hit": the strike comes once its hit gap
+    // of four ticks is over.
+    hitBox("sj_2", 432, 432, ahead);
     hitBox("tk2", 453, 453, above);
     for (int f = 463; f <= 483; f += 2) hitBox("sj_tk2", f, f, ahead);
 }
@@ -80,7 +82,9 @@ void GuardCrushClip::counterStance() {
         .at(493, jc.start())
         .at(515, jc.stop())
         .at(520, machine.idle());
-    move("wj_hit", 521, M.blow(23))
+    // Entered by the watch the moment the opponent acts: the jump comes at once, before the
+    // opponent's blow can strike.
+    move("wj_hit", 527, M.blow(17))
         .at(527, fighter.moveToTarget(0, 0, true), machine.isApplyG(false), foe.machine.gotoAndStop("被打"))
         .at(530, redFlashes(32))
         .at(531, hizjj("wj", 3, 3))
@@ -103,8 +107,8 @@ void GuardCrushClip::specials() {
         .at(546, machine.addQi(5), contactCheck)
         .at(548, machine.dash(5.5), shadow(), contactCheck)
         .during(549, 551, contactCheck)
+        .enters("u_hit", 552)
         .at(552, machine.movePercent(2, 0))
-        .enters("u_hit", 553)
         .at(554, machine.stopMove())
         .at(555, hitq("sj_1", 1), hitq("u1", 1))
         .at(556, machine.opens(Slot::zhao1, "u_2"))
@@ -161,7 +165,10 @@ void GuardCrushClip::specials() {
     // run takes the fighter itself to the side.
     place(672, 715, "wu_move", [] { return rt::make<rt::Sprite>(); }).at(50, -140);
     hitBox("sj_1", 546, 551, contact);
-    hitBox("u1", 553, 554, ahead);
+    // The contact box "sj_1" hits as the contact starts "u_hit", three or four ticks before
+    // 555: the strike also stands the tick after, so that it lands once that hit's gap of
+    // four ticks is over (its spark shows only when it lands on 555).
+    hitBox("u1", 555, 556, ahead);
     hitBox("u2", 575, 575, ahead);
     hitBox("su1", 628, 628, ahead);
     hitBox("su1", 631, 631, ahead);

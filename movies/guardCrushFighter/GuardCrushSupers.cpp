@@ -33,7 +33,13 @@ void GuardCrushClip::wallFinisher() {
     move("上必杀", 752, M.gather(20))
         .at(769, machine.addQi(20))
         .at(771, machine.gotoAndPlay("wu_3"));
-    move("wu_rest", 772, M.stand())
+    // The engine's stagger and knock-down labels, held by the engine: the stagger plays its
+    // seven frames, the landing its three; the block's return to neutral is not reached.
+    move("被打", 772, M.hurt());
+    move("击飞", 781, M.air());
+    move("击飞_落", 784, M.air());
+    move("击飞_弹", 787, M.lying());
+    move("击飞_倒", 790, M.lying())
         .at(822, machine.idle());
 
     hitBox("wu_4", 721, 721, wide);
@@ -64,8 +70,11 @@ void GuardCrushClip::supers() {
         .at(929, machine.movePercent(-2, -2), machine.dampingPercent(0.05, 0.06))
         .at(941, machine.idle());
     place(905, 905, C::airSuperFlare.name, [c = C::airSuperFlare] { return c.build(905); }).at(C::airSuperFlare.x, C::airSuperFlare.y);
+    // A landed grab holds the opponent through the cut-in for the lunge: "bs-first" goes on
+    // into the ultimate's opening, as the block does without it.
     move("超必杀", 942, M.thrust(104))
         .at({942, 943, 944, 945}, grabbed)
+        .enters("bs-first", 946)
         .at(1004, effect.bisha(true))
         .at(1030, effect.endBisha())
         .at(1035, machine.movePercent(1.6, 0), opening)
@@ -73,7 +82,9 @@ void GuardCrushClip::supers() {
         .at(1037, machine.stopMove())
         .at(1045, machine.idle());
 
-    for (int f = 850; f <= 871; f += 3) hitBox("bs", f, f, ahead);
+    // The rush strikes every fourth frame, the closest the hit gap of four ticks lets the
+    // rush's cuts of every third frame land.
+    for (int f = 850; f <= 870; f += 4) hitBox("bs", f, f, ahead);
     hitBox("bs2", 877, 877, wide);
     hitBox("kbs", 908, 908, {0, -120, 200, 260});
     hitBox("kt1", 942, 944, {0, -130, 110, 130});
@@ -148,7 +159,7 @@ void GuardCrushClip::cutScene() {
 
 void GuardCrushClip::closingSpans() {
     // Frames | Script (one line a row of the table)
-    move("bs-first", 1282, M.blow(80))
+    move("slide", 1282, M.blow(80))
         .at(1352, machine.move(2, 0))
         .at(1358, machine.stopMove())
         .at(1361, machine.idle());
