@@ -91,29 +91,29 @@ void MarkerIntroClip::airMoves() {
     const auto& M = P::sketch();
     const auto& S = P::strikes();
 
-    move("跳砍", f(687), M.leap(23, from(687, {S.foot("tkatm", 692, 700)})))
+    move("跳砍", f(687), M.leap(23, from(687, {S.foot("tkatm", 692, 695)})))
         .at(f(695), machine.setAirMove(true))
         .at(f(701), machine.opens(Slot::skillAIR, "跳招"), machine.opens(Slot::bishaAIR))
         .at(f(706), machine.endAct())
         .at(f(709), machine.idle());
-    move("跳招", f(710), M.leap(14, from(710, {S.foot("tz1atm", 713, 723, 90, 110)})))
+    move("跳招", f(710), M.leap(14, from(710, {S.foot("tz1atm", 716, 719, 90, 110)})))
         .enters("跳招循环", f(716))
         .at(f(713), machine.addQi(5), machine.isApplyG(false), machine.writes(Slot::zhao3, "跳招-上"),
             machine.writes(Slot::zhao2, "跳招-下"))
         .at(f(714), machine.endAct())
         .at(f(715), machine.move(0, 20), machine.setTouchFloor("跳招落地", true))
         .at(f(723), machine.loop("跳招循环"));
-    move("跳招落地", f(724), M.blow(25, from(724, {S.around("tz2atm", 724, 730)})))
+    move("跳招落地", f(724), M.blow(25, from(724, {S.around("tz2atm", 726, 729)})))
         .at(f(724), airdash.set(0))
         .at(f(735), machine.endAct())
         .at(f(748), machine.idle());
-    move("跳招-上", f(749), M.leap(21, from(749, {S.around("tzsatm", 750, 760, 240, 320, 80)})))
+    move("跳招-上", f(749), M.leap(21, from(749, {S.around("tzsatm", 750, 753, 240, 320, 80)})))
         .at(f(749), machine.addQi(5), machine.setSteelBody(true), machine.move(17, -15), trail(), effect.dash())
         .at(f(752), machine.damping(0.9, 0.9))
         .at(f(761), machine.opens(Slot::zhao2, "跳招-下"))
         .at(f(765), machine.endAct())
         .at(f(769), machine.idle());
-    move("跳招-下", f(770), M.leap(13, from(770, {S.foot("tzxatm", 777, 782, 110, 110)})))
+    move("跳招-下", f(770), M.leap(13, from(770, {S.foot("tzxatm", 778, 781, 110, 110)})))
         .enters("跳招-下攻击", f(778))
         .at(f(771), machine.move(-13, -13), machine.damping(0.5, 0.5), machine.endAct())
         .at(f(776), launch(P::ksumc))
@@ -130,13 +130,13 @@ void MarkerIntroClip::groundChain() {
     const kit::Step firstSuper = variant_.firstOpensSuper ? machine.opens(Slot::bisha) : kit::Step{};
     const kit::Step fourthUp = variant_.fourthOpensUpSuper ? machine.opens(Slot::bishaUP) : kit::Step{};
 
-    move("砍1", f(795), M.blow(30, from(795, {S.fist("k1atm", 806, 810)})))
+    move("砍1", f(795), M.blow(30, from(795, {S.fist("k1atm", 806, 808)})))
         .at(f(806), machine.movePercent(0.5, 0))
         .at(f(809), machine.stopMove())
         .at(f(813), machine.opens(Slot::attack, "砍2"), machine.opens(Slot::dash), firstSuper)
         .at(f(816), machine.endAct())
         .at(f(824), machine.idle());
-    move("砍2", f(825), M.blow(18, from(825, {S.foot("k2atm", 828, 832)})))
+    move("砍2", f(825), M.blow(18, from(825, {S.foot("k2atm", 828, 830)})))
         .at(f(828), machine.movePercent(1.5, 0))
         .at(f(829), effect.shake(0, 3))
         .at(f(830), machine.stopMove())
@@ -144,23 +144,23 @@ void MarkerIntroClip::groundChain() {
             when(fighter.targetStateBetween(20, 20), machine.opens(Slot::zhao1, "砍6")))
         .at(f(838), machine.endAct())
         .at(f(842), machine.idle());
-    move("砍3", f(843), M.thrust(27, from(843, {S.fist("k3atm", 851, 856, 120, 90)})))
+    move("砍3", f(843), M.thrust(27, from(843, {S.fist("k3atm", 851, 854, 120, 90)})))
         .at(f(851), machine.movePercent(2, 0))
         .at(f(854), machine.stopMove())
         .at(f(855), machine.opens(Slot::zhao2), machine.opens(Slot::attack, "砍4"), machine.opens(Slot::skill2, "砍技22"))
         .at(f(862), machine.endAct())
         .at(f(869), machine.idle());
-    move("砍4", f(870), M.blow(17, from(870, {S.foot("k4atm", 873, 878, 120, 90)})))
+    move("砍4", f(870), M.blow(17, from(870, {S.foot("k4atm", 873, 876, 120, 90)})))
         .at(f(879), machine.opens(Slot::attack, "砍6"), machine.opens(Slot::skill1), machine.opens(Slot::zhao3),
             machine.opens(Slot::bishaSUPER), fourthUp)
         .at(f(883), machine.endAct())
         .at(f(886), machine.idle());
-    move("砍6", f(887), M.thrust(24, from(887, {S.fist("k7atm", 888, 893, 110, 110)})))
+    move("砍6", f(887), M.thrust(24, from(887, {S.fist("k7atm", 888, 891, 110, 110)})))
         .at(f(887), machine.move(15, 0), machine.damping(1.5, 0))
         .at(f(893), machine.justHitToPlay("k7", "砍7", false, true))
         .at(f(898), machine.endAct())
         .at(f(910), machine.idle());
-    move("砍7", f(911), M.blow(18, from(911, {S.around("k61atm", 912, 914), S.around("k62atm", 918, 922)})))
+    move("砍7", f(911), M.blow(18, from(911, {S.around("k61atm", 912, 914), S.around("k62atm", 918, 921)})))
         .at(f(913), effect.shake(3, 0), launch(P::k6mc))
         .at(f(917), machine.opens(Slot::zhao1))
         .at(f(928), machine.idle());

@@ -47,8 +47,10 @@ kit::Effect MarkerIntroParts::projectile(const char* id, double speed, int stopO
     const int frames = stopOn ? stopOn + 20 : 30;
     std::vector<kit::Effect::Motion> moves{{1, speed, 0}};
     if (stopOn) moves.push_back({stopOn, 0, 0});
+    // The box is the projectile's leading edge, one frame's flight deep, and stands while it
+    // flies: it passes an opponent within the four ticks of a hit gap, so it strikes once.
     return {.frames = frames,
-            .boxes = {{std::string(id) + "atm", 1, frames - 1, {-size / 2, -size / 2 - 70, size, size}}},
+            .boxes = {{std::string(id) + "atm", 1, stopOn ? stopOn - 1 : frames - 1, {size / 2 - speed, -size / 2 - 70, speed, size}}},
             .crossMap = true,
             .moves = std::move(moves),
             .marks = {mark(Mark::Kind::Orb, 1, frames, size * 0.6, L::inkColor, 0, -70),
@@ -57,29 +59,29 @@ kit::Effect MarkerIntroParts::projectile(const char* id, double speed, int stopO
 
 const kit::Child MarkerIntroParts::dashmc = attackClip("dashmc", 12, Mark::Kind::Shadow, {}, L::inkColor, 120);
 const kit::Child MarkerIntroParts::ksumc = attackClip("ksumc", 12, Mark::Kind::Wind, {}, L::cyanColor, 110);
-const kit::Child MarkerIntroParts::k5mc = attackClip("k5mc", 16, Mark::Kind::Blast, {{"k5atm", 2, 8, wide}}, L::cyanColor, 200);
+const kit::Child MarkerIntroParts::k5mc = attackClip("k5mc", 16, Mark::Kind::Blast, {{"k5atm", 2, 5, wide}}, L::cyanColor, 200);
 const kit::Child MarkerIntroParts::k6mc = attackClip("k6mc", 16, Mark::Kind::Crack, {}, L::violetColor, 160);
 const kit::Child MarkerIntroParts::bqmc = attackClip("bqmc", 26, Mark::Kind::Aura,
-                                                     {{"bq1atm", 2, 8, {-220, -260, 440, 280}}, {"bq2atm", 12, 20, {-260, -300, 520, 320}}},
+                                                     {{"bq1atm", 2, 5, {-220, -260, 440, 280}}, {"bq2atm", 12, 15, {-260, -300, 520, 320}}},
                                                      L::cyanColor, 300);
-const kit::Child MarkerIntroParts::kj1mc = attackClip("kj1mc", 14, Mark::Kind::Slash, {{"kj1atm", 2, 8, wide}}, L::violetColor, 180);
-const kit::Child MarkerIntroParts::kj12mc = attackClip("kj12mc", 16, Mark::Kind::Slash, {{"kj22atm", 2, 9, wide}}, L::cyanColor, 180);
+const kit::Child MarkerIntroParts::kj1mc = attackClip("kj1mc", 14, Mark::Kind::Slash, {{"kj1atm", 2, 5, wide}}, L::violetColor, 180);
+const kit::Child MarkerIntroParts::kj12mc = attackClip("kj12mc", 16, Mark::Kind::Slash, {{"kj22atm", 2, 5, wide}}, L::cyanColor, 180);
 const kit::Child MarkerIntroParts::zh3mc = attackClip("zh3mc", 14, Mark::Kind::Wind, {}, L::violetColor, 150);
 const kit::Child MarkerIntroParts::kbsmc =
     kit::child<kit::EffectClip>("kbsmc", kit::Effect{.frames = 30,
-                                                     .boxes = {{"kbs1atm", 2, 10, {-60, -120, 420, 360}},
-                                                               {"kbs2atm", 14, 26, {-60, -120, 420, 360}}},
+                                                     .boxes = {{"kbs1atm", 2, 5, {-60, -120, 420, 360}},
+                                                               {"kbs2atm", 14, 17, {-60, -120, 420, 360}}},
                                                      .marks = {mark(Mark::Kind::Blast, 2, 28, 260, L::inkColor, 160, 80),
                                                                mark(Mark::Kind::Ring, 8, 28, 320, L::cyanColor, 160, 80)}});
 const kit::Child MarkerIntroParts::zh1mc = kit::child<kit::EffectClip>("zh1mc", projectile("zh1", 23, 30, 110));
 const kit::Child MarkerIntroParts::zh12mc = kit::child<kit::EffectClip>("zh12mc", projectile("zh12", 25, 0, 140));
-const kit::Child MarkerIntroParts::sbs1mc = flurry("sbs1mc", {{"sbs1atm", 2, 6, onto}});
-const kit::Child MarkerIntroParts::sbs2mc = flurry("sbs2mc", {{"sbs2atm", 2, 6, onto}});
-const kit::Child MarkerIntroParts::sbs3mc = flurry("sbs3mc", {{"sbs3atm", 2, 6, onto}, {"sbs4atm", 8, 12, onto}});
-const kit::Child MarkerIntroParts::sbs5mc = flurry("sbs5mc", {{"sbs5atm", 2, 6, onto}});
-const kit::Child MarkerIntroParts::sbs6mc = flurry("sbs6mc", {{"sbs6atm", 2, 6, onto}, {"sbs7atm", 8, 12, onto}});
-const kit::Child MarkerIntroParts::sbs8mc = flurry("sbs8mc", {{"sbs8atm", 2, 6, onto}});
-const kit::Child MarkerIntroParts::sbs9mc = flurry("sbs9mc", {{"sbs9atm", 2, 6, onto}});
-const kit::Child MarkerIntroParts::sbs10mc = flurry("sbs10mc", {{"sbs10atm", 2, 6, onto}});
+const kit::Child MarkerIntroParts::sbs1mc = flurry("sbs1mc", {{"sbs1atm", 2, 5, onto}});
+const kit::Child MarkerIntroParts::sbs2mc = flurry("sbs2mc", {{"sbs2atm", 2, 5, onto}});
+const kit::Child MarkerIntroParts::sbs3mc = flurry("sbs3mc", {{"sbs3atm", 2, 5, onto}, {"sbs4atm", 8, 11, onto}});
+const kit::Child MarkerIntroParts::sbs5mc = flurry("sbs5mc", {{"sbs5atm", 2, 5, onto}});
+const kit::Child MarkerIntroParts::sbs6mc = flurry("sbs6mc", {{"sbs6atm", 2, 5, onto}, {"sbs7atm", 8, 11, onto}});
+const kit::Child MarkerIntroParts::sbs8mc = flurry("sbs8mc", {{"sbs8atm", 2, 5, onto}});
+const kit::Child MarkerIntroParts::sbs9mc = flurry("sbs9mc", {{"sbs9atm", 2, 5, onto}});
+const kit::Child MarkerIntroParts::sbs10mc = flurry("sbs10mc", {{"sbs10atm", 2, 5, onto}});
 
 }  // namespace markerIntroFighter

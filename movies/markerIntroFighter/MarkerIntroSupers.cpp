@@ -18,14 +18,14 @@ void MarkerIntroClip::supers() {
     const kit::Step onto = fighter.moveToTarget(0, 0, true);
 
     // Frames | Script (one line a row of the table)
-    move("上必杀", f(1798), M.thrust(63, from(1798, {S.around("sbsatm", 1837, 1843)})))
+    move("上必杀", f(1798), M.thrust(63, from(1798, {S.around("sbsatm", 1837, 1840)})))
         .at(f(1816), effect.bisha(false))
         .at(f(1837), machine.movePercent(9, 0), effect.endBisha())
         .at(f(1842), machine.justHitToPlay("sbs", "上必杀真"), machine.dampingPercent(50, 0))
         .at(f(1843), machine.justHitToPlay("sbs", "上必杀真"))
         .at(f(1846), machine.endAct())
         .at(f(1860), machine.idle());
-    move("上必杀真", f(1861), M.blow(96, from(1861, {S.around("sbs11", 1947, 1952, 260, 240)})))
+    move("上必杀真", f(1861), M.blow(96, from(1861, {S.around("sbs11", 1947, 1950, 260, 240)})))
         .at(f(1864), machine.isApplyG(false))
         .at(f(1867), onto, launch(P::sbs1mc))
         .at(f(1875), onto, launch(P::sbs2mc))
@@ -41,8 +41,8 @@ void MarkerIntroClip::supers() {
         .at({f(1948), f(1949), f(1950), f(1951)}, onto)
         .at(f(1952), machine.movePercent(2, 3), machine.damping(1, 1))
         .at(f(1956), machine.idle());
-    move("超必杀", f(1957), M.gather(305, from(1957, {S.around("cbs1atm", 2150, 2165), S.around("cbs2atm", 2170, 2182, 480, 280),
-                                                       S.around("cbs3atm", 2188, 2200, 560, 300)})))
+    move("超必杀", f(1957), M.gather(305, from(1957, {S.around("cbs1atm", 2150, 2152), S.around("cbs2atm", 2154, 2157, 480, 280),
+                                                       S.around("cbs3atm", 2188, 2191, 560, 300)})))
         .at(f(1958), effect.bisha(true), view.targetHidden())
         .at(f(2148), effect.endBisha(), view.targetShown())
         .at(f(2150), effect.shake(5, 5), flash(black))

@@ -165,8 +165,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Greeting{"declaredFalse", false, false, false, true, "开场", 0, "胜利"}),
     [](const testing::TestParamInfo<Greeting>& p) { return std::string(p.param.name); });
 
-// The first special fires one projectile, which flies and stops on its frame 30 with its
-// box still standing; against a marked opponent it plays "招1ex" and fires none.
+// The first special fires one projectile, which flies and stops on its frame 30; it strikes
+// while it flies, so the box does not stand on over an opponent it has knocked down; against
+// a marked opponent it plays "招1ex" and fires none.
 TEST_F(MarkerIntroFighterTest, TheFirstSpecialFiresOneProjectileThatStopsOnItsFrame30) {
     ASSERT_NO_FATAL_FAILURE(fight());
     opponentAt(900);
@@ -180,7 +181,7 @@ TEST_F(MarkerIntroFighterTest, TheFirstSpecialFiresOneProjectileThatStopsOnItsFr
     const double x = shot->x;
     frames(4);
     EXPECT_EQ(shot->x, x) << "it stands still after frame 30";
-    EXPECT_TRUE(shot->getChildByName("zh1atm")) << "its box stands on";
+    EXPECT_FALSE(shot->getChildByName("zh1atm")) << "its box is gone once it stands";
     EXPECT_EQ(attackersNamed("zh1mc"), 1);
     noScriptErrors();
 }
@@ -351,14 +352,10 @@ TEST_F(MarkerIntroFighterTest, TheFlurrySetsTheFighterOntoTheOpponentOnEveryStep
     ASSERT_TRUE(startAction("上必杀真"));
     for (int step = 1867; step <= 1939; step += 8) {
         // Set onto the opponent within the stage frame: off it by at most what the
-        // opponent itself moved in that frame.
-        double before = opponent()->x();
-        for (int i = 0; i < 200 && frame() != step; ++i) {
-            before = opponent()->x();
-            frames(1);
-        }
+        // opponent itself moves in a frame (a blow landing on the step pushes it on at once).
+        for (int i = 0; i < 200 && frame() != step; ++i) frames(1);
         ASSERT_EQ(frame(), step);
-        EXPECT_LE(std::abs(me()->x() - opponent()->x()), std::abs(opponent()->x() - before) + 1) << "step on frame " << step;
+        EXPECT_LE(std::abs(me()->x() - opponent()->x()), std::abs(opponent()->getVecX()) + 1) << "step on frame " << step;
     }
     ASSERT_TRUE(standing());
     EXPECT_EQ(attackersNamed("sbs3mc"), 1);
