@@ -18,6 +18,7 @@
 #include "K6Clip.h"
 #include "QiWaveClip.h"
 #include "SkillTwoClip.h"
+#include "StrikeSet.h"
 #include "rt/DisplayObjectContainer.h"
 #include "rt/Function.h"
 #include "rt/Sprite.h"
@@ -62,6 +63,15 @@ Child shard() {
                     8, std::vector<Mark>{{.kind = Mark::Kind::Shards, .from = 1, .to = 8, .x = 0, .y = 0, .size = 36, .color = L::jade}},
                     rt::Rectangle{-24, -18, 48, 36}, Mark{.kind = Mark::Kind::Blast, .size = 50, .color = L::jade});
             }};
+}
+
+// The spear's thrusts and sweeps reach from the body's front to just past the spear's tip,
+// so that a blow lands at every gap the spear covers, not only at its tip.
+const kit::StrikeSet spear{{.blade = {190, 80}, .bladeBack = 85}};
+
+// An air blow's box reaching down from the fighter to an opponent standing below.
+kit::Strike below(const char* id, int from, int to, double dx = 60) {
+    return {.id = id, .from = from, .to = to, .w = 180, .h = 240, .joint = kit::Figure::Joint::Hip, .dx = dx, .dy = 90};
 }
 
 // A strike moved `dx` along the facing (behind the fighter when negative).
@@ -242,13 +252,14 @@ void PuppetClip::movement() {
     move("落地", 51, M.crouch()).enters("起身", 55)
         .at(55, machine.isApplyG(true))
         .at(81, machine.idle());
+    // The guard plays three frames before the engine holds it.
     move("防御", 82, M.guard());
-    move("防御恢复", 84, M.guard());
-    move("跳砍", 86, M.leap(14, {MoveSketch::tip("tkatm", 3, 7)}))
+    move("防御恢复", 85, M.guard());
+    move("跳砍", 86, M.leap(14, {below("tkatm", 3, 5)}))
         .at(86, machine.setAirMove(true))
         .at(92, machine.opens(Slot::skillAIR, "跳招"))
         .at(99, machine.idle());
-    move("跳招", 101, M.leap(29, {MoveSketch::tip("tzatm", 8, 16, 120, 90)}))
+    move("跳招", 101, M.leap(29, {below("tzatm", 9, 12, 20)}))
         .at(101, machine.addQi(5), machine.isApplyG(true))
         .at(109, machine.movePercent(0, 4))
         .at(110, effect.shake(5, 5), machine.addAttacker(burst1, noGravity), machine.addAttacker(burst2, noGravity),
@@ -265,25 +276,25 @@ void PuppetClip::movement() {
 
 void PuppetClip::attackChain() {
     const MoveSketch M{L::look(), L::jade};
-    move("砍1", 188, M.blow(35, {MoveSketch::tip("k1atm", 6, 9), MoveSketch::tip("k11atm", 12, 14)}))
+    move("砍1", 188, M.blow(35, {spear.blade("k1atm", 6, 8), spear.blade("k11atm", 12, 14)}))
         .at(191, either(stoned.on(), fighter.hurtType("k1", 2), fighter.hurtType("k1", 0)))
         .at(194, machine.movePercent(0.8, 0), machine.dampingPercent(0.05, 0.1))
         .at(198, machine.endAct())
         .at(202, machine.opens(Slot::attack, "砍2"))
         .at(204, machine.setAllAct())
         .at(223, machine.idle());
-    move("砍2", 224, M.blow(35, {MoveSketch::tip("k2atm", 5, 8), MoveSketch::tip("k21atm", 10, 12)}))
+    move("砍2", 224, M.blow(35, {spear.blade("k2atm", 5, 7), spear.blade("k21atm", 10, 12)}))
         .at(228, machine.movePercent(1.45, 0), machine.dampingPercent(0.12, 0.1))
         .at(235, machine.opens(Slot::attack, "砍3"))
         .at(239, machine.setAllAct())
         .at(258, machine.idle());
-    move("砍3", 259, M.thrust(37, {MoveSketch::tip("k3atm", 8, 12, 110, 60)}))
+    move("砍3", 259, M.thrust(37, {spear.blade("k3atm", 8, 11)}))
         .at(260, when(fighter.targetInRange({{-100, 100}}, {{-150, 40}}), fighter.setDirectToTarget()))
         .at(268, kit::hitFreezes({{6, 200}}))
         .at(274, machine.opens(Slot::attack, "砍4"))
         .at(276, machine.setAllAct())
         .at(295, machine.idle());
-    move("砍4", 296, M.blow(45, {MoveSketch::tip("k4atm", 12, 15), MoveSketch::tip("k41atm", 16, 18), MoveSketch::body("k42atm", 30, 32)}))
+    move("砍4", 296, M.blow(45, {spear.blade("k4atm", 12, 14), spear.blade("k41atm", 16, 18), MoveSketch::body("k42atm", 30, 32)}))
         .at(297, when(fighter.targetInRange({{-50, 100}}, {{-150, 40}}), fighter.setDirectToTarget()))
         .at(309, effect.shake(3, 3))
         .at(310, kit::hitFreezes({{3, 200}}))
@@ -308,7 +319,7 @@ void PuppetClip::attackChain() {
         .at(404, fighter.moveToTarget(60, 0, false), machine.stopMove())
         .at(420, machine.endAct())
         .at(425, machine.idle());
-    move("砍技1", 426, M.thrust(35, {MoveSketch::tip("k7atm", 5, 9, 120, 70)}))
+    move("砍技1", 426, M.thrust(35, {spear.blade("k7atm", 5, 8)}))
         .at(430, effect.dash(), machine.movePercent(1.7, 0), machine.dampingPercent(0.06, 0.1))
         .at(432, kit::hitFreezes({{6, 300}}))
         .at(435, machine.endAct())
@@ -323,9 +334,9 @@ void PuppetClip::skills() {
     const kit::Step rushOn = seq(effect.shake(2, 2), afterImage(),
                                  unless(stoned.on(), machine.movePercent(2, 0), machine.dampingPercent(0.1, 0)), effect.shine(gold));
     place<SkillTwoClip>(462, 462, "skill2Wind");
-    move("砍技2", 461, M.thrust(42, {MoveSketch::body("kj1atm", 3, 7), MoveSketch::body("kj11atm", 11, 15),
+    move("砍技2", 461, M.thrust(42, {MoveSketch::body("kj1atm", 3, 6), MoveSketch::body("kj11atm", 11, 14),
                                        MoveSketch::body("kj2atm", 19, 21), MoveSketch::body("kj22atm", 23, 25),
-                                       MoveSketch::body("kj12atm", 27, 31), MoveSketch::body("kj123atm", 33, 35)}))
+                                       MoveSketch::body("kj12atm", 27, 30), MoveSketch::body("kj123atm", 33, 35)}))
         .at(461, ownEnergy25)
         .at(464, effect.shake(2, 2), afterImage(), machine.movePercent(2, 0), machine.dampingPercent(0.1, 0), effect.shine(gold),
             machine.addQi(10))
@@ -335,15 +346,15 @@ void PuppetClip::skills() {
         .at(493, machine.opens(Slot::skillAIR))
         .at(498, effect.endShadow(), machine.opens(Slot::dash))
         .at(502, machine.idle());
-    move("岩震", 503, M.gather(52, {MoveSketch::body("kj24atm", 8, 12), MoveSketch::body("kj25atm", 18, 22),
+    move("岩震", 503, M.gather(52, {MoveSketch::body("kj24atm", 8, 11), MoveSketch::body("kj25atm", 18, 21),
                                      MoveSketch::body("kj251atm", 28, 31), moved(MoveSketch::body("kj252atm", 38, 41, 320, 160), 100)}))
         .at(513, effect.startShake(3, 4))
         .at(550, effect.endShake())
         .at(554, machine.idle());
     const kit::Step carry = when(fighter.targetInRange({{-65, 65}}, {{-145, 30}}), machine.moveTarget({.followmc = "k260atm", .speed = 15}));
     place(555, 607, "k260atm", [] { return rt::make<rt::Sprite>(); }).at(70, -60);
-    move("岩擒", 555, M.blow(53, {MoveSketch::tip("kj26atm", 3, 8), MoveSketch::tip("kj261atm", 14, 17),
-                                   MoveSketch::tip("kj262atm", 24, 27), moved(MoveSketch::body("kj263atm", 29, 32, 320, 200), 60)}))
+    move("岩擒", 555, M.blow(53, {spear.blade("kj26atm", 3, 6), spear.blade("kj261atm", 14, 17),
+                                   spear.blade("kj262atm", 24, 27), moved(MoveSketch::body("kj263atm", 29, 32, 320, 200), 60)}))
         .at(558, machine.addQi(10), machine.movePercent(1.45, 0), machine.dampingPercent(0.04, 0.1))
         .at(568, machine.movePercent(1.45, 0), machine.dampingPercent(0.04, 0.1))
         .at(569, carry)
@@ -358,7 +369,7 @@ void PuppetClip::skills() {
     const kit::Step volley =
         machine.fire(shard(), {.x = kit::Speed{.start = 10, .hit = 1}, .y = kit::Speed{.start = 0}, .hold = 2, .hits = 1, .hp = 100});
     place<QiWaveClip>(609, 609, "qiWave").at(40, 0);
-    move("招1", 608, M.gather(43, {MoveSketch::hand("zh12atm", 34, 37)}))
+    move("招1", 608, M.gather(43, {MoveSketch::hand("zh12atm", 34, 37, 220, 80)}))
         .at(608, machine.addQi(15))
         .at(609, effect.shake(2, 2), effect.shine(white))
         .at({613, 619, 625, 631, 637}, volley)
@@ -366,8 +377,8 @@ void PuppetClip::skills() {
         .at(646, effect.shine(white))
         .at(650, machine.idle());
     place(735, 796, "qiWave3", [] { return rt::make<QiWaveClip>(); }).at(0, 0);
-    move("招3", 735, M.thrust(62, {MoveSketch::body("zh3atm", 13, 17), MoveSketch::body("zh31atm", 23, 27),
-                                    MoveSketch::body("zh311atm", 35, 39), MoveSketch::body("zh32atm", 44, 48)}))
+    move("招3", 735, M.thrust(62, {MoveSketch::body("zh3atm", 13, 16), MoveSketch::body("zh31atm", 23, 26),
+                                    MoveSketch::body("zh311atm", 35, 38), MoveSketch::body("zh32atm", 44, 47)}))
         .at(735, ownEnergy25)
         .at(736, machine.addQi(15), machine.movePercent(1, -0.8), machine.dampingPercent(0.05, 0.05))
         .at(747, machine.movePercent(2.4, 0), machine.dampingPercent(0.02, 0), machine.isApplyG(false), ownEnergy25)
@@ -414,7 +425,7 @@ void PuppetClip::shieldMoves() {
 
 void PuppetClip::supers() {
     const MoveSketch M{L::look(), L::jade};
-    move("必杀", 851, M.gather(145, {MoveSketch::body("bsatm", 101, 106, 200, 200), MoveSketch::body("bs3atm", 115, 118)}))
+    move("必杀", 851, M.gather(145, {MoveSketch::body("bsatm", 101, 104, 200, 200), MoveSketch::body("bs3atm", 115, 118)}))
         .at(890, either(kit::stageRateAtLeast(60), bar60.add(), bar30.add()))
         .at(902, when(fighter.targetInRange({{-250, 280}}, {{-350, 200}}), fighter.strikeTarget("bs111")))
         .at(951, effect.endBisha())
@@ -428,17 +439,22 @@ void PuppetClip::supers() {
         .at(987, effect.endBisha())
         .at(994, bar60.remove(), bar30.remove())
         .at(995, machine.idle());
-    auto& stepping = move("上必杀", 996, M.thrust(122, {MoveSketch::body("sbsatm", 40, 42), MoveSketch::body("sbsatm", 50, 52),
-                                                        MoveSketch::body("sbsatm", 55, 57), MoveSketch::body("sbssatm", 66, 70)}));
+    // A strike on the frame after each of the first five steps sets the fighter just past the
+    // opponent (so about the body, behind it as well), the last one's after the sixth.
+    const auto about = [](const char* id, int at) {
+        return kit::Strike{.id = id, .from = at, .to = at, .w = 260, .h = 160, .joint = kit::Figure::Joint::Hip};
+    };
+    auto& stepping = move("上必杀", 996, M.thrust(122, {about("sbsatm", 40), about("sbsatm", 46), about("sbsatm", 51),
+                                                        about("sbsatm", 56), about("sbsatm", 62), about("sbssatm", 66)}));
     for (int f : {1034, 1040, 1045, 1050, 1056, 1060})
         stepping.at(f, machine.move(0, -1), fighter.moveOnce(0, -1))
             .at(f + 1, fighter.moveToTarget(10, 0, false), machine.stopMove());
     stepping.at(1072, effect.endBisha())
         .at(1117, machine.idle());
     place(1118, 1450, "xfatm", [] { return rt::make<rt::Sprite>(); }).at(90, -30);
-    move("超必杀", 1118, M.gather(333, {MoveSketch::body("cbs1atm", 47, 52), MoveSketch::body("cbs2atm", 132, 136),
-                                        MoveSketch::body("cbs3atm", 182, 186), MoveSketch::body("cbs31atm", 254, 256),
-                                        MoveSketch::body("cbs4atm", 282, 286, 220, 200), MoveSketch::body("ssatm", 302, 306)}))
+    move("超必杀", 1118, M.gather(333, {MoveSketch::body("cbs1atm", 47, 50), MoveSketch::body("cbs2atm", 132, 135),
+                                        MoveSketch::body("cbs3atm", 182, 185), MoveSketch::body("cbs31atm", 254, 256),
+                                        MoveSketch::body("cbs4atm", 282, 284, 220, 200), MoveSketch::body("ssatm", 302, 305)}))
         .at(1134, fighter.setDirectToTarget(), [this] { awayFromEdge(); })
         .at(1136, effect.bisha(true, ""), view.stageShown())
         .at(1160, effect.endBisha(), view.focusSelf(1.8, 30), view.thirdChildHidden())
@@ -461,7 +477,7 @@ void PuppetClip::supers() {
 
 void PuppetClip::endPoses() {
     const MoveSketch M{L::look(), L::jade};
-    move("空中必杀", 1451, M.leap(72, {MoveSketch::body("tbsatm", 19, 29), MoveSketch::body("tbs1atm", 39, 44)}))
+    move("空中必杀", 1451, M.leap(72, {MoveSketch::body("tbsatm", 19, 22), MoveSketch::body("tbs1atm", 39, 42)}))
         .at(1522, machine.idle());
     move("收势", 1523, M.blow(13, {MoveSketch::body("kj27atm", 4, 7, 200, 140)}))
         .at(1535, machine.idle());

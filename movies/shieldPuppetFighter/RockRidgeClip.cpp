@@ -35,8 +35,8 @@ RockRidgeClip::RockRidgeClip()
     at(192, attacker.effect.endShake());
     at(206, attacker.endAct(), attacker.removeSelf());
     const rt::Rectangle box{LINE_LEFT, LINE_UP, LINE_RIGHT - LINE_LEFT, LINE_DOWN - LINE_UP};
-    hitBox("zh21atm", 8, 12, box);
-    hitBox("zh212atm", 40, 44, box);
+    hitBox("zh21atm", 8, 11, box);
+    hitBox("zh212atm", 40, 43, box);
     hitBox("zh22atm", 185, 188, {-60, -120, 120, 130});
     art.mark({.kind = kit::Mark::Kind::Rock, .from = 2, .to = 184, .x = 0, .y = -40, .size = 70, .color = PuppetLook::rock});
     art.mark({.kind = kit::Mark::Kind::Crack, .from = 8, .to = 184, .x = 0, .y = 0, .size = 60, .color = PuppetLook::ochre});
