@@ -602,6 +602,10 @@ void FighterMcCtrler::beHit(const HitVOPtr& hitvo, std::optional<rt::Rectangle> 
     if (_action->hurtAction) {
         std::string label = *_action->hurtAction;
         doAction(label);
+        // The counter move starts hittable; the blow it answers keeps its box up for a few
+        // ticks more, and with no gap it would strike the counter on the next tick. It gets
+        // the gap a hurt gives.
+        setBeHitGap(GameConfig::HURT_GAP_FRAME);
         return;
     }
     if (f->getIsTouchSide()) pushBackAttacker(*hitvo);

@@ -31,8 +31,6 @@ private:
     kit::Step blueTrail() const;
     // A white flash.
     kit::Step white() const;
-    // Whether hits can land on the fighter.
-    kit::Step hittable(bool on) const;
 
     // The bullet of "招1" and the two attack clips kept on the opponent.
     static const kit::Child zh1atm;

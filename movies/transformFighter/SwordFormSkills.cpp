@@ -1,7 +1,6 @@
 // The sword form's skills and specials: the checked lunge and its two-cut follow-up, the
 // four flickers, the rush that no slot opens, the cut with its bullet, the pursuit and its
 // air follow-up, the counter stance and its counter, and the two throws.
-#include "GameSprites.h"
 #include "SwordFormClip.h"
 #include "TransformLook.h"
 
@@ -9,10 +8,6 @@ namespace transformFighter {
 
 using kit::MoveSketch;
 using kit::Slot;
-
-kit::Step SwordFormClip::hittable(bool on) const {
-    return [this, on] { kit::sprites::setHittable(kit::sprites::own(*this), on); };
-}
 
 void SwordFormClip::skills() {
     using Joint = kit::Figure::Joint;
@@ -89,12 +84,8 @@ void SwordFormClip::skills() {
         .at(569, machine.addQi(10), machine.setHurtAction("反制"))
         .at(593, machine.endAct())
         .at(609, machine.idle());
-    // The stance's counter leaves the fighter hittable with no hit gap, so the blow it answers
-    // would strike it again on the next tick: it stays out of reach for the four ticks a hurt's
-    // hit gap would give.
     move("反制", 610, M.thrust(32, {MoveSketch::body("zh31atm", 2, 5, 200, 140)}))
-        .at(610, fighter.setCross(true), effect.slowDown(2), hittable(false))
-        .at(614, hittable(true))
+        .at(610, fighter.setCross(true), effect.slowDown(2))
         .at(612, machine.movePercent(2.5, 0), machine.dampingPercent(0.1, 0), white())
         .at(620, kit::when(fighter.targetStateBetween(21, 21), machine.addAttacker(fanzhi, onTarget)))
         .at(641, machine.idle());

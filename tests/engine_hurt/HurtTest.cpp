@@ -381,8 +381,13 @@ TEST_F(HurtTest, CounterStanceTakesOverTheHit) {
     EXPECT_EQ(rig.label(), "砍1");
     EXPECT_EQ(rig.state(), FighterActionState::HURT_ACT_ING);
     EXPECT_GT(rig.fighter->qi, 0);
-    EXPECT_TRUE(rig.fighter->isAllowBeHit);
     EXPECT_TRUE(effects->shown.empty());
+    // The blow it answers does not strike the counter again within a hurt's hit gap.
+    EXPECT_FALSE(rig.fighter->isAllowBeHit);
+    rig.animate();
+    EXPECT_FALSE(rig.fighter->isAllowBeHit) << "on the next tick";
+    for (int i = 0; i < qarn::GameConfig::HURT_GAP_FRAME; ++i) rig.animate();
+    EXPECT_TRUE(rig.fighter->isAllowBeHit) << "after the gap";
 }
 
 TEST_F(HurtTest, HurtBreakCostsQiAndStamina) {
