@@ -24,6 +24,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -108,6 +109,8 @@ protected:
         for (int i = 0; i < times; ++i) out.push_back({from + i * every, keys});
         return out;
     }
+    // A jump, and `keys` pressed in the air `after` frames on.
+    static std::vector<Press> jumped(std::set<std::string> keys, int after = 6) { return {{0, {"jump"}}, {after, std::move(keys)}}; }
     // Presses the keys from neutral, then runs until the fighter is back in neutral and
     // the opponent stands again (at most `limit` frames).
     Use keys(const std::vector<Press>& presses, int limit = 1800) {
@@ -153,6 +156,57 @@ protected:
         return use;
     }
 
+    // The frames the fighter's clip shows `name` for, played on from the label's frame: up
+    // to the next label (0 for a label it lacks).
+    int labelSpan(const std::string& name) const {
+        const auto& all = clip()->labels();
+        for (size_t i = 0; i < all.size(); ++i)
+            if (all[i].name == name) return (i + 1 < all.size() ? all[i + 1].frame : clip()->totalFrames() + 1) - all[i].frame;
+        return 0;
+    }
+    // The engine's guard, stagger and fall labels of the fighter's clip span the frames the
+    // engine plays them for ("防御" 4, "被打" 8, "击飞_落" 3), so none runs on into the next.
+    void spansTheEnginesLabels() const {
+        for (const auto& [name, frames] : {std::pair{"防御", 4}, {"被打", 8}, {"击飞_落", 3}}) EXPECT_GE(labelSpan(name), frames) << name;
+    }
+    // For a movie entered as the opponent of the plain fighter (`enter("plainFighter", id)`):
+    // struck at 40 px, both facings, by the plain fighter's light blows 砍1 and 招1, its clip
+    // shows the stagger alone while the engine holds it, and knocked down by 招3 the
+    // knock-down labels in their order (not the lying or walking frames after a short
+    // "被打").
+    void opponentHoldsItsHurtPoses() {
+        const std::vector<std::string> stagger{"站立", "被打", "站立"},
+            knockDown{"站立", "被打", "击飞", "击飞_落", "击飞_弹", "击飞_倒", "击飞_起", "站立"};
+        for (const auto& [blow, pressed, shown] : {std::tuple{"砍1", std::set<std::string>{"attack"}, stagger},
+                                                   std::tuple{"招1", std::set<std::string>{"skill"}, stagger},
+                                                   std::tuple{"招3", std::set<std::string>{"up", "skill"}, knockDown}})
+            for (const bool right : {true, false}) {
+                apart(40, right);
+                const auto use = keys({{0, pressed}});
+                EXPECT_EQ(use.opponentLabels, shown) << blow << (right ? " facing right: " : " facing left: ") << use.why();
+            }
+    }
+    // The counter stance the `stance` keys start, at 40 px both facings, against the plain
+    // fighter's real blows: its 砍1 pressed 20 frames into the stance and its slow 招1 with the
+    // stance pressed 20 frames into it. Each time `counter` plays and the fighter is neither
+    // hurt ("被打") nor loses HP, the blow it countered striking it no more; the uses, for the
+    // counter's own hits.
+    std::vector<Use> countersRealBlows(const std::set<std::string>& stance, const std::string& counter) {
+        std::vector<Use> uses;
+        for (const auto& [blow, presses] : {std::pair{"砍1", std::vector<Press>{{0, stance}, {20, {"attack"}, 2, true}}},
+                                            std::pair{"招1", std::vector<Press>{{0, {"skill"}, 2, true}, {20, stance}}}})
+            for (const bool right : {true, false}) {
+                apart(40, right);
+                const auto use = keys(presses);
+                const std::string where = std::string(blow) + (right ? " facing right: " : " facing left: ");
+                EXPECT_NE(std::ranges::find(use.labels, counter), use.labels.end()) << where << use.why();
+                EXPECT_EQ(std::ranges::find(use.labels, "被打"), use.labels.end()) << where << use.why();
+                EXPECT_EQ(use.taken, 0) << where << use.why();
+                uses.push_back(use);
+            }
+        return uses;
+    }
+
     // The opponent played from player 2's keys (none held until a press of its own).
     void opponentPlays() {
         if (opponentOnKeys) return;
@@ -171,9 +225,11 @@ protected:
         std::vector<Press> presses;
         double damage;
         int hits;
+        std::vector<std::string> ids{};  // the ids of those hits, in order, when given
     };
-    // Each move used at each gap, facing right and left: it takes its HP in its hits and frees
-    // the fighter. `rest` frames run after each use, for a move whose clips or timers stay on.
+    // Each move used at each gap, facing right and left: it takes its HP in its hits (of its
+    // ids, when given) and frees the fighter. `rest` frames run after each use, for a move
+    // whose clips or timers stay on.
     void plays(const std::vector<Move>& moves, const std::vector<double>& gaps, int rest = 0) {
         for (const auto& m : moves)
             for (const double gap : gaps)
@@ -186,6 +242,7 @@ protected:
                     const std::string where = m.what + " at " + std::to_string(gap) + (right ? " facing right: " : " facing left: ");
                     EXPECT_EQ(use.damage, m.damage) << where << use.why();
                     EXPECT_EQ(use.hits, m.hits) << where << use.why();
+                    if (!m.ids.empty()) EXPECT_EQ(use.ids, m.ids) << where << use.why();
                     EXPECT_TRUE(use.freed) << where << use.why();
                     frames(rest);
                 }
