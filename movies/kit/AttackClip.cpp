@@ -79,4 +79,14 @@ Step AttackClip::toFloorLine() {
     };
 }
 
+Step AttackClip::strikesOnce(const std::string& box) {
+    std::string id = box;
+    if (const auto atm = id.find("atm"); atm != std::string::npos) id.erase(atm, 3);
+    return {[this, box, hurt = attacker.ownerFighter.justHit(id)] {
+                if (!hurt()) return;
+                if (auto child = getChildByName(box).get(); child && child->parent()) removeChild(child->self<rt::DisplayObject>());
+            },
+            {{Use::Kind::Child, box}}};
+}
+
 }  // namespace kit

@@ -15,6 +15,10 @@
 //       }
 //   };
 //
+// A missile that strikes once takes its box off when it has: `strikesOnce(box)` on the
+// frames the box stands (`during(3, 9, strikesOnce("j4"))`), so that an opponent its hit
+// pushes along beside it is not struck again each time the hit gap runs out.
+//
 // A clip the art places on the character clip may hand itself to the fight instead:
 // `registerSelf()` asks the action machine of the root two display parents up to add it
 // under its own instance name (gravity off unless the launch says otherwise); the engine
@@ -52,6 +56,9 @@ protected:
     // line. Both quiet off the fight.
     Step ownGravity(bool on);
     Step toFloorLine();
+    // The hit box child `box` taken off the clip once the owner's opponent is hurt by the
+    // hit it names (the owner's `justHit`); it stays off for the rest of its span.
+    Step strikesOnce(const std::string& box);
 
 private:
     // The action machine of the fighter root that holds the character clip holding this one.
