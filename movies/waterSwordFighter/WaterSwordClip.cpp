@@ -10,7 +10,10 @@ using kit::Slot;
 using L = WaterSwordLook;
 using C = WaterClips;
 
-const kit::StrikeSet WaterSwordClip::box{{.tip = {110, 90}, .blade = {130, 100}, .around = {230, 170}}};
+// The sword's edge from the hilt to past its tip, so a blow lands on an opponent close in
+// as well as at the tip's reach. Every box of this fighter, its attack clips' too, stands at
+// most four frames, the engine's gap after a hit: each blow strikes once.
+const kit::StrikeSet WaterSwordClip::box{{.tip = {110, 90}, .blade = {200, 100}, .around = {230, 170}, .bladeBack = 70}};
 const kit::MoveSketch WaterSwordClip::M{L::look(), L::waterColor};
 
 kit::Step WaterSwordClip::carry(const char* id, bool guard, double speed) const {
@@ -46,12 +49,13 @@ void WaterSwordClip::basicMoves() {
     };
 
     // Frames | Script (one line a row of the table)
+    // The engine's hurt and guard labels lie on frames without scripts, each as long as the
+    // engine plays it: "防御" 4 frames, "击飞_落" 3, the stagger "被打" 8 (in the jump span).
     move("站立", 1, M.stand());
-    move("防御", 3, M.guard());
-    move("防御恢复", 5, M.guard());
-    move("被打", 7, M.hurt());
-    move("击飞", 9, M.air());
-    move("击飞_落", 10, M.air());
+    move("防御", 2, M.guard());
+    move("防御恢复", 6, M.guard());
+    move("击飞", 7, M.air());
+    move("击飞_落", 8, M.air());
     move("击飞_弹", 11, M.lying());
     move("击飞_倒", 12, M.lying());
     move("走", 13, M.walk())
@@ -63,18 +67,19 @@ void WaterSwordClip::basicMoves() {
         .at(36, machine.dashStop())
         .at(41, machine.idle());
     move("起跳", 42, M.crouch());
-    move("跳", 46, M.air());
-    move("跳中", 50, M.air());
-    move("落", 54, M.air());
-    move("落地", 58, M.crouch())
+    move("跳", 43, M.air());
+    move("跳中", 44, M.air());
+    move("落", 45, M.air());
+    move("被打", 46, M.hurt());
+    move("落地", 54, M.crouch())
         .at(62, add(C::landing))
         .at(66, machine.idle());
-    move("跳砍", 67, M.leap(16, {below("tk", 4, 12)}))
+    move("跳砍", 67, M.leap(16, {below("tk", 4, 7)}))
         .at(67, machine.isApplyG(false))
         .at(70, machine.movePercent(2.5, -1.5), machine.dampingPercent(0.2, 0.2))
         .at(80, machine.stopMove())
         .at(82, machine.idle());
-    move("跳招", 83, M.leap(25, {below("tz1", 4, 15)}))
+    move("跳招", 83, M.leap(25, {below("tz1", 4, 7)}))
         .at(83, machine.isApplyG(false))
         .at(87, machine.movePercent(1, -1), carry("tz1"))
         .during(88, 98, carry("tz1"))
@@ -83,21 +88,21 @@ void WaterSwordClip::basicMoves() {
         .at(106, machine.endAct())
         .at(107, machine.idle());
     // The chain: each opens its follow-ups for a few frames before it ends the action.
-    move("砍1", 108, M.blow(15, {blade("k1", 2, 6)}))
+    move("砍1", 108, M.blow(15, {blade("k1", 2, 5)}))
         .at(110, machine.movePercent(0.5, 0))
         .at(115, machine.stopMove())
         .at(116, machine.opens(Slot::attack, "砍2"), machine.opens(Slot::bisha), machine.opens(Slot::bishaSUPER),
             machine.opens(Slot::skill1), machine.opens(Slot::skill2, "砍技21"), machine.opens(Slot::zhao1), machine.opens(Slot::zhao3))
         .at(120, machine.endAct())
         .at(122, machine.idle());
-    move("砍2", 123, M.blow(20, {blade("k2", 3, 9)}))
+    move("砍2", 123, M.blow(20, {blade("k2", 3, 6)}))
         .at(125, machine.movePercent(0.5, 0))
         .at(132, machine.opens(Slot::attack, "砍3"), machine.opens(Slot::bisha), machine.opens(Slot::bishaSUPER),
             machine.opens(Slot::skill1), machine.opens(Slot::skill2, "砍技21"), machine.opens(Slot::zhao1), machine.opens(Slot::zhao3),
             machine.stopMove())
         .at(137, machine.endAct())
         .at(142, machine.idle());
-    move("砍3", 143, M.thrust(15, {blade("k3", 2, 7)}))
+    move("砍3", 143, M.thrust(15, {blade("k3", 2, 5)}))
         .at(144, machine.movePercent(0.8, 0))
         .at(149, machine.stopMove())
         .at(151, machine.opens(Slot::attack, "砍4"), machine.opens(Slot::bisha), machine.opens(Slot::bishaSUPER),
@@ -105,7 +110,7 @@ void WaterSwordClip::basicMoves() {
             machine.opens(Slot::zhao2, "招22"), machine.opens(Slot::zhao3), machine.opens(Slot::dash))
         .at(154, machine.endAct())
         .at(157, machine.idle());
-    move("砍4", 158, M.blow(16, {blade("k4", 2, 6)}))
+    move("砍4", 158, M.blow(16, {blade("k4", 2, 5)}))
         .at(159, machine.movePercent(0.8, 0))
         .at(163, machine.stopMove())
         .at(166, machine.opens(Slot::jump), machine.opens(Slot::bisha), machine.opens(Slot::skill1), machine.opens(Slot::zhao3))
@@ -119,7 +124,7 @@ void WaterSwordClip::basicMoves() {
     move("起身", 1537, M.getUp())
         .enters("击飞_起", 1540)
         .at(1548, machine.idle());
-    move("摔1", 1549, M.thrust(67, {box.around("sh1", 3, 5, 150, 140), blade("sh12", 20, 26)}))
+    move("摔1", 1549, M.thrust(67, {box.around("sh1", 3, 5, 150, 140), blade("sh12", 20, 23)}))
         .at(1615, machine.idle());
     move("胜利", 1616, M.win())
         .at(1673, machine.stop());

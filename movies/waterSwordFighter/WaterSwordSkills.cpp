@@ -15,7 +15,7 @@ void WaterSwordClip::skills() {
     const kit::Step slow = effect.slowDown(0.5);
 
     // Frames | Script (one line a row of the table)
-    move("砍技1", 174, M.thrust(49, {around("kj1", 9, 24), blade("kj12", 26, 29)}))
+    move("砍技1", 174, M.thrust(49, {around("kj1", 9, 12), blade("kj12", 26, 29)}))
         .at(174, add(C::coolDown))
         .during(183, 198, carry("kj1"))
         .at(201, slow, carry("kj12"))
@@ -25,7 +25,7 @@ void WaterSwordClip::skills() {
         .at(222, machine.idle());
     // Up to frame 238 the dash slash turns into the rising slash on touching the opponent,
     // on skill 2 or (from frame 231) on attack; its splashes follow its path.
-    move("砍技2", 223, M.thrust(26, {blade("kj2", 6, 14)}))
+    move("砍技2", 223, M.thrust(26, {blade("kj2", 6, 9)}))
         .at(229, trail(), machine.movePercent(2, 0), machine.setHitTarget("atm1", "砍技21"), machine.opens(Slot::skill2, "砍技21"),
             add(C::splash))
         .at(231, machine.opens(Slot::attack, "砍技21"), add(C::splashes[0]))
@@ -34,7 +34,7 @@ void WaterSwordClip::skills() {
         .at(237, add(C::splashes[3]))
         .at(239, machine.dampingPercent(0.4, 0), machine.endAct())
         .at(248, machine.idle());
-    move("砍技21", 249, M.blow(16, {blade("kj22", 3, 8)}))
+    move("砍技21", 249, M.blow(16, {blade("kj22", 3, 6)}))
         .at(249, machine.stopMove())
         .at(252, machine.movePercent(2, -2), machine.dampingPercent(0.2, 0.2), slow)
         .at(258, machine.opens(Slot::skill2, "砍技22"), machine.opens(Slot::skillAIR, "跳招"), machine.opens(Slot::attackAIR, "砍技22"),
@@ -42,7 +42,7 @@ void WaterSwordClip::skills() {
         .at(262, machine.endAct())
         .at(264, machine.idle());
     // A landing on frames 269-271 plays "砍技24", a later one "砍技23".
-    move("砍技22", 265, M.leap(20, {{.id = "kj21", .from = 4, .to = 8, .w = 150, .h = 200, .joint = kit::Figure::Joint::Hip, .dx = 50, .dy = 60}}))
+    move("砍技22", 265, M.leap(20, {{.id = "kj21", .from = 4, .to = 7, .w = 150, .h = 200, .joint = kit::Figure::Joint::Hip, .dx = 50, .dy = 60}}))
         .enters("砍技24", 273)
         .enters("砍技23", 274)
         .at(265, machine.isApplyG(false))
@@ -52,7 +52,7 @@ void WaterSwordClip::skills() {
         .at(273, machine.stopMove(), add(C::dropSmall0), add(C::dropSmall), add(C::dropLarge), add(C::dropLarge1))
         .at(282, machine.endAct())
         .at(284, machine.idle());
-    move("招1", 285, M.thrust(26, {blade("zh1", 2, 10)}))
+    move("招1", 285, M.thrust(26, {blade("zh1", 2, 5)}))
         .at(285, trail(), machine.setSteelBody(true))
         .at(286, machine.addQi(5))
         .at(287, machine.movePercent(2, 0), machine.dampingPercent(0.1, 0))
@@ -60,8 +60,8 @@ void WaterSwordClip::skills() {
         .at(297, trail())
         .at(307, machine.endAct())
         .at(310, machine.idle());
-    move("招3", 311, M.gather(56, {{.id = "zh3", .from = 5, .to = 35, .w = 260, .h = 160, .joint = kit::Figure::Joint::Hip, .dx = 150},
-                                   around("zh31", 36, 41)}))
+    move("招3", 311, M.gather(56, {{.id = "zh3", .from = 5, .to = 8, .w = 260, .h = 160, .joint = kit::Figure::Joint::Hip, .dx = 150},
+                                   around("zh31", 36, 39)}))
         .at(312, machine.addQi(10))
         .at(316, effect.startShake(1, 1), carry("zh3", true, 6))
         .during(317, 346, carry("zh3", true, 6))
@@ -74,13 +74,18 @@ void WaterSwordClip::skills() {
         .at(370, machine.setHurtAction("招21"))
         .at(391, machine.endAct())
         .at(399, machine.idle());
-    move("招21", 400, M.blow(61, {around("zh2", 44, 49)}))
+    // The blow that set the counter off still stands for a few of its ticks, also after the
+    // dimming that freezes it: the strike cannot be hit until its own blow has struck, or the
+    // countered blow would beat it.
+    move("招21", 400, M.blow(61, {around("zh2", 44, 47)}))
+        .at(400, fighter.ownHittable(false))
         .at(401, effect.dash())
         .at(402, fighter.moveToTarget(-40, std::nullopt, true))
         .at(406, effect.bisha(false))
         .at(443, effect.endBisha())
         .at(445, carry("zh2"), effect.shake(5, 5), slow, add(C::foam))
         .during(446, 447, carry("zh2"))
+        .at(448, fighter.ownHittable(true))
         .at(453, machine.opens(Slot::bisha), machine.opens(Slot::bishaSUPER), machine.opens(Slot::skill1),
             machine.opens(Slot::skill2, "砍技21"), machine.opens(Slot::zhao1), machine.opens(Slot::zhao3))
         .at(457, machine.endAct())
@@ -91,7 +96,7 @@ void WaterSwordClip::skills() {
         .at(468, machine.movePercent(0.8, 0), machine.dampingPercent(0.1, 0))
         .at(478, machine.idle());
     // The second throw: a zoomed close-up in a dimmed screen, the blow after it.
-    move("摔2", 479, M.gather(43, {around("sh2", 27, 33)}))
+    move("摔2", 479, M.gather(43, {around("sh2", 27, 30)}))
         .at(480, machine.addQi(20))
         .at(484, effect.bisha(false), slow)
         .at(485, view.focusSelf(8))

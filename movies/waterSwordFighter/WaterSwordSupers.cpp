@@ -15,7 +15,7 @@ void WaterSwordClip::supers() {
     const kit::Step slow = effect.slowDown(0.5);
 
     // Frames | Script (one line a row of the table)
-    move("必杀", 522, M.thrust(58, {around("bs1", 34, 38)}))
+    move("必杀", 522, M.thrust(58, {around("bs1", 34, 37)}))
         .at(522, effect.bisha(false, "苍汐丸1"))
         .at(553, machine.setSteelBody(true), effect.dash(), effect.endBisha())
         .at(554, trail(), machine.movePercent(2, 0), machine.dampingPercent(0.1, 0))
@@ -55,8 +55,8 @@ void WaterSwordClip::ultimate() {
         .every(727, 745, 2, effect.walk())
         .at(747, effect.dash(), machine.dampingPercent(0.1, 0))
         .at(754, machine.idle());
-    move("超必杀2", 755, M.blow(64, {blade("cbs2", 3, 8), blade("cbs2", 14, 20), blade("cbs2", 30, 35), blade("cbs2", 41, 46),
-                                   around("cbs1", 50, 54)}))
+    move("超必杀2", 755, M.blow(64, {blade("cbs2", 3, 6), blade("cbs2", 14, 17), blade("cbs2", 30, 33), blade("cbs2", 41, 44),
+                                   around("cbs1", 50, 53)}))
         .at(757, effect.dash(), machine.movePercent(0.7, 0))
         .at(763, machine.stopMove())
         .at(768, machine.movePercent(0.5, 0))
@@ -67,7 +67,7 @@ void WaterSwordClip::ultimate() {
         .at(809, machine.stopMove())
         .at(811, when(fighter.justHit("cbs1"), machine.gotoAndPlay("超必杀3")))
         .at(818, machine.idle());
-    move("超必杀3", 819, M.gather(73, {around("cbs", 58, 64)}))
+    move("超必杀3", 819, M.gather(73, {around("cbs", 58, 61)}))
         .at(819, slow, effect.bisha(true))
         .at(820, view.focusSelf(5))
         .at(873, effect.endBisha(), slow)
@@ -78,9 +78,9 @@ void WaterSwordClip::ultimate() {
     // on 1222 ends both. Then eight lunges, a rush that branches on contact, a last dimming
     // and the flames.
     move("爆发吧！炎魄！", 892,
-         M.gather(574, {around("zjbs1", 353, 360), blade("zjbs2", 362, 368), blade("zjbs3", 370, 377), blade("zjbs2", 379, 385),
-                        around("zjbs1", 387, 394), blade("zjbs2", 397, 404), blade("zjbs3", 407, 416), blade("zjbs3", 419, 426),
-                        around("zjbs4", 474, 476), {.id = "zjbs", .from = 503, .to = 513, .w = 300, .h = 220, .joint = kit::Figure::Joint::Hip, .dx = 110}}))
+         M.gather(574, {around("zjbs1", 353, 356), blade("zjbs2", 362, 365), blade("zjbs3", 370, 373), blade("zjbs2", 379, 382),
+                        around("zjbs1", 387, 390), blade("zjbs2", 397, 400), blade("zjbs3", 407, 410), blade("zjbs3", 419, 422),
+                        around("zjbs4", 474, 476), {.id = "zjbs", .from = 503, .to = 506, .w = 300, .h = 220, .joint = kit::Figure::Joint::Hip, .dx = 110}}))
         .enters("炎魄2", 1325)
         .at(892, effect.bisha(false))
         .at(893, view.focusSelf(4))

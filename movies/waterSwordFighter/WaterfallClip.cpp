@@ -9,7 +9,7 @@ using L = WaterSwordLook;
 
 WaterfallClip::WaterfallClip()
     : EffectClip(kit::Effect{.frames = 34,
-                             .boxes = {{"bs", 6, 30, {-90, -320, 200, 320}}},
+                             .boxes = {{"bs", 6, 9, {-90, -320, 200, 320}}},
                              .crossMap = true,
                              .endActOn = 22,
                              .shineOn = 5,

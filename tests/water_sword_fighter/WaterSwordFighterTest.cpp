@@ -294,6 +294,7 @@ TEST_F(WaterSwordFighterTest, TheAirSkillsCarryHoldsUntilTheActionEnds) {
 struct GuardedCarry {
     std::string move;
     std::string id;
+    int guarded;  // a frame on which the guard still holds the hit
     int late;
 };
 
@@ -309,15 +310,16 @@ TEST_P(GuardedCarries, AGuardedHitStillCarriesTheOpponent) {
     const double before = offCarryPoint();
     me()->qi = 300;
     play(c.move);
-    ASSERT_TRUE(until(c.late, 400));
+    ASSERT_TRUE(until(c.guarded, 400));
     ASSERT_TRUE(opponent()->defenseHit) << "guarded";
     EXPECT_EQ(opponent()->defenseHit->id, c.id);
+    ASSERT_TRUE(until(c.late, 400));
     EXPECT_LT(offCarryPoint(), before / 2);
     noScriptErrors();
 }
 
 INSTANTIATE_TEST_SUITE_P(Carries, GuardedCarries,
-                         testing::Values(GuardedCarry{"招3", "zh3", 346}, GuardedCarry{"必杀", "bs1", 561}),
+                         testing::Values(GuardedCarry{"招3", "zh3", 320, 346}, GuardedCarry{"必杀", "bs1", 561, 561}),
                          [](const testing::TestParamInfo<GuardedCarry>& i) { return i.param.id; });
 
 // The air skill's carry leaves guarded hits out: a guarding opponent stays where it was.
