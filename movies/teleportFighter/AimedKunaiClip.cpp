@@ -42,6 +42,12 @@ int frames(Flight flight) {
 }  // namespace
 
 AimedKunaiClip::AimedKunaiClip(Aim aim) : AttackClip(frames(aim.flight)), aim_(std::move(aim)) {
+    // Its blade strikes while it flies, up to frame `last`; a kunai thrown alone strikes
+    // once (those of a group share their hit, and each strikes).
+    const auto strikes = [this](int last) {
+        hitBox(aim_.hitId, 2, last, {-12, -12, 24, 24});
+        if (aim_.flight != Flight::Fan && aim_.flight != Flight::Spread) during(3, last, strikesOnce(aim_.hitId));
+    };
     if (aim_.crossMapOn) at(aim_.crossMapOn, attacker.setCrossMap(true));
     at(1, launch(), attacker.setTouchFloor("touchFloor"), attacker.effect.shake(0, 1), trail(255, 100, 0));
     if (aim_.flight == Flight::Fan) {
@@ -51,7 +57,7 @@ AimedKunaiClip::AimedKunaiClip(Aim aim) : AttackClip(frames(aim.flight)), aim_(s
         at(12, land());
         at(42, endTrail());
         at(43, attacker.removeSelf());
-        hitBox(aim_.hitId, 2, 39, {-12, -12, 24, 24});
+        strikes(11);
         art.mark({.kind = Mark::Kind::Spark, .from = 40, .to = 44, .x = 0, .y = 0, .size = 26, .color = L::warpColor});
     } else if (aim_.flight == Flight::Spread) {
         labels({{56, "end"}, {58, "touchFloor"}});
@@ -64,7 +70,7 @@ AimedKunaiClip::AimedKunaiClip(Aim aim) : AttackClip(frames(aim.flight)), aim_(s
         at(56, endTrail());
         at(57, attacker.removeSelf());
         at(aim_.landOn, land());
-        hitBox(aim_.hitId, 2, 54, {-12, -12, 24, 24});
+        strikes(aim_.hangOn - 1);
         art.mark({.kind = Mark::Kind::Spark, .from = 56, .to = 57, .x = 0, .y = 0, .size = 26, .color = L::warpColor});
     } else if (aim_.flight == Flight::Rise) {
         label(30, "touchFloor");
@@ -72,7 +78,7 @@ AimedKunaiClip::AimedKunaiClip(Aim aim) : AttackClip(frames(aim.flight)), aim_(s
         place(1, 40, "jian4", blade).at(0, 0);
         at(14, turn("jian4"));
         at(16, endTrail(), attacker.move(0, 0));
-        hitBox(aim_.hitId, 2, 29, {-12, -12, 24, 24});
+        strikes(15);
     } else {
         labels({{21, "touchFloor"}, {22, "end"}});
         place(1, 26, "jian3", blade);
@@ -82,7 +88,7 @@ AimedKunaiClip::AimedKunaiClip(Aim aim) : AttackClip(frames(aim.flight)), aim_(s
         at(20, attacker.removeSelf());
         at(23, endTrail());
         at(24, attacker.removeSelf());
-        hitBox(aim_.hitId, 2, 19, {-12, -12, 24, 24});
+        strikes(8);
         art.mark({.kind = Mark::Kind::Spark, .from = 22, .to = 25, .x = 0, .y = 0, .size = 26, .color = L::warpColor});
     }
 }

@@ -46,7 +46,7 @@ void CloneGrabClip::addShine(const std::string& name, bool departing) {
     auto root = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(attacker.ownerFighter.self.resolve());
     auto mc = root ? std::dynamic_pointer_cast<rt::DisplayObjectContainer>(rt::DisplayObjectPtr(root->getChildByName("mc"))) : nullptr;
     if (!owner || !self || !mc) return;
-    auto shine = std::make_shared<ShineClip>(departing);
+    auto shine = rt::make<ShineClip>(departing);
     shine->name = name;
     mc->addChild(shine);
     attacker.ownerMachine.addAttacker(name, {.gravity = false})();

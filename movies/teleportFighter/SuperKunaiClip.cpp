@@ -17,7 +17,7 @@ SuperKunaiClip::SuperKunaiClip() : AttackClip(58) {
     at(53, attacker.removeSelf());
     at(55, endTrail());
     at(56, attacker.removeSelf());
-    hitBox("kunaibs", 2, 17, {-22, -8, 44, 16});
+    hitBox("kunaibs", 2, 16, {-22, -8, 44, 16});
     art.mark({.kind = Mark::Kind::Bolt, .from = 2, .to = 53, .x = -18, .y = 0, .size = 7, .color = L::warpColor, .toX = 18, .toY = 0});
     art.mark({.kind = Mark::Kind::Spark, .from = 54, .to = 57, .x = 0, .y = 0, .size = 28, .color = L::warpColor});
 }

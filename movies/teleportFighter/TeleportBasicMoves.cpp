@@ -31,18 +31,20 @@ void TeleportClip::basicMoves() {
         .at(42, machine.dashStop(), effect.endShadow())
         .at(43, machine.addAttacker(here, still))
         .at(47, machine.idle());
+    // The engine's labels, each as long as the engine plays it: "防御" 4 frames, the stagger
+    // "被打" 8, "击飞_落" 3.
     move("起跳", 48, A::crouch()).held();
     move("跳", 49, A::tuck()).held();
     move("跳中", 50, A::tuck()).held();
     move("落", 51, A::fall()).held();
     move("防御", 52, A::guard()).held();
-    move("防御恢复", 54, A::guard()).held();
-    move("被打", 56, A::hurt()).held();
-    move("击飞", 58, A::hurt()).held();
-    move("击飞_落", 60, A::hurt()).held();
-    move("击飞_弹", 62, A::lying()).held();
-    move("击飞_倒", 64, A::lying()).held();
-    move("落地", 66, A::landing())
+    move("防御恢复", 56, A::guard()).held();
+    move("被打", 57, A::hurt()).held();
+    move("击飞", 65, A::hurt()).held();
+    move("击飞_落", 66, A::hurt()).held();
+    move("击飞_弹", 69, A::lying()).held();
+    move("击飞_倒", 70, A::lying()).held();
+    move("落地", 71, A::landing())
         .at(78, machine.idle());
     move("跳砍", 79, A::airAttack())
         .at(84, machine.isApplyG(false), fighter.setDirectToTarget())

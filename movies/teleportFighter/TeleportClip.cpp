@@ -90,7 +90,7 @@ void TeleportClip::addshine1() { addShine("shinemc1", true); }
 void TeleportClip::addshine2() { addShine("shinemc2", false); }
 
 void TeleportClip::addShine(const std::string& instance, bool departing) {
-    auto shine = std::make_shared<ShineClip>(departing);
+    auto shine = rt::make<ShineClip>(departing);
     shine->name = instance;
     addChild(shine);
     machine.addAttacker(instance, still)();
@@ -216,12 +216,14 @@ void TeleportClip::afterAnimate(std::function<void()> f, int ticks) {
 void TeleportClip::imarkwarp() {
     if (key().zhao1()) {
         throwWatch_.on(false);
-        auto kunai = std::make_shared<SuperKunaiClip>();
+        // Thrown from the hand, as the skill's kunai is: this clip's origin is at the feet,
+        // and a kunai 10 px above the floor would count as landed at once and never fly.
+        auto kunai = rt::make<SuperKunaiClip>();
         kunai->name = "ikunaimc";
-        kunai->y = -10;
+        kunai->y = -60;
         addChild(kunai);
         machine.addAttacker("ikunaimc", still)();
-        auto flash = std::make_shared<ThrowFlashClip>();
+        auto flash = rt::make<ThrowFlashClip>();
         flash->name = "qlmc";
         flash->x = 80;
         flash->y = -10;

@@ -518,12 +518,14 @@ TEST_F(TeleportFighterTest, HoldingTheSkillKeyThroughTheSuperThrowsAndTeleportsO
     ASSERT_TRUE(until(726, 80));
     hold({"skill"});
     ASSERT_TRUE(waitFor([&] { return attacker("ikunaimc") != nullptr; }, 20)) << "thrown without a second press";
+    const double thrownAt = attacker("ikunaimc")->x();
     double kunaiX = 0, kunaiY = 0;
     ASSERT_TRUE(waitFor([&] {
         if (auto k = attacker("ikunaimc")) kunaiX = k->x(), kunaiY = k->y();
         return label() == "掣星印二段";
     }, 40));
     release();
+    EXPECT_GT(kunaiX - thrownAt, 150) << "the kunai flew ahead before the teleport";
     EXPECT_NEAR(me()->x(), kunaiX, 30);
     EXPECT_NEAR(me()->y(), kunaiY, 30);
     EXPECT_TRUE(waitFor([&] { return label() == "站立"; }, 200));
