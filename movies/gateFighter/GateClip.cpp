@@ -218,19 +218,19 @@ const kit::Child a4 = kit::child<WallHoldClip>("a4");
 const kit::Child a5 = kit::child<WallHoldClip>("a5");
 const kit::Child a6 = effectClip("a6", 24, kit::Mark::Kind::Slash, {{"k6atm", 2, 3, sweep}, {"k60atm", 6, 7, sweep}});
 const kit::Child a61 = effectClip("a61", 26, kit::Mark::Kind::Blast, {{"k66atm", 10, 11, sweep}, {"k61atm", 14, 16, sweep}});
-const kit::Child kj2 = effectClip("kj2", 24, kit::Mark::Kind::Wind, {{"kj2atm", 2, 8, ahead}, {"kj21atm", 10, 14, ahead}, {"kj22atm", 16, 20, ahead}});
+const kit::Child kj2 = effectClip("kj2", 24, kit::Mark::Kind::Wind, {{"kj2atm", 2, 5, ahead}, {"kj21atm", 10, 13, ahead}, {"kj22atm", 16, 19, ahead}});
 const kit::Child sj1 = effectClip("sj1", 24, kit::Mark::Kind::Flame, {{"sj1atm", 2, 3, ahead}, {"kj12atm", 6, 7, ahead}});
-const kit::Child ts = effectClip("ts", 26, kit::Mark::Kind::Blast, {{"zh21atm", 2, 8, wide}, {"zh20atm", 12, 20, wide}}, L::goldColor, 160);
+const kit::Child ts = effectClip("ts", 26, kit::Mark::Kind::Blast, {{"zh21atm", 2, 5, wide}, {"zh20atm", 12, 15, wide}}, L::goldColor, 160);
 const kit::Child cd = kit::child<GateCoolDownClip>("cd");
-const kit::Child bb = effectClip("bb", 24, kit::Mark::Kind::Crack, {{"zh31atm", 2, 8, wide}, {"sbs3atm", 12, 18, wide}}, L::ashColor, 180);
-const kit::Child bbb = effectClip("bbb", 24, kit::Mark::Kind::Blast, {{"cbs3atm", 2, 12, wide}}, L::emberColor, 220);
+const kit::Child bb = effectClip("bb", 24, kit::Mark::Kind::Crack, {{"zh31atm", 6, 9, wide}, {"sbs3atm", 12, 15, wide}}, L::ashColor, 180);
+const kit::Child bbb = effectClip("bbb", 24, kit::Mark::Kind::Blast, {{"cbs3atm", 2, 5, wide}}, L::emberColor, 220);
 const kit::Child bsx = kit::child<PierceFadeClip>("bsx");
 const kit::Child bsxx = effectClip("bsxx", 30, kit::Mark::Kind::Flame,
-                                   {{"bs2atm", 2, 8, wide}, {"bs3atm", 10, 18, wide}, {"sbs4atm", 20, 26, wide}}, L::emberColor, 240);
+                                   {{"bs2atm", 2, 5, wide}, {"bs3atm", 10, 13, wide}, {"sbs4atm", 20, 23, wide}}, L::emberColor, 240);
 const kit::Child bstz = effectClip("bstz", 30, kit::Mark::Kind::Crack,
-                                   {{"bstzatm", 2, 8, wide}, {"tz2atm", 10, 16, wide}, {"tzxxatm", 18, 24, wide}}, L::goldColor, 200);
+                                   {{"bstzatm", 2, 5, wide}, {"tz2atm", 10, 13, wide}, {"tzxxatm", 18, 21, wide}}, L::goldColor, 200);
 const kit::Child XX = kit::child<PiercingShotClip>("XX");
-const kit::Child ZH = effectClip("ZH", 26, kit::Mark::Kind::Bolt, {{"zh2atm", 18, 24, wide}}, L::goldColor, 200);
+const kit::Child ZH = effectClip("ZH", 26, kit::Mark::Kind::Bolt, {{"zh2atm", 18, 21, wide}}, L::goldColor, 200);
 const kit::Launch still{.gravity = false};
 
 kit::Child bullet(const char* name, double size) {
@@ -251,8 +251,8 @@ void GateClip::walkAndAir() {
         .at(1, xtzh.start(), hplose.start(), takong.set(0), hitok.stop(), newSound("xx1", "XX1"), newSound("xx2", "XX2"),
             newSound("xx3", "XX3"), newSound("xx4", "XX4"), newSound("xx5", "XX5"), when(yujin.is(1), machine.gotoAndPlay("复活")))
         .held();
-    move("防御", 2, M.guard()).held();
-    move("防御恢复", 5, M.guard()).held();
+    move("防御", 2, M.guard()).held();  // played for 4 frames
+    move("防御恢复", 6, M.guard()).held();
     move("走", 9, M.walk())
         .at(9, hitok.stop(), hplose.start(), shoutCount.set(1))
         .at(10, machine.addAttacker(hongse, still))
@@ -275,7 +275,8 @@ void GateClip::walkAndAir() {
         .at(51, yujin.set(0), machine.addAttacker(hongse, still))
         .at(56, yujin.set(0), effect.endBisha())
         .at(58, machine.idle());
-    move("砍技1", 67, M.blow(16, {S.fist("kj1atm", 4, 9)}))
+    // The skill with a one-frame window: "砍技10", which the shout skill's frame 307 opens.
+    move("砍技10", 67, M.blow(16, {S.fist("kj1atm", 4, 7)}))
         .at(67, machine.isApplyG(false), machine.writes(Slot::skill2, "砍技2"), when(wjSj.below(3), machine.writes(Slot::skill1, "砍技11")))
         .at(68, machine.isApplyG(true), machine.closes(Slot::skill2), machine.closes(Slot::skill1), machine.closes(Slot::attack),
             machine.setAirMove(true))
@@ -285,7 +286,7 @@ void GateClip::walkAndAir() {
         .at(80, machine.endAct())
         .at(83, machine.idle());
     // The diving air skill: the dive repeats from "跳招1" until the landing plays "跳招2".
-    move("跳招", 86, kit::airborne(M.leap(23, {S.foot("tz1atm", 0, 8)}), L::look().air))
+    move("跳招", 86, kit::airborne(M.leap(23, {S.foot("tz1atm", 0, 3)}), L::look().air))
         .enters("跳招1", 90)
         .enters("跳招2", 95)
         .at(86, turn(), machine.movePercent(0, -0.3), machine.dampingPercent(0, 0.01))
@@ -324,35 +325,35 @@ namespace gateFighter {
 void GateClip::attackChain() {
     using kit::Slot;
     // Frame 141's script reads a counter no script sets and ends there: the frame has no row.
-    move("砍1", 140, M.blow(20, {S.fist("k1atm", 3, 7)}))
+    move("砍1", 140, M.blow(20, {S.fist("k1atm", 3, 6)}))
         .at(140, turn())
         .at(142, machine.movePercent(0.8, 0), machine.dampingPercent(0.03, 0), effect.shake(3, 4))
         .at(146, machine.dampingPercent(1, 0))
         .at(148, machine.opens(Slot::attack, "砍2"), machine.opens(Slot::zhao1), machine.opens(Slot::bisha))
         .at(153, machine.endAct())
         .at(159, machine.idle());
-    move("砍2", 162, M.blow(19, {S.fist("k2atm", 2, 6)}))
+    move("砍2", 162, M.blow(19, {S.fist("k2atm", 2, 5)}))
         .at(162, machine.movePercent(0.5, 0), machine.dampingPercent(0.02, 0), effect.dash())
         .at(163, effect.shake(4, 3))
         .at(167, machine.dampingPercent(1, 0))
         .at(170, machine.opens(Slot::attack, "砍3"), machine.opens(Slot::zhao1), machine.opens(Slot::bisha), machine.opens(Slot::skill2))
         .at(176, machine.endAct())
         .at(180, machine.idle());
-    move("砍3", 183, M.blow(16, {S.foot("k3atm", 2, 6)}))
+    move("砍3", 183, M.blow(16, {S.foot("k3atm", 2, 5)}))
         .at(183, machine.movePercent(0.6, 0), machine.dampingPercent(0.02, 0), effect.dash())
         .at(184, effect.shake(4, 4))
         .at(187, machine.dampingPercent(1, 0))
         .at(190, machine.opens(Slot::bishaSUPER), machine.opens(Slot::attack, "砍4"))
         .at(197, machine.movePercent(0.8, 0), machine.dampingPercent(0.2, 0))
         .at(198, machine.idle());
-    move("砍4", 201, M.thrust(14, {S.fist("k4atm", 1, 6)}))
+    move("砍4", 201, M.thrust(14, {S.fist("k4atm", 1, 4)}))
         .at(201, machine.movePercent(0.6, 0), machine.dampingPercent(0.01, 0), effect.dash())
         .at(202, effect.shake(4, 4), machine.addAttacker(a4, still))
         .at(206, machine.dampingPercent(1, 0))
         .at(209, machine.opens(Slot::bishaSUPER), machine.opens(Slot::bishaUP), machine.opens(Slot::skill1), machine.opens(Slot::skill2),
             machine.opens(Slot::zhao2), when(fighter.justHit("k4", true), machine.opens(Slot::attack, "砍5")))
         .at(214, machine.idle());
-    move("砍5", 219, M.leap(28, {S.foot("k5atm", 6, 14, 140, 140)}))
+    move("砍5", 219, M.leap(28, {S.foot("k5atm", 6, 9, 140, 140)}))
         .at(219, machine.movePercent(0.8, 0), machine.dampingPercent(0.2, 0))
         .at(221, fighter.setDirectToTarget())
         .at(224, fighter.moveToTarget(-50, -80, true))
@@ -379,7 +380,8 @@ void GateClip::attackChain() {
         .at(271, machine.opens(Slot::zhao3), machine.opens(Slot::skill2))
         .at(292, machine.endAct())
         .at(293, machine.idle());
-    move("砍技10", 294, M.thrust(28))
+    // The shout skill is skill 1 (down and attack, "砍技1"), as standing and the chain open it.
+    move("砍技1", 294, M.thrust(28))
         .at(294, shout())
         .at(295, nextShout())
         .at(297, machine.movePercent(0.4, 0), machine.dampingPercent(0.02, 0), fighter.loseHp(15))
@@ -439,7 +441,7 @@ void GateClip::airSteps() {
 
 void GateClip::chargeAndDashStrikes() {
     using kit::Slot;
-    move("招1", 478, M.leap(20, {S.fist("zh1atm", 2, 9, 130, 130)}))
+    move("招1", 478, M.leap(20, {S.fist("zh1atm", 2, 5, 130, 130)}))
         .at(478, turn(), newSound("wj2", "WJ2"))
         .at(479, wjSj.set(1), effect.dash(),
             when([this] { return rt::random() > 0.6 && rt::getIfSet(*home.require(), "shoutCount").isNumber() && shoutCount <= 1; },
@@ -455,7 +457,7 @@ void GateClip::chargeAndDashStrikes() {
     move("必杀0", 499, M.dash())
         .at(505, machine.addQi(5), fighter.loseHp(5))
         .at(506, machine.gotoAndPlay("砍61"));
-    move("跳砍", 507, kit::airborne(M.thrust(14, {S.fist("tkatm", 4, 12, 150, 120)}), L::look().air))
+    move("跳砍", 507, kit::airborne(M.thrust(14, {S.fist("tkatm", 4, 7, 150, 120)}), L::look().air))
         .at(509, effect.dash(), fighter.loseHp(10), machine.addQi(5))
         .at(510, machine.movePercent(0.5, -1), machine.dampingPercent(0.01, 0.1), machine.isApplyG(false), effect.shake(3, 3))
         .at(511, machine.movePercent(1, 0), fighter.setCross(true), effect.dash())
@@ -463,7 +465,7 @@ void GateClip::chargeAndDashStrikes() {
         .at(521, machine.idle());
     // The air dash strike and its twin, which its count turns the next one into.
     const kit::Test dashHeld = held("dash");
-    move("砍技11", 522, kit::airborne(M.thrust(24, {S.fist("kj11atm", 8, 14, 150, 120)}), L::look().air))
+    move("砍技11", 522, kit::airborne(M.thrust(24, {S.fist("kj11atm", 8, 11, 150, 120)}), L::look().air))
         .at(529, when(wjSj.is(1), machine.gotoAndPlay("砍技111")))
         .at(530, when(wjSj.below(3), wjSj.add(1)), turn(), machine.isApplyG(false), machine.movePercent(1.8, 0),
             machine.dampingPercent(0.04, 0), effect.dash())
@@ -474,7 +476,7 @@ void GateClip::chargeAndDashStrikes() {
         .at({541, 543}, when(dashHeld, airChoice(true, true)))
         .at(545, machine.endAct())
         .at(546, machine.idle());
-    move("砍技111", 547, kit::airborne(M.thrust(18, {S.fist("kj11atm", 1, 7, 150, 120)}), L::look().air))
+    move("砍技111", 547, kit::airborne(M.thrust(18, {S.fist("kj11atm", 1, 4, 150, 120)}), L::look().air))
         .at(547, when(wjSj.below(3), wjSj.add(1)))
         .at(548, turn(), machine.isApplyG(false), machine.movePercent(1.8, 0), machine.dampingPercent(0.04, 0), effect.dash())
         .at(549, machine.addQi(10), fighter.loseHp(15), effect.shake(4, 4))
@@ -485,7 +487,7 @@ void GateClip::chargeAndDashStrikes() {
         .at(563, machine.endAct())
         .at(564, machine.idle());
     // The air strike the backward leap offers on its attack key.
-    move("砍60", 565, kit::airborne(M.blow(12, {S.foot("tkatm", 3, 8, 140, 120)}), L::look().air))
+    move("砍60", 565, kit::airborne(M.blow(12, {S.foot("tkatm", 3, 6, 140, 120)}), L::look().air))
         .at(576, machine.idle());
 }
 
@@ -510,9 +512,9 @@ void GateClip::powerUpAndChase() {
                 rt::Value(rt::ObjectPtr(own)).call("getBuffCtrl").call("attackUp", {0.3, 8});
             },
             machine.addAttacker(kj2, still), machine.addAttacker(cd, still))
-        .at(603, machine.opens(Slot::moveLeft))
+        .at(603, machine.opens(Slot::moveLeft), machine.opens(Slot::moveRight))
         .at(607, machine.idle());
-    move("招300", 608, M.thrust(18, {S.fist("zh3atm", 1, 8, 150, 120)}))
+    move("招300", 608, M.thrust(18, {S.fist("zh3atm", 1, 4, 150, 120)}))
         .at(609, machine.movePercent(0.8, 0), machine.dampingPercent(0.05, 0), fighter.loseHp(10), machine.addQi(5))
         .at(611, effect.dash())
         .at(612, effect.shine(0xFFFFFF), effect.shake(4, 4))
@@ -534,7 +536,7 @@ void GateClip::powerUpAndChase() {
             effect.shadow(200, 0, 0), machine.isApplyG(true))
         .at(681, machine.movePercent(0, 2))
         .at(688, machine.loop("招31"));
-    move("招32", 689, M.thrust(13, {S.around("zh32atm", 0, 4)}))
+    move("招32", 689, M.thrust(13, {S.around("zh32atm", 0, 3)}))
         .at(689, view.targetShown(), machine.dampingPercent(0, 0.1), effect.shine(0xFFFFFF), effect.shake(10, 10), fighter.loseHp(10),
             effect.endShadow(), machine.addAttacker(bb, still))
         .at(690, machine.movePercent(-0.5, -0.9), machine.dampingPercent(0, 0.05))
@@ -543,15 +545,15 @@ void GateClip::powerUpAndChase() {
 
 void GateClip::superRush() {
     using kit::Slot;
-    move("摔1", 702, M.thrust(16, {S.fist("sh1atm", 1, 3, 110, 110), S.fist("sh12atm", 5, 10, 130, 120)}))
+    move("摔1", 702, M.thrust(16, {S.fist("sh1atm", 1, 3, 110, 110), S.fist("sh12atm", 5, 8, 130, 120)}))
         .at(704, machine.addQi(5))
         .at(709, fighter.setCross(true))
         .at(718, machine.idle());
-    move("摔2", 719, M.thrust(33, {S.fist("sh2atm", 1, 3, 110, 110), S.fist("sh22atm", 10, 16, 140, 130)}))
+    move("摔2", 719, M.thrust(33, {S.fist("sh2atm", 1, 3, 110, 110), S.fist("sh22atm", 10, 13, 140, 130)}))
         .at(732, machine.addQi(5))
         .at(747, machine.opens(Slot::bishaSUPER, "超必杀", 300))
         .at(752, machine.idle());
-    move("必杀", 753, M.thrust(39, {S.fist("bsatm", 22, 32, 170, 140)}))
+    move("必杀", 753, M.thrust(39, {S.fist("bsatm", 22, 25, 170, 140)}))
         .at(755, effect.bisha(false, "骁1"), fighter.loseHp(30))
         .at(773, turn(), effect.bisha(false, "骁1"))
         .at(774, effect.endBisha())
@@ -561,7 +563,7 @@ void GateClip::superRush() {
         .at(786, machine.dampingPercent(0.4, 0))
         .at(789, machine.endAct())
         .at(792, machine.idle());
-    move("必杀1", 793, M.thrust(96, {S.fist("bs1atm", 69, 80, 200, 160)}))
+    move("必杀1", 793, M.thrust(96, {S.fist("bs1atm", 69, 72, 200, 160)}))
         .at(794, fighter.loseHp(10), newSound("iyoung", "IYoung"), newSound("iyoung1", "IYoung1"),
             either([] { return rt::random() > 0.5; }, play("iyoung"), play("iyoung1")))
         .at(798, machine.dampingPercent(0.4, 0))
@@ -655,7 +657,7 @@ void GateClip::airSupers() {
 namespace gateFighter {
 
 void GateClip::ultimate() {
-    move("超必杀", 1090, M.thrust(79, {S.fist("cbs002atm", 34, 64, 170, 150)}))
+    move("超必杀", 1090, M.thrust(79, {S.fist("cbs002atm", 34, 37, 170, 150)}))
         .at(1090, effect.bisha(false, "骁3"))
         .at(1103, when([this] { return root<GateRoot>().checkKey("bishaSUPER", "self", true, 0); }, machine.gotoAndPlay("超必杀001")))
         .at(1123, effect.endBisha())
@@ -685,7 +687,7 @@ void GateClip::ultimate() {
         .at(1288, machine.addAttacker(bbb, still))
         .at(1301, machine.endAct())
         .at(1311, machine.idle());
-    move("超必杀001", 1312, M.thrust(63, {S.fist("cbs00atm", 27, 33, 180, 150), S.fist("cbsatm", 45, 57, 180, 150)}))
+    move("超必杀001", 1312, M.thrust(63, {S.fist("cbs00atm", 27, 30, 180, 150), S.fist("cbsatm", 45, 48, 180, 150)}))
         .at(1318, effect.bisha(false, "骁1"))
         .at(1337, effect.endBisha())
         .at(1339, effect.shine(0xFFFFFF), effect.shake(6, 6))
@@ -696,7 +698,7 @@ void GateClip::ultimate() {
 
 void GateClip::finalMove() {
     using kit::Slot;
-    move("超必杀1", 1376, M.gather(220, {S.around("cbs2atm", 191, 200, 240, 200)}))
+    move("超必杀1", 1376, M.gather(220, {S.around("cbs2atm", 191, 194, 240, 200)}))
         .at(1379, yujin.set(1), fighter.loseHpPercent(0.05), effect.shine(0xFFFFFF), effect.shake(3, 3))
         .at(1381, view.focusSelf(1.5))
         .at(1394, effect.shine(0xFFFFFF), effect.shake(12, 12))

@@ -11,8 +11,8 @@ using L = GateLook;
 PiercingShotClip::PiercingShotClip() : AttackClip(72) {
     lay(kit::Effect{.frames = 72,
                     .labels = {{50, "hit"}},
-                    .boxes = {{"sbsatm", 7, 48, {-60, -160, 260, 360}}, {"sbs1atm", 50, 56, {-90, -140, 180, 140}},
-                              {"sbs2atm", 58, 66, {-200, -260, 400, 320}}},
+                    .boxes = {{"sbsatm", 7, 48, {-60, -160, 260, 360}}, {"sbs1atm", 50, 53, {-90, -140, 180, 140}},
+                              {"sbs2atm", 58, 61, {-200, -260, 400, 320}}},
                     .crossMap = true,
                     .moves = {{7, 45, -12}},
                     .dampings = {{37, 10, 10}},

@@ -79,7 +79,7 @@ TEST_F(GateFighterTest, MovesPayTheirHpCostsAtAnyLife) {
         int paidBy;
         double cost;
     };
-    for (const Case& c : {Case{"砍技10", 298, 15}, Case{"招21", 363, 20}, Case{"必杀", 756, 30}, Case{"砍6", 250, 1},
+    for (const Case& c : {Case{"砍技1", 298, 15}, Case{"招21", 363, 20}, Case{"必杀", 756, 30}, Case{"砍6", 250, 1},
                           Case{"招300", 610, 10}}) {
         ASSERT_TRUE(waitFor([this] { return standing(); }, 600)) << c.label;
         me()->hp = 400;
@@ -90,7 +90,7 @@ TEST_F(GateFighterTest, MovesPayTheirHpCostsAtAnyLife) {
     }
     frames(2);
     me()->hp = 10;
-    play("砍技10");
+    play("砍技1");
     ASSERT_TRUE(until(298, 200));
     EXPECT_EQ(me()->hp, 0) << "a cost above the life left takes it to 0";
     EXPECT_TRUE(me()->isAlive);
