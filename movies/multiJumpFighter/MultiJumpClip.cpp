@@ -55,17 +55,17 @@ void MultiJumpClip::basicMoves() {
         .at(100, machine.dashStop())
         .at(106, machine.idle());
     // The spring-up: from here on seven jumps between two landings.
-    move("砍技1", 107, M.gather(31, {S::body("tiaotiaoatm", 10, 14, 120, 100)}))
+    move("砍技1", 107, M.gather(31, {L::reach(S::body("tiaotiaoatm", 10, 13, 120, 100))}))
         .at(117, fighter.ownJumpTimes(7), effect.shadow(200, 300, 150))
         .at(122, effect.shadow(10, 20, 100))
         .at(132)  // registers "k2" again through a name the clip lacks: the call fails, "k2" stays as the root set it
         .at(137, machine.idle());
-    move("跳砍", 138, L::aloft(M.blow(22, {S::hand("tiao1atm", 4, 7), S::hand("tiao2atm", 10, 14, 90, 70)})))
+    move("跳砍", 138, L::aloft(M.blow(22, {L::reach(S::hand("tiao1atm", 4, 7)), L::reach(S::hand("tiao2atm", 10, 13, 90, 70))})))
         .at(143, machine.addQi(10), machine.setAirMove(true))
         .at(153, machine.opens(Slot::skillAIR))
         .at(159, machine.idle());
-    move("跳招", 160, M.leap(21, {S::body("tiaozhaoatm", 4, 9, 130, 110), S::body("tiao11atm", 10, 15, 130, 110),
-                                  S::body("tiao22atm", 16, 20, 150, 90)}))
+    move("跳招", 160, M.leap(21, {S::body("tiaozhaoatm", 4, 7, 130, 110), S::body("tiao11atm", 10, 13, 130, 110),
+                                  S::body("tiao22atm", 16, 19, 150, 90)}))
         .enters("跳招2", 164)
         .enters("跳招3", 176)
         .at(161, machine.addQi(5), machine.isApplyG(true), machine.setTouchFloor("跳招3", true), machine.movePercent(0.4, 0.5),
@@ -73,18 +73,19 @@ void MultiJumpClip::basicMoves() {
         .at(163, effect.shadow(100, 100, 150))  // its call on an attack-clip controller the clip lacks ends the script here
         .at(175, machine.loop("跳招2"))
         .at(180, machine.idle());
-    move("砍1", 181, M.blow(20, {S::hand("k1atm", 5, 8)}))
+    move("砍1", 181, M.blow(20, {L::reach(S::hand("k1atm", 5, 8))}))
         .at(193, machine.opens(Slot::attack, "砍2"))
         .at(200, machine.idle());
-    move("砍2", 201, M.blow(25, {S::hand("k2atm", 6, 9), S::hand("k22atm", 13, 16, 90, 70)}))
+    move("砍2", 201, M.blow(25, {L::reach(S::hand("k2atm", 6, 9)), L::reach(S::hand("k22atm", 13, 16, 90, 70))}))
         .at(216, effect.shake(5, 5))
         .at(217)
         .at(221, machine.opens(Slot::attack, "砍3"), machine.opens(Slot::skill2, "砍22"))
         .at(225, machine.idle());
     // The dance: eight strikes, then the long recovery.
-    move("砍3", 226, M.blow(88, {S::hand("wu1atm", 3, 5), S::hand("wu2atm", 8, 10), S::tip("wu3atm", 13, 15),
-                                 S::hand("wu4atm", 18, 20), S::tip("wu5atm", 23, 25), S::hand("wu6atm", 28, 30),
-                                 S::body("wu7atm", 33, 35, 130, 110), S::hand("wu8atm", 36, 37)}))
+    move("砍3", 226, M.blow(88, {L::reach(S::hand("wu1atm", 3, 5), 120), L::reach(S::hand("wu2atm", 8, 10), 120),
+                                 L::reach(S::tip("wu3atm", 13, 15), 120), L::reach(S::hand("wu4atm", 18, 20), 120),
+                                 L::reach(S::tip("wu5atm", 23, 25), 120), L::reach(S::hand("wu6atm", 28, 30), 120),
+                                 L::reach(S::body("wu7atm", 33, 35, 130, 110), 120), L::reach(S::hand("wu8atm", 36, 37), 120)}))
         .at(229, machine.opens(Slot::skill2, "砍技22"))
         .at(230)
         .at(264, machine.endAct())
@@ -99,7 +100,7 @@ void MultiJumpClip::basicMoves() {
         .at(377, machine.idle());
     move("开场", 378, M.intro())
         .at(412, machine.idle(), effect.shake(5, 5));
-    move("砍技2", 413, M.leap(21, {S::hand("at1atm", 7, 9), S::body("at3atm", 12, 16, 120, 100)}))
+    move("砍技2", 413, M.leap(21, {L::reach(S::hand("at1atm", 7, 9)), L::reach(S::body("at3atm", 12, 15, 120, 100))}))
         .at(419, fighter.moveOnce(0, -20))
         .at(422, effect.shake(3, 3))
         .at(423, machine.endAct(), machine.opens(Slot::skill2, "砍技21"), machine.addQi(10))

@@ -18,6 +18,14 @@ struct MultiJumpLook {
     static const kit::MoveSketch& sketch();
     // A move off the ground from start to end: its first and last poses airborne.
     static kit::MoveArt aloft(kit::MoveArt art);
+    // A blow's box reaching `more` px farther forward, with the long limbs' whole sweep:
+    // the fighter's blows land on an opponent from close in to 130 px between body fronts
+    // (the dance, which stands while its blows push the opponent away, reaches twice as far).
+    static kit::Strike reach(kit::Strike s, double more = 60) {
+        s.w += more;
+        s.dx += more / 2;
+        return s;
+    }
     static constexpr uint32_t skyColor = 0x7AD8FF;
     static constexpr uint32_t amberColor = 0xF0A020;
     static constexpr uint32_t bubbleColor = 0xC8F4FF;

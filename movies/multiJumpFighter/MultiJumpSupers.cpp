@@ -29,19 +29,19 @@ void MultiJumpClip::supers() {
     // Frames | Script (one line a row of the table)
     // Three blows open the dimming; the touch check works once the dimming is over: from
     // frame 829 `i0atm` meeting an opposing fighter's body plays "sb".
-    move("必杀", 779, M.gather(74, {S::body("nbsiatm", 3, 5, 150, 130), S::body("nbsi1atm", 8, 10, 150, 130),
-                                     S::body("nbsi2atm", 13, 15, 150, 130)}))
+    move("必杀", 779, M.gather(74, {L::reach(S::body("nbsiatm", 3, 5, 150, 130)), L::reach(S::body("nbsi1atm", 8, 10, 150, 130)),
+                                     L::reach(S::body("nbsi2atm", 13, 15, 150, 130))}))
         .at(795, effect.bisha(false, "洛普顿1"), machine.setHitTarget("i0atm", "sb"))
         .at(829, effect.endBisha())
         .at(852, machine.idle());
     hitBox("i0atm", 795, 852, {20, -150, 110, 150});
-    move("sb", 853, M.thrust(70, {S::body("nbsi3atm", 20, 22, 150, 130), S::body("nbsi5atm", 34, 36, 150, 130),
-                                   S::body("nbsi6atm", 58, 62, 170, 150)}))
+    move("sb", 853, M.thrust(70, {L::reach(S::body("nbsi3atm", 20, 22, 150, 130)), L::reach(S::body("nbsi5atm", 34, 36, 150, 130)),
+                                   L::reach(S::body("nbsi6atm", 58, 61, 170, 150))}))
         .at(868, effect.startShake(1, 1))
         .at(910, effect.startShake(5, 5))
         .at(922, machine.idle());
-    move("上必杀", 923, M.leap(44, {S::body("wi1atm", 14, 16, 150, 140), S::body("wi2atm", 20, 22, 150, 140),
-                                     S::body("wi3atm", 26, 28, 150, 140), S::body("wi4atm", 34, 37, 170, 150)}))
+    move("上必杀", 923, M.leap(44, {L::reach(S::body("wi1atm", 14, 16, 150, 140)), L::reach(S::body("wi2atm", 20, 22, 150, 140)),
+                                     L::reach(S::body("wi3atm", 26, 28, 150, 140)), L::reach(S::body("wi4atm", 34, 37, 170, 150))}))
         .at(923, effect.endShake())
         .at(924, effect.shadow(255, 255, 255))
         .at(925, effect.bisha(false, "洛普顿2"))
@@ -57,7 +57,7 @@ void MultiJumpClip::supers() {
     // The rise stops as the dimming falls, and gravity brings the fighter back down under
     // the long quake. The stop is a whole one: a vertical speed left a hair above zero
     // upward would hold the fighter aloft for good, since gravity waits for a rise to end.
-    move("超必杀", 1035, M.gather(296, {S::body("kj111", 120, 124, 260, 220), S::body("kj222", 220, 226, 300, 240)}))
+    move("超必杀", 1035, M.gather(296, {S::body("kj111", 120, 123, 260, 220), S::body("kj222", 220, 223, 300, 240)}))
         .at(1035, machine.movePercent(0, -0.8))
         .at(1053, effect.bisha(true, "洛普顿2"), machine.stopMove())
         .at(1071, effect.endBisha())
