@@ -49,14 +49,14 @@ MoveArt PlainMoves::landing() { return {.poses = {{0, L::crouch()}, {10, L::crou
 
 MoveArt PlainMoves::airKick() {
     return {.poses = {{0, L::tuck()}, {7, L::diveKick()}, {14, L::diveKick()}, {25, L::tuck()}},
-            .strikes = {S.foot("tkatm", 9, 13)},
+            .strikes = {S.foot("tkatm", 9, 12)},
             .marks = {K.slash(8, 13, 40)}};
 }
 
 MoveArt PlainMoves::airRush() {
     return {.poses = {{0, L::tuck()}, {4, L::diveKick()}, {15, L::diveKick()}, {16, L::dash()}, {22, L::spinKick()},
                       {33, L::tuck()}},
-            .strikes = {S.foot("tk1atm", 6, 12), S.foot("tk2atm", 17, 21)},
+            .strikes = {S.foot("tk1atm", 6, 9), S.foot("tk2atm", 17, 20)},
             .marks = {K.slash(17, 22, 0, 60)}};
 }
 
@@ -70,7 +70,7 @@ MoveArt PlainMoves::airStomp() {
 
 MoveArt PlainMoves::airKnee() {
     return {.poses = {{0, L::crouch()}, {9, L::knee()}, {16, L::knee()}, {18, L::tuck()}, {40, L::diveKick()}, {55, L::crouch()}},
-            .strikes = {S.knee("tzatm", 10, 14), S.foot("tz1atm", 19, 30)},
+            .strikes = {S.knee("tzatm", 10, 13), S.foot("tz1atm", 19, 22)},
             .marks = {K.slash(9, 15, -70)}};
 }
 
@@ -96,13 +96,13 @@ MoveArt PlainMoves::kick() {
 
 MoveArt PlainMoves::uppercut() {
     return {.poses = {{0, L::crouch()}, {5, L::uppercut()}, {12, L::uppercut()}, {23, L::stance()}},
-            .strikes = {S.fist("k4atm", 5, 9, 50, 70)},
+            .strikes = {S.fist("k4atm", 5, 8, 50, 70)},
             .marks = {K.slash(5, 10, -90, 55)}};
 }
 
 MoveArt PlainMoves::palmStrike() {
     return {.poses = {{0, L::stance()}, {10, L::gather()}, {40, L::palm()}, {77, L::palm()}, {99, L::stance()}},
-            .strikes = {S.fist("kj1atm", 41, 46, 70, 60)},
+            .strikes = {S.fist("kj1atm", 41, 44, 70, 60)},
             .marks = {K.burst(41, 75, -70, 40)},
             .underMarks = {K.aura(10, 40)}};
 }
@@ -134,7 +134,7 @@ MoveArt PlainMoves::surge() {
 
 MoveArt PlainMoves::risingPalm() {
     return {.poses = {{0, L::crouch()}, {11, L::gather()}, {15, L::uppercut()}, {24, L::uppercut()}, {34, L::crouch()}},
-            .strikes = {S.fist("zh12atm", 15, 19, 56, 80)},
+            .strikes = {S.fist("zh12atm", 15, 18, 56, 80)},
             .marks = {K.slash(15, 20, -90, 60), K.burst(17, 20, -140, 30, 0x0066FF)}};
 }
 
@@ -153,7 +153,7 @@ MoveArt PlainMoves::snapKick() {
 MoveArt PlainMoves::super() {
     return {.poses = {{0, L::stance()}, {6, L::gather()}, {40, L::gather()}, {41, L::palm()}, {48, L::palm()}, {50, L::uppercut()},
                       {55, L::uppercut()}, {65, L::stance()}},
-            .strikes = {S.fist("bs1atm", 41, 45, 80, 70)},
+            .strikes = {S.fist("bs1atm", 41, 44, 80, 70)},
             .marks = {K.burst(41, 80, -70, 50), K.slash(50, 56, -90, 70)},
             .underMarks = {K.aura(6, 39)}};
 }
@@ -177,7 +177,7 @@ MoveArt PlainMoves::upSuper() {
 
 MoveArt PlainMoves::ultimate() {
     MoveArt art{.poses = {{0, L::stance()}, {54, L::gather()}, {111, L::gather()}, {113, L::palm()}},
-                .strikes = {S.fist("cbs1atm", 113, 119, 90, 80), S.fist("cbs2atm", 126, 145, 90, 80)},
+                .strikes = {S.fist("cbs1atm", 113, 116, 90, 80), S.fist("cbs2atm", 126, 129, 90, 80)},
                 .marks = {K.burst(179, 90, -70, 80, 0xFF0000)},
                 .underMarks = {K.aura(54, 111, 0x0066FF)}};
     // The flurry behind the flashes: a blow on every flash, then the last palm.
