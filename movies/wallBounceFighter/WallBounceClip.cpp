@@ -21,6 +21,10 @@ bool WallBounceClip::gaugeLow() const {
     return self && self->get("qi").toNumber() <= 20;
 }
 
+kit::Step WallBounceClip::outOfReach() const {
+    return [this] { kit::sprites::setHittable(kit::sprites::of(kit::EngineRef(fighter.targetSprite, "getCurrentTarget")), false); };
+}
+
 kit::Step WallBounceClip::stageShown() const { return view.stageShown(); }
 
 kit::Step WallBounceClip::onSelf(double zoom) const { return view.focusSelf(zoom); }
@@ -82,13 +86,15 @@ void WallBounceClip::groundMoves() {
     // Frames | Script (one line a row of the table)
     move("站立", 1, M.stand())
         .at(1, lock_.start(), when(view.onScreen(), stageShown(), speedLinesOff()));
+    // The engine's guard and hurt labels, each long enough for what the engine plays of
+    // it: the guard 3 frames, the stagger 7, the knock-down's fall until it lands.
     move("防御", 3, M.guard());
-    move("防御恢复", 5, M.guard());
-    move("被打", 7, M.hurt());
-    move("击飞", 9, M.air());
-    move("击飞_落", 10, M.air());
-    move("击飞_弹", 11, M.lying());
-    move("击飞_倒", 12, M.lying());
+    move("防御恢复", 8, M.guard());
+    move("被打", 10, M.hurt());
+    move("击飞", 19, M.air());
+    move("击飞_落", 21, M.air());
+    move("击飞_弹", 26, M.lying());
+    move("击飞_倒", 28, M.lying());
     move("走", 30, M.walk())
         .at(47, machine.loop("走"));
     move("瞬步", 50, M.dash())
@@ -107,11 +113,11 @@ void WallBounceClip::groundMoves() {
     move("落地", 88, M.crouch())
         .at({88, 93}, speedLinesOff())
         .at(98, machine.idle());
-    move("跳砍", 99, M.leap(18, {below("tkatm", 4, 11)}))
+    move("跳砍", 99, M.leap(18, {below("tkatm", 4, 7)}))
         .at(104, machine.setAirMove(false))
         .at(111, machine.opens(Slot::skillAIR, "跳招"), machine.endAct())
         .at(116, machine.idle());
-    move("跳招", 117, M.leap(18, {below("tzatm", 6, 16)}))
+    move("跳招", 117, M.leap(18, {below("tzatm", 6, 9)}))
         .at(120, noGravity)
         .at(128, noGravity, machine.addQi(5), machine.opens(Slot::bishaAIR))
         .at({130, 131}, noGravity)
@@ -134,18 +140,18 @@ void WallBounceClip::groundMoves() {
         .at(178, machine.opens(Slot::attack, "砍2"), machine.opens(Slot::bisha))
         .at(180, machine.opens(Slot::skill1), machine.opens(Slot::zhao3, "招31"))
         .at(183, machine.idle());
-    move("砍2", 184, M.blow(15, {fist("k2atm", 4, 8)}))
+    move("砍2", 184, M.blow(15, {fist("k2atm", 4, 7)}))
         .at(188, machine.movePercent(0.5, 0))
         .at(191, machine.opens(Slot::zhao2, "招200"), machine.opens(Slot::bishaSUPER))
         .at(194, machine.opens(Slot::attack, "砍3"), machine.opens(Slot::zhao1), machine.opens(Slot::bisha), machine.opens(Slot::skill2))
         .at(195, machine.stopMove())
         .at(198, machine.idle());
-    move("砍3", 199, M.thrust(26, {foot("k3atm", 4, 8)}))
+    move("砍3", 199, M.thrust(26, {foot("k3atm", 4, 7)}))
         .at(204, machine.movePercent(1.3, 0), machine.dampingPercent(0.1, 0))
         .at(206, when(fighter.justHit("k3"), machine.gotoAndPlay("hitf")))
         .at(207, machine.endAct())
         .at(224, machine.idle());
-    move("hitf", 225, M.blow(19, {fist("k4atm", 2, 6)}))
+    move("hitf", 225, M.blow(19, {fist("k4atm", 2, 5)}))
         .at(226, machine.movePercent(1.3, 0), machine.dampingPercent(0.1, 0), add(WallBounceClips::hits), add(WallBounceClips::hits100))
         .at({239, 242}, machine.endAct())
         .at(243, machine.idle());

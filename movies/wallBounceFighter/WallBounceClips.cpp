@@ -55,8 +55,8 @@ const kit::Child WallBounceClips::hits4 = back("wada4", 118, {108, 116}, 180).at
 const kit::Child WallBounceClips::hits6 = back("wada600", 118, {108, 116}, 220).at(60, 0);
 const kit::Child WallBounceClips::clone =
     kit::child<kit::EffectClip>("fenshen", kit::Effect{.frames = 30,
-                                                       .boxes = {{"kj23atm", 4, 9, {-10, -120, 120, 110}},
-                                                                 {"kj24atm", 14, 20, {-10, -120, 140, 110}}},
+                                                       .boxes = {{"kj23atm", 4, 7, {-10, -120, 120, 110}},
+                                                                 {"kj24atm", 14, 17, {-10, -120, 140, 110}}},
                                                        .endActOn = 24,
                                                        .marks = {kit::Mark{.kind = K::Shadow, .from = 2, .to = 28, .y = -60, .size = 120, .color = L::amber}}})
         .at(40, 0);
@@ -70,15 +70,18 @@ const kit::Child WallBounceClips::clone2 =
         .at(20, 0);
 const kit::Child WallBounceClips::riser =
     kit::child<kit::EffectClip>("UEEEEEEEEE", kit::Effect{.frames = 20,
-                                                          .boxes = {{"zh32atm", 2, 10, {-20, -200, 140, 200}}},
+                                                          .boxes = {{"zh32atm", 2, 5, {-20, -200, 140, 200}}},
                                                           .crossMap = true,
                                                           .endActOn = 15,
                                                           .marks = {kit::Mark{.kind = K::Wind, .from = 2, .to = 16, .y = -100, .size = 140, .angle = -90, .color = L::amber}}})
         .at(40, 0);
+// The quake strikes late, while the screen shakes: its rumble while the opponent still
+// staggers from the blow before it, then its shock that throws it down, where the last blow
+// after it catches it for the wall bounce.
 const kit::Child WallBounceClips::quake =
     kit::child<BackLayerClip>("whito", kit::Effect{.frames = 141,
-                                                   .boxes = {{"bsatm", 4, 8, {-200, -160, 400, 170}},
-                                                             {"bs3atm", 70, 120, {-200, -120, 400, 130}}},
+                                                   .boxes = {{"bs3atm", 92, 95, {-200, -120, 400, 130}},
+                                                             {"bsatm", 100, 103, {-200, -160, 400, 170}}},
                                                    .crossMap = true,
                                                    .endActOn = 139,
                                                    .marks = {kit::Mark{.kind = K::Crack, .from = 2, .to = 139, .y = -5, .size = 300, .color = L::dust}, kit::Mark{.kind = K::Rock, .from = 4, .to = 60, .y = -40, .size = 200, .color = L::dust}}},
@@ -91,7 +94,7 @@ const kit::Child WallBounceClips::lastBlow =
         .at(60, 0);
 const kit::Child WallBounceClips::finisher =
     kit::child<kit::EffectClip>("Pelda2", kit::Effect{.frames = 14,
-                                                      .boxes = {{"sbs2atm", 2, 9, {-20, -140, 180, 140}}},
+                                                      .boxes = {{"sbs2atm", 2, 5, {-20, -140, 180, 140}}},
                                                       .endActOn = 11,
                                                       .marks = {kit::Mark{.kind = K::Slash, .from = 2, .to = 10, .y = -70, .size = 150, .color = L::white}}})
         .at(50, 0);

@@ -10,8 +10,8 @@
 // layer and a back layer each, the back ones sent under every sprite on their scripted
 // frames). Striking: the two clones `fenshen` ("kj23", "kj24", with gravity) and
 // `fenshen2` (flies forward at 15 and brakes: "kj25"), the rising kick `UEEEEEEEEE`
-// ("zh32"), the ground quake `whito` ("bs", then "bs3"; a back layer), the last blow's flash `tameno`,
-// the rush's finisher `Pelda2` ("sbs2"), and the three shots "zh1", "zh12", "zh13".
+// ("zh32"), the ground quake `whito` ("bs3", then "bs"; a back layer), the last blow's flash
+// `tameno`, the rush's finisher `Pelda2` ("sbs2"), and the three shots "zh1", "zh12", "zh13".
 #include <cstdint>
 
 #include "Child.h"

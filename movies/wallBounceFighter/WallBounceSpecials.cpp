@@ -23,14 +23,14 @@ void WallBounceClip::specials() {
     };
 
     // Frames | Script (one line a row of the table)
-    move("砍技1", 269, M.thrust(29, {fist("kj1atm", 14, 18)}))
+    move("砍技1", 269, M.thrust(29, {fist("kj1atm", 14, 17)}))
         .at(273, machine.addQi(3))
         .at(282, machine.movePercent(2, -2.2), machine.dampingPercent(0.05, 0.1), noGravity, add(C::step2), add(C::step))
         .at({284, 286}, when(fighter.justHit("kj1"), machine.gotoAndPlay("砍技12")), fighter.setCross(false))
         .at(287, machine.stopMove(), noGravity)
         .at(296, machine.endAct(), machine.isApplyG(true))
         .at(297, machine.idle());
-    move("砍技2", 298, M.thrust(28, {fist("kj2atm", 10, 16)}))
+    move("砍技2", 298, M.thrust(28, {fist("kj2atm", 10, 13)}))
         .at(300, machine.addQi(-20))
         .at(309, when(fighter.justHit("kj2"), machine.gotoAndPlay("down you go")), fighter.setCross(false),
             machine.movePercent(3, -3.3), machine.dampingPercent(0.05, 0.1), noGravity, add(C::step2), add(C::step))
@@ -40,13 +40,13 @@ void WallBounceClip::specials() {
         .at(315, fighter.setCross(false))
         .at(324, machine.endAct(), machine.isApplyG(true))
         .at(325, machine.idle());
-    move("砍技12", 326, M.leap(16, {around("kj12atm", 6, 10)}))
+    move("砍技12", 326, M.leap(16, {around("kj12atm", 6, 9)}))
         .at(326, carry("kj200atm"), fighter.setCross(true), noGravity, effect.endShadow())
         .at(330, carry("kj300atm"), fighter.setCross(true), add(C::step4), add(C::step3))
         .at(338, fighter.setCross(false))
         .at(340, machine.endAct())
         .at(341, machine.idle());
-    move("down you go", 342, M.leap(16, {around("kj22atm", 6, 10)}))
+    move("down you go", 342, M.leap(16, {around("kj22atm", 6, 9)}))
         .at(342, carry("kj200atm"), fighter.setCross(true), machine.stopMove(), noGravity, effect.endShadow())
         .at(346, carry("kj300atm"), fighter.setCross(true), add(C::step4), add(C::step3))
         .at(354, fighter.setCross(false))
@@ -58,7 +58,7 @@ void WallBounceClip::specials() {
         .at(376, machine.addAttacker(C::clone))
         .at(381, machine.addAttacker(C::clone2))
         .at(396, machine.idle());
-    move("冲肩", 397, M.thrust(62, {around("zh2atm", 26, 34)}))
+    move("冲肩", 397, M.thrust(62, {around("zh2atm", 26, 29)}))
         .at(417, machine.addQi(10))
         .at(421, machine.movePercent(1, 0))
         .at(427, machine.dampingPercent(0.05, 0))
@@ -75,13 +75,13 @@ void WallBounceClip::specials() {
         .at(485, machine.stopMove(), noGravity)
         .at(488, machine.endAct())
         .at(490, machine.idle());
-    move("招200", 491, M.blow(28, {around("zh2atm", 4, 9)}))
+    move("招200", 491, M.blow(28, {around("zh2atm", 4, 7)}))
         .at(492, machine.addQi(8))
         .at(496, add(C::ground), add(C::ground2))
         .at(500, machine.opens(Slot::zhao1), machine.opens(Slot::zhao2), machine.opens(Slot::skill2))
         .at(504, machine.endAct())
         .at(518, machine.idle());
-    move("招2", 519, M.thrust(21, {fist("zh5atm", 6, 10)}))
+    move("招2", 519, M.thrust(21, {fist("zh5atm", 6, 9)}))
         .at(527, machine.addQi(5))
         .at(530, when(fighter.justHit("zh5"), carry("zh100atm")))
         .at(532, machine.opens(Slot::bishaUP))
@@ -101,9 +101,11 @@ void WallBounceClip::specials() {
         .at(576, machine.setHurtAction("招31"))
         .at(606, machine.endAct())
         .at(613, machine.idle());
-    move("招31", 614, M.blow(26, {around("zh3atm", 4, 8)}))
+    move("招31", 614, M.blow(26, {around("zh3atm", 4, 7)}))
         .at(614, effect.bisha(false), stageShown(), view.zoom(2.5), machine.movePercent(0.5, 0), machine.dampingPercent(0.1, 0))
-        .at(618, effect.endBisha())
+        // The countered blow's box stands on past the dimming, in which the hit gap the
+        // counter starts with runs out: the counter blow is out of its reach to its end.
+        .at(618, effect.endBisha(), outOfReach())
         .at(619, add(C::hits2), add(C::hits4))
         .at(620, machine.stopMove())
         .at(637, machine.endAct())

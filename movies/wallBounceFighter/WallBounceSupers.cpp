@@ -19,10 +19,10 @@ void WallBounceClip::catches() {
     const auto fist = [](const char* id, int from, int to) { return box.fist(id, from, to); };
     std::vector<kit::Strike> grinds{around("sh1atm", 2, 4)};
     for (int f = 8; f <= 98; f += 10) grinds.push_back(around("sh12atm", f, f + 2));
-    grinds.push_back(fist("sh13atm", 106, 110));
+    grinds.push_back(fist("sh13atm", 106, 109));
     std::vector<kit::Strike> rush{around("sh2atm", 2, 4)};
     for (int f = 7; f <= 63; f += 8) rush.push_back(fist("sh21atm", f, f + 2));
-    rush.push_back(around("sh22atm", 71, 75));
+    rush.push_back(around("sh22atm", 71, 74));
 
     // Frames | Script (one line a row of the table)
     move("摔1", 641, M.gather(122, std::move(grinds)))
@@ -46,22 +46,23 @@ void WallBounceClip::supers() {
     const kit::Step noGravity = machine.isApplyG(false);
     const kit::Step stageHidden = view.stageHidden();
     const kit::Step quakeShake = effect.shake(3, 0);
-    std::vector<kit::Strike> dash{};
-    for (int f = 24; f <= 150; f += 14) dash.push_back(fist("bs12atm", f, f + 3));
-    // The second part's blow, on its own frames after the dash.
-    dash.push_back(around("bs13atm", 165, 171));
-    std::vector<kit::Strike> kicks{around("kbs2atm", 220, 223), around("kbs3atm", 236, 240), around("kbs4atm", 252, 256),
-                                   around("kbs5atm", 212, 214), around("kbs6atm", 290, 296)};
-    // The rush: light blows while the keep-hittable listener runs, the heavy blow, and the
-    // knock-away that the wall bounce follows.
+    // The second part: a blow that staggers the opponent for the close-up, the dash that
+    // catches it, and the blow after the dash.
+    std::vector<kit::Strike> dash{fist("bs12atm", 24, 27), around("bs13atm", 165, 168)};
+    std::vector<kit::Strike> kicks{around("kbs2atm", 220, 223), around("kbs3atm", 236, 239), around("kbs4atm", 252, 255),
+                                   around("kbs5atm", 212, 214), around("kbs6atm", 290, 293)};
+    // The rush while the keep-hittable listener runs: three bursts of the three light blows,
+    // each within the hit gap of the one before, then the heavy blow and the knock-away that
+    // the wall bounce follows. The listener lets a box hit on every frame it stands, so each
+    // stands one frame.
     std::vector<kit::Strike> flurry{};
-    const char* const blows[] = {"cbs1atm", "cbs3atm", "cbs4atm"};
-    for (int f = 63, n = 0; f <= 183; f += 6, ++n) flurry.push_back(around(blows[n % 3], f, f + 2));
-    flurry.push_back(box.around("cbsatm", 190, 192, 300, 220));
-    flurry.push_back(box.around("cbs2atm", 195, 200, 420, 300));
+    for (int burst = 80; burst <= 140; burst += 30)
+        for (const auto& [id, at] : {std::pair{"cbs1atm", 0}, {"cbs3atm", 2}, {"cbs4atm", 4}}) flurry.push_back(around(id, burst + at, burst + at));
+    flurry.push_back(box.around("cbsatm", 170, 170, 300, 220));
+    flurry.push_back(box.around("cbs2atm", 171, 171, 420, 300));
 
     // Frames | Script (one line a row of the table)
-    move("必杀", 843, M.thrust(32, {fist("bs1atm", 10, 16)}))
+    move("必杀", 843, M.thrust(32, {box.fist("bs1atm", 10, 13, 160, 90)}))
         .at(843, effect.bisha(false), stageShown())
         .at(854, effect.endBisha())
         .at(860, when(fighter.justHit("bs1"), machine.gotoAndPlay("i2")))
@@ -76,7 +77,9 @@ void WallBounceClip::supers() {
         .at(1047, [] {})
         .at(1049, machine.dampingPercent(0.2, 0))
         .at(1057, either(fighter.justHit("bs13"), machine.gotoAndPlay("lodis"), machine.idle()));
-    move("lodis", 1058, M.gather(154, {around("bs14atm", 146, 150)}))
+    // The last blow reaches the opponent the quake threw down, a dozen frames before the wall
+    // bounce: its knock-away has carried it to the side when the bounce's 11 frames open.
+    move("lodis", 1058, M.gather(154, {box.around("bs14atm", 136, 139, 520, 200)}))
         .at(1073, view.hudHidden(), stageShown(), onSelf(4))
         .at(1074, stageHidden, onSelf(4))
         .at(1078, machine.addAttacker(C::quake, {.gravity = false}))
@@ -98,7 +101,7 @@ void WallBounceClip::supers() {
         .at(1247, effect.endShake())
         .at(1254, machine.endAct())
         .at(1258, machine.idle());
-    move("空中必杀", 1259, M.leap(73, {around("kbsatm", 56, 62)}))
+    move("空中必杀", 1259, M.leap(73, {around("kbsatm", 56, 59)}))
         .at(1260, effect.bisha(false, "岚生2"))
         .at(1309, effect.endBisha())
         .at(1330, either(fighter.justHit("kbs"), machine.gotoAndPlay("tenk"), machine.idle()));
@@ -132,7 +135,7 @@ void WallBounceClip::supers() {
         .at(1889, effect.shine(), effect.shine(L::violet))
         .at(1892, machine.movePercent(0, 1), machine.setTouchFloor("超必杀2", true), fighter.moveOnce(0, -150))
         .at(1908, machine.loop("回旋星镖1"));
-    move("超必杀2", 1909, M.blow(124, {around("sbsatm", 1, 5)}))
+    move("超必杀2", 1909, M.blow(124, {around("sbsatm", 1, 4)}))
         .at(1910, effect.shine(), effect.shake(0, 5))
         .at(1948, machine.hurtFly(-15, -5))
         .at(2027, machine.movePercent(0.3, 0))

@@ -187,7 +187,7 @@ TEST_F(WallBounceFighterTest, TheRushKeepsAHurtOpponentHittable) {
     me()->x(opponent()->x() - 100);
     me()->direct(1);
     play("超必杀");
-    ASSERT_TRUE(until(1720, 400));
+    ASSERT_TRUE(until(1724, 400));
     ASSERT_EQ(std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc())->get("mc").as<rt::MovieClip>()->currentLabel(), "被打");
     ctrl()->pause();
     opponent()->isAllowBeHit = false;
