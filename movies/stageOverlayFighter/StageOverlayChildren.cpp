@@ -85,7 +85,11 @@ const kit::Child StageOverlayChildren::May3 = kit::child<kit::EffectClip>(
 const kit::Child StageOverlayChildren::TT5 = marked("TT5", {.endActOn = 10, .mark = Mark::Kind::Wind, .color = L::blueColor, .size = 100});
 const kit::Child StageOverlayChildren::sheny = marked("sheny", {.endActOn = 14, .mark = Mark::Kind::Ring, .size = 110});
 const kit::Child StageOverlayChildren::star4 = marked("star4", {.endActOn = 14, .mark = Mark::Kind::Spark, .color = L::blueColor, .size = 90});
-const kit::Child StageOverlayChildren::TJ = marked("TJ", {.endActOn = 40, .mark = Mark::Kind::Blast, .size = 160});
+// The long combo's last blow, from above the opponent: "zh120" throws it down, which ends
+// the 45-second stagger the combo's blows hold it in.
+const kit::Child StageOverlayChildren::TJ = kit::child<kit::EffectClip>(
+    "TJ", Effect{.frames = 43, .boxes = {{"zh120atm", 3, 6, {-60, -60, 260, 240}}}, .endActOn = 40,
+                 .marks = {{.kind = Mark::Kind::Blast, .from = 2, .to = 42, .x = 0, .y = -50, .size = 160, .color = L::goldColor}}});
 const kit::Child StageOverlayChildren::Burst = marked("Burst", {.endActOn = 16, .mark = Mark::Kind::Blast, .color = L::blueColor, .size = 130});
 const kit::Child StageOverlayChildren::ENDOFTL = marked("ENDOFTL", {.endActOn = 40, .mark = Mark::Kind::Orb, .color = L::goldColor, .size = 180});
 const kit::Child StageOverlayChildren::STOPDA = kit::child<OverlayTimeStop>("STOPDA");

@@ -144,17 +144,18 @@ void StageOverlayClip::neutralMoves() {
     };
 
     // Frames | Script (one line a row of the table)
+    // The engine's labels, each as long as the engine plays it: the guard 3 frames, the
+    // stagger 7; the others are shown stopped.
     move("站立", 1, M.stand()).at(1, standingReset()).held();
-    move("防御", 2, M.guard()).held();
-    move("防御恢复", 4, M.guard()).held();
-    move("起跳", 6, M.crouch()).held();
+    move("防御", 2, M.guard());
+    move("防御恢复", 6, M.guard()).held();
+    move("起跳", 7, M.crouch()).held();
     move("跳", 8, M.air()).held();
-    move("跳中", 10, M.air()).held();
-    move("落", 12, M.air()).held();
-    move("被打", 14, M.hurt()).held();
-    move("击飞", 16, M.hurt()).held();
-    move("击飞_弹", 18, M.lying()).held();
-    move("击飞_倒", 20, M.lying()).held();
+    move("跳中", 9, M.air()).held();
+    move("落", 10, M.air()).held();
+    move("被打", 11, M.hurt());
+    move("击飞", 19, M.hurt()).held();
+    move("击飞_弹", 20, M.lying()).held();
     move("走", 21, M.walk())
         .at(21, speed(7), run.add(1))
         .at(22, speed(7), when(run.atLeast(2), machine.gotoAndPlay("运行开始")))
@@ -181,7 +182,8 @@ void StageOverlayClip::neutralMoves() {
         .at({73, 74}, speed(8))
         .at(83, machine.dashStop(), effect.endShadow())
         .at(87, machine.idle(), effect.endShadow());
-    move("起身", 88, M.getUp())
+    move("击飞_倒", 88, M.lying()).held();
+    move("起身", 89, M.getUp())
         .enters("击飞_起", 104)
         .at(114, effect.endBisha())
         .at(129, machine.idle());

@@ -28,7 +28,7 @@ void StageOverlayClip::specialMoves() {
     const auto hit = [this](const char* id) { return fighter.justHit(id); };
 
     // Frames | Script (one line a row of the table)
-    move("招2", 949, M.thrust(59, {S::body("k3atm", 8, 40), S::body("k4atm", 41, 46, 160, 130)}))
+    move("招2", 949, M.thrust(59, {S::body("k3atm", 8, 40), S::body("k4atm", 41, 44, 160, 130)}))
         .at(954, machine.addQi(15))
         .at(957, effect.shine(), effect.startShake(3, 3), machine.dash(4), launch(C::FF))
         .during(957, 989, when(hit("k3"), carry("XOXO")))
@@ -58,8 +58,8 @@ void StageOverlayClip::specialMoves() {
         if (b.next) m.at(b.arm, machine.opens(Slot::zhao1, b.next), machine.opens(Slot::bisha, std::nullopt, 100));
     }
 
-    move("招3", 1104, M.gather(66, {S::body("tzatm", 5, 8, 160, 100), S::body("zh3atm", 8, 46, 160, 160),
-                                     S::body("kj22atm", 47, 53, 180, 180)}))
+    move("招3", 1104, M.gather(66, {S::body("tzatm", 5, 8, 160, 100), S::body("zh3atm", 44, 47, 160, 160),
+                                     S::body("kj22atm", 50, 53, 180, 180)}))
         .at(1107, machine.addQi(12))
         .at(1109, effect.shake(0, 2), launch(C::floor), effect.shine())
         .at(1111, effect.startShake(0, 3))
@@ -69,11 +69,11 @@ void StageOverlayClip::specialMoves() {
         .at(1168, launch(C::cd))
         .at(1169, machine.idle());
 
-    move("摔1", 1170, M.blow(13, {S::hand("kyatm", 5, 11)}))
+    move("摔1", 1170, M.blow(13, {S::hand("kyatm", 5, 8)}))
         .at(1173, machine.movePercent(0.5, 0), machine.dampingPercent(0.1, 0))
         .at(1182, either(hit("ky"), machine.gotoAndPlay("Throw"), machine.gotoAndPlay("MISS")));
     move("MISS", 1183, M.blow(9)).at(1191, machine.idle());
-    move("Throw", 1192, M.blow(85, {S::body("nm2atm", 66, 71, 160, 130)}))
+    move("Throw", 1192, M.blow(85, {S::body("nm2atm", 66, 69, 160, 130)}))
         .at(1200, effect.startShake(2, 2), carry("HG"))
         .at(1260, effect.endShake(), effect.shake(0, 5), launch(C::DUD), launch(C::fun))
         .at(1264, HitTheWall("wall", "nm2", 80))
@@ -81,7 +81,7 @@ void StageOverlayClip::specialMoves() {
 
     // The gauge moves.
     move("聚气", 1277, M.gather(23)).at(1280, machine.addQi(10)).at(1299, machine.idle());
-    move("蓄力", 1300, M.gather(25, {S::body("tkFatm", 10, 14, 180, 160)}))
+    move("蓄力", 1300, M.gather(25, {S::body("tkFatm", 10, 13, 180, 160)}))
         .at(1302, machine.addQi(20))
         .at(1310, launch(C::Burst), effect.shake(0, 4))
         .at(1324, machine.idle());

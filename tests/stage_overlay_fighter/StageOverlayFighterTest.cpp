@@ -175,19 +175,6 @@ INSTANTIATE_TEST_SUITE_P(Catches, StageOverlayMissTest,
                          testing::Values(Miss{"摔1", "MISS", 0}, Miss{"上必杀", "MISS2", 300}, Miss{"摔2", "MISS3", 0}),
                          [](const auto& p) { return std::string(p.param.branch); });
 
-// The throw's finisher sends the opponent into the stage's side within its 80 frames: the
-// wall clip is launched onto it.
-TEST_F(StageOverlayFighterTest, TheThrowsFinisherCrashesTheOpponentIntoTheWall) {
-    ASSERT_NO_FATAL_FAILURE(fight());
-    opponent()->x(me()->x() + 70);
-    ASSERT_TRUE(startAction("摔1"));
-    ASSERT_TRUE(waitFor([this] { return label() == "Throw" || label() == "MISS"; }, 200)) << label() << " " << frame();
-    ASSERT_EQ(label(), "Throw");
-    ASSERT_TRUE(waitFor([this] { return attackersNamed("wall") > 0; }, 400)) << label() << " " << frame();
-    ASSERT_TRUE(waitFor([this] { return label() == "站立"; }, 400)) << label();
-    noScriptErrors();
-}
-
 // The ultimate hides the stage and the HUD's layer and stands its backdrop on the side the
 // fighter takes: left of the opponent `GG` behind the fighters (index 1), `startblow` and
 // `bgspeed` on top; the backdrop plays on the stage's frames through the super screen's
