@@ -55,6 +55,10 @@ BossClip::BossClip() : CharacterClip(2011, L::figure()) {
     hoverMoves();
 }
 
+void BossClip::wearWrath() {
+    dress(L::wrathFigure(), [](const std::string&) { return true; });
+}
+
 kit::Test BossClip::boss() const {
     return [this] { return root<BossRoot>().isBoss.value(); };
 }

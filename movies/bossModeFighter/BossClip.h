@@ -18,6 +18,9 @@ public:
     // The share of passes on which the counter's follow-up jumps to "砍3" in boss mode.
     static constexpr double shortcutChance = 0.35;
 
+    // Every move drawn in the boss's wrath; before the clip is first drawn.
+    void wearWrath();
+
 private:
     void standAndAir();
     void attackChain();

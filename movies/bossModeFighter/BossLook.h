@@ -11,7 +11,8 @@ namespace bossModeFighter {
 struct BossLook {
     static kit::SketchLook look();
     static kit::Figure figure() { return look().figure; }
-    // The boss's super-move faces: the same figure flushed with its rage.
+    // The boss variant's look, in the fight, its portraits and its super-move faces: the
+    // same figure flushed with its rage.
     static kit::Figure wrathFigure();
     static constexpr uint32_t cyanColor = 0x00FFFF;
     static constexpr uint32_t violetColor = 0x6A2CA0;

@@ -4,6 +4,7 @@
 
 #include "BossClip.h"
 #include "BossLook.h"
+#include "FacePicture.h"
 #include "RageFlameClip.h"
 #include "FighterNumbers.h"
 #include "GameSprites.h"
@@ -61,7 +62,10 @@ int BossRoot::flameFrame(double share) {
 }
 
 BossRoot::BossRoot() : FighterRoot(2) {
-    offerFace(L::figure(), {{"ready", L::look().stance}, {"win", L::look().raise}, {"lose", L::look().stock.lose()}});
+    // The boss wears its wrath in its portraits and win picture as in the fight.
+    kit::FacePicture::offer(
+        *this, [this] { return bossLoad() ? L::wrathFigure() : L::figure(); },
+        {{"ready", L::look().stance}, {"win", L::look().raise}, {"lose", L::look().stock.lose()}});
     onEffectCtrler([this] {
         auto define = get("defineAction").as<rt::Function>();
         if (!define) throw rt::ScriptError("call on none: defineAction is not set");
@@ -78,12 +82,18 @@ BossRoot::BossRoot() : FighterRoot(2) {
                        .then = [this] { bossSetUp(); }});
 }
 
+bool BossRoot::bossLoad() const {
+    auto loaded = movie();
+    if (!loaded) return false;
+    const auto given = loaded->parameters().find("isBoss");
+    return given != loaded->parameters().end() && given->second == "true";
+}
+
 void BossRoot::bossSetUp() {
-    const auto& params = movie()->parameters();
-    const auto given = params.find("isBoss");
-    isBoss = given != params.end() && given->second == "true";
+    isBoss = bossLoad();
     auto fire = get("fire").as<rt::MovieClip>();
     if (isBoss) {
+        if (auto clip = get("mc").as<BossClip>()) clip->wearWrath();
         for (const auto& [id, symbolName] : {std::pair{"tarqen1", "bsface_vesmor_SP1"}, std::pair{"tarqen2", "bsface_vesmor_SP2"}})
             fighter.ref().call("defineBishaFace", {std::string(id), symbol(symbolName)});
         fighter.hp(1200)();

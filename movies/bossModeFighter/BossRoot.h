@@ -1,8 +1,10 @@
 #pragma once
 // The boss-mode fighter's root: one form on frame 2, in two variants chosen by the load
 // path's parameter "isBoss" (exactly "true": boss; anything else: normal). The boss gets
-// its own super-move faces, 1200 HP and 200 energy, and the rage flame `fire`, whose frame
-// and the fighter's attack rate follow the HP lost; the normal fighter hides the flame.
+// its own super-move faces, 1200 HP and 200 energy, the rage flame `fire`, whose frame and
+// the fighter's attack rate follow the HP lost, and the look of its wrath (a red-flushed
+// palette and violet glow, in the fight and in its pictures); the normal fighter hides the
+// flame.
 //
 // In both variants the root hooks its own sprite's logic tick and animation tick (through
 // the kit's TickRegistry) and the stage frame, so that the fighter can walk in the air: a
@@ -37,6 +39,9 @@ struct BossRoot : kit::FighterRoot {
 
     // On: gravity off, the sprite marked standing, `walkInAir` raised. Off: the reverse.
     void setWalkInAir(bool on);
+
+    // Whether the load path's parameter "isBoss" is exactly "true".
+    bool bossLoad() const;
 
     // The own sprite (`$self_fighter`), or none before the effect controller came.
     qarn::GameSpritePtr self() const;

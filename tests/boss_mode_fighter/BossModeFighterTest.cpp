@@ -84,6 +84,38 @@ TEST_F(BossModeFighterTest, TheTwoVariantsStandSideBySideInOneFight) {
     noScriptErrors();
 }
 
+// The boss wears its own look, in the fight and in the pictures the select screen shows:
+// drawn standing side by side, and as their select faces, the boss is the redder of the
+// two (the normal fighter's bronze over teal, the boss's flushed with its wrath).
+TEST_F(BossModeFighterTest, TheBossVariantLooksItsOwnInTheFightAndItsPictures) {
+    ASSERT_NO_FATAL_FAILURE(bossFight());
+    // The mean red less green of a picture's opaque pixels.
+    const auto redness = [](const rt::BitmapData& b) {
+        double sum = 0;
+        int n = 0;
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x)
+                if (const uint32_t p = b.getPixel32(x, y); (p >> 24) > 0x80) {
+                    sum += double((p >> 16) & 255) - double((p >> 8) & 255);
+                    ++n;
+                }
+        return n ? sum / n : 0.0;
+    };
+    const auto standingDrawn = [](const rt::MovieClipPtr& clip) {
+        auto b = std::make_shared<rt::BitmapData>(240, 260, true, 0);
+        b->draw(*clip, rt::Matrix::translation(120, 240));
+        return b;
+    };
+    const auto face = [](const rt::MovieClipPtr& root) {
+        return root->call("facePicture", {50, 50, std::string("face")}).as<rt::BitmapData>();
+    };
+    const auto bossFace = face(root()), normalFace = face(rootOf(opponent()));
+    ASSERT_TRUE(bossFace && normalFace);
+    EXPECT_GT(redness(*standingDrawn(clip())), redness(*standingDrawn(opponentClip())) + 20) << "in the fight";
+    EXPECT_GT(redness(*bossFace), redness(*normalFace) + 20) << "on the select screen";
+    noScriptErrors();
+}
+
 // The two variants register the same face id with pictures of their own.
 TEST_F(BossModeFighterTest, EachVariantShowsItsOwnSuperMoveFace) {
     std::shared_ptr<rt::BitmapData> faces[2];
