@@ -43,10 +43,12 @@ const kit::Child heixia = kit::child<kit::EffectClip>(
 }  // namespace
 
 BossClip::BossClip() : CharacterClip(2011, L::figure()) {
-    rangeBoxes({{"kanmian", {0, -140, 130, 140}},  {"tkanmian", {0, -150, 130, 150}}, {"kj1mian", {0, -140, 150, 140}},
-                {"kj2mian", {0, -140, 260, 140}},  {"zh1mian", {0, -140, 220, 140}},  {"zh2mian", {0, -140, 160, 140}},
-                {"zh3mian", {0, -180, 140, 180}},  {"bsmian", {0, -160, 240, 160}},   {"sbsmian", {0, -170, 300, 170}},
-                {"kbsmian", {0, -200, 200, 200}},  {"cbsmian", {0, -170, 280, 170}}});
+    // The computer's range boxes, each as far as its move reaches (the air skill and the
+    // supers that put the fighter on the opponent reach it anywhere near).
+    rangeBoxes({{"kanmian", {0, -140, 130, 140}},  {"tkanmian", {0, -150, 130, 150}}, {"tzmian", {0, -200, 200, 200}},
+                {"kj1mian", {0, -140, 150, 140}},  {"kj2mian", {0, -140, 260, 140}},  {"zh1mian", {0, -140, 140, 140}},
+                {"zh2mian", {0, -140, 150, 140}},  {"zh3mian", {0, -180, 140, 180}},  {"bsmian", {0, -160, 240, 160}},
+                {"sbsmian", {0, -170, 300, 170}},  {"kbsmian", {0, -200, 200, 200}},  {"cbsmian", {0, -170, 150, 170}}});
     standAndAir();
     attackChain();
     specials();
@@ -125,13 +127,13 @@ void BossClip::standAndAir() {
     move("落地", 61, M.crouch()).enters("起身", 72)
         .at(62, walkInAir(false))
         .at(82, machine.idle());
-    move("跳砍", 83, kit::airborne(M.leap(32, {S::tip("tkatm", 12, 17)}), L::look().air))
+    move("跳砍", 83, kit::airborne(M.leap(32, {S::tip("tkatm", 12, 15)}), L::look().air))
         .at(92, machine.setAirMove(true))
         .at(93, machine.move(0, -5), machine.damping(0, 0.3))
         .at(101, machine.stopMove(), machine.opens(Slot::skillAIR, "跳招"), machine.opens(Slot::bishaAIR))
         .at(107, machine.endAct())
         .at(114, machine.idle());
-    move("跳招", 115, kit::airborne(M.leap(49, {S::body("tzatm", 20, 30)}), L::look().air))
+    move("跳招", 115, kit::airborne(M.leap(49, {S::body("tzatm", 20, 23)}), L::look().air))
         .at(123, machine.movePercent(0, -0.077))
         .at(124, machine.isApplyG(false))
         .at(132, machine.stopMove())
@@ -141,7 +143,7 @@ void BossClip::standAndAir() {
 }
 
 void BossClip::attackChain() {
-    move("砍1", 164, M.blow(39, {S::tip("k1atm", 20, 24)}))
+    move("砍1", 180, M.blow(23, {S::tip("k1atm", 2, 5)}))
         .at(183, intoAirAttack())
         .at(191, machine.stopMove(), machine.opens(Slot::attack, "砍2"))
         .at(196, machine.endAct())
@@ -151,14 +153,15 @@ void BossClip::attackChain() {
         .at(211, machine.stopMove(), machine.opens(Slot::skill2), machine.opens(Slot::attack, "砍3"))
         .at(217, machine.endAct())
         .at(221, machine.idle());
-    move("砍3", 222, M.thrust(28, {S::tip("k3atm", 6, 10)}))
+    move("砍3", 222, M.thrust(28, {S::tip("k3atm", 6, 9)}))
         .at(227, machine.movePercent(1, 0))
         .at(232, machine.stopMove())
         .at(234, machine.opens(Slot::bishaSUPER), machine.opens(Slot::bishaUP), machine.opens(Slot::bisha),
             machine.opens(Slot::attack, "砍4"), machine.opens(Slot::zhao1), machine.opens(Slot::dash))
         .at(238, machine.endAct())
         .at(249, machine.idle());
-    move("砍4", 250, M.blow(34, {S::tip("k4atm", 14, 19)}))
+    // The leap past the opponent strikes about the body, wherever the chain left the opponent.
+    move("砍4", 250, M.blow(34, {S::body("k4atm", 14, 17, 240, 160)}))
         .at(256, effect.dash())
         .at(260, fighter.moveOnce(150, 0))
         .at(261, fighter.setDirectToTarget(), fighter.setCross(false))
@@ -167,7 +170,7 @@ void BossClip::attackChain() {
         .at(272, machine.opens(Slot::attack, "砍5"))
         .at(276, machine.endAct())
         .at(283, machine.idle());
-    move("砍5", 284, M.blow(44, {S::tip("k5atm", 5, 11)}))
+    move("砍5", 284, M.blow(44, {S::tip("k5atm", 5, 8)}))
         .at(288, machine.movePercent(0.5, 0))
         .at(295, machine.stopMove())
         .at(306, machine.opens(Slot::bishaUP), machine.opens(Slot::zhao3), machine.opens(Slot::zhao1), machine.opens(Slot::jump))
@@ -178,18 +181,19 @@ void BossClip::attackChain() {
 void BossClip::specials() {
     // The transformation slot's setter takes no label; with no "万解" on this clip it stays closed.
     const kit::Step wankai = [this] { machine.ref().call("setWankai"); };
-    move("招2", 328, M.gather(55))
+    move("招2", 343, M.gather(40))
         .at(346, machine.addQi(5))
         .at(347, machine.movePercent(0, 0), machine.isApplyG(false))
         .at(348, machine.setHitTarget("zh20atm", "招22"), machine.setSteelBody(true))
         .at(376, machine.endAct(), machine.setSteelBody(false))
         .at(382, machine.idle());
     hitBox("zh20atm", 348, 360, {0, -140, 150, 140});
-    move("招22", 383, M.thrust(27, {S::body("zh2atm", 4, 9)}))
+    // The strike reaches as far as the check that played it.
+    move("招22", 383, M.thrust(27, {S::body("zh2atm", 4, 7, 260, 140)}))
         .at(387, machine.addQi(5), machine.movePercent(0, 0), machine.isApplyG(false))
         .at(393, machine.endAct())
         .at(409, machine.idle());
-    move("砍技1", 410, M.guard())
+    move("砍技1", 436, M.guard())
         .at(441, machine.setHurtAction("砍技12"))
         .at(442, machine.addQi(5), machine.movePercent(0, 0), machine.isApplyG(false))
         .at(456, machine.endAct())
@@ -200,28 +204,29 @@ void BossClip::specials() {
         .at(490, machine.opens(Slot::skill2), machine.opens(Slot::attack, "砍3"),
             when(boss(), when([] { return rt::random() < shortcutChance; }, machine.gotoAndPlay("砍3"))))
         .at(507, machine.idle());
-    move("招1", 508, M.gather(57, {S::body("zh1atm", 28, 34)}))
+    move("招1", 526, M.gather(39, {S::body("zh1atm", 10, 13, 240, 160)}))
         .at(531, machine.addQi(5), machine.movePercent(0, 0), machine.isApplyG(false))
         .at(535, effect.shine())
         .at(551, machine.endAct())
         .at(564, machine.idle());
-    move("砍技2", 565, M.thrust(42))
+    move("砍技2", 578, M.thrust(29))
         .at(582, machine.movePercent(2, 0), machine.setHitTarget("kj20atm", "砍技22"))
         .at(583, effect.dash(), machine.addQi(5), machine.isApplyG(false), effect.shadow(0, 255, 255))
         .at(602, machine.endAct(), machine.stopMove())
         .at(606, machine.idle());
     hitBox("kj20atm", 582, 588, {0, -140, 120, 140});
-    move("砍技22", 607, M.blow(39, {S::tip("kj21atm", 14, 17), S::tip("kj22atm", 20, 24)}))
+    // The second strike reaches the opponent the first pushed off.
+    move("砍技22", 607, M.blow(39, {S::tip("kj21atm", 14, 17), S::tip("kj22atm", 20, 23, 180, 80)}))
         .at(621, machine.movePercent(2, 0))
         .at(622, machine.endAct(), machine.isApplyG(false))
         .at(624, machine.stopMove())
         .at(632, machine.opens(Slot::attack, "砍41"), machine.opens(Slot::skill2, "砍技23"))
         .at(638, machine.endAct())
         .at(645, machine.idle());
-    move("砍41", 646, M.blow(38, {S::tip("k4atm", 10, 15)}))
+    move("砍41", 646, M.blow(38, {S::tip("k4atm", 10, 13)}))
         .at(667, machine.endAct())
         .at(683, machine.idle());
-    move("招3", 684, M.leap(57, {S::body("zh3atm", 14, 18), S::tip("zh31atm", 22, 27)}))
+    move("招3", 690, M.leap(51, {S::body("zh3atm", 8, 11), S::tip("zh31atm", 16, 19)}))
         .at(695, when(hovering(), machine.gotoAndPlay("招3w")))
         .at(696, machine.addQi(5), isZhao3ing.set(true))
         .at(698, machine.movePercent(3.75, -3))
@@ -237,7 +242,7 @@ void BossClip::specials() {
 }
 
 void BossClip::supers() {
-    move("必杀", 741, M.gather(139))
+    move("必杀", 766, M.gather(114))
         .at(770, machine.movePercent(0, 0), machine.isApplyG(false))
         .at(771, effect.bisha(false, "tarqen1"), machine.isApplyG(false))
         .at(808, effect.endBisha(), effect.shine(16711680))
@@ -247,8 +252,8 @@ void BossClip::supers() {
         .at(879, machine.idle());
     // Each cut lands just after a teleport has put the fighter beside the opponent.
     move("上必杀", 880, M.blow(189, {S::body("sbs1atm", 44, 47, 200, 160), S::body("sbs2atm", 53, 56, 200, 160),
-                                      S::body("sbs3atm", 64, 67, 200, 160), S::body("sbs4atm", 75, 79, 200, 160),
-                                      S::body("sbsatm", 136, 142)}))
+                                      S::body("sbs3atm", 64, 67, 200, 160), S::body("sbs4atm", 75, 78, 200, 160),
+                                      S::body("sbsatm", 136, 139)}))
         .at(883, machine.movePercent(0, 0), machine.isApplyG(false))
         .at(884, effect.bisha(false, "tarqen1"), machine.isApplyG(false))
         .at(921, effect.endBisha())
@@ -261,15 +266,15 @@ void BossClip::supers() {
         .at(1014, fighter.moveToTarget(50, 0, true), effect.shine())
         .at(1028, machine.endAct())
         .at(1068, machine.idle());
-    move("空中必杀", 1069, kit::airborne(M.leap(63, {S::body("kbsatm", 35, 39, 220, 260)}), L::look().air))
+    move("空中必杀", 1079, kit::airborne(M.leap(53, {S::body("kbsatm", 25, 28, 220, 260)}), L::look().air))
         .at(1083, machine.movePercent(0, 0), machine.isApplyG(false))
         .at(1084, effect.dash(), effect.bisha(false, "tarqen1"))
         .at(1091, fighter.moveToTarget(-50, -70, false))
         .at(1103, effect.endBisha(), machine.movePercent(0, 0), machine.isApplyG(false))
         .at(1109, machine.endAct())
         .at(1131, machine.idle());
-    move("超必杀", 1132, M.gather(242, {S::tip("cbsatm", 70, 76), S::tip("cbsatm", 100, 106), S::tip("cbsatm", 130, 136),
-                                        S::body("cbs2atm", 200, 210)}))
+    move("超必杀", 1150, M.gather(224, {S::tip("cbsatm", 52, 55), S::tip("cbsatm", 82, 85), S::tip("cbsatm", 112, 115),
+                                        S::body("cbs2atm", 182, 185)}))
         .at(1155, effect.bisha(true, "tarqen2"))
         .at(1196, effect.endBisha())
         .at(1355, machine.endAct())
@@ -287,7 +292,7 @@ void BossClip::closingMoves() {
     move("摔2", 1533, M.thrust(20))
         .at(1543, machine.movePercent(-0.8, 0))
         .at(1552, machine.idle());
-    move("摔1", 1553, M.blow(71, {S::hand("sh1atm", 6, 9), S::body("sh12atm", 34, 40)}))
+    move("摔1", 1553, M.blow(71, {S::hand("sh1atm", 6, 9), S::body("sh12atm", 34, 37)}))
         .at(1623, machine.idle());
     move("胜利", 1624, M.win())
         .at(1687, machine.stop());
@@ -296,34 +301,34 @@ void BossClip::closingMoves() {
 }
 
 void BossClip::hoverMoves() {
-    move("砍技1w", 1732, M.guard())
+    move("砍技1w", 1756, M.guard())
         .at(1760, machine.setHurtAction("砍技12w"))
         .at(1761, machine.addQi(5), machine.movePercent(0, 0), machine.isApplyG(false))
         .at(1775, machine.endAct())
         .at(1789, machine.idle());
-    move("砍技12w", 1790, M.blow(37, {S::tip("kj1atm", 8, 11), S::tip("kj12atm", 14, 18)}))
+    move("砍技12w", 1790, M.blow(37, {S::tip("kj1atm", 8, 11), S::tip("kj12atm", 14, 17)}))
         .at(1792, machine.movePercent(0, 0), machine.isApplyG(false))
         .at(1800, fighter.moveToTarget(50, std::nullopt, true))
         .at(1805, machine.endAct())
         .at(1826, machine.idle());
-    move("砍技2w", 1827, M.thrust(34))
+    move("砍技2w", 1832, M.thrust(29))
         .at(1836, machine.movePercent(2, 0), machine.setHitTarget("kj20atm", "砍技22w"))
         .at(1837, effect.dash(), machine.addQi(5), machine.isApplyG(false))
         .at(1838, effect.shadow(0, 255, 255))
         .at(1856, machine.endAct(), machine.stopMove())
         .at(1860, machine.idle());
     hitBox("kj20atm", 1836, 1842, {0, -140, 120, 140});
-    move("砍技22w", 1861, M.blow(39, {S::tip("kj21atm", 14, 17), S::tip("kj22atm", 20, 24)}))
+    move("砍技22w", 1861, M.blow(39, {S::tip("kj21atm", 14, 17), S::tip("kj22atm", 20, 23, 180, 80)}))
         .at(1875, machine.movePercent(2, 0))
         .at(1876, machine.endAct(), machine.isApplyG(false))
         .at(1878, machine.stopMove())
         .at(1892, machine.endAct())
         .at(1899, machine.idle());
-    move("招3w", 1900, M.gather(40, {S::body("zh31atm", 4, 10)}))
+    move("招3w", 1900, M.gather(40, {S::body("zh31atm", 4, 7)}))
         .at(1902, machine.addQi(5), machine.movePercent(0, 0), machine.isApplyG(false))
         .at(1934, machine.endAct())
         .at(1939, machine.idle());
-    move("砍技23", 1940, M.thrust(21, {S::body("kj2atm", 6, 10)}))
+    move("砍技23", 1940, M.thrust(21, {S::body("kj2atm", 6, 9)}))
         .at(1941, machine.addQi(10))
         .at(1959, fighter.setCross(true))
         .at(1960, machine.idle());
