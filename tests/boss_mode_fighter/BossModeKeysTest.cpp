@@ -46,10 +46,10 @@ TEST_F(BossModeKeysTest, TheJabStrikesBeforeThePlainFightersJab) {
     noScriptErrors();
 }
 
-// The counter stance, taken from the keys, meets the plain fighter's real jab: the counter
-// blow answers it and the jab takes nothing.
+// The counter stance, taken from the keys, meets the plain fighter's real blows: the counter
+// answers each and the blow takes nothing.
 TEST_F(BossModeKeysTest, TheCounterStanceAnswersARealJab) {
-    expectCounters({"down", "attack"}, 16, "砍技12");
+    for (const auto& use : countersRealBlows({"down", "attack"}, "砍技12", 16, 30)) EXPECT_GT(use.damage, 0) << use.why();
     noScriptErrors();
 }
 

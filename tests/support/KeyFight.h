@@ -14,8 +14,6 @@
 //   keys(tapped({"attack"}, 30));                    // the attack key pressed every 4 frames
 //   keys({{0, {"up", "skill"}}, {20, {"attack"}, 2, true}});  // the opponent's blow on a stance
 //   plays({{"砍1 (k1 20)", {{0, {"attack"}}}, 20, 1}}, {40, 70, 100});  // a table of moves, both facings
-//   expectHurtAndGuardPoses();                       // the stagger and guard labels held as long as shown
-//   expectCounters({"up", "skill"}, 12, "招31");      // a counter stance beats the opponent's real jab
 //   enter("plainFighter", "waterSwordFighter");      // the movie as the opponent, hit by real blows:
 //   keys({{0, {"attack"}}}).opponentLabels;          // the labels its clip showed, in order
 //
@@ -189,14 +187,16 @@ protected:
             }
     }
     // The counter stance the `stance` keys start, at 40 px both facings, against the plain
-    // fighter's real blows: its 砍1 pressed 20 frames into the stance and its slow 招1 with the
-    // stance pressed 20 frames into it. Each time `counter` plays and the fighter is neither
+    // fighter's real blows: its 砍1 pressed `jabAt` frames into the stance and its slow 招1
+    // with the stance pressed `stanceAt` frames into it (a stance that takes longer to arm is
+    // pressed earlier, as a player who knows it presses it). Each time `counter` plays and the fighter is neither
     // hurt ("被打") nor loses HP, the blow it countered striking it no more; the uses, for the
     // counter's own hits.
-    std::vector<Use> countersRealBlows(const std::set<std::string>& stance, const std::string& counter) {
+    std::vector<Use> countersRealBlows(const std::set<std::string>& stance, const std::string& counter, int jabAt = 20,
+                                       int stanceAt = 20) {
         std::vector<Use> uses;
-        for (const auto& [blow, presses] : {std::pair{"砍1", std::vector<Press>{{0, stance}, {20, {"attack"}, 2, true}}},
-                                            std::pair{"招1", std::vector<Press>{{0, {"skill"}, 2, true}, {20, stance}}}})
+        for (const auto& [blow, presses] : {std::pair{"砍1", std::vector<Press>{{0, stance}, {jabAt, {"attack"}, 2, true}}},
+                                            std::pair{"招1", std::vector<Press>{{0, {"skill"}, 2, true}, {stanceAt, stance}}}})
             for (const bool right : {true, false}) {
                 apart(40, right);
                 const auto use = keys(presses);
@@ -248,44 +248,6 @@ protected:
                     EXPECT_TRUE(use.freed) << where << use.why();
                     frames(rest);
                 }
-    }
-
-    // The opponent's blow (its attack key) at 40 px on the fighter standing, then guarding:
-    // the fighter shows "被打" for as long as the engine staggers it, and a label of the
-    // guard ("防御", "防御恢复") for as long as it holds the guarded blow (a label shorter
-    // than the engine holds it runs on into the frames after it).
-    void expectHurtAndGuardPoses() {
-        opponentPlays();
-        for (const bool guard : {false, true}) {
-            apart(40);
-            if (guard) hold({"down"});
-            frames(4);
-            guardKeys->held = {"attack"};
-            frames(2);
-            guardKeys->held.clear();
-            const int held = guard ? qarn::FighterActionState::DEFENCE_ING : qarn::FighterActionState::HURT_ING;
-            const std::string pose = guard ? "防御" : "被打";
-            ASSERT_TRUE(waitFor([&] { return me()->actionState == held && (!guard || action().isDefenseHiting); }, 60))
-                << "the opponent's blow never reached the fighter";
-            for (int f = 0; f < 120 && me()->actionState == held; ++f) {
-                EXPECT_TRUE(label().starts_with(pose)) << f << " frames into the " << pose << ": " << label();
-                frames(1);
-            }
-            release();
-            ASSERT_TRUE(waitFor([&] { return neutral(); }, 240));
-        }
-    }
-
-    // The counter stance the `stance` keys take meets the opponent's real jab `blowAt` frames
-    // on: its counter move `counter` plays and lands, the jab takes nothing, the fighter is
-    // freed.
-    void expectCounters(const std::set<std::string>& stance, int blowAt, const std::string& counter) {
-        apart(30);
-        const auto use = keys({{0, stance}, {blowAt, {"attack"}, 2, true}});
-        EXPECT_NE(std::ranges::find(use.labels, counter), use.labels.end()) << use.why();
-        EXPECT_EQ(use.taken, 0) << use.why();
-        EXPECT_GT(use.damage, 0) << use.why();
-        EXPECT_TRUE(use.freed) << use.why();
     }
 
     // No action runs, on the floor, the logic running.

@@ -59,17 +59,23 @@ TEST_F(WallBounceKeysTest, TheKnockAwaysOfTheSupersEndInTheWall) {
     noScriptErrors();
 }
 
-// The counter stance, taken from the keys, meets the plain fighter's real jab: the counter
-// blow answers it and the jab takes nothing.
+// The counter stance, taken from the keys, meets the plain fighter's real blows: the counter
+// answers each and the blow takes nothing.
 TEST_F(WallBounceKeysTest, TheCounterStanceAnswersARealJab) {
-    expectCounters({"up", "skill"}, 12, "招31");
+    for (const auto& use : countersRealBlows({"up", "skill"}, "招31", 12)) EXPECT_GT(use.damage, 0) << use.why();
     noScriptErrors();
 }
 
-// Struck by the plain fighter's jab the fighter shows "被打" for as long as the engine holds
-// it, guarding it the guard's labels: neither runs on into the knock-down frames after it.
-TEST_F(WallBounceKeysTest, StruckOrGuardingItShowsOnlyTheLabelsTheEngineHolds) {
-    expectHurtAndGuardPoses();
+// Its guard and hurt labels span the frames the engine plays them for; struck by the plain
+// fighter's light blows it shows only the stagger while the engine holds it, knocked down
+// only the knock-down labels.
+TEST_F(WallBounceKeysTest, ItsGuardAndHurtLabelsLastAsLongAsTheEnginePlaysThem) { spansTheEnginesLabels(); }
+
+class WallBounceHurtTest : public testsupport::KeyFight {};
+
+TEST_F(WallBounceHurtTest, ItHoldsItsHurtPosesAsLongAsTheEngineDoes) {
+    ASSERT_NO_FATAL_FAILURE(enter("plainFighter", "wallBounceFighter"));
+    opponentHoldsItsHurtPoses();
     noScriptErrors();
 }
 
