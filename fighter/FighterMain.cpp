@@ -184,6 +184,11 @@ std::vector<HitVOPtr> FighterMain::getCurrentHits() {
     return fighterCtrler_ ? fighterCtrler_->getCurrentHits() : std::vector<HitVOPtr>{};
 }
 
+bool FighterMain::answered(const HitVO& hitvo) const {
+    auto machine = fighterCtrler_ ? fighterCtrler_->getMcCtrl() : nullptr;
+    return machine && machine->isCountering(hitvo);
+}
+
 rt::Maybe<rt::Rectangle> FighterMain::getBodyArea() {
     return fighterCtrler_ ? fighterCtrler_->getBodyArea() : std::nullopt;
 }

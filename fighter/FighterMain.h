@@ -96,6 +96,7 @@ public:
     void renderAnimate() override;
     void hit(const HitVOPtr& hitvo, const GameSpritePtr& target) override;
     void beHit(const HitVOPtr& hitvo, std::optional<rt::Rectangle> hitRect = std::nullopt) override;
+    bool answered(const HitVO& hitvo) const override;
     // The burst hit alone while the burst hits, else the controller's active attacks.
     std::vector<HitVOPtr> getCurrentHits() override;
     rt::Maybe<rt::Rectangle> getBodyArea() override;

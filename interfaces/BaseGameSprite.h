@@ -77,6 +77,8 @@ public:
     // Brings the attacker's display in front of its target's.
     void hit(const std::shared_ptr<HitVO>& hitVO, const std::shared_ptr<IGameSprite>& target) override;
     void beHit(const std::shared_ptr<HitVO>& hitVO, std::optional<rt::Rectangle> hitRect = std::nullopt) override;
+    // A hit the sprite has answered (a counter it plays for it): the hit test passes it by.
+    virtual bool answered(const HitVO& /*hitVO*/) const { return false; }
     // The clip's own bounds moved to the sprite's position, a new rectangle every call.
     rt::Maybe<rt::Rectangle> getArea() override;
     rt::Maybe<rt::Rectangle> getBodyArea() override;

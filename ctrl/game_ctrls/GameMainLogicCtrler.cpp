@@ -44,16 +44,18 @@ Split split(BaseGameSprite& a, BaseGameSprite& b, double p) {
     return s;
 }
 
-// The first attack of the list whose area meets the body in a non-empty rectangle.
+// The first attack of the list whose area meets the body in a non-empty rectangle, but for
+// one the defender has answered.
 struct FoundHit {
     HitVOPtr hit;
     rt::Rectangle overlap;
 };
 
-std::optional<FoundHit> findHit(const std::vector<HitVOPtr>& hits, const std::optional<rt::Rectangle>& body) {
+std::optional<FoundHit> findHit(const std::vector<HitVOPtr>& hits, const std::optional<rt::Rectangle>& body,
+                                const BaseGameSprite* defender) {
     if (!body) return std::nullopt;
     for (const auto& h : hits) {
-        if (!h || !h->currentArea) continue;
+        if (!h || !h->currentArea || (defender && defender->answered(*h))) continue;
         const rt::Rectangle overlap = h->currentArea->intersection(*body);
         if (!overlap.isEmpty()) return FoundHit{h, overlap};
     }
@@ -200,8 +202,8 @@ void GameMainLogicCtrler::hitTest(const Member& ma, const Member& mb) const {
     const auto bodyA = hittableBody(*a, ma.base);
     const auto bodyB = hittableBody(*b, mb.base);
     // Both directions are found before either is delivered: a trade hits both.
-    const auto aOnB = findHit(hitsA, bodyB);
-    const auto bOnA = findHit(hitsB, bodyA);
+    const auto aOnB = findHit(hitsA, bodyB, mb.base);
+    const auto bOnA = findHit(hitsB, bodyA, ma.base);
     if (aOnB) {
         b->beHit(aOnB->hit, aOnB->overlap);
         a->hit(aOnB->hit, b);

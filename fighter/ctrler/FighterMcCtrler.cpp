@@ -411,6 +411,7 @@ void FighterMcCtrler::doAction(const std::string& label, bool airAct, std::optio
     _action->isDefensing = false;
     _action->isDashing = false;
     _doingAction = label;
+    ++_actionsStarted;
     _doingAirAction = airAct ? std::optional<std::string>(label) : std::nullopt;
     _action->clearAction();
     _isFalling = false;
@@ -602,10 +603,8 @@ void FighterMcCtrler::beHit(const HitVOPtr& hitvo, std::optional<rt::Rectangle> 
     if (_action->hurtAction) {
         std::string label = *_action->hurtAction;
         doAction(label);
-        // The counter move starts hittable; the blow it answers keeps its box up for a few
-        // ticks more, and with no gap it would strike the counter on the next tick. It gets
-        // the gap a hurt gives.
-        setBeHitGap(GameConfig::HURT_GAP_FRAME);
+        _counteredHit = hitvo;
+        _counterAction = _actionsStarted;
         return;
     }
     if (f->getIsTouchSide()) pushBackAttacker(*hitvo);
@@ -620,6 +619,10 @@ void FighterMcCtrler::beHit(const HitVOPtr& hitvo, std::optional<rt::Rectangle> 
     } else {
         doHurt(hitvo, hitRect);
     }
+}
+
+bool FighterMcCtrler::isCountering(const HitVO& hitvo) const {
+    return _doingAction && _counterAction == _actionsStarted && _counteredHit.lock().get() == &hitvo;
 }
 
 bool FighterMcCtrler::isHitFromBehind(const HitVO& hitvo) const {

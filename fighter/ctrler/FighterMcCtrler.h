@@ -147,6 +147,9 @@ public:
     // A hit reaching the fighter: counter stance, guard, armour or hurt, in that order.
     // Effects show only when the hit rectangle is given.
     void beHit(const HitVOPtr& hitvo, std::optional<rt::Rectangle> hitRect = std::nullopt);
+    // The counter move a counter stance started for this hit still runs: the blow it answers,
+    // its box still up (or held by the counter's own super screen), strikes it no more.
+    bool isCountering(const HitVO& hitvo) const;
     // Knock-down flight pushed by (x x facing, y), without the stagger frame first.
     void hurtFly(double x, double y);
 
@@ -295,6 +298,10 @@ private:
     rt::Ref<FighterMC> _mc;
     std::weak_ptr<FighterMain> _fighter;
     std::optional<std::string> _doingAction;
+    // Actions started so far, and the hit a counter answered with the one it started.
+    int _actionsStarted = 0;
+    std::weak_ptr<HitVO> _counteredHit;
+    int _counterAction = 0;
     std::optional<std::string> _doingAirAction;
     bool _isFalling = false;
     int _jumpDelayFrame = 0;

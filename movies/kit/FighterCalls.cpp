@@ -223,14 +223,6 @@ Step FighterCalls::ownUseQi(double v) const {
     };
 }
 
-Step FighterCalls::ownHittable(bool on) const {
-    return [this, on] {
-        auto own = ownFighter(self);
-        if (!own) throw rt::ScriptError("ownHittable: no fighter");
-        own->isAllowBeHit = on;
-    };
-}
-
 Step FighterCalls::ownJumpTimes(int times) const {
     return [this, times] {
         auto own = ownFighter(self);

@@ -7,7 +7,6 @@
 //   at(125, fighter.speed(15), machine.movePercent(1, 0));
 //   at(527, fighter.moveToTarget(-150, 0, false));
 //   at(124, unless(fighter.justHit("tk1"), machine.gotoAndPlay("跳砍2MISS")));
-//   at(400, fighter.ownHittable(false));     // a counter's strike, out of the countered blow's reach
 //   fighter.targetClip.resolve();            // the opponent's character clip, or none
 #include <array>
 #include <functional>
@@ -107,11 +106,6 @@ public:
     const EngineRef targetClip;
     const EngineRef hitModel;
 
-    // Whether the fighter's own sprite can be hit (`isAllowBeHit`): off, no hit lands on it
-    // until a step turns it on or its next action starts (the engine makes it hittable
-    // then), as a counter's strike is kept from the blow it countered, which still stands.
-    // Fails the script without its fighter.
-    Step ownHittable(bool on) const;
     // The jump count (jumps between two landings, the ground jump included) of the
     // fighter's own sprite; the machine copies it into the jump budget at the next landing
     // or return to standing. Fails the script without its fighter.

@@ -21,10 +21,6 @@ bool WallBounceClip::gaugeLow() const {
     return self && self->get("qi").toNumber() <= 20;
 }
 
-kit::Step WallBounceClip::outOfReach() const {
-    return [this] { kit::sprites::setHittable(kit::sprites::of(kit::EngineRef(fighter.targetSprite, "getCurrentTarget")), false); };
-}
-
 kit::Step WallBounceClip::stageShown() const { return view.stageShown(); }
 
 kit::Step WallBounceClip::onSelf(double zoom) const { return view.focusSelf(zoom); }

@@ -50,8 +50,6 @@ private:
 
     // The fighter's own super gauge is 20 or less (false without an opponent).
     bool gaugeLow() const;
-    // The fighter's own sprite out of reach of hits until its next action or neutral.
-    kit::Step outOfReach() const;
     // The stage shown; the camera on the fighter alone at `zoom`.
     kit::Step stageShown() const;
     kit::Step onSelf(double zoom) const;

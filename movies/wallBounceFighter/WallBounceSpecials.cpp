@@ -103,9 +103,7 @@ void WallBounceClip::specials() {
         .at(613, machine.idle());
     move("招31", 614, M.blow(26, {around("zh3atm", 4, 7)}))
         .at(614, effect.bisha(false), stageShown(), view.zoom(2.5), machine.movePercent(0.5, 0), machine.dampingPercent(0.1, 0))
-        // The countered blow's box stands on past the dimming, in which the hit gap the
-        // counter starts with runs out: the counter blow is out of its reach to its end.
-        .at(618, effect.endBisha(), outOfReach())
+        .at(618, effect.endBisha())
         .at(619, add(C::hits2), add(C::hits4))
         .at(620, machine.stopMove())
         .at(637, machine.endAct())

@@ -74,18 +74,13 @@ void WaterSwordClip::skills() {
         .at(370, machine.setHurtAction("招21"))
         .at(391, machine.endAct())
         .at(399, machine.idle());
-    // The blow that set the counter off still stands for a few of its ticks, also after the
-    // dimming that freezes it: the strike cannot be hit until its own blow has struck, or the
-    // countered blow would beat it.
     move("招21", 400, M.blow(61, {around("zh2", 44, 47)}))
-        .at(400, fighter.ownHittable(false))
         .at(401, effect.dash())
         .at(402, fighter.moveToTarget(-40, std::nullopt, true))
         .at(406, effect.bisha(false))
         .at(443, effect.endBisha())
         .at(445, carry("zh2"), effect.shake(5, 5), slow, add(C::foam))
         .during(446, 447, carry("zh2"))
-        .at(448, fighter.ownHittable(true))
         .at(453, machine.opens(Slot::bisha), machine.opens(Slot::bishaSUPER), machine.opens(Slot::skill1),
             machine.opens(Slot::skill2, "砍技21"), machine.opens(Slot::zhao1), machine.opens(Slot::zhao3))
         .at(457, machine.endAct())

@@ -376,18 +376,18 @@ TEST_F(HurtTest, TrainingModeNeverDies) {
 TEST_F(HurtTest, CounterStanceTakesOverTheHit) {
     rig.machine().setHurtAction("砍1");
     const double hp = rig.fighter->hp;
-    beHit(hit(), true);
+    const auto counted = hit();
+    beHit(counted, true);
     EXPECT_DOUBLE_EQ(rig.fighter->hp, hp);
     EXPECT_EQ(rig.label(), "砍1");
     EXPECT_EQ(rig.state(), FighterActionState::HURT_ACT_ING);
     EXPECT_GT(rig.fighter->qi, 0);
     EXPECT_TRUE(effects->shown.empty());
-    // The blow it answers does not strike the counter again within a hurt's hit gap.
-    EXPECT_FALSE(rig.fighter->isAllowBeHit);
-    rig.animate();
-    EXPECT_FALSE(rig.fighter->isAllowBeHit) << "on the next tick";
-    for (int i = 0; i < qarn::GameConfig::HURT_GAP_FRAME; ++i) rig.animate();
-    EXPECT_TRUE(rig.fighter->isAllowBeHit) << "after the gap";
+    EXPECT_TRUE(rig.fighter->isAllowBeHit);
+    EXPECT_TRUE(rig.fighter->answered(*counted)) << "the blow it answers, while the counter runs";
+    EXPECT_FALSE(rig.fighter->answered(*hit())) << "another blow";
+    rig.machine().idle();
+    EXPECT_FALSE(rig.fighter->answered(*counted)) << "once the counter has ended";
 }
 
 TEST_F(HurtTest, HurtBreakCostsQiAndStamina) {
