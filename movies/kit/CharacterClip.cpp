@@ -79,20 +79,19 @@ void CharacterClip::dress(Figure look, std::function<bool(const std::string&)> i
 void CharacterClip::engineLabels(int from, const MoveSketch& sketch) {
     const int f = from;
     move("防御", f, sketch.guard());
-    move("防御恢复", f + 3, sketch.guard());
-    move("起跳", f + 6, sketch.crouch());
-    move("跳", f + 7, sketch.air());
-    move("跳中", f + 8, sketch.air());
-    move("落", f + 9, sketch.air());
-    move("被打", f + 11, sketch.hurt());
-    move("击飞", f + 14, sketch.air());
-    move("击飞_落", f + 17, sketch.air());
-    move("击飞_弹", f + 19, sketch.lying());
-    move("击飞_倒", f + 21, sketch.lying());
-    move("击飞_起", f + 23, sketch.getUp())
-        .enters("起身", f + 29)
-        .enters("落地", f + 35)
-        .at(f + 39, machine.idle());
+    move("防御恢复", f + 4, sketch.guard());
+    move("起跳", f + 7, sketch.crouch());
+    move("跳", f + 8, sketch.air());
+    move("跳中", f + 9, sketch.air());
+    move("落", f + 10, sketch.air());
+    move("被打", f + 12, sketch.hurt());
+    move("击飞", f + 20, sketch.air());
+    move("击飞_落", f + 23, sketch.air());
+    move("击飞_弹", f + 26, sketch.lying());
+    move("击飞_倒", f + 28, sketch.lying());
+    move("击飞_起", f + 30, sketch.getUp()).at(f + 37, machine.idle());
+    move("起身", f + 38, sketch.getUp()).at(f + 42, machine.idle());
+    move("落地", f + 43, sketch.crouch()).at(f + engineLabelFrames - 1, machine.idle());
 }
 
 void CharacterClip::rangeBoxes(std::vector<std::pair<std::string, rt::Rectangle>> ranges) {

@@ -27,6 +27,9 @@
 // own: `dress(look, isFormLabel)` draws every move whose label passes in `look`, posed by
 // the same art (the hit boxes and the body box keep following the poses).
 //
+// `engineLabels` lays the engine's own labels for a clip that leaves them to its drawing,
+// each as long as the engine plays it (the stagger "被打" 8 frames for its 7-frame hold).
+//
 // The by-name member "kitHeld" lists the labels the clip shows stopped (its held moves and
 // the engine's), for the rigs that play every label.
 //
@@ -149,11 +152,15 @@ protected:
     // (given in the constructor, with the frame table).
     void dress(Figure look, std::function<bool(const std::string&)> isFormLabel);
 
-    // The engine's guard, jump, hurt and knock-down labels, drawn by `sketch`, on the 40
-    // frames from `from` (for a clip whose frame tables leave them to its drawing): "防御",
-    // "防御恢复", "起跳", "跳", "跳中", "落", "被打", "击飞", "击飞_落", "击飞_弹", "击飞_倒",
-    // and "击飞_起" running through "起身" and "落地" back to neutral.
+    // The engine's guard, jump, hurt and knock-down labels, drawn by `sketch`, on the
+    // `engineLabelFrames` frames from `from` (for a clip whose frame tables leave them to its
+    // drawing): "防御", "防御恢复", "起跳", "跳", "跳中", "落", "被打", "击飞", "击飞_落",
+    // "击飞_弹", "击飞_倒", and the get-up "击飞_起", the wake-up jump "起身" and the landing
+    // "落地", each back to neutral. Each label the engine plays on is long enough to show only
+    // its own frames while the engine holds it: "防御" 4 (played on 3 frames), "被打" 8 (the
+    // stagger's 7), "击飞_落" 3 (at least 2 before the bounce); none runs on into another.
     void engineLabels(int from, const MoveSketch& sketch);
+    static constexpr int engineLabelFrames = 48;
 
     // The computer opponent's range boxes (RangeBoxes), the child "AImain" on every frame.
     void rangeBoxes(std::vector<std::pair<std::string, rt::Rectangle>> ranges);

@@ -17,9 +17,6 @@ class BoyanClip : public kit::CharacterClip {
 public:
     BoyanClip(int totalFrames, const kit::SketchLook& look, uint32_t color);
 
-    // Frames the engine's labels take.
-    static constexpr int engineFrames = 40;
-
 protected:
     // The stand (1), the walk "走" (14 to 25, footsteps on 14 and 22 when `footsteps`) and
     // the dash "瞬步" (26 to 54, its afterimage in the form's colour offsets); `onStand` runs

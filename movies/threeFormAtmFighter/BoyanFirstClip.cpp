@@ -12,7 +12,7 @@ using C = BoyanChildren;
 using L = BoyanLook;
 using S = kit::MoveSketch;
 
-BoyanFirstClip::BoyanFirstClip() : BoyanClip(lastMoveFrame + engineFrames, L::warden(), L::amberColor) {
+BoyanFirstClip::BoyanFirstClip() : BoyanClip(lastMoveFrame + engineLabelFrames, L::warden(), L::amberColor) {
     // Frames | Script (one line a row of the table)
     standWalkDash(false, 0, 0, 0, kc.start());
     move("蓄势", 55, M.gather(38))

@@ -10,7 +10,7 @@ using C = BoyanChildren;
 using L = BoyanLook;
 using S = kit::MoveSketch;
 
-BoyanSecondClip::BoyanSecondClip() : BoyanClip(lastMoveFrame + engineFrames, L::ram(), L::brickColor) {
+BoyanSecondClip::BoyanSecondClip() : BoyanClip(lastMoveFrame + engineLabelFrames, L::ram(), L::brickColor) {
     // Frames | Script (one line a row of the table)
     standWalkDash(true, 125, 0, 0);
     move("蓄势", 55, M.gather(38))

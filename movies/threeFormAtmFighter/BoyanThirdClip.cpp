@@ -10,7 +10,7 @@ using C = BoyanChildren;
 using L = BoyanLook;
 using S = kit::MoveSketch;
 
-BoyanThirdClip::BoyanThirdClip() : BoyanClip(lastMoveFrame + engineFrames, L::runner(), L::tealColor) {
+BoyanThirdClip::BoyanThirdClip() : BoyanClip(lastMoveFrame + engineLabelFrames, L::runner(), L::tealColor) {
     // Frames | Script (one line a row of the table)
     standWalkDash(true, 0, 0, 125);
     move("蓄势", 55, M.gather(38))

@@ -16,9 +16,6 @@ class KelvoClip : public kit::CharacterClip {
 public:
     KelvoClip(int totalFrames, const kit::SketchLook& look, uint32_t color);
 
-    // Frames the engine's labels take.
-    static constexpr int engineFrames = 40;
-
 protected:
     // The movie's attack clip `symbol`, placed as `instance`.
     kit::Child linkedAs(std::string instance, std::string symbol) const;

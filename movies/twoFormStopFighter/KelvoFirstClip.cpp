@@ -37,7 +37,7 @@ const kit::Child K4 = strike("K4", "cbs", Mark::Kind::Blast);
 }  // namespace
 
 KelvoFirstClip::KelvoFirstClip()
-    : KelvoClip(lastMoveFrame + engineFrames, L::first(), L::goldColor) {
+    : KelvoClip(lastMoveFrame + engineLabelFrames, L::first(), L::goldColor) {
     // Frames | Script (one line a row of the table)
     place(1, 14, "aa", [] {
         return rt::make<kit::EffectClip>(kit::Effect{

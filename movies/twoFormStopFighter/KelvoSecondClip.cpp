@@ -23,7 +23,7 @@ const kit::Test coin = [] { return rt::random() < 0.5; };
 }  // namespace
 
 KelvoSecondClip::KelvoSecondClip()
-    : KelvoClip(lastMoveFrame + engineFrames, L::second(), L::violetColor) {
+    : KelvoClip(lastMoveFrame + engineLabelFrames, L::second(), L::violetColor) {
     // Frames | Script (one line a row of the table)
     move("站立", 1, M.stand())
         .at(1, moto.start(), effect.endBisha())

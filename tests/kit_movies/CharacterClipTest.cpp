@@ -17,6 +17,7 @@
 #include "HitBox.h"
 #include "KitRuntime.h"
 #include "Launch.h"
+#include "MoveSketch.h"
 
 namespace {
 
@@ -125,6 +126,38 @@ TEST(CharacterClipTest, ALaunchedChildStandsOnTheFramesThatLaunchItAndTheBodyBox
         if (burst) EXPECT_EQ(burst->x, 30);
         EXPECT_TRUE(clip->getChildByName("bdmn")) << f;
     }
+}
+
+// A character clip whose engine labels the kit lays out, from frame 61.
+struct LaidOut : kit::CharacterClip {
+    RT_CLASS("kit.test::LaidOut")
+    LaidOut() : CharacterClip(60 + engineLabelFrames, figure()) {
+        move("站立", 1);
+        move("走", 2).at(3, machine.loop("走"));
+        move("开场", 4).at(5, machine.idle());
+        move("胜利", 6).at(7, machine.stop());
+        move("失败", 8).at(9, machine.stop());
+        engineLabels(61, kit::MoveSketch({.figure = figure(), .stock = kit::PoseSet(kit::Build{})}, 0xFFFFFF));
+    }
+};
+
+// The engine's labels laid out by the kit: each as long as the engine plays it before it
+// holds a frame or moves on (the guard played on 3 frames, the stagger on 7, the fall at
+// least 2 before the bounce), so that each shows only its own frames.
+TEST(CharacterClipTest, TheEngineLabelsAreAsLongAsTheEngineHoldsThem) {
+    kitRuntime();
+    auto clip = rt::make<LaidOut>();
+    EXPECT_TRUE(clip->timelineProblems().empty());
+    const auto& labels = static_cast<const rt::MovieClip&>(*clip).labels();
+    const auto length = [&](const std::string& name) {
+        for (size_t i = 0; i < labels.size(); ++i)
+            if (labels[i].name == name) return (i + 1 < labels.size() ? labels[i + 1].frame : clip->totalFrames() + 1) - labels[i].frame;
+        return 0;
+    };
+    EXPECT_GE(length("防御"), 4);
+    EXPECT_GE(length("被打"), 8);
+    EXPECT_GE(length("击飞_落"), 3);
+    EXPECT_EQ(labels.back().frame + length(labels.back().name), clip->totalFrames() + 1) << "the get-up ends the clip";
 }
 
 // The fills and lines a frame of the clip draws, written out.
