@@ -45,6 +45,7 @@ protected:
     void enter(const std::string& id, const std::string& opponentId = "plainFighter",
                const std::vector<ExtraFighter>& extra = {}) {
         rt::seedRandom(17);
+        opponentOnKeys = false;
         ASSERT_NO_FATAL_FAILURE(fight(id, "", extra, opponentId));
         ctrl()->gameRunData->gameTimeMax = -1;
     }
