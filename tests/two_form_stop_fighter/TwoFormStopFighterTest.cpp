@@ -41,10 +41,10 @@ protected:
     bool neutral() const {
         return me()->actionState == qarn::FighterActionState::NORNAL && !machine().getCurAction() && label() == "站立";
     }
-    // The direct switch ("必杀") played until the root shows the other form.
+    // The direct switch ("万解S") played until the root shows the other form.
     void switchForm(int toForm) {
         me()->qi = 300;
-        ASSERT_TRUE(startAction("必杀")) << "on " << label();
+        ASSERT_TRUE(startAction("万解S")) << "on " << label();
         ASSERT_TRUE(waitFor([&] { return form() == toForm; }, 200)) << "still on form " << form();
         frames(1);
     }
@@ -101,7 +101,7 @@ TEST_F(TwoFormStopFighterTest, TheDirectSwitchGoesBothWaysIntoNeutral) {
     me()->hp = 640;
     const double x = me()->x();
     me()->qi = 300;
-    ASSERT_TRUE(startAction("必杀"));
+    ASSERT_TRUE(startAction("万解S"));
     ASSERT_TRUE(waitFor([&] { return faceShown(); }, 10));
     EXPECT_EQ(field("korvan"), 0);
     ASSERT_TRUE(waitFor([&] { return form() == 3; }, 200));
@@ -158,13 +158,13 @@ TEST_F(TwoFormStopFighterTest, OnlyTheFirstFormHasHurtVoices) {
         EXPECT_FALSE(plays(bank)) << "bank " << bank;
 }
 
-// The up-super raises a super screen without a face, then launches the movie's bound
-// clock as "yuh" and clears the empowered mode.
-TEST_F(TwoFormStopFighterTest, TheUpSuperLaunchesTheBoundClock) {
+// The bound clock raises a super screen without a face, then launches the movie's clock
+// as "yuh" and clears the empowered mode.
+TEST_F(TwoFormStopFighterTest, TheBoundClockLaunchesTheMoviesClock) {
     ASSERT_NO_FATAL_FAILURE(fight());
     field("korvan", 1);
     me()->qi = 300;
-    ASSERT_TRUE(startAction("上必杀"));
+    ASSERT_TRUE(startAction("万解W"));
     ASSERT_TRUE(waitFor([&] { return superScreenOpen(); }, 20));
     EXPECT_FALSE(faceShown());
     ASSERT_TRUE(until(981, 200));
@@ -208,12 +208,15 @@ TEST_F(TwoFormStopFighterTest, TheTransformationEntersTheSecondFormThroughItsInt
 }
 
 // In the second form the transformation finds no further form: the root stays on frame 3,
-// nothing new is registered, and the move still ends its screen and returns to neutral.
+// nothing new is registered, and the move still ends its screen and plays on into the
+// backstep chain, back to neutral.
 TEST_F(TwoFormStopFighterTest, TheSecondFormsTransformationFindsNoFormAndEndsItsScreen) {
     ASSERT_NO_FATAL_FAILURE(fight());
     ASSERT_NO_FATAL_FAILURE(switchForm(3));
     ASSERT_NO_FATAL_FAILURE(askTransformation());
-    ASSERT_TRUE(waitFor([&] { return neutral(); }, 400)) << label() << " " << frame();
+    ASSERT_TRUE(waitFor([&] { return label() == "后撤"; }, 400)) << label() << " " << frame();
+    EXPECT_FALSE(superScreenOpen()) << "ended on frame 2048";
+    ASSERT_TRUE(waitFor([&] { return neutral(); }, 800)) << label() << " " << frame();
     EXPECT_EQ(form(), 3);
     EXPECT_EQ(clipClass(), "twoFormStopFighter::KelvoSecondClip");
     EXPECT_FALSE(superScreenOpen());
@@ -315,7 +318,7 @@ TEST_F(TwoFormStopFighterTest, EmpoweredMovesTurnIntoTheirVariants) {
         const char* move;
         const char* variant;
     };
-    for (const Case c : {Case{"跳招", "KJ"}, Case{"砍1", "J1J1"}, Case{"砍2", "j2j2"}, Case{"砍3", "J3J3"}, Case{"招1", "oiban"}}) {
+    for (const Case c : {Case{"砍技2", "KJ"}, Case{"砍1", "J1J1"}, Case{"砍2", "j2j2"}, Case{"砍3", "J3J3"}, Case{"招1", "oiban"}}) {
         for (const double mode : {0.0, 1.0}) {
             SCOPED_TRACE(std::string(c.move) + (mode == 1 ? " empowered" : " plain"));
             ASSERT_NO_FATAL_FAILURE(fight());
@@ -351,11 +354,11 @@ TEST_F(TwoFormStopFighterTest, TheHoldAfterTheSecondRushGives45Qi) {
 // plays "ding" instead, and the flag stays set.
 TEST_F(TwoFormStopFighterTest, ThePowerUpEmpowersOnceThenPlaysDing) {
     ASSERT_NO_FATAL_FAILURE(fight());
-    play("砍技11");
+    play("必杀");
     ASSERT_TRUE(waitFor([&] { return faceShown(); }, 20));
     ASSERT_TRUE(waitFor([&] { return neutral(); }, 200)) << "on " << label();
     EXPECT_EQ(field("korvan"), 1);
-    play("砍技11");
+    play("必杀");
     EXPECT_TRUE(waitFor([&] { return label() == "ding"; }, 20)) << "on " << label();
     EXPECT_EQ(field("korvan"), 1);
     noScriptErrors();
@@ -416,7 +419,7 @@ TEST_F(TwoFormStopFighterTest, TheIntroWinAndLoseClearTheEmpoweredMode) {
     noScriptErrors();
 }
 
-// The second form stops time with the same clip, launched as "lua"; its throw drains 3.5
+// The second form stops time with the same clip, launched as "lua"; its grab drains 3.5
 // qi a frame from 723 to 730, 28 in all, and ends in neutral.
 TEST_F(TwoFormStopFighterTest, TheSecondFormStopsTimeAndItsThrowDrainsQi) {
     ASSERT_NO_FATAL_FAILURE(fight());
@@ -429,7 +432,7 @@ TEST_F(TwoFormStopFighterTest, TheSecondFormStopsTimeAndItsThrowDrainsQi) {
     ASSERT_TRUE(waitFor([this] { return !flag("timeHalted"); }, 400));
     ASSERT_TRUE(waitFor([&] { return neutral(); }, 100)) << label();
     me()->qi = 0;
-    play("摔2");
+    play("grab");
     ASSERT_TRUE(waitFor([&] { return neutral(); }, 100)) << label();
     EXPECT_EQ(me()->qi, 28);
     noScriptErrors();
@@ -442,7 +445,7 @@ TEST_F(TwoFormStopFighterTest, TheAuraTurnsAHitIntoTheCounter) {
     ASSERT_NO_FATAL_FAILURE(fight());
     ASSERT_NO_FATAL_FAILURE(switchForm(3));
     auto hud = root()->parent()->parent()->parent()->getChildAt(2);
-    play("必杀2");
+    play("万解W");
     ASSERT_TRUE(until(1002, 20)) << label() << " " << frame();
     EXPECT_FALSE(hud->visible) << "hidden on frame 1001";
     ASSERT_TRUE(waitFor([&] { return attackersNamed("WOA") == 1; }, 60));
@@ -458,7 +461,7 @@ TEST_F(TwoFormStopFighterTest, TheAuraTurnsAHitIntoTheCounter) {
     EXPECT_TRUE(waitFor([&] { return label() == "moto"; }, 4)) << label();
     EXPECT_EQ(me()->hp, hp);
     ASSERT_TRUE(waitFor([&] { return label() == "站立"; }, 300)) << label();
-    play("必杀2");
+    play("万解W");
     EXPECT_TRUE(waitFor([&] { return label() == "newWI"; }, 4)) << label();
     noScriptErrors();
 }
