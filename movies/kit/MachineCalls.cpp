@@ -93,6 +93,8 @@ Step MachineCalls::cost(Slot slot, int qi) const {
     return [this, name, qi] { action.put(name, qi); };
 }
 
+Step MachineCalls::setMove() const { return call("setMove"); }
+
 Step MachineCalls::setAllAct() const { return call("setAllAct"); }
 
 Step MachineCalls::setAirAllAct() const { return call("setAirAllAct"); }

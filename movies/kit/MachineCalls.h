@@ -5,6 +5,7 @@
 //   at(27, machine.dash(5), effect.shadow(0, 0, 255), effect.dash());
 //   at(90, machine.movePercent(0.3, 0), machine.isApplyG(false));
 //   at(242, machine.opens(Slot::attack, "砍2"), machine.opens(Slot::zhao1));
+//   at(170, machine.setMove());             // both walks, as the engine's setMove opens them
 //   at(108, machine.addAttacker(bone.at(60, 0), {.gravity = false}));
 //   at(41, machine.idle());
 //
@@ -86,6 +87,8 @@ public:
     // has the label and the slot's price left as it stands.
     Step writes(Slot slot, std::optional<std::string> label) const;
     Step cost(Slot slot, int qi) const;
+    // Both walk slots (the engine's setMove; a walk slot alone is `opens(Slot::moveLeft)`).
+    Step setMove() const;
     // Every ground slot, the air slots (with air steering).
     Step setAllAct() const;
     Step setAirAllAct() const;
