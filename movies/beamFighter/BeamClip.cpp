@@ -20,6 +20,18 @@ kit::Step BeamClip::catchIn(std::array<double, 2> dx, std::array<double, 2> dy) 
 
 kit::Step BeamClip::shine(int count) const { return L::flashes(effect, count); }
 
+kit::Step BeamClip::stomp() const {
+    return [this] {
+        auto onRoot = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(home.require());
+        if (!onRoot) return;
+        auto dust = rt::make<StompClip>();
+        dust->name = "踩地特效";
+        dust->x = 30;
+        dust->set("owner_mc", machine.ref().call("getFighterMc"));
+        onRoot->addChild(dust);
+    };
+}
+
 kit::Step BeamClip::launch(const kit::Child& child) const {
     return machine.addAttacker(child, {.x = kit::shift(0), .y = kit::shift(0), .gravity = false});
 }
@@ -57,15 +69,17 @@ void BeamClip::basicMoves() {
     // Frames | Script (one line a row of the table)
     move("站立", 1, M.stand())
         .at(1, zx.set(1));
+    // The engine's labels the tables leave to the art, each as long as the engine plays it:
+    // the guard 4 frames (played on 3), the stagger 8 (played on 7), the fall 3.
     move("防御", 2, M.guard());
-    move("起跳", 5, M.crouch());
-    move("跳", 8, M.air());
-    move("跳中", 12, M.air());
-    move("落", 16, M.air());
-    move("被打", 20, M.hurt());
-    move("击飞", 23, M.air());
-    move("击飞_落", 25, M.air());
-    move("击飞_弹", 28, M.lying());
+    move("起跳", 6, M.crouch());
+    move("跳", 7, M.air());
+    move("跳中", 8, M.air());
+    move("落", 9, M.air());
+    move("被打", 11, M.hurt());
+    move("击飞", 19, M.air());
+    move("击飞_落", 21, M.air());
+    move("击飞_弹", 24, M.lying());
     move("走", 31, M.walk())
         .at(31, [this] { redirect(); }, redirectWatch.start(), zx.set(1))
         .at(32, effect.walk())
@@ -84,22 +98,22 @@ void BeamClip::basicMoves() {
         .at(81, machine.idle());
     move("落地", 82, M.crouch())
         .at(107, machine.idle());
-    move("跳砍", 108, M.leap(16, {box.foot("tkatm", 6, 11, 110, 90)}))
+    move("跳砍", 108, M.leap(16, {box.foot("tkatm", 6, 9, 110, 90)}))
         .at(113, machine.setAirMove(true))
         .at(116, fighter.moveOnce(5, -10), effect.shake(2, 2))
         .at(120, machine.opens(Slot::skillAIR, "跳招"))
         .at(124, machine.idle());
-    // The diving kick: it loops on "跳招2" until it lands, then plays "跳招3".
-    move("跳招", 125, M.leap(23, {box.foot("tk1atm", 4, 23, 100, 100)}))
+    // The diving kick: it loops on "跳招2" until it lands, then plays "跳招3". Its kick
+    // strikes once, as the dive sets off.
+    move("跳招", 125, M.leap(23, {box.foot("tk1atm", 4, 7, 100, 100)}))
         .enters("跳招2", 142)
         .at(129, machine.addQi(5), machine.isApplyG(true), machine.setTouchFloor("跳招3", true), machine.movePercent(5, 5),
             machine.dash(3.5))
         .at(141, effect.shadow(100, 100, 150), machine.addQi(10))
         .at(148, machine.loop("跳招2"));
     move("跳招3", 149, M.crouch())
-        .at(149, effect.touchFloor(), machine.dashStop(), effect.shake(3, 3), shine(), launch(C::landingClone))
+        .at(149, effect.touchFloor(), machine.dashStop(), effect.shake(3, 3), shine(), launch(C::landingClone), stomp())
         .at(152, machine.idle());
-    place<StompClip>(149, 152, "踩地特效").at(30, 0);
     hitBox("tzatm", 149, 151, {-90, -80, 220, 90});
     // The guard's recovery, which the engine shows stopped and ends a frame later itself.
     move("防御恢复", 153, M.guard())
@@ -115,7 +129,7 @@ void BeamClip::chain() {
         .at(168, machine.idle());
     // The walk opened on frame 170 leaves `j` at 3 when it is taken in that one frame.
     move("砍2", 169, M.blow(16, {box.fist("k2atm", 5, 8)}))
-        .at(170, j.set(3), machine.opens(Slot::moveLeft))
+        .at(170, j.set(3), machine.setMove())
         .at(171, j.set(0), machine.endAct(), catchIn({-100, 0}, {-10, 10}))
         .at(174, fighter.moveOnce(10, 0))
         .at(175, effect.shake(2, 2))

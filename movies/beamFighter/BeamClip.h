@@ -45,6 +45,9 @@ private:
     kit::Step catchIn(std::array<double, 2> dx, std::array<double, 2> dy) const;
     // The flashes of every move, in pale cyan, `count` of them in one frame.
     kit::Step shine(int count = 1) const;
+    // The landing's dust put on the fighter's root, 30 ahead of its feet, where its shake
+    // reaches the fighter's effect controller.
+    kit::Step stomp() const;
     // A child sent into the fight where it stands, without gravity.
     kit::Step launch(const kit::Child& child) const;
 

@@ -25,20 +25,20 @@ kit::Child clone(CloneMoves moves, double ahead) {
 
 }  // namespace
 
-const kit::Child BeamClips::landingClone = clone({.frames = 20, .blows = {{fist("wj11atm", 5, 9)}}, .glide = 6}, 40);
+const kit::Child BeamClips::landingClone = clone({.frames = 20, .blows = {{fist("wj11atm", 5, 8)}}, .glide = 6}, 40);
 const kit::Child BeamClips::callClone =
-    clone({.frames = 30, .blows = {{fist("zh2atm", 5, 8)}, {around("zh3atm", 14, 19), true}}, .glide = 8}, 50);
+    clone({.frames = 30, .blows = {{fist("zh2atm", 5, 8)}, {around("zh3atm", 14, 17), true}}, .glide = 8}, 50);
 const kit::Child BeamClips::rushClone = clone({.frames = 36,
                                                .blows = {{fist("wuatm", 4, 7)},
                                                          {fist("wj11atm", 10, 13)},
-                                                         {around("wj21atm", 17, 21), true},
-                                                         {around("wu2atm", 26, 30), true}},
+                                                         {around("wj21atm", 17, 20), true},
+                                                         {around("wu2atm", 26, 29), true}},
                                                .glide = 7},
                                               40);
 const kit::Child BeamClips::superClone = clone({.frames = 44,
-                                                .blows = {{fist("cbs2", 5, 9, 130, 100)},
-                                                          {around("cbs3", 14, 21), true},
-                                                          {around("cbs", 30, 36, 260, 190), true}},
+                                                .blows = {{fist("cbs2", 6, 9, 130, 100)},
+                                                          {around("cbs3", 14, 17), true},
+                                                          {around("cbs", 30, 33, 260, 190), true}},
                                                 .glide = 5},
                                                30);
 const kit::Child BeamClips::laser = kit::child<LaserClip>("激光").at(60, -72);

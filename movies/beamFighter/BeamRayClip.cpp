@@ -13,9 +13,10 @@ constexpr Ray ray{.length = 760, .width = 76, .body = BeamLook::rayColor, .core 
 }  // namespace
 
 BeamRayClip::BeamRayClip() : KitClip(totalFrames) {
-    hitBox("gx1atm", 3, 20, {0, -50, 760, 100});
-    hitBox("gx2atm", 21, 28, {0, -60, 760, 120});
-    at(21, BeamLook::flashes(parentCtrl.effect, 57));
+    // Each strikes once: no box stands past the 4-tick hit gap.
+    hitBox("gx1atm", 3, 6, {0, -50, 760, 100});
+    hitBox("gx2atm", 21, 24, {0, -60, 760, 120});
+    at(21, BeamLook::flashes(rootCtrl.effect, 57));
 }
 
 void BeamRayClip::paintFrame(int frameNumber) {

@@ -1,12 +1,11 @@
 #pragma once
 // The great beam of the first super (`i光线_13`, the character clip's child "gxatm"): a
-// ray of pale light reaching across the stage, whose box "gx1atm" grinds the opponent
-// while it builds and whose box "gx2atm" blasts it away at full strength. Frame 21 asks for
-// a burst of 57 flashes through the effect controller of its display parent, which only
-// the fighter's root holds; launched into the fight it stands in the player layer, where
-// the burst does nothing and the ray plays on.
+// ray of pale light reaching across the stage, whose box "gx1atm" strikes as it builds and
+// whose box "gx2atm" blasts the opponent away at full strength. Frame 21 asks for a burst
+// of 57 flashes through the effect controller of the fighter's root, which it reaches once
+// launched from the fighter that launched it.
 #include "KitClip.h"
-#include "ParentControllers.h"
+#include "RootControllers.h"
 
 namespace beamFighter {
 
@@ -21,7 +20,7 @@ protected:
     void paintFrame(int frameNumber) override;
 
 private:
-    const ParentControllers parentCtrl{*this};
+    const RootControllers rootCtrl{*this, true};
 };
 
 }  // namespace beamFighter

@@ -13,7 +13,7 @@ using C = BeamClips;
 
 void BeamClip::specials() {
     // Frames | Script
-    move("砍技1", 263, M.thrust(36, {box.palms("kj1", 24, 35, 130, 120)}))
+    move("砍技1", 263, M.thrust(36, {box.palms("kj1", 24, 27, 130, 120)}))
         .at(284, machine.addQi(10))
         .at(286, effect.dash())
         .at(287, machine.move(20, 0), machine.setHitTarget("atm1", "sb"), effect.shadow(100, 100, 150))
@@ -21,16 +21,16 @@ void BeamClip::specials() {
         .at(289, machine.opens(Slot::dash, "瞬步2"))
         .at(299, machine.idle(), machine.stopMove());
     hitBox("atm1", 287, 298, {0, -120, 70, 120});
-    move("sb", 300, M.blow(12, {box.palms("kj1atm", 1, 5)}))
+    move("sb", 300, M.blow(12, {box.palms("kj1atm", 1, 4)}))
         .at(300, effect.shadow(100, 100, 150), shine())
         .at(308, machine.opens(Slot::skill1, "sb2"))
         .at(312, machine.idle());
-    move("sb2", 313, M.thrust(14, {box.fist("kj2atm", 3, 5), box.palms("sb2atm", 5, 9)}))
+    move("sb2", 313, M.thrust(14, {box.fist("kj2atm", 3, 5), box.palms("sb2atm", 5, 8)}))
         .at(317, fighter.moveOnce(10, 0))
         .at(318, shine())
         .at(327, machine.idle());
     // The rising catch; the back dash's skill 2 enters it at "砍几22", just before the rise.
-    move("砍技2", 328, M.gather(41, {box.palms("kj3atm", 16, 20)}))
+    move("砍技2", 328, M.gather(41, {box.palms("kj3atm", 16, 19)}))
         .enters("砍几22", 344)
         .at(348, effect.shadow(255, 1, 100), machine.setAirMove(true), catchIn({-50, 50}, {-100, 100}), effect.jump(), effect.dash(),
             machine.addQi(10))
@@ -39,7 +39,7 @@ void BeamClip::specials() {
         .at(366, machine.stopMove())
         .at(369, machine.idle());
     hitBox("move_mc", 348, 369, followPoint);
-    move("起飞1", 370, M.leap(19, {box.foot("wi1atm", 8, 12, 120, 110)}))
+    move("起飞1", 370, M.leap(19, {box.foot("wi1atm", 8, 11, 120, 110)}))
         .enters("起飞2", 372)
         .at(373, effect.dash(), machine.dash(3), machine.addQi(10), shine(2))
         .at(376, catchIn({-50, 50}, {-100, 100}))
@@ -67,14 +67,14 @@ void BeamClip::specials() {
 void BeamClip::rushes() {
     // Frames | Script. Frame 471 puts `zx` to 2: the redirect starts "su3" on the next stage
     // frame, leaving `j` at 3.
-    move("su2", 460, M.thrust(27, {box.palms("su222atm", 2, 3), box.fist("su2atm", 4, 7), box.palms("su22atm", 18, 22)}))
-        .at(460, effect.shadow(100, 100, 150), j.set(2), machine.opens(Slot::moveLeft), j.set(2), machine.opens(Slot::moveLeft),
+    move("su2", 460, M.thrust(27, {box.palms("su222atm", 2, 3), box.fist("su2atm", 4, 7), box.palms("su22atm", 18, 21)}))
+        .at(460, effect.shadow(100, 100, 150), j.set(2), machine.setMove(), j.set(2), machine.setMove(),
             machine.addQi(10))
         .at(461, effect.shadow(100, 100, 150), j.set(0), machine.endAct(), catchIn({-50, 150}, {0, 0}))
         .at(464, fighter.moveOnce(50, 0))
         .at(465, effect.shake(3, 3))
         .at(469, machine.opens(Slot::zhao2, "su3"))
-        .at(471, j.set(3), machine.opens(Slot::moveLeft), zx.set(2), machine.opens(Slot::moveLeft), machine.addQi(10))
+        .at(471, j.set(3), machine.setMove(), zx.set(2), machine.setMove(), machine.addQi(10))
         .at(472, j.set(0), machine.endAct())
         .at(477, catchIn({-150, 150}, {-50, 50}))
         .at(478, fighter.moveOnce(50, 0))
@@ -112,7 +112,7 @@ void BeamClip::rushes() {
         .at(1620, machine.stopMove())
         .at(1623, machine.idle());
     hitBox("move_mc", 1602, 1623, followPoint);
-    move("su3zx", 1624, M.leap(23, {box.palms("su2atm", 4, 8)}))
+    move("su3zx", 1624, M.leap(23, {box.palms("su2atm", 4, 7)}))
         .at(1626, effect.shadow(255, 1, 100), machine.setAirMove(true), catchIn({-50, 50}, {-50, 20}), machine.addQi(10), effect.jump(),
             effect.dash(), shine(2))
         .at(1627, machine.move(0, -25))

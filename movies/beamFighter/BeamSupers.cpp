@@ -20,7 +20,7 @@ void BeamClip::supers() {
         .at({630, 632, 634, 636, 638, 640, 642, 644, 646, 648, 650, 652, 653, 654, 655, 656}, shine())
         .at(658, effect.endShake(), shine())
         .at(675, machine.idle());
-    move("上必杀", 676, M.thrust(129, {box.palms("SU2atm", 97, 105, 140, 130), box.around("sbsatm", 109, 113)}))
+    move("上必杀", 676, M.thrust(129, {box.palms("SU2atm", 97, 100, 140, 130), box.around("sbsatm", 109, 112)}))
         .at(701, screen)
         .at(771, effect.endBisha())
         .at({772, 774, 776, 778, 780}, shine())
@@ -29,7 +29,7 @@ void BeamClip::supers() {
         .at(785, effect.shake(5, 5), shine(5))
         .at(805, machine.idle());
     // Armour from frame 988 to 1057 (its glow only to 989), the clone and a long run of flashes.
-    move("超必杀", 806, M.gather(259, {box.palms("at1atm", 186, 188), box.fist("at2atm", 194, 198), box.around("at3atm", 206, 212)}))
+    move("超必杀", 806, M.gather(259, {box.palms("at1atm", 186, 188), box.fist("at2atm", 194, 197), box.around("at3atm", 206, 209)}))
         .at(888, screen)
         .at(984, effect.endBisha())
         .at(988, effect.startShake(4, 4), machine.setSteelBody(true), shine(5))
@@ -47,11 +47,14 @@ void BeamClip::closing() {
     move("开场", 1066, M.intro())
         .at(1099, machine.endAct())
         .at(1168, machine.idle());
+    // The get-up and the wake-up jump, each back to neutral (the get-up ran on into the
+    // wake-up jump's label).
     move("击飞_起", 1169, M.getUp())
-        .enters("起身", 1175)
+        .at(1178, machine.idle());
+    move("起身", 1179, M.getUp())
         .at(1188, machine.idle());
     move("击飞_倒", 1189, M.lying());
-    move("摔2", 1481, M.thrust(27, {box.palms("sh2atm", 3, 5), box.around("sh21atm", 12, 16)}))
+    move("摔2", 1481, M.thrust(27, {box.palms("sh2atm", 3, 5), box.around("sh21atm", 12, 15)}))
         .at(1508, machine.idle());
     move("胜利", 1509, M.win())
         .at(1518, effect.jump(), effect.dash())

@@ -13,10 +13,12 @@ constexpr Ray ray{.length = 520, .width = 34, .body = BeamLook::cloneColor, .cor
 }  // namespace
 
 LaserClip::LaserClip() : KitClip(totalFrames) {
-    at(1, parentCtrl.fighter.hitsUpHandler());
-    for (int from = 3; from <= 39; from += 6) hitBox("si1atm", from, from + 2, {0, -24, 520, 48});
-    hitBox("si2atm", 44, 52, {0, -40, 520, 80});
-    at(55, BeamLook::flashes(parentCtrl.effect, 16));
+    at(1, rootCtrl.fighter.hitsUpHandler());
+    // Each strikes once (no box stands past the 4-tick hit gap), the blast while the
+    // opponent still reels from the ray.
+    hitBox("si1atm", 3, 6, {0, -24, 520, 48});
+    hitBox("si2atm", 12, 15, {0, -40, 520, 80});
+    at(55, BeamLook::flashes(rootCtrl.effect, 16));
 }
 
 void LaserClip::paintFrame(int frameNumber) {

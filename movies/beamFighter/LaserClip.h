@@ -1,12 +1,12 @@
 #pragma once
 // The laser of the seventh chain blow (`nbgai_20`, the character clip's child "激光"): a
-// thin ray from the hand whose box "si1atm" hits again and again and whose box "si2atm"
-// ends it with a blast. Frame 1 makes the opponent hittable again at once while its clip
-// shows "被打", and frame 55 asks for 16 flashes; both go through the controllers of its
-// display parent, so they act only while it stands on the fighter's root and do nothing
-// once it is launched into the fight's player layer.
+// thin ray from the hand whose box "si1atm" strikes and whose box "si2atm" ends it with a
+// blast. Frame 1 makes the opponent hittable again at once while its clip shows "被打", so
+// that the ray strikes an opponent still reeling from the chain, and frame 55 asks for 16
+// flashes; both go through the controllers of the fighter's root, which it reaches once
+// launched from the fighter that launched it.
 #include "KitClip.h"
-#include "ParentControllers.h"
+#include "RootControllers.h"
 
 namespace beamFighter {
 
@@ -21,7 +21,7 @@ protected:
     void paintFrame(int frameNumber) override;
 
 private:
-    const ParentControllers parentCtrl{*this};
+    const RootControllers rootCtrl{*this, true};
 };
 
 }  // namespace beamFighter

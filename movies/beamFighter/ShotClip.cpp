@@ -16,7 +16,7 @@ ShotClip::ShotClip()
     hitBox("hdxatm", 1, 8, {-26, -26, 52, 52});
     // By name, as the launch names the parent's child and none of this clip's.
     at(1, [this] {
-        if (auto machine = parentCtrl.machine.ref().resolve())
+        if (auto machine = rootCtrl.machine.ref().resolve())
             machine->call("addAttacker", {rt::Value("bsmc"), kit::Launch{.gravity = false}.options()});
     });
 }

@@ -4,9 +4,11 @@
 // strike once. Its frame 1 asks the action machine of its display parent to launch a child
 // "bsmc" without gravity; only the fighter's root holds that machine, and no clip of the
 // movie has a child of that name, so where it stands (the character clip, then the fight's
-// player layer) the request does nothing.
+// player layer) the request does nothing. It does not reach for its fighter's root once
+// fired: the engine would repeat a launch of a missing child on every tick, on each of the
+// orb's loops, for the rest of the fight.
 #include "BulletClip.h"
-#include "ParentControllers.h"
+#include "RootControllers.h"
 
 namespace beamFighter {
 
@@ -16,7 +18,7 @@ public:
     ShotClip();
 
 private:
-    const ParentControllers parentCtrl{*this};
+    const RootControllers rootCtrl{*this, false};
 };
 
 }  // namespace beamFighter
