@@ -512,7 +512,7 @@ void GateClip::powerUpAndChase() {
                 rt::Value(rt::ObjectPtr(own)).call("getBuffCtrl").call("attackUp", {0.3, 8});
             },
             machine.addAttacker(kj2, still), machine.addAttacker(cd, still))
-        .at(603, machine.opens(Slot::moveLeft), machine.opens(Slot::moveRight))
+        .at(603, machine.setMove())
         .at(607, machine.idle());
     move("招300", 608, M.thrust(18, {S.fist("zh3atm", 1, 4, 150, 120)}))
         .at(609, machine.movePercent(0.8, 0), machine.dampingPercent(0.05, 0), fighter.loseHp(10), machine.addQi(5))
