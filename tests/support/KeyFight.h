@@ -16,6 +16,8 @@
 //   plays({{"砍1 (k1 20)", {{0, {"attack"}}}, 20, 1}}, {40, 70, 100});  // a table of moves, both facings
 //   enter("plainFighter", "waterSwordFighter");      // the movie as the opponent, hit by real blows:
 //   keys({{0, {"attack"}}}).opponentLabels;          // the labels its clip showed, in order
+//   keys({{0, {"down", "skill"}}}).showed("招22");     // whether the fighter's clip showed a label
+//   jabShowsTheEnginesPoses();                       // the stagger and guard poses held as long as played
 //
 // The round clock stands still, and the fighter's own HP and gauges are as the test sets
 // them (full gauges with `fullGauges`); the opponent's HP is never refilled, so HP taken
@@ -45,6 +47,7 @@ protected:
     void enter(const std::string& id, const std::string& opponentId = "plainFighter",
                const std::vector<ExtraFighter>& extra = {}) {
         rt::seedRandom(17);
+        // A new fight's opponent reads no keys until a press of its own (a test may fight again).
         opponentOnKeys = false;
         ASSERT_NO_FATAL_FAILURE(fight(id, "", extra, opponentId));
         ctrl()->gameRunData->gameTimeMax = -1;
@@ -86,6 +89,7 @@ protected:
         int frames = 0;
         std::vector<std::string> labels;          // the labels the fighter's clip showed, in order
         std::vector<std::string> opponentLabels;  // and the opponent's clip
+        bool showed(const std::string& label) const { return std::ranges::find(labels, label) != labels.end(); }
         std::string why() const {
             std::string out = "damage " + std::to_string(damage) + " in " + std::to_string(hits) + " hits (";
             for (const auto& i : ids) out += (&i == ids.data() ? "" : " ") + i;
@@ -250,6 +254,32 @@ protected:
                     frames(rest);
                 }
     }
+
+    // The opponent's jab (its 砍1 from player 2's keys, 20 px apart) on the fighter standing and
+    // guarding: it shows "被打" until it stands again, and "防御" then "防御恢复", each as long
+    // as the engine plays it (no knock-down, lose, walk or get-up frame runs on under them);
+    // freed after.
+    void jabShowsTheEnginesPoses() {
+        struct Pose {
+            std::vector<Press> presses;
+            std::vector<std::string> shown;  // the labels from the first hurt or guard label on
+        };
+        const std::vector<Pose> poses{
+            {{{4, {"attack"}, 2, true}}, {"被打"}},
+            {{{0, {"down"}, 40}, {4, {"attack"}, 2, true}}, {"防御", "防御恢复"}},
+        };
+        for (const Pose& p : poses) {
+            apart(20);
+            const auto use = keys(p.presses);
+            auto first = std::ranges::find(use.labels, p.shown.front());
+            ASSERT_NE(first, use.labels.end()) << use.why();
+            std::vector<std::string> after(first, use.labels.end());
+            while (!after.empty() && (after.back() == "站立" || after.back() == "站立2")) after.pop_back();
+            EXPECT_EQ(after, p.shown) << use.why();
+            EXPECT_TRUE(use.freed) << use.why();
+        }
+    }
+    static const char* facing(bool right) { return right ? " facing right" : " facing left"; }
 
     // No action runs, on the floor, the logic running.
     bool neutral() const {
