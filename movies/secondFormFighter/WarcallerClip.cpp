@@ -18,25 +18,25 @@ const kit::Launch WarcallerClip::beyondTarget{.x = kit::atTarget(125), .y = kit:
 // Launched in the air: the boxes reach down to an opponent on the floor.
 const kit::Child WarcallerClip::ku = kit::child<kit::EffectClip>(
     "ku", kit::Effect{.frames = 16,
-                      .boxes = {{"kuatm", 2, 7, {0, -110, 170, 260}}, {"ku2", 8, 12, {0, -120, 190, 280}}},
+                      .boxes = {{"kuatm", 2, 5, {0, -110, 170, 260}}, {"ku2", 8, 11, {0, -120, 190, 280}}},
                       .marks = {{.kind = Mark::Kind::Slash, .from = 2, .to = 12, .x = 80, .y = 20, .size = 150, .angle = 40,
                                  .color = L::amberColor}}});
 const kit::Child WarcallerClip::dragon = kit::child<kit::EffectClip>(
     "龙", kit::Effect{.frames = 46,
-                      .boxes = {{"sj", 4, 20, {0, -150, 320, 340}}, {"ki2", 24, 40, {0, -150, 340, 340}}},
+                      .boxes = {{"sj", 4, 7, {0, -150, 320, 340}}, {"ki2", 24, 27, {0, -150, 340, 340}}},
                       .shakes = {{4, 5, 5}, {24, 5, 5}},
                       .marks = {{.kind = Mark::Kind::Flame, .from = 4, .to = 40, .x = 160, .y = 40, .size = 220,
                                  .color = L::amberColor}}});
 const kit::Child WarcallerClip::brute = kit::child<kit::EffectClip>(
     "霍坦", kit::Effect{.frames = 26,
-                        .boxes = {{"su", 3, 8, {30, -140, 200, 140}}, {"su1", 10, 14, {30, -130, 210, 130}},
-                                  {"su2", 16, 22, {30, -150, 230, 150}}},
+                        .boxes = {{"su", 3, 6, {30, -140, 200, 140}}, {"su1", 10, 13, {30, -130, 210, 130}},
+                                  {"su2", 16, 19, {30, -150, 230, 150}}},
                         .shakes = {{3, 5, 5}, {16, 5, 5}},
                         .marks = {{.kind = Mark::Kind::Rock, .from = 3, .to = 22, .x = 120, .y = -60, .size = 120,
                                    .color = L::stoneColor}}});
 const kit::Child WarcallerClip::fang = kit::child<kit::EffectClip>(
     "尖牙", kit::Effect{.frames = 22,
-                        .boxes = {{"u16", 3, 8, {0, -120, 260, 120}}, {"u161", 12, 18, {0, -130, 280, 130}}},
+                        .boxes = {{"u16", 3, 6, {0, -120, 260, 120}}, {"u161", 12, 15, {0, -130, 280, 130}}},
                         .marks = {{.kind = Mark::Kind::Wind, .from = 3, .to = 18, .x = 130, .y = -60, .size = 160,
                                    .color = L::amberColor},
                                   {.kind = Mark::Kind::Slash, .from = 12, .to = 18, .x = 160, .y = -70, .size = 120,
@@ -65,16 +65,18 @@ WarcallerClip::WarcallerClip(int totalFrames, const kit::SketchLook& look, uint3
             machine.opens(Slot::bishaSUPER, std::nullopt, 300), effect.shadow(d.trail[0], d.trail[1], d.trail[2]), effect.dash())
         .at(41, machine.dashStop())
         .at(49, machine.idle());
+    // The engine plays "被打" on for 7 frames past its first on a stagger, and "击飞_落" for
+    // 3 past its first at the landing.
     move("被打", 50, M.hurt());
-    move("击飞", 53, M.air());
-    move("击飞_落", 56, M.air());
-    move("击飞_弹", 58, M.lying());
-    move("击飞_倒", 60, M.lying());
-    move("击飞_起", 62, M.getUp())
-        .enters("起身", 68)
-        .enters("落地", 74)
+    move("击飞", 58, M.air());
+    move("击飞_落", 60, M.air());
+    move("击飞_弹", 64, M.lying());
+    move("击飞_倒", 66, M.lying());
+    move("击飞_起", 68, M.getUp())
+        .enters("起身", 72)
+        .enters("落地", 75)
         .at(79, machine.idle());
-    move("跳砍", 80, M.leap(17, {MoveSketch::tip("tkatm", 4, 10, 110, 110)}))
+    move("跳砍", 80, M.leap(17, {blade("tkatm", 4, 7, 140)}))
         .at(95, machine.opens(Slot::bisha, std::nullopt, 100))
         .at(96, machine.idle());
     move("跳招", 97, M.leap(25))
@@ -86,34 +88,34 @@ WarcallerClip::WarcallerClip(int totalFrames, const kit::SketchLook& look, uint3
         .at(129, effect.endBisha())
         .at(178, machine.endAct())
         .at(179, machine.idle());
-    move("砍1", 180, M.blow(11, {MoveSketch::tip("k1atm", 4, 7)}))
+    move("砍1", 180, M.blow(11, {blade("k1atm", 4, 7)}))
         .at(185, machine.move(4, 0))
         .at(187, machine.stopMove())
         .at(188, machine.opens(Slot::attack, "砍2"))
         .at(190, machine.idle());
-    move("砍2", 191, M.blow(13, {MoveSketch::tip("k2atm", 3, 6)}))
+    move("砍2", 191, M.blow(13, {blade("k2atm", 3, 6)}))
         .at(194, machine.move(4, 0))
         .at(195, machine.stopMove())
         .at(201, machine.opens(Slot::attack, "砍3"))
         .at(202, machine.endAct())
         .at(203, machine.idle());
-    move("砍3", 204, M.blow(15, {MoveSketch::tip("k3atm", 5, 8)}))
+    move("砍3", 204, M.blow(15, {blade("k3atm", 5, 8)}))
         .at(209, machine.move(4, 0))
         .at(211, machine.stopMove())
         .at(216, machine.opens(Slot::attack, "砍4"))
         .at(217, machine.endAct())
         .at(218, machine.idle());
-    move("砍4", 219, M.thrust(10, {MoveSketch::tip("k4atm", 4, 7)}))
+    move("砍4", 219, M.thrust(10, {blade("k4atm", 4, 7)}))
         .at(224, machine.move(4, 0))
         .at(226, machine.opens(Slot::attack, "砍5"), machine.stopMove())
         .at(227, machine.endAct())
         .at(228, machine.idle());
-    move("砍5", 229, M.blow(11, {MoveSketch::tip("k5atm", 5, 8)}))
+    move("砍5", 229, M.blow(11, {blade("k5atm", 5, 8)}))
         .at(235, machine.move(4, 0))
         .at(236, machine.stopMove())
         .at(238, machine.opens(Slot::attack, "砍6"))
         .at(239, machine.idle());
-    move("砍6", 240, M.blow(19, {MoveSketch::tip("k6atm", 6, 12, 110, 90)}))
+    move("砍6", 240, M.blow(19, {blade("k6atm", 6, 9, 90)}))
         .at(257, machine.endAct())
         .at(258, machine.idle());
     // The counter stance: a hit on frames 259 to 267 plays the counter strike instead.
@@ -128,6 +130,10 @@ WarcallerClip::WarcallerClip(int totalFrames, const kit::SketchLook& look, uint3
         .at(274, machine.opens(Slot::attack, "砍6"), machine.opens(Slot::zhao1))
         .at(286, machine.endAct())
         .at(287, machine.idle());
+}
+
+kit::Strike WarcallerClip::blade(const char* id, int from, int to, double h) {
+    return {.id = id, .from = from, .to = to, .w = 150, .h = h, .joint = kit::Figure::Joint::WeaponTip, .dx = -45};
 }
 
 kit::Step WarcallerClip::faceRight() const {

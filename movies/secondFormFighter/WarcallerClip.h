@@ -32,6 +32,9 @@ public:
     static constexpr bool WARCALLER_MARK = true;
 
 protected:
+    // A blow of the greatsword: the whole blade from the hilt to just past the tip, so that
+    // it lands from close by to the blade's reach (about 30 to 180 px ahead of the fighter).
+    static kit::Strike blade(const char* id, int from, int to, double h = 80);
     // The fighter turned to face right.
     kit::Step faceRight() const;
     // Walking (left and right) opened.

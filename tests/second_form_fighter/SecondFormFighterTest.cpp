@@ -194,6 +194,8 @@ TEST_F(SecondFormFighterTest, TheChainsFollowOnOnlyInTheirWindows) {
 TEST_F(SecondFormFighterTest, TheLightAndTheBlastLandBeyondTheOpponent) {
     ASSERT_NO_FATAL_FAILURE(fight());
     for (const char* move : {"招15", "必杀2"}) {
+        // The opponent back on its feet from the first summons' blows.
+        ASSERT_TRUE(waitFor([&] { return opponent()->actionState == qarn::FighterActionState::NORNAL && !opponent()->isInAir; }, 300));
         me()->qi = 300;
         ASSERT_TRUE(startAction(move)) << move;
         const std::string name = std::string(move) == "招15" ? "guang" : "爆炸";
