@@ -1,6 +1,7 @@
 #include "ClockHoldClip.h"
 
 #include <cmath>
+#include <memory>
 
 #include "ClockHoldEffects.h"
 #include "ClockHoldLook.h"
@@ -10,6 +11,7 @@
 #include "SparkClip.h"
 #include "WallClip.h"
 #include "rt/Random.h"
+#include "rt/ScriptError.h"
 
 namespace clockHoldFighter {
 
@@ -36,6 +38,18 @@ kit::Step ClockHoldClip::launch(const kit::Child& child) const { return machine.
 kit::Test ClockHoldClip::hurtBy(const char* id) const { return fighter.justHit(id); }
 
 bool ClockHoldClip::ownHurt() const { return kit::sprites::holdsHurt(kit::sprites::own(*this)); }
+
+kit::Step ClockHoldClip::keepOffCounteredBlow() const {
+    return [this] {
+        auto own = kit::sprites::own(*this);
+        if (!own) throw rt::ScriptError(className() + ": the clip has no fighter of its own");
+        kit::sprites::setHittable(own, false);
+        std::weak_ptr<qarn::IGameSprite> kept = own;
+        kit::sprites::delayAnimate(own, [kept] {
+            if (auto sprite = kept.lock()) kit::sprites::setHittable(sprite, true);
+        }, 4);
+    };
+}
 
 kit::Step ClockHoldClip::wallKnock(const char* hit) const {
     return kit::seq(when(fighter.justHit(hit, true), rival.fighter.moveOnce(-1600, 0)),
@@ -114,7 +128,7 @@ void ClockHoldClip::basicMoves() {
     move("失败", 294, M.lose())
         .at(317, machine.stop());
     // The air attack, from which the air skill and the air super can follow.
-    move("跳砍", 318, M.leap(19, {S::body("tk1", 6, 12, 150, 160)}))
+    move("跳砍", 318, M.leap(19, {S::body("tk1", 6, 9, 150, 160)}))
         .at(319, machine.isApplyG(false), machine.stopMove(), machine.addQi(5))
         .at(324, machine.move(20, 0), effect.shake(3, 3), launch(C::airWave))
         .at(327, machine.stopMove())

@@ -51,6 +51,8 @@ private:
     kit::Test hurtBy(const char* id) const;
     // The fighter's own sprite holds a hurt.
     bool ownHurt() const;
+    // The fighter's own sprite out of reach for the 4 animation ticks of a hurt's hit gap.
+    kit::Step keepOffCounteredBlow() const;
 
     const kit::WallCrash wallCrash{*this, fighter, machine};
     const kit::FighterHandles rival{kit::EngineRef(fighter.targetSprite), true};

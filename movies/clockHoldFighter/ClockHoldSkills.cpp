@@ -20,20 +20,22 @@ void ClockHoldClip::skills() {
     hitBox("kj222", 577, 590, {0, -150, 50, 150});
 
     // Frames | Script (one line a row of the table)
-    move("空中必杀6", 438, M.thrust(10, {S::body("bs199", 4, 8, 160, 140)}))
+    move("空中必杀6", 438, M.thrust(10, {S::body("bs199", 4, 7, 160, 140)}))
         .at(439, machine.dash(5), machine.isApplyG(false))
         .at(440, machine.dashStop())
         .at(442, effect.shake(3, 3), fighter.moveToTarget(-30, 0, true))
         .at(447, machine.gotoAndPlay("空中必杀3"));
     // An attack (hit "k1"); the air super ends through it.
-    move("砍1", 448, M.blow(23, {S::hand("k1", 8, 14, 110, 90)})).enters("空中必杀3", 452)
+    move("砍1", 448, M.blow(23, {S::hand("k1", 8, 11, 110, 90)})).enters("空中必杀3", 452)
         .at(456, effect.shake(2, 0))
         .at(460, machine.stopMove(), machine.opens(Slot::zhao2), machine.opens(Slot::zhao3), machine.opens(Slot::bisha),
             machine.opens(Slot::zhao1), machine.opens(Slot::jump), machine.opens(Slot::jumpQuick), machine.opens(Slot::dash))
         .at(466, either(hurtBy("k1"), machine.opens(Slot::attack, "砍21"), machine.opens(Slot::attack, "砍2")))
         .at(470, machine.idle());
-    // An attack (hit "k2") that knocks the opponent against the wall.
-    move("砍2", 471, M.thrust(13, {S::body("k2", 5, 9, 160, 120)}))
+    // An attack (hit "k2") that knocks the opponent against the wall; its blast, with the air
+    // wave it sends, reaches as far as the blows before it in the chain threw the opponent.
+    move("砍2", 471,
+         M.thrust(13, {{.id = "k2", .from = 5, .to = 8, .w = 300, .h = 120, .joint = kit::Figure::Joint::Hip, .dx = 90}}))
         .at(475, machine.move(14, 0), effect.shake(3, 3))
         .at(476, launch(C::airWave))
         .at(477, machine.stopMove(), effect.shine(0xFFFFFF))
@@ -47,8 +49,9 @@ void ClockHoldClip::skills() {
             machine.opens(Slot::bisha, "疾风连环拳", 100))
         .at(523, machine.endAct())
         .at(525, machine.idle());
-    // The counter: behind the opponent with a direct hit "kj14"; "砍技13" when `kj12` meets it.
-    move("砍技12", 526, M.blow(22))
+    // The counter: behind the opponent, struck once with "kj14", by its box or, when the box
+    // finds nothing, by the direct hit; "砍技13" when `kj12` meets it.
+    move("砍技12", 526, M.blow(22, {S::body("kj14", 7, 10, 160, 130)}))
         .at(528, fighter.setDirectToTarget(), machine.setHitTarget("kj12", "砍技13"), machine.addQi(10))
         .at(530, effect.shake(0, 3))
         .at(531, launch(C::airWave))
@@ -56,11 +59,14 @@ void ClockHoldClip::skills() {
         .at(535, fighter.strikeTarget("kj14"))
         .at(537, machine.gotoAndPlay("砍2"))
         .at(547, machine.idle());
+    // Its checker's branch starts as a new action, hittable again within the hit gap the
+    // counter had: the blow it countered, its box still up, is kept off once more.
     move("砍技13", 548, M.blow(27, {S::body("kj17", 4, 6, 170, 140)}))
+        .at(548, keepOffCounteredBlow())
         .at(554, wallKnock("kj17"), machine.addQi(10))
         .at(574, machine.idle());
     // A rising attack; "砍技22" when `kj222` meets the opponent.
-    move("砍技2", 575, M.thrust(25, {S::body("kj21", 4, 12, 240, 140)}))
+    move("砍技2", 575, M.thrust(25, {S::body("kj21", 4, 7, 240, 140)}))
         .at(577, machine.setHitTarget("kj222", "砍技22"))
         .at(579, launch(C::airWave), effect.shake(3, 3), machine.addQi(10))
         .at(582, machine.dash(12))
@@ -114,7 +120,8 @@ void ClockHoldClip::skills() {
     move("招1", 757, M.thrust(12, {S::hand("s1", 1, 3, 100, 100), S::body("s12", 6, 9, 150, 130)}))
         .at(759, machine.addQi(10))
         .at(768, machine.idle());
-    move("砍21", 769, M.blow(16, {S::hand("k1", 3, 7, 110, 90)}))
+    // The chain blow after a landed "k1": its box reaches the opponent that "k1" threw back.
+    move("砍21", 769, M.blow(16, {{.id = "k1", .from = 3, .to = 6, .w = 200, .h = 90, .dx = 40}}))
         .at(774, machine.addQi(10))
         .at(780, machine.gotoAndPlay("砍2"))
         .at(784, machine.idle());

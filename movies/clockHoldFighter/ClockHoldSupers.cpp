@@ -54,7 +54,7 @@ void ClockHoldClip::supers() {
         .at(1231, faceless)
         .at(1261, effect.endBisha(), launch(st))
         .at(1279, machine.idle());
-    move("上必杀", 1280, M.leap(126, {S::body("bs19", 80, 89, 170, 170)}))
+    move("上必杀", 1280, M.leap(126, {S::body("bs19", 80, 83, 170, 170)}))
         .at(1282, faceless)
         .at(1357, effect.endBisha())
         .at(1359, effect.shake(3, 3), launch(C::airWave))

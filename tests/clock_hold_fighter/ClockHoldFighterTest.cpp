@@ -222,6 +222,23 @@ TEST_F(ClockHoldRoundTest, TheStanceCountersAHit) {
     noScriptErrors();
 }
 
+// Behind the opponent the counter strikes with its own "kj14" box, ahead of the direct hit
+// of frame 535, which then finds the opponent in its hurt gap: "kj14" lands once.
+TEST_F(ClockHoldRoundTest, TheCounterStrikesWithItsBoxOnce) {
+    ASSERT_NO_FATAL_FAILURE(fight());
+    const double hp = opponent()->hp;
+    play("砍技12");
+    int struckOn = 0;
+    ASSERT_TRUE(waitFor([&] {
+        if (!struckOn && opponent()->hp < hp) struckOn = frame();
+        return frame() == 536;
+    }, 60)) << label() << " " << frame();
+    EXPECT_GT(struckOn, 0);
+    EXPECT_LT(struckOn, 535) << "by the box, before the direct hit";
+    EXPECT_EQ(hp - opponent()->hp, 10) << "kj14 once";
+    noScriptErrors();
+}
+
 // The knock-back "k2" throws the opponent against the stage's side behind it, where the
 // crash shows while it is still hurt.
 TEST_F(ClockHoldFighterTest, TheWallKnockThrowsTheOpponentToTheSideAndCrashesIt) {
