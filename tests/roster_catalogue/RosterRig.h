@@ -107,13 +107,13 @@ protected:
     // Back on that form frame of the root, in neutral; false when the fighter does not
     // settle there.
     bool onForm(int form) {
-        if (root()->currentFrame() != form) {
-            // The new form's entrance plays out first: a form switch may leave a super screen
-            // open for the new form's entrance to end.
-            settle(900);
-            me()->getCtrler()->doWanKai(form);
-            frames(1);
-        }
+        // The new form's entrance plays out first: a form switch may leave a super screen
+        // open for the new form's entrance to end. A counter that changes the form (a hit
+        // taken while the move's end armed it) is seen once the settling is over.
+        const bool settled = settle(900);
+        if (root()->currentFrame() == form) return settled;
+        me()->getCtrler()->doWanKai(form);
+        frames(1);
         return settle(900);
     }
     // The fight as a new round finds it, after a move that left it held: any super-move
