@@ -39,21 +39,21 @@ AllyClip::AllyClip(bool first) : GiantFormClip(MOVES + STANDARD_POSES, GiantForm
     move("走", 14, M.walk())
         .at({14, 22}, effect.walk())
         .at(27, machine.loop("走"));
-    move("砍1", 28, M.blow(36, {blow("zh1atm", 16, 22)}))
+    move("砍1", 28, M.blow(36, {blow("zh1atm", 16, 19)}))
         .at(63, machine.idle());
-    move("砍2", 64, M.thrust(62, {blow("zh12atm", 50, 58)}))
+    move("砍2", 64, M.thrust(62, {blow("zh12atm", 50, 53)}))
         .at(119, machine.movePercent(0.5, 0))
         .at(125, machine.idle());
     move("落地", 126, M.crouch())
         .at(139, machine.idle());
-    move("砍技1", 140, M.gather(67, {blow("zh12atm", 40, 48)}))
+    move("砍技1", 140, M.gather(67, {blow("zh12atm", 40, 43)}))
         .at(206, machine.idle());
     move("胜利", 207, M.win())
         .at(247, machine.stop());
     move("失败", 248, M.lose())
         .at(285, machine.stop());
     if (first) {
-        move("砍技2", 286, M.thrust(58, {blow("zh1atm", 30, 36)}))
+        move("砍技2", 286, M.thrust(58, {blow("zh1atm", 30, 33)}))
             .at(308, machine.addAttacker(groundEffect, {.gravity = false}))
             .at(314, fighter.setDirectToTarget(), machine.move(10, 0))
             .at(319, effect.shake(2, 1), machine.damping(5, 5))
@@ -66,7 +66,7 @@ AllyClip::AllyClip(bool first) : GiantFormClip(MOVES + STANDARD_POSES, GiantForm
                 kit::sprites::leaveFight(own);
             });
     } else {
-        move("砍技2", 286, M.thrust(43, {blow("k1atm", 20, 28)}))
+        move("砍技2", 286, M.thrust(43, {blow("k1atm", 20, 23)}))
             .at(328, machine.idle());
     }
     standardPoses(MOVES + 1, M);

@@ -21,7 +21,7 @@ DiveClip::DiveClip() : AttackClip(90) {
         return s;
     });
     hitBox("xbs0", 2, 5, {-30, -30, 60, 60});
-    hitBox("xbs2atm", 48, 60, {-90, -120, 180, 140});
+    hitBox("xbs2atm", 48, 51, {-90, -120, 180, 140});
     at(1, attacker.setCrossMap(true), attacker.setTouchFloor("hit_floor"), attacker.setHitTarget("xbs0", "hit2"),
        attacker.setCrossMap(true), [this] { takeAim(); }, carry.start());
     at(5, attacker.gotoAndPlay("虚弹loop"));

@@ -26,13 +26,13 @@ kit::Child remains(const char* name) {
 }
 
 const kit::Child stomp = kit::child<kit::EffectClip>(
-    "半身走地面", kit::Effect{.frames = 35, .boxes = {{"踩踏atm", 2, 12, {-20, -40, 200, 40}}}, .removals = {33},
+    "半身走地面", kit::Effect{.frames = 35, .boxes = {{"踩踏atm", 2, 5, {-20, -40, 200, 40}}}, .removals = {33},
                          .marks = {stone(Mark::Kind::Crack, 2, 30, 90, 0, 200), stone(Mark::Kind::Smoke, 2, 24, 90, -20, 140)}});
 const kit::Child groundAttack = kit::child<kit::EffectClip>(
-    "地面攻击mc", kit::Effect{.frames = 36, .boxes = {{"zh2atm", 4, 16, {40, -90, 260, 90}}}, .crossMap = true,
+    "地面攻击mc", kit::Effect{.frames = 36, .boxes = {{"zh2atm", 4, 7, {40, -90, 260, 90}}}, .crossMap = true,
                            .marks = {stone(Mark::Kind::Shards, 3, 30, 170, -45, 260)}});
 const kit::Child floorShock = kit::child<kit::EffectClip>(
-    "floormc", kit::Effect{.frames = 30, .boxes = {{"bsatm", 2, 10, {-60, -60, 320, 60}}}, .crossMap = true,
+    "floormc", kit::Effect{.frames = 30, .boxes = {{"bsatm", 2, 5, {-60, -60, 320, 60}}}, .crossMap = true,
                         .marks = {stone(Mark::Kind::Crack, 2, 28, 100, 0, 320), {.kind = Mark::Kind::Ring, .from = 2, .to = 14,
                                                                                 .x = 100, .y = -10, .size = 200,
                                                                                 .color = L::jadeColor}}});
@@ -65,43 +65,43 @@ GiantClip::GiantClip() : GiantFormClip(MOVES + STANDARD_POSES, L::giant().figure
     move("瞬步", 60, M.dash())
         .at(84, machine.addAttacker(stomp, still))
         .at(89, machine.idle());
-    move("砍1", 90, M.blow(22, {hand("k1atm", 8, 12)}))
+    move("砍1", 90, M.blow(22, {hand("k1atm", 8, 11)}))
         .at(97, machine.movePercent(0.8, 0))
         .at(100, machine.dampingPercent(0.09, 0))
         .at(103, machine.opens(Slot::attack, "砍2"), machine.opens(Slot::skill1), machine.opens(Slot::zhao3), machine.opens(Slot::bisha))
         .at(104, machine.dampingPercent(100, 0))
         .at(111, machine.idle());
-    move("砍2", 112, M.blow(20, {hand("k2atm", 3, 8)}))
+    move("砍2", 112, M.blow(20, {hand("k2atm", 3, 6)}))
         .at(113, machine.movePercent(0.7, 0))
         .at(117, machine.dampingPercent(0.02, 0))
         .at(120, machine.dampingPercent(1000, 0))
         .at(126, machine.opens(Slot::attack, "砍3"), machine.opens(Slot::bishaUP), machine.opens(Slot::zhao1))
         .at(131, machine.idle());
-    move("砍3", 132, M.thrust(22, {hand("k3atm", 5, 11)}))
+    move("砍3", 132, M.thrust(22, {hand("k3atm", 5, 8)}))
         .at(136, machine.movePercent(1, 0))
         .at(139, machine.dampingPercent(0.1, 0))
         .at(143, machine.dampingPercent(0.05, 0))
         .at(147, machine.endAct())
         .at(153, machine.idle());
-    move("砍技1", 154, M.gather(29, {hand("kj1atm", 6, 10)}))
+    move("砍技1", 154, M.gather(29, {hand("kj1atm", 6, 9)}))
         .at(156, machine.addQi(10))
         .at(161, effect.shake(3, 1), machine.addAttacker(groundAttack, still))
         .at(168, machine.opens(Slot::skill1, "砍技12"), machine.opens(Slot::zhao2), machine.opens(Slot::bishaUP))
         .at(175, machine.endAct())
         .at(182, machine.idle());
-    move("砍技12", 183, M.thrust(25, {hand("kj12atm", 6, 12, 180)}))
+    move("砍技12", 183, M.thrust(25, {hand("kj12atm", 6, 9, 180)}))
         .at(183, fighter.setDirectToTarget())
         .at(188, machine.movePercent(1.65, 0))
         .at(190, flash())
         .at(191, machine.dampingPercent(0.15, 0))
         .at(207, machine.idle());
-    move("招1", 208, M.thrust(28, {hand("rgjatm", 11, 16, 180)}))
+    move("招1", 208, M.thrust(28, {hand("rgjatm", 11, 14, 180)}))
         .at(219, machine.movePercent(1.55, 0))
         .at(220, effect.shake(2, 1), flash())
         .at(223, machine.dampingPercent(0.3, 0))
         .at(230, machine.opens(Slot::attack, "砍3"), machine.opens(Slot::zhao2), machine.opens(Slot::skill1, "砍技12"))
         .at(235, machine.idle());
-    move("砍技2", 236, M.gather(34, {hand("kj2atm", 7, 12)}))
+    move("砍技2", 236, M.gather(34, {hand("kj2atm", 7, 10)}))
         .at(238, machine.addQi(5))
         .at(243, machine.addAttacker(stomp, still), machine.addAttacker(spikes, still))
         .at(255, machine.endAct())
@@ -112,7 +112,7 @@ GiantClip::GiantClip() : GiantFormClip(MOVES + STANDARD_POSES, L::giant().figure
         .at(279, leaving())
         .at(280, kit::fight::zoomBounds(1, 2.5))
         .at(281, kit::pathSwitch(home, -1, "成人"));
-    move("招3", 282, M.blow(28, {hand("zh3atm", 9, 14, 200)}))
+    move("招3", 282, M.blow(28, {hand("zh3atm", 9, 12, 200)}))
         .at(283, machine.addQi(5))
         .at(286, machine.opens(Slot::zhao3, "蓄力招3"))
         .at(289, machine.endAct(), machine.movePercent(0.8, 0))
@@ -121,12 +121,12 @@ GiantClip::GiantClip() : GiantFormClip(MOVES + STANDARD_POSES, L::giant().figure
         .at(292, effect.shake(2, 1), flash(), machine.addAttacker(floorShock, still))
         .at(306, machine.endAct())
         .at(309, machine.idle());
-    move("蓄力招3", 310, M.gather(37, {hand("zh32atm", 19, 24, 220)}))
+    move("蓄力招3", 310, M.gather(37, {hand("zh32atm", 19, 22, 220)}))
         .at(312, machine.addQi(10))
         .at(329, machine.movePercent(0.65, 0))
         .at(330, effect.shake(3, 1), flash(), machine.dampingPercent(0.8, 0), machine.addAttacker(floorShock, still))
         .at(346, machine.idle());
-    move("必杀", 347, M.gather(75, {hand("xbsatm", 17, 30, 240, 200)}))
+    move("必杀", 347, M.gather(75, {hand("xbsatm", 17, 20, 240, 200)}))
         .at(348, stamina.stop())
         .at(350, effect.bisha(false, "洛岑2"))
         .at(362, effect.endBisha())
@@ -136,8 +136,10 @@ GiantClip::GiantClip() : GiantFormClip(MOVES + STANDARD_POSES, L::giant().figure
         .at(419, kit::fight::zoomBounds(1, 2.5))
         .at(420, machine.addAttacker(wimc, still))
         .at(421, kit::pathSwitch(home, -1, "成人"));
-    move("超必杀", 422, M.blow(103, {hand("cbs2atm", 26, 30), hand("cbs3atm", 41, 45), hand("cbs4atm", 48, 57),
-                                     hand("cbsatm", 68, 78, 220)}))
+    // The final charge's blow reaches the opponent that cbs4 threw down, as far as it flies.
+    move("超必杀", 422, M.blow(103, {hand("cbs2atm", 26, 29), hand("cbs3atm", 41, 44), hand("cbs4atm", 48, 51),
+                                     {.id = "cbsatm", .from = 68, .to = 71, .w = 340, .h = 200,
+                                      .joint = kit::Figure::Joint::Hip, .dx = 150}}))
         .at(422, stamina.stop())
         .at(424, effect.bisha(true, "洛岑2"))
         .at(446, effect.endBisha())

@@ -27,8 +27,8 @@ protected:
     // The frames standardPoses takes.
     static constexpr int STANDARD_POSES = 45;
     // The engine's poses the timeline leaves to the art, from frame `from` to the clip's
-    // last (STANDARD_POSES frames): guard, jump and fall, hurt and knock-down held; the get-up (entry "起身") ends
-    // in neutral.
+    // last (STANDARD_POSES frames): guard, jump and fall, hurt and knock-down held, each as
+    // long as the engine plays it; the get-up (entry "起身") ends in neutral.
     void standardPoses(int from, const kit::MoveSketch& sketch);
 
     kit::Watch attackerType{*this, [this] {

@@ -106,36 +106,36 @@ void HumanClip::groundMoves() {
         .at(64, machine.opens(Slot::zhao1))
         .at(69, machine.dashStop())
         .at(71, machine.idle());
-    move("摔1", 72, M.thrust(35, {fist("sh1atm", 4, 8, 90, 90), fist("sh12atm", 14, 18, 110, 90)}))
+    move("摔1", 72, M.thrust(35, {fist("sh1atm", 4, 7, 90, 90), fist("sh12atm", 14, 17, 110, 90)}))
         .at(99, machine.idle());
-    move("跳砍", 107, M.leap(14, {MoveSketch::body("tkatm", 3, 9, 110, 90)}))
+    move("跳砍", 107, M.leap(14, {MoveSketch::body("tkatm", 3, 6, 110, 90)}))
         .at(107, machine.isApplyG(false), fighter.speed(8), machine.movePercent(1.2, 1.5))
         .at(111, machine.setAirMove(true), machine.stopMove())
         .at(113, when(fighter.justHit("tk"), machine.opens(Slot::skillAIR, "飞2")), machine.opens(Slot::bishaAIR, "空中必杀2"))
         .at(118, machine.idle());
-    move("跳招", 121, M.leap(17, {fist("tzatm", 4, 10, 100, 100)}))
+    move("跳招", 121, M.leap(17, {fist("tzatm", 4, 7, 100, 100)}))
         .at(121, machine.isApplyG(false), fighter.speed(8))
         .at(123, machine.movePercent(1.1, -0.7))
         .at(126, machine.stopMove())
         .at(128, machine.opens(Slot::skillAIR, "跳招2"))
         .at(136, machine.idle())
         .at(137, ownJump("落地"));
-    move("跳招2", 138, M.leap(17, {fist("tzatm", 3, 9, 100, 100)}))
+    move("跳招2", 138, M.leap(17, {fist("tzatm", 3, 6, 100, 100)}))
         .at(140, machine.movePercent(0.9, -0.5))
         .at(143, machine.stopMove())
         .at(145, machine.opens(Slot::skillAIR, "跳招3"))
         .at(154, machine.idle());
-    move("跳招3", 155, M.leap(17, {fist("tzatm", 3, 9, 100, 100)}))
+    move("跳招3", 155, M.leap(17, {fist("tzatm", 3, 6, 100, 100)}))
         .at(156, machine.movePercent(1.2, -0.4))
         .at(161, machine.stopMove())
         .at(163, machine.opens(Slot::skillAIR, "跳招4"), machine.opens(Slot::bishaAIR, "空中必杀2"))
         .at(171, machine.idle());
-    move("跳招4", 172, M.leap(15, {around("tz4atm", 4, 10, 130, 120)}))
+    move("跳招4", 172, M.leap(15, {around("tz4atm", 4, 7, 130, 120)}))
         .at(174, machine.movePercent(1.2, -0.5))
         .at(178, machine.dampingPercent(0.08, 0))
         .at(181, machine.stopMove())
         .at(186, machine.idle());
-    move("冲拳", 187, M.thrust(20, {fist("k0atm", 4, 9, 110, 80)}))
+    move("冲拳", 187, M.thrust(20, {fist("k0atm", 4, 7, 110, 80)}))
         .at(187, fighter.speed(12), armCheck(), machine.setSteelBody(true))
         .at(191, machine.movePercent(2, 0), machine.dampingPercent(0.02, 0))
         .at(192, machine.setSteelBody(false), effect.dash())
@@ -143,7 +143,7 @@ void HumanClip::groundMoves() {
         .at(199, machine.opens(Slot::attack, "砍2"), machine.opens(Slot::skill1, "踢1"), machine.opens(Slot::zhao3, "飞"),
             machine.opens(Slot::zhao1), machine.opens(Slot::bishaUP))
         .at(205, machine.idle());
-    move("砍1", 207, M.blow(17, {fist("k1atm", 2, 6)}))
+    move("砍1", 207, M.blow(17, {fist("k1atm", 2, 5)}))
         .at(207, fighter.speed(8), armCheck())
         .at(209, machine.movePercent(0.7, 0), machine.dampingPercent(0.01, 0))
         .at(211, effect.shake(1, 1))
@@ -151,7 +151,7 @@ void HumanClip::groundMoves() {
         .at(214, machine.opens(Slot::attack, "砍2"), machine.opens(Slot::skill1, "踢1"), machine.opens(Slot::zhao3, "飞"),
             machine.opens(Slot::zhao1))
         .at(219, machine.idle());
-    move("砍2", 224, M.blow(20, {fist("k2atm", 3, 8)}))
+    move("砍2", 224, M.blow(20, {fist("k2atm", 3, 6)}))
         .at(224, fighter.speed(8), armCheck())
         .at(227, machine.movePercent(0.3, 0))
         .at(229, effect.shake(1, 1))
@@ -159,7 +159,7 @@ void HumanClip::groundMoves() {
         .at(232, machine.opens(Slot::attack, "砍3"), machine.opens(Slot::skill1, "踢1"), machine.opens(Slot::zhao3, "飞"),
             machine.opens(Slot::waiKai), machine.opens(Slot::bisha))
         .at(242, machine.idle());
-    move("砍3", 244, M.blow(21, {fist("k3atm", 4, 8)}))
+    move("砍3", 244, M.blow(21, {fist("k3atm", 4, 7)}))
         .at(244, fighter.speed(8), armCheck())
         .at(248, machine.movePercent(0.35, 0))
         .at(250, effect.shake(1, 1))
@@ -168,7 +168,7 @@ void HumanClip::groundMoves() {
             machine.opens(Slot::dash), machine.opens(Slot::bishaUP))
         .at(260, machine.endAct())
         .at(264, machine.idle());
-    move("砍4", 265, M.thrust(24, {fist("k4atm", 2, 8, 110, 90)}))
+    move("砍4", 265, M.thrust(24, {fist("k4atm", 2, 5, 110, 90)}))
         .at(265, fighter.speed(8), armCheck())
         .at(267, machine.movePercent(0.9, 0), machine.dampingPercent(0.01, 0))
         .at(269, effect.shake(1, 1))
@@ -176,14 +176,14 @@ void HumanClip::groundMoves() {
         .at(273, machine.opens(Slot::bisha), machine.opens(Slot::skill2), machine.opens(Slot::dash), machine.opens(Slot::zhao1))
         .at(281, machine.endAct())
         .at(286, machine.idle());
-    move("踢1", 289, M.blow(23, {around("t1atm", 2, 9, 120, 90)}))
+    move("踢1", 289, M.blow(23, {around("t1atm", 2, 5, 120, 90)}))
         .at(289, fighter.speed(8), armCheck())
         .at(291, machine.movePercent(0.7, 0), machine.dampingPercent(0.01, 0))
         .at(297, machine.stopMove(), effect.shake(1, 1))
         .at(298, machine.opens(Slot::skill1, "踢2"), machine.opens(Slot::zhao3, "飞"), machine.opens(Slot::skill2))
         .at(304, machine.endAct())
         .at(310, machine.idle());
-    move("踢2", 312, M.blow(27, {around("t2atm", 4, 9, 120, 90)}))
+    move("踢2", 312, M.blow(27, {around("t2atm", 4, 7, 120, 90)}))
         .at(312, fighter.speed(8), armCheck())
         .at(316, machine.movePercent(0.8, 0))
         .at(318, effect.shake(1, 1))
@@ -193,7 +193,7 @@ void HumanClip::groundMoves() {
         .at(324, machine.stopMove())
         .at(331, machine.endAct())
         .at(337, machine.idle());
-    move("踢3", 339, M.thrust(24, {around("t3atm", 4, 10, 130, 100)}))
+    move("踢3", 339, M.thrust(24, {around("t3atm", 4, 7, 130, 100)}))
         .at(339, fighter.speed(8), armCheck())
         .at(343, machine.movePercent(0.95, 0))
         .at(347, machine.dampingPercent(0.08, 0), effect.shake(1, 1))
@@ -201,7 +201,7 @@ void HumanClip::groundMoves() {
         .at(356, machine.endAct())
         .at(362, machine.idle());
     hitBox("fei0", 366, 369, {0, -130, 120, 130});
-    move("飞", 363, kit::airborne(M.thrust(28, {around("feiatm", 9, 17, 150, 130)}), L::human().air)).enters("飞2", 372)
+    move("飞", 363, kit::airborne(M.thrust(28, {around("feiatm", 9, 12, 150, 130)}), L::human().air)).enters("飞2", 372)
         .at(363, fighter.speed(8), armCheck())
         .at(366, machine.movePercent(1.7, -1.4), machine.dampingPercent(0.1, -0.2))
         .at(368, machine.setHitTarget("fei0", "飞2"))
@@ -212,7 +212,7 @@ void HumanClip::groundMoves() {
         .at(380, wallBounce("fei"), effect.shake(1, 1))
         .at(384, machine.endAct())
         .at(389, machine.idle());
-    move("砍技1", 391, M.thrust(32, {fist("kj1atm", 4, 12, 110, 90)}))
+    move("砍技1", 391, M.thrust(32, {fist("kj1atm", 4, 7, 110, 90)}))
         .at(391, fighter.speed(8), when(fighter.targetInRange({{0, 60}}, {{-99999, 99999}}), machine.gotoAndPlay("砍技12")), armCheck())
         .at(392, machine.addQi(10))
         .at(393, machine.movePercent(0.5, 0))
@@ -230,7 +230,7 @@ void HumanClip::groundMoves() {
         .at(428, machine.stopMove())
         .at(429, machine.opens(Slot::jump), machine.opens(Slot::zhao3, "飞"))
         .at(446, machine.idle());
-    hitBox("kj2", 456, 460, {0, -120, 110, 120});
+    hitBox("kj2", 456, 459, {0, -120, 110, 120});
     move("砍技2", 450, M.thrust(17))
         .at(450, fighter.speed(8))
         .at(456, machine.opens(Slot::waiKai), machine.movePercent(1.5, 0))
@@ -243,12 +243,12 @@ void HumanClip::groundMoves() {
         .at(469, grabbed, machine.movePercent(2.4, 0), machine.dampingPercent(0.04, 0))
         .at(474, grabbed, machine.dampingPercent(0.08, 0))
         .at(489, machine.idle());
-    move("抓取踢死你", 494, M.blow(21, {around("kj22atm", 1, 5, 140, 120)}))
+    move("抓取踢死你", 494, M.blow(21, {around("kj22atm", 1, 4, 140, 120)}))
         .at(494, machine.dampingPercent(8, 0))
         .at(495, machine.movePercent(1.1, 0), machine.dampingPercent(0.05, 0), effect.shake(2, 1))
         .at(497, machine.stopMove())
         .at(513, machine.idle());
-    move("招1", 515, M.thrust(13, {around("zh1atm", 3, 8, 130, 90)})).enters("旋转落地loop", 524)
+    move("招1", 515, M.thrust(13, {around("zh1atm", 3, 6, 130, 90)})).enters("旋转落地loop", 524)
         .at(515, fighter.speed(8), [this] {
             auto own = ownFighter();
             if (own && kit::sprites::hasEnergy(own, 15, true)) fighter.ownUseEnergy(15)();
@@ -266,10 +266,13 @@ void HumanClip::groundMoves() {
         .at(533, machine.stopMove())
         .at(536, machine.idle())
         .at(538, ownJump("落地"));
+    // The steam charge's first frame, 548, lies behind the throw-back that ends this move; the
+    // charge's label stands on 549. Entered on 548, every charge would set the count of its
+    // heals back to 0, and it could never reach the 3 that sends frame 550 to "招22".
     move("无法释放", 539, M.hurt())
-        .at(539, thrownBack());
-    move("招2", 548, M.gather(25)).enters("招21", 564)
-        .at(548, Loop_num.set(0), fighter.speed(8))
+        .at(539, thrownBack())
+        .at(548, Loop_num.set(0), fighter.speed(8));
+    move("招2", 549, M.gather(24)).enters("招21", 564)
         .at(549, machine.addQi(10))
         .at(550, kit::either(Loop_num.is(3), machine.gotoAndPlay("招22"),
                              kit::either(machine.hasAttacker("蒸汽元件"), machine.gotoAndPlay("招21"),

@@ -32,7 +32,7 @@ const kit::Child jadeWall = kit::child<JadeWallClip>("emmc1");
 const kit::Child dive = kit::child<DiveClip>("bzmc");
 const kit::Launch ahead{.x = kit::offset(60), .y = kit::offset(0), .gravity = false};
 const kit::Child primalGround = kit::child<kit::EffectClip>(
-    "地面攻击mc", kit::Effect{.frames = 40, .boxes = {{"cbsatm", 4, 20, {-40, -160, 360, 160}}}, .crossMap = true,
+    "地面攻击mc", kit::Effect{.frames = 40, .boxes = {{"cbsatm", 4, 7, {-40, -160, 360, 160}}}, .crossMap = true,
                            .marks = {{.kind = Mark::Kind::Shards, .from = 3, .to = 34, .x = 140, .y = -80, .size = 320,
                                       .color = L::magmaColor},
                                      {.kind = Mark::Kind::Crack, .from = 3, .to = 38, .x = 140, .y = 0, .size = 380,
@@ -49,7 +49,7 @@ void HumanClip::supers() {
     hitBox("cbs0atm", 1455, 1470, {0, -160, 160, 160});
 
     // Frames | Script (one line a row of the table)
-    move("招22", 590, kit::airborne(M.blow(33, {fist("zh2atm", 7, 12)}), L::human().air)).enters("招22loop", 605)
+    move("招22", 590, kit::airborne(M.blow(33, {fist("zh2atm", 7, 10)}), L::human().air)).enters("招22loop", 605)
         .at(590, fighter.speed(8))
         .at(595, [this] {
             if (auto own = ownFighter()) own->set("actionState", 12);
@@ -63,28 +63,30 @@ void HumanClip::supers() {
         .at(616, machine.movePercent(0, -2.2), machine.opens(Slot::dash))
         .at(618, machine.stopMove())
         .at({620, 621, 622}, machine.gotoAndPlay("招23"));
-    move("招23", 623, M.gather(36, {fist("zh3atm", 26, 30, 120, 110)})).enters("zhaoloop", 634)
+    move("招23", 623, M.gather(36, {fist("zh3atm", 26, 29, 120, 110)})).enters("zhaoloop", 634)
         .at(634, effect.shake(2, 2), machine.addQi(1))
         .during(635, 647, machine.addQi(1))
         .at(648, machine.opens(Slot::zhao3, "zhaoloop"), machine.addQi(1))
         .at(649, effect.shine(), machine.setSteelBody(false), machine.setSteelBody(true), effect.endGlow())
         .at(653, machine.opens(Slot::skill1), machine.opens(Slot::attack, "冲拳"))
         .at(658, machine.idle());
-    move("招3", 659, M.thrust(23, {fist("zh22atm", 9, 14, 120, 100)}))
+    move("招3", 659, M.thrust(23, {fist("zh22atm", 9, 12, 120, 100)}))
         .at(661, armCheck())
         .at(662, machine.addQi(10))
         .at(668, machine.movePercent(0.9, 0))
         .at(673, machine.dampingPercent(0.1, 0))
         .at(677, machine.idle());
-    move("摔2", 682, M.thrust(37, {fist("sh2atm", 10, 14), fist("sh22atm", 18, 24, 120, 100)}))
+    move("摔2", 682, M.thrust(37, {fist("sh2atm", 10, 13), fist("sh22atm", 18, 21, 120, 100)}))
         .at(682, armCheck())
         .at(683, machine.addQi(20))
         .at(691, machine.movePercent(1.1, 0), machine.dampingPercent(0.05, 0))
         .at(693, machine.stopMove())
         .at(713, machine.idle());
     // The rapid punches: each blow shortens the shared hit-stop of hit type 3 to 50 ms until 790.
-    move("必杀", 719, M.blow(105, {fist("bsatm", 21, 31, 110, 100), fist("bs2atm", 33, 65, 110, 100),
-                                   fist("bs3atm", 72, 79, 130, 110)}))
+    // One box a blow: bs on the first lunge, bs2 on each of the four after it, bs3 on the charge.
+    move("必杀", 719, M.blow(105, {fist("bsatm", 21, 24, 110, 100), fist("bs2atm", 33, 36, 110, 100),
+                                   fist("bs2atm", 41, 44, 110, 100), fist("bs2atm", 53, 56, 110, 100),
+                                   fist("bs2atm", 61, 64, 110, 100), fist("bs3atm", 72, 75, 130, 110)}))
         .at(719, fighter.speed(8))
         .at(721, effect.bisha(false, "洛岑1"))
         .at(740, setHit(3, 50), machine.movePercent(2, 0), effect.endBisha(), machine.addAttacker(impact, still))
@@ -117,7 +119,7 @@ void HumanClip::supers() {
         .at(794, machine.dampingPercent(0.35, 0), wallBounce("bs3"), effect.shake(5, 5))
         .at(798, machine.stopMove())
         .at(823, machine.idle());
-    move("上必杀", 825, M.leap(60, {fist("xbsatm", 22, 30, 110, 110)}))
+    move("上必杀", 825, M.leap(60, {fist("xbsatm", 22, 25, 110, 110)}))
         .at(825, effect.bisha(false, "洛岑1"))
         .at(846, effect.endBisha())
         .at(847, machine.isApplyG(false), fighter.setDirectToTarget(), machine.movePercent(1.8, -1.4), machine.dampingPercent(0.05, 0.07),

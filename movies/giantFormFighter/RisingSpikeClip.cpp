@@ -8,7 +8,7 @@ using kit::Mark;
 
 RisingSpikeClip::RisingSpikeClip(const std::string& box)
     : EffectClip({.frames = 43,
-                  .boxes = {{box + "atm", 15, 24, {-45, -170, 90, 170}}},
+                  .boxes = {{box + "atm", 15, 18, {-45, -170, 90, 170}}},
                   .crossMap = true,
                   .removals = {41},
                   .marks = {{.kind = Mark::Kind::Crack, .from = 2, .to = 14, .x = 0, .y = 0, .size = 90,

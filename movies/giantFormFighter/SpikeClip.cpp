@@ -22,7 +22,7 @@ kit::Effect spikes(const std::vector<std::string>& boxes) {
     for (size_t i = 0; i < boxes.size(); ++i) {
         const bool behind = boxes[i].ends_with("11") || boxes[i].ends_with("122");
         const bool rising = !boxes[i].ends_with("12") && !boxes[i].ends_with("122");
-        e.boxes.push_back({boxes[i] + "atm", rising ? 3 : 10, rising ? 9 : 18,
+        e.boxes.push_back({boxes[i] + "atm", rising ? 3 : 10, rising ? 6 : 13,
                            behind ? rt::Rectangle{-260, -110, 260, 110} : rt::Rectangle{0, -110, 200, 110}});
     }
     return e;
