@@ -54,8 +54,9 @@ WarcallerClip::WarcallerClip(int totalFrames, const kit::SketchLook& look, uint3
     move("站立", 1, M.stand());
     move("走", 15, M.walk())
         .at(24, machine.loop("走"));
+    // The engine plays "防御" on for 3 frames past its first.
     move("防御", 25, M.guard());
-    move("防御恢复", 28, M.guard());
+    move("防御恢复", 29, M.guard());
     move("起跳", 30, M.crouch());
     move("跳", 31, M.air());
     move("跳中", 32, M.air());

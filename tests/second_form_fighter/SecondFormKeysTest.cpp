@@ -1,10 +1,8 @@
 // The two-form warcaller played from player 1's keys against the standing plain fighter in
 // a real fight, in both forms and both facings: its blade chains, mashed as a player mashes
 // them, land each blow once at the distances players fight at; its summons and supers take
-// one hit of each id they show; and a light hit shows the stagger pose for as long as the
-// engine holds it.
-#include "fighter/ctrler/FighterCtrler.h"
-#include "fighter/ctrler/FighterMcCtrler.h"
+// one hit of each id they show; the counter stance takes a real blow; and a jab shows the
+// stagger and guard poses for as long as the engine holds them.
 #include "support/KeyFight.h"
 
 namespace {
@@ -23,7 +21,6 @@ protected:
         keys({{0, {"down", "wankai"}}});
         ASSERT_EQ(form(), wanted);
     }
-    static const char* facing(bool right) { return right ? " facing right" : " facing left"; }
 };
 
 TEST_F(SecondFormKeysTest, TheChainsLandEachBlowOnceAtFightingDistance) {
@@ -52,39 +49,28 @@ TEST_F(SecondFormKeysTest, TheChainsLandEachBlowOnceAtFightingDistance) {
 
 // The summons and supers strike once with each id they show (their table gives no repeats).
 TEST_F(SecondFormKeysTest, EachMoveTakesOneHitOfEachOfItsIds) {
-    struct Move {
-        int form;
-        const char* what;
-        std::vector<Press> presses;
-        double damage;
+    const std::vector<Move> second{
+        {"跳砍 (tk)", {{0, {"jump"}}, {8, {"attack"}}}, 30, 1},
+        {"空中必杀: the dragon (sj, ki2)", {{0, {"jump"}}, {8, {"superSkill"}}}, 100, 2},
+        {"砍技2: 强化戈弥 (i2, i21, i3)", {{0, {"up", "attack"}}}, 50 + 80 + 50, 3},
+        {"招2: 霍坦 (su, su1, su2)", {{0, {"down", "skill"}}}, 50 + 20 + 10, 3},
+        {"招3: 强化诺萨 (sj12, which takes none, ki, kj2, zh1atm, ki1)", {{0, {"up", "skill"}}}, 20 + 30 + 30 + 80, 4},
+        {"必杀: 强化戈弥和塔茵 (wi, wi1, wi2, wi3, i31)", {{0, {"superSkill"}}}, 30 + 50 + 50 + 80 + 50, 5},
+        {"超必杀 (si12, which takes none, si13, si14)", {{0, {"down", "superSkill"}}}, 60 + 100, 2},
     };
-    const std::vector<Move> moves{
-        {SECOND, "跳砍 (tk)", {{0, {"jump"}}, {8, {"attack"}}}, 30},
-        {SECOND, "空中必杀: the dragon (sj, ki2)", {{0, {"jump"}}, {8, {"superSkill"}}}, 100},
-        {SECOND, "砍技2: 强化戈弥 (i2, i21, i3)", {{0, {"up", "attack"}}}, 50 + 80 + 50},
-        {SECOND, "招2: 霍坦 (su, su1, su2)", {{0, {"down", "skill"}}}, 50 + 20 + 10},
-        {SECOND, "招3: 强化诺萨 (sj12, ki, kj2, zh1atm, ki1)", {{0, {"up", "skill"}}}, 0 + 20 + 30 + 30 + 80},
-        {SECOND, "必杀: 强化戈弥和塔茵 (wi, wi1, wi2, wi3, i31)", {{0, {"superSkill"}}}, 30 + 50 + 50 + 80 + 50},
-        {SECOND, "超必杀 (si12, si13, si14)", {{0, {"down", "superSkill"}}}, 0 + 60 + 100},
-        {FIRST, "空中必杀: the dragon (sj, ki2)", {{0, {"jump"}}, {8, {"superSkill"}}}, 100},
-        {FIRST, "砍技2: the grab (wj)", {{0, {"up", "attack"}}}, 30},
-        {FIRST, "招2: 霍坦 (su, su1, su2)", {{0, {"down", "skill"}}}, 50 + 15 + 10},
-        {FIRST, "招3: 诺萨 (ki, kj2, zh1atm, ki1)", {{0, {"up", "skill"}}}, 20 + 30 + 30 + 80},
-        {FIRST, "必杀: 戈弥 (i2, i3, i31)", {{0, {"superSkill"}}}, 20 + 50 + 50},
-        {FIRST, "超必杀 (i, si, si1)", {{0, {"down", "superSkill"}}}, 80 + 50 + 50},
+    const std::vector<Move> first{
+        {"空中必杀: the dragon (sj, ki2)", {{0, {"jump"}}, {8, {"superSkill"}}}, 100, 2},
+        {"砍技2: the grab (wj)", {{0, {"up", "attack"}}}, 30, 1},
+        {"招2: 霍坦 (su, su1, su2)", {{0, {"down", "skill"}}}, 50 + 15 + 10, 3},
+        {"招3: 诺萨 (ki, kj2, zh1atm, ki1)", {{0, {"up", "skill"}}}, 20 + 30 + 30 + 80, 4},
+        {"必杀: 戈弥 (i2, i3, i31)", {{0, {"superSkill"}}}, 20 + 50 + 50, 3},
+        {"超必杀 (i, si, si1)", {{0, {"down", "superSkill"}}}, 80 + 50 + 50, 3},
     };
     for (const int f : {SECOND, FIRST}) {
         ASSERT_NO_FATAL_FAILURE(enterIn(f));
+        SCOPED_TRACE(f == SECOND ? "second form" : "first form");
         fullGauges = true;
-        for (const Move& m : moves) {
-            if (m.form != f) continue;
-            for (const bool right : {true, false}) {
-                apart(70, right);
-                const auto use = keys(m.presses);
-                EXPECT_EQ(use.damage, m.damage) << "form " << f << " " << m.what << facing(right) << ": " << use.why();
-                EXPECT_TRUE(use.freed) << m.what << ": " << use.why();
-            }
-        }
+        plays(f == SECOND ? second : first, {70});
         noScriptErrors();
         TearDown();
         SetUp();
@@ -106,7 +92,7 @@ TEST_F(SecondFormKeysTest, TheCounterStanceTurnsARealBlowIntoItsStrike) {
             const double hp = me()->hp;
             const auto use = keys({{b.stance, {"down", "attack"}}, {b.at, {b.key}, 2, true}});
             EXPECT_EQ(me()->hp, hp) << "form " << f << " against " << b.key << ": " << use.why();
-            EXPECT_NE(std::ranges::find(use.labels, "砍技12"), use.labels.end()) << use.why();
+            EXPECT_TRUE(use.showed("砍技12")) << use.why();
             EXPECT_EQ(use.damage, f == FIRST ? 70 : 30) << "the strike (wu, k6) " << use.why();
             EXPECT_TRUE(use.freed) << use.why();
         }
@@ -116,22 +102,13 @@ TEST_F(SecondFormKeysTest, TheCounterStanceTurnsARealBlowIntoItsStrike) {
     }
 }
 
-// The engine holds "被打" for 7 animation frames on a light hit (the plain fighter's jab):
-// the label runs that long, so no knock-down frame shows under a stagger.
-TEST_F(SecondFormKeysTest, ALightHitShowsTheStaggerPoseAsLongAsTheEngineHoldsIt) {
+// Staggered by the plain fighter's jab the warcaller shows "被打" until it stands again, and
+// guarding it "防御" and "防御恢复": no knock-down, jump or crouch frame runs on under them.
+TEST_F(SecondFormKeysTest, AJabShowsTheStaggerAndGuardPosesAsLongAsTheEngineHoldsThem) {
     for (const int f : {SECOND, FIRST}) {
         ASSERT_NO_FATAL_FAILURE(enterIn(f));
-        apart(20);
-        opponent()->getCtrler()->getMcCtrl()->gotoAndPlay(rt::Value("砍1"));
-        ASSERT_TRUE(waitFor([&] { return label() == "被打"; }, 60)) << "form " << f;
-        std::set<std::string> shown;
-        int held = 0;
-        for (; me()->actionState == qarn::FighterActionState::HURT_ING && held < 120; ++held) {
-            shown.insert(label());
-            frames(1);
-        }
-        EXPECT_GE(held, 14) << "form " << f << ": the stagger holds 7 animation frames at least";
-        EXPECT_EQ(shown, std::set<std::string>{"被打"}) << "form " << f;
+        SCOPED_TRACE(f == SECOND ? "second form" : "first form");
+        ASSERT_NO_FATAL_FAILURE(jabShowsTheEnginesPoses());
         TearDown();
         SetUp();
     }
