@@ -4,7 +4,8 @@
 // fighters' `wall1`, `wall2`, `wall3`): frame 1 shakes the screen (3, 1) through the owner,
 // goes onto the opponent behind every sprite, holds the owner root's `hwall` at 999 (one
 // arming makes one wall) and shakes again (5, 2); frame `clearsOn` sets `hwall` back to 0.
-// Its hit box `hitBox` knocks the opponent off the wall.
+// Its hit box `hitBox` knocks the opponent off the wall, once: it stands on frames 2 to 5
+// (over the engine's 4-tick hit gap it would strike the opponent still on the wall again).
 //
 //   struct Wall1 : kit::CrashWallClip {
 //       RT_CLASS("movie::Wall1")
