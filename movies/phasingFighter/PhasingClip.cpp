@@ -7,6 +7,7 @@
 #include "PhasingWall.h"
 #include "SymbolLaunch.h"
 #include "WoodPrisonClip.h"
+#include "data/GameMode.h"
 #include "rt/Function.h"
 #include "rt/KeyboardEvent.h"
 #include "rt/Movie.h"
@@ -83,7 +84,9 @@ Step PhasingClip::setUp() {
     return [this] {
         veil.allow(true)();
         // The keys of the process's one stage, whether or not the fight screen shows on it.
-        if (auto* runtime = rt::Runtime::current(); runtime && runtime->stage()) {
+        // Not in a fight between two players: the keys act for whichever side this fighter
+        // plays, and over LAN on the pressing device alone, which would part the two.
+        if (auto* runtime = rt::Runtime::current(); runtime && runtime->stage() && !qarn::GameMode::isVsPeople()) {
             runtime->stage()->addEventListener(rt::KeyboardEvent::KEY_DOWN, ac_);
             keyStage_ = runtime->stage();
         }

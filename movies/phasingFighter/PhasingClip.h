@@ -16,9 +16,9 @@
 //   "k1P" or "kkk" (3). A wall clip holds `hwall` at 999 while it runs.
 // - `hurtglow`: while the root's `hurtglow` is 1 and the opponent has a hurt hit, the pause
 //   in force (its hit-stop) ends at once, and `hurtglow` goes back to 0.
-// - The debug keys, on every key-down of the stage while the clip is in the fight: X (88)
-//   adds 100 super gauge, R (82) leaves the fight for the fight loading screen, which
-//   loads the current picks again.
+// - The debug keys, on every key-down of the stage while the clip is in a fight that is not
+//   between two players (versus or LAN): X (88) adds 100 super gauge, R (82) leaves the
+//   fight for the fight loading screen, which loads the current picks again.
 //
 // `addAttacker(symbol, rotation)` (also by name) makes an attack clip of a symbol of the
 // movie, named "mc", turned by `rotation` degrees, and hands it to the fight; nothing while
@@ -48,7 +48,7 @@ public:
     PhasingClip();
     ~PhasingClip() override;
 
-    static constexpr int TOTAL_FRAMES = 4030;
+    static constexpr int TOTAL_FRAMES = 4045;
     // The voice symbols of the hurts, flights and knock-outs, which the engine plays.
     static const std::vector<std::string>& hurtVoices();
     // The voice banks the frames fill and play from, by number, with their sounds.

@@ -60,7 +60,7 @@ const kit::Child PhasingClips::OK = kit::child<kit::EffectClip>(
     "OK", kit::Effect{.frames = 35, .shakes = {{2, 3, 3}}, .toBackOn = 1, .removals = {33},
                       .marks = {mark(K::Ring, 2, 30, 90, L::veilColor, -60)}});
 const kit::Child PhasingClips::mmm = kit::child<kit::EffectClip>(
-    "mmm", kit::Effect{.frames = 35, .boxes = {{"zh3bs1atm", 3, 8, {0, -140, 200, 140}}}, .shakes = {{2, 3, 3}}, .toBackOn = 1,
+    "mmm", kit::Effect{.frames = 35, .boxes = {{"zh3bs1atm", 3, 6, {0, -140, 200, 140}}}, .shakes = {{2, 3, 3}}, .toBackOn = 1,
                        .removals = {33}, .marks = {mark(K::Blast, 2, 20, 140, L::veilColor, -70)}});
 const kit::Child PhasingClips::hitt = kit::child<kit::EffectClip>(
     "hitt", kit::Effect{.frames = 16, .marks = {mark(K::Blast, 2, 12, 120, L::barkColor, -60)}}).at(60, 0);
@@ -73,7 +73,10 @@ const kit::Child PhasingClips::ocks = kit::child<kit::EffectClip>(
 const kit::Child PhasingClips::floor1 = kit::child<kit::EffectClip>(
     "floor1", kit::Effect{.frames = 30, .toBackOn = 2, .marks = {mark(K::Crack, 2, 28, 240, L::barkColor, 0)}});
 const kit::Child PhasingClips::VeilSpace = kit::child<kit::EffectClip>(
-    "VeilSpace", kit::Effect{.frames = 200, .labels = {{2, "loop"}, {190, "end"}}, .plays = {{189, "loop"}},
+    "VeilSpace", kit::Effect{.frames = 200, .labels = {{2, "loop"}, {190, "end"}},
+                             // The opponent held in the void is struck twice, "SAI" then "SAI02".
+                             .boxes = {{"SAIatm", 20, 23, {-150, -200, 300, 220}}, {"SAI02atm", 40, 43, {-150, -200, 300, 220}}},
+                             .plays = {{189, "loop"}},
                              .marks = {mark(K::Aura, 2, 189, 420, L::veilColor, -80), mark(K::Smoke, 190, 198, 300, L::veilColor, -80)}});
 // Each of the three frames places its own spike, on its own slope.
 const kit::Child PhasingClips::tz{"tz", [](int frame) -> rt::DisplayObjectPtr {

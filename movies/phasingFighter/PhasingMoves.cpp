@@ -1,6 +1,10 @@
 // The phasing fighter's movement and normal attacks: neutral, the guard's frame, the walk,
 // the dash, the landing, the air attack, the attack chain "砍1" to "砍6" with the dash cut
 // "砍技1", the throws, the intro, the win and the closing frames "开场2".
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+
 #include "Mark.h"
 #include "PhasingClip.h"
 #include "PhasingClips.h"
@@ -34,7 +38,9 @@ void PhasingClip::basicMoves() {
     // Frames | Script (one line a row of the table)
     move("站立", 1, M.stand()).held()
         .at(1, setUp());
-    move("防御", 10, M.guard()).held()
+    // The guard's end: the guard itself stands with the engine's held labels, as long as the
+    // engine plays it (the walk follows frame 10).
+    move("防御恢复", 10, M.guard()).held()
         .at(10, window(true), unless([this] { return veil.on()() || veil.cooling()(); }, effect.endShadow()));
     move("走", 11, M.walk())
         .at({12, 19}, effect.walk())
@@ -45,11 +51,13 @@ void PhasingClip::basicMoves() {
             machine.opens(Slot::bishaSUPER), effect.dash())
         .at(29, machine.dashStop())
         .at(32, neutral);
-    move("落地", 33, M.getUp()).enters("起身", 58).enters("击飞_起", 62)
+    // The get-up from lying, rising through the span; a landing from a jump enters where the
+    // fighter already stands.
+    move("击飞_起", 33, M.getUp()).enters("起身", 45).enters("落地", 62)
         .at(50, window(false), shadowByState())
         .at(65, shadowByState())
         .at(75, neutral);
-    move("跳砍", 76, M.leap(40, {S::hand("tk0atm", 6, 11, 90, 70)}))
+    move("跳砍", 76, M.leap(40, {S::hand("tk0atm", 6, 9, 90, 70)}))
         .at(89, machine.setAirMove(true))
         .at(90, machine.move(0, -3), machine.damping(0, 0.2))
         .at(101, machine.setAirMove(true))
@@ -57,12 +65,16 @@ void PhasingClip::basicMoves() {
         .at(108, machine.opens(Slot::skillAIR), machine.opens(Slot::bishaAIR))
         .at(114, machine.endAct())
         .at(117, neutral);
-    // The engine's held frames.
+    // The engine's held frames, each as long as the engine plays it: "防御" on for 3 frames
+    // past its first, "被打" for 7, "击飞_落" for 3.
     int frame = 4018;
-    for (const char* label : {"起跳", "跳", "跳中", "落", "防御恢复", "被打", "击飞", "击飞_落", "击飞_弹", "击飞_倒"}) {
+    for (const auto& [label, frames] : std::initializer_list<std::pair<const char*, int>>{
+             {"起跳", 1}, {"跳", 1}, {"跳中", 1}, {"落", 1}, {"防御", 4}, {"被打", 8}, {"击飞", 1}, {"击飞_落", 4},
+             {"击飞_弹", 1}, {"击飞_倒", 1}}) {
         const bool air = std::string_view(label).find("跳") != std::string_view::npos || std::string_view(label) == "落";
         const bool hurt = std::string_view(label).starts_with("击飞") || std::string_view(label) == "被打";
-        move(label, frame++, air ? M.air() : hurt ? M.hurt() : M.guard()).held();
+        move(label, frame, air ? M.air() : hurt ? M.hurt() : M.guard()).held();
+        frame += frames;
     }
     move("失败", frame, M.lose()).held();
 }
@@ -103,7 +115,7 @@ void PhasingClip::chainMoves() {
         .at(191, machine.endAct())
         .at(199, neutral);
     // The dive "k4" falls until the landing "砍42" strikes "k41".
-    move("砍4", 200, M.leap(41, {S::body("k4atm", 14, 20, 120, 120), box.around("k41atm", 21, 24, 180, 90, 30)}))
+    move("砍4", 200, M.leap(41, {S::body("k4atm", 14, 17, 120, 120), box.around("k41atm", 21, 24, 180, 90, 30)}))
         .enters("砍41", 218).enters("砍42", 221)
         .at(200, fighter.setDirectToTarget())
         .at(201, open, sw)
@@ -135,7 +147,9 @@ void PhasingClip::chainMoves() {
             machine.opens(Slot::jump), machine.opens(Slot::attack, "砍6"))
         .at(273, machine.endAct())
         .at(280, neutral);
-    move("砍6", 281, M.blow(43, {box.around("kkbsatm", 6, 9, 200, 120), box.tip("k6atm", 14, 17, 120, 80)}))
+    // Its last blow, "SAI04", stuns the opponent for the supers frame 305 opens.
+    move("砍6", 281, M.blow(43, {box.around("kkbsatm", 6, 9, 200, 120), box.tip("k6atm", 14, 17, 120, 80),
+                                  box.around("SAI04atm", 18, 21, 200, 120)}))
         .at(283, open, sw)
         .at(305, when(fighter.justHit("SAI04", true), machine.opens(Slot::bishaSUPER, "OMNIPUNCH"), machine.opens(Slot::bishaUP),
                       machine.opens(Slot::bisha)))
@@ -154,7 +168,7 @@ void PhasingClip::closingMoves() {
         kit::sprites::setHittable(selfMain(), false);
     };
 
-    move("摔1", 1579, M.gather(72, {box.palms("sh1atm", 10, 14)}))
+    move("摔1", 1579, M.gather(72, {box.palms("sh1atm", 10, 13)}))
         .at(1580, window(true))
         .at({1598, 1611}, window(false), unhittable)
         .at(1648, machine.movePercent(0.7, 0), machine.dampingPercent(0.02, 0))

@@ -58,7 +58,9 @@ void PhasingClip::specials() {
     const Step pillar = launch(C::hr3);
     const auto hitOrGuarded = [this](const char* id) { return fighter.justHit(id, true); };
 
-    move("招2", 341, M.gather(40, {S::body("zh2atm", 2, 6, 160, 130), box.around("zh22atm", 16, 20, 220, 140)}))
+    // "SAI04" strikes once the hurt gap of "zh2" is over, ahead of frame 348's test.
+    move("招2", 341, M.gather(40, {S::body("zh2atm", 2, 5, 160, 130), S::body("SAI04atm", 5, 6, 160, 130),
+                                   box.around("zh22atm", 16, 19, 220, 140)}))
         .at(341, closed,
             kit::either(veil.on(), machine.gotoAndPlay("招21"),
                         when(any(machine.hasAttacker("WoodHit"), WoodHuo.is(1)), machine.gotoAndPlay("招201"))),
@@ -71,7 +73,7 @@ void PhasingClip::specials() {
         .at(363, voices(11))
         .at(376, open, pillar)
         .at(381, neutral);
-    move("招201", 382, M.thrust(58, {box.tip("zhh1atm", 28, 36, 130, 90), box.around("zhh2atm", 37, 40, 200, 130)}))
+    move("招201", 382, M.thrust(58, {box.tip("zhh1atm", 28, 31, 130, 90), box.around("zhh2atm", 37, 40, 200, 130)}))
         .at(403, closed, when(prisonAt(2), machine.gotoAndPlay("招2011")), effect.dash())
         .at(404, WoodHuo.set(1), sw)
         .at(407, machine.movePercent(0.4, 0), effect.shake(6, 6), machine.dampingPercent(0.03, 0))
@@ -86,7 +88,7 @@ void PhasingClip::specials() {
     move("招21", 441, M.blow(9, {S::body("zhsatm", 1, 2, 160, 120)}))
         .at(443, machine.endAct())
         .at(449, neutral);
-    move("招2011", 450, M.gather(21, {box.around("zh21bsatm", 5, 9, 240, 150)}))
+    move("招2011", 450, M.gather(21, {box.around("zh21bsatm", 5, 8, 240, 150)}))
         .at(454, launch(C::OK), pillar)
         .at(470, neutral);
     move("招3", 471, M.thrust(50, {box.tip("zhm22atm", 5, 8, 110, 80)}))
@@ -94,7 +96,7 @@ void PhasingClip::specials() {
             effect.shadow(-100, -100, -100))
         .at(507, launch(C::hitt), effect.shake(4, 4))
         .at(520, neutral);
-    move("OOO", 521, M.gather(27, {box.around("swkj0atm", 4, 8, 200, 150), box.around("swkjatm", 14, 17, 220, 150),
+    move("OOO", 521, M.gather(27, {box.around("swkj0atm", 4, 7, 200, 150), box.around("swkjatm", 14, 17, 220, 150),
                                    box.tip("swkj1atm", 19, 22, 120, 90)}))
         .at(538, effect.shake(6, 6), effect.shine(0), effect.endBisha(), launch(C::dmm))
         .at(542, fighter.setCross(false), tilt(0))
@@ -111,7 +113,7 @@ void PhasingClip::specials() {
         .at(936, machine.endAct())
         .at(938, WoodWJhit.stop())
         .at(939, neutral);
-    move("砍技21", 940, M.leap(28, {box.foot("kj21atm", 6, 10, 100, 80), box.around("kj22atm", 19, 23, 200, 130)}))
+    move("砍技21", 940, M.leap(28, {box.foot("kj21atm", 6, 9, 100, 80), box.around("kj22atm", 19, 22, 200, 130)}))
         .at(941, sw)
         .at(942, kit::either(fighter.targetInRange({{-100, 300}}, {{-120, 120}}), fighter.moveToTarget(-40, -50, true),
                              machine.isApplyG(true)))

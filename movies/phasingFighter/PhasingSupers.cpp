@@ -45,8 +45,8 @@ void PhasingClip::supers() {
     const auto plain = [this](const char* face) { return effect.bishaUnregistered(false, face); };
     const auto hitOrGuarded = [this](const char* id) { return fighter.justHit(id, true); };
 
-    move("必杀", 548, M.gather(157, {box.tip("bs1atm", 40, 44, 120, 90), box.around("bsatm", 60, 140, 200, 160),
-                                    box.around("bs2atm", 148, 152, 240, 160)}))
+    move("必杀", 548, M.gather(157, {box.tip("bs1atm", 40, 43, 120, 90), box.around("bsatm", 60, 63, 200, 160),
+                                    box.around("bs2atm", 148, 151, 240, 160)}))
         .at(550, ult("0"))
         .at(580, end, view.followSpeed(10))
         .at(585, effect.startShake(4, 4), view.targetHidden())
@@ -103,7 +103,7 @@ void PhasingClip::supers() {
         .at(904, view.targetShown())
         .at(906, neutral);
 
-    move("超必杀2", 1141, M.thrust(190, {box.tip("swbsarm1atm", 66, 70, 130, 90)}))
+    move("超必杀2", 1141, M.thrust(190, {box.tip("swbsarm1atm", 66, 69, 130, 90)}))
         .at(1147, plain("0"))
         .at(1206, effect.shake(6, 6), effect.shine(0), end, fighter.moveToTarget(-70, 0, true))
         .at(1218, fighter.moveToTarget(-60, 0, false))
@@ -124,11 +124,11 @@ void PhasingClip::supers() {
         .at(1341, launch(C::tz))
         .at(1342, launch(C::tz))
         .at(1350, neutral);
-    move("空中必杀", 1351, M.leap(51, {S::body("kbs1atm", 40, 48, 160, 160)}))
+    move("空中必杀", 1351, M.leap(51, {S::body("kbs1atm", 40, 43, 160, 160)}))
         .at(1355, plain("苇禾"), effect.dash())
         .at(1390, machine.isApplyG(false), end)
         .at(1401, neutral);
-    move("砍技2z", 1402, M.blow(34, {box.tip("kbsatm", 18, 22, 120, 80)}))
+    move("砍技2z", 1402, M.blow(34, {box.tip("kbsatm", 18, 21, 120, 80)}))
         .at(1423, when(hitOrGuarded("kbs"), ignite()), effect.shake(3, 2))
         .at(1435, neutral);
     // The clinch: a caught "cbs" (not guarded) goes on into the summon.
@@ -150,7 +150,7 @@ void PhasingClip::supers() {
         .at(1479, view.targetShown())
         .at(1492, neutral);
     place<PhasingSummonScene>(1510, 1510, "cbsvideo2");
-    move("超必杀1", 1493, M.gather(86, {box.around("cbs1atm", 20, 24, 220, 160), box.around("cbs2atm", 62, 66, 240, 170)}))
+    move("超必杀1", 1493, M.gather(86, {box.around("cbs1atm", 20, 23, 220, 160), box.around("cbs2atm", 62, 65, 240, 170)}))
         .at(1494, window(false), sw, voices(5))
         .at(1510, kit::presentCutScene(*this, "cbsvideo2", fighter.targetClip))
         .at(1511, noteClock())
@@ -162,7 +162,7 @@ void PhasingClip::supers() {
         .at(1572, when([this] { return fighter.targetSprite.read("hp").toNumber() <= 1; }, isDie.set(true)))
         .at(1578, neutral);
 
-    move("SKY", 1941, M.gather(120, {box.around("sh1atm", 80, 84, 200, 150)}))
+    move("SKY", 1941, M.gather(120, {box.around("sh1atm", 80, 83, 200, 150)}))
         .at(1942, plain("0"))
         .at(1968, effect.shake(5, 5), view.focusSelf(4, 10))
         .at(2030, effect.shake(6, 6), effect.shine(0), end, launch(C::dmm))
@@ -170,17 +170,18 @@ void PhasingClip::supers() {
         .at({2034, 2037, 2040, 2043, 2046, 2049}, pillar)
         .at(2054, effect.shake(6, 6), effect.shine(0))
         .at(2060, neutral);
-    move("ASSAULT", 2061, M.thrust(297, {box.tip("sbs5atm", 255, 262, 130, 90)}))
+    move("ASSAULT", 2061, M.thrust(297, {box.tip("sbs5atm", 255, 258, 130, 90)}))
         .at(2066, ult("0"))
         .at(2260, end, effect.startShake(1, 1), view.followSpeed(10))
         .at({2320, 2321, 2322, 2323}, when(hitOrGuarded("sbs5"), machine.gotoAndPlay("超必杀1")))
         .at(2350, effect.endShake())
         .at(2357, neutral);
-    move("OMNIPUNCH", 2358, M.gather(483))
+    // Two heavy blows under the close-up, on the opponent "SAI04" stunned.
+    move("OMNIPUNCH", 2358, M.gather(483, {box.around("SAI05atm", 20, 23, 240, 160), box.around("SAI03atm", 60, 63, 260, 170)}))
         .at(2373, view.focusSelf(3, 10))
         .at(2824, end)
         .at(2840, neutral);
-    move("MULTI", 2841, M.blow(25, {box.tip("k41atm", 10, 14, 120, 80)}))
+    move("MULTI", 2841, M.blow(25, {box.tip("k41atm", 10, 13, 120, 80)}))
         .at(2855, launch(C::OK), pillar)
         .at(2856, when(hitOrGuarded("k41"), machine.gotoAndPlay("MULTI#2")))
         .at(2865, neutral);

@@ -16,7 +16,7 @@ SpikeClip::SpikeClip(double vx, double vy) : AttackClip(40) {
 
     hitBox("sbs1", 2, 14, {0, -10, 40, 20});
     hitBox("sbsatm", 2, 14, {-30, -20, 60, 40});
-    hitBox("sbs2atm", 23, 30, {-50, -60, 100, 70});
+    hitBox("sbs2atm", 23, 26, {-50, -60, 100, 70});
     art.mark({.kind = Mark::Kind::Bolt, .from = 2, .to = 14, .x = -40, .y = -20, .size = 12, .color = 0xC8CCD4, .toX = 30, .toY = 10});
     art.mark({.kind = Mark::Kind::Shards, .from = 15, .to = 22, .x = 0, .y = 0, .size = 50, .color = L::barkColor});
     art.mark({.kind = Mark::Kind::Flame, .from = 23, .to = 34, .x = 0, .y = -30, .size = 70, .color = L::veilColor});
