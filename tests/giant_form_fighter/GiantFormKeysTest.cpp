@@ -111,7 +111,7 @@ TEST_F(GiantFormKeysTest, TheArmedCounterTakesARealJabIntoTheGiant) {
 // The human form staggered by the plain fighter's jab shows "被打" until it stands again, and
 // guarding it "防御" and "防御恢复": no knock-down, jump or crouch frame runs on under them.
 TEST_F(GiantFormKeysTest, AJabShowsTheStaggerAndGuardPosesAsLongAsTheEngineHoldsThem) {
-    ASSERT_NO_FATAL_FAILURE(jabShowsTheEnginesPoses());
+    ASSERT_NO_FATAL_FAILURE(showsTheEnginesPoses());
     noScriptErrors();
 }
 

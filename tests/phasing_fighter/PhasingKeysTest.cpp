@@ -42,7 +42,7 @@ TEST_F(PhasingKeysTest, TheWoodSpecialsStunOpensItsSuper) {
 // A jab staggers the fighter on "被打" until it stands again, and guarded it shows "防御" and
 // "防御恢复": no knock-down, lose, walk or get-up frame runs on under them.
 TEST_F(PhasingKeysTest, AJabShowsTheStaggerAndGuardPosesAsLongAsTheEngineHoldsThem) {
-    ASSERT_NO_FATAL_FAILURE(jabShowsTheEnginesPoses());
+    ASSERT_NO_FATAL_FAILURE(showsTheEnginesPoses());
     noScriptErrors();
 }
 

@@ -108,7 +108,7 @@ TEST_F(SecondFormKeysTest, AJabShowsTheStaggerAndGuardPosesAsLongAsTheEngineHold
     for (const int f : {SECOND, FIRST}) {
         ASSERT_NO_FATAL_FAILURE(enterIn(f));
         SCOPED_TRACE(f == SECOND ? "second form" : "first form");
-        ASSERT_NO_FATAL_FAILURE(jabShowsTheEnginesPoses());
+        ASSERT_NO_FATAL_FAILURE(showsTheEnginesPoses());
         TearDown();
         SetUp();
     }

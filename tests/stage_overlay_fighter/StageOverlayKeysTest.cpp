@@ -60,15 +60,11 @@ TEST_F(StageOverlayKeysTest, TheThrowsFinisherCrashesTheOpponentIntoTheWall) {
 }
 
 // Its guard and hurt labels span the frames the engine plays them for; struck by the plain
-// fighter's light blows it shows only the stagger while the engine holds it, knocked down
-// only the knock-down labels.
-TEST_F(StageOverlayKeysTest, ItsGuardAndHurtLabelsLastAsLongAsTheEnginePlaysThem) { spansTheEnginesLabels(); }
-
-class StageOverlayHurtTest : public testsupport::KeyFight {};
-
-TEST_F(StageOverlayHurtTest, ItHoldsItsHurtPosesAsLongAsTheEngineDoes) {
-    ASSERT_NO_FATAL_FAILURE(enter("plainFighter", "stageOverlayFighter"));
-    opponentHoldsItsHurtPoses();
+// fighter's blows it shows only the stagger, knock-down and guard labels while the engine
+// holds them.
+TEST_F(StageOverlayKeysTest, ItsGuardAndHurtLabelsLastAsLongAsTheEnginePlaysThem) {
+    spansTheEnginesLabels();
+    showsTheEnginesPoses();
     noScriptErrors();
 }
 

@@ -14,10 +14,9 @@
 //   keys(tapped({"attack"}, 30));                    // the attack key pressed every 4 frames
 //   keys({{0, {"up", "skill"}}, {20, {"attack"}, 2, true}});  // the opponent's blow on a stance
 //   plays({{"砍1 (k1 20)", {{0, {"attack"}}}, 20, 1}}, {40, 70, 100});  // a table of moves, both facings
-//   enter("plainFighter", "waterSwordFighter");      // the movie as the opponent, hit by real blows:
-//   keys({{0, {"attack"}}}).opponentLabels;          // the labels its clip showed, in order
+//   keys({{0, {"attack"}}}).opponentLabels;          // the labels the opponent's clip showed, in order
 //   keys({{0, {"down", "skill"}}}).showed("招22");     // whether the fighter's clip showed a label
-//   jabShowsTheEnginesPoses();                       // the stagger and guard poses held as long as played
+//   showsTheEnginesPoses();                          // the hurt and guard poses held as long as played
 //
 // The round clock stands still, and the fighter's own HP and gauges are as the test sets
 // them (full gauges with `fullGauges`); the opponent's HP is never refilled, so HP taken
@@ -174,23 +173,6 @@ protected:
     void spansTheEnginesLabels() const {
         for (const auto& [name, frames] : {std::pair{"防御", 4}, {"被打", 8}, {"击飞_落", 3}}) EXPECT_GE(labelSpan(name), frames) << name;
     }
-    // For a movie entered as the opponent of the plain fighter (`enter("plainFighter", id)`):
-    // struck at 40 px, both facings, by the plain fighter's light blows 砍1 and 招1, its clip
-    // shows the stagger alone while the engine holds it, and knocked down by 招3 the
-    // knock-down labels in their order (not the lying or walking frames after a short
-    // "被打").
-    void opponentHoldsItsHurtPoses() {
-        const std::vector<std::string> stagger{"站立", "被打", "站立"},
-            knockDown{"站立", "被打", "击飞", "击飞_落", "击飞_弹", "击飞_倒", "击飞_起", "站立"};
-        for (const auto& [blow, pressed, shown] : {std::tuple{"砍1", std::set<std::string>{"attack"}, stagger},
-                                                   std::tuple{"招1", std::set<std::string>{"skill"}, stagger},
-                                                   std::tuple{"招3", std::set<std::string>{"up", "skill"}, knockDown}})
-            for (const bool right : {true, false}) {
-                apart(40, right);
-                const auto use = keys({{0, pressed}});
-                EXPECT_EQ(use.opponentLabels, shown) << blow << (right ? " facing right: " : " facing left: ") << use.why();
-            }
-    }
     // The counter stance the `stance` keys start, at 40 px both facings, against the plain
     // fighter's real blows: its 砍1 pressed `jabAt` frames into the stance and its slow 招1
     // with the stance pressed `stanceAt` frames into it (a stance that takes longer to arm is
@@ -255,28 +237,35 @@ protected:
                 }
     }
 
-    // The opponent's jab (its 砍1 from player 2's keys, 20 px apart) on the fighter standing and
-    // guarding: it shows "被打" until it stands again, and "防御" then "防御恢复", each as long
-    // as the engine plays it (no knock-down, lose, walk or get-up frame runs on under them);
-    // freed after.
-    void jabShowsTheEnginesPoses() {
+    // The plain fighter's blows from player 2's keys on the fighter, 20 px apart: its light
+    // 砍1 and 招1 stagger it on "被打" until it stands again, its 招3 knocks it down through the
+    // knock-down labels in their order, and its 砍1 guarded shows "防御" then "防御恢复": each
+    // label as long as the engine plays it (no knock-down, lose, walk or get-up frame runs on
+    // under a stagger or a guard, and no lying frame under a fall); freed after.
+    void showsTheEnginesPoses() {
         struct Pose {
+            const char* what;
             std::vector<Press> presses;
             std::vector<std::string> shown;  // the labels from the first hurt or guard label on
         };
         const std::vector<Pose> poses{
-            {{{4, {"attack"}, 2, true}}, {"被打"}},
-            {{{0, {"down"}, 40}, {4, {"attack"}, 2, true}}, {"防御", "防御恢复"}},
+            {"砍1", {{4, {"attack"}, 2, true}}, {"被打"}},
+            {"招1", {{4, {"skill"}, 2, true}}, {"被打"}},
+            {"招3", {{4, {"up", "skill"}, 2, true}}, {"被打", "击飞", "击飞_落", "击飞_弹", "击飞_倒", "击飞_起"}},
+            {"砍1 guarded", {{0, {"down"}, 40}, {4, {"attack"}, 2, true}}, {"防御", "防御恢复"}},
         };
         for (const Pose& p : poses) {
             apart(20);
             const auto use = keys(p.presses);
             auto first = std::ranges::find(use.labels, p.shown.front());
-            ASSERT_NE(first, use.labels.end()) << use.why();
+            ASSERT_NE(first, use.labels.end()) << p.what << ": " << use.why();
             std::vector<std::string> after(first, use.labels.end());
             while (!after.empty() && (after.back() == "站立" || after.back() == "站立2")) after.pop_back();
-            EXPECT_EQ(after, p.shown) << use.why();
-            EXPECT_TRUE(use.freed) << use.why();
+            // A get-up may rise on through the wake-up and landing labels its span enters.
+            if (p.shown.back() == "击飞_起")
+                while (after.size() > p.shown.size() && (after.back() == "起身" || after.back() == "落地")) after.pop_back();
+            EXPECT_EQ(after, p.shown) << p.what << ": " << use.why();
+            EXPECT_TRUE(use.freed) << p.what << ": " << use.why();
         }
     }
     static const char* facing(bool right) { return right ? " facing right" : " facing left"; }

@@ -49,9 +49,9 @@ TEST_F(TeleportKeysTest, TheCounterStanceSurvivesTheBlowItCounters) {
     noScriptErrors();
 }
 
-TEST_F(TeleportKeysTest, ItHoldsItsStaggerAsLongAsTheEngineDoes) {
-    ASSERT_NO_FATAL_FAILURE(enter("plainFighter", "teleportFighter"));
-    opponentHoldsItsHurtPoses();
+TEST_F(TeleportKeysTest, ItHoldsItsHurtAndGuardPosesAsLongAsTheEngineDoes) {
+    ASSERT_NO_FATAL_FAILURE(enter("teleportFighter"));
+    showsTheEnginesPoses();
     noScriptErrors();
 }
 

@@ -67,15 +67,11 @@ TEST_F(WallBounceKeysTest, TheCounterStanceAnswersARealJab) {
 }
 
 // Its guard and hurt labels span the frames the engine plays them for; struck by the plain
-// fighter's light blows it shows only the stagger while the engine holds it, knocked down
-// only the knock-down labels.
-TEST_F(WallBounceKeysTest, ItsGuardAndHurtLabelsLastAsLongAsTheEnginePlaysThem) { spansTheEnginesLabels(); }
-
-class WallBounceHurtTest : public testsupport::KeyFight {};
-
-TEST_F(WallBounceHurtTest, ItHoldsItsHurtPosesAsLongAsTheEngineDoes) {
-    ASSERT_NO_FATAL_FAILURE(enter("plainFighter", "wallBounceFighter"));
-    opponentHoldsItsHurtPoses();
+// fighter's blows it shows only the stagger, knock-down and guard labels while the engine
+// holds them.
+TEST_F(WallBounceKeysTest, ItsGuardAndHurtLabelsLastAsLongAsTheEnginePlaysThem) {
+    spansTheEnginesLabels();
+    showsTheEnginesPoses();
     noScriptErrors();
 }
 

@@ -54,9 +54,9 @@ TEST_F(WaterSwordKeysTest, TheCounterStanceSurvivesTheBlowItCounters) {
     noScriptErrors();
 }
 
-TEST_F(WaterSwordKeysTest, ItHoldsItsStaggerAsLongAsTheEngineDoes) {
-    ASSERT_NO_FATAL_FAILURE(enter("plainFighter", "waterSwordFighter"));
-    opponentHoldsItsHurtPoses();
+TEST_F(WaterSwordKeysTest, ItHoldsItsHurtAndGuardPosesAsLongAsTheEngineDoes) {
+    ASSERT_NO_FATAL_FAILURE(enter("waterSwordFighter"));
+    showsTheEnginesPoses();
     noScriptErrors();
 }
 
