@@ -135,10 +135,7 @@ TEST_F(BeamKeys, TheWalkAfterTheSecondBlowGoesEitherWay) {
 TEST_F(BeamKeys, TheHurtPosesHoldWhileTheEngineHoldsThem) {
     ASSERT_NO_FATAL_FAILURE(enterFight());
     spansTheEnginesLabels();
-    TearDown();
-    SetUp();
-    ASSERT_NO_FATAL_FAILURE(enter("plainFighter", "beamFighter"));
-    opponentHoldsItsHurtPoses();
+    showsTheEnginesPoses();
     noScriptErrors();
 }
 

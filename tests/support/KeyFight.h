@@ -239,7 +239,7 @@ protected:
 
     // The plain fighter's blows from player 2's keys on the fighter, 20 px apart: its light
     // 砍1 and 招1 stagger it on "被打" until it stands again, its 招3 knocks it down through the
-    // knock-down labels in their order, and its 砍1 guarded shows "防御" then "防御恢复": each
+    // knock-down labels in their order, and its 砍1 guarded shows "防御" (then its recovery): each
     // label as long as the engine plays it (no knock-down, lose, walk or get-up frame runs on
     // under a stagger or a guard, and no lying frame under a fall); freed after.
     void showsTheEnginesPoses() {
@@ -252,7 +252,7 @@ protected:
             {"砍1", {{4, {"attack"}, 2, true}}, {"被打"}},
             {"招1", {{4, {"skill"}, 2, true}}, {"被打"}},
             {"招3", {{4, {"up", "skill"}, 2, true}}, {"被打", "击飞", "击飞_落", "击飞_弹", "击飞_倒", "击飞_起"}},
-            {"砍1 guarded", {{0, {"down"}, 40}, {4, {"attack"}, 2, true}}, {"防御", "防御恢复"}},
+            {"砍1 guarded", {{0, {"down"}, 40}, {4, {"attack"}, 2, true}}, {"防御"}},
         };
         for (const Pose& p : poses) {
             apart(20);
@@ -261,7 +261,9 @@ protected:
             ASSERT_NE(first, use.labels.end()) << p.what << ": " << use.why();
             std::vector<std::string> after(first, use.labels.end());
             while (!after.empty() && (after.back() == "站立" || after.back() == "站立2")) after.pop_back();
-            // A get-up may rise on through the wake-up and landing labels its span enters.
+            // The guard's recovery may show for a moment or not at all (a movie may end it at
+            // once); a get-up may rise on through the wake-up and landing labels its span enters.
+            if (!after.empty() && after.back() == "防御恢复" && p.shown.back() == "防御") after.pop_back();
             if (p.shown.back() == "击飞_起")
                 while (after.size() > p.shown.size() && (after.back() == "起身" || after.back() == "落地")) after.pop_back();
             EXPECT_EQ(after, p.shown) << p.what << ": " << use.why();

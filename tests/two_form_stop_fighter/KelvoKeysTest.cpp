@@ -111,14 +111,12 @@ TEST_F(KelvoKeysTest, TheMovesThatStrikeNothingStartFromTheirKeys) {
 TEST_F(KelvoKeysTest, TheHurtPosesHoldWhileTheEngineHoldsThem) {
     ASSERT_NO_FATAL_FAILURE(enterForm(2));
     spansTheEnginesLabels();
+    showsTheEnginesPoses();
     me()->qi = 300;
     keys({{0, {"down", "wankai"}}});
     ASSERT_EQ(form(), 3);
     spansTheEnginesLabels();
-    TearDown();
-    SetUp();
-    ASSERT_NO_FATAL_FAILURE(enter("plainFighter", "twoFormStopFighter"));
-    opponentHoldsItsHurtPoses();
+    showsTheEnginesPoses();
     noScriptErrors();
 }
 
