@@ -622,7 +622,10 @@ void FighterMcCtrler::beHit(const HitVOPtr& hitvo, std::optional<rt::Rectangle> 
 }
 
 bool FighterMcCtrler::isCountering(const HitVO& hitvo) const {
-    return _doingAction && _counterAction == _actionsStarted && _counteredHit.lock().get() == &hitvo;
+    // A counter move that arms its stance again (the dodge's second frame) answers the same blow
+    // again, as a new answer, once the hit gap lets it through.
+    return _doingAction && !_action->hurtAction && _counterAction == _actionsStarted &&
+           _counteredHit.lock().get() == &hitvo;
 }
 
 bool FighterMcCtrler::isHitFromBehind(const HitVO& hitvo) const {

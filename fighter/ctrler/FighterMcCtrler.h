@@ -148,7 +148,8 @@ public:
     // Effects show only when the hit rectangle is given.
     void beHit(const HitVOPtr& hitvo, std::optional<rt::Rectangle> hitRect = std::nullopt);
     // The counter move a counter stance started for this hit still runs: the blow it answers,
-    // its box still up (or held by the counter's own super screen), strikes it no more.
+    // its box still up (or held by the counter's own super screen), strikes it no more, unless
+    // the counter move has armed its stance again.
     bool isCountering(const HitVO& hitvo) const;
     // Knock-down flight pushed by (x x facing, y), without the stagger frame first.
     void hurtFly(double x, double y);
