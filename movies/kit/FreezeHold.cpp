@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "fighter/FighterAction.h"
@@ -9,7 +10,6 @@
 #include "fighter/ctrler/FighterCtrler.h"
 #include "fighter/ctrler/FighterEffectCtrl.h"
 #include "fighter/ctrler/FighterMcCtrler.h"
-#include "rt/ScriptError.h"
 
 namespace kit {
 
@@ -30,13 +30,14 @@ struct Held {
     rt::MovieClipPtr clip;
 };
 
-// The opponent's controllers and character clip `mc`; a ScriptError where a link is missing.
-Held opponentOf(const AttackerCalls& attacker) {
+// The opponent's controllers and character clip `mc`, or none: no opponent to reach (none,
+// or a root without `mc`), or one knocked out, whose fall and lying the engine plays.
+std::optional<Held> holdable(const AttackerCalls& attacker) {
     auto opponent = std::dynamic_pointer_cast<qarn::FighterMain>(attacker.ownerFighter.targetSprite.resolve());
     auto clip = std::dynamic_pointer_cast<rt::MovieClip>(attacker.ownerFighter.targetClip.resolve());
     auto ctrl = opponent ? opponent->getCtrler() : nullptr;
-    if (!ctrl || !clip) throw rt::ScriptError("time stop: no opponent to hold");
-    return {ctrl->getMcCtrl(), ctrl->getEffectCtrl(), clip};
+    if (!ctrl || !clip || !opponent->isAlive) return std::nullopt;
+    return Held{ctrl->getMcCtrl(), ctrl->getEffectCtrl(), clip};
 }
 
 }  // namespace
@@ -51,17 +52,18 @@ void FreezeHoldRun::flags(bool on) const {
 void FreezeHoldRun::freeze() {
     // Once the clip has left the fight its controller reaches nobody.
     if (!inFight_()) return hold_.on(false);
-    auto held = opponentOf(attacker_);
-    if (among(HURT, held.clip->currentLabel())) {
-        held.machine->gotoAndPlay(rt::Value(held.clip->currentFrame()));
+    auto held = holdable(attacker_);
+    if (!held) return;
+    if (among(HURT, held->clip->currentLabel())) {
+        held->machine->gotoAndPlay(rt::Value(held->clip->currentFrame()));
         return;
     }
-    held.machine->stop();
-    if (held.effect) held.effect->endBisha();
-    held.machine->endAct();
-    held.machine->stopMove();
-    held.machine->dashStop();
-    auto& action = *held.machine->getAction();
+    held->machine->stop();
+    if (held->effect) held->effect->endBisha();
+    held->machine->endAct();
+    held->machine->stopMove();
+    held->machine->dashStop();
+    auto& action = *held->machine->getAction();
     action.isDefensing = false;
     action.isDashing = false;
     action.isDefenseHiting = false;
@@ -71,12 +73,13 @@ void FreezeHoldRun::freeze() {
 
 void FreezeHoldRun::release() {
     hold_.on(false);
-    auto held = opponentOf(attacker_);
-    const std::string label = held.clip->currentLabel();
+    auto held = holdable(attacker_);
+    if (!held) return;
+    const std::string label = held->clip->currentLabel();
     if (label == "站立" || label == "走" || label == "落地" || label.starts_with("防御"))
-        held.machine->idle();
+        held->machine->idle();
     else if (!among(RELEASE_HURT, label))
-        held.machine->gotoAndPlay(rt::Value(held.clip->currentFrame()));
+        held->machine->gotoAndPlay(rt::Value(held->clip->currentFrame()));
 }
 
 std::vector<std::pair<int, Step>> FreezeHoldRun::rows() {
@@ -85,7 +88,9 @@ std::vector<std::pair<int, Step>> FreezeHoldRun::rows() {
         const bool on = f < o_.flagsOff;
         std::vector<Step> steps{[this, on] { flags(on); }};
         if (f == o_.freeze) steps.push_back([this] { hold_.on(true); });
-        if (f == o_.reset) steps.push_back([this] { opponentOf(attacker_).machine->idle(); });
+        if (f == o_.reset) steps.push_back([this] {
+            if (auto held = holdable(attacker_)) held->machine->idle();
+        });
         if (f == o_.release) {
             steps.push_back([this] { release(); });
             steps.push_back(attacker_.removeSelf());

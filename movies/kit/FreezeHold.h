@@ -15,7 +15,11 @@
 //   are;
 // - at `reset` the opponent returns to neutral; at `release` the handler ends, an opponent
 //   standing, walking, landing or guarding returns to neutral, one outside the release's
-//   hurt labels plays on from its frame, and the clip leaves the fight.
+//   hurt labels plays on from its frame, and the clip leaves the fight;
+// - an opponent knocked out is left to the engine's fall and lying (neither frozen, put back
+//   to neutral nor released: it stays down and the round ends), and a frame on which the
+//   opponent cannot be reached (none, or a root without `mc`) holds nothing and fails
+//   nothing.
 //
 //   TimeStopClip({.freezeHold = kit::FreezeHold{}})
 #include <string>

@@ -1,0 +1,66 @@
+// Whole fights of the time-stop fighters that once did not come to a proper end, played
+// again with the seed and the default settings (60 s rounds, full HP) that led into the
+// fault. Each test also checks that its fight still passes the point that went wrong, so
+// that a change of the random stream cannot make it pass unseen.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "BoutPlay.h"
+#include "fighter/FighterAttacker.h"
+#include "rt/MovieClip.h"
+#include "rt/Unanswered.h"
+#include "support/WholeFight.h"
+
+namespace {
+
+fightroster::BoutSetting defaults(unsigned seed) {
+    fightroster::BoutSetting setting;
+    setting.seed = seed;
+    setting.roundSeconds = 60;
+    setting.hpRate = 1;
+    setting.limits.holdFrames = 1600;
+    setting.limits.fightFrames = 40000;
+    return setting;
+}
+
+// The knife fighter's time stop `shiting` is in the fight.
+bool knifeStopRuns(const testsupport::WholeFight& fight) {
+    for (const auto& a : fight.spritesOf<qarn::FighterAttacker>())
+        if (a->getDisplay() && a->getDisplay()->name == "shiting") return true;
+    return false;
+}
+
+// The wall-crash fighter knocked out in the air inside the knife fighter's time stop was
+// stood up by the stop's return to neutral at 0 HP and rose for good: every later round ran
+// out its time at full HP. Now it falls, the round ends and the fight goes on to its end.
+TEST(TimeStopBouts, AnOpponentKnockedOutInsideTheKnifeFightersStopStaysDown) {
+    bool knockedOutInStop = false;
+    const auto played = fightroster::playBout("knifeStopFighter", "wallCrashFighter", defaults(1),
+                                              [&](testsupport::WholeFight& fight) {
+                                                  const auto& other = fight.p2();
+                                                  if (other && !other->isAlive && knifeStopRuns(fight)) knockedOutInStop = true;
+                                              });
+    EXPECT_TRUE(played.finished) << "still fighting after " << played.frames << " frames";
+    for (const auto& [kind, what] : played.faults) ADD_FAILURE() << kind << " at " << what;
+    EXPECT_TRUE(knockedOutInStop) << "this fight no longer knocks the opponent out inside the stop";
+}
+
+// Against the clock-stop fighter, whose root carries no `mc` while its own moves run, the
+// knife fighter's stop reached no opponent on thousands of frames and logged a failure on
+// each; it holds nothing on such a frame and says nothing.
+TEST(TimeStopBouts, TheKnifeFightersStopFailsNothingOnFramesItCannotReachTheOpponent) {
+    int unreachable = 0;
+    const auto played = fightroster::playBout("clockStopFighter", "knifeStopFighter", defaults(1),
+                                              [&](testsupport::WholeFight& fight) {
+                                                  const auto& other = fight.p1();
+                                                  auto root = other ? std::dynamic_pointer_cast<rt::MovieClip>(other->mc()) : nullptr;
+                                                  if (root && knifeStopRuns(fight) && !rt::getIfSet(*root, "mc").as<rt::MovieClip>())
+                                                      ++unreachable;
+                                              });
+    EXPECT_TRUE(played.finished) << "still fighting after " << played.frames << " frames";
+    for (const auto& [kind, what] : played.faults) ADD_FAILURE() << kind << " at " << what;
+    EXPECT_GT(unreachable, 0) << "the stop no longer runs while the opponent's root lacks its clip";
+}
+
+}  // namespace
