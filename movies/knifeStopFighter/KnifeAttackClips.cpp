@@ -36,7 +36,7 @@ LongBarrageClip::LongBarrageClip()
 
 IceClip::IceClip()
     : EffectClip(kit::Effect{.frames = 30,
-                             .boxes = {{"cbs4", 2, 8, {-110, -140, 220, 150}}},
+                             .boxes = {{"cbs4", 2, 5, {-110, -140, 220, 150}}},
                              .crossMap = true,
                              .marks = {{.kind = Mark::Kind::Shards, .from = 2, .to = 24, .x = 0, .y = -50, .size = 160,
                                         .color = KnifeLook::iceColor}}}) {}

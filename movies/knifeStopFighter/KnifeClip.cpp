@@ -1,5 +1,7 @@
 #include "KnifeClip.h"
 
+#include <algorithm>
+
 #include "FlourishClip.h"
 #include "GameSprites.h"
 #include "KnifeTimeStop.h"
@@ -41,24 +43,26 @@ kit::Step KnifeClip::lifeSteal() const {
     return kit::when(fighter.targetStateBetween(kit::state::hurt, kit::state::hurt), fighter.addHp(50));
 }
 
-KnifeClip::Move& KnifeClip::guardAndJump(int from) {
+void KnifeClip::guardJumpAndGetUp(int from, int to) {
+    const int getUp = std::max(from + 9, to - 19);
     move("防御", from, M.guard()).held();
-    move("防御恢复", from + 3, M.guard()).held();
-    move("起跳", from + 6, M.crouch()).held();
-    move("跳", from + 8, M.air()).held();
-    move("跳中", from + 11, M.air()).held();
-    return move("落", from + 14, M.air()).held();
+    move("防御恢复", from + 4, M.guard()).held();
+    move("起跳", from + 5, M.crouch()).held();
+    move("跳", from + 6, M.air()).held();
+    move("跳中", from + 7, M.air()).held();
+    move("落", from + 8, M.air()).held();
+    move("击飞_起", getUp, M.getUp())
+        .at(to, machine.idle());
 }
 
-void KnifeClip::hurtAndGetUp(int from, int to) {
-    const int s = (to - from + 1) / 7;
+void KnifeClip::hurtAndRise(int from, int to) {
+    const int rise = std::max(from + 14, to - 15);
     move("被打", from, M.hurt()).held();
-    move("击飞", from + s, M.air()).held();
-    move("击飞_落", from + 2 * s, M.air()).held();
-    move("击飞_弹", from + 3 * s, M.lying()).held();
-    move("击飞_倒", from + 4 * s, M.lying()).held();
-    move("击飞_起", from + 5 * s, M.getUp())
-        .enters("起身", to - 4)
+    move("击飞", rise - 6, M.air()).held();
+    move("击飞_落", rise - 5, M.air()).held();
+    move("击飞_弹", rise - 2, M.lying()).held();
+    move("击飞_倒", rise - 1, M.lying()).held();
+    move("起身", rise, M.getUp())
         .at(to, machine.idle());
 }
 

@@ -34,10 +34,14 @@ protected:
     kit::Step timeStop() const;
     // The opponent is in a stagger (state 21): 50 HP back.
     kit::Step lifeSteal() const;
-    // The guard and the jump, from `from` (its last label, "落", from `from` + 14 on); the hurt
-    // and the get-up spread from `from` to `to`, where it returns to neutral.
-    Move& guardAndJump(int from);
-    void hurtAndGetUp(int from, int to);
+    // Each label as long as the engine shows it: the guard (it plays 3 frames on from its
+    // first) and the held jump labels from `from`, then the get-up "击飞_起" playing to `to`,
+    // where it returns to neutral.
+    void guardJumpAndGetUp(int from, int to);
+    // The stagger "被打" (the engine plays 7 frames on from its first), the held knock-down
+    // labels (the fall "击飞_落" plays 2 on) from `from`, then the quick rise "起身" playing
+    // to `to`, where it returns to neutral.
+    void hurtAndRise(int from, int to);
 
     const kit::MoveSketch M;
     const kit::FightScreenCalls view{*this, fighter};

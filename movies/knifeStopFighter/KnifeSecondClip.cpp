@@ -38,9 +38,8 @@ void KnifeSecondClip::groundMoves() {
         .at(35, machine.opens(Slot::bisha), machine.opens(Slot::bishaUP), machine.opens(Slot::bishaSUPER))
         .at(40, fighter.moveToTarget(50, 0, true))
         .at(47, machine.idle());
-    guardAndJump(48)
-        .at(73, machine.idle());
-    move("跳砍", 74, M.leap(21, {M.tip("tkatm", 6, 12)}))
+    guardJumpAndGetUp(48, 73);
+    move("跳砍", 74, M.leap(21, {M.tip("tkatm", 6, 9)}))
         .at(79, machine.setAirMove(true), machine.isApplyG(false))
         .at(86, machine.opens(Slot::skillAIR, "跳招"))
         .at(93, machine.isApplyG(true))
@@ -56,14 +55,14 @@ void KnifeSecondClip::groundMoves() {
     move("砍1", 138, M.blow(13, {M.tip("k1atm", 3, 6)}))
         .at(145, machine.opens(Slot::attack, "砍2"))
         .at(150, machine.idle());
-    move("砍2", 151, M.blow(19, {M.tip("k2atm", 4, 8)}))
+    move("砍2", 151, M.blow(19, {M.tip("k2atm", 4, 7, 150)}))
         .at(163, machine.opens(Slot::attack, "砍3"), machine.opens(Slot::skill1))
         .at(169, machine.idle());
-    move("砍3", 170, M.thrust(25, {M.tip("k3atm", 6, 11)}))
+    move("砍3", 170, M.thrust(25, {M.tip("k3atm", 6, 9, 160)}))
         .at(185, machine.opens(Slot::attack, "砍4"))
         .at(192, machine.endAct())
         .at(194, machine.idle());
-    move("砍4", 195, M.blow(16, {M.body("k4atm", 3, 8)}))
+    move("砍4", 195, M.blow(16, {M.tip("k4atm", 3, 6, 180, 90)}))
         .at(204, machine.opens(Slot::skill2, "kj22"))
         .at(206, machine.endAct())
         .at(210, machine.idle());
@@ -71,9 +70,9 @@ void KnifeSecondClip::groundMoves() {
         .at(213, effect.startShake(5, 5))
         .at(216, effect.endShake(), when(fighter.justHit("kj2"), machine.gotoAndPlay("kj22")))
         .at(225, machine.idle());
-    move("kj22", 226, M.thrust(13, {M.body("kj22atm", 2, 7)}))
+    move("kj22", 226, M.thrust(13, {M.body("kj22atm", 2, 5)}))
         .at(238, machine.idle());
-    move("砍技1", 239, M.thrust(25, {M.body("kj1atm", 8, 14)}))
+    move("砍技1", 239, M.thrust(25, {M.body("kj1atm", 8, 11)}))
         .at(263, machine.idle());
 }
 
@@ -83,17 +82,17 @@ void KnifeSecondClip::specials() {
         .at(267, effect.startShake(2, 2), machine.addAttacker(renda, still))
         .at(316, effect.endShake())
         .at(324, machine.idle());
-    move("招2", 325, M.thrust(23, {M.hand("zh2atm", 6, 10)}))
+    move("招2", 325, M.thrust(23, {M.hand("zh2atm", 6, 9)}))
         .at(325, when(fighter.targetInRange(std::array<double, 2>{0, 100}, std::array<double, 2>{-50, 50}),
                       machine.gotoAndPlay("zh23")))
         .at(326, machine.addQi(10))
         .at(336, when(fighter.justHit("zh2"), machine.gotoAndPlay("zh22")))
         .at(345, machine.endAct())
         .at(347, machine.idle());
-    move("zh22", 348, M.blow(22, {M.body("zh22atm", 6, 10)}))
+    move("zh22", 348, M.blow(22, {M.body("zh22atm", 6, 9)}))
         .at(366, machine.endAct())
         .at(369, machine.idle());
-    move("zh23", 370, M.blow(19, {M.body("zh23atm", 8, 12)}))
+    move("zh23", 370, M.blow(19, {M.body("zh23atm", 8, 11)}))
         .at(380, effect.startShake(5, 5))
         .at(386, effect.endShake())
         .at(388, machine.idle());
@@ -109,11 +108,11 @@ void KnifeSecondClip::specials() {
         .at(462, machine.movePercent(0.25, 0), effect.startShake(2, 2))
         .at(564, machine.stopMove(), effect.endShake(), when(fighter.justHit("zh32"), machine.gotoAndPlay("招33")))
         .at(569, machine.idle());
-    move("招33", 570, M.blow(22, {M.body("zh33atm", 5, 10)}))
+    move("招33", 570, M.blow(22, {M.body("zh33atm", 5, 8)}))
         .at(576, effect.startShake(5, 5))
         .at(581, effect.endShake())
         .at(591, machine.idle());
-    move("摔1", 592, M.blow(19, {M.hand("sh1atm", 2, 5), M.body("sh12atm", 10, 14)}))
+    move("摔1", 592, M.blow(19, {M.hand("sh1atm", 2, 5), M.body("sh12atm", 10, 13)}))
         .at(593, machine.addQi(10))
         .at(610, machine.idle());
     move("摔2", 611, M.blow(4, {M.hand("sh2atm", 0, 2)}))
@@ -122,31 +121,34 @@ void KnifeSecondClip::specials() {
 }
 
 void KnifeSecondClip::supers() {
-    move("必杀", 615, M.thrust(40, {M.body("bsatm", 24, 29), kit::MoveSketch::body("pz", 23, 29, 120, 120)}))
+    move("必杀", 615, M.thrust(40, {kit::MoveSketch::body("pz", 23, 29, 120, 120)}))
         .at(618, effect.bisha(false, ""))
         .at(637, effect.endBisha())
         .at(638, machine.setHitTarget("pz", "bs2"), machine.movePercent(5, 0))
         .at(644, machine.endAct(), machine.stopMove())
         .at(651, machine.endAct())
         .at(654, machine.idle());
-    std::vector<kit::Strike> carried;
+    // The rush's blow as it meets the opponent, then the carried cuts.
+    std::vector<kit::Strike> carried{M.body("bsatm", 1, 4)};
     for (int f = 18; f + 2 <= 80; f += 7) carried.push_back(M.tip("bs2atm", f, f + 2));
     move("bs2", 655, M.gather(94, carried))
         .at(671, machine.moveTarget({.followmc = "bs0atm", .speed = 5}), effect.startShake(1.5, 1.5))
         .at(734, effect.endShake())
         .at(748, machine.idle());
-    move("上必杀", 749, M.thrust(40, {M.body("sbsatm", 16, 22, 180, 150)}))
+    move("上必杀", 749, M.thrust(40, {M.body("sbsatm", 16, 19, 180, 150)}))
         .at(751, effect.bisha(false, ""))
         .at(763, effect.endBisha())
         .at(774, when(fighter.justHit("sbs"), machine.gotoAndPlay("上必杀2")))
         .at(788, machine.idle());
-    move("上必杀2", 789, M.blow(16, {M.body("sbs2atm", 3, 8, 180, 160)}))
+    move("上必杀2", 789, M.blow(16, {M.body("sbs2atm", 3, 6, 180, 160)}))
         .at(804, machine.idle());
-    move("超必杀", 805, M.thrust(65, {M.hand("cbs0", 54, 60)}))
+    move("超必杀", 805, M.thrust(65, {M.hand("cbs0", 54, 57)}))
         .at(808, effect.bisha(true, ""))
         .at(857, effect.endBisha())
         .at(869, either(fighter.justHit("cbs0"), machine.gotoAndPlay("超必杀2"), machine.idle()));
-    move("超必杀2", 870, M.gather(272, {M.body("cbs2atm", 250, 258, 220, 180)}))
+    // The finishing cut reaches the opponent the barrage has carried ahead as it drifted.
+    move("超必杀2", 870, M.gather(272, {{.id = "cbs2atm", .from = 250, .to = 253, .w = 520, .h = 180,
+                                         .joint = kit::Figure::Joint::Hip, .dx = 250}}))
         .at(875, effect.startShake(1.5, 1.5), machine.addAttacker(rendaLong, still))
         .at(1111, effect.endShake())
         .at(1135, flourish())
@@ -154,7 +156,7 @@ void KnifeSecondClip::supers() {
 }
 
 void KnifeSecondClip::closingMoves() {
-    hurtAndGetUp(1142, 1223);
+    hurtAndRise(1142, 1223);
     move("开场", 1224, M.intro())
         .at(1243, machine.idle());
     move("落地", 1244, M.crouch())
