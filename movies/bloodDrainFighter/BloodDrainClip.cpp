@@ -23,7 +23,14 @@ using L = BloodDrainLook;
 const kit::MoveSketch BloodDrainClip::M{L::look(), L::crimsonColor};
 
 BloodDrainClip::BloodDrainClip()
-    : CharacterClip(totalFrames, L::figure()), ld(*this, [this] { ldEach(); }), getBlood(*this, [this] { getBloodEach(); }) {
+    : CharacterClip(totalFrames, L::figure()),
+      ld(*this, [this] { ldEach(); }),
+      getBlood(*this, [this] { getBloodEach(); }),
+      drainScreen(*this, [this] {
+          if (currentLabel() == "吸血") return;
+          drainScreen.on(false);
+          effect.endBisha()();
+      }) {
     set("RIVAL_MARK", RIVAL_MARK);
     soundComplete_ = [this] { soundCompleteHandler(); };
     for (const char* figure : {"Walk", "walk", "idlea"}) place<OverlayFigure>(1, totalFrames, figure);
@@ -162,14 +169,7 @@ void BloodDrainClip::engineMoves() {
     move("站立", 1, M.stand())
         .at(1, [this] { newSounds(); }, kit::unless(xixue.on(), fighter.speed(13)))
         .held();
-    move("防御", 2, M.guard()).held();
-    move("被打", 3, M.hurt()).held();
-    move("击飞", 4, M.air()).held();
-    move("击飞_落", 5, M.air()).held();
-    move("击飞_弹", 6, M.lying()).held();
-    move("击飞_倒", 7, M.lying()).held();
-    move("起跳", 8, M.crouch()).held();
-    move("跳", 9, M.air()).held();
+    move("跳", 2, M.air()).held();
     move("走", 10, M.walk())
         .at(10, kit::either(xixue.on(), overlay("Walk", "D"), overlay("Walk", "A")))
         .at({12, 20}, effect.walk())
@@ -177,13 +177,24 @@ void BloodDrainClip::engineMoves() {
     // Stretches with no script but their last frame.
     move("开场", 3037, M.intro())
         .at(3111, machine.idle());
+    // The quick rise plays on into the get-up's last frames and to neutral.
     move("起身", 3112, M.getUp())
         .enters("击飞_起", 3118)
         .at(3123, machine.idle());
+    // Each label as long as the engine shows it: the guard plays 3 frames on from its first,
+    // the stagger 7 and the knock-down's fall 2; the held labels take the spare frames. The
+    // jump's start, held by the engine, plays to the stretch's neutral when a script goes to
+    // it (the ultimate "cbs" ends so).
     move("跳中", 3124, M.air()).held();
     move("落", 3125, M.air()).held();
-    move("防御恢复", 3126, M.guard())
-        .held()
+    move("防御", 3126, M.guard()).held();
+    move("防御恢复", 3130, M.guard()).held();
+    move("被打", 3131, M.hurt()).held();
+    move("击飞", 3139, M.air()).held();
+    move("击飞_落", 3140, M.air()).held();
+    move("击飞_弹", 3143, M.lying()).held();
+    move("击飞_倒", 3144, M.lying()).held();
+    move("起跳", 3645, M.crouch())
         .at(3656, machine.idle());
     move("胜利", 3657, M.win())
         .at(3769, machine.stop());

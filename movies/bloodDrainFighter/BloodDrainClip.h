@@ -88,6 +88,8 @@ private:
     kit::NumberField ohCount{*this, "ohCount"};
     kit::Watch ld;
     kit::Watch getBlood;
+    // The drain's super screen, ended once the clip leaves "吸血" before its end.
+    kit::Watch drainScreen;
     std::array<std::shared_ptr<rt::Sound>, 8> sounds_{};
     std::shared_ptr<rt::SoundChannel> s1_;
     rt::Listener soundComplete_;

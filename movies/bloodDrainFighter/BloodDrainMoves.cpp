@@ -46,7 +46,7 @@ void BloodDrainClip::groundMoves() {
     move("落地", 48, M.crouch())
         .at(48, unless(timeHalted.on(), pushX()))
         .at(73, machine.idle());
-    move("跳砍", 74, M.leap(13, {S::hand("tk", 4, 8, 90, 90)}))
+    move("跳砍", 74, M.leap(13, {S::hand("tk", 4, 7, 90, 90)}))
         .at(74, machine.setAirMove(true), unless(timeHalted.on(), pushX()))
         .at(81, opens(Slot::bishaAIR), opens(Slot::skillAIR, "跳砍2"))
         .at(86, machine.idle());
@@ -64,37 +64,39 @@ void BloodDrainClip::groundMoves() {
         .at(129, shineClip())
         .at(130, opens(Slot::bishaAIR))
         .at(132, machine.idle());
-    move("砍1", 133, M.blow(14, {S::hand("k1", 3, 7)}))
+    move("砍1", 133, M.blow(14, {S::hand("k1", 3, 6)}))
         .at(133, when(machine.hasAttacker("X"), seq(push("X"), push("XI"))))
         .at(135, machine.movePercent(0.25, 0))
         .at(141, opens(Slot::attack, "砍2"), opens(Slot::zhao1), opens(Slot::bisha))
         .at(146, machine.idle());
-    move("砍2", 147, M.blow(33, {S::hand("k2", 10, 13), S::hand("k22", 15, 18)}))
+    move("砍2", 147, M.blow(33, {S::hand("k2", 6, 9, 100, 70), S::body("k22", 11, 14, 160, 110)}))
         .at(158, machine.movePercent(0.5, 0))
         .at(161, opens(Slot::skill2), opens(Slot::attack, "砍3"), opens(Slot::bishaSUPER), opens(Slot::zhao2))
         .at(163, machine.stopMove())
         .at(169, machine.endAct())
         .at(179, machine.idle());
-    move("砍3", 180, M.thrust(28, {S::hand("k3", 4, 9, 90, 70)}))
+    move("砍3", 180, M.thrust(28, {S::hand("k3", 4, 7, 90, 70)}))
         .at(184, machine.movePercent(1.2, 0), machine.dampingPercent(0.05, 0))
         .at(189, when(fighter.justHit("k3", true), opens(Slot::skill1, "kj1")), opens(Slot::bisha), opens(Slot::zhao3),
             opens(Slot::zhao1), opens(Slot::dash), opens(Slot::attack, "砍4"), machine.stopMove())
         .at(196, machine.endAct())
         .at(207, machine.idle());
-    move("砍4", 208, M.blow(18, {S::hand("k4", 3, 8, 80, 80)}))
+    // The blow comes on 219, after that frame's test of the third blow's hurt: pressed at
+    // its window, the chain's catch follow-up "kj1" opens while k3 still staggers.
+    move("砍4", 208, M.blow(18, {S::hand("k4", 11, 14, 80, 80)}))
         .at(209, machine.movePercent(1, 0), machine.dampingPercent(0.05, 0))
         .at(219, when(fighter.justHit("k3", true), opens(Slot::skill1, "kj1")), opens(Slot::zhao3), opens(Slot::zhao2),
             opens(Slot::dash), opens(Slot::attack, "砍5"))
         .at(225, machine.idle());
-    move("砍5", 226, M.thrust(20, {S::hand("k5", 3, 7, 100, 80)}))
+    move("砍5", 226, M.thrust(20, {S::hand("k5", 3, 6, 100, 80)}))
         .at(229, machine.movePercent(-1, 0), machine.dampingPercent(0.05, 0))
         .at(245, machine.idle());
-    move("砍技1", 246, M.thrust(35, {S::hand("kj1", 6, 12, 110, 90)}))
+    move("砍技1", 246, M.thrust(35, {S::hand("kj1", 6, 9, 110, 90)}))
         .enters("kj1", 247)
         .at(252, machine.setHitTarget("pz", "砍技12"), machine.movePercent(3, 0), effect.shadow(0, 0, 0))
         .at(260, machine.endAct(), machine.stopMove(), effect.endShadow())
         .at(280, machine.idle());
-    move("砍技12", 281, M.blow(46, {S::hand("kj12", 4, 20, 110, 100)}))
+    move("砍技12", 281, M.blow(46, {S::hand("kj12", 4, 7, 110, 100)}))
         .at(283, either(bs.on(), seq(bs.set(false), either(timeHalted.on(), machine.gotoAndPlay("bs_timeHalted"), machine.gotoAndPlay("bs2"))),
                         arms(Slot::skill2, "砍技13")))
         .at(284, arms(Slot::skill2, std::nullopt), shineClip())
@@ -108,7 +110,7 @@ void BloodDrainClip::groundMoves() {
     move("对英雄", 327, M.gather(37))
         .at(354, fighter.addHpPercent(0.15))
         .at(363, machine.idle());
-    move("砍技2", 364, M.blow(63, {S::hand("kj22", 8, 14, 100, 90), S::hand("kj22", 18, 24, 100, 90), S::hand("kj22", 28, 34, 100, 90)}))
+    move("砍技2", 364, M.blow(63, {S::hand("kj22", 8, 11, 100, 90), S::hand("kj22", 18, 21, 100, 90), S::hand("kj22", 28, 31, 100, 90)}))
         .at(364, shineClip())
         .at(370, unless(opponentMarked("VQ"), seq(machine.movePercent(0.25, 0), effect.startShake(2, 2))))
         .at(373, effect.shake(0, 2))
@@ -117,7 +119,7 @@ void BloodDrainClip::groundMoves() {
         .at(406, machine.stopMove())
         .at(407, machine.endAct())
         .at(426, effect.endShake(), machine.idle());
-    move("kj2", 427, M.thrust(14, {S::hand("kj2", 3, 8, 100, 80)}))
+    move("kj2", 427, M.thrust(14, {S::hand("kj2", 3, 6, 100, 80)}))
         .at(427, shineClip())
         .at(428, machine.addQi(5))
         .at(436, opens(Slot::zhao1, "zh12"), when(fighter.justHit("kj2", true), arms(Slot::skill2, "kj2")))
@@ -134,7 +136,7 @@ void BloodDrainClip::groundMoves() {
         .at(611, when(fighter.justHit("kj23", true), thrownBack()))
         .at(621, shineClip())
         .at(625, machine.idle());
-    move("招1", 3897, M.blow(63, {S::hand("vantoreda", 8, 14, 110, 100)}))
+    move("招1", 3897, M.blow(63, {S::hand("vantoreda", 8, 11, 110, 100)}))
         .at(3897, shineClip())
         .at(3903, overlay("walk", "B"), effect.startShake(2, 2))
         .at(3906, effect.shake(0, 2))
@@ -155,19 +157,19 @@ void BloodDrainClip::standMoves() {
     const auto dash = machine.writes(Slot::dash, "瞬步");
 
     // Frames | Script (one line a row of the table)
-    move("zh1", 626, M.blow(19, {S::hand("zh1", 6, 10, 100, 90)}))
+    move("zh1", 626, M.blow(19, {S::hand("zh1", 6, 9, 100, 90)}))
         .at(626, shineClip())
         .at(627, machine.addQi(5))
         .at(637, opens(Slot::zhao1, "zh12"), dash)
         .at(642, machine.endAct())
         .at(643, shineClip())
         .at(644, machine.idle());
-    move("zh12", 645, M.thrust(23, {S::hand("zh12", 6, 11, 110, 80)}))
+    move("zh12", 645, M.thrust(23, {S::hand("zh12", 6, 9, 110, 80)}))
         .at(659, opens(Slot::zhao1, "zh13"), dash)
         .at(665, machine.endAct())
         .at(666, shineClip())
         .at(667, machine.idle());
-    move("zh13", 668, M.blow(18, {S::hand("zh13", 4, 8, 100, 90)}))
+    move("zh13", 668, M.blow(18, {S::hand("zh13", 4, 7, 100, 90)}))
         .at(677, opens(Slot::zhao1, "zh14"), dash)
         .at(683, machine.endAct())
         .at(684, shineClip())
@@ -205,13 +207,14 @@ void BloodDrainClip::standMoves() {
         .at(879, timeStopCall())
         .at(880, countdownCall())
         .at(897, machine.idle());
-    move("連打", 898, M.blow(77, {S::hand("lianda", 10, 14), S::hand("lianda", 20, 24), S::hand("lianda", 30, 34),
-                                  S::hand("lianda", 40, 44), S::hand("lianda", 50, 54), S::hand("lianda", 60, 64)}))
+    move("連打", 898, M.blow(77, {S::hand("lianda", 10, 13), S::hand("lianda", 20, 23), S::hand("lianda", 30, 33),
+                                  S::hand("lianda", 40, 43), S::hand("lianda", 50, 53), S::hand("lianda", 60, 63)}))
         .at(898, shineClip())
         .at(968, opens(Slot::zhao1), opens(Slot::bisha))
         .at(971, shineClip())
         .at(974, machine.idle());
-    move("摔1", 975, M.thrust(19, {S::hand("sh1", 1, 4, 80, 100)}))
+    // The throw: the catch, then its blow on the caught opponent.
+    move("摔1", 975, M.thrust(19, {S::hand("sh1", 1, 4, 80, 100), S::body("sh12", 9, 12)}))
         .at(976, machine.addQi(10))
         .at(982, machine.movePercent(1, 0), machine.dampingPercent(0.1, 0))
         .at(993, machine.idle());

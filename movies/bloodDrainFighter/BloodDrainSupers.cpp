@@ -28,13 +28,16 @@ void BloodDrainClip::supers() {
     const kit::Step held = when(fighter.justHit("OP2"), [this] { fighter.targetSprite.put("actionState", 13); });
 
     // Frames | Script (one line a row of the table)
-    move("必杀", 1000, M.gather(92, {S::hand("bs", 63, 71, 130, 100)}))
+    move("必杀", 1000, M.gather(92, {S::hand("bs", 63, 66, 130, 100)}))
         .at(1000, bs.set(true), effect.bisha(false))
         .at(1061, effect.endBisha())
         .at(1063, machine.setHitTarget("pz", "砍技12"), machine.movePercent(3.5, 0), effect.shadow(0, 0, 0))
         .at(1071, machine.endAct(), machine.stopMove(), effect.endShadow())
         .at(1091, machine.idle());
-    move("bs2", 1092, M.blow(175, {S::hand("lianda", 4, 6), S::hand("zh2_timeHalted", 12, 150, 110, 100)}))
+    // `LD` lets each frame of the rush's boxes land: one frame a blow, every 8th.
+    std::vector<kit::Strike> rush{S::hand("lianda", 4, 4)};
+    for (int f = 12; f <= 148; f += 8) rush.push_back(S::hand("zh2_timeHalted", f, f, 110, 100));
+    move("bs2", 1092, M.blow(175, rush))
         .enters("zh2_timeHalted", 1100)
         .at(1092, ld.start(), machine.movePercent(0.15, 0), effect.startShake(5, 5))
         .at(1243, machine.movePercent(1.2, 0), machine.dampingPercent(0.05, 0), ld.stop())
@@ -44,7 +47,7 @@ void BloodDrainClip::supers() {
         .at(1252, thrownBack())
         .at(1262, shineClip())
         .at(1266, machine.idle());
-    move("bs_timeHalted", 1267, M.gather(144, {S::hand("bs_timeHalted", 77, 96, 120, 110), S::body("bs_timeHalted2", 98, 112)}))
+    move("bs_timeHalted", 1267, M.gather(144, {S::hand("bs_timeHalted", 77, 80, 120, 110), S::body("bs_timeHalted2", 98, 101)}))
         .at(1267, fighter.moveToTarget(-50, 0, true))
         .at(1268, effect.bisha(false))
         .at(1341, effect.endBisha())
@@ -75,8 +78,12 @@ void BloodDrainClip::supers() {
         .at(1618, machine.movePercent(0.8, 0), machine.dampingPercent(0.05, 0), call(kit::child<StandVolley>("XIII").at(30, 0)))
         .at(1628, machine.endAct())
         .at(1638, machine.idle());
-    move("cbs", 1639, M.leap(884, {S::body("cbs", 415, 425, 180, 160), S::hand("cbs2", 575, 800, 140, 120),
-                                   S::body("cbs3", 860, 880, 200, 160)}))
+    // The drop's blow once it hangs above the opponent, then the held opponent's barrage
+    // `cbs2`, one frame every 4th (`LD` lets each land).
+    std::vector<kit::Strike> drop{S::body("cbs", 422, 425, 200, 200)};
+    for (int f = 575; f <= 800; f += 4) drop.push_back(S::body("cbs2", f, f, 200, 200));
+    drop.push_back(S::body("cbs3", 860, 863, 200, 160));
+    move("cbs", 1639, M.leap(884, drop))
         .enters("cbs2", 2210)
         .at(1668, machine.isApplyG(false), machine.movePercent(0.25, 0))
         .at(1699, machine.movePercent(0, -1.7))
@@ -117,7 +124,7 @@ void BloodDrainClip::supers() {
     // last blow stand about the fighter, who walks through the held opponent.
     hitBox("OP", 2554, 2556, {0, -160, 260, 160});
     hitBox("OP2", 2573, 2575, {0, -160, 260, 160});
-    hitBox("OP3", 2623, 2963, {-160, -160, 320, 160});
+    for (int f = 2623; f <= 2943; f += 16) hitBox("OP3", f, f, {-160, -160, 320, 160});
     hitBox("OP4", 2989, 2992, {-220, -170, 440, 170});
 }
 
@@ -143,17 +150,19 @@ void BloodDrainClip::finisher() {
         .at(4089, effect.shine(0), killed)
         .at(4090, fighter.targetHittable())
         .at(4118, machine.idle());
-    move("摔2", 4119, M.thrust(13, {S::hand("sh1", 1, 3, 80, 100)}))
+    move("摔2", 4119, M.thrust(13, {S::hand("sh2", 1, 3, 80, 100)}))
         .at(4119, when(xidaole.on(), machine.gotoAndPlay("对英雄")))
         .at(4120, either(xidaole.on(), machine.idle(), wait), launchVictim)
         .during(4121, 4125, either(xidaole.on(), machine.idle(), wait))
         .during(4126, 4129, wait)
         .at(4131, machine.idle());
-    move("吸血", 4132, M.gather(915))
+    // The blood drained, the blow as the screen lifts; a drain broken off (a hit, a throw)
+    // lifts its screen as it leaves.
+    move("吸血", 4132, M.gather(915, {S::body("sh22", 912, 913, 200, 160)}))
         .at(4132, when(machine.hasAttacker("drainee"), seq(machine.sendAttacker("drainee", "B"), machine.setSteelBody(false))))
         .during(4133, 4141, machine.setSteelBody(false))
-        .at(4135, effect.bisha(true))
-        .at(5044, effect.endBisha())
+        .at(4135, effect.bisha(true), drainScreen.start())
+        .at(5044, drainScreen.stop(), effect.endBisha())
         .at(5046, machine.idle());
     // The victim stands where the grab holds it, close before the fighter: the drain comes at
     // once, unless the fighter is driven off it first and has to crawl back.

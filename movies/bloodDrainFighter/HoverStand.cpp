@@ -10,8 +10,8 @@ HoverStand::HoverStand() : AttackClip(totalFrames) {
     at({1, 2, 5, 6, 7, 8, 9}, attacker.moveToTarget(-90, -120), attacker.setCrossMap(true));
     at(4, kit::either(attacker.ownerFlag("timeHalted"), attacker.gotoAndPlay("A"), attacker.gotoAndPlay("B")));
 
-    hitBox("sbs", 12, 24, {-20, -40, 160, 160});
-    hitBox("sbs", 34, 40, {-20, -40, 160, 160});
+    hitBox("sbs", 12, 15, {-20, -40, 160, 160});
+    hitBox("sbs", 34, 37, {-20, -40, 160, 160});
     const kit::Pose strike = BloodDrainLook::look().strike;
     art.actor(BloodDrainLook::stand(), {{1, BloodDrainLook::look().air}, {12, strike}, {25, BloodDrainLook::look().air}, {34, strike}});
     art.mark({.kind = kit::Mark::Kind::Bolt, .from = 12, .to = 24, .x = 60, .y = 20, .size = 120, .color = BloodDrainLook::goldColor});

@@ -22,7 +22,7 @@ StandStrike::StandStrike() : AttackClip(totalFrames) {
     hitBox("II", 1, 23, {20, -130, 80, 120});
     hitBox("pz", 1, 23, {0, -140, 100, 140});
     hitBox("zh22", 28, 31, {-10, -140, 130, 140});
-    hitBox("zh3", 36, 41, {-10, -140, 130, 140});
+    hitBox("zh3", 36, 39, {-10, -140, 130, 140});
     const kit::Pose strike = BloodDrainLook::look().strike;
     art.actor(BloodDrainLook::stand(), {{1, kit::Pose::stand()}, {24, strike}, {33, kit::Pose::stand()}, {36, strike}});
     art.mark({.kind = kit::Mark::Kind::Slash, .from = 28, .to = 31, .x = 50, .y = -80, .size = 90, .color = BloodDrainLook::goldColor});

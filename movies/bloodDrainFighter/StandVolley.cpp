@@ -24,9 +24,9 @@ StandVolley::StandVolley() : AttackClip(totalFrames) {
     hitBox("pz", 44, 62, {0, -140, 100, 140});
     hitBox("I", 63, 63, {0, -120, 60, 100});
     hitBox("zh2", 26, 29, {-10, -140, 130, 140});
-    hitBox("zh3", 46, 50, {-10, -140, 130, 140});
-    hitBox("zh22", 66, 70, {-10, -140, 130, 140});
-    hitBox("zh3", 89, 93, {-10, -140, 130, 140});
+    hitBox("zh3", 46, 49, {-10, -140, 130, 140});
+    hitBox("zh22", 66, 69, {-10, -140, 130, 140});
+    hitBox("zh3", 89, 92, {-10, -140, 130, 140});
     const kit::Pose strike = BloodDrainLook::look().thrust;
     art.actor(BloodDrainLook::stand(), {{1, kit::Pose::stand()}, {24, strike}, {33, kit::Pose::stand()}, {44, strike},
                                         {64, strike}, {87, strike}});

@@ -63,4 +63,28 @@ TEST(TimeStopBouts, TheKnifeFightersStopFailsNothingOnFramesItCannotReachTheOppo
     EXPECT_GT(unreachable, 0) << "the stop no longer runs while the opponent's root lacks its clip";
 }
 
+// The blood-drain mirror: the computer, with no range boxes on this fighter (its Part gives
+// none), closes in and throws or drains; the throws and the drain dealt nothing, so every
+// round ran out its time at full HP and the fight never ended. Now they take HP and the
+// rounds are won.
+TEST(TimeStopBouts, TheBloodDrainMirrorsThrowsAndDrainsWinItsRounds) {
+    // The drain's super screen holds the fight for 909 animation ticks (1,818 frames).
+    auto setting = defaults(1);
+    setting.limits.holdFrames = 2000;
+    int roundsWon = 0;
+    bool fighting = false;
+    const auto played = fightroster::playBout("bloodDrainFighter", "bloodDrainFighter", setting,
+                                              [&](testsupport::WholeFight& fight) {
+                                                  const auto& one = fight.p1();
+                                                  const auto& two = fight.p2();
+                                                  if (!one || !two) return;
+                                                  const bool now = !testsupport::WholeFight::ctrl()->isRoundSequenceRunning();
+                                                  if (fighting && !now && one->hp != two->hp) ++roundsWon;
+                                                  fighting = now;
+                                              });
+    EXPECT_TRUE(played.finished) << "still fighting after " << played.frames << " frames";
+    for (const auto& [kind, what] : played.faults) ADD_FAILURE() << kind << " at " << what;
+    EXPECT_GE(roundsWon, 2);
+}
+
 }  // namespace

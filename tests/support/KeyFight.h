@@ -13,6 +13,7 @@
 //   keys({{0, {"attack"}}, {12, {"attack"}}});       // a chain: the second press 12 frames on
 //   keys(tapped({"attack"}, 30));                    // the attack key pressed every 4 frames
 //   keys({{0, {"up", "skill"}}, {20, {"attack"}, 2, true}});  // the opponent's blow on a stance
+//   keys({{0, {"attack"}}, {0, {"attack"}, 2, false, [&] { return frame() >= 141; }}});  // at its window
 //   plays({{"砍1 (k1 20)", {{0, {"attack"}}}, 20, 1}}, {40, 70, 100});  // a table of moves, both facings
 //   keys({{0, {"attack"}}}).opponentLabels;          // the labels the opponent's clip showed, in order
 //   keys({{0, {"down", "skill"}}}).showed("招22");     // whether the fighter's clip showed a label
@@ -23,6 +24,7 @@
 // is what the fight took.
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -99,12 +101,15 @@ protected:
         }
     };
     // A key press of a move: the keys pressed `at` frames after the use starts, held for
-    // `hold` frames; on player 2's keys, which the opponent then reads, when `theirs`.
+    // `hold` frames; on player 2's keys, which the opponent then reads, when `theirs`; with
+    // `once`, from the first frame at or after `at` on which it holds (a follow-up pressed
+    // as its window opens).
     struct Press {
         int at;
         std::set<std::string> keys;
         int hold = 2;
         bool theirs = false;
+        std::function<bool()> once = {};
     };
     // Presses of a key `times` times, every `every` frames from `from`: a chain pressed as a
     // player presses it, each press at the latest on the second frame of its window.
@@ -122,14 +127,23 @@ protected:
         const double before = opponent()->hp;
         const double mine = me()->hp;
         double last = before;
-        int end = 0;
-        for (const auto& p : presses) end = std::max(end, p.at + p.hold);
+        // The frame each press starts on, once it is known (a press waiting for its window
+        // keeps the use from ending until it comes).
+        std::vector<std::optional<int>> starts(presses.size());
+        for (size_t i = 0; i < presses.size(); ++i)
+            if (!presses[i].once) starts[i] = presses[i].at;
         if (std::ranges::any_of(presses, &Press::theirs)) opponentPlays();
         int calm = 0;
         for (int f = 0; f < limit; ++f) {
             std::set<std::string> held, theirs;
-            for (const auto& p : presses)
-                if (f >= p.at && f < p.at + p.hold) (p.theirs ? theirs : held).insert(p.keys.begin(), p.keys.end());
+            int end = 0;
+            for (size_t i = 0; i < presses.size(); ++i) {
+                const auto& p = presses[i];
+                if (!starts[i] && f >= p.at && p.once()) starts[i] = f;
+                end = std::max(end, starts[i] ? *starts[i] + p.hold : limit);
+                if (starts[i] && f >= *starts[i] && f < *starts[i] + p.hold)
+                    (p.theirs ? theirs : held).insert(p.keys.begin(), p.keys.end());
+            }
             hold(held);
             if (opponentOnKeys) guardKeys->held = theirs;
             if (fullGauges) fill();
