@@ -151,10 +151,13 @@ void KnifeFirstClip::specials() {
         .at(661, effect.endShake())
         .at(681, flourish())
         .at(686, machine.idle());
-    move("摔2", 687, M.blow(24, {M.hand("sh2atm", 4, 7)}))
+    // The throws: the catch, then the blow on the caught opponent (the back throw's is the
+    // table's `fd`, which nothing else of the movie carries; the front throw's stagger spans
+    // its three life steals).
+    move("摔2", 687, M.blow(24, {M.hand("sh2atm", 4, 7), M.body("fdatm", 12, 15)}))
         .at(691, machine.addQi(10))
         .at(710, machine.idle());
-    move("摔1", 711, M.gather(60, {M.hand("sh1atm", 3, 6), M.body("sh12atm", 18, 21), M.body("sh12atm", 33, 36)}))
+    move("摔1", 711, M.gather(60, {M.hand("sh1atm", 3, 6), M.body("sh12atm", 18, 21)}))
         .at({730, 745, 759}, lifeSteal())
         .at(770, machine.idle());
 }

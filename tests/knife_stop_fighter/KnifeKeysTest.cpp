@@ -68,6 +68,7 @@ TEST_F(KnifeKeysTest, TheFirstFormsMovesTakeTheirTablesPowerOnceABlow) {
            {"砍技1 kj1, 砍技12 kj12 kj13", {{0, {"down", "attack"}}}, 40 + 40 + 80, 3},
            {"招2 zh2, zh22 with zh23 and zh22", {{0, {"down", "skill"}}}, 5 + 50 + 50, 3}},
           {40});
+    plays({{"摔1 sh1, sh12", {{0, {"forward", "attack"}}}, 0 + 50, 1}, {"摔2 sh2, fd", {{0, {"forward", "skill"}}}, 0 + 80, 1}}, {0});
     plays({{"砍1 to 砍5", tapped({"attack"}, 40), 40 + 50 + 50 + 70 + 70 + 70, 6}}, {40, 70, 100});
     // Last: the super's time stop runs on after it.
     plays({{"必杀, 碾石车 nsk0 nsk nsk2 cbs4 nsk3", roller, 0 + 80 + 10 + 40 + 100, 4}}, {40});
@@ -85,6 +86,8 @@ TEST_F(KnifeKeysTest, TheSecondFormsMovesTakeTheirTablesPowerOnceABlow) {
            {"招2 close, zh23", {{0, {"down", "skill"}}}, 130, 1},
            {"上必杀 sbs, 上必杀2 sbs2", {{0, {"up", "superSkill"}}}, 100 + 300, 2}},
           {40});
+    plays({{"摔1 sh1, sh12", {{0, {"forward", "attack"}}}, 0 + 50, 1}, {"摔2 sh2, 招33 zh33", {{0, {"forward", "skill"}}}, 0 + 80, 1}},
+          {0});
     plays({{"砍1 to 砍4", tapped({"attack"}, 40), 40 + 50 + 70 + 70, 4}}, {40, 70, 100});
     for (const bool right : {true, false}) {
         apart(40, right);
