@@ -13,8 +13,11 @@ RivalKnife::RivalKnife(Knife options) : AttackClip(totalFrames), options_(std::m
     at(24, attacker.damping(100, 0));
     at(39, attacker.removeSelf());
 
-    hitBox("pz", 2, totalFrames, {-10, -8, 40, 16});
-    if (options_.hitBox) hitBox(*options_.hitBox, 2, 23, {-10, -8, 40, 16});
+    // From frame 3: a knife held at "start" shows frames 1 and 2 only, and strikes nothing
+    // while it hangs. The blade's box reaches past the checker, so that it meets the
+    // opponent a tick before the checker sends the knife to "hit", which carries no box.
+    hitBox("pz", 3, totalFrames, {-10, -8, 40, 16});
+    if (options_.hitBox) hitBox(*options_.hitBox, 3, 23, {-10, -8, 70, 16});
     // The blade shows from frame 1 too: a held knife is sent back there on every frame.
     art.mark({.kind = kit::Mark::Kind::Bolt, .from = 1, .to = 23, .x = -20, .y = 0, .size = 6,
               .color = StandRivalLook::goldColor, .toX = 24, .toY = 0});
@@ -37,7 +40,9 @@ void RivalKnife::sword() {
     if (stopped()) {
         attacker.damping(options_.heldX, options_.heldY)();
         if (flying) attacker.gotoAndPlay("start")();
-        attacker.ref().call("setHitTarget", {"pz", nullptr});
+        // Touching the opponent sends the knife nowhere: to the sequence it already shows (a
+        // trigger with no label fails as a go-to of none, on every tick of the touch).
+        attacker.setHitTarget("pz", currentLabel())();
         return;
     }
     if (flying) attacker.move(options_.flyX, options_.flyY)();

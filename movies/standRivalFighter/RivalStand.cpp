@@ -99,20 +99,22 @@ void RivalStand::drawn() {
     hitBox("forHit", 1, totalFrames, {-40, -150, 80, 140});
     place(1, totalFrames, "move_mc", [] { return rt::make<rt::Sprite>(); }).at(70, -10);
     hitBox("pz", 154, 161, {0, -120, 90, 110});
-    // The blows, ahead of the stand's fists.
+    // The blows, ahead of the stand's fists: one a blow (a box no longer than the hit gap),
+    // but for the rush, the super rush's barrage and the diving strike, which strike on.
     const rt::Rectangle fist{20, -120, 90, 80};
     const rt::Rectangle rising{10, -170, 90, 130};
     hitBox("kj1", 21, 94, fist);
-    hitBox("zh22", 108, 112, fist);
-    hitBox("zh2", 127, 131, rising);
-    hitBox("zh22", 139, 143, rising);
-    hitBox("kj2", 156, 161, fist);
-    hitBox("tz2", 162, 166, fist);
-    hitBox("bs", 183, 188, rising);
+    hitBox("zh22", 108, 111, fist);
+    hitBox("zh2", 127, 130, rising);
+    hitBox("zh22", 139, 142, rising);
+    hitBox("kj2", 156, 159, fist);
+    // Its follow-up strikes as the dash strike's hit gap ends.
+    hitBox("tz2", 163, 166, {0, -160, 140, 150});
+    hitBox("bs", 183, 186, rising);
     hitBox("bs2", 196, 250, {20, -160, 150, 150});
     hitBox("bs3", 262, 264, {20, -130, 120, 100});
     hitBox("tz", 288, 304, {0, -100, 100, 110});
-    hitBox("sh2", 318, 324, fist);
+    hitBox("sh2", 318, 321, fist);
 
     using P = kit::Pose;
     const P hover = P::guard();

@@ -19,7 +19,10 @@ public:
     RT_CLASS("standRivalFighter::RivalStand")
     RivalStand();
 
-    static constexpr int totalFrames = 329;
+    // Two frames past the throw's "end" on 329: the engine takes an attack clip out after
+    // its second-to-last frame, and a stand taken out before it leaves keeps the root's `SP`
+    // up, so that no move could call a stand again.
+    static constexpr int totalFrames = 331;
 
 private:
     static kit::Stand options(RivalStand& self);

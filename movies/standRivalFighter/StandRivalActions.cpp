@@ -47,7 +47,7 @@ void StandRivalClip::actions() {
         .at(51, machine.dash(3), effect.dash())
         .at(61, machine.dashStop())
         .at(62, machine.idle());
-    move("跳砍", 88, M.leap(18, {S::hand("tk", 6, 12, 90, 90)}))
+    move("跳砍", 88, M.leap(18, {S::hand("tk", 6, 9, 90, 90)}))
         .at(93, machine.setAirMove(true))
         .at(100, writes(Slot::bishaAIR, "空中必杀"), machine.opens(Slot::attackAIR, "跳砍2"), machine.opens(Slot::skillAIR, "跳招"))
         .at(105, machine.idle());
@@ -67,23 +67,23 @@ void StandRivalClip::actions() {
         .at(144, machine.movePercent(0.25, 0))
         .at(150, writes(Slot::attack, "砍2"))
         .at(155, machine.idle());
-    move("砍2", 156, M.blow(33, {S::hand("k2", 8, 11), S::hand("k22", 12, 15)}))
+    move("砍2", 156, M.blow(33, {S::hand("k2", 6, 9, 100, 70), S::body("k22", 10, 13, 160, 110)}))
         .at(167, machine.movePercent(0.5, 0))
         .at(170, writes(Slot::skill1, "砍技1"), writes(Slot::attack, "砍3"))
         .at(172, machine.stopMove())
         .at(178, machine.endAct())
         .at(188, machine.idle());
-    move("砍3", 189, M.thrust(28, {S::hand("k3", 4, 8, 90, 70)}))
+    move("砍3", 189, M.thrust(28, {S::hand("k3", 4, 7, 90, 70)}))
         .at(193, machine.movePercent(1.2, 0), machine.dampingPercent(0.05, 0))
         .at(198, writes(Slot::attack, "砍4"), writes(Slot::zhao2, "招2"), writes(Slot::bishaSUPER, "超必杀"),
             writes(Slot::bisha, "必杀"), machine.reopens(Slot::dash), machine.stopMove())
         .at(205, machine.endAct())
         .at(216, machine.idle());
-    move("砍4", 217, M.blow(18, {S::hand("k4", 3, 8, 80, 80)}))
+    move("砍4", 217, M.blow(18, {S::hand("k4", 3, 6, 80, 80)}))
         .at(218, machine.movePercent(1, 0), machine.dampingPercent(0.05, 0))
         .at(228, writes(Slot::skill2, "砍技2"), writes(Slot::attack, "砍5"), writes(Slot::bisha, "必杀"), writes(Slot::zhao1, "招1"))
         .at(234, machine.idle());
-    move("砍5", 235, M.thrust(20, {S::hand("k5", 1, 5, 100, 80)}))
+    move("砍5", 235, M.thrust(20, {S::hand("k5", 1, 4, 100, 80)}))
         .at(238, machine.movePercent(-1, 0), machine.dampingPercent(0.05, 0))
         .at(254, machine.idle());
     move("k6", 255, M.gather(27))

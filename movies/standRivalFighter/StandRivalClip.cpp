@@ -74,13 +74,15 @@ void StandRivalClip::engineMoves() {
     move("站立", 1, M.stand())
         .at(1, handlers.start(), strikes.start(), logic.start())
         .held();
+    // Each label as long as the engine shows it: the guard plays 3 frames on from its first,
+    // the stagger 7 and the knock-down's fall 2.
     move("防御", 2, M.guard()).held();
-    move("被打", 4, M.hurt()).held();
-    move("击飞", 6, M.air()).held();
-    move("击飞_落", 8, M.air()).held();
-    move("击飞_弹", 10, M.lying()).held();
-    move("击飞_倒", 12, M.lying()).held();
-    move("防御恢复", 14, M.guard())
+    move("防御恢复", 6, M.guard()).held();
+    move("被打", 7, M.hurt()).held();
+    move("击飞", 15, M.air()).held();
+    move("击飞_落", 16, M.air()).held();
+    move("击飞_弹", 19, M.lying()).held();
+    move("击飞_倒", 20, M.lying())
         .at(22, machine.idle());
     move("起跳", 63, M.crouch()).held();
     move("跳", 65, M.air()).held();
@@ -112,7 +114,7 @@ void StandRivalClip::ultimate() {
         if (fighter.justHit("OP2")()) fighter.targetSprite.put("actionState", 13);
     };
     // Frames | Script (one line a row of the table)
-    move("超必杀", 1184, M.blow(614, {S::hand("cbs1", 316, 532, 110, 100), S::hand("cbs4", 560, 566, 110, 110),
+    move("超必杀", 1184, M.blow(614, {S::hand("cbs1", 316, 532, 110, 100), S::hand("cbs4", 560, 563, 110, 110),
                                        S::hand("cbs5", 604, 607, 120, 110)}))
         .at(1184, effect.bisha(true))
         .at(1213, effect.endBisha())
@@ -134,7 +136,7 @@ void StandRivalClip::ultimate() {
     // screen, so that frame 1235 finds it and holds the opponent. The walk through the
     // opponent into the barrage follows.
     hitBox("OP2", 1215, 1216, {0, -150, 170, 150});
-    hitBox("OP", 1338, 1344, {0, -150, 170, 150});
+    hitBox("OP", 1338, 1341, {0, -150, 170, 150});
 }
 
 }  // namespace standRivalFighter
