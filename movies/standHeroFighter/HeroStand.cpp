@@ -113,28 +113,30 @@ void HeroStand::drawn() {
     hitBox("forHit", 1, totalFrames, clashBox);
     place(1, totalFrames, "move_mc", [] { return rt::make<rt::Sprite>(); }).at(70, -10);
     hitBox("pz", 206, 211, {0, -120, 90, 110});
-    // The blows, ahead of the stand's fists.
+    // The blows, ahead of the stand's fists: one a blow (a box no longer than the hit gap),
+    // but for the barrages, which strike on.
     const rt::Rectangle fist{20, -120, 90, 80};
     const rt::Rectangle rising{10, -170, 90, 130};
-    hitBox("k32", 9, 15, fist);
-    hitBox("k4", 37, 41, rising);
-    hitBox("sh12", 42, 46, fist);
+    hitBox("k32", 9, 12, fist);
+    hitBox("k4", 37, 40, rising);
+    hitBox("sh12", 42, 45, fist);
     hitBox("zh3", 59, 80, fist);
     hitBox("kj1", 107, 161, fist);
-    hitBox("kj2", 176, 181, rising);
-    hitBox("zh1", 215, 221, fist);
-    hitBox("zh12", 232, 237, fist);
-    hitBox("zh13", 252, 256, rising);
-    hitBox("tz2", 266, 270, fist);
-    hitBox("sh2", 271, 275, fist);
-    hitBox("zh2", 280, 290, fist);
-    hitBox("k4", 298, 302, rising);
-    hitBox("zh3", 296, 300, fist);
-    hitBox("bs", 318, 322, rising);
+    hitBox("kj2", 176, 179, rising);
+    hitBox("zh1", 215, 218, fist);
+    hitBox("zh12", 232, 235, fist);
+    hitBox("zh13", 252, 255, rising);
+    hitBox("tz2", 266, 269, fist);
+    hitBox("sh2", 271, 274, fist);
+    hitBox("zh2", 280, 283, fist);
+    hitBox("k4", 298, 301, rising);
+    hitBox("zh3", 296, 299, fist);
+    hitBox("bs", 318, 321, rising);
     hitBox("bs2", 331, 385, fist);
     hitBox("bs3", 397, 400, {20, -130, 120, 100});
     hitBox("tz", 441, 457, {0, -100, 100, 110});
-    hitBox("zh2", 472, 478, fist);
+    // The follow-up's blow as soon as it starts: the stand flies on at its dash's speed.
+    hitBox("zh2", 469, 472, fist);
 
     using P = kit::Pose;
     const P hover = P::guard();

@@ -24,7 +24,7 @@ void StandHeroClip::actions() {
             machine.writes(Slot::bishaSUPER, "超必杀"), effect.shadow(0, 0, 0), effect.dash())
         .at(47, machine.dashStop())
         .at(48, machine.idle());
-    move("跳砍", 74, M.leap(20, {S::hand("tk", 6, 12, 90, 90)}))
+    move("跳砍", 74, M.leap(20, {S::hand("tk", 6, 9, 90, 90)}))
         .at(79, machine.setAirMove(true), machine.isApplyG(false))
         .at(83, move2(1.5, 0), damp(0.1, 0))
         .at(88, machine.opens(Slot::skillAIR, "跳招"))
@@ -37,11 +37,11 @@ void StandHeroClip::actions() {
         .at(116, move2(0.5, 0), damp(0.05, 0))
         .at(120, machine.writes(Slot::attack, "砍2"))
         .at(126, machine.idle());
-    move("砍2", 127, M.blow(15, {S::hand("k2", 3, 7)}))
+    move("砍2", 127, M.blow(15, {S::hand("k2", 3, 6)}))
         .at(129, move2(1, 0), damp(0.05, 0))
         .at(133, machine.writes(Slot::attack, "k2"), machine.writes(Slot::skill2, "砍技2"), machine.writes(Slot::skill1, "砍技1"))
         .at(142, machine.idle());
-    move("k2", 143, M.thrust(31, {S::hand("k3", 13, 18, 90, 70)}))
+    move("k2", 143, M.thrust(31, {S::hand("k3", 13, 16, 90, 70)}))
         .at(145, move2(1, 0), damp(0.05, 0))
         .at(155, move2(1.5, 0), damp(0.1, 0))
         .at(165, machine.writes(Slot::attack, "砍3"), machine.writes(Slot::bisha, "必杀"), machine.writes(Slot::zhao1, "招1"))

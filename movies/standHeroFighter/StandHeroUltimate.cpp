@@ -100,9 +100,9 @@ void StandHeroClip::ultimate() {
         .at(803, machine.idle());
     jumpsTo("cbs");
     // "cbs2" and the rush "cbs1" are entries of the hold: it plays on into them.
-    move("cbs", 804, M.blow(594, {S::hand("cbs2", 70, 74, 90, 90), S::hand("cbs3", 136, 140, 90, 90),
-                                  S::hand("cbs4", 196, 200, 90, 90), S::hand("cbs1", 276, 483, 110, 100),
-                                  S::hand("cbs5", 552, 559, 120, 110)}))
+    move("cbs", 804, M.blow(594, {S::hand("cbs2", 70, 73, 90, 90), S::hand("cbs3", 136, 139, 90, 90),
+                                  S::hand("cbs4", 196, 199, 90, 90), S::hand("cbs1", 276, 483, 110, 100),
+                                  S::hand("cbs5", 552, 555, 120, 110)}))
         .enters("cbs2", 980)
         .enters("cbs1", 1008)
         .at(804, cbsEnd_.start(), machine.isApplyG(false), holdOpponent)

@@ -239,6 +239,7 @@ TEST_F(StandHeroTest, AHitRecallsTheStand) {
     ASSERT_TRUE(hitOnce("k1", 10));
     ASSERT_TRUE(waitFor([&] { return !own("SP"); }, 30)) << "the stand left";
     EXPECT_FALSE(flag("SP"));
+    EXPECT_TRUE(waitFor([&] { return label() != "被打"; }, 30));
     EXPECT_FALSE(flag("removeSP")) << "the request ends with the hurt";
     noScriptErrors();
 }
