@@ -2,11 +2,15 @@
 
 #include <cmath>
 
+#include "fighter/FighterMain.h"
+
 namespace kit {
 
 StandHandlers::StandHandlers(rt::MovieClip& clip, const EngineRef& root)
     : clip_(clip),
       root_(root),
+      fighterCtrler_(root, "$fighter_ctrler"),
+      opponent_(fighterCtrler_, "getTargetSP"),
       leash_(clip, [this] {
           if (onRoot()) leash();
       }),
@@ -34,13 +38,18 @@ bool StandHandlers::onRoot() {
 
 void StandHandlers::leash() {
     auto ring = clip_.getChildByName("vary");
-    if (!ring) return;
+    if (!ring || !hasOpponent()) return;
     const double reach = ring->getBounds(&clip_).width / 2;
     auto own = [this](const char* key) { return root_.call("getAttribute", {true, key}); };
     const std::string shown = own("label").toString();
     const bool strayed = root_.read("SP").toBool() && (std::abs(own("x").toNumber() - root_.read("SPX").toNumber()) > reach ||
                                                        std::abs(own("y").toNumber() - root_.read("SPY").toNumber()) > reach);
     root_.put("removeSP", strayed || shown == "被打" || shown == "击飞");
+}
+
+bool StandHandlers::hasOpponent() const {
+    auto opponent = std::dynamic_pointer_cast<qarn::FighterMain>(opponent_.resolve());
+    return opponent && std::dynamic_pointer_cast<qarn::FighterMain>(opponent->getCurrentTarget());
 }
 
 void StandHandlers::show(const char* shown, const char* hidden, bool on) const {

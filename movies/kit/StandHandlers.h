@@ -10,8 +10,10 @@
 //   stands farther than half the width of the clip's ring `vary` from the stand's last
 //   reported place (`SPX`, `SPY`) along x or along y, or while the clip shows "被打" or
 //   "击飞"; false otherwise. The fighter's place and label are the root's
-//   `getAttribute(true, ...)` (ControllerWrappers), so it needs an opponent; without the
-//   ring on the current frame `removeSP` is left as it is;
+//   `getAttribute(true, ...)` (ControllerWrappers), so it needs an opponent: on a frame
+//   with none (a round's end against a fighter that leaves, a change of team member) it
+//   does nothing and fails nothing; without the ring on the current frame `removeSP` is
+//   left as it is;
 // - the ring `vary` shows exactly while a stand is out;
 // - `idle2` (the stance with the stand) shows and `idle1` hides while a stand is out, the
 //   reverse otherwise;
@@ -35,11 +37,16 @@ private:
     // The clip is still on its root; the handlers stop when it is not.
     bool onRoot();
     void leash();
+    // An opponent fighter whose own target is a fighter: what `getAttribute` reads.
+    bool hasOpponent() const;
     // `shown` visible exactly when `on`, `hidden` the reverse.
     void show(const char* shown, const char* hidden, bool on) const;
 
     rt::MovieClip& clip_;
     const EngineRef& root_;
+    // The fighter's opponent, through its root's fighter controller.
+    const EngineRef fighterCtrler_;
+    const EngineRef opponent_;
     Watch leash_;
     Watch ring_;
     Watch idle_;

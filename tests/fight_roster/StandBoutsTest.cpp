@@ -1,0 +1,40 @@
+// Whole fights of the stand fighters played again with the seed and the default settings
+// (60 s rounds, full HP) that led into a fault; each also checks that its fight still
+// passes the point that went wrong.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "BoutPlay.h"
+#include "support/WholeFight.h"
+
+namespace {
+
+// When the boss form is knocked out the fight has no opponent for the stand fighter through
+// the end sequence, and the stand's leash, which reads the fighter's place through its
+// opponent, failed on every frame of it (hundreds of lines); it waits for an opponent.
+class StandAgainstTheBossForm : public testing::TestWithParam<std::string> {};
+
+TEST_P(StandAgainstTheBossForm, TheLeashFailsNothingWhileTheFighterHasNoOpponent) {
+    fightroster::BoutSetting setting;
+    setting.seed = 1;
+    setting.roundSeconds = 60;
+    setting.hpRate = 1;
+    setting.limits.holdFrames = 1600;
+    setting.limits.fightFrames = 40000;
+    int alone = 0;
+    const auto played = fightroster::playBout(GetParam(), "bossModeFighterBoss", setting, [&](testsupport::WholeFight& fight) {
+        const auto& own = fight.p1();
+        if (own && own->getCtrler() && !own->getCtrler()->getTargetSP()) ++alone;
+    });
+    EXPECT_TRUE(played.finished) << "still fighting after " << played.frames << " frames";
+    for (const auto& [kind, what] : played.faults) ADD_FAILURE() << kind << " at " << what;
+    int leashFailures = 0;
+    for (const auto& line : played.trace) leashFailures += line.find("getAttribute") != std::string::npos;
+    EXPECT_EQ(leashFailures, 0);
+    EXPECT_GT(alone, 0) << "the fighter no longer goes without an opponent in this fight";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stands, StandAgainstTheBossForm, testing::Values("standHeroFighter", "standRivalFighter"));
+
+}  // namespace
