@@ -10,6 +10,16 @@
 
 namespace fightroster {
 
+BoutSetting defaults(unsigned seed) {
+    BoutSetting setting;
+    setting.seed = seed;
+    setting.roundSeconds = 60;
+    setting.hpRate = 1;
+    setting.limits.holdFrames = 1600;
+    setting.limits.fightFrames = 40000;
+    return setting;
+}
+
 BoutPlayed playBout(const std::string& fighter, const std::string& opponent, const BoutSetting& setting,
                     const std::function<void(testsupport::WholeFight&)>& each) {
     const testsupport::RoundTime clock(setting.roundSeconds);

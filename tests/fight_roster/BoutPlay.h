@@ -33,6 +33,10 @@ struct BoutPlayed {
     std::vector<std::string> trace;
 };
 
+// The game's default settings, 60 s rounds and full HP, with `seed`: those of a fight played
+// again because it once went wrong.
+BoutSetting defaults(unsigned seed);
+
 // `each` runs after every frame. A bout that does not start fails the calling test.
 BoutPlayed playBout(const std::string& fighter, const std::string& opponent, const BoutSetting& setting,
                     const std::function<void(testsupport::WholeFight&)>& each = {});

@@ -16,15 +16,7 @@ namespace {
 
 using State = qarn::FighterActionState;
 
-fightroster::BoutSetting defaults(unsigned seed) {
-    fightroster::BoutSetting setting;
-    setting.seed = seed;
-    setting.roundSeconds = 60;
-    setting.hpRate = 1;
-    setting.limits.holdFrames = 1600;
-    setting.limits.fightFrames = 40000;
-    return setting;
-}
+using fightroster::defaults;
 
 // The trio's first fighter, held in "被打" by the intangible fighter's wood hold past its
 // hurt time, starts a move that dims the fight: the dimmed move plays to its end and the

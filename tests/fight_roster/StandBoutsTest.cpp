@@ -16,14 +16,8 @@ namespace {
 class StandAgainstTheBossForm : public testing::TestWithParam<std::string> {};
 
 TEST_P(StandAgainstTheBossForm, TheLeashFailsNothingWhileTheFighterHasNoOpponent) {
-    fightroster::BoutSetting setting;
-    setting.seed = 1;
-    setting.roundSeconds = 60;
-    setting.hpRate = 1;
-    setting.limits.holdFrames = 1600;
-    setting.limits.fightFrames = 40000;
     int alone = 0;
-    const auto played = fightroster::playBout(GetParam(), "bossModeFighterBoss", setting, [&](testsupport::WholeFight& fight) {
+    const auto played = fightroster::playBout(GetParam(), "bossModeFighterBoss", fightroster::defaults(1), [&](testsupport::WholeFight& fight) {
         const auto& own = fight.p1();
         if (own && own->getCtrler() && !own->getCtrler()->getTargetSP()) ++alone;
     });

@@ -14,15 +14,7 @@
 
 namespace {
 
-fightroster::BoutSetting defaults(unsigned seed) {
-    fightroster::BoutSetting setting;
-    setting.seed = seed;
-    setting.roundSeconds = 60;
-    setting.hpRate = 1;
-    setting.limits.holdFrames = 1600;
-    setting.limits.fightFrames = 40000;
-    return setting;
-}
+using fightroster::defaults;
 
 // The knife fighter's time stop `shiting` is in the fight.
 bool knifeStopRuns(const testsupport::WholeFight& fight) {
