@@ -94,6 +94,20 @@ void CharacterClip::engineLabels(int from, const MoveSketch& sketch) {
     move("落地", f + 43, sketch.crouch()).at(f + engineLabelFrames - 1, machine.idle());
 }
 
+void CharacterClip::heldHurtLabels(int from, int to, const MoveSketch& sketch) {
+    if (to < from + 18)
+        throw rt::ScriptError("frame table: the held hurt labels need 19 frames, " + std::to_string(from) + " to " +
+                              std::to_string(to) + " has " + std::to_string(to - from + 1));
+    move("防御", from, sketch.guard()).held();
+    move("防御恢复", from + 4, sketch.guard()).held();
+    move("被打", from + 5, sketch.hurt()).held();
+    move("击飞", from + 13, sketch.air()).held();
+    move("击飞_落", from + 14, sketch.air()).held();
+    move("击飞_弹", from + 17, sketch.lying()).held();
+    move("击飞_倒", from + 18, sketch.lying())
+        .at(to, machine.idle());
+}
+
 void CharacterClip::rangeBoxes(std::vector<std::pair<std::string, rt::Rectangle>> ranges) {
     place(1, totalFrames(), MovieContract::AI_MAIN, [ranges = std::move(ranges)] { return std::make_shared<RangeBoxes>(ranges); });
 }

@@ -28,7 +28,9 @@
 // the same art (the hit boxes and the body box keep following the poses).
 //
 // `engineLabels` lays the engine's own labels for a clip that leaves them to its drawing,
-// each as long as the engine plays it (the stagger "被打" 8 frames for its 7-frame hold).
+// each as long as the engine plays it (the stagger "被打" 8 frames for its 7-frame hold);
+// `heldHurtLabels` lays only the guard and hurt labels the engine holds, the same way, on a
+// stretch of the clip that ends in neutral.
 //
 // The by-name member "kitHeld" lists the labels the clip shows stopped (its held moves and
 // the engine's), for the rigs that play every label.
@@ -161,6 +163,12 @@ protected:
     // stagger's 7), "击飞_落" 3 (at least 2 before the bounce); none runs on into another.
     void engineLabels(int from, const MoveSketch& sketch);
     static constexpr int engineLabelFrames = 48;
+    // The guard, stagger and knock-down labels the engine holds, each as long as the engine
+    // shows it (the guard plays 3 frames on from its first, the stagger 7, the fall 2), drawn
+    // by `sketch` on a stretch from `from` to `to` (19 frames at least) that returns to
+    // neutral on `to`: "防御", "防御恢复", "被打", "击飞", "击飞_落", "击飞_弹" and "击飞_倒",
+    // the last taking the spare frames.
+    void heldHurtLabels(int from, int to, const MoveSketch& sketch);
 
     // The computer opponent's range boxes (RangeBoxes), the child "AImain" on every frame.
     void rangeBoxes(std::vector<std::pair<std::string, rt::Rectangle>> ranges);

@@ -73,16 +73,7 @@ void StandHeroClip::engineMoves() {
     move("站立", 1, M.stand())
         .at(1, handlers.start(), strikes.start(), cbsEnd_.stop(), targetEnd_.stop())
         .held();
-    // Each label as long as the engine shows it: the guard plays 3 frames on from its first,
-    // the stagger 7 and the knock-down's fall 2.
-    move("防御", 2, M.guard()).held();
-    move("防御恢复", 6, M.guard()).held();
-    move("被打", 7, M.hurt()).held();
-    move("击飞", 15, M.air()).held();
-    move("击飞_落", 16, M.air()).held();
-    move("击飞_弹", 19, M.lying()).held();
-    move("击飞_倒", 20, M.lying())
-        .at(22, machine.idle());
+    heldHurtLabels(2, 22, M);
     move("起跳", 49, M.crouch()).held();
     move("跳", 51, M.air()).held();
     move("跳中", 53, M.air()).held();
