@@ -112,15 +112,12 @@ TEST_F(BloodDrainKeysTest, ADrainBrokenOffLiftsItsSuperScreen) {
 }
 
 // The guard, stagger and fall labels span the frames the engine plays them for; struck by
-// the plain fighter, the fighter shows its stagger alone and its knock-down labels in order.
-TEST_F(BloodDrainKeysTest, ItsLabelsSpanTheEnginesPoses) {
+// the plain fighter from player 2's keys, it shows its stagger alone, its knock-down labels
+// in order and its guard.
+TEST_F(BloodDrainKeysTest, ItHoldsTheEnginesPoses) {
     ASSERT_NO_FATAL_FAILURE(enter("bloodDrainFighter"));
     spansTheEnginesLabels();
-}
-
-TEST_F(BloodDrainKeysTest, ItHoldsItsHurtPosesUnderRealBlows) {
-    ASSERT_NO_FATAL_FAILURE(enter("plainFighter", "bloodDrainFighter"));
-    ASSERT_NO_FATAL_FAILURE(opponentHoldsItsHurtPoses());
+    showsTheEnginesPoses();
     noScriptErrors();
 }
 

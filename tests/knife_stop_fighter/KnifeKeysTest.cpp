@@ -100,22 +100,15 @@ TEST_F(KnifeKeysTest, TheSecondFormsMovesTakeTheirTablesPowerOnceABlow) {
 
 // Both forms' guard, stagger and fall labels span the frames the engine plays them for
 // (the first form's "被打" had 2 of its 8: every light hit showed the flying, lying and
-// get-up frames).
-TEST_F(KnifeKeysTest, BothFormsLabelsSpanTheEnginesPoses) {
+// get-up frames), and struck by the plain fighter from player 2's keys each form shows its
+// stagger alone, its knock-down labels in order and its guard.
+TEST_F(KnifeKeysTest, BothFormsHoldTheEnginesPoses) {
     ASSERT_NO_FATAL_FAILURE(enter("knifeStopFighter"));
     spansTheEnginesLabels();
+    showsTheEnginesPoses();
     ASSERT_NO_FATAL_FAILURE(toSecondForm());
     spansTheEnginesLabels();
-}
-
-// Struck by the plain fighter, each form shows its stagger alone and its knock-down labels in
-// order; player 2's hot key (107) switches the knife fighter, its opponent here.
-TEST_F(KnifeKeysTest, BothFormsHoldTheirHurtPosesUnderRealBlows) {
-    ASSERT_NO_FATAL_FAILURE(enter("plainFighter", "knifeStopFighter"));
-    ASSERT_NO_FATAL_FAILURE(opponentHoldsItsHurtPoses());
-    runtime.stage()->dispatchEvent(std::make_shared<rt::KeyboardEvent>(rt::KeyboardEvent::KEY_DOWN, 107));
-    ASSERT_TRUE(waitFor([&] { return opponentRoot()->currentFrame() == 3 && opponentClip()->currentLabel() == "站立"; }, 600));
-    ASSERT_NO_FATAL_FAILURE(opponentHoldsItsHurtPoses());
+    showsTheEnginesPoses();
     noScriptErrors();
 }
 

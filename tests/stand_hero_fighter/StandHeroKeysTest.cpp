@@ -60,15 +60,12 @@ TEST_F(StandHeroKeysTest, EachBlowTakesItsTablesPowerOnce) {
 }
 
 // The guard, stagger and fall labels span the frames the engine plays them for; struck by
-// the plain fighter, the fighter shows its stagger alone and its knock-down labels in order.
-TEST_F(StandHeroKeysTest, ItsLabelsSpanTheEnginesPoses) {
+// the plain fighter from player 2's keys, it shows its stagger alone, its knock-down labels
+// in order and its guard.
+TEST_F(StandHeroKeysTest, ItHoldsTheEnginesPoses) {
     ASSERT_NO_FATAL_FAILURE(enter("standHeroFighter"));
     spansTheEnginesLabels();
-}
-
-TEST_F(StandHeroKeysTest, ItHoldsItsHurtPosesUnderRealBlows) {
-    ASSERT_NO_FATAL_FAILURE(enter("plainFighter", "standHeroFighter"));
-    ASSERT_NO_FATAL_FAILURE(opponentHoldsItsHurtPoses());
+    showsTheEnginesPoses();
     noScriptErrors();
 }
 

@@ -105,15 +105,12 @@ TEST_F(StandRivalKeysTest, AfterTheBackThrowsStandTheNextMoveCallsAStandAgain) {
 }
 
 // The guard, stagger and fall labels span the frames the engine plays them for; struck by
-// the plain fighter, the fighter shows its stagger alone and its knock-down labels in order.
-TEST_F(StandRivalKeysTest, ItsLabelsSpanTheEnginesPoses) {
+// the plain fighter from player 2's keys, it shows its stagger alone, its knock-down labels
+// in order and its guard.
+TEST_F(StandRivalKeysTest, ItHoldsTheEnginesPoses) {
     ASSERT_NO_FATAL_FAILURE(enter("standRivalFighter"));
     spansTheEnginesLabels();
-}
-
-TEST_F(StandRivalKeysTest, ItHoldsItsHurtPosesUnderRealBlows) {
-    ASSERT_NO_FATAL_FAILURE(enter("plainFighter", "standRivalFighter"));
-    ASSERT_NO_FATAL_FAILURE(opponentHoldsItsHurtPoses());
+    showsTheEnginesPoses();
     noScriptErrors();
 }
 
