@@ -603,8 +603,12 @@ void FighterMcCtrler::beHit(const HitVOPtr& hitvo, std::optional<rt::Rectangle> 
     if (_action->hurtAction) {
         std::string label = *_action->hurtAction;
         doAction(label);
-        _counteredHit = hitvo;
-        _counterAction = _actionsStarted;
+        // A hurt action that plays the stagger takes the hit in its place (a time stop's
+        // frozen fighter) and answers nothing: later blows, of that attack too, strike again.
+        if (label != BE_HIT) {
+            _counteredHit = hitvo;
+            _counterAction = _actionsStarted;
+        }
         return;
     }
     if (f->getIsTouchSide()) pushBackAttacker(*hitvo);

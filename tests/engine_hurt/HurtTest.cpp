@@ -390,6 +390,17 @@ TEST_F(HurtTest, CounterStanceTakesOverTheHit) {
     EXPECT_FALSE(rig.fighter->answered(*counted)) << "once the counter has ended";
 }
 
+// A hurt action of the stagger itself (a time stop's freeze sets it) takes one hit without
+// loss and counters nothing: the same attack strikes on (a rush of one id dealt nothing in
+// the stop).
+TEST_F(HurtTest, AStaggerHurtActionAnswersNoBlow) {
+    rig.machine().setHurtAction("被打");
+    const auto taken = hit();
+    beHit(taken, true);
+    EXPECT_EQ(rig.label(), "被打");
+    EXPECT_FALSE(rig.fighter->answered(*taken));
+}
+
 TEST_F(HurtTest, HurtBreakCostsQiAndStamina) {
     struct Case {
         const char* what;
