@@ -82,6 +82,9 @@ TEST_F(StandRivalKeysTest, EachBlowTakesItsTablesPowerOnce) {
            {"摔2 sh1, the stand's sh2", {{0, {"forward", "skill"}}}, 0 + 50, 1}},
           {0}, standLeaves);
     plays({{"砍1 to 砍5", tapped({"attack"}, 40), 30 + 20 + 20 + 40 + 40 + 50, 6}}, {0, 40, 70}, standLeaves);
+    // The knife flies 40 px a tick: its blade meets the body before its checker at any gap
+    // (at 70 and 110 px the checker met it first and the knife struck nothing).
+    plays({{"招1: the knife IV_30's zh1", {{0, {"skill"}}}, 30, 1}}, {40, 70, 100, 110});
     // The super rush's opening blow strikes once before its barrage.
     standGone();
     apart(40);
