@@ -94,7 +94,7 @@ void KnifeFirstClip::skills() {
     move("砍技12", 236, M.gather(42, {M.body("kj12atm", 6, 9), M.body("kj13atm", 30, 33)}))
         .at({256, 274}, flourish())
         .at(277, machine.idle());
-    move("砍技2", 278, M.blow(42, {M.tip("kj2atm", 16, 19), M.body("kj22atm", 30, 33)}))
+    move("砍技2", 278, M.blow(42, {M.tip("kj2atm", 16, 19), {.id = "kj22atm", .from = 30, .to = 33, .w = 200, .h = 120, .joint = kit::Figure::Joint::Hip, .dx = 80}}))
         .at(280, machine.addQi(5))
         .at(301, when(fighter.justHit("kj2"), machine.opens(Slot::bishaUP, "砍技2yc")))
         .at(305, machine.closes(Slot::bishaUP))

@@ -70,7 +70,8 @@ void KnifeSecondClip::groundMoves() {
         .at(213, effect.startShake(5, 5))
         .at(216, effect.endShake(), when(fighter.justHit("kj2"), machine.gotoAndPlay("kj22")))
         .at(225, machine.idle());
-    move("kj22", 226, M.thrust(13, {M.body("kj22atm", 2, 5)}))
+    // The follow-up reaches the opponent kj2 pushed off (at 100 px it struck nothing).
+    move("kj22", 226, M.thrust(13, {{.id = "kj22atm", .from = 2, .to = 5, .w = 200, .h = 120, .joint = kit::Figure::Joint::Hip, .dx = 80}}))
         .at(238, machine.idle());
     move("砍技1", 239, M.thrust(25, {M.body("kj1atm", 8, 11)}))
         .at(263, machine.idle());
@@ -140,9 +141,11 @@ void KnifeSecondClip::supers() {
         .at(763, effect.endBisha())
         .at(774, when(fighter.justHit("sbs"), machine.gotoAndPlay("上必杀2")))
         .at(788, machine.idle());
-    move("上必杀2", 789, M.blow(16, {M.body("sbs2atm", 3, 6, 180, 160)}))
+    // The follow-up reaches the opponent sbs threw off (at 100 px it struck nothing).
+    move("上必杀2", 789, M.blow(16, {{.id = "sbs2atm", .from = 3, .to = 6, .w = 240, .h = 160, .joint = kit::Figure::Joint::Hip, .dx = 90}}))
         .at(804, machine.idle());
-    move("超必杀", 805, M.thrust(65, {M.hand("cbs0", 54, 57)}))
+    // The catch reaches as far as the first form's ultimate (the hand's alone missed at 100 px).
+    move("超必杀", 805, M.thrust(65, {M.tip("cbs0", 54, 57)}))
         .at(808, effect.bisha(true, ""))
         .at(857, effect.endBisha())
         .at(869, either(fighter.justHit("cbs0"), machine.gotoAndPlay("超必杀2"), machine.idle()));

@@ -64,12 +64,13 @@ TEST_F(KnifeKeysTest, TheFirstFormsMovesTakeTheirTablesPowerOnceABlow) {
     plays({{"跳砍 tk", {{0, {"jump"}}, {8, {"attack"}}}, 30, 1},
            {"跳招 tz", {{0, {"jump"}}, {8, {"skill"}}}, 80, 1},
            {"空中必杀 sbs", {{0, {"jump"}}, {8, {"superSkill"}}}, 250, 1},
-           {"砍技2 kj2 kj22", {{0, {"up", "attack"}}}, 30 + 80, 2},
            {"砍技1 kj1, 砍技12 kj12 kj13", {{0, {"down", "attack"}}}, 40 + 40 + 80, 3},
            {"招2 zh2, zh22 with zh23 and zh22", {{0, {"down", "skill"}}}, 5 + 50 + 50, 3}},
           {40});
     plays({{"摔1 sh1, sh12", {{0, {"forward", "attack"}}}, 0 + 50, 1}, {"摔2 sh2, fd", {{0, {"forward", "skill"}}}, 0 + 80, 1}}, {0});
     plays({{"砍1 to 砍5", tapped({"attack"}, 40), 40 + 50 + 50 + 70 + 70 + 70, 6}}, {40, 70, 100});
+    // 砍技2's second cut reaches the opponent its first threw off (at 100 px it struck nothing).
+    plays({{"砍技2 kj2 kj22", {{0, {"up", "attack"}}}, 30 + 80, 2}}, {40, 70, 100});
     // Last: the super's time stop runs on after it.
     plays({{"必杀, 碾石车 nsk0 nsk nsk2 cbs4 nsk3", roller, 0 + 80 + 10 + 40 + 100, 4}}, {40});
     noScriptErrors();
@@ -81,20 +82,23 @@ TEST_F(KnifeKeysTest, TheSecondFormsMovesTakeTheirTablesPowerOnceABlow) {
     ASSERT_NO_FATAL_FAILURE(enter("knifeStopFighter"));
     ASSERT_NO_FATAL_FAILURE(toSecondForm());
     plays({{"跳砍 tk", {{0, {"jump"}}, {8, {"attack"}}}, 30, 1},
-           {"砍技2 kj2, kj22", {{0, {"up", "attack"}}}, 40 + 100, 2},
            {"砍技1 kj1", {{0, {"down", "attack"}}}, 120, 1},
-           {"招2 close, zh23", {{0, {"down", "skill"}}}, 130, 1},
-           {"上必杀 sbs, 上必杀2 sbs2", {{0, {"up", "superSkill"}}}, 100 + 300, 2}},
+           {"招2 close, zh23", {{0, {"down", "skill"}}}, 130, 1}},
           {40});
+    // The follow-ups on a hit reach the opponent the first blow threw off.
+    plays({{"砍技2 kj2, kj22", {{0, {"up", "attack"}}}, 40 + 100, 2},
+           {"上必杀 sbs, 上必杀2 sbs2", {{0, {"up", "superSkill"}}}, 100 + 300, 2}},
+          {40, 70, 100});
     plays({{"摔1 sh1, sh12", {{0, {"forward", "attack"}}}, 0 + 50, 1}, {"摔2 sh2, 招33 zh33", {{0, {"forward", "skill"}}}, 0 + 80, 1}},
           {0});
     plays({{"砍1 to 砍4", tapped({"attack"}, 40), 40 + 50 + 70 + 70, 4}}, {40, 70, 100});
-    for (const bool right : {true, false}) {
-        apart(40, right);
-        const auto use = keys({{0, {"down", "superSkill"}}}, 2400);
-        EXPECT_NE(std::ranges::find(use.ids, "cbs2"), use.ids.end()) << "the finishing cut never landed: " << use.why();
-        EXPECT_TRUE(use.freed) << use.why();
-    }
+    for (const double gap : {40, 70, 100})
+        for (const bool right : {true, false}) {
+            apart(gap, right);
+            const auto use = keys({{0, {"down", "superSkill"}}}, 2400);
+            EXPECT_NE(std::ranges::find(use.ids, "cbs2"), use.ids.end()) << "at " << gap << ", the finishing cut never landed: " << use.why();
+            EXPECT_TRUE(use.freed) << use.why();
+        }
     noScriptErrors();
 }
 
