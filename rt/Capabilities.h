@@ -31,6 +31,12 @@ public:
         auto* runtime = Runtime::current();
         return runtime && runtime->service<Capabilities>().hasKeyboard;
     }
+    // Whether the current runtime's pointer is a mouse that does not touch (the desktop
+    // window without touch): its clicks are all the taps there are.
+    static bool mouseOnly() {
+        auto* runtime = Runtime::current();
+        return runtime && !runtime->service<Capabilities>().touchInput;
+    }
 };
 
 }  // namespace rt

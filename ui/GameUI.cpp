@@ -78,6 +78,19 @@ void GameUI::closeConfrim() { closeDialog(confrim_); }
 
 bool GameUI::showingDialog() { return alert_ || confrim_; }
 
+bool GameUI::takesKeys(const rt::DisplayObject& d) {
+    if (!showingDialog()) return true;
+    rt::DisplayObjectPtr top = alert_ ? rt::DisplayObjectPtr(alert_) : rt::DisplayObjectPtr(confrim_);
+    if (alert_ && confrim_) {
+        auto holder = alert_->parent();
+        if (holder && holder == confrim_->parent() && holder->getChildIndex(confrim_) > holder->getChildIndex(alert_))
+            top = confrim_;
+    }
+    for (const rt::DisplayObject* p = &d; p; p = p->parent().get())
+        if (p == top.get()) return true;
+    return false;
+}
+
 std::shared_ptr<AlertUI> GameUI::alertUI() { return alert_; }
 
 std::shared_ptr<ConfrimUI> GameUI::confrimUI() { return confrim_; }

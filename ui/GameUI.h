@@ -60,6 +60,10 @@ public:
     static void closeAlert();
     static void closeConfrim();
     static bool showingDialog();
+    // Whether the keys are meant for `d`: with no dialog open they are, and with dialogs
+    // open only the one on top (the one opened last) and what lies in it take them, so a
+    // list beneath an open dialog never answers its keys.
+    static bool takesKeys(const rt::DisplayObject& d);
 
     // The open dialogs; none when closed.
     static std::shared_ptr<AlertUI> alertUI();

@@ -12,6 +12,7 @@
 #include "input/GameInputer.h"
 #include "interfaces/GameInterface.h"
 #include "interfaces/SetBtnEvent.h"
+#include "rt/Capabilities.h"
 #include "rt/ClassSpace.h"
 #include "rt/Function.h"
 #include "rt/Log.h"
@@ -168,6 +169,9 @@ SetBtnPtr SetBtnGroup::addBtn(const std::string& label, const std::string& cn,
     auto row = rt::make<SetBtn>(label, cn);
     if (GameConfig::TOUCH_MODE) {
         row->addEventListener(rt::TouchEvent::TOUCH_TAP, tapListener_);
+        // A mouse alone (the desktop window) never taps: it clicks. It takes no hover, so
+        // that a pointer resting where a list comes up leaves the cursor to the keys.
+        if (rt::Capabilities::mouseOnly()) row->addEventListener(rt::MouseEvent::CLICK, clickListener_);
     } else {
         row->addEventListener(rt::MouseEvent::ROLL_OVER, overListener_);
         row->addEventListener(rt::MouseEvent::CLICK, clickListener_);
@@ -259,7 +263,8 @@ void SetBtnGroup::render() {
         keyEnable = true;
         return;
     }
-    if (!keyEnable || rows_.empty()) return;
+    // A list beneath an open dialog leaves the keys to the dialog.
+    if (!keyEnable || rows_.empty() || !GameUI::takesKeys(*this)) return;
     const SetBtnPtr row = rows_[static_cast<size_t>(arrowIndex_)];
     const std::string& type = gameInputType;
     if (direct == 1) {
@@ -276,7 +281,7 @@ void SetBtnGroup::render() {
     }
     if (GameInputer::select(type, 1))
         row->select();
-    else if (onBack && !GameUI::showingDialog() && GameInputer::back(1))  // a dialog above answers first
+    else if (onBack && GameInputer::back(1))
         onBack();
 }
 
@@ -307,7 +312,9 @@ void SetBtnGroup::onRowOver(rt::Event& e) {
 void SetBtnGroup::onRowClick(rt::Event& e) {
     if (!keyEnable) return;
     auto row = std::dynamic_pointer_cast<SetBtn>(e.currentTarget());
-    if (!row || indexOf(row.get()) < 0) return;
+    const int index = indexOf(row.get());
+    if (index < 0) return;
+    setArrowIndex(index);
     if (!row->hasOptions()) {
         row->select();
         return;

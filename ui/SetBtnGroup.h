@@ -3,8 +3,9 @@
 // an arrow cursor on the current row. Button rows report their choice as SetBtnEvent
 // "SELECT" (selectedLabel); setting rows cycle through options and report every step as
 // "OPTION_CHANGE" (optionKey, optionValue). The list is driven by the input facade's new
-// presses of `gameInputType` every frame, by taps on touch builds and by hover and clicks
-// otherwise; `keyEnable` false silences all of them. A vertical list of 8 rows or more
+// presses of `gameInputType` every frame, by taps on touch builds (and clicks there, where
+// a mouse alone points) and by hover and clicks otherwise; `keyEnable` false silences all of them, and an open dialog the keys of
+// every list but its own (GameUI::takesKeys). A vertical list of 8 rows or more
 // with a scroll window scrolls whole rows so that the current row stays in view. A list
 // with `onBack` runs it on a new press of the menu's back key: a page's way out.
 //
@@ -62,8 +63,7 @@ public:
     // 1 vertical, 0 horizontal.
     int direct = 1;
     std::string gameInputType = "MENU";
-    // Run on a new press of back while the list takes keys (Escape on a keyboard) and no
-    // dialog shows.
+    // Run on a new press of back while the list takes keys (Escape on a keyboard).
     std::function<void()> onBack;
 
     // Clips the list to (0, 0, W, H) of its own space; the window's top is the scroll offset.

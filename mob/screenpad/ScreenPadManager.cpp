@@ -24,10 +24,7 @@ constexpr const char* TOUCH_EVENTS[] = {rt::TouchEvent::TOUCH_BEGIN, rt::TouchEv
 
 }  // namespace
 
-bool ScreenPadManager::pointerTaps() {
-    auto* runtime = rt::Runtime::current();
-    return runtime && !runtime->service<rt::Capabilities>().touchInput;
-}
+bool ScreenPadManager::pointerTaps() { return rt::Capabilities::mouseOnly(); }
 
 ScreenPadManager::State& ScreenPadManager::state() {
     static State s;

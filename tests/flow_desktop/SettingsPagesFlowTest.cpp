@@ -20,7 +20,9 @@
 #include "state/SettingState.h"
 #include "support/DesktopGame.h"
 #include "support/ScreenWalk.h"
+#include "ui/GameUI.h"
 #include "ui/SetCtrlBtnUI.h"
+#include "ui/dialog/AlertUI.h"
 
 using testsupport::DesktopGame;
 namespace keys = testsupport::desktopkeys;
@@ -117,6 +119,58 @@ TEST_F(SettingsPagesFlowTest, SetAllWithTheDefaultKeysEndsAndTheBackKeysLeaveEve
 
     DesktopGame::press(keys::ESC);
     EXPECT_TRUE(testsupport::waitForScreen<qarn::MenuState>(app(), 60)) << "Escape on the list goes back to the title";
+}
+
+// SET ALL without a gamepad opens the alert "NO JOYSTICK CONNECT": the keys are the
+// alert's while it shows (the page's list beneath neither moves nor chooses SET ALL
+// again), and it closes with J (its OK), Escape, Backspace and a click on OK, after
+// which the page's list takes the keys again; nothing of it follows back to OPTION.
+TEST_F(SettingsPagesFlowTest, TheGamepadPagesAlertHoldsTheKeysAndClosesWithEachOfThem) {
+    qarn::MainGame::I()->goOption();
+    auto s = testsupport::waitForScreen<qarn::SettingState>(app(), 120);
+    ASSERT_TRUE(s);
+    DesktopGame::wait(0.5);
+    choose(*s->list(), "GAMEPAD SET");
+    auto gamepad = std::dynamic_pointer_cast<qarn::JoyStickSetUI>(s->innerPage());
+    ASSERT_TRUE(gamepad);
+    DesktopGame::wait(0.4);
+    const auto& list = *gamepad->list();
+    const auto openAlert = [&] {
+        while (list.arrowIndex() != 1) DesktopGame::press(keys::S);
+        DesktopGame::press(keys::J);  // SET ALL
+        auto alert = qarn::GameUI::alertUI();
+        EXPECT_TRUE(alert);
+        if (alert) EXPECT_EQ(alert->enText()->text(), "NO JOYSTICK CONNECT");
+        DesktopGame::wait(0.3);
+        return alert;
+    };
+    struct Case {
+        const char* how;
+        unsigned key;  // 0: a click on OK
+    };
+    for (const Case c : {Case{"J", keys::J}, Case{"Escape", keys::ESC}, Case{"Backspace", keys::BACKSPACE},
+                         Case{"a click on OK", 0}}) {
+        SCOPED_TRACE(c.how);
+        auto alert = openAlert();
+        ASSERT_TRUE(alert);
+        DesktopGame::press(keys::S);
+        DesktopGame::press(keys::W);
+        EXPECT_EQ(list.arrowIndex(), 1) << "the list beneath the alert moved";
+        if (c.key) DesktopGame::press(c.key);
+        else DesktopGame::click(*alert->btnGroup()->rows()[0]->labelText());
+        EXPECT_FALSE(qarn::GameUI::showingDialog()) << "still open";
+        EXPECT_NE(qarn::GameUI::alertUI(), alert) << "closed and opened again";
+        EXPECT_TRUE(testsupport::currentScreen<qarn::SettingState>());
+        EXPECT_EQ(s->innerPage(), gamepad) << "the press that closed the alert also left the page";
+    }
+    testsupport::screenShot(app(), "flow_desktop", "gamepad_alert_closed");
+    DesktopGame::press(keys::S);
+    EXPECT_EQ(list.arrowIndex(), 2) << "the page's list takes the keys again";
+    DesktopGame::press(keys::ESC);
+    expectListBack(*s, "Escape on the gamepad page");
+    EXPECT_FALSE(qarn::GameUI::showingDialog());
+    DesktopGame::press(keys::ESC);
+    EXPECT_TRUE(testsupport::waitForScreen<qarn::MenuState>(app(), 60)) << "Escape on OPTION goes back to the title";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "DialogsTestSupport.h"
 #include "rt/MouseEvent.h"
 #include "rt/ScriptError.h"
@@ -58,6 +60,31 @@ TEST_F(DialogTest, ConfirmWithoutCallbacksAnswersNoOnTheFirstSelect) {
     EXPECT_FALSE(GameUI::confrimUI());
     EXPECT_EQ(root->numChildren(), 0);
     EXPECT_EQ(notices, (std::vector<std::string>{R"(["show_confrim"])", R"(["close_confrim",false])"}));
+}
+
+// The back key answers as the dialog's way out: NO, or OK. Only the dialog on top takes
+// the keys; a list beneath them takes none while either shows.
+TEST_F(DialogTest, TheBackKeyAnswersTheDialogOnTopAndTheListBeneathTakesNoKeys) {
+    auto beneath = rt::make<qarn::SetBtnGroup>();
+    beneath->setBtnData({{.label = "ONE"}, {.label = "TWO"}, {.label = "THREE"}});
+    root->addChild(beneath);
+    int alertClosed = 0;
+    GameUI::alert("A", "", [&] { ++alertClosed; });
+    GameUI::confrim("C", "", record("yes"), record("no"));
+    press({"down"});
+    press({"back"});
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "no (open)"), journal.end()) << "the confirm on top answered NO";
+    EXPECT_EQ(alertClosed, 0) << "the alert beneath the confirm answered";
+    ASSERT_TRUE(GameUI::alertUI());
+    press({"down"});
+    press({"back"});
+    EXPECT_EQ(alertClosed, 1);
+    EXPECT_FALSE(GameUI::showingDialog());
+    EXPECT_EQ(beneath->arrowIndex(), 0) << "the list beneath the dialogs moved";
+    press({"down"});
+    EXPECT_EQ(beneath->arrowIndex(), 1) << "the list takes the keys once they are closed";
+    beneath->destory();
+    root->removeChild(beneath);
 }
 
 struct PointerCase {

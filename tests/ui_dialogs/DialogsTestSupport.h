@@ -65,6 +65,7 @@ struct MenuKeys : qarn::IGameInput {
     bool is(const char* key) const { return held.count(key) > 0; }
     bool enabled() const override { return true; }
     void setEnabled(bool) override {}
+    bool back() override { return is("back"); }
     bool select() override { return is("select"); }
     bool up() override { return is("up"); }
     bool down() override { return is("down"); }

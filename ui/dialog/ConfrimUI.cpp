@@ -11,7 +11,8 @@ ConfrimUI::ConfrimUI()
                 .cnHeight = 100,
                 .cnFormat = {.size = 20, .color = 0xFFFFFF, .align = rt::TextFormat::Align::Center},
                 .buttons = {{.label = "YES", .cn = "是"}, {.label = "NO", .cn = "否"}},
-                .defaultSelect = 1}) {}
+                .defaultSelect = 1,
+                .backLabel = "NO"}) {}
 
 void ConfrimUI::onButton(const std::string& label) {
     if (label == "YES" && yesBack) yesBack();

@@ -55,6 +55,12 @@ void DialogUI::init() {
         if (auto d = weak.lock()) d->onButton(static_cast<SetBtnEvent&>(e).selectedLabel);
     });
     btns_->setBtnData(layout_.buttons, layout_.defaultSelect);
+    btns_->onBack = [weak] {
+        auto d = weak.lock();
+        if (!d) return;
+        for (const auto& row : d->btns_->rows())
+            if (row->label() == d->layout_.backLabel) return row->select();
+    };
     btns_->x = (W - btns_->width()) / 2 + 30;
     btns_->y = layout_.boxHeight - 80;
     box_->addChild(btns_);

@@ -3,7 +3,8 @@
 // every tap and click aimed below it) and a dark box sliding up from the bottom into the
 // middle in 0.2 s, holding an English line in the bitmap font, a Chinese line (only while
 // GameUI::SHOW_CN_TEXT is set at construction) and a horizontal option list of buttons,
-// live from the moment it is built. A chosen button reaches `onButton` by its label.
+// live from the moment it is built. A chosen button reaches `onButton` by its label; the
+// back key (Escape, Backspace) chooses the dialog's way out, OK or NO.
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,8 @@ protected:
         rt::TextFormat cnFormat;
         std::vector<SetBtnGroup::BtnData> buttons;
         int defaultSelect;
+        // The button the back key chooses.
+        std::string backLabel;
     };
     explicit DialogUI(Layout layout);
     virtual void onButton(const std::string& label) = 0;
