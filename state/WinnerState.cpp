@@ -22,6 +22,7 @@
 #include "rt/Timeout.h"
 #include "ui/GameUI.h"
 #include "ui/UIUtils.h"
+#include "ui/movies/UIArt.h"
 #include "utils/ResUtils.h"
 
 namespace qarn {
@@ -61,7 +62,9 @@ void WinnerState::init() {
     speechListener_ = [weak](rt::Event&) {
         if (auto s = weak.lock()) s->onSpeechShown();
     };
-    overListener_ = [](rt::Event&) { SoundCtrl::I()->sndSelect(); };
+    overListener_ = [weak](rt::Event& e) {
+        if (auto s = weak.lock()) s->onOver(e);
+    };
     clickListener_ = [weak](rt::Event& e) {
         if (auto s = weak.lock()) s->onButton(e);
     };
@@ -145,24 +148,56 @@ void WinnerState::onShown() {
         btn->addEventListener(rt::MouseEvent::CLICK, clickListener_);
         btn->addEventListener(rt::MouseEvent::MOUSE_OVER, overListener_);
     }
+    setCursor(0);
     checking_ = true;
     GameRender::add(keyFunc_, rt::Value(self<WinnerState>()));
     GameInputer::enabled = true;
 }
 
+// On NEXT a held select goes on, as it does while the buttons come; the other buttons
+// take a new press, so that the press that closed their dialog does not open it again.
 void WinnerState::checkKeys() {
     if (GameUI::showingDialog()) return;
-    if (GameInputer::select(GameInputType::MENU, 0)) nextStage();
+    const std::string& menu = GameInputType::MENU;
+    const int step = (GameInputer::right(menu, 1) ? 1 : 0) - (GameInputer::left(menu, 1) ? 1 : 0);
+    if (step) {
+        setCursor((cursor_ + step + 3) % 3);
+        SoundCtrl::I()->sndSelect();
+        return;
+    }
+    if (GameInputer::select(menu, cursor_ == 0 ? 0 : 1)) choose(BUTTONS[cursor_]);
+}
+
+// A gold frame 6 px out from the button under the cursor, over the buttons.
+void WinnerState::setCursor(int index) {
+    cursor_ = index;
+    auto btn = button(BUTTONS[index]);
+    auto btns = display_ ? display_->child<rt::DisplayObjectContainer>("btns") : nullptr;
+    if (!btn || !btns) return;
+    if (cursorMark_) btns->removeChild(cursorMark_);
+    cursorMark_ = uimovies::UIArt::frame(btn->x - 6, btn->y - 6, btn->width() + 12, btn->height() + 12, 3,
+                                         uimovies::UIArt::GOLD);
+    cursorMark_->mouseEnabled = false;
+    btns->addChild(cursorMark_);
+}
+
+void WinnerState::onOver(rt::Event& e) {
+    auto target = std::dynamic_pointer_cast<rt::DisplayObject>(e.currentTarget());
+    for (int i = 0; target && i < 3; ++i)
+        if (target->name == BUTTONS[i]) setCursor(i);
+    SoundCtrl::I()->sndSelect();
 }
 
 void WinnerState::onButton(rt::Event& e) {
-    auto target = std::dynamic_pointer_cast<rt::DisplayObject>(e.currentTarget());
-    if (!target) return;
-    if (target->name == "btn_cont") {
+    if (auto target = std::dynamic_pointer_cast<rt::DisplayObject>(e.currentTarget())) choose(target->name);
+}
+
+void WinnerState::choose(const std::string& name) {
+    if (name == "btn_cont") {
         nextStage();
-    } else if (target->name == "btn_exit") {
+    } else if (name == "btn_exit") {
         GameUI::confrim("BACK TITLE?", "返回到主菜单？", [] { MainGame::I()->goMenu(); });
-    } else if (target->name == "btn_more") {
+    } else if (name == "btn_more") {
         if (GameInterface::instance) GameInterface::instance->moreGames();
     }
     SoundCtrl::I()->sndConfrim();

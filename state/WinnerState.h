@@ -1,8 +1,10 @@
 #pragma once
 // The stage-won screen between two stages of an arcade course: the win pictures of player
 // 1's team (the winner's first), a win quote of the winner and the score; once the clip
-// has played, NEXT (or the menu input's select, held) covers the screen and loads the next
-// stage, TITLE asks "BACK TITLE?" and MORE calls the platform layer. The platform layer
+// has played, NEXT covers the screen and loads the next stage, TITLE asks "BACK TITLE?" and
+// MORE calls the platform layer. The menu input's left and right move a cursor over the
+// three buttons (it starts on NEXT, so select held as they come still goes on at once) and
+// select chooses the one under it; the pointer moving over a button moves the cursor there. The platform layer
 // hears "winner_show" when the buttons come and "winner_end" when the screen is left.
 //
 //   GameData::I()->winnerId = "kaze";
@@ -37,6 +39,8 @@ public:
     // The quote's field; none when the clip has no speech box.
     const rt::TextFieldPtr& quote() const { return quote_; }
     bool buttonsLive() const { return checking_; }
+    // The button under the keys' cursor: 0 NEXT, 1 TITLE, 2 MORE.
+    int cursor() const { return cursor_; }
 
 private:
     void onShown();
@@ -44,12 +48,17 @@ private:
     void checkKeys();
     void nextStage();
     void onButton(rt::Event& e);
+    void onOver(rt::Event& e);
+    void choose(const std::string& name);
+    void setCursor(int index);
     rt::DisplayObjectPtr button(const char* name) const;
     void stopKeys();
 
     rt::MovieClipPtr display_;
     rt::TextFieldPtr quote_;
     bool checking_ = false;
+    int cursor_ = 0;
+    rt::DisplayObjectPtr cursorMark_;
     unsigned musicTimeout_ = 0;
     rt::Listener shownListener_;
     rt::Listener speechListener_;

@@ -1,6 +1,7 @@
 // Arcade won stage by stage: title, menu, select, fight loading, the fight to player 1's
-// KO win, the stage-won screen, and on with the menu's select key to the next stage's
-// loading and fight, every screen reached with the keys and pictured.
+// KO win, the stage-won screen (its cursor over NEXT, TITLE and MORE), and on with the
+// menu's select key to the next stage's loading and fight, every screen reached with the
+// keys and pictured.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,7 +13,9 @@
 #include "state/WinnerState.h"
 #include "support/ArcadeCourseWalk.h"
 #include "support/ScreenWalk.h"
+#include "ui/GameUI.h"
 #include "ui/SelectIndexUI.h"
+#include "ui/dialog/ConfrimUI.h"
 #include "ui/fight/FightUI.h"
 
 using qarn::GameData;
@@ -80,6 +83,34 @@ TEST_F(ArcadeWinFlowTest, SingleArcadeWonLeadsThroughStageWonToTheNextStage) {
     for (int i = 0; i < 900 && !won->buttonsLive(); ++i) app().step();
     ASSERT_TRUE(won->buttonsLive()) << "the stage-won clip played to its buttons";
     shot("2_stage_won");
+
+    // The keys reach every button: the cursor starts on NEXT and left and right move it,
+    // round from either end. TITLE asks first, and the back key's NO returns to the screen.
+    EXPECT_EQ(won->cursor(), 0);
+    press(*menu, {"right"});
+    EXPECT_EQ(won->cursor(), 1);
+    press(*menu, {"right"});
+    EXPECT_EQ(won->cursor(), 2);
+    press(*menu, {"select"});  // MORE: no platform here, the screen stays
+    EXPECT_EQ(currentScreen<qarn::WinnerState>(), won);
+    EXPECT_FALSE(qarn::GameUI::showingDialog());
+    press(*menu, {"right"});
+    EXPECT_EQ(won->cursor(), 0);
+    press(*menu, {"left"});
+    press(*menu, {"left"});
+    EXPECT_EQ(won->cursor(), 1);
+    press(*menu, {"select"});
+    auto ask = qarn::GameUI::confrimUI();
+    ASSERT_TRUE(ask) << "TITLE asks \"BACK TITLE?\"";
+    shot("2b_stage_won_back_title");
+    press(*menu, {"right"});
+    EXPECT_EQ(won->cursor(), 1) << "the cursor beneath the question moved";
+    press(*menu, {"back"});
+    EXPECT_FALSE(qarn::GameUI::showingDialog());
+    app().step(5);
+    EXPECT_EQ(currentScreen<qarn::WinnerState>(), won) << "NO stays on the screen";
+    press(*menu, {"left"});
+    EXPECT_EQ(won->cursor(), 0);
 
     press(*menu, {"select"});
     auto loading = waitFor<qarn::LoadingState>(120);
