@@ -60,8 +60,11 @@ bool GameKeyInput::anyKey() {
 
 bool GameKeyInput::back() { return isDown(rt::Keyboard::ESCAPE) || isDown(rt::Keyboard::BACKSPACE); }
 
+// The bound attack key picks as well: a player's `selects` is the attack key it had when
+// the list was made, and stays that key when the attack is rebound.
 bool GameKeyInput::select() {
-    return config_ && std::any_of(config_->selects.begin(), config_->selects.end(), [this](unsigned c) { return isDown(c); });
+    return config_ && (isDown(config_->attack) || std::any_of(config_->selects.begin(), config_->selects.end(),
+                                                               [this](unsigned c) { return isDown(c); }));
 }
 
 bool GameKeyInput::up() { return bound(&KeyConfigVO::up); }

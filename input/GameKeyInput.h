@@ -1,7 +1,8 @@
 #pragma once
 // The keyboard as an input device: records which key codes are held and maps the
 // facade's key names to codes through a KeyConfigVO. Escape and Backspace are always
-// "back"; "anyKey" is any key at all; "wankai" is attack and jump together. A key pressed and let go
+// "back"; "select" is a key of the set's `selects` or its attack key; "anyKey" is any key
+// at all; "wankai" is attack and jump together. A key pressed and let go
 // before any frame saw it (a quick tap under load) still counts as held for the rest of
 // that frame, so the press is never lost between two frames.
 #include <cstdint>

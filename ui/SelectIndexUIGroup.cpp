@@ -130,7 +130,7 @@ void SelectIndexUIGroup::showHint() {
         const auto& keys = inputType_ == "P2" ? config.key_p2 : config.key_p1;
         if (!keys) return;
         const std::string choose = keyName(keys->up) + "/" + keyName(keys->down);
-        const std::string confirm = keyName(keys->selects.empty() ? keys->attack : keys->selects.front());
+        const std::string confirm = keyName(keys->attack);
         en = inputType_ + " " + choose + " CHOOSE  " + confirm + " SETS THE ORDER";
         cn = inputType_ + "：" + choose + " 选择，" + confirm + " 排定出场顺序";
     }

@@ -14,6 +14,7 @@
 #include "ui_screens/ScreensTestSupport.h"
 #include "data/ConfigVO.h"
 #include "state/MenuState.h"
+#include "state/SelectFighterStage.h"
 #include "state/SettingState.h"
 #include "support/ScreenWalk.h"
 #include "support/WholeFight.h"
@@ -179,4 +180,31 @@ TEST_F(SettingsFlowTest, AReboundKeyMovesTheFighterInAFight) {
     applyToTitle(*s);
     EXPECT_EQ(GameData::I()->config->key_p1->right, RIGHT_ARROW);
     expectRightWalks(RIGHT_ARROW, "5_fight_moving");
+}
+
+// With player 1's attack rebound to Z, Z picks on the select screen as its directions move
+// the cursor there (the old list of select keys held only J).
+TEST_F(SettingsFlowTest, AReboundAttackKeyPicksOnTheSelectScreen) {
+    auto s = optionFromTitle();
+    ASSERT_TRUE(s);
+    wait(0.5);
+    rebindRight(*s, RIGHT_ARROW);
+    applyToTitle(*s);
+    ASSERT_EQ(GameData::I()->config->key_p1->attack, 90u);
+    auto title = screen<qarn::MenuState>();
+    ASSERT_TRUE(title);
+    wait(1);
+    press(keys::J);
+    ASSERT_TRUE(title->menu());
+    ASSERT_TRUE(testsupport::chooseMenu(app(), *title->menu(), {"TRAINING"},
+                                        [this](const std::string& key) { press(key == "down" ? keys::S : keys::J); }));
+    auto select = testsupport::waitForScreen<qarn::SelectFighterStage>(app(), 90);
+    ASSERT_TRUE(select);
+    wait(1);
+    ASSERT_FALSE(select->p1SelectFinish());
+    const int step = select->step();
+    press(90);  // Z
+    app().step(5);
+    shot("7_select_picked_with_z");
+    EXPECT_TRUE(select->p1SelectFinish() || select->step() != step) << "the rebound attack key Z did not pick";
 }
