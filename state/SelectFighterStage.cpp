@@ -26,6 +26,7 @@
 #include "rt/TouchEvent.h"
 #include "rt/Tween.h"
 #include "ui/GameUI.h"
+#include "ui/movies/StgSelect.h"
 #include "ui/SelectUIFactory.h"
 #include "utils/KeyBoarder.h"
 #include "utils/ResUtils.h"
@@ -143,6 +144,7 @@ void SelectFighterStage::fighterStepStart() {
     clearAll();
     selectState_ = SELECT_STATE_FIGHTER;
     showGridParts(true);
+    showGridTitle(false);
     buildGrid(layout_->charList);
     GameData::I()->p1Select = rt::make<SelectVO>();
     if (GameMode::isVsPeople() || GameMode::isVsCPU(true)) GameData::I()->p2Select = rt::make<SelectVO>();
@@ -153,6 +155,7 @@ void SelectFighterStage::fighterStepStart() {
 void SelectFighterStage::assistStepStart() {
     clearAll();
     selectState_ = SELECT_STATE_ASSIST;
+    showGridTitle(true);
     buildGrid(layout_->assistList);
     GameInputer::enabled = false;
     later(LIST_ANIMATION_MS, [this] { createCursors(); });
@@ -332,6 +335,13 @@ void SelectFighterStage::mapStepStart() {
 void SelectFighterStage::showGridParts(bool shown) {
     for (const char* name : GRID_PARTS)
         if (auto part = display_->getChildByName(name)) part->visible = shown;
+}
+
+void SelectFighterStage::showGridTitle(bool assists) {
+    auto title = display_->child<rt::DisplayObjectContainer>("title");
+    if (!title) return;
+    if (auto fighters = title->getChildByName(uimovies::StgSelect::FIGHTER_TITLE)) fighters->visible = !assists;
+    if (auto others = title->getChildByName(uimovies::StgSelect::ASSIST_TITLE)) others->visible = assists;
 }
 
 void SelectFighterStage::finish() {

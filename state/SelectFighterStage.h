@@ -79,6 +79,8 @@ private:
     void mapStepStart();
     // The header and the page buttons belong to the grids; the stage step shows neither.
     void showGridParts(bool shown);
+    // The grid's heading: the assists' in the assist step, the fighters' otherwise.
+    void showGridTitle(bool assists);
     void finish();
     void clearGrid();
     void clearAll();

@@ -8,6 +8,7 @@
 #include "state/MenuState.h"
 #include "ui/GameUI.h"
 #include "ui/fight/FightUI.h"
+#include "ui/movies/StgSelect.h"
 #include "support/ScreenWalk.h"
 
 using qarn::GameData;
@@ -24,6 +25,16 @@ struct VersusFlowTest : SelectTest {
         return testsupport::currentScreen<Screen>();
     }
     void shot(const std::string& name) { testsupport::screenShot(app(), "flow_select", name); }
+    // Which grid's heading shows: "fighters", "assists", or both or none.
+    static std::string headingShown(qarn::SelectFighterStage& select) {
+        auto title = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(rootPart(select, "title"));
+        if (!title) return "no title";
+        auto fighters = title->getChildByName(qarn::uimovies::StgSelect::FIGHTER_TITLE);
+        auto assists = title->getChildByName(qarn::uimovies::StgSelect::ASSIST_TITLE);
+        if (!fighters || !assists) return "no headings";
+        if (fighters->visible == assists->visible) return "both or none";
+        return fighters->visible ? "fighters" : "assists";
+    }
     template <class Screen>
     std::shared_ptr<Screen> waitFor(int frames) {
         return testsupport::waitForScreen<Screen>(app(), frames);
@@ -56,6 +67,7 @@ TEST_F(VersusFlowTest, TitleToAKoAndBackInSingleVersusPeople) {
     EXPECT_EQ(qarn::GameMode::currentMode, qarn::GameMode::SINGLE_VS_PEOPLE);
     app().step(20);
     ASSERT_TRUE(select->p1Cursor() && select->p2Cursor());
+    EXPECT_EQ(headingShown(*select), "fighters");
     press(*p1, {"right"});
     shot("3_select_fighters");
     EXPECT_EQ(select->p1Cursor()->group->current()->getFighter()->id, "f1")
@@ -65,6 +77,7 @@ TEST_F(VersusFlowTest, TitleToAKoAndBackInSingleVersusPeople) {
     press(*p2, {"select"});
     app().step(40);
     ASSERT_EQ(select->selectState(), qarn::SelectFighterStage::SELECT_STATE_ASSIST);
+    EXPECT_EQ(headingShown(*select), "assists") << "the assist grid carried the fighters' heading";
     shot("4_select_assists");
     press(*p1, {"select"});
     press(*p2, {"select"});

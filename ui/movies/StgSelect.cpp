@@ -74,21 +74,32 @@ std::shared_ptr<rt::Sprite> backdrop() {
     return art;
 }
 
-// The heading and the board the grids lie on, hidden together in the stage step. The
-// heading stands right of the top-left corner, where the phone's select pad shows its back
-// button.
+// A heading of the grid: English in gold, its Chinese after it.
+std::shared_ptr<rt::Sprite> heading(const char* name, const char* en, const char* cn) {
+    auto art = std::make_shared<rt::Sprite>();
+    art->name = name;
+    auto caption = UIArt::heading(en, 30, UIArt::GOLD);
+    caption->x = 180;
+    caption->y = 10;
+    art->addChild(caption);
+    auto chinese = UIArt::caption(cn, 20, UIArt::WHITE);
+    chinese->x = caption->x + caption->width() / 2 + 20;  // the heading is centred on its x
+    chinese->y = 18;
+    art->addChild(chinese);
+    return art;
+}
+
+// The headings and the board the grids lie on, hidden together in the stage step. The
+// headings stand right of the top-left corner, where the phone's select pad shows its back
+// button; the assists' shows only while its grid does.
 std::shared_ptr<rt::Sprite> header() {
     auto art = std::make_shared<rt::Sprite>();
     art->addChild(UIArt::plate(136, 86, 528, 270, 16, 0x1A2240, 0x0C1024, UIArt::RIM, 1.5, 0.82));
     art->addChild(UIArt::corners(130, 80, 540, 282, 26, 4, UIArt::GOLD));
-    auto caption = UIArt::heading("SELECT", 30, UIArt::GOLD);
-    caption->x = 180;
-    caption->y = 10;
-    art->addChild(caption);
-    auto cn = UIArt::caption("选择角色", 20, UIArt::WHITE);
-    cn->x = 250;
-    cn->y = 18;
-    art->addChild(cn);
+    art->addChild(heading(StgSelect::FIGHTER_TITLE, "SELECT", "选择角色"));
+    auto assists = heading(StgSelect::ASSIST_TITLE, "ASSIST", "选择辅助");
+    assists->visible = false;
+    art->addChild(assists);
     return art;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// "stg_select", the select screen's root clip: a backdrop, the heading and board `title`, the
+// "stg_select", the select screen's root clip: a backdrop, the headings and board `title`
+// (its children FIGHTER_TITLE and ASSIST_TITLE, the fighters' shown), the
 // container `bg` for the grid cells and cursors, and the page buttons `up` and `down`. On
 // its second frame, where it stops, it sets up the page scroll: five pages 600 px apart; a
 // click (a tap on touch builds) on `down` or `up` scrolls `bg` to the next or previous
@@ -17,6 +18,8 @@ public:
     RT_CLASS("stg_select")
     static constexpr double PAGE = 600;
     static constexpr double SPEED = 100;
+    static constexpr const char* FIGHTER_TITLE = "fighterTitle";
+    static constexpr const char* ASSIST_TITLE = "assistTitle";
 
     StgSelect();
 
