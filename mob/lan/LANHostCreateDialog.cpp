@@ -57,7 +57,8 @@ void LANHostCreateDialog::build() {
     drawFocus();
 }
 
-// Rows, then OK, then back; as on the settings list, left and right change a row's option.
+// Rows, then OK, then back; as on the settings list, left and right change a row's option,
+// and select on a row goes on to the next stop (it flipped a row of two options).
 void LANHostCreateDialog::readKeys() {
     if (closing_ || GameUI::showingDialog()) return;
     const int rows = static_cast<int>(items_.size()), stops = rows + 2;
@@ -68,7 +69,11 @@ void LANHostCreateDialog::readKeys() {
     }
     if (focus_ < rows) {
         if (GameInputer::left(INPUT, 1)) items_[size_t(focus_)]->group->step(-1);
-        if (GameInputer::right(INPUT, 1) || GameInputer::select(INPUT, 1)) items_[size_t(focus_)]->group->step(1);
+        if (GameInputer::right(INPUT, 1)) items_[size_t(focus_)]->group->step(1);
+        if (GameInputer::select(INPUT, 1)) {
+            focus_ += 1;
+            SoundCtrl::I()->sndSelect();
+        }
     } else if (GameInputer::select(INPUT, 1)) {
         return focus_ == rows ? ok() : back();
     }

@@ -10,7 +10,10 @@
 #include "mob/ctrls/LANClientCtrl.h"
 #include "mob/ctrls/LANGameCtrl.h"
 #include "mob/ctrls/LANServerCtrl.h"
+#include "mob/lan/InsCheckGroup.h"
 #include "mob/lan/LANGameState.h"
+#include "rt/Sprite.h"
+#include "rt/TextField.h"
 #include "state/MenuState.h"
 #include "support/DesktopGame.h"
 #include "support/ScreenWalk.h"
@@ -77,6 +80,17 @@ TEST_F(LanScreenFlowTest, KeysDriveHostJoinAndBackAsOnTheMenus) {
     ASSERT_TRUE(DesktopGame::until([&] { return lan->dialog() != nullptr; }, 30));
     DesktopGame::wait(0.5);
     auto dialog = lan->dialog();
+    // The mode's tabs carry their English names under the Chinese; select on a row goes on
+    // to the next row and leaves its choice as it was.
+    std::vector<std::string> modes;
+    for (const auto& option : dialog->items()[0]->group->items())
+        if (auto holder = option->ui->child<rt::Sprite>("txtmc"))
+            if (auto en = holder->child<rt::TextField>("txt_en")) modes.push_back(en->text());
+    EXPECT_EQ(modes, (std::vector<std::string>{"Team vs", "Single vs"}));
+    DesktopGame::press(keys::J);
+    EXPECT_EQ(dialog->items()[0]->txtEn->text(), "Game Mode : Team vs") << "J flipped the mode";
+    EXPECT_EQ(dialog->keyFocus(), 1);
+    DesktopGame::press(keys::W);
     DesktopGame::press(keys::S);
     DesktopGame::press(keys::D);
     EXPECT_EQ(dialog->items()[1]->txtEn->text(), "Game Time : 90");

@@ -7,21 +7,25 @@ namespace qarn::uimovies {
 
 namespace {
 
-// The option's text holder: the field "txt", centred on the tab.
+std::shared_ptr<rt::TextField> centredField(double size, double height) {
+    auto f = std::make_shared<rt::TextField>();
+    rt::TextFormat format{.size = size, .color = UIArt::WHITE, .bold = true};
+    format.align = rt::TextFormat::Align::Center;
+    f->setDefaultTextFormat(format);
+    f->selectable = false;
+    f->mouseEnabled = false;
+    f->setWidth(Ckmc::WIDTH);
+    f->setHeight(height);
+    return f;
+}
+
+// The option's text holder: the field "txt", centred on the tab, and under it the field
+// "txt_en" for an English name.
 class CkmcText : public rt::MovieClip {
 public:
     CkmcText() : MovieClip(1) {
-        place(1, 1, "txt", [] {
-            auto f = std::make_shared<rt::TextField>();
-            rt::TextFormat format{.size = 20, .color = UIArt::WHITE, .bold = true};
-            format.align = rt::TextFormat::Align::Center;
-            f->setDefaultTextFormat(format);
-            f->selectable = false;
-            f->mouseEnabled = false;
-            f->setWidth(Ckmc::WIDTH);
-            f->setHeight(30);
-            return f;
-        }).at(0, 8);
+        place(1, 1, "txt", [] { return centredField(20, 30); }).at(0, 8);
+        place(1, 1, "txt_en", [] { return centredField(12, 18); }).at(0, 25);
         frame(1, [this] { stop(); });
     }
 };
