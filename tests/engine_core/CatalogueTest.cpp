@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -210,6 +211,16 @@ TEST_F(CatalogueTest, ShippedConfigurationIsReadable) {
     ASSERT_TRUE(preload.load_string(text->c_str()));
     EXPECT_STREQ(preload.document_element().child("bgm").attribute("path").value(), "assets/bgm");
     EXPECT_STREQ(preload.document_element().child("sound").attribute("path").value(), "assets/sounds");
+}
+
+// Every shipped fighter's shown name has an English name, with its Chinese one beside it
+// where it has one.
+TEST_F(CatalogueTest, EveryShippedFighterHasAnEnglishName) {
+    rt::File::setAppFolder(QARN_SOURCE_DIR);
+    ASSERT_EQ(load().backs, 1);
+    for (const auto& [id, f] : FighterModel::I()->getAllFighters())
+        EXPECT_TRUE(std::any_of(f->name.begin(), f->name.end(), [](unsigned char c) { return std::isalpha(c); }))
+            << id << ": \"" << f->name << "\"";
 }
 
 // Every face and stage picture the shipped catalogue names is there in the built game:
