@@ -191,22 +191,37 @@ void CustomScreenBtnView::gather(int sign) {
 }
 
 void CustomScreenBtnView::zoomAll(double delta) {
+    std::vector<Placed> now;
+    for (const auto& btn : btns_) now.push_back({btn->display->x, btn->display->y, btn->display->scaleX});
+    if (now != zoomLeft_) {
+        zoomFrom_ = now;
+        zoomSteps_ = 0;
+    }
+    const int step = delta > 0 ? 1 : -1;
+    zoomSteps_ += step;
     // The anchor on one axis: the near edge in the outer thirds, the middle in between.
     auto anchor = [](double start, double size, double screen) {
         const double middle = start + size / 2;
         return middle < screen / 3 ? 0.0 : middle > screen * 2 / 3 ? screen : middle;
     };
-    for (const auto& btn : btns_) {
-        auto& picture = *btn->display;
-        const rt::Rectangle was{picture.x, picture.y, picture.width(), picture.height()};
-        const double ax = anchor(was.x, was.width, screen_.x), ay = anchor(was.y, was.height, screen_.y);
-        const double scale = picture.scaleX;
-        CustomSetBtnItemUI::zoom(*btn, delta);
-        const double f = scale > 0 ? picture.scaleX / scale : 1;
-        picture.x = ax + (was.x - ax) * f;
-        picture.y = ay + (was.y - ay) * f;
-        keepOnScreen(*btn);
+    const std::vector<Placed> before = std::move(zoomLeft_);
+    zoomLeft_.clear();
+    for (size_t i = 0; i < btns_.size(); ++i) {
+        auto& btn = *btns_[i];
+        auto& picture = *btn.display;
+        const Placed& from = zoomFrom_[i];
+        // Back to the run's start, where the anchors are taken, then zoomed by the run's steps.
+        picture.scaleX = picture.scaleY = from.scale;
+        const double ax = anchor(from.x, picture.width(), screen_.x), ay = anchor(from.y, picture.height(), screen_.y);
+        CustomSetBtnItemUI::zoom(btn, std::abs(delta) * zoomSteps_);
+        const double f = from.scale > 0 ? picture.scaleX / from.scale : 1;
+        picture.x = ax + (from.x - ax) * f;
+        picture.y = ay + (from.y - ay) * f;
+        keepOnScreen(btn);
+        zoomLeft_.push_back({picture.x, picture.y, picture.scaleX});
     }
+    // A step past the scale's bounds changed nothing: it does not count for the way back.
+    if (zoomLeft_ == before) zoomSteps_ -= step;
 }
 
 void CustomScreenBtnView::close() {

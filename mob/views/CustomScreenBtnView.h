@@ -74,7 +74,9 @@ private:
     void gather(int sign);
     // Every button's scale by `delta`, its place scaled alike from its anchor: the screen's
     // left, right, top or bottom edge where the button lies in that third of the screen,
-    // else its own middle.
+    // else its own middle. A run of zooms is reckoned from the layout it started on (its
+    // places, scales and anchors), so that zooming back gives that layout again; any other
+    // change to the layout starts a new run.
     void zoomAll(double delta);
 
     rt::MovieClipPtr clip_;
@@ -94,6 +96,13 @@ private:
     double stepX_ = 0;
     double stepY_ = 0;
     bool closed_ = false;
+    // A button's place and scale, as a run of zooms found it or left it.
+    struct Placed {
+        double x, y, scale;
+        bool operator==(const Placed&) const = default;
+    };
+    std::vector<Placed> zoomFrom_, zoomLeft_;
+    int zoomSteps_ = 0;
 };
 
 using CustomScreenBtnViewPtr = std::shared_ptr<CustomScreenBtnView>;

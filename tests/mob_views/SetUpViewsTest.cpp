@@ -417,6 +417,42 @@ TEST_F(PhoneViews, ZoomingEveryButtonKeepsThemApartAndSoDoesTheKeptLayout) {
     page->close();
 }
 
+// ALL+ then as many ALL− give the layout back as it was, place and scale, however far the
+// zoom went: past the scale's bound (where a further ALL+ changes nothing and does not
+// count), pushing buttons against the screen's edges.
+TEST_F(PhoneViews, ZoomingEveryButtonInAndBackOutGivesTheLayoutBack) {
+    auto s = settings();
+    auto [page, editor] = openEditor(*s);
+    ASSERT_TRUE(editor);
+    const auto& btns = editor->pad()->getBtns();
+    const auto start = places(btns);
+    std::vector<double> scales;
+    for (const auto& b : btns) scales.push_back(b->display->scaleX);
+    const auto expectStart = [&](const std::string& after) {
+        for (const auto& [key, at] : places(btns)) {
+            EXPECT_NEAR(at.x, start.at(key).x, 1e-6) << after << ", " << key;
+            EXPECT_NEAR(at.y, start.at(key).y, 1e-6) << after << ", " << key;
+        }
+        for (size_t i = 0; i < btns.size(); ++i) EXPECT_NEAR(btns[i]->display->scaleX, scales[i], 1e-9) << after;
+    };
+    for (int times : {1, 3}) {
+        for (int i = 0; i < times; ++i) tapOn(toolButton(*editor, "zoomin"));
+        for (int i = 0; i < times; ++i) tapOn(toolButton(*editor, "zoomout"));
+        expectStart(std::to_string(times) + " in and out");
+    }
+    int counted = 0;
+    for (int i = 0; i < 12; ++i) {
+        const double was = btns.front()->display->scaleX;
+        tapOn(toolButton(*editor, "zoomin"));
+        if (btns.front()->display->scaleX > was) ++counted;
+    }
+    ASSERT_LT(counted, 12) << "the bound was never reached";
+    for (int i = 0; i < counted; ++i) tapOn(toolButton(*editor, "zoomout"));
+    expectStart("in to the bound and out");
+    tapOn(toolButton(*editor, "close"));
+    page->close();
+}
+
 TEST_F(PhoneViews, ButtonsPushedPastTheScreensEdgeStayOnItSoThePadsTakeTheKeptLayout) {
     auto s = settings();
     auto [page, editor] = openEditor(*s);
