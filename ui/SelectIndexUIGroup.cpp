@@ -121,19 +121,22 @@ void SelectIndexUIGroup::setKey(const std::string& inputType) {
 
 void SelectIndexUIGroup::showHint() {
     hideHint();
+    // Touch builds tell the taps; a side with a keyboard (the desktop window, touch or not)
+    // is told its keys as well.
     std::string en, cn;
     if (GameConfig::TOUCH_MODE) {
         en = "TAP THE FIGHTERS IN FIGHTING ORDER";
         cn = "按出场顺序点击角色";
-    } else {
-        const auto& config = *GameData::I()->config;
-        const auto& keys = inputType_ == "P2" ? config.key_p2 : config.key_p1;
-        if (!keys) return;
+    }
+    const auto& config = *GameData::I()->config;
+    const auto& keys = inputType_ == "P2" ? config.key_p2 : config.key_p1;
+    if (keys && (!GameConfig::TOUCH_MODE || GameInputer::hasKeyboard(inputType_))) {
         const std::string choose = keyName(keys->up) + "/" + keyName(keys->down);
         const std::string confirm = keyName(keys->attack);
-        en = inputType_ + " " + choose + " CHOOSE  " + confirm + " SETS THE ORDER";
-        cn = inputType_ + "：" + choose + " 选择，" + confirm + " 排定出场顺序";
+        en += (en.empty() ? "" : "  OR  ") + inputType_ + " " + choose + " CHOOSE  " + confirm + " SETS THE ORDER";
+        cn += (cn.empty() ? "" : "，或 ") + inputType_ + "：" + choose + " 选择，" + confirm + " 排定出场顺序";
     }
+    if (en.empty()) return;
     if (auto font = AssetManager::I()->getFont("font1")) {
         hint_ = rt::make<lumo::BitmapFontText>(font);
         hint_->setText(en);

@@ -7,6 +7,8 @@
 #include "core/Debugger.h"
 #include "ctrl/GameLoader.h"
 #include "ctrl/game_ctrls/GameCtrl.h"
+#include "input/GameInputer.h"
+#include "input/GameKeyInput.h"
 #include "state/LoadingState.h"
 #include "state/MenuState.h"
 #include "ui/dialog/ConfrimUI.h"
@@ -276,6 +278,23 @@ TEST_F(LoadingStateTest, CardsOfAListWithoutAnArrowTakeNoTaps) {
     app().step(2);
     EXPECT_EQ(p1List->cards()[0]->getFighter()->id, "f2") << "a tap chooses and confirms: f2 is number 1";
     EXPECT_EQ(p1List->cards()[0]->getFighterIndex(), 1);
+}
+
+// On touch builds the list asks for taps, and a side with a keyboard (the desktop window
+// in touch mode) is told its keys beside them; a side without one, the taps alone.
+TEST_F(LoadingStateTest, OnTouchASideWithAKeyboardIsToldItsKeysBesideTheTaps) {
+    qarn::GameConfig::TOUCH_MODE = true;
+    auto keyboard = rt::make<qarn::GameKeyInput>();
+    keyboard->setConfig(GameData::I()->config->key_p1);
+    qarn::GameInputer::setInput("P1", {p1, keyboard});
+    auto screen = openLoading(GameMode::TEAM_VS_PEOPLE, picks({"f0", "f1", "f2"}, std::nullopt),
+                              picks({"f3", "f4", "f5"}, std::nullopt));
+    auto p1List = screen->orderUI()->p1List();
+    auto p2List = screen->orderUI()->p2List();
+    ASSERT_TRUE(p1List->hint() && p2List->hint());
+    EXPECT_EQ(p1List->hint()->text(), "TAP THE FIGHTERS IN FIGHTING ORDER  OR  P1 W/S CHOOSE  J SETS THE ORDER");
+    EXPECT_EQ(p2List->hint()->text(), "TAP THE FIGHTERS IN FIGHTING ORDER");
+    qarn::GameInputer::setInput("P1", {p1});
 }
 
 // Each list that waits for a player says whose keys order it and which: in team versus
