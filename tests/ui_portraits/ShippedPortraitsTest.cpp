@@ -91,6 +91,21 @@ TEST_F(ShippedPortraitsTest, EveryScreenFromTheGridToTheStripShowsTheGeneratedPi
     app().step(20);
     ASSERT_TRUE(select->p1Cursor() && select->p2Cursor());
     shot("1_select_fighters");
+    // The shipped grid's cells lie apart, whole faces, on the board above the previews.
+    std::vector<std::pair<std::string, rt::Rectangle>> placed;
+    for (const auto& [key, item] : select->cells())
+        if (item->fighterData) placed.emplace_back(item->fighterData->id, item->ui->getBounds(app().stage().get()));
+    ASSERT_FALSE(placed.empty());
+    for (size_t i = 0; i < placed.size(); ++i) {
+        const auto& [id, r] = placed[i];
+        EXPECT_LE(r.y + r.height, 360) << id << " runs into the previews";
+        for (size_t j = i + 1; j < placed.size(); ++j) {
+            const auto& o = placed[j].second;
+            const bool apart = r.x + r.width <= o.x + 0.5 || o.x + o.width <= r.x + 0.5 || r.y + r.height <= o.y + 0.5 ||
+                               o.y + o.height <= r.y + 0.5;
+            EXPECT_TRUE(apart) << id << " overlaps " << placed[j].first;
+        }
+    }
 
     auto cell = select->cellAt(0, 0);
     ASSERT_TRUE(cell);
