@@ -6,12 +6,14 @@ using kit::Expression;
 
 kit::SketchLook WallBounceLook::look() {
     const kit::Build b{.body = {.height = 120, .bulk = 1.18, .head = 0.92, .legs = 1.0, .shoulders = 1.24, .hips = 0.92, .arms = 1.06},
-                       .face = {.eyes = kit::Face::Eyes::Narrow, .brows = kit::Face::Brows::Thick, .beard = kit::Face::Beard::Stubble},
-                       .hair = kit::Build::Hair::Mohawk,
-                       .costume = {.lower = kit::Costume::Lower::Trousers, .sleeves = kit::Costume::Sleeves::Short,
-                                   .belt = kit::Costume::Belt::Band, .scarf = true, .boots = true, .gloves = true}};
+                       .face = {.eyes = kit::Face::Eyes::Narrow, .brows = kit::Face::Brows::Thick, .beard = kit::Face::Beard::Short},
+                       .hair = kit::Build::Hair::None,
+                       .headgear = kit::Build::Headgear::Band,
+                       .costume = {.lower = kit::Costume::Lower::Shorts, .sleeves = kit::Costume::Sleeves::Bare,
+                                   .armour = kit::Costume::Armour::Light, .belt = kit::Costume::Belt::Rope,
+                                   .barefoot = true}};
     return {.figure = {b,
-                       {.skin = 0xD9A57C, .hair = 0xF2F2EA, .main = 0xB4471C, .second = 0x2B2B30, .trim = amber,
+                       {.skin = 0xB07A52, .hair = 0x1A1410, .main = 0x2E5E3A, .second = 0x6A4A2A, .trim = amber,
                         .weapon = 0xD8D8D8, .eye = 0x2A1A10, .outline = 0x120C08, .glow = amber, .metal = 0x8A8070,
                         .leather = 0x141416}},
             .stance = {.lean = 10, .armFront = {60, 100}, .armBack = {30, 110}, .legFront = {24, 18}, .legBack = {-28, 12}, .cloak = 10},
