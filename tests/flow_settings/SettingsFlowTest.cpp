@@ -17,6 +17,7 @@
 #include "state/SelectFighterStage.h"
 #include "state/SettingState.h"
 #include "support/ScreenWalk.h"
+#include "support/ShippedCatalogue.h"
 #include "support/WholeFight.h"
 #include "ui/SetCtrlBtnUI.h"
 
@@ -185,6 +186,7 @@ TEST_F(SettingsFlowTest, AReboundKeyMovesTheFighterInAFight) {
 // With player 1's attack rebound to Z, Z picks on the select screen as its directions move
 // the cursor there (the old list of select keys held only J).
 TEST_F(SettingsFlowTest, AReboundAttackKeyPicksOnTheSelectScreen) {
+    testsupport::readShippedCatalogue();  // a fight walk before may have left the bench's
     auto s = optionFromTitle();
     ASSERT_TRUE(s);
     wait(0.5);
@@ -200,7 +202,9 @@ TEST_F(SettingsFlowTest, AReboundAttackKeyPicksOnTheSelectScreen) {
                                         [this](const std::string& key) { press(key == "down" ? keys::S : keys::J); }));
     auto select = testsupport::waitForScreen<qarn::SelectFighterStage>(app(), 90);
     ASSERT_TRUE(select);
-    wait(1);
+    for (int i = 0; i < 300 && !select->p1Cursor(); ++i) app().step();
+    ASSERT_TRUE(select->p1Cursor() && select->p1Cursor()->currentFighter) << "the cursors came, on a fighter";
+    wait(0.5);
     ASSERT_FALSE(select->p1SelectFinish());
     const int step = select->step();
     press(90);  // Z
