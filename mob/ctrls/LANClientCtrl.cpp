@@ -125,6 +125,7 @@ void LANClientCtrl::onPacket(rt::Event& e) {
     auto* s = e.as<SocketEvent>();
     if (!s) return;
     SocketMsgRouter router;
+    router.ignoredTrace = &ignoredTrace_;
     if (selectLogic)
         router.select = [this](const std::shared_ptr<rt::Array>& msg) {
             if (selectLogic) selectLogic->receiveSelect(rt::Value(msg));

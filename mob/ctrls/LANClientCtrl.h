@@ -29,6 +29,7 @@
 #include "mob/data/HostVO.h"
 #include "mob/sockets/SocketMsgReader.h"
 #include "mob/sockets/SocketClient.h"
+#include "mob/sockets/TraceLimit.h"
 #include "mob/sockets/UDPDataVO.h"
 #include "mob/sockets/UDPSocket.h"
 #include "rt/Listener.h"
@@ -130,6 +131,8 @@ private:
     unsigned roundRetry_ = 0;
     unsigned finishRetry_ = 0;
     std::vector<int> delays_;
+    // What the host sends that no handler takes is traced within bounds.
+    TraceLimit ignoredTrace_{"SocketMsgRouter"};
 };
 
 }  // namespace qarn

@@ -105,6 +105,7 @@ void LANServerCtrl::onPacket(rt::Event& e) {
     if (!s) return;
     rt::SocketPtr socket = s->clientSocket;
     SocketMsgRouter router;
+    router.ignoredTrace = &ignoredTrace_;
     // Only JOIN is taken from a connection that is not the admitted guest's.
     if (selectLogic && admitted(socket))
         router.select = [this](const std::shared_ptr<rt::Array>& msg) {

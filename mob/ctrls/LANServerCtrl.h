@@ -32,6 +32,7 @@
 #include "mob/ctrls/LockFrameServerLogic.h"
 #include "mob/ctrls/SelectFighterServerLogic.h"
 #include "mob/data/HostVO.h"
+#include "mob/sockets/TraceLimit.h"
 #include "mob/sockets/UDPDataVO.h"
 #include "mob/sockets/UDPSocket.h"
 #include "rt/EventDispatcher.h"
@@ -103,6 +104,8 @@ private:
 
     std::vector<ClientPtr> clients_;
     std::optional<std::string> guestUdpAddress_;
+    // What connections send that no handler takes is traced within bounds.
+    TraceLimit ignoredTrace_{"SocketMsgRouter"};
     std::shared_ptr<UDPSocket> udp_;
     UDPSocket::DataHandler datagramHandler_;
     rt::Listener onDisconnect_ = [this](rt::Event& e) { onDisconnect(e); };

@@ -23,7 +23,11 @@ void SocketMsgRouter::dispatch(const rt::Value& msg) const {
         if (type && json) json(parsed.toObject(), *type);
         return;
     }
-    rt::Log::trace("SocketMsgRouter : message ignored: " + SocketMsgReader::describe(msg));
+    const std::string line = "SocketMsgRouter : message ignored: " + SocketMsgReader::describe(msg);
+    if (ignoredTrace)
+        ignoredTrace->trace(line);
+    else
+        rt::Log::trace(line);
 }
 
 }  // namespace qarn

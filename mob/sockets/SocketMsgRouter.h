@@ -3,7 +3,8 @@
 // this order: null is ignored; while `select` is set, an array led by "SELECT" goes to it;
 // while `sync` is set (the guest), an array led by "SYNC" is consumed, reaching `sync` only
 // when its fields are sound; JSON text is parsed and an object with a text `type` goes to
-// `json` (a JSON array does nothing); anything else is ignored.
+// `json` (a JSON array does nothing); anything else is ignored, with a trace line that
+// goes through `ignoredTrace` (bounded) when it is set.
 //
 //   SocketMsgRouter router;
 //   router.json = [this](const rt::ObjectPtr& msg, const std::string& type) { onJson(msg, type); };
@@ -15,6 +16,7 @@
 #include <string>
 
 #include "mob/sockets/SocketMsgReader.h"
+#include "mob/sockets/TraceLimit.h"
 #include "rt/Array.h"
 #include "rt/Object.h"
 
@@ -25,6 +27,8 @@ public:
     std::function<void(const std::shared_ptr<rt::Array>&)> select;
     std::function<void(const SocketMsgReader::Sync&)> sync;
     std::function<void(const rt::ObjectPtr&, const std::string& type)> json;
+    // Where the owner bounds the trace lines of the messages it ignores; not owned.
+    TraceLimit* ignoredTrace = nullptr;
 
     void dispatch(const rt::Value& msg) const;
 };

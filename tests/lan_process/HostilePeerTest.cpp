@@ -9,15 +9,20 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <poll.h>
+
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <random>
 #include <thread>
 #include <vector>
 
 #include "GameProcess.h"
 #include "LanFight.h"
+#include "mob/sockets/TraceLimit.h"
 #include "support/CollidingNames.h"
 
 using namespace lanprocess;
@@ -125,6 +130,82 @@ void sendAll(int fd, const Bytes& b) {
         if (n <= 0) return;
         off += static_cast<size_t>(n);
     }
+}
+
+// What one hostile connection does: sends `greeting` once made, `repeat` every few
+// milliseconds while open, and closes itself after `lifetime` (none: it waits for the host
+// to close it). Either way it is made again at once.
+struct Behaviour {
+    Bytes greeting;
+    Bytes repeat;
+    std::chrono::milliseconds lifetime{0};
+};
+using Profile = std::function<Behaviour(size_t slot)>;
+
+// Connections to the room, each behaving as its profile says for its slot, from a thread
+// of their own, until the storm goes.
+class Storm {
+public:
+    Storm(int port, size_t count, Profile profile)
+        : thread_([this, port, count, profile = std::move(profile)] { run(port, count, profile); }) {}
+    ~Storm() {
+        stop_ = true;
+        thread_.join();
+    }
+    size_t connects() const { return connects_; }
+
+private:
+    void run(int port, size_t count, const Profile& profile) {
+        using Clock = std::chrono::steady_clock;
+        std::vector<int> fds(count, -1);
+        std::vector<Clock::time_point> madeAt(count);
+        std::vector<Behaviour> behaviours;
+        for (size_t i = 0; i < count; ++i) behaviours.push_back(profile(i));
+        auto drop = [&](size_t i) {
+            close(fds[i]);
+            fds[i] = -1;
+        };
+        while (!stop_) {
+            const auto now = Clock::now();
+            for (size_t i = 0; i < count; ++i) {
+                const auto& b = behaviours[i];
+                if (fds[i] >= 0 && b.lifetime.count() > 0 && now - madeAt[i] >= b.lifetime) drop(i);
+                if (fds[i] < 0) {
+                    fds[i] = connectTo(port);
+                    madeAt[i] = now;
+                    if (fds[i] < 0) continue;
+                    ++connects_;
+                    sendAll(fds[i], b.greeting);
+                }
+                if (!b.repeat.empty()) send(fds[i], b.repeat.data(), b.repeat.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            }
+            std::vector<pollfd> polled;
+            for (int fd : fds) polled.push_back({fd, POLLIN, 0});
+            if (poll(polled.data(), polled.size(), 5) <= 0) continue;
+            for (size_t i = 0; i < count; ++i) {
+                if (fds[i] < 0 || !(polled[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+                char buffer[4096];
+                if (recv(fds[i], buffer, sizeof buffer, MSG_DONTWAIT) <= 0) drop(i);
+            }
+        }
+        for (int fd : fds)
+            if (fd >= 0) close(fd);
+    }
+
+    std::atomic<bool> stop_ = false;
+    std::atomic<size_t> connects_ = 0;
+    std::thread thread_;
+};
+
+// A packet of one AMF3 integer: no message of the game, so the host ignores it.
+Bytes ignoredPacket() { return packet({0x04, 0x07}); }
+
+// The lines of a process's trace log (its standard error) that hold `part`.
+size_t logLines(const fs::path& storage, const std::string& part) {
+    std::ifstream log(storage / "stderr.log");
+    size_t n = 0;
+    for (std::string line; std::getline(log, line);) n += line.find(part) != std::string::npos;
+    return n;
 }
 
 }  // namespace
@@ -235,4 +316,27 @@ TEST(HostilePeer, AGuestJoinsARoomUnderAHundredHostileConnectionsAndPlaysItsMatc
     ASSERT_TRUE(started) << "the guest never got into the crowded room";
     ASSERT_TRUE(ended) << "host:\n" << story(host) << "guest:\n" << story(guest);
     expectSameFight(host, guest);
+}
+
+// Connections that flood the room with messages it ignores fill no log: the host writes a
+// bounded number of lines a second about them and counts the rest.
+TEST(HostilePeer, AFloodOfIgnoredMessagesWritesABoundedLog) {
+    const int frames = 300;
+    const int base = freshPortBase();
+    const auto storage = storageFor("ignored-host");
+    GameProcess host(with({"--headless", std::to_string(frames), "--dump-state", "--lan-host", "1,60,1"}, netArgs(base)),
+                     storage);
+    ASSERT_TRUE(host.waitFor("room_open", 60));
+    const Bytes one = ignoredPacket();
+    Bytes burst;
+    for (int i = 0; i < 50; ++i) burst.insert(burst.end(), one.begin(), one.end());
+    {
+        Storm flood(base + 2, 7, [&](size_t) { return Behaviour{{}, burst, {}}; });
+        EXPECT_EQ(host.wait(60), 0);
+    }
+    const size_t seconds = frames / 60 + 2;
+    const size_t lines = logLines(storage, "SocketMsgRouter : message ignored");
+    EXPECT_GT(lines, 0u);
+    EXPECT_LE(lines, seconds * qarn::TraceLimit::LINES_PER_SECOND);
+    EXPECT_GT(logLines(storage, "more lines like these left out"), 0u) << "the lines left out are not counted";
 }
