@@ -30,6 +30,11 @@ size_t PacketBuffer::nextPacketLength() {
     return whole <= heldLength() ? whole : 0;
 }
 
+std::optional<size_t> PacketBuffer::announcedLength() const {
+    if (heldLength() < PacketUtils::HEAD_LENGTH) return std::nullopt;
+    return static_cast<size_t>(held_[start_] << 8 | held_[start_ + 1]);
+}
+
 std::vector<rt::ByteArrayPtr> PacketBuffer::getPackets(size_t max) {
     std::vector<rt::ByteArrayPtr> packets;
     while (packets.size() < max) {

@@ -11,6 +11,7 @@
 //   if (buffer.broken()) closeConnection();
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "rt/ByteArray.h"
@@ -30,6 +31,9 @@ public:
     // The length of the oldest packet, its head included, once all of it is held; 0
     // before. A length no sender writes breaks the buffer here as in getPackets.
     size_t nextPacketLength();
+    // The body length the oldest packet's head announces (read unsigned), once the head is
+    // held and whether or not the body has come; none before.
+    std::optional<size_t> announcedLength() const;
     // Drops everything held.
     void clear();
 

@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "mob/sockets/PacketBudget.h"
 #include "mob/sockets/PacketBuffer.h"
@@ -52,6 +53,8 @@ public:
     // Its packets no longer wait for their turn in the shared budget (an admitted guest's);
     // they still count against it.
     void trust() { trusted_ = true; }
+    // The body length the next packet not yet delivered announces; none before its head came.
+    std::optional<size_t> announced() const { return buffer_.announcedLength(); }
 
     void ioFrame() override;
     void ioShutdown() override;

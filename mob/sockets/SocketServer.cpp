@@ -5,7 +5,6 @@
 #include "mob/sockets/PacketUtils.h"
 #include "mob/sockets/SocketEvent.h"
 #include "rt/Json.h"
-#include "rt/Log.h"
 #include "rt/Runtime.h"
 #include "rt/ScriptError.h"
 #include "rt/ServerSocketConnectEvent.h"
@@ -27,7 +26,9 @@ void SocketServer::bind(int port, std::string_view address) {
     server_->addEventListener(rt::Event::CONNECT, onConnect_);
     server_->addEventListener(rt::Event::CLOSE, onServerClose_);
     connected_ = server_->bind(port, address);
-    if (connected_) server_->listen();
+    // Room in the system's queue for a storm of connections, so that a guest's is not
+    // turned away before it is accepted.
+    if (connected_) server_->listen(static_cast<int>(MAX_CONNECTIONS));
 }
 
 void SocketServer::close() {
@@ -46,26 +47,47 @@ void SocketServer::close() {
     connected_ = false;
 }
 
+int SocketServer::givenUp(const Connection& connection) const {
+    if (connection.heard) return 3;
+    if (auto length = connection.pump->announced(); length && *length > MAX_JOIN_BYTES) return 2;
+    return rt::Runtime::current()->now() - connection.acceptedAt >= FIRST_WORDS_MS ? 1 : 0;
+}
+
+bool SocketServer::makeRoom() {
+    while (connections_.size() >= MAX_CLIENTS) {
+        ConnectionPtr surest;
+        int rank = 0;
+        for (auto& c : connections_)
+            if (!c->admitted)
+                if (int r = givenUp(*c); r > rank) {
+                    surest = c;
+                    rank = r;
+                }
+        if (!surest) return true;
+        drop(surest, "closed to make room");
+        if (!server_) return false;
+    }
+    return true;
+}
+
 void SocketServer::accept(const rt::SocketPtr& socket) {
     if (!socket) return;
-    if (connections_.size() >= MAX_CLIENTS) {
-        auto waiting =
-            std::find_if(connections_.begin(), connections_.end(), [](auto& c) { return !c->admitted && c->heard; });
-        if (waiting == connections_.end())
-            waiting = std::find_if(connections_.begin(), connections_.end(), [](auto& c) { return !c->admitted; });
-        if (waiting == connections_.end()) {
-            rt::Log::trace("SocketServer: refused a connection from " + socket->remoteAddress() + ", " +
-                           std::to_string(MAX_CLIENTS) + " are open");
-            socket->close();
-            return;
-        }
-        auto oldest = *waiting;
-        drop(oldest, "closed to make room");
-        // A listener of that report may have closed the server.
-        if (!server_) {
-            socket->close();
-            return;
-        }
+    const auto admitted = std::count_if(connections_.begin(), connections_.end(), [](auto& c) { return c->admitted; });
+    if (static_cast<size_t>(admitted) >= MAX_CLIENTS) {
+        trace_.trace("SocketServer: refused a connection from " + socket->remoteAddress() + ", " +
+                     std::to_string(MAX_CLIENTS) + " are admitted");
+        socket->close();
+        return;
+    }
+    if (!makeRoom()) {
+        socket->close();
+        return;
+    }
+    if (connections_.size() >= MAX_CONNECTIONS) {
+        trace_.trace("SocketServer: refused a connection from " + socket->remoteAddress() + ", " +
+                     std::to_string(MAX_CONNECTIONS) + " are open and may still join");
+        socket->close();
+        return;
     }
     auto connection = std::make_shared<Connection>();
     connection->socket = socket;
@@ -113,7 +135,7 @@ bool SocketServer::deliver(const ConnectionPtr& connection, const rt::ByteArrayP
 }
 
 void SocketServer::drop(const ConnectionPtr& connection, const std::string& why) {
-    rt::Log::trace("SocketServer: " + why + ": " + connection->socket->remoteAddress() + ":" +
+    trace_.trace("SocketServer: " + why + ": " + connection->socket->remoteAddress() + ":" +
                    std::to_string(connection->socket->remotePort()) + ", connection closed");
     forget(connection);
     connection->socket->close();

@@ -10,12 +10,18 @@
 // not wait for its turn.
 //
 // A connection has HANDSHAKE_TIMEOUT_MS to be admitted (`admit`, when its owner accepts
-// its join); one that is not is closed and reported as CLIENT_DIS_CONNECT. At most
-// MAX_CLIENTS connections are kept: when they are all taken, the oldest one not yet
-// admitted that has delivered a packet (failing one, the oldest not admitted) is closed
-// (and reported) to make room, so that a guest whose join still waits for its turn is not
-// pushed out by a stream of newcomers; when all are admitted, the new one is closed at
-// once without an event.
+// its join); one that is not is closed and reported as CLIENT_DIS_CONNECT. Room is made by
+// what connections send, not by their age alone, so that a storm of newcomers cannot push
+// out a guest before its join is read: a connection not admitted is given up on once it
+// has delivered a packet (its owner did not admit it), once the next packet it sends
+// announces more than MAX_JOIN_BYTES (no join is that long), or once FIRST_WORDS_MS passed
+// with neither; until then it may be a guest about to join. When a connection comes and
+// MAX_CLIENTS or more are open, the connections given up on are closed (and reported) to
+// make room, those that delivered a packet first, then those that announced a long one,
+// then the silent ones, oldest first, until fewer than MAX_CLIENTS are open; the newcomer
+// is kept beside connections that may still join up to MAX_CONNECTIONS. It is closed at
+// once, without an event, when MAX_CONNECTIONS are open and none is given up on, or when
+// MAX_CLIENTS are admitted.
 //
 //   SocketServer::I()->addEventListener(SocketEvent::RECEIVE_DATA, onPacket);
 //   SocketServer::I()->bind(17511);
@@ -26,6 +32,7 @@
 #include <vector>
 
 #include "mob/sockets/PacketPump.h"
+#include "mob/sockets/TraceLimit.h"
 #include "rt/EventDispatcher.h"
 #include "rt/Listener.h"
 #include "rt/ServerSocket.h"
@@ -37,7 +44,11 @@ class SocketServer : public rt::EventDispatcher {
 public:
     RT_CLASS("net.korrin.game.qarn.mob.sockets::SocketServer")
     static constexpr size_t MAX_CLIENTS = 8;
+    static constexpr size_t MAX_CONNECTIONS = 128;
     static constexpr double HANDSHAKE_TIMEOUT_MS = 5000;
+    // A guest sends its join as soon as it is connected, in a frame or two.
+    static constexpr double FIRST_WORDS_MS = 1000;
+    static constexpr size_t MAX_JOIN_BYTES = 1024;
 
     static SocketServer* I();
 
@@ -86,6 +97,13 @@ private:
 
     SocketServer() = default;
     void accept(const rt::SocketPtr& socket);
+    // Closes the connections given up on until fewer than MAX_CLIENTS are open; false when
+    // the server closed meanwhile (a listener of a report may close it).
+    bool makeRoom();
+    // How surely a connection not admitted is no guest about to join: 0 while it may be
+    // one, then 1 (silent past FIRST_WORDS_MS), 2 (announced a packet no join needs) and 3
+    // (delivered a packet and was not admitted).
+    int givenUp(const Connection& connection) const;
     bool deliver(const ConnectionPtr& connection, const rt::ByteArrayPtr& body);
     // Closes a connection this side gives up on and reports it gone.
     void drop(const ConnectionPtr& connection, const std::string& why);
@@ -93,6 +111,8 @@ private:
     void forget(const ConnectionPtr& connection);
     void listeningClosed();
 
+    // Connections dropped and refused are traced within bounds: peers cause them.
+    TraceLimit trace_{"SocketServer"};
     std::shared_ptr<rt::ServerSocket> server_;
     rt::Listener onConnect_;
     rt::Listener onServerClose_;

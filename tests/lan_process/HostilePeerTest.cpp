@@ -12,6 +12,7 @@
 #include <poll.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -155,9 +156,12 @@ public:
     size_t connects() const { return connects_; }
 
 private:
+    // Connects go out without waiting (as a flooding tool's do): while the system's queue
+    // of the room is full, the others still come as soon as the room takes or closes one.
     void run(int port, size_t count, const Profile& profile) {
         using Clock = std::chrono::steady_clock;
         std::vector<int> fds(count, -1);
+        std::vector<bool> connecting(count, false);
         std::vector<Clock::time_point> madeAt(count);
         std::vector<Behaviour> behaviours;
         for (size_t i = 0; i < count; ++i) behaviours.push_back(profile(i));
@@ -169,21 +173,39 @@ private:
             const auto now = Clock::now();
             for (size_t i = 0; i < count; ++i) {
                 const auto& b = behaviours[i];
-                if (fds[i] >= 0 && b.lifetime.count() > 0 && now - madeAt[i] >= b.lifetime) drop(i);
+                if (fds[i] >= 0 && !connecting[i] && b.lifetime.count() > 0 && now - madeAt[i] >= b.lifetime) drop(i);
                 if (fds[i] < 0) {
-                    fds[i] = connectTo(port);
-                    madeAt[i] = now;
-                    if (fds[i] < 0) continue;
-                    ++connects_;
-                    sendAll(fds[i], b.greeting);
+                    fds[i] = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+                    auto a = loopback(port);
+                    if (connect(fds[i], reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 && errno != EINPROGRESS)
+                        drop(i);
+                    connecting[i] = true;
+                    continue;
                 }
-                if (!b.repeat.empty()) send(fds[i], b.repeat.data(), b.repeat.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+                if (!connecting[i] && !b.repeat.empty())
+                    send(fds[i], b.repeat.data(), b.repeat.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
             }
             std::vector<pollfd> polled;
-            for (int fd : fds) polled.push_back({fd, POLLIN, 0});
+            for (size_t i = 0; i < count; ++i)
+                polled.push_back({fds[i], static_cast<short>(connecting[i] ? POLLOUT : POLLIN), 0});
             if (poll(polled.data(), polled.size(), 5) <= 0) continue;
             for (size_t i = 0; i < count; ++i) {
-                if (fds[i] < 0 || !(polled[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+                const short events = polled[i].revents;
+                if (fds[i] < 0 || events == 0) continue;
+                if (connecting[i]) {
+                    int error = 0;
+                    socklen_t length = sizeof error;
+                    getsockopt(fds[i], SOL_SOCKET, SO_ERROR, &error, &length);
+                    if (error != 0 || (events & (POLLERR | POLLHUP))) {
+                        drop(i);
+                        continue;
+                    }
+                    connecting[i] = false;
+                    madeAt[i] = Clock::now();
+                    ++connects_;
+                    sendAll(fds[i], behaviours[i].greeting);
+                    continue;
+                }
                 char buffer[4096];
                 if (recv(fds[i], buffer, sizeof buffer, MSG_DONTWAIT) <= 0) drop(i);
             }
@@ -316,6 +338,58 @@ TEST(HostilePeer, AGuestJoinsARoomUnderAHundredHostileConnectionsAndPlaysItsMatc
     ASSERT_TRUE(started) << "the guest never got into the crowded room";
     ASSERT_TRUE(ended) << "host:\n" << story(host) << "guest:\n" << story(guest);
     expectSameFight(host, guest);
+}
+
+// A hundred hostile connections, each made again as soon as it closes (some close
+// themselves after 200 ms, so the room sees hundreds of newcomers a second): a real guest
+// that comes in the middle of the storm still joins and its match starts, whatever the
+// connections send; and what the host traces of them stays within its bounds.
+TEST(HostilePeer, ARealGuestJoinsUnderAStormOfAHundredConnectionsOfEveryProfile) {
+    using std::chrono::milliseconds;
+    const Bytes junk = ignoredPacket();
+    Bytes notAJoin{0x06};
+    text(notAJoin, R"({"type":"NOPE","name":"x"})");
+    const Bytes longAnnounced{0x7F, 0xFF, 0x09, 0x09};
+    const std::pair<const char*, Profile> profiles[] = {
+        {"silent, closing after 200 ms", [](size_t) { return Behaviour{{}, {}, milliseconds(200)}; }},
+        {"one ignored packet each", [&](size_t) { return Behaviour{junk, {}, {}}; }},
+        {"mixed",
+         [&](size_t slot) {
+             switch (slot % 5) {
+                 case 0: return Behaviour{{}, {}, milliseconds(200)};
+                 case 1: return Behaviour{junk, {}, {}};
+                 case 2: return Behaviour{longAnnounced, {}, {}};
+                 case 3: return Behaviour{packet(notAJoin), {}, milliseconds(300)};
+                 default: return Behaviour{{}, {}, {}};
+             }
+         }},
+    };
+    for (const auto& [name, profile] : profiles) {
+        SCOPED_TRACE(name);
+        const int base = freshPortBase();
+        const auto hostStorage = storageFor("storm-host");
+        GameProcess host(with({"--headless", "3600", "--dump-state", "--lan-host", "1,60,1"}, netArgs(base)),
+                         hostStorage);
+        ASSERT_TRUE(host.waitFor("room_open", 60));
+        const auto stormStart = Clock::now();
+        bool joined = false;
+        size_t connects = 0;
+        {
+            Storm storm(base + 2, 100, profile);
+            std::this_thread::sleep_for(std::chrono::seconds(2));
+            GameProcess guest(with({"--headless", "3600", "--dump-state", "--lan-join"}, netArgs(base)),
+                              storageFor("storm-guest"));
+            joined = guest.waitFor("match_start", 60).has_value();
+            EXPECT_TRUE(joined) << "the guest never got into the room:\n" << story(guest);
+            connects = storm.connects();
+        }
+        const double seconds = std::chrono::duration<double>(Clock::now() - stormStart).count();
+        host.kill();
+        EXPECT_GT(connects, 100u) << "the room closed none of the connections";
+        const size_t bound = static_cast<size_t>(seconds + 2) * (qarn::TraceLimit::LINES_PER_SECOND + 1);
+        EXPECT_LE(logLines(hostStorage, "SocketServer: "), bound) << connects << " connections in " << seconds << " s";
+        if (!joined) break;
+    }
 }
 
 // Connections that flood the room with messages it ignores fill no log: the host writes a

@@ -220,7 +220,8 @@ TEST_F(Hostile, IdleAndDrippingConnectionsDoNotLockTheGuestOut) {
     write(dripper, {0x7F, 0xFF});
     ASSERT_EQ(server->clients().size(), SocketServer::MAX_CLIENTS);
 
-    // The real guest: the oldest connection not admitted makes room, the join arrives.
+    // The real guest: the dripper, whose packet is longer than any join, makes room; the
+    // idle ones may still be guests about to join. The join arrives.
     auto guest = std::make_shared<SocketClient>();
     std::vector<rt::Value> answers;
     guest->addEventListener(SocketEvent::RECEIVE_DATA,
@@ -230,7 +231,7 @@ TEST_F(Hostile, IdleAndDrippingConnectionsDoNotLockTheGuestOut) {
     ASSERT_TRUE(pumpUntil(runtime, [&] { return !packets.empty(); }));
     auto guestOnServer = packets[0].first;
     EXPECT_EQ(packets[0].second.toString(), "JOIN");
-    EXPECT_EQ(gone, std::vector<rt::SocketPtr>{accepted[0]});
+    EXPECT_EQ(gone, std::vector<rt::SocketPtr>{accepted[SocketServer::MAX_CLIENTS - 1]});
     server->admit(guestOnServer);
     server->send(guestOnServer, "JOIN_BACK");
     ASSERT_TRUE(pumpUntil(runtime, [&] { return !answers.empty(); }));
@@ -261,6 +262,74 @@ TEST_F(Hostile, NewcomersPushOutTheConnectionsAlreadyHeardBeforeOneStillWaiting)
     EXPECT_EQ(gone, std::vector<rt::SocketPtr>{accepted[1]}) << "the oldest connection heard makes room";
     auto clients = server->clients();
     EXPECT_NE(std::find(clients.begin(), clients.end(), accepted[0]), clients.end());
+}
+
+// A storm of newcomers that say nothing cannot push out a guest that came before them and
+// has yet to send its join: the room closes the connections it has given up on (a packet
+// delivered and not admitted, then one announced longer than a join, then silence past
+// the first words' time) and keeps the newcomers that may still join beside the others,
+// up to MAX_CONNECTIONS; beyond that one is refused at once.
+TEST_F(Hostile, AStormOfNewcomersCannotPushOutAGuestBeforeItsJoin) {
+    auto guest = rawGuest();
+    auto junk = rawGuest();
+    write(junk, smallPackets(1));
+    auto lengthy = rawGuest();
+    write(lengthy, {0x7F, 0xFF, 0x09});
+    ASSERT_TRUE(pumpUntil(runtime, [&] { return packets.size() == 1; }));
+    const auto guestOnServer = accepted[0];
+
+    // Connections made as fast as the system completes them, a frame for every few dozen
+    // (while the frames stand still the system's queue fills).
+    std::vector<int> storm;
+    auto connectRaw = [&](size_t count) {
+        std::vector<int> fds;
+        for (size_t i = 0; i < count; ++i) {
+            if (i % 32 == 31) runtime.step();
+            int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in to{};
+            to.sin_family = AF_INET;
+            to.sin_port = htons(static_cast<uint16_t>(server->port()));
+            to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to), 0);
+            fds.push_back(fd);
+            storm.push_back(fd);
+        }
+        return fds;
+    };
+    const size_t first = 3 * SocketServer::MAX_CLIENTS;
+    connectRaw(first);
+    ASSERT_TRUE(pumpUntil(runtime, [&] { return accepted.size() == 3 + first; }));
+    EXPECT_EQ(gone, (std::vector<rt::SocketPtr>{accepted[1], accepted[2]})) << "the junk, then the long packet";
+    EXPECT_EQ(server->clients().size(), 1 + first);
+    write(guest, {0x00, 0x05, 0x06, 0x09, 'J', 'O', 'I', 'N'});
+    ASSERT_TRUE(pumpUntil(runtime, [&] { return packets.size() == 2; }));
+    EXPECT_EQ(packets[1].first, guestOnServer);
+    server->admit(guestOnServer);
+
+    // Silent past the first words' time, the storm is given up on: the next newcomer makes
+    // room down to fewer than MAX_CLIENTS, and the admitted guest stays.
+    pumpFor(runtime, static_cast<int>(SocketServer::FIRST_WORDS_MS / (1000.0 / 30)) + 2);
+    connectRaw(1);
+    ASSERT_TRUE(pumpUntil(runtime, [&] { return accepted.size() == 4 + first; }));
+    EXPECT_EQ(gone.size(), 2 + first - (SocketServer::MAX_CLIENTS - 2));
+    EXPECT_EQ(server->clients().size(), SocketServer::MAX_CLIENTS);
+    EXPECT_EQ(server->clients().front(), guestOnServer);
+
+    // Newcomers that may still join fill the room up to MAX_CONNECTIONS, beside the guest
+    // and the last newcomer; later ones are closed at once, unreported.
+    const size_t before = accepted.size();
+    const auto last = connectRaw(SocketServer::MAX_CONNECTIONS + 4);
+    pumpFor(runtime, 10);
+    EXPECT_EQ(server->clients().size(), SocketServer::MAX_CONNECTIONS);
+    EXPECT_EQ(server->clients().front(), guestOnServer);
+    EXPECT_EQ(accepted.size() - before, SocketServer::MAX_CONNECTIONS - 2);
+    size_t closed = 0;
+    for (int fd : last) {
+        char byte = 0;
+        closed += ::recv(fd, &byte, 1, MSG_DONTWAIT) == 0;
+    }
+    EXPECT_EQ(closed, last.size() - (SocketServer::MAX_CONNECTIONS - 2));
+    for (int fd : storm) ::close(fd);
 }
 
 TEST_F(Hostile, AllPlacesAdmittedRefuseANewcomerAtOnce) {
