@@ -106,7 +106,9 @@ void LANClientCtrl::onClose() {
         GameUI::alert("DISCONNECT", "与主机断开连接");
         return;
     }
-    dispose();
+    // A host that closes before it answers the join (its room full of other connections,
+    // say) has refused it.
+    endJoin();
 }
 
 void LANClientCtrl::onError() {
@@ -115,6 +117,10 @@ void LANClientCtrl::onError() {
         onClose();
         return;
     }
+    endJoin();
+}
+
+void LANClientCtrl::endJoin() {
     auto back = std::move(joinBack_);
     joinBack_ = nullptr;
     dispose();

@@ -3,8 +3,9 @@
 // room (a FIND_HOST broadcast at once and every FIND_INTERVAL_MS), hands the first reply
 // to its discovery callback, joins a room over TCP and hands the JOIN_BACK answer to its
 // join callback. A refusal, or the host closing the connection outside a match, disposes
-// everything. Ports and the broadcast go by LANGameCtrl's settings. One process-wide
-// instance.
+// everything; a connection that closes or fails before the host answered the join answers
+// it false, as a refusal does. Ports and the broadcast go by LANGameCtrl's settings. One
+// process-wide instance.
 //
 // The match: START_GAME starts the guest's side (socket input P2, the frame driver, the
 // select and lock-step logic, the engine's own fight start, round end and select finish
@@ -104,8 +105,10 @@ private:
     void onDatagram(const std::shared_ptr<UDPDataVO>& data);
     void onPacket(rt::Event& e);
     void onClose();
-    // The connection failed: a join still waiting for its answer is answered false.
     void onError();
+    // Outside a match the connection closed or failed: everything is disposed and a join
+    // still waiting for its answer is answered false.
+    void endJoin();
     void onSync(const SocketMsgReader::Sync& sync);
     void fightStart();
     void fightFinish();

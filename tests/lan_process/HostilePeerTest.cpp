@@ -392,6 +392,58 @@ TEST(HostilePeer, ARealGuestJoinsUnderAStormOfAHundredConnectionsOfEveryProfile)
     }
 }
 
+// A guest whose connection the room closes before it answers the join (a room full of
+// other connections, say) is told, as a refused guest is, and is not left waiting. The
+// room here is a stand-in that answers the search and closes every connection at once.
+TEST(HostilePeer, AGuestWhoseConnectionClosesBeforeItIsAdmittedIsToldTheJoinFailed) {
+    const int base = freshPortBase();
+    // The search is a broadcast: heard on every address.
+    int search = socket(AF_INET, SOCK_DGRAM, 0);
+    auto at = loopback(base);
+    at.sin_addr.s_addr = htonl(INADDR_ANY);
+    ASSERT_EQ(bind(search, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+    int room = socket(AF_INET, SOCK_STREAM, 0);
+    const int on = 1;
+    setsockopt(room, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    auto roomAt = loopback(base + 2);
+    ASSERT_EQ(bind(room, reinterpret_cast<sockaddr*>(&roomAt), sizeof roomAt), 0);
+    ASSERT_EQ(listen(room, 8), 0);
+    std::atomic<bool> done = false;
+    std::atomic<int> closed = 0;
+    std::thread standIn([&] {
+        while (!done) {
+            pollfd polled[] = {{search, POLLIN, 0}, {room, POLLIN, 0}};
+            if (poll(polled, 2, 20) <= 0) continue;
+            if (polled[0].revents & POLLIN) {
+                char buffer[256];
+                sockaddr_in from{};
+                socklen_t length = sizeof from;
+                if (recvfrom(search, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &length) > 0) {
+                    // FIND_HOST_BACK with the room's rules, as a byte-array datagram.
+                    const Bytes answer{0x02, 21, 1, 60, 1};
+                    from.sin_port = htons(static_cast<uint16_t>(base + 1));
+                    sendto(search, answer.data(), answer.size(), 0, reinterpret_cast<sockaddr*>(&from), sizeof from);
+                }
+            }
+            if (polled[1].revents & POLLIN)
+                if (int fd = accept(room, nullptr, nullptr); fd >= 0) {
+                    close(fd);
+                    ++closed;
+                }
+        }
+    });
+    GameProcess guest(with({"--headless", "1800", "--dump-state", "--lan-join"}, netArgs(base)),
+                      storageFor("closed-guest"));
+    auto alert = guest.waitFor("alert", 60);
+    done = true;
+    standIn.join();
+    close(search);
+    close(room);
+    EXPECT_GE(closed, 1) << "the guest never tried to join";
+    ASSERT_TRUE(alert) << "the guest was told nothing:\n" << story(guest);
+    EXPECT_EQ((*alert)["text"], "JOIN FAILED");
+}
+
 // Connections that flood the room with messages it ignores fill no log: the host writes a
 // bounded number of lines a second about them and counts the rest.
 TEST(HostilePeer, AFloodOfIgnoredMessagesWritesABoundedLog) {
