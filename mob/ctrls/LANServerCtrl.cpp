@@ -1,5 +1,7 @@
 #include "mob/ctrls/LANServerCtrl.h"
 
+#include <algorithm>
+
 #include "mob/ctrls/LANGameCtrl.h"
 #include "mob/ctrls/LanEvent.h"
 #include "mob/ctrls/LockFrameLogic.h"
@@ -14,6 +16,7 @@
 #include "mob/sockets/SocketServer.h"
 #include "rt/Function.h"
 #include "rt/Log.h"
+#include "rt/Runtime.h"
 #include "ui/GameUI.h"
 
 namespace qarn {
@@ -71,12 +74,27 @@ void LANServerCtrl::onDatagram(const std::shared_ptr<UDPDataVO>& data) {
     auto bytes = data ? data->getDataByteArray() : nullptr;
     if (!bytes || bytes->length() == 0) return;
     if (static_cast<int8_t>(bytes->bytes()[0]) == MsgType::FIND_HOST) {
-        if (!active && host && udp_)
+        if (!active && host && udp_ && answerAllowed(data->fromIP))
             udp_->send(data->fromIP, LANGameCtrl::I()->net.udpClientPort, SocketMsgFactory::createFindHostBackMsg(*host));
         return;
     }
     const bool fromGuest = !clients_.empty() && clients_.front()->ip == data->fromIP;
     if (lockFrameLogic && fromGuest && lockFrameLogic->receiveInput(bytes)) guestUdpAddress_ = data->fromIP;
+}
+
+bool LANServerCtrl::answerAllowed(const std::string& from) {
+    // Frames are told apart by the clock, which moves on at the start of each.
+    const auto* runtime = rt::Runtime::current();
+    const rt::Runtime::Ticks frame = runtime ? runtime->ticks() : 0;
+    if (frame != answeredFrame_) {
+        answeredFrame_ = frame;
+        answeredTo_.clear();
+    }
+    if (answeredTo_.size() >= MAX_FIND_ANSWERS_PER_FRAME ||
+        std::find(answeredTo_.begin(), answeredTo_.end(), from) != answeredTo_.end())
+        return false;
+    answeredTo_.push_back(from);
+    return true;
 }
 
 ClientPtr LANServerCtrl::admitted(const rt::SocketPtr& socket) const {

@@ -37,6 +37,7 @@
 #include "mob/sockets/UDPSocket.h"
 #include "rt/EventDispatcher.h"
 #include "rt/Listener.h"
+#include "rt/Runtime.h"
 #include "rt/Socket.h"
 
 namespace qarn {
@@ -44,6 +45,11 @@ namespace qarn {
 class LANServerCtrl : public rt::EventDispatcher {
 public:
     RT_CLASS("net.korrin.game.qarn.mob.ctrls::LANServerCtrl")
+
+    // Searching guests send a FIND_HOST every two seconds; a flood of them is answered at
+    // most this often a frame, once an address, the rest not at all (so that one flooding
+    // sender takes no more than one answer from a searching guest).
+    static constexpr size_t MAX_FIND_ANSWERS_PER_FRAME = 4;
 
     static LANServerCtrl* I();
 
@@ -92,6 +98,8 @@ public:
 private:
     LANServerCtrl() = default;
     void onDatagram(const std::shared_ptr<UDPDataVO>& data);
+    // Whether this frame may take one more FIND_HOST answer, to `from` (and counts it).
+    bool answerAllowed(const std::string& from);
     void onDisconnect(rt::Event& e);
     void onPacket(rt::Event& e);
     void join(const rt::SocketPtr& socket, const rt::Object& msg);
@@ -106,6 +114,9 @@ private:
     std::optional<std::string> guestUdpAddress_;
     // What connections send that no handler takes is traced within bounds.
     TraceLimit ignoredTrace_{"SocketMsgRouter"};
+    // The frame (its clock) of the last FIND_HOST answers and the addresses answered in it.
+    rt::Runtime::Ticks answeredFrame_ = -1;
+    std::vector<std::string> answeredTo_;
     std::shared_ptr<UDPSocket> udp_;
     UDPSocket::DataHandler datagramHandler_;
     rt::Listener onDisconnect_ = [this](rt::Event& e) { onDisconnect(e); };

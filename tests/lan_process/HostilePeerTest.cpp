@@ -23,6 +23,7 @@
 
 #include "GameProcess.h"
 #include "LanFight.h"
+#include "mob/ctrls/LANServerCtrl.h"
 #include "mob/sockets/TraceLimit.h"
 #include "support/CollidingNames.h"
 
@@ -465,4 +466,45 @@ TEST(HostilePeer, AFloodOfIgnoredMessagesWritesABoundedLog) {
     EXPECT_GT(lines, 0u);
     EXPECT_LE(lines, seconds * qarn::TraceLimit::LINES_PER_SECOND);
     EXPECT_GT(logLines(storage, "more lines like these left out"), 0u) << "the lines left out are not counted";
+}
+
+// Senders flooding the room search get a bounded number of answers a frame, and the room
+// still answers.
+TEST(HostilePeer, AFloodOfRoomSearchesIsAnsweredABoundedNumberOfTimesAFrame) {
+    const int frames = 300;
+    const int base = freshPortBase();
+    int answers = socket(AF_INET, SOCK_DGRAM, 0);
+    auto at = loopback(base + 1);
+    ASSERT_EQ(bind(answers, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+    GameProcess host(with({"--headless", std::to_string(frames), "--dump-state", "--lan-host", "1,60,1"}, netArgs(base)),
+                     storageFor("search-host"));
+    ASSERT_TRUE(host.waitFor("room_open", 60));
+    std::atomic<bool> done = false;
+    std::atomic<size_t> answered = 0;
+    std::thread counter([&] {
+        while (!done) {
+            pollfd polled{answers, POLLIN, 0};
+            if (poll(&polled, 1, 20) <= 0) continue;
+            char buffer[256];
+            while (recv(answers, buffer, sizeof buffer, MSG_DONTWAIT) > 0) ++answered;
+        }
+    });
+    std::vector<std::thread> senders;
+    for (int s = 0; s < 4; ++s)
+        senders.emplace_back([&] {
+            int fd = socket(AF_INET, SOCK_DGRAM, 0);
+            const Bytes findHost{0x02, 20};
+            while (!done) {
+                for (int i = 0; i < 50; ++i) datagram(fd, base, findHost);
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            close(fd);
+        });
+    EXPECT_EQ(host.wait(60), 0);
+    done = true;
+    for (auto& t : senders) t.join();
+    counter.join();
+    close(answers);
+    EXPECT_GT(answered, 0u) << "the room stopped answering";
+    EXPECT_LE(answered, static_cast<size_t>(frames * qarn::LANServerCtrl::MAX_FIND_ANSWERS_PER_FRAME));
 }
