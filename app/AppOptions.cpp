@@ -29,7 +29,8 @@ const char* const AppOptions::USAGE =
     "                                 (with --lan-host or --lan-join, counted from the match's start)\n"
     "       --dump-state              JSON lines on standard output: each step of the walk, each\n"
     "                                 knock-out, round end and fight end and, at the end, the\n"
-    "                                 frame count, screen, fight and alert\n";
+    "                                 frame count, screen, fight and alert (and the start-up\n"
+    "                                 screen's status when start-up stopped there)\n";
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "mob/ctrls/LockFrameServerLogic.h"
 #include "mob/lan/LANGameState.h"
 #include "rt/Object.h"
+#include "state/GameLoadingState.h"
 #include "state/MenuState.h"
 #include "ui/GameUI.h"
 #include "ui/dialog/AlertUI.h"
@@ -107,6 +108,12 @@ std::string LanWalk::screenName() const {
     std::string name = o->className();
     auto cut = name.rfind("::");
     return cut == std::string::npos ? name : name.substr(cut + 2);
+}
+
+nlohmann::json LanWalk::startUpStatus() {
+    auto loading = std::dynamic_pointer_cast<GameLoadingState>(currentStage());
+    if (!loading || !loading->statusText() || !loading->statusTextEn()) return nullptr;
+    return {{"text", loading->statusText()->text()}, {"english", loading->statusTextEn()->text()}};
 }
 
 std::shared_ptr<LANGameState> LanWalk::lanScreen() const {
@@ -268,7 +275,8 @@ void LanWalk::finish(int frames) {
           {"fightTime", GameData::I()->config->fightTime},
           {"fps", GameConfig::FPS_GAME},
           {"maxRssKb", usage.ru_maxrss},
-          {"lockStep", lockStepState()}});
+          {"lockStep", lockStepState()},
+          {"startUp", startUpStatus()}});
 }
 
 }  // namespace qarn

@@ -7,7 +7,8 @@
 // lock-step frame it fell on, none outside a match, and both fighters) and per round and fight end (round,
 // winner, both fighters' HP and places); one every ten seconds of a match with where the
 // lock-step stands; then a final line with the frame count, the screen, the fight's round
-// and HP, the wins, any open alert, the process's peak memory and the lock-step's state.
+// and HP, the wins, any open alert, the process's peak memory, the lock-step's state and,
+// when start-up stopped on its loading screen, that screen's status lines.
 //
 //   LanWalk walk(headless, options);
 //   for (int f = 0; f < frames; ++f) { walk.beforeFrame(f); headless.step(); walk.afterFrame(f); }
@@ -50,6 +51,9 @@ private:
     static std::optional<int> lockFrame();
     // Where the lock-step stands: its frame and what it waits for.
     static nlohmann::json lockStepState();
+    // The start-up screen's status lines while it is the screen (start-up stopped there);
+    // none otherwise.
+    static nlohmann::json startUpStatus();
     std::string screenName() const;
     std::shared_ptr<LANGameState> lanScreen() const;
 

@@ -76,13 +76,17 @@ void MainGame::initlize(const rt::ContainerPtr& root, const rt::StagePtr& stage,
 void MainGame::startLoading(InitBack initBack, InitFail initFail) {
     auto loading = rt::make<GameLoadingState>();
     stageCtrl_->goStage(loading);
+    std::weak_ptr<GameLoadingState> weak = loading;
     loading->loadGame(
-        [initBack, initFail] {
+        [initBack, initFail, weak] {
             try {
                 // The frames are drawn at the first fight: see EffectModel.
                 EffectModel::I()->prepare([](const std::string& n) { return AssetManager::I()->getEffect(n); });
             } catch (const std::exception& e) {
                 rt::Log::trace(std::string("MainGame.initlize: ") + e.what());
+                // The effect library refused (a damaged movie, no digest list): the player
+                // sees why the game goes no further.
+                if (auto screen = weak.lock()) screen->failAfterLoading(e.what());
                 if (initFail) initFail(e.what());
                 return;
             }

@@ -19,6 +19,8 @@ namespace {
 constexpr const char* PRELOAD_FAIL_TRACE = "游戏初始化失败：准备游戏资源失败：";
 constexpr const char* CONFIG_FAIL_TRACE = "游戏初始化失败：加载配置文件失败：";
 constexpr const char* ASSETS_FAIL_TRACE = "游戏初始化失败：加载游戏资源失败：";
+// The status line of a failure shown with its own text.
+constexpr const char* START_FAIL_HEAD = "游戏初始化失败：";
 
 // The English name of a kind of basic asset the asset manager reports.
 std::string englishKind(const std::string& kind) {
@@ -146,6 +148,11 @@ void GameLoadingState::onDone() {
     succ_ = nullptr;
     fail_ = nullptr;
     if (succ) succ();
+}
+
+void GameLoadingState::failAfterLoading(const std::string& error) {
+    phase_ = Phase::Failed;
+    setText(std::string(START_FAIL_HEAD) + error, ASSETS_FAIL_TEXT_EN);
 }
 
 void GameLoadingState::onFail(const char* traceHead, const char* line, const char* english, const std::string& error) {

@@ -4,8 +4,10 @@
 // status line `txt` and its English line `txt_en`). The chain: the asset loader's preload when it asks for one, the
 // configuration files, then the four stages of basic assets; it ends in the success
 // callback, or stops at the first failure with the failure line shown and the failure
-// callback given the error text. The start-up code that owns the screen passes both
-// callbacks (the success one goes on to the effect table and the logo screen).
+// callback given the error text. A failure of what the success callback goes on to do is
+// shown here too (failAfterLoading), so that start-up never stops on a silent screen. The
+// start-up code that owns the screen passes both callbacks (the success one goes on to the
+// effect table and the logo screen).
 //
 //   auto loading = rt::make<GameLoadingState>();
 //   stageCtrl->goStage(loading);
@@ -52,6 +54,10 @@ public:
 
     // Keeps the callbacks and starts the chain. The cover must be built.
     void loadGame(Success succ, Fail fail);
+    // A start-up step after the chain (the effect table its success builds) failed with
+    // `error`: the status line shows that text as the failure, its English line the
+    // assets' failure line. The caller traces it.
+    void failAfterLoading(const std::string& error);
 
     // The cover's filling bar, status line and its English line; none before build.
     rt::DisplayObjectPtr progressBar() const;
