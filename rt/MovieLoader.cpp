@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "rt/EmbeddedMovies.h"
 #include "rt/File.h"
@@ -14,6 +15,25 @@
 #include "rt/ScriptError.h"
 
 namespace rt {
+
+namespace {
+
+// Why a path of this type holds no movie file, or empty for a regular file.
+std::string notAFile(std::filesystem::file_type type) {
+    using std::filesystem::file_type;
+    switch (type) {
+        case file_type::regular: return {};
+        case file_type::not_found: return "no such file";
+        case file_type::directory: return "a directory, not a file";
+        case file_type::fifo: return "a FIFO, not a file";
+        case file_type::block:
+        case file_type::character: return "a device, not a file";
+        case file_type::socket: return "a socket, not a file";
+        default: return "not a regular file";
+    }
+}
+
+}  // namespace
 
 void MovieLoader::load(std::string path) {
     path_ = std::move(path);
@@ -45,7 +65,9 @@ void MovieLoader::openFile() {
     auto file = File::resolve(path_);
     if (!file) return fail(File::lastError());
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(*file, ec)) return fail("cannot open " + path_ + ": no such file");
+    const auto status = std::filesystem::status(*file, ec);
+    if (status.type() == std::filesystem::file_type::none) return fail("cannot open " + path_ + ": " + ec.message());
+    if (auto kind = notAFile(status.type()); !kind.empty()) return fail("cannot open " + path_ + ": " + kind);
     auto size = std::filesystem::file_size(*file, ec);
     if (ec) return fail("cannot open " + path_ + ": " + ec.message());
     bytesLoaded_ = bytesTotal_ = static_cast<double>(size);

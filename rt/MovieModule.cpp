@@ -82,8 +82,16 @@ std::optional<std::string> recordedDigest(const std::string& listed, std::string
     return std::string(found->second);
 }
 
+// The reason a movie of `size` bytes is refused for its size alone, or empty.
+std::string sizeFault(uint64_t size) {
+    if (size <= MovieModule::kMaxMovieBytes) return {};
+    return "larger than a movie may be (" + std::to_string(size) + " bytes, at most " +
+           std::to_string(MovieModule::kMaxMovieBytes) + ")";
+}
+
 // Reads the whole file at `fd` into a digest, copying each block to `copy` as well when
 // that is open; the digest in lower-case hex and the bytes read, or none with the reason.
+// A file that grows past kMaxMovieBytes while it is read is refused there.
 std::optional<std::string> digestOf(int fd, int copy, uint64_t& size, std::string& error) {
     crypto_hash_sha256_state sha;
     if (crypto_hash_sha256_init(&sha) != 0) {
@@ -100,6 +108,10 @@ std::optional<std::string> digestOf(int fd, int copy, uint64_t& size, std::strin
             return std::nullopt;
         }
         if (n == 0) break;
+        if (auto fault = sizeFault(size + static_cast<uint64_t>(n)); !fault.empty()) {
+            error = fault;
+            return std::nullopt;
+        }
         crypto_hash_sha256_update(&sha, buffer.data(), static_cast<unsigned long long>(n));
         for (ssize_t done = 0; copy >= 0 && done < n;) {
             ssize_t w = ::write(copy, buffer.data() + done, static_cast<size_t>(n - done));
@@ -184,6 +196,8 @@ MovieModule::MovieModule(const std::filesystem::path& file, const std::string& l
         error_ = "not a regular file";
         return;
     }
+    error_ = sizeFault(static_cast<uint64_t>(info.st_size));
+    if (!error_.empty()) return;
     auto recorded = recordedDigest(listed, error_);
     if (!recorded) return;
 

@@ -6,7 +6,8 @@
 // must hold together, before the system's loader reads it and runs its code. A movie
 // that carries a digest of its own beside it proves nothing: the list is the program's.
 //
-// The file is opened once, and the descriptor that was hashed is the one the module is
+// A file larger than kMaxMovieBytes is refused at once, and no more than that is ever
+// read. The file is opened once, and the descriptor that was hashed is the one the module is
 // loaded through (its /proc/<pid>/fd path): a file renamed or replaced meanwhile changes
 // nothing. While the load goes on (this object lives: the caller keeps it until the
 // movie has started) the file holds a read lease, under which nobody can open it for
@@ -24,6 +25,7 @@
 //   if (!module.handle()) fail(module.error());
 //   start(dlsym(module.handle(), "qarn_movie_new"));  // while `module` still holds the file
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -34,6 +36,9 @@ public:
     static constexpr const char* kDigestList = "movies.sha256";
     // The list is small: a line for each movie the build made.
     static constexpr size_t kMaxDigestListBytes = size_t{1} << 20;
+    // No movie the build makes comes near this (the largest is a few megabytes): a larger
+    // file is refused before a byte of it is hashed or copied.
+    static constexpr uint64_t kMaxMovieBytes = uint64_t{64} << 20;
 
     // Loads the module of the movie at native path `file`, which the digest list names
     // `listed` (its path relative to the application folder).

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -15,6 +16,7 @@
 #include "rt/File.h"
 #include "rt/MovieClip.h"
 #include "rt/MovieLoader.h"
+#include "rt/MovieModule.h"
 #include "rt/Runtime.h"
 #include "rt/Stage.h"
 
@@ -311,6 +313,36 @@ TEST_F(MovieLoading, AMovieSwappedOrRewrittenWhileItLoadsIsRefusedOrLoadsWhole) 
         }
     }
     EXPECT_EQ(completed + refused, 2 * loads);
+}
+
+// Something other than a file in a movie's place is named for what it is, and a file far
+// larger than any movie is refused for its size before a byte of it is hashed or copied
+// (sparse here, so that only the size is large), leased or held open for writing.
+TEST_F(MovieLoading, AMovieThatIsNoFileOrTooLargeIsRefusedForWhatItIs) {
+    OwnAppFolder app;
+    std::filesystem::create_directories(app.dir / "assets/test/folder.movie");
+    ASSERT_EQ(::mkfifo((app.dir / "assets/test/fifo.movie").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", app.dir / "assets/test/device.movie");
+    const std::pair<const char*, const char*> kinds[] = {{"assets/test/folder.movie", "a directory"},
+                                                         {"assets/test/fifo.movie", "a FIFO"},
+                                                         {"assets/test/device.movie", "a device"}};
+    for (const auto& [name, reason] : kinds) {
+        auto l = load(name);
+        EXPECT_EQ(l.ended, "ioError") << name;
+        EXPECT_NE(l.loader->error().find(reason), std::string::npos) << l.loader->error();
+    }
+    const std::string large = "assets/test/large.movie";
+    for (const uintmax_t size : {rt::MovieModule::kMaxMovieBytes + 1, uintmax_t{8} << 30})
+        for (const bool heldForWriting : {false, true}) {
+            app.copy(kSample, large);
+            app.record(large);
+            std::filesystem::resize_file(app.dir / large, size);
+            std::ofstream writer;
+            if (heldForWriting) writer.open(app.dir / large, std::ios::binary | std::ios::app);
+            auto l = load(large);
+            EXPECT_EQ(l.ended, "ioError") << size;
+            EXPECT_NE(l.loader->error().find("larger than a movie may be"), std::string::npos) << l.loader->error();
+        }
 }
 
 // A file that someone holds open for writing cannot be kept from changing while it loads:
