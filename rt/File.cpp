@@ -80,11 +80,19 @@ std::optional<Buffer> readWhole(const fs::path& p, size_t limit) {
     return out;
 }
 
-// Where a write puts the whole text before it takes the file's place.
-fs::path unfinished(const fs::path& target) {
-    fs::path temp = target;
-    temp += ".tmp";
-    return temp;
+// A write puts the whole text in a temporary file beside its target before that takes the
+// target's place: "<name>.tmp.XXXXXX", a name of its own made and opened by mkostemp, so
+// that nothing already there (a link, a folder, someone else's file) is followed,
+// truncated or in the way. Older builds used "<name>.tmp".
+constexpr std::string_view kUnfinished = ".tmp";
+constexpr std::string_view kUnique = ".XXXXXX";
+
+// Whether `entry` is a name a write to `target` gives its temporary file.
+bool unfinishedName(const std::string& entry, const std::string& target) {
+    const std::string stem = target + std::string(kUnfinished);
+    if (entry.compare(0, stem.size(), stem) != 0) return false;
+    const std::string_view rest = std::string_view(entry).substr(stem.size());
+    return rest.empty() || (rest.size() == kUnique.size() && rest[0] == '.');
 }
 
 std::optional<std::string> withoutByteOrderMark(std::optional<std::string> text) {
@@ -169,12 +177,13 @@ bool File::writeStorage(std::string_view name, std::string_view text) {
 }
 
 bool File::writeNative(const fs::path& target, std::string_view text) {
-    const fs::path temp = unfinished(target);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    std::string name = target.string() + std::string(kUnfinished) + std::string(kUnique);
+    int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) {
-        state().lastError = "cannot write " + temp.string() + ": " + std::strerror(errno);
+        state().lastError = "cannot write " + target.string() + ": " + std::strerror(errno);
         return false;
     }
+    const fs::path temp = name;
     const char* at = text.data();
     size_t left = text.size();
     bool ok = true;
@@ -199,13 +208,20 @@ bool File::writeNative(const fs::path& target, std::string_view text) {
 }
 
 void File::discardUnfinishedWrite(const fs::path& path) {
-    const fs::path temp = unfinished(path);
     std::error_code ec;
-    if (!fs::exists(fs::symlink_status(temp, ec))) return;
-    if (fs::remove(temp, ec))
-        Log::trace("removed the unfinished write " + temp.string());
-    else if (ec)
-        Log::trace("cannot remove the unfinished write " + temp.string() + ": " + ec.message());
+    const std::string target = path.filename().string();
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path temp = it->path();
+        // A folder of that name is no write of ours: it is left alone.
+        std::error_code removing;
+        if (!unfinishedName(temp.filename().string(), target) || fs::is_directory(it->symlink_status(removing)))
+            continue;
+        if (fs::remove(temp, removing))
+            Log::trace("removed the unfinished write " + temp.string());
+        else if (removing)
+            Log::trace("cannot remove the unfinished write " + temp.string() + ": " + removing.message());
+    }
 }
 
 bool File::deleteStorage(std::string_view name) {

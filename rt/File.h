@@ -54,9 +54,12 @@ public:
     // false with the reason in lastError().
     static std::optional<std::string> readNative(const std::filesystem::path& path,
                                                  size_t limit = kMaxStorageBytes);
+    // The text goes first into a new temporary file of a unique name beside the target:
+    // nothing already in the folder is followed, truncated or in the way.
     static bool writeNative(const std::filesystem::path& path, std::string_view text);
     // A write that the end of the process cut short leaves its temporary file beside the
-    // file it was writing; this removes it. Called at start, before the file is written.
+    // file it was writing; this removes such files (not folders). Called at start, before
+    // the file is written.
     static void discardUnfinishedWrite(const std::filesystem::path& path);
 };
 

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -20,6 +18,7 @@
 #include "rt/Json.h"
 #include "rt/Log.h"
 #include "support/CollidingNames.h"
+#include "support/FileSizeLimit.h"
 
 namespace fs = std::filesystem;
 using qarn::ExtendConfig;
@@ -171,15 +170,11 @@ TEST_F(SettingsFileTest, AWriteCutShortKeepsThePreviousFile) {
     ASSERT_FALSE(before.empty());
 
     // The next write runs out of room part-way: the file size limit stops it after 64 bytes.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-    rlimit small = old;
-    small.rlim_cur = 64;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     extend->screenMode = ExtendConfig::SCREEN_MODE_FILL;
-    SettingsFile::save(saveObject(*config));
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &old), 0);
+    {
+        testsupport::FileSizeLimit full(64);
+        SettingsFile::save(saveObject(*config));
+    }
 
     EXPECT_TRUE(logged("FileUtils.writeFile : "));
     EXPECT_EQ(readRaw(file()), before);

@@ -2,10 +2,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <sys/stat.h>
 
+#include <iterator>
+
 #include "rt/File.h"
+#include "support/FileSizeLimit.h"
 
 namespace fs = std::filesystem;
 
@@ -41,10 +45,50 @@ TEST_F(FileTest, StorageWritesReplaceWholeFilesAndRefuseOtherFolders) {
 
 TEST_F(FileTest, AnInterruptedWriteLeavesThePreviousFile) {
     ASSERT_TRUE(rt::File::writeStorage("qarnsave.sav", "old"));
-    // A folder where the temporary file would go makes the write fail before the swap.
-    fs::create_directories(dir / "storage/qarnsave.sav.tmp");
-    EXPECT_FALSE(rt::File::writeStorage("qarnsave.sav", "new"));
+    // The file size limit stops the write part-way, before the swap.
+    {
+        testsupport::FileSizeLimit full(4);
+        EXPECT_FALSE(rt::File::writeStorage("qarnsave.sav", "newer and longer"));
+    }
     EXPECT_EQ(rt::File::readStorage("qarnsave.sav"), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "storage"), fs::directory_iterator()), 1)
+        << "the temporary file is left behind";
+}
+
+// Whatever stands where the temporary file of a save was once put is neither followed,
+// truncated nor in the way: a link to another file (which stays as it was) or a folder
+// with a file in it. At the next start what a cut write left is removed, but no folder
+// and no file of another name.
+TEST_F(FileTest, AWriteNeverFollowsALinkNorTruncatesAFileItDidNotCreate) {
+    const fs::path storage = dir / "storage", temp = storage / "qarnsave.sav.tmp";
+    std::ofstream(dir / "elsewhere") << "not the save's";
+    const std::pair<const char*, std::function<void()>> inPlace[] = {
+        {"a link", [&] { fs::create_symlink(dir / "elsewhere", temp); }},
+        {"a folder",
+         [&] {
+             fs::create_directories(temp);
+             std::ofstream(temp / "kept") << "kept";
+         }},
+    };
+    for (const auto& [what, put] : inPlace) {
+        SCOPED_TRACE(what);
+        fs::remove_all(storage);
+        fs::create_directories(storage);
+        put();
+        for (const char* text : {"{\"id\":1}", "{\"id\":2}"}) {
+            EXPECT_TRUE(rt::File::writeStorage("qarnsave.sav", text)) << rt::File::lastError();
+            EXPECT_EQ(rt::File::readStorage("qarnsave.sav"), text);
+        }
+        EXPECT_EQ(rt::File::readNative(dir / "elsewhere"), "not the save's");
+    }
+
+    std::ofstream(storage / "qarnsave.sav.tmp.a1B2c3") << "{\"id\":";
+    std::ofstream(storage / "qarnsave.sav.tmpx") << "another file";
+    rt::File::discardUnfinishedWrite(storage / "qarnsave.sav");
+    EXPECT_FALSE(fs::exists(storage / "qarnsave.sav.tmp.a1B2c3"));
+    EXPECT_TRUE(fs::exists(temp / "kept"));
+    EXPECT_TRUE(fs::exists(storage / "qarnsave.sav.tmpx"));
+    EXPECT_EQ(rt::File::readStorage("qarnsave.sav"), "{\"id\":2}");
 }
 
 TEST_F(FileTest, StorageReadsOnlyRegularFilesOfASaneSize) {
