@@ -95,7 +95,7 @@ kit::Step BloodDrainClip::overlay(const char* child, const char* label) const {
 void BloodDrainClip::ldEach() const {
     const std::string shown = currentLabel();
     const bool rush = shown == "zh2_timeHalted" || shown == "bs2" || shown == "cbs2" || shown == "超必杀";
-    if (rush || machine.ref().call("getTargetState").toNumber() == 21) fighter.targetHittable()();
+    if (rush || fighter.targetStateBetween(21, 21)()) fighter.targetHittable()();
 }
 
 void BloodDrainClip::getBloodEach() {

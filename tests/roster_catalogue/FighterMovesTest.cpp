@@ -30,6 +30,10 @@ TEST_P(RosterMoves, EveryLabelPlaysToNeutralWithNoScriptFailure) {
     size_t errorsBefore = scriptErrors().size();
     const testsupport::RosterExpect expect({GetParam()});
     for (const auto& l : labels) {
+        // The last move's own attack clips play out first (for a while: some stay for the
+        // fight), so that one which plays a follow-up of its owner on its hit (a clone's
+        // strike) does not take over this label.
+        run([this] { return !ownAttackClipsOut(); }, 240);
         ASSERT_TRUE(onForm(form)) << "not back in neutral before " << l.name << " (" << stateLine() << ")";
         if (held.contains(l.name)) {
             machine().gotoAndStop(rt::Value(l.name));

@@ -7,6 +7,7 @@
 //   ASSERT_NO_FATAL_FAILURE(enter(GetParam(), ""));   // against the fixture fighter
 //   ASSERT_TRUE(settle(900));
 //   playMove("砍1", [&] { ... once a frame ... });
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -16,6 +17,7 @@
 #include "ctrl/EffectCtrl.h"
 #include "data/GameMode.h"
 #include "fighter/FighterActionState.h"
+#include "fighter/FighterAttacker.h"
 #include "fighter/MovieContract.h"
 #include "rt/Array.h"
 #include "rt/Random.h"
@@ -48,10 +50,13 @@ protected:
     }
 
     // HP kept full on both sides, and with `fullGauges` the super, assist and stamina
-    // gauges too, so that no price turns a move aside.
+    // gauges too, so that no price turns a move aside. HP loss stays off: a time stop's
+    // release turns it back on for the fighter it held, and the opponent's one HP would go
+    // on the next blow.
     void keepAlive() {
         for (const auto& f : {me(), opponent()}) {
             f->hp = f->hpMax;
+            f->isAllowLoseHP = false;
             if (!fullGauges) continue;
             if (!spendQi || f != me()) f->qi = qarn::FighterMain::qiMax;
             f->fzqi = qarn::FighterMain::fzqiMax;
@@ -115,6 +120,13 @@ protected:
         me()->getCtrler()->doWanKai(form);
         frames(1);
         return settle(900);
+    }
+    // An attack clip the fighter handed to the fight is still in it.
+    bool ownAttackClipsOut() const {
+        return std::ranges::any_of(ctrl()->gameState->getGameSprites(), [this](const qarn::GameSpritePtr& s) {
+            auto attacker = std::dynamic_pointer_cast<qarn::FighterAttacker>(s);
+            return attacker && attacker->getOwner().get() == me().get();
+        });
     }
     // The fight as a new round finds it, after a move that left it held: any super-move
     // dimming ended, the logic running at its own speed with its hit tests on, both
