@@ -157,6 +157,14 @@ EnergyClip::EnergyClip()
     point("xF", 172, 248, 80, 10);
     point("xF2", 172, 248, 80, 10);
     point("wx111atm", 2303, 2511, 130, -10);
+    // The holds' boxes strike once (the engine's hit gap would let a box standing on hit the
+    // held opponent again every 4 ticks); the carry goes on at the box's place, a point
+    // that carries no hit.
+    point("kj21atm", 519, 530, 0, 0);
+    point("kj21atm", 599, 610, 0, 0);
+    point("kj21atm", 1011, 1028, 0, 0);
+    point("cbsatm", 1476, 1484, 0, 0);
+    point("cbsatm", 1489, 1540, 0, 0);
     const kit::Step white = effect.shine(16777215);
     const kit::Step red = effect.shine(16711680);
     const kit::Step black = effect.shine(0);
@@ -210,7 +218,7 @@ EnergyClip::EnergyClip()
         .at(120, machine.opens(Slot::attack, "砍2"), machine.opens(Slot::skill2, "砍6"), machine.opens(Slot::zhao1),
             machine.opens(Slot::zhao2), machine.opens(Slot::zhao3), machine.opens(Slot::bishaUP), machine.opens(Slot::bishaSUPER))
         .at(125, machine.idle());
-    move("砍2", 129, M::blow(21, {M::box.fist("k2atm", 5, 9)}, L::hook()))
+    move("砍2", 129, M::blow(21, {M::box.fist("k2atm", 5, 8)}, L::hook()))
         .at(129, setMove())
         .at(130, machine.movePercent(1.6, 0), machine.dampingPercent(0.08, 0))
         .at(138, machine.stopMove())
@@ -334,7 +342,7 @@ EnergyClip::EnergyClip()
         .at(473, machine.addQi(10))
         .at(499, machine.endAct())
         .at(502, machine.idle());
-    move("砍技2", 503, M::grab(28, {M::box.palms("kj2atm", 2, 11), M::box.palms("kj21atm", 12, 27, 90, 110)}, 12))
+    move("砍技2", 503, M::grab(28, {M::box.palms("kj2atm", 2, 11), M::box.palms("kj21atm", 12, 15, 90, 110)}, 12))
         .at(503, when(wj.is(1), machine.gotoAndPlay("砍技21")))
         .at(504, targetTurned(1), wj.set(1), machine.addAttacker(wj1cd, {.gravity = false}))
         .at(505, effect.startShake(2, 2), when(fighter.targetInRange({{-50, 350}}, {{-250, 200}}), pull("xfatm", 15)))
@@ -365,7 +373,7 @@ EnergyClip::EnergyClip()
         .at(582, machine.idle());
     // Frame 584's script ends on a question the opponent's action machine cannot answer,
     // before its last step: `wj` stays as it stands.
-    move("砍技22", 584, M::grab(27, {M::box.palms("kj2atm", 9, 10), M::box.palms("kj21atm", 11, 26, 90, 110)}, 11))
+    move("砍技22", 584, M::grab(27, {M::box.palms("kj2atm", 9, 10), M::box.palms("kj21atm", 11, 14, 90, 110)}, 11))
         .at(584, targetTurned(1), targetPlays("站立"))
         .at(585, effect.startShake(2, 3), when(fighter.targetInRange({{-50, 350}}, {{-250, 200}}), pull("xfatm", 15)))
         .at({587, 589}, when(fighter.targetInRange({{-50, 320}}, {{-250, 200}}), pull("xfatm", 15)))
@@ -423,7 +431,7 @@ EnergyClip::EnergyClip()
     // The first-stage 招2 cool-down stands after the one frame that opens "招21", which its
     // closing would wipe at once.
     place(771, 771, "zh2cd", coolDown({Slot::zhao2}, 144));
-    move("招2", 767, M::blow(21, {M::box.palms("zh2atm", 6, 10)}, L::reach()))
+    move("招2", 767, M::blow(21, {M::box.palms("zh2atm", 6, 9)}, L::reach()))
         .at(769, machine.addQi(10))
         .at(770, machine.opens(Slot::zhao2, "招21"), machine.opens(Slot::bisha, "招22"))
         .at(771, machine.endAct())
@@ -468,7 +476,7 @@ EnergyClip::EnergyClip()
         .at(996, machine.idle());
     // Its stage-3 cool-down starts after the frame that opens "砍技21" with special 2, the
     // slot its closing would wipe at once.
-    move("抓地星坠", 997, M::grab(32, {M::box.palms("kj2atm", 5, 9), M::box.palms("kj21atm", 10, 31, 90, 110)}, 10))
+    move("抓地星坠", 997, M::grab(32, {M::box.palms("kj2atm", 5, 9), M::box.palms("kj21atm", 10, 13, 90, 110)}, 10))
         .at(997, machine.sendAttacker("wj1cd", "end"), machine.sendAttacker("wj2cd", "end"))
         .at(999, targetTurned(1))
         .at(1000, targetTurned(1), effect.startShake(3, 3))
@@ -550,7 +558,7 @@ EnergyClip::EnergyClip()
     auto& ultimate =
         move("超必杀", 1455, M::sequence({{0, L::stance()}, {2, L::gather()}, {21, L::pull()}, {47, L::raiseRod()}, {49, L::slam()},
                                          {86, L::slam()}, {91, L::crouch()}, {100, L::gather()}, {150, L::stance()}},
-                                        {M::box.palms("cbsatm", 21, 85, 90, 110), M::box.palms("cbs2atm", 91, 93, 150, 120)},
+                                        {M::box.palms("cbsatm", 30, 33, 90, 110), M::box.palms("cbs2atm", 91, 93, 150, 120)},
                                         {{.kind = Mark::Kind::Orb, .from = 21, .to = 46, .x = 0, .y = -160, .size = 60,
                                           .color = L::violet},
                                          {.kind = Mark::Kind::Blast, .from = 49, .to = 56, .x = 60, .y = -60, .size = 130,
@@ -644,11 +652,12 @@ EnergyClip::EnergyClip()
         .at(2340, effect.endBisha())
         .at(2348, pull("wx111atm", 30), machine.addQi(10))
         .at(2511, machine.idle());
+    // As long as the engine holds them: the stagger 7 frames, the fall's landing 3.
     move("被打", 2512, M::hurt());
-    move("击飞", 2516, M::hurt());
-    move("击飞_落", 2520, M::hurt());
-    move("击飞_弹", 2524, M::lying());
-    move("击飞_倒", 2528, M::lying());
+    move("击飞", 2520, M::hurt());
+    move("击飞_落", 2523, M::hurt());
+    move("击飞_弹", 2526, M::lying());
+    move("击飞_倒", 2529, M::lying());
     move("防御", 2532, M::guard());
     move("防御恢复", 2536, M::guard());
     // The gravity core: the pull clip hands itself to the fight on the first frame.
