@@ -62,12 +62,10 @@ SummonClip::SummonClip() : CharacterClip(FRAMES, SummonLook::figure()) {
     move("站立", 1, M::stand())
         .at(1, when([this] { return fighter.target.resolve() != nullptr; }, targetUpright()), kit::hitFreezes({{5, 175}, {6, 200}, {7, 400}, {11, 50}, {3, 100}}),
             jidaoWatch.start(), qiTrickle.start());
-    move("防御", 2, M::guard());
-    move("防御恢复", 4, M::guard());
-    move("起跳", 6, M::crouch());
-    move("跳", 7, M::jump());
-    move("跳中", 8, M::jump());
-    move("落", 9, M::jump());
+    move("起跳", 2, M::crouch());
+    move("跳", 3, M::jump());
+    move("跳中", 4, M::jump());
+    move("落", 5, M::jump());
     move("走", 10, M::walk())
         .at(10, targetUpright(), targetMachine.isApplyG(true))
         .at({14, 22, 30}, effect.walk())
@@ -332,6 +330,9 @@ SummonClip::SummonClip() : CharacterClip(FRAMES, SummonLook::figure()) {
         .at(1671, machine.stop());
     move("失败", 1672, M::lose())
         .at(1672, machine.stop());
+    // The guard as long as the engine plays it (4 frames), then its recovery.
+    move("防御", 1673, M::guard());
+    move("防御恢复", 1677, M::guard());
 }
 
 qarn::GameSpritePtr SummonClip::ownSprite() const { return kit::sprites::own(*this); }

@@ -30,7 +30,7 @@ public:
     RT_CLASS("cloneSummonFighter::SummonClip")
     SummonClip();
 
-    static constexpr int FRAMES = 1672;
+    static constexpr int FRAMES = 1680;
     // The four attacks that only stagger during the ultimate and while a gate holds.
     static const std::vector<std::string>& heldDown();
     // The opponent's HP at which the ultimate starts a finisher.

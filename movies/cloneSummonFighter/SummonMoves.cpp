@@ -116,7 +116,7 @@ MoveArt SummonMoves::dragon() {
 
 MoveArt SummonMoves::followUp() {
     return {.poses = {{0, L::stance()}, {8, L::chop()}, {12, L::sweep()}, {31, L::stance()}},
-            .strikes = {S.tip("kj25atm", 11, 15, 110, 80)},
+            .strikes = {S.tip("kj25atm", 11, 14, 110, 80)},
             .marks = {K.slash(11, 16, -50, 100)}};
 }
 
@@ -173,8 +173,8 @@ MoveArt SummonMoves::ultimate() {
     return {.poses = {{0, L::stance()}, {20, L::conjure()}, {30, L::thrust()}, {66, L::sweep()}, {120, L::chop()}, {234, L::raise()},
                       {326, L::stance()}},
             // The last blow bursts on the opponent held at the carry point, 160 ahead.
-            .strikes = {S.tip("cbs1atm", 30, 36, 130, 100), S.fist("cbs2atm", 66, 74, 160, 120),
-                        {.id = "cbs3atm", .from = 234, .to = 238, .w = 200, .h = 160, .joint = kit::Figure::Joint::Hip,
+            .strikes = {S.tip("cbs1atm", 30, 33, 130, 100), S.fist("cbs2atm", 66, 69, 160, 120),
+                        {.id = "cbs3atm", .from = 234, .to = 237, .w = 200, .h = 160, .joint = kit::Figure::Joint::Hip,
                          .dx = 150, .dy = -10}},
             .marks = {K.aura(20, 60, L::goldColor), K.slash(30, 36, 10, 130), K.burst(234, 150, -70, 140)}};
 }
