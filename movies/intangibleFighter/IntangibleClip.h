@@ -49,7 +49,7 @@ public:
     RT_CLASS("intangibleFighter::IntangibleClip")
     IntangibleClip();
 
-    static constexpr int TOTAL_FRAMES = 1960;
+    static constexpr int TOTAL_FRAMES = 1984;
     // The voice symbols of the hurts, flights and knock-outs, which the engine plays.
     static constexpr std::array HURT_VOICES{"hurt1", "hurt2", "hurt3", "hurt4", "hurt5", "die", "die1"};
     // The voice banks the frames fill and play from, by number, with their sounds (each a

@@ -82,13 +82,6 @@ void IntangibleClip::firstMoves() {
         .at(63, skillAirByVeil, jumpShadow);
     move("落地", 68, A::landing()).enters("起身", 70).enters("击飞_起", 71)
         .at(73, neutral);
-    move("防御", 74, A::held(L::guard())).held();
-    move("防御恢复", 76, A::held(L::guard())).held();
-    move("被打", 78, A::held(L::hurt())).held();
-    move("击飞", 80, A::held(L::hurt())).held();
-    move("击飞_落", 81, A::held(L::hurt())).held();
-    move("击飞_弹", 82, A::held(L::lying())).held();
-    move("击飞_倒", 83, A::held(L::lying())).held();
     move("跳砍", 85, A::airAttack())
         .at(85, window(true), machine.isApplyG(false), machine.writes(Slot::skill2, "砍技2z"))
         .at(86, releasePocket(), machine.isApplyG(true), machine.writes(Slot::skill2, std::nullopt))
@@ -242,7 +235,7 @@ void IntangibleClip::woodMoves() {
     };
 
     // The wood bursts up ahead of the fighter ("zhm22") just before frame 422 looks for it.
-    move("招2", 374, A::plus(A::summon(60, L::woodColor), {.id = "zhm22atm", .from = 40, .to = 46, .w = 170, .h = 150, .dx = 90, .dy = -10},
+    move("招2", 374, A::plus(A::summon(60, L::woodColor), {.id = "zhm22atm", .from = 40, .to = 43, .w = 170, .h = 150, .dx = 90, .dy = -10},
                             {.kind = Mark::Kind::Rock, .x = 130, .y = -60, .size = 90, .color = L::woodColor}))
         .at(374, closed, when(woodStands, machine.gotoAndPlay("招201")),
             when(WoodHuo.is(1), WoodHuo.set(0), machine.gotoAndPlay("招201")), when(veil.on(), machine.gotoAndPlay("招21")),

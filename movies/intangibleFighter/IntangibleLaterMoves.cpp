@@ -411,6 +411,15 @@ void IntangibleClip::laterMoves() {
         .at(1914, machine.stop());
     move("失败", 1915, A::held(L::lose()))
         .at(1954, machine.stop());
+    // The engine's guard, hurt and knock-down labels, each as long as the engine plays it
+    // (the guard 4 frames, the stagger 7, the fall's landing 3).
+    move("防御", 1961, A::held(L::guard())).held();
+    move("防御恢复", 1965, A::held(L::guard())).held();
+    move("被打", 1967, A::held(L::hurt())).held();
+    move("击飞", 1975, A::held(L::hurt())).held();
+    move("击飞_落", 1977, A::held(L::hurt())).held();
+    move("击飞_弹", 1980, A::held(L::lying())).held();
+    move("击飞_倒", 1982, A::held(L::lying())).held();
 }
 
 }  // namespace intangibleFighter

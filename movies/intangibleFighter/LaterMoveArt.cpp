@@ -151,7 +151,7 @@ MoveArt LaterMoveArt::pull() {
 MoveArt LaterMoveArt::summon() {
     return {.poses = {{0, L::summon()}, {36, L::summon()}, {38, L::thrust()}, {48, L::spin()}, {66, L::rise()}, {68, L::thrust()},
                       {76, L::stance()}},
-            .strikes = {S.fist("cbs1atm", 38, 48, 140, 140), S.fist("cbs2atm", 68, 74, 160, 150)},
+            .strikes = {S.fist("cbs1atm", 38, 41, 140, 140), S.fist("cbs2atm", 68, 71, 160, 150)},
             .marks = {{.kind = Mark::Kind::Blast, .from = 68, .to = 76, .x = 80, .y = -70, .size = 150, .color = L::veilColor}},
             .underMarks = {K.trail(1, 48, 170)}};
 }
