@@ -69,8 +69,8 @@ FirstFormClip::FirstFormClip() : FormClip(1810, L::first().figure) {
         .at({18, 26}, effect.walk())
         .at(28, machine.loop("走"));
     move("防御", 29, M.guard());
-    move("防御恢复", 31, M.guard());
-    move("起跳", 33, M.crouch());
+    move("防御恢复", 33, M.guard());
+    move("起跳", 34, M.crouch());
     move("跳", 35, M.air());
     move("跳中", 38, M.air());
     move("落", 40, M.air());
@@ -80,35 +80,42 @@ FirstFormClip::FirstFormClip() : FormClip(1810, L::first().figure) {
         .at(59, machine.idle());
     move("落地", 60, M.crouch())
         .at(87, machine.idle());
-    move("跳砍", 88, M.leap(19, {kit::MoveSketch::tip("tkatm", 6, 11)}))
+    move("跳砍", 88, M.leap(19, {kit::MoveSketch::tip("tkatm", 6, 9)}))
         .at(93, machine.setAirMove(true), machine.isApplyG(false), trail())
         .at(100, machine.opens(Slot::skillAIR, "跳招"))
         .at(106, machine.idle());
     // Dropped on the opponent from 50 px above it: the cut sweeps back along the blade, down
     // over the opponent's head, not out past it from the raised tip.
-    move("跳招", 107, M.leap(24, {{.id = "tzatm", .from = 12, .to = 17, .w = 120, .h = 110, .joint = kit::Figure::Joint::WeaponTip,
+    move("跳招", 107, M.leap(24, {{.id = "tzatm", .from = 12, .to = 15, .w = 120, .h = 110, .joint = kit::Figure::Joint::WeaponTip,
                                    .dx = -60, .dy = 60}}))
         .at(109, machine.isApplyG(false))
         .at(113, fighter.moveToTarget(30, -50, true))
         .at(119, machine.movePercent(0.5, 1), trail())
         .at(124, machine.stopMove(), effect.endShadow())
         .at(130, machine.idle());
-    move("摔1", 131, M.thrust(31, {kit::MoveSketch::hand("sh1atm", 2, 6)}))
+    move("摔1", 131, M.thrust(31, {kit::MoveSketch::hand("sh1atm", 2, 5)}))
         .at(137, machine.moveTarget({.followmc = "jz", .speed = 15}), effect.shake(5, 5), shine())
         .at(150, machine.addAttacker(bang, still))
         .at(161, machine.idle());
-    move("砍1", 162, M.blow(14, {kit::MoveSketch::tip("k1atm", 4, 7)}))
+    // The chain's cuts reach from the weapon's tip back to the body's front: a box at the
+    // tip alone stood beyond the gaps players fight at.
+    const auto cut = [](const char* id, int from, int to) {
+        auto box = kit::MoveSketch::tip(id, from, to, 170, 80);
+        box.dx = -70;
+        return box;
+    };
+    move("砍1", 162, M.blow(14, {cut("k1atm", 4, 7)}))
         .at(165, machine.movePercent(0.6, 0))
         .at(167, effect.shake(1, 1))
         .at(169, machine.opens(Slot::attack, "砍2"), machine.opens(Slot::zhao1), machine.opens(Slot::bisha), machine.stopMove())
         .at(175, machine.idle());
-    move("砍2", 176, M.blow(24, {kit::MoveSketch::tip("k2atm", 8, 12)}))
+    move("砍2", 176, M.blow(24, {cut("k2atm", 8, 11)}))
         .at(183, machine.movePercent(1.05, 0))
         .at(185, effect.shake(1, 1))
         .at(191, machine.opens(Slot::attack, "砍3"), machine.opens(Slot::zhao1), machine.opens(Slot::bisha),
             machine.opens(Slot::skill2), machine.stopMove())
         .at(199, machine.idle());
-    move("砍3", 200, M.thrust(29, {kit::MoveSketch::tip("k3atm", 5, 10, 100, 60)}))
+    move("砍3", 200, M.thrust(29, {cut("k3atm", 5, 8)}))
         .at(201, trail())
         .at(205, machine.movePercent(2, 0), machine.dampingPercent(0.1, 0))
         .at(206, shine())
@@ -116,7 +123,7 @@ FirstFormClip::FirstFormClip() : FormClip(1810, L::first().figure) {
             machine.opens(Slot::attack, "砍4"), effect.endShadow())
         .at(221, machine.endAct())
         .at(228, machine.idle());
-    move("砍4", 229, M.blow(25, {kit::MoveSketch::tip("k4atm", 3, 10, 100, 70)}))
+    move("砍4", 229, M.blow(25, {cut("k4atm", 3, 6)}))
         .at(230, trail())
         .at(232, machine.movePercent(1.1, 0), shine())
         .at(238, shine(), effect.shake(3, 3))
@@ -125,26 +132,26 @@ FirstFormClip::FirstFormClip() : FormClip(1810, L::first().figure) {
             machine.opens(Slot::attack, "砍5"), machine.opens(Slot::bisha), effect.endShadow())
         .at(248, machine.endAct())
         .at(253, machine.idle());
-    move("砍5", 254, M.gather(29, {kit::MoveSketch::tip("k5atm", 5, 8, 100, 80), kit::MoveSketch::tip("k6atm", 8, 12, 110, 90)}))
+    move("砍5", 254, M.gather(29, {cut("k5atm", 5, 8), cut("k6atm", 8, 11)}))
         .at(259, effect.shake(3, 3))
         .at(262, shine(), effect.shake(3, 3))
         .at(282, machine.idle());
     move("万解", 283, M.gather(12))
         .at(283, cutIntros())
         .at(294, fighter.doWanKai(3));
-    move("招1", 295, M.blow(43, {kit::MoveSketch::tip("th", 13, 18, 100, 80), kit::MoveSketch::tip("th1", 21, 26, 120, 90)}))
+    move("招1", 295, M.blow(43, {kit::MoveSketch::tip("th", 13, 16, 100, 80), kit::MoveSketch::tip("th1", 21, 24, 120, 90)}))
         .at(303, machine.addQi(10))
         .at(308, shine())
         .at(312, effect.shake(1, 1))
         .at(316, shine(), effect.shake(3, 3))
         .at(323, machine.opens(Slot::attack, "砍3"), machine.opens(Slot::bisha), machine.opens(Slot::bishaUP))
         .at(337, machine.idle());
-    move("砍技22", 338, M.blow(32, {kit::MoveSketch::hand("bianatm", 4, 8)}))
+    move("砍技22", 338, M.blow(32, {kit::MoveSketch::hand("bianatm", 4, 7)}))
         .at(339, machine.dampingPercent(0.2, 0), effect.endShadow())
         .at(347, machine.addAttacker(sjjl1, still), shine(), effect.shake(3, 3))
         .at(361, machine.opens(Slot::attack, "砍3"))
         .at(369, machine.idle());
-    move("砍技2", 370, M.blow(30, {kit::MoveSketch::tip("kj2atm", 3, 8)}))
+    move("砍技2", 370, M.blow(30, {kit::MoveSketch::tip("kj2atm", 3, 6)}))
         .at(371, spaceCheck("砍技2空"))
         .at(373, machine.addAttacker(sjjl, still), effect.shake(2, 2))
         .at(376, machine.addAttacker(sjjl0, still), shine())
@@ -161,7 +168,7 @@ FirstFormClip::FirstFormClip() : FormClip(1810, L::first().figure) {
         .at(435, machine.setHurtAction("砍技12"), machine.opens(Slot::skill2, "砍技10"), machine.opens(Slot::zhao3, "乱"))
         .at(467, machine.endAct())
         .at(480, machine.idle());
-    move("砍技12", 481, M.thrust(39, {kit::MoveSketch::tip("kj1atm", 2, 8, 100, 70)}))
+    move("砍技12", 481, M.thrust(39, {kit::MoveSketch::tip("kj1atm", 2, 5, 100, 70)}))
         .at(485, machine.addAttacker(zhuzi, {.x = kit::atTarget(-50), .y = kit::atTarget(-500), .gravity = false}))
         .at(500, machine.endAct())
         .at(504, machine.addAttacker(skjz, still))
@@ -187,16 +194,16 @@ FirstFormClip::FirstFormClip() : FormClip(1810, L::first().figure) {
         .at(626, machine.isApplyG(false))
         .at(634, fighter.moveToTarget(20, 0, true))
         .at(642, machine.idle());
-    move("乱", 643, M.blow(36, {kit::MoveSketch::tip("luanatm", 6, 12, 110, 80)}))
+    move("乱", 643, M.blow(36, {kit::MoveSketch::tip("luanatm", 6, 9, 110, 80)}))
         .at(643, spaceCheck("乱1"), effect.shake(5, 5))
         .at(650, effect.shake(5, 5), shine())
         .at(678, machine.idle());
-    move("乱1", 679, M.gather(41, {kit::MoveSketch::tip("luan1atm", 12, 18, 120, 100)}))
+    move("乱1", 679, M.gather(41, {kit::MoveSketch::tip("luan1atm", 12, 15, 120, 100)}))
         .at(685, effect.shake(5, 5), shine())
         .at(689, effect.shake(3, 3))
         .at(693, effect.shake(10, 5), shine())
         .at(719, machine.idle());
-    move("火", 720, M.gather(91, {kit::MoveSketch::tip("bs1atm", 16, 24, 120, 90), kit::MoveSketch::body("bs11atm", 37, 60, 180, 140)}))
+    move("火", 720, M.gather(91, {kit::MoveSketch::tip("bs1atm", 16, 19, 120, 90), kit::MoveSketch::body("bs11atm", 37, 60, 180, 140)}))
         .at(734, spaceCheck("跳火"))
         .at(736, effect.shake(4, 4), shine())
         .at(744, effect.shake(4, 4))
@@ -224,11 +231,11 @@ FirstFormClip::FirstFormClip() : FormClip(1810, L::first().figure) {
         .at(882, machine.stopMove())
         .at(883, effect.shake(6, 8), shine(), effect.endShake())
         .at(899, machine.idle());
-    hitBox("bs14atm", 883, 890, {0, -60, 330, 220});
+    hitBox("bs14atm", 883, 886, {0, -60, 330, 220});
     move("时空", 900, M.gather(31))
         .at(930, machine.idle());
     // The dimming holds the fight's hit checks until 965: the hold strikes once it ends.
-    move("超必杀", 931, M.gather(112, {kit::MoveSketch::body("bs2atm", 35, 49, 200, 160), kit::MoveSketch::body("bs21atm", 75, 90, 240, 180)}))
+    move("超必杀", 931, M.gather(112, {kit::MoveSketch::body("bs2atm", 35, 38, 200, 160), kit::MoveSketch::body("bs21atm", 75, 78, 240, 180)}))
         .at(945, spaceCheck("时空"))
         .at(948, effect.bisha(true, ""))
         .at(950, effect.startShake(3, 2), shine())
