@@ -53,33 +53,33 @@ const kit::Child k3lj = kit::child<kit::EffectClip>(
                         .marks = {mark(Mark::Kind::Wind, 1, 25, 120, L::iceColor, -70)}});
 const kit::Child k4q = kit::child<kit::EffectClip>(
     "k4q", kit::Effect{.frames = 25, .labels = {{14, "爆炸"}},
-                       .boxes = {{"k41", 3, 13, {-30, -90, 60, 90}}, {"k42", 14, 22, {-70, -120, 140, 120}}}, .crossMap = true,
+                       .boxes = {{"k41", 3, 13, {-30, -90, 60, 90}}, {"k42", 14, 17, {-70, -120, 140, 120}}}, .crossMap = true,
                        .moves = {{3, 16, 0}}, .dampings = {{13, 10.1, 10}}, .hitTarget = {{3, "k41", "爆炸"}}, .removals = {23},
                        .marks = {mark(Mark::Kind::Orb, 2, 13, 50, L::iceColor), mark(Mark::Kind::Blast, 14, 22, 130, L::iceColor)}});
 const kit::Child kj2 = kit::child<kit::EffectClip>(
-    "kj2", kit::Effect{.frames = 82, .boxes = {{"kj11", 2, 40, {-60, -160, 120, 160}}, {"kj12", 60, 70, {-80, -180, 160, 180}}},
+    "kj2", kit::Effect{.frames = 82, .boxes = {{"kj11", 2, 5, {-60, -160, 120, 160}}, {"kj12", 60, 63, {-80, -180, 160, 180}}},
                        .crossMap = true, .removals = {80}, .marks = {mark(Mark::Kind::Shards, 2, 70, 170, L::iceColor, -80)}});
 const kit::Child am = kit::child<kit::EffectClip>(
     "am", kit::Effect{.frames = 88, .labels = {{50, "长暗"}, {70, "消失"}}, .crossMap = true, .plays = {{64, "长暗"}}, .removals = {86},
                       .marks = {mark(Mark::Kind::Shadow, 2, 86, 900, L::nightColor, -200)}});
 const kit::Child kj212 = kit::child<kit::EffectClip>(
-    "kj212", kit::Effect{.frames = 27, .boxes = {{"kj25", 3, 12, {-60, -140, 120, 140}}}, .crossMap = true, .removals = {25},
+    "kj212", kit::Effect{.frames = 27, .boxes = {{"kj25", 3, 6, {-60, -140, 120, 140}}}, .crossMap = true, .removals = {25},
                          .marks = {mark(Mark::Kind::Splash, 2, 24, 140, L::bloodColor)}});
 const kit::Child dx = kit::child<kit::EffectClip>(
     "dx", kit::Effect{.frames = 88, .crossMap = true, .removals = {86},
                       .marks = {mark(Mark::Kind::Splash, 2, 86, 200, L::bloodColor, 0)}});
 const kit::Child z2 = kit::child<kit::EffectClip>(
     "z2", kit::Effect{.frames = 43,
-                      .boxes = {{"z21", 3, 10, {-70, -140, 140, 140}}, {"z22", 12, 20, {-70, -140, 140, 140}}, {"z23", 24, 32, {-90, -160, 180, 160}}},
+                      .boxes = {{"z21", 3, 6, {-70, -140, 140, 140}}, {"z22", 12, 15, {-70, -140, 140, 140}}, {"z23", 24, 27, {-90, -160, 180, 160}}},
                       .crossMap = true, .removals = {41},
                       .marks = {mark(Mark::Kind::Blast, 3, 34, 170, L::bloodColor), mark(Mark::Kind::Flame, 10, 38, 120, 0xF07030)}});
 const kit::Child z3 = kit::child<kit::EffectClip>(
-    "z3", kit::Effect{.frames = 66, .boxes = {{"z31", 5, 30, {-80, -160, 160, 160}}, {"z32", 32, 55, {-80, -160, 160, 160}}},
+    "z3", kit::Effect{.frames = 66, .boxes = {{"z31", 5, 8, {-80, -160, 160, 160}}, {"z32", 32, 35, {-80, -160, 160, 160}}},
                       .crossMap = true, .removals = {64},
                       .marks = {mark(Mark::Kind::Smoke, 3, 62, 180, L::nightColor), mark(Mark::Kind::Aura, 5, 55, 120, 0x6040A0)}});
 const kit::Child bs1 = kit::child<kit::EffectClip>(
     "bs1", kit::Effect{.frames = 87, .labels = {{29, "打中"}},
-                       .boxes = {{"bs10", 4, 27, {-20, -120, 40, 120}}, {"bs11", 4, 27, {-40, -140, 80, 140}}, {"bs12", 29, 60, {-60, -160, 120, 160}}},
+                       .boxes = {{"bs10", 4, 27, {-20, -120, 40, 120}}, {"bs11", 4, 27, {-40, -140, 80, 140}}, {"bs12", 29, 34, {-60, -160, 120, 160}}},
                        .crossMap = true, .moves = {{4, 20, 0}, {31, 2, 0}}, .hitTarget = {{4, "bs10", "打中"}},
                        .removals = {28, 85},
                        .marks = {mark(Mark::Kind::Slash, 4, 27, 140, L::iceColor, -70), mark(Mark::Kind::Slash, 29, 60, 180, L::bloodColor, -70)}});
@@ -139,10 +139,10 @@ CoolDownFighterClip::CoolDownFighterClip() : CharacterClip(2031, L::look().figur
         .at(319, machine.idle());
     move("跳招", 320, M.leap(28))
         .at(347, machine.idle());
-    move("砍1", 348, M.blow(18, {blade("k1", 8, 12)}))
+    move("砍1", 348, M.blow(18, {blade("k1", 8, 11)}))
         .at(360, machine.opens(Slot::attack, "砍2"))
         .at(365, machine.idle());
-    move("砍2", 366, M.blow(18, {blade("k2", 5, 9)}))
+    move("砍2", 366, M.blow(18, {blade("k2", 5, 8)}))
         .at(375, machine.opens(Slot::attack, "砍3"), machine.opens(Slot::skill1), machine.opens(Slot::skill2),
             machine.opens(Slot::zhao1), machine.opens(Slot::zhao2), machine.opens(Slot::zhao3), machine.opens(Slot::bisha),
             machine.opens(Slot::jump))
@@ -175,7 +175,7 @@ CoolDownFighterClip::CoolDownFighterClip() : CharacterClip(2031, L::look().figur
         .at(527, when(fighter.justHit("kj21"), machine.gotoAndPlay("砍技21")))
         .at(538, machine.idle());
     // The heart's hold keeps the grabbed opponent through the dimming to the blood burst.
-    move("砍技21", 539, M.gather(175, {S::body("kj22", 2, 9, 180, 160)}))
+    move("砍技21", 539, M.gather(175, {S::body("kj22", 2, 5, 180, 160)}))
         .at(548, machine.addAttacker(am, still))
         .at(550, effect.bisha(true, ""))
         .at(600, effect.shake(4, 4))
@@ -190,7 +190,7 @@ CoolDownFighterClip::CoolDownFighterClip() : CharacterClip(2031, L::look().figur
         .at(691, machine.addAttacker(kj2lq, still))
         .at(709, machine.sendAttacker("am", "消失"), effect.endShake(), effect.endBisha())
         .at(713, machine.idle());
-    move("招1", 714, M.blow(65, {blade("z11", 20, 30), blade("z12", 40, 48)}))
+    move("招1", 714, M.blow(65, {blade("z11", 20, 23), blade("z12", 40, 43)}))
         .at(729, machine.addQi(5))
         .at(735, effect.startShake(3, 3))
         .at(756, effect.endShake())
@@ -227,7 +227,7 @@ CoolDownFighterClip::CoolDownFighterClip() : CharacterClip(2031, L::look().figur
     move("招31", 1070, M.gather(22))
         .at(1070, view.focusTarget(4))
         .at(1091, machine.idle());
-    move("上必杀", 1092, M.gather(225, {S::body("sbs11", 95, 180, 180, 160), S::body("sbs12", 200, 210, 200, 180)}))
+    move("上必杀", 1092, M.gather(225, {S::body("sbs11", 95, 98, 180, 160), S::body("sbs12", 200, 210, 200, 180)}))
         .at(1093, fighter.setDirectToTarget(), effect.bisha(false, ""))
         .at(1182, effect.endBisha())
         .at(1183, effect.startShake(3, 3))
