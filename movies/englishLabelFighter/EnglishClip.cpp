@@ -88,14 +88,15 @@ EnglishClip::EnglishClip()
         .at(1, hitsUp(false), pin(true),
             when(view.onScreen(), view.stageShown(), view.thirdChildShown(), effect.endBisha(), effect.endShake(), effect.endShadow(),
                  fightersShown(), fighter.setCross(false), speed(9)));
-    move("防御", 6, M::guard());
-    move("防御恢复", 9, M::held(L::stance()));
-    move("起跳", 11, M::held(L::stock().crouch()));
-    move("跳", 13, M::jump());
-    move("跳中", 16, M::jump());
-    move("落", 19, M::jump());
-    move("被打", 22, M::hurt());
-    move("击飞", 26, M::hurt());
+    // The guard and the stagger as long as the engine plays them (4 and 7 frames).
+    move("防御", 2, M::guard());
+    move("防御恢复", 6, M::held(L::stance()));
+    move("起跳", 8, M::held(L::stock().crouch()));
+    move("跳", 10, M::jump());
+    move("跳中", 13, M::jump());
+    move("落", 16, M::jump());
+    move("被打", 19, M::hurt());
+    move("击飞", 27, M::hurt());
     move("击飞_落", 30, M::hurt());
     move("击飞_弹", 33, M::hurt());
     move("击飞_倒", 36, M::lying());
@@ -152,12 +153,12 @@ EnglishClip::EnglishClip()
     move("失败", 1785, M::lose()).at(1823, machine.stop());
 
     // The air moves.
-    move("跳砍", 1824, M::airBlow(18, {B("tkatm", 4, 12, 110, 80)}, L::airStrike()))
+    move("跳砍", 1824, M::airBlow(18, {B("tkatm", 4, 7, 110, 80)}, L::airStrike()))
         .at(1827, machine.isApplyG(false))
         .at(1837, machine.endAct())
         .at(1841, machine.idle());
     // The dive repeats until the fighter lands, which plays "跳招3".
-    move("跳招", 1842, M::sequence({{0, L::airStrike()}, {6, L::dive()}}, {F("tzatm", 7, 16, 90, 110)}))
+    move("跳招", 1842, M::sequence({{0, L::airStrike()}, {6, L::dive()}}, {F("tzatm", 7, 10, 90, 110)}))
         .enters("跳招2", 1850)
         .at(1846, machine.addQi(9))
         .at(1849, effect.shadow(-200, -200, -200), machine.movePercent(0, 3), machine.setTouchFloor("跳招3", true))
@@ -172,23 +173,23 @@ EnglishClip::EnglishClip()
         .at(1875, machine.idle());
 
     // The normal-attack chain: a follow-up counts on the test frame and the next.
-    move("砍1", 1876, M::blow(19, {B("k11atm", 4, 8)}, L::slash()))
+    move("砍1", 1876, M::blow(19, {B("k11atm", 7, 10)}, L::slash()))
         .at(1880, lunge())
         .at(1888, when(fighter.justHit("k11"), machine.opens(Slot::attack, "砍2")))
         .at(1890, machine.endAct())
         .at(1894, machine.idle());
-    move("砍2", 1895, M::blow(19, {B("k12atm", 4, 8)}, L::thrust()))
+    move("砍2", 1895, M::blow(19, {B("k12atm", 6, 9)}, L::thrust()))
         .at(1899, lunge())
         .at(1907, when(fighter.justHit("k12"), machine.opens(Slot::skill1, "砍6"), machine.opens(Slot::attack, "砍3")))
         .at(1909, machine.endAct())
         .at(1913, machine.idle());
-    move("砍3", 1914, M::blow(19, {F("k13atm", 4, 8)}, L::stomp()))
+    move("砍3", 1914, M::blow(19, {F("k13atm", 4, 7)}, L::stomp()))
         .at(1918, lunge())
         .at(1926, when(fighter.justHit("k13"), machine.opens(Slot::skill2, "Shadow_Dash"), machine.opens(Slot::attack, "砍4"),
                        machine.opens(Slot::zhao2, "Gravitational_Stomp")))
         .at(1928, machine.endAct())
         .at(1932, machine.idle());
-    move("砍4", 1933, M::blow(19, {B("k14atm", 4, 8, 120, 90)}, L::thrust()))
+    move("砍4", 1933, M::blow(19, {B("k14atm", 4, 7, 120, 90)}, L::thrust()))
         .at(1937, lunge())
         .at(1947, machine.endAct())
         .at(1951, either(fighter.justHit("k14"), machine.gotoAndPlay("砍5"), machine.idle()));
@@ -196,7 +197,7 @@ EnglishClip::EnglishClip()
                                   // The rising cut that keeps the staggered opponent held stands in
                                   // front of him, where the opponent of "砍4" is.
                                   {{.id = "k144atm", .from = 0, .to = 3, .w = 110, .h = 90, .joint = kit::Figure::Joint::Hip, .dx = 60},
-                                   B("DHatm", 46, 54, 130, 90)},
+                                   B("DHatm", 46, 49, 130, 90)},
                                   {{.kind = K::Aura, .from = 4, .to = 44, .x = 0, .y = -80, .size = 110, .color = L::shadowColor}}))
         .at(1955, view.stageShown(), view.focusSelf(4, 10), add("Screen2"))
         .at(1956, machine.addQi(5))
@@ -213,14 +214,14 @@ EnglishClip::EnglishClip()
         .at(2075, when(fighter.justHit("k15"), machine.opens(Slot::zhao3, "Pause_Walker"), machine.opens(Slot::skill1, "砍7"),
                        machine.opens(Slot::bisha, "Shadow_Slash")))
         .at(2078, machine.idle());
-    move("砍7", 2079, M::blow(19, {F("CYatm", 5, 9, 110, 60)}, L::stomp(), L::shadowColor))
+    move("砍7", 2079, M::blow(19, {F("CYatm", 5, 8, 110, 60)}, L::stomp(), L::shadowColor))
         .at(2083, lunge())
         .at(2085, add("FA"), add("floor"), effect.shake(3, 3))
         .at(2093, machine.endAct())
         .at(2097, machine.idle());
 
     // The skill-1 chain, ending in the grab that slams the opponent down.
-    move("砍技1", 2098, M::blow(19, {B("k16atm", 4, 8, 110, 60)}, L::thrust(), L::petalColor))
+    move("砍技1", 2098, M::blow(19, {B("k16atm", 4, 7, 110, 60)}, L::thrust(), L::petalColor))
         .at(2102, lunge())
         .at(2110, when(fighter.justHit("k16"), machine.opens(Slot::skill1, "砍技11")))
         .at(2112, machine.endAct())

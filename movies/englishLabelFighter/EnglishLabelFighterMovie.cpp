@@ -60,7 +60,7 @@ EnglishLabelFighterMovie::EnglishLabelFighterMovie() : LinkedMovie("englishLabel
     linked("FF", [] {
         kit::Effect e = kit::Effect::marked({.mark = K::Wind, .color = L::shadowColor, .size = 70, .frames = 34}, L::shadowColor);
         const rt::Rectangle ahead{-20, -140, 200, 140};
-        e.boxes = {{"cbs1atm", 6, 10, ahead}, {"cbs2atm", 12, 14, ahead}, {"cbs3atm", 16, 18, ahead}, {"cbsatm", 20, 22, ahead}};
+        e.boxes = {{"cbs1atm", 6, 9, ahead}, {"cbs2atm", 12, 14, ahead}, {"cbs3atm", 16, 18, ahead}, {"cbsatm", 20, 22, ahead}};
         return rt::DisplayObjectPtr(rt::make<kit::EffectClip>(e));
     });
     // Every launched name left: a plain effect clip (a name registered above keeps its clip).

@@ -92,7 +92,7 @@ void EnglishClip::laterMoves() {
         .at(2392, machine.stopMove())
         .at(2398, machine.idle());
     move("Shadow_Step", 2399, M::sequence({{0, L::stance()}, {4, L::gather()}, {8, L::dive()}, {57, L::slash()}, {70, L::stance()}},
-                                          {M::box.blade("VZ8atm", 57, 61, 120, 90)},
+                                          {M::box.blade("VZ8atm", 57, 60, 120, 90)},
                                           {{.kind = K::Shadow, .from = 4, .to = 10, .x = 0, .y = -60, .size = 110, .color = L::shadowColor}}))
         .at(2402, machine.stopMove())
         .at(2403, add("fer"))
@@ -114,7 +114,7 @@ void EnglishClip::laterMoves() {
         .at(2574, either(ifHit("cc2"), plays("Cherry_Blossom"), plays("MISS2")));
     move("MISS2", 2575, M::held(L::slump())).at(2582, machine.idle());
     move("Cherry_Blossom", 2583, M::sequence({{0, L::stance()}, {3, L::gather()}, {7, L::dive()}, {46, L::slash()}, {68, L::stance()}},
-                                             {M::box.blade("sh12atm", 46, 50, 130, 90)},
+                                             {M::box.blade("sh12atm", 46, 49, 130, 90)},
                                              {{.kind = K::Petals, .from = 3, .to = 70, .x = 0, .y = -70, .size = 150, .color = L::petalColor}}))
         .at(2585, machine.stopMove(), addOnTarget("Spring"), add("Screen4"))
         .at(2586, add("fer"))
@@ -126,7 +126,7 @@ void EnglishClip::laterMoves() {
 
     // The dash pair: "k3" on the first dash opens the second on skill 2 for two frames.
     move("Shadow_Dash", 2656, M::sequence({{0, L::windUp()}, {6, L::sprint()}, {15, L::slash()}, {25, L::stance()}},
-                                          {M::box.blade("k3atm", 7, 16, 110, 70)}))
+                                          {M::box.blade("k3atm", 7, 10, 110, 70)}))
         .at(2660, machine.addQi(7))
         .at(2662, add("dug"), effect.shake(0, 2), add("FT"), machine.dash(2.5))
         .at(2671, machine.dashStop())
@@ -134,7 +134,7 @@ void EnglishClip::laterMoves() {
         .at(2677, machine.endAct())
         .at(2681, machine.idle());
     move("Shadow_Dash_EX", 2682, M::sequence({{0, L::stance()}, {6, L::sprint()}, {16, L::upper()}, {25, L::stance()}},
-                                             {M::box.blade("k4atm", 7, 16, 110, 70)}))
+                                             {M::box.blade("k4atm", 7, 10, 110, 70)}))
         .at(2685, fighter.setDirectToTarget())
         .at(2686, machine.addQi(8))
         .at(2688, add("DED"), effect.shake(0, 2), add("FT"), machine.dash(3.5))
@@ -161,7 +161,7 @@ void EnglishClip::laterMoves() {
 
     // The meteor super behind the portrait "岚生2" (42 frames of dimming).
     move("必杀", 2845, M::sequence({{0, L::raise()}, {46, L::raise()}, {49, L::slash()}, {75, L::stance()}},
-                                  {M::box.blade("bs1atm", 49, 54, 140, 100)}))
+                                  {M::box.blade("bs1atm", 49, 52, 140, 100)}))
         .at(2849, bisha("岚生2"))
         .at(2891, effect.endBisha())
         .at(2894, add("pht"), effect.shake(3, 3), add("dan"), add("FF"))
@@ -181,7 +181,7 @@ void EnglishClip::laterMoves() {
     move("MISS3", 2988, M::held(L::slump()))
         .at(2988, machine.stopMove())
         .at(2994, machine.idle());
-    move("Annihilation_FootPrint", 2995, M::sequence({{0, L::raise()}, {7, L::stomp()}, {41, L::stance()}}, {M::box.foot("kj22atm", 7, 12, 140, 90)}))
+    move("Annihilation_FootPrint", 2995, M::sequence({{0, L::raise()}, {7, L::stomp()}, {41, L::stance()}}, {M::box.foot("kj22atm", 7, 10, 140, 90)}))
         .at(2998, effect.startShake(3, 3))
         .at(3000, effect.endShake())
         .at(3002, add("DDHR"), add("FA"), effect.shake(4, 6))
@@ -202,7 +202,7 @@ void EnglishClip::laterMoves() {
                                    M::box.blade("sh22atm", 13, 16, 130, 100)}))
         .at(3068, machine.addQi(10))
         .at(3084, machine.idle());
-    move("招3", 3085, M::sequence({{0, L::gather()}, {24, L::gather()}, {27, L::thrust()}, {36, L::stance()}}, {M::box.blade("zh3atm", 27, 31, 120, 80)}))
+    move("招3", 3085, M::sequence({{0, L::gather()}, {24, L::gather()}, {27, L::thrust()}, {36, L::stance()}}, {M::box.blade("zh3atm", 27, 30, 120, 80)}))
         .at(3088, machine.addQi(20))
         .at(3112, add("GFY"), effect.shake(0, 3), add("dan"))
         .at(3121, machine.idle());
@@ -211,7 +211,7 @@ void EnglishClip::laterMoves() {
     move("Shadow_Slash", 3122, M::sequence({{0, L::raise()}, {35, L::raise()}, {38, L::sprint()}, {46, L::slash()}, {52, L::stance()}},
                                            // The dash passes through the opponent: the last cut
                                            // falls behind him, where it stands.
-                                           {M::box.blade("bs3atm", 38, 43, 130, 90),
+                                           {M::box.blade("bs3atm", 38, 41, 130, 90),
                                             {.id = "bsatm", .from = 44, .to = 47, .w = 220, .h = 120, .joint = kit::Figure::Joint::Hip, .dx = -100}}))
         .at(3126, bisha("岚生2"))
         .at(3157, effect.endBisha())
@@ -232,7 +232,7 @@ void EnglishClip::laterMoves() {
 
     // The black-flame super behind "岚生2": its dash's "bsk" leads into "BlackFlames".
     move("上必杀", 3369, M::sequence({{0, L::raise()}, {52, L::raise()}, {55, L::sprint()}, {63, L::slash()}, {69, L::stance()}},
-                                   {M::box.blade("bskatm", 55, 63, 120, 90)}))
+                                   {M::box.blade("bskatm", 55, 58, 120, 90)}))
         .at(3373, bisha("岚生2"))
         .at(3421, effect.endBisha())
         .at(3424, add("DDHS"), effect.shake(0, 3), machine.dash(5))
@@ -241,7 +241,7 @@ void EnglishClip::laterMoves() {
     // "BlackFlames": the flames hit without pushing, so the closing thrust "zh32" still
     // reaches the opponent and drives it into a side for the wall crash.
     move("BlackFlames", 3439, M::sequence({{0, L::stance()}, {6, L::dive()}, {12, L::slash()}, {59, L::thrust()}, {66, L::upper()}, {79, L::stance()}},
-                                          {M::box.blade("bs1atm", 14, 40, 130, 100), M::box.blade("zh32atm", 60, 64, 150, 110)},
+                                          {M::box.blade("bs1atm", 14, 40, 130, 100), M::box.blade("zh32atm", 60, 63, 150, 110)},
                                           {{.kind = K::Flame, .from = 12, .to = 72, .x = 40, .y = -70, .size = 140, .color = L::shadowColor}}))
         .at(3445, add("fer"))
         .at(3448, fighter.moveToTarget(50, 0, true))

@@ -26,7 +26,7 @@ TravellingBlastClip::TravellingBlastClip() : AttackClip(190) {
     // "hit" follows frame 25, where a flight that met nobody leaves the fight.
     static_assert(HIT_FRAME == 26);
     hitBox("zh30atm", 3, HIT_FRAME + 1, {-30, -100, 60, 60});
-    hitBox("zh120atm", 28, 40, {-90, -160, 180, 160});
+    hitBox("zh120atm", 28, 31, {-90, -160, 180, 160});
     art.mark({.kind = K::Orb, .from = 2, .to = 25, .x = 0, .y = -70, .size = 60, .color = L::shadowColor});
     art.mark({.kind = K::Wind, .from = 3, .to = 25, .x = -30, .y = -70, .size = 70, .color = L::bladeColor});
     art.mark({.kind = K::Blast, .from = HIT_FRAME, .to = 60, .x = 0, .y = -80, .size = 170, .color = L::shadowColor});
