@@ -18,8 +18,8 @@ SecondClip::SecondClip() : TrioClip(1525, L::second()) {
     // Frames | Script (one line a row of the table)
     move("站立", 1, M::stand()).held();
     move("防御", 2, M::held(L::guard())).held();
-    move("防御恢复", 4, M::held(L::guard())).held();
-    move("起跳", 6, M::held(L::tuck())).held();
+    move("防御恢复", 6, M::held(L::guard())).held();
+    move("起跳", 7, M::held(L::tuck())).held();
     move("跳", 8, M::held(L::tuck())).held();
     move("跳中", 10, M::held(L::tuck())).held();
     move("落", 12, M::held(L::tuck())).held();
@@ -72,7 +72,7 @@ SecondClip::SecondClip() : TrioClip(1525, L::second()) {
     move("落地", 1277, M::held(L::tuck())).enters("起身", 1300).enters("击飞_起", 1350)
         .at(1437, machine.idle());
     move("被打", 1438, M::held(L::hurt())).held();
-    move("击飞", 1444, M::held(L::hurt())).held();
+    move("击飞", 1446, M::held(L::hurt())).held();
     move("击飞_落", 1450, M::held(L::lying())).held();
     move("击飞_弹", 1455, M::held(L::lying())).held();
     move("击飞_倒", 1460, M::held(L::lying())).held();

@@ -17,7 +17,8 @@ struct OrbBurst : kit::AttackClip {
     OrbBurst(kit::Mark::Kind kind, const char* hitBoxName, const rt::Rectangle& area) : AttackClip(30) {
         art.mark({.kind = kind, .from = 2, .to = 30, .x = area.x + area.width / 2, .y = area.y + area.height / 2,
                   .size = area.width, .color = L::orbColor});
-        if (*hitBoxName) hitBox(hitBoxName, 4, 20, area);
+        // One blow: a box standing on past the hit gap would strike again.
+        if (*hitBoxName) hitBox(hitBoxName, 4, 7, area);
     }
 };
 
@@ -31,7 +32,7 @@ kit::Shot shot(double start, int hits, double y = 0) {
 
 }  // namespace
 
-ThirdClip::ThirdClip() : TrioClip(956, L::third()) {
+ThirdClip::ThirdClip() : TrioClip(969, L::third()) {
     rangeBoxes({{"kanmian", {0, -140, 160, 140}}, {"kj1mian", {0, -140, 300, 140}}, {"kj2mian", {0, -140, 420, 140}},
                 {"zh2mian", {0, -200, 200, 200}}, {"bsmian", {0, -140, 500, 140}}, {"cbsmian", {0, -160, 200, 160}}});
     // The downward shot falls from high over the ground ahead, where it meets an opponent
@@ -47,13 +48,10 @@ ThirdClip::ThirdClip() : TrioClip(956, L::third()) {
 
     // Frames | Script (one line a row of the table)
     move("站立", 1, M::stand()).held().at(1, cameraReset());
-    move("防御", 2, M::held(L::guard())).held();
-    move("防御恢复", 3, M::held(L::guard())).held();
     move("起跳", 4, M::held(L::tuck())).held();
     move("跳", 5, M::held(L::tuck())).held();
     move("跳中", 6, M::held(L::tuck())).held();
     move("落", 7, M::held(L::tuck())).held();
-    move("被打", 8, M::held(L::hurt())).held();
     move("击飞", 9, M::held(L::hurt())).held();
     move("走", 10, M::walk(30))
         .at(10, cameraReset())
@@ -63,7 +61,7 @@ ThirdClip::ThirdClip() : TrioClip(956, L::third()) {
         .at(40, fighter.moveOnce(250, 0), cameraReset())
         .at(46, machine.stopMove())
         .at(50, machine.idle());
-    move("砍1", 51, M::blow(35, {M::box.fist("bomatm", 10, 16), M::box.fist("oatm", 18, 24)}, L::cast(), L::orbColor))
+    move("砍1", 51, M::blow(35, {M::box.fist("bomatm", 10, 13), M::box.fist("oatm", 18, 21)}, L::cast(), L::orbColor))
         .at(51, cameraReset())
         .at(78, machine.addAttacker(bom1, {.gravity = false}), effect.startShake(5, 3))
         .at(81, effect.endShake())
@@ -128,6 +126,10 @@ ThirdClip::ThirdClip() : TrioClip(956, L::third()) {
     move("tuoiloz", 871, M::charge(86, L::orbColor))
         .at(871, screen.show("tuoigi", TrioOverlay::make(TrioOverlay::Picture::Finisher)), effect.bisha(false))
         .at(956, screen.remove("tuoigi"), effect.endBisha(), machine.idle());
+    // The guard and the stagger as long as the engine plays them (4 and 7 frames).
+    move("防御", 957, M::held(L::guard())).held();
+    move("防御恢复", 961, M::held(L::guard())).held();
+    move("被打", 962, M::held(L::hurt())).held();
 }
 
 }  // namespace trioFighter
