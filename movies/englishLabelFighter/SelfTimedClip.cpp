@@ -34,7 +34,7 @@ const std::map<Timed, SelfTimed>& table() {
         {Timed::T859, {"Timeline_859", {.endActOn = 69, .mark = K::Slash, .color = violet, .size = 130}}},
         {Timed::T927, {"Timeline_927", {.endActOn = 27, .mark = K::Crack, .color = ember, .size = 130}, {{"kkatm", 2, 13}, {"d5atm", 14, 27}}, {{2, 20, 0, 1}}}},
         {Timed::T1051, {"Timeline_1051", {.endActOn = 34, .mark = K::Blast, .color = violet, .size = 140}}},
-        {Timed::T1063, {"Timeline_1063", {.endActOn = 120, .mark = K::Petals, .color = blossom, .size = 170}, {{"sbsatm", 2, 5}, {"sbs2atm", 61, 61}}}},
+        {Timed::T1063, {"Timeline_1063", {.endActOn = 120, .mark = K::Petals, .color = blossom, .size = 170}, {{"sbsatm", 2, 60}, {"sbs2atm", 61, 61}}}},
         {Timed::T1090, {"Timeline_1090", {.endActOn = 37, .mark = K::Smoke, .color = moon, .size = 90}}},
         {Timed::T1124, {"Timeline_1124", {.endActOn = 30, .mark = K::Spark, .color = violet, .size = 80}}},
         {Timed::T1180, {"Timeline_1180", {.endActOn = 1271, .toBack = true, .mark = K::Aura, .color = violet, .size = 220}}},

@@ -17,7 +17,7 @@ TEST_F(EnglishLabelKeysTest, EachMoveLandsEveryBlowOnceForItsTablePower) {
            {"招3", {{0, {"up", "skill"}}}, 15, 1, {"zh3"}},
            {"招2, the cherry-blossom walls", {{0, {"down", "skill"}}}, 20 + 15 + 12 + 90, 4},
            {"必杀", {{0, {"superSkill"}}}, 13 + 200 + 15 + 20 + 30 + 78 + 130, 7},
-           {"超必杀, four petal storms and the finisher", {{0, {"down", "superSkill"}}}, 4 * 8 + 340, 5}},
+           {"超必杀, the maidens landing on every frame of its hits-up, and the finisher", {{0, {"down", "superSkill"}}}, 59 * 8 + 340, 60}},
           {40, 70, 100}, 400);
     noScriptErrors();
 }
