@@ -374,12 +374,20 @@ void GameCtrl::timeOver() {
     const auto& f1 = gameRunData->p1FighterGroup->currentFighter;
     const auto& f2 = gameRunData->p2FighterGroup->currentFighter;
     if (!f1 || !f2) return;
-    if (f1->hp == f2->hp)
+    // Judged by the share of life each has left, as the bars show it: raw HP would give
+    // every time over to the fighter with the larger maximum (a 1-HP fighter always lost).
+    const double share1 = lifeShare(*f1);
+    const double share2 = lifeShare(*f2);
+    if (share1 == share2)
         drawGame();
-    else if (f1->hp > f2->hp)
+    else if (share1 > share2)
         gameEnd(f1, f2);
     else
         gameEnd(f2, f1);
+}
+
+double GameCtrl::lifeShare(const FighterMain& f) {
+    return f.hpMax > 0 ? f.hp / f.hpMax : 0;
 }
 
 void GameCtrl::renderRoundTime() {

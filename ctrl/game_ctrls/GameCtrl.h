@@ -177,6 +177,8 @@ public:
 
 private:
     void timeOver();
+    // The share of its maximum HP a fighter has left (0 without a maximum).
+    static double lifeShare(const FighterMain& f);
     // After the round end: the next round, or the fight's end.
     void runNext();
     // Team bouts: brings in the next fighters; false when a side has none left and the
