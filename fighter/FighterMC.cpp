@@ -116,6 +116,17 @@ void FighterMC::goFrame(const std::string& name, bool isPlay, int playFrame, std
     renderChildren();
 }
 
+void FighterMC::enterFrameAgain() {
+    if (!_mc) return;
+    auto keep = self<FighterMC>();
+    auto mc = _mc;
+    {
+        rt::MovieClip::PropagateScriptErrors scope(mc);
+        mc->enterAgain();
+    }
+    renderChildren();
+}
+
 bool FighterMC::checkFrame(const std::string& name) {
     if (std::find(_undefinedFrames.begin(), _undefinedFrames.end(), name) != _undefinedFrames.end()) return false;
     if (!_mc) return false;

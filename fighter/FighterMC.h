@@ -65,6 +65,8 @@ public:
 
     const std::string& currentFrameName() const { return _curFrameName; }
     int getCurrentFrame() const;
+    // The frame shown entered again, its script run (see rt::MovieClip::enterAgain).
+    void enterFrameAgain();
     int getCurrentFrameCount() const { return _curFrameCount; }
 
     // The character clip's position inside the fighter's root.

@@ -136,6 +136,12 @@ void MovieClip::gotoAndPlay(const Value& f) {
     moveTo(target);
 }
 
+void MovieClip::enterAgain() {
+    runFirstFrame();
+    if (busy_ || !entered_) return;
+    enter(frame_);
+}
+
 void MovieClip::nextFrame() {
     runFirstFrame();
     playing_ = false;

@@ -121,6 +121,9 @@ public:
     // value of another kind raises ScriptError in the caller.
     void gotoAndStop(const Value& frame);
     void gotoAndPlay(const Value& frame);
+    // Enters the frame shown again, running its scripts as any entry does (a go-to of the
+    // frame shown runs none). Nothing while the clip's own script runs.
+    void enterAgain();
     void play() { playing_ = true; }
     void stop() { playing_ = false; }
     // One frame on and stop; on the last frame it only stops.

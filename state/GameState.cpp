@@ -11,6 +11,7 @@
 #include "data/ConfigVO.h"
 #include "data/GameData.h"
 #include "data/GameMode.h"
+#include "fighter/FighterMC.h"
 #include "fighter/FighterMain.h"
 #include "rt/ClassSpace.h"
 #include "rt/Log.h"
@@ -134,7 +135,15 @@ void GameState::resetFight(const GameRunFighterGroupPtr& p1, const GameRunFighte
     for (const auto& group : {p1, p2}) {
         if (!group || !group->currentFighter) continue;
         try {
-            group->currentFighter->idle();
+            auto& fighter = *group->currentFighter;
+            auto clip = fighter.getMC();
+            const int shown = clip ? clip->getCurrentFrame() : 0;
+            fighter.idle();
+            // Put back to standing where its clip already stood, the fighter has its
+            // standing frame run as any return to neutral does: the go-to of the frame
+            // shown ran none, and what that frame sets up (the dodge fighter's armed dodge)
+            // was missing for the whole round.
+            if (clip && clip->getCurrentFrame() == shown) clip->enterFrameAgain();
         } catch (const std::exception& e) {
             rt::Log::trace(std::string(RESET_ERROR) + " :: " + group->currentFighter->className() + " :: " + e.what());
         }

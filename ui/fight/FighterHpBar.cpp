@@ -34,6 +34,14 @@ void FighterHpBar::render() {
     if (!fighter_ || fighter_->hpMax <= 0) return;
     // A finishing blow takes the HP below 0: the bar stops empty.
     const double rate = std::clamp(fighter_->hp / fighter_->hpMax, 0.0, 1.0);
+    if (fresh_) {
+        fresh_ = false;
+        bar_->scaleX = rate;
+        redbar_->scaleX = rate;
+        redMoving_ = false;
+        holdFrames_ = 0;
+        flying_ = false;
+    }
     if (redMoving_ && rate != lastRate_) {
         redbar_->scaleX = lastRate_;
         redMoving_ = false;

@@ -12,7 +12,12 @@ class FighterHpBar {
 public:
     explicit FighterHpBar(rt::MovieClipPtr mc);
 
-    void setFighter(const FighterMainPtr& fighter) { fighter_ = fighter; }
+    // A new round's (or a new fighter's) bars show its HP at once on the next render,
+    // not eased up from what the last round left.
+    void setFighter(const FighterMainPtr& fighter) {
+        fighter_ = fighter;
+        fresh_ = true;
+    }
     void render();
     void destory() { fighter_ = nullptr; }
 
@@ -29,6 +34,7 @@ private:
     bool redMoving_ = false;
     int holdFrames_ = 0;
     bool flying_ = false;
+    bool fresh_ = false;
 };
 
 }  // namespace qarn
