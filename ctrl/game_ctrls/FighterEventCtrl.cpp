@@ -5,6 +5,7 @@
 #include "ctrl/EffectCtrl.h"
 #include "ctrl/GameLogic.h"
 #include "ctrl/game_ctrls/GameCtrl.h"
+#include "ctrl/game_ctrls/GameEndCtrl.h"
 #include "data/GameMode.h"
 #include "data/GameRunDataVO.h"
 #include "data/GameRunFighterGroup.h"
@@ -137,6 +138,9 @@ void FighterEventCtrl::onAddAssister(rt::Event& e) {
 void FighterEventCtrl::onHitTarget(rt::Event& e) {
     auto* event = dynamic_cast<FighterEvent*>(&e);
     if (!event || !event->fighter) return;
+    // Once the frame that decided the round is over, the blows still landing count for
+    // nothing: the K.O.'s combo stands as it was and scores no more.
+    if (const auto& end = GameCtrl::I()->endCtrl(); end && end->shown()) return;
     auto params = event->params.as<rt::Object>();
     auto target = params ? params->get("target").as<IGameSprite>() : nullptr;
     addHits(*event->fighter, target);

@@ -27,6 +27,8 @@ public:
     bool render();
     // Cuts the win pose short.
     void skip();
+    // The end display has begun: the frame that decided the round is over.
+    bool shown() const { return _isRender && _step != 0; }
     void destory();
 
 private:
