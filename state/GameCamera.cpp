@@ -68,9 +68,9 @@ rt::Rectangle& GameCamera::getScreenRect(bool withTween) { return withTween ? cu
 void GameCamera::focus(std::vector<rt::DisplayObjectPtr> list, bool notween) {
     // A missing display cannot be followed: it is left out rather than failing every render.
     std::erase(list, nullptr);
+    // A new focus is eased onto, not snapped to; the same displays again are no new focus.
+    if (list != focusList_) heldAcross_ = heldUpright_ = false;
     focusList_ = std::move(list);
-    // A new focus is eased onto, not snapped to.
-    heldAcross_ = heldUpright_ = false;
     if (focusList_.size() >= 2)
         focusPoint_ = rt::Point{};
     else
@@ -113,15 +113,19 @@ void GameCamera::render() {
         const rt::DisplayObject& a = *focusList_.front();
         const rt::DisplayObject& b = *focusList_.back();
         double zx = zoom_, zy = zoom_;
+        const rt::Rectangle span = bodies();
         if (focusX) {
             focusPoint_->x = (a.x + b.x) / 2;
             const double dx = std::abs(a.x - b.x);
-            // Close together the share's margin is less than a body: the bodies get their room.
-            zx = std::min(fitZoom(screenSize_.x, dx), screenSize_.x / (dx + 2 * kBodyHalfWidth));
+            // Close together the share's margin is less than a body: the bodies get their
+            // room, on the side of the midpoint each stands out to.
+            const double reach = 2 * std::max(focusPoint_->x - span.x, span.x + span.width - focusPoint_->x);
+            zx = std::min(fitZoom(screenSize_.x, dx), screenSize_.x / reach);
         }
         if (focusY) {
             focusPoint_->y = (a.y + b.y) / 2;
-            zy = fitZoom(screenSize_.y, std::abs(a.y - b.y));
+            // The tallest body fits above the floor's share of the window.
+            zy = std::min(fitZoom(screenSize_.y, std::abs(a.y - b.y)), screenSize_.y / (span.height + kBodyHeight / 4));
         }
         if (autoZoom) {
             double z = std::min(zx, zy);
@@ -147,32 +151,59 @@ void GameCamera::render() {
         currentView_.height = std::trunc(screenSize_.y / currentZoom_ + 1);
     }
 
-    keepInView();
+    keepInView(false);
+    apply();
+}
 
+bool GameCamera::hold() {
+    if (focusList_.empty()) return false;
+    const rt::Rectangle before = currentView_;
+    const double zoom = currentZoom_;
+    keepInView(true);
+    if (currentView_ == before && currentZoom_ == zoom) return false;
+    apply();
+    return true;
+}
+
+void GameCamera::apply() {
     if (!display_) return;
     display_->scrollRect = currentView_;
     display_->scaleX = currentZoom_;
     display_->scaleY = currentZoom_;
 }
 
-void GameCamera::keepInView() {
-    if (focusList_.empty()) return;
-    double left = focusList_.front()->x, right = left, top = focusList_.front()->y, bottom = top;
+rt::Rectangle GameCamera::bodies() const {
+    double left = 0, right = 0, top = 0, bottom = 0;
+    bool first = true;
     for (const auto& d : focusList_) {
-        left = std::min(left, d->x);
-        right = std::max(right, d->x);
-        top = std::min(top, d->y);
-        bottom = std::max(bottom, d->y);
+        std::optional<rt::Rectangle> body = bodyOf ? bodyOf(*d) : std::nullopt;
+        if (!body || body->isEmpty()) body = rt::Rectangle{d->x - kBodyHalfWidth, d->y - kBodyHeight, 2 * kBodyHalfWidth, kBodyHeight};
+        const double l = std::min(body->x, d->x), r = std::max(body->x + body->width, d->x);
+        const double t = std::min(body->y, d->y), b = std::max(body->y + body->height, d->y) + kFootRoom;
+        left = first ? l : std::min(left, l);
+        right = first ? r : std::max(right, r);
+        top = first ? t : std::min(top, t);
+        bottom = first ? b : std::max(bottom, b);
+        first = false;
     }
-    left -= kBodyHalfWidth;
-    right += kBodyHalfWidth;
-    top -= kBodyHeight;
-    bottom += kFootRoom;
+    return {left, top, right - left, bottom - top};
+}
+
+void GameCamera::keepInView(bool moved) {
+    if (focusList_.empty()) return;
+    const rt::Rectangle span = bodies();
+    const double left = span.x, right = span.x + span.width, top = span.y, bottom = span.y + span.height;
     rt::Rectangle& v = currentView_;
-    const bool targetHolds = left >= view_.x && right <= view_.x + view_.width;
+    // The target window is wide enough for the bodies (where it lies, the stage's border
+    // may have moved it off one that stands out past it), or is as wide as it goes.
+    // Once the sprites have moved, the target is last render's: the bodies where they are now
+    // are held.
+    const bool targetHolds = moved || right - left <= view_.width || zoom_ <= autoZoomMin;
     if (focusX && heldAcross_ && targetHolds && right - left > v.width && zoom_ > 0) {
-        // Parting faster than the zoom eases out: it zooms out at once, as far as they need.
-        currentZoom_ = std::max(zoom_, screenSize_.x / (right - left));
+        // Parting faster than the zoom eases out, or farther apart than the widest view
+        // holds (a fighter knocked away, lying wider than it stood): it zooms out at once,
+        // as far as they need.
+        currentZoom_ = screenSize_.x / (right - left);
         v.width = std::trunc(screenSize_.x / currentZoom_ + 1);
         v.height = std::trunc(screenSize_.y / currentZoom_ + 1);
     }
@@ -180,6 +211,9 @@ void GameCamera::keepInView() {
         if (left < v.x) v.x = left;
         if (right > v.x + v.width) v.x = right - v.width;
         v.x = fixed(v.x, stageBounds_.x * currentZoom_, stageBounds_.width - v.width);
+        // A body standing out past the stage's border is shown beyond it, not cut.
+        if (left < v.x) v.x = left;
+        if (right > v.x + v.width) v.x = right - v.width;
     }
     if (focusY && heldUpright_) {
         // Upright both, or else the lowest: a fighter thrown high leaves the one on the floor in view.
@@ -187,8 +221,10 @@ void GameCamera::keepInView() {
         if (bottom > v.y + v.height) v.y = bottom - v.height;
         v.y = fixed(v.y, stageBounds_.y * currentZoom_, stageBounds_.height - v.height);
     }
-    heldAcross_ = left >= v.x && right <= v.x + v.width;
-    heldUpright_ = bottom <= v.y + v.height && (top >= v.y || bottom - top > v.height);
+    // Once the window shown has caught the bodies after a change of focus, it goes on
+    // holding them: a fighter dashing faster than the easing must not lose it for good.
+    heldAcross_ = heldAcross_ || (left >= v.x && right <= v.x + v.width);
+    heldUpright_ = heldUpright_ || (bottom <= v.y + v.height && (top >= v.y || bottom - top > v.height));
 }
 
 }  // namespace qarn

@@ -6,13 +6,16 @@
 // never loses a followed display to its easing: once the window shown holds the followed
 // displays' bodies, it keeps holding them while the target window does, and when two cannot
 // both be held upright, it keeps the lower one (on or nearer the floor). The fit of two
-// displays leaves room for their bodies at the sides.
+// displays leaves room for their bodies (each display's own body where `bodyOf` gives
+// one: a giant's is wider and taller than the room kept for a body), and a body that
+// stands out past the stage's border is shown rather than cut at it.
 //
 //   auto camera = rt::make<GameCamera>(gameLayer, rt::Point{800, 600}, rt::Point{1600, 600}, true);
 //   camera->autoZoom = true;
 //   camera->focus({p1->getDisplay(), p2->getDisplay()});
 //   camera->render();                                   // every frame
 //   camera->getScreenRect(true);                        // the window shown now
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -43,6 +46,9 @@ public:
     bool autoZoom = false;
     double autoZoomMin = 1;
     double autoZoomMax = 3;
+    // The body a followed display stands for (a fighter's body box), in the world's units;
+    // unset, or none: the room kept for a body around the display's point.
+    std::function<std::optional<rt::Rectangle>(const rt::DisplayObject&)> bodyOf;
 
     // None: the moved display's own bounds. The target zoom is applied again.
     void setStageBounds(std::optional<rt::Rectangle> rect = std::nullopt);
@@ -61,6 +67,12 @@ public:
     // One render without easing.
     void updateNow();
     void render();
+    // Once the sprites have moved in a frame (after `render`): the window shown moved, at
+    // once, as far as it must to go on holding the followed bodies, and applied; true when
+    // it moved.
+    bool hold();
+    // The displays followed now.
+    const std::vector<rt::DisplayObjectPtr>& focused() const { return focusList_; }
 
 private:
     // Within the border limits of the axis; the maximum wins when they cross.
@@ -69,7 +81,12 @@ private:
     // Moves the window shown, within the borders for its own size, so that it goes on holding the followed
     // displays' bodies where the target window does (or the lowest, when they do not fit
     // upright); then notes whether it holds them.
-    void keepInView();
+    // `moved`: called once the sprites have moved, after the target was last set.
+    void keepInView(bool moved);
+    // The window shown and its zoom given to the moved display.
+    void apply();
+    // The bodies of the followed displays, all in one rectangle.
+    rt::Rectangle bodies() const;
 
     rt::DisplayObjectPtr display_;
     rt::Point screenSize_;
@@ -84,7 +101,8 @@ private:
     std::vector<rt::DisplayObjectPtr> focusList_;
     // Made for two or more focus displays.
     std::optional<rt::Point> focusPoint_;
-    // The window shown held the followed bodies across, and upright, at the last render.
+    // The window shown has held the followed bodies across, and upright, since the focus
+    // was last set.
     bool heldAcross_ = false;
     bool heldUpright_ = false;
     double minX_ = 0;

@@ -116,6 +116,16 @@ void GameState::initCamera() {
     camera->autoZoom = true;
     camera->autoZoomMin = 1;
     camera->autoZoomMax = 2.5;
+    // The camera keeps each fighter's own body in view.
+    camera->bodyOf = [screen = std::weak_ptr<GameState>(self<GameState>())](
+                         const rt::DisplayObject& d) -> std::optional<rt::Rectangle> {
+        auto me = screen.lock();
+        if (!me) return std::nullopt;
+        for (const auto& sp : me->getGameSprites())
+            if (auto f = std::dynamic_pointer_cast<FighterMain>(sp); f && f->getDisplay().get() == &d)
+                if (auto body = f->getBodyArea()) return *body;
+        return std::nullopt;
+    };
     gameLayer_->detailScaleLimit = kFightDetail;
     camera->tweenSpd = cameraTweenSpd();
     // An opening view over the stage's middle; the focus set afterwards takes over.
@@ -218,6 +228,12 @@ void GameState::render() {
         const rt::Rectangle& view = camera->getScreenRect(true);
         map_->render(-view.x, -view.y, camera->getZoom(true));
     }
+}
+
+void GameState::holdCamera() {
+    if (!camera || !camera->hold() || !map_) return;
+    const rt::Rectangle& view = camera->getScreenRect(true);
+    map_->render(-view.x, -view.y, camera->getZoom(true));
 }
 
 void GameState::destory(std::function<void()> /*back*/) {

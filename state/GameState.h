@@ -86,6 +86,10 @@ public:
     void cameraResume();
     // Every frame of the fight, also during hit-stop: camera, HUD, stage.
     void render();
+    // After the fight's logic has moved the sprites in a frame: the camera goes on holding
+    // the fighters' bodies where they now stand (its render came before they moved), the
+    // stage's front layer following it.
+    void holdCamera();
 
 private:
     // At the top of the player layer without an index.

@@ -192,6 +192,7 @@ void GameCtrl::render() {
         renderAnimate();
     }
     if (auto logic = _mainLogicCtrl) logic->render();
+    if (gameState) gameState->holdCamera();
 
     if (renderStartCtrl() && _gameStartAndPause) {
         _gameStartAndPause = false;
