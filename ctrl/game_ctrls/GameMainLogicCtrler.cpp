@@ -78,6 +78,7 @@ void GameMainLogicCtrler::initlize(const std::shared_ptr<GameState>& gameState, 
 void GameMainLogicCtrler::destory() {
     gameState_.reset();
     teamMap_.reset();
+    order_.clear();
 }
 
 void GameMainLogicCtrler::render() {
@@ -154,18 +155,39 @@ void GameMainLogicCtrler::renderPairs() {
     }
 }
 
-void GameMainLogicCtrler::pushApart(BaseGameSprite& a, BaseGameSprite& b) const {
-    if (!renderHit || a.isCross || b.isCross) return;
+bool GameMainLogicCtrler::leftOf(BaseGameSprite& a, BaseGameSprite& b) {
+    const bool byPoints = a.x() < b.x();
+    const auto key = std::make_pair(a.id, b.id);
+    if (!a.getIsTouchSide() && !b.getIsTouchSide()) {
+        if (a.x() != b.x()) order_[key] = byPoints;
+        return byPoints;
+    }
+    const auto kept = order_.find(key);
+    return kept == order_.end() ? byPoints : kept->second;
+}
+
+void GameMainLogicCtrler::pushApart(BaseGameSprite& a, BaseGameSprite& b) {
+    if (!renderHit) return;
+    const bool aLeft = leftOf(a, b);
+    if (a.isCross || b.isCross) return;
     const auto bodyA = a.getBodyArea();
     const auto bodyB = b.getBodyArea();
     if (!bodyA || !bodyB) return;
     const rt::Rectangle overlap = bodyA->intersection(*bodyB);
     if (overlap.isEmpty()) return;
 
-    const double vA = a.getVecX();
-    const double vB = b.getVecX();
+    // A sprite held at a side limit that its motion presses into does not move: it neither
+    // parts from the other nor carries it (the one ahead at the wall, walking on, carried
+    // the walker behind it into itself).
+    const auto stopped = [](BaseGameSprite& sp, double v, bool onLeft) {
+        return sp.getIsTouchSide() && (onLeft ? v < 0 : v > 0);
+    };
+    double vA = a.getVecX();
+    double vB = b.getVecX();
+    if (stopped(a, vA, aLeft)) vA = 0;
+    if (stopped(b, vB, !aLeft)) vB = 0;
     const double p = PUSH_POWER * GameConfig::SPEED_PLUS;
-    if (a.x() < b.x()) {
+    if (aLeft) {
         if ((vA < 0 && vA < vB) || (vB > 0 && vB > vA)) return;  // separating
         if (overlap.width > PUSH_OVERLAP) {
             const Split s = split(a, b, p);

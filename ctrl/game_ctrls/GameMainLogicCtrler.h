@@ -10,8 +10,11 @@
 //   logic->initlize(gameState, teamMap, map);
 //   logic->renderAnimate();      // on animation frames, right before render
 //   logic->render();
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "data/TeamMap.h"
 #include "interfaces/BaseGameSprite.h"
@@ -52,12 +55,20 @@ private:
     void renderSprites();
     void renderGameSprite(IGameSprite& sp);
     void renderPairs();
-    void pushApart(BaseGameSprite& a, BaseGameSprite& b) const;
+    void pushApart(BaseGameSprite& a, BaseGameSprite& b);
+    // Whether a stands left of b: by their points, but while either is held at a side limit
+    // by the order they last stood in away from it. The limit holds a fighter walking into
+    // one at the wall on the other's spot or past it, and pushing the two apart by their
+    // points then swapped them, the walker ending inside the other at the wall.
+    bool leftOf(BaseGameSprite& a, BaseGameSprite& b);
     void hitTest(const Member& a, const Member& b) const;
 
     std::weak_ptr<GameState> gameState_;
     std::shared_ptr<TeamMap> teamMap_;
     bool animateTick_ = false;
+    // Per pair of sprites (by their ids), whether the first stood left of the second when
+    // neither was held at a side limit.
+    std::map<std::pair<std::string, std::string>, bool> order_;
 };
 
 }  // namespace qarn
