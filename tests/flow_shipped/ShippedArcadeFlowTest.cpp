@@ -18,6 +18,7 @@
 #include "state/MenuState.h"
 #include "state/SelectFighterStage.h"
 #include "state/WinnerState.h"
+#include "support/ShippedFight.h"
 #include "support/ShippedWalk.h"
 #include "lumo/stage/events/LumoStageEvent.h"
 #include "rt/Listener.h"
@@ -31,6 +32,16 @@ constexpr double HEADER_BOTTOM = 70, PREVIEWS_TOP = 500, CELL = 50;
 
 struct ShippedArcadeFlowTest : testsupport::ShippedWalk {
     ShippedArcadeFlowTest() : ShippedWalk("flow_shipped") {}
+    // On the select screen: takes the fighter under the cursor and the first assist, and
+    // waits through the loading for the fight.
+    void pickToTheFight() {
+        press(keys::J);
+        wait(1.5);
+        press(keys::J);
+        auto loading = waitFor<qarn::LoadingState>(120);
+        ASSERT_TRUE(loading);
+        ASSERT_TRUE(waitFor<qarn::GameState>(1800)) << loading->statusText();
+    }
     // Every cell of the grid shown now stands inside the screen, between the header and
     // the previews, where neither covers it.
     static void expectCellsInView(const qarn::SelectFighterStage& select) {
@@ -200,12 +211,7 @@ TEST_F(ShippedArcadeFlowTest, NothingIsDecidedBeforeFight) {
     press(keys::J);
     ASSERT_TRUE(waitFor<qarn::SelectFighterStage>(90));
     wait(1);
-    press(keys::J);
-    wait(1.5);
-    press(keys::J);
-    auto loading = waitFor<qarn::LoadingState>(120);
-    ASSERT_TRUE(loading);
-    ASSERT_TRUE(waitFor<qarn::GameState>(1800)) << loading->statusText();
+    ASSERT_NO_FATAL_FAILURE(pickToTheFight());
 
     auto* ctrl = qarn::GameCtrl::I();
     const auto& run = ctrl->gameRunData;
@@ -228,4 +234,54 @@ TEST_F(ShippedArcadeFlowTest, NothingIsDecidedBeforeFight) {
         app().step();
     }
     EXPECT_GE(intros, 2) << "a bout has at least two rounds";
+}
+
+// A fighter of the second comic type (the bat fighter) runs the single arcade course as
+// the first type's fighters do: picked from the keys it meets the course's first opponent
+// with the course set, and after the stage, won or lost and continued with the same pick,
+// the course goes on from the stage it stands on (without a course of its type, the fight
+// kept the last picks and its win ended the run at once).
+TEST_F(ShippedArcadeFlowTest, ASecondComicTypeFighterRunsTheCourseOnAfterItsFirstStage) {
+    const testsupport::RoundTime clock(20);
+    auto* course = qarn::MessionModel::I();
+    const auto& run = qarn::GameCtrl::I()->gameRunData;
+    auto title = openMenu();
+    ASSERT_TRUE(title);
+    ASSERT_TRUE(chooseMenu(*title, {"SINGLE PLAY", "SINGLE ACRADE"}));
+    if (waitFor<qarn::HowToPlayState>(90)) {
+        wait(1);
+        press(keys::J);
+    }
+    // Picks the bat fighter and the first assist, and waits for the fight.
+    const auto pickAndFight = [&](int expectedStage) {
+        auto select = waitFor<qarn::SelectFighterStage>(300);
+        ASSERT_TRUE(select);
+        wait(1);
+        ASSERT_TRUE(moveCursorTo(select->p1Cursor(), "batFighter", keys::D));
+        ASSERT_NO_FATAL_FAILURE(pickToTheFight());
+        ASSERT_TRUE(course->getCurrentMession()) << "no course for the picked fighter's comic type";
+        EXPECT_EQ(course->getCurrentStageNumber(), expectedStage);
+        EXPECT_FALSE(course->missionAllComplete()) << "the course ends on its first stages";
+        EXPECT_EQ(run->p1FighterGroup->currentFighter->data->id, "batFighter");
+        EXPECT_EQ(run->p2FighterGroup->currentFighter->data->id, "dodgeFighter") << "the course's opponent";
+    };
+    pickAndFight(0);
+    if (HasFatalFailure()) return;
+    for (int i = 0; i < 9000 && !screen<qarn::WinnerState>() && !screen<qarn::GameOverState>(); ++i) app().step();
+    ASSERT_TRUE(screen<qarn::WinnerState>() || screen<qarn::GameOverState>()) << "the stage did not end on its result";
+    if (auto won = screen<qarn::WinnerState>()) {
+        for (int i = 0; i < 900 && !won->buttonsLive(); ++i) app().step();
+        ASSERT_TRUE(won->buttonsLive());
+        press(keys::J);
+        ASSERT_TRUE(waitFor<qarn::GameState>(1800)) << "NEXT leads to the second stage's fight";
+        EXPECT_EQ(course->getCurrentStageNumber(), 1);
+        EXPECT_FALSE(course->missionAllComplete());
+        return;
+    }
+    auto over = screen<qarn::GameOverState>();
+    for (int i = 0; i < 600 && over->selected() != "btn_yes"; ++i) app().step();
+    ASSERT_EQ(over->selected(), "btn_yes") << "the continue question came to its buttons";
+    press(keys::J);
+    ASSERT_TRUE(waitFor<qarn::SelectFighterStage>(300)) << "YES leads back to the select screen";
+    pickAndFight(0);
 }
