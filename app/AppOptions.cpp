@@ -26,7 +26,8 @@ const char* const AppOptions::USAGE =
     "       --seed N                  the random sequence's seed\n"
     "       --keys FILE               lines \"FRAME down|up KEYCODE\": keys pressed on those frames;\n"
     "                                 the run then has a keyboard, bound as in the settings\n"
-    "                                 (with --lan-host or --lan-join, counted from the match's start)\n"
+    "                                 (with --lan-host or --lan-join, counted from the match's start;\n"
+    "                                 after a line \"select N\", from the N-th opening of its select screen)\n"
     "       --dump-state              JSON lines on standard output: each step of the walk, each\n"
     "                                 knock-out, round end and fight end and, at the end, the\n"
     "                                 frame count, screen, fight and alert (and the start-up\n"
@@ -66,18 +67,26 @@ bool AppOptions::readKeyFile(const std::string& path) {
     std::istringstream in(*text);
     std::string line;
     int number = 0;
+    int select = 0;
     while (std::getline(in, line)) {
         ++number;
         if (line.empty() || line[0] == '#') continue;
         std::istringstream fields(line);
         std::string frame, dir, code, extra;
         fields >> frame >> dir >> code >> extra;
+        if (frame == "select") {
+            auto n = whole(dir);
+            if (!n || *n < 1 || *n > INT_MAX || !code.empty())
+                return fail(path + ":" + std::to_string(number) + ": a section line is \"select N\", N from 1");
+            select = static_cast<int>(*n);
+            continue;
+        }
         auto f = whole(frame);
         auto k = whole(code);
         if (!f || *f < 0 || *f > INT_MAX || (dir != "down" && dir != "up") || !k || *k < 0 || *k > 0xFFFF ||
             !extra.empty())
             return fail(path + ":" + std::to_string(number) + ": a key line is \"FRAME down|up KEYCODE\"");
-        keys.push_back({static_cast<int>(*f), dir == "down", static_cast<unsigned>(*k)});
+        keys.push_back({static_cast<int>(*f), dir == "down", static_cast<unsigned>(*k), select});
     }
     return true;
 }

@@ -11,11 +11,15 @@ namespace qarn {
 
 class AppOptions {
 public:
-    // A key of the key file: on frame `frame` of the run, `keyCode` goes down or up.
+    // A key of the key file: on frame `frame` of the run, `keyCode` goes down or up. Keys
+    // after a line "select N" count their frames from the N-th time a LAN match's select
+    // screen opened (0: from the run's or the match's start), so that a script can pick
+    // again for each rematch however long the matches before it took.
     struct KeyStep {
         int frame = 0;
         bool down = true;
         unsigned keyCode = 0;
+        int select = 0;
     };
     // The room rules of --lan-host: game mode, round time, HP rate.
     struct Rules {

@@ -145,7 +145,9 @@ void LanWalk::beforeFrame(int frame) {
     if (!keysFrom_ && (!walking || LANServerCtrl::I()->active || LANClientCtrl::I()->active))
         keysFrom_ = walking ? frame : 0;
     for (const auto& k : options_.keys) {
-        if (!keysFrom_ || k.frame != frame - *keysFrom_) continue;
+        if (k.select > static_cast<int>(selectOpened_.size())) continue;
+        const std::optional<int> from = k.select == 0 ? keysFrom_ : selectOpened_[k.select - 1];
+        if (!from || k.frame != frame - *from) continue;
         if (k.down)
             app_.keyDown(k.keyCode);
         else
@@ -231,6 +233,10 @@ void LanWalk::afterFrame(int frame) {
                   {"hp", room->hp}});
     }
     if (screen != lastScreen_) {
+        // The next frame is frame 0 of the key file's section for this opening (in a LAN
+        // walk, the openings of the match).
+        const bool counted = host || guest || !(options_.lanHost || options_.lanJoin);
+        if (counted && screen == "SelectFighterStage") selectOpened_.push_back(frame + 1);
         emit({{"event", "screen"}, {"frame", frame}, {"name", screen}});
         lastScreen_ = screen;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // A scripted headless run of the game: the key file's keys on their frames (in a LAN walk
-// counted from the match's start, the walk working the LAN screens itself), an optional
+// counted from the match's start, or from an opening of its select screen, the walk working
+// the LAN screens itself), an optional
 // walk through the LAN screen as host (room rules picked in the room dialog, start once a
 // guest has joined) or as guest (search and join), and, with --dump-state, JSON lines on
 // standard output: one per step of the walk and per screen change; one per knock-out (the
@@ -16,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/AppOptions.h"
 #include "nlohmann/json.hpp"
@@ -63,6 +65,9 @@ private:
     int wait_ = 0;
     // The frame the key file's frames count from: the match's start in a LAN walk.
     std::optional<int> keysFrom_;
+    // The frames on which the match's select screen opened, in order (the key file's
+    // "select N" sections count from the N-th).
+    std::vector<int> selectOpened_;
     int touchId_ = 1;
     std::string lastScreen_;
     std::string lastAlert_;

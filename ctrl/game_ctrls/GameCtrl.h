@@ -142,6 +142,9 @@ public:
     void doGameEnd(const FighterMainPtr& winner, const FighterMainPtr& loser);
     // Ends the round as a draw unless a round end runs.
     void drawGame();
+    // The share of its maximum HP a fighter has left (0 without a maximum): what a time
+    // over is judged by.
+    static double lifeShare(const FighterMain& f);
     // Builds the next round: team form in team modes, single form otherwise.
     void startNextRound();
     // Ends the fight and switches to the screen its mode asks for.
@@ -177,8 +180,6 @@ public:
 
 private:
     void timeOver();
-    // The share of its maximum HP a fighter has left (0 without a maximum).
-    static double lifeShare(const FighterMain& f);
     // After the round end: the next round, or the fight's end.
     void runNext();
     // Team bouts: brings in the next fighters; false when a side has none left and the

@@ -335,7 +335,9 @@ void LANClientCtrl::roundFinish(const SocketMsgReader::RoundResult& result) {
         if (result.draw) {
             game->drawGame();
         } else {
-            auto winner = result.p1Hp > result.p2Hp ? p1 : p2;
+            // Judged as the host judges it: by the share of life left (the host's time
+            // over gave the 1-HP dodge fighter a round this copy gave the other side).
+            auto winner = GameCtrl::lifeShare(*p1) > GameCtrl::lifeShare(*p2) ? p1 : p2;
             auto loser = winner == p1 ? p2 : p1;
             if (!result.timerOver) loser->die();
             game->doGameEnd(winner, loser);

@@ -25,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+#include "mob/ctrls/LANGameCtrl.h"
 #include "mob/ctrls/LockFrameClientLogic.h"
 #include "mob/ctrls/SelectFighterClientLogic.h"
 #include "mob/data/HostVO.h"
@@ -128,7 +129,10 @@ private:
     void lockStep(bool enabled, bool reset);
 
     bool listeningFightBegin_ = false;
-    rt::Listener onFightBegin_ = [this](rt::Event&) { lockStep(true, true); };
+    rt::Listener onFightBegin_ = [this](rt::Event&) {
+        LANGameCtrl::fightBegins();
+        lockStep(true, true);
+    };
     int syncErrors_ = 0;
     unsigned startRetry_ = 0;
     unsigned roundRetry_ = 0;

@@ -2,6 +2,7 @@
 
 #include "core/GameConfig.h"
 #include "core/MainGame.h"
+#include "ctrl/game_ctrls/GameCtrl.h"
 #include "data/GameData.h"
 #include "data/GameMode.h"
 #include "interfaces/GameInterface.h"
@@ -11,8 +12,16 @@
 #include "mob/lan/LANGameState.h"
 #include "mob/utils/LANUtils.h"
 #include "rt/Log.h"
+#include "rt/Random.h"
 
 namespace qarn {
+
+namespace {
+
+// The seed of a match's first round; each later round's is one more.
+constexpr uint64_t kRoundSeed = 0x5EED;
+
+}  // namespace
 
 LANGameCtrl* LANGameCtrl::I() {
     static LANGameCtrl instance;
@@ -53,6 +62,11 @@ void LANGameCtrl::run(const std::function<void()>& step, const char* name) {
 
 void LANGameCtrl::useLanInput() {
     if (GameInterface::instance) GameInterface::instance->updateInputConfig();
+}
+
+void LANGameCtrl::fightBegins() {
+    const auto& run = GameCtrl::I()->gameRunData;
+    rt::seedRandom(kRoundSeed + static_cast<uint64_t>(run ? run->round : 0));
 }
 
 void LANGameCtrl::goLANGameState() { run(flow.goLanScreen, "LAN screen"); }

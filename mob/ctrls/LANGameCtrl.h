@@ -70,6 +70,11 @@ public:
     // guest, the local devices again when neither is), recomputed by the platform layer
     // when one is installed.
     static void useLanInput();
+    // At each round's "FIGHT!" on either device: the random sequence starts again from the
+    // round's own seed, so that both fight on from the same draws. What each device drew
+    // before (its menus and select screen, a round's end run at its own pace, the match
+    // before a rematch) differed, and the rematch's fight ran out of step from its start.
+    static void fightBegins();
 
 private:
     // The settings a match changes, as they were when it started.

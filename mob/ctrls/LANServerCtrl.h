@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "mob/ctrls/LANGameCtrl.h"
 #include "mob/data/ClientVO.h"
 #include "mob/ctrls/LockFrameServerLogic.h"
 #include "mob/ctrls/SelectFighterServerLogic.h"
@@ -123,7 +124,10 @@ private:
     rt::Listener onPacket_ = [this](rt::Event& e) { onPacket(e); };
     bool listeningEngine_ = false;
     rt::Listener onGameStart_ = [this](rt::Event&) { onEngineGameStart(); };
-    rt::Listener onFightBegin_ = [this](rt::Event&) { lockStep(true, true); };
+    rt::Listener onFightBegin_ = [this](rt::Event&) {
+        LANGameCtrl::fightBegins();
+        lockStep(true, true);
+    };
     rt::Listener onRoundEnd_ = [this](rt::Event&) { onEngineRoundEnd(); };
     rt::Listener onGameEnd_ = [this](rt::Event&) { onEngineGameEnd(); };
 };

@@ -1,7 +1,8 @@
 #pragma once
 // A LAN fight between two game processes: the key files that make both players pick on the
 // select screen and fight (the keyboard's default bindings of the settings), and the check
-// that the host and the guest played the same fight to its end: the same picks, each round's
+// that the host and the guest played the same fight (the first, or a rematch) to its end:
+// the same picks, each round's
 // knock-out on the same lock-step frame with the fighters in the same places, and the same
 // results.
 #include <gtest/gtest.h>
@@ -61,18 +62,20 @@ inline std::filesystem::path writeFightKeys(const std::filesystem::path& dir, bo
 
 // The command line of one copy in a match on loopback: the host opens a room with `rules`
 // ("MODE,TIME,HP"), the guest (no rules) joins it; each plays from its key file, written
-// into its storage folder.
+// into its storage folder (or from `keys`), for `frames` frames.
 inline std::vector<std::string> matchArgs(const std::string& rules, const std::filesystem::path& storage, int base,
-                                          bool teamBout = false) {
-    std::vector<std::string> args{"--headless", std::to_string(FIGHT_FRAMES), "--dump-state"};
+                                          bool teamBout = false, std::filesystem::path keys = {},
+                                          int frames = FIGHT_FRAMES) {
+    std::vector<std::string> args{"--headless", std::to_string(frames), "--dump-state"};
     if (rules.empty()) {
         args.push_back("--lan-join");
     } else {
         args.push_back("--lan-host");
         args.push_back(rules);
     }
+    if (keys.empty()) keys = writeFightKeys(storage, !rules.empty(), teamBout);
     args.push_back("--keys");
-    args.push_back(writeFightKeys(storage, !rules.empty(), teamBout).string());
+    args.push_back(keys.string());
     return with(args, netArgs(base));
 }
 
@@ -85,7 +88,7 @@ struct Round {
     bool knockOutFirst = false;
 };
 
-// The decided rounds of one process's first fight, in order, and the fight's end. A
+// The decided rounds of one of a process's fights, in order, and the fight's end. A
 // knock-out belongs to the round its line names: the host may see a fighter fall again
 // after it has ended the round, the guest before its round ends by the host's word.
 struct Fight {
@@ -93,15 +96,21 @@ struct Fight {
     Json end;
 };
 
-inline Fight fightOf(const GameProcess& p) {
+// The process's fight `which` of its match (0 the first, 1 the rematch, ...).
+inline Fight fightOf(const GameProcess& p, int which = 0) {
     Fight fight;
     std::map<int, Json> knockOuts;
     std::map<int, bool> knockOutFirst;
     std::vector<Json> ends;
+    int ended = 0;
     // The host's round end is raised in the frame of the fatal blow, its knock-out line
     // written once that frame is over: either may come first.
     for (const auto& l : p.lines) {
         const std::string event = l.value("event", "");
+        if (ended < which) {
+            ended += event == "fight_end";
+            continue;
+        }
         const int round = l.value("round", 0);
         if (event == "knock_out" && knockOuts.try_emplace(round, l).second) knockOutFirst.try_emplace(round, true);
         if (event == "round_end") {
@@ -144,10 +153,10 @@ inline Json placed(const Json& fighter) {
 // the same result, and so did the fight. (The host decides rounds; a guest a frame behind
 // would still end alike, which is why the knock-outs are compared too.) A single bout
 // ends on a side's second round win; a team bout when a side has no fighter left.
-inline void expectSameFight(const GameProcess& host, const GameProcess& guest, bool teamBout = false) {
+inline void expectSameFight(const GameProcess& host, const GameProcess& guest, bool teamBout = false, int which = 0) {
     SCOPED_TRACE("host:\n" + story(host) + "guest:\n" + story(guest));
-    const auto h = fightOf(host);
-    const auto g = fightOf(guest);
+    const auto h = fightOf(host, which);
+    const auto g = fightOf(guest, which);
     ASSERT_FALSE(h.end.is_null()) << "the host's fight never ended";
     ASSERT_FALSE(g.end.is_null()) << "the guest's fight never ended";
     ASSERT_EQ(h.rounds.size(), g.rounds.size());
