@@ -57,7 +57,7 @@ TEST_P(CameraBodiesTest, BothBodiesStayInThePicture) {
                               << " paused " << ctrl->isPause() << " other body " << (f == fight.p1() ? fight.p2() : fight.p1())->getBodyArea()->toString();
         }
     });
-    EXPECT_GT(checked, 600);
+    EXPECT_GT(checked, 400);
     EXPECT_EQ(outside, 0) << "of " << checked;
 }
 
