@@ -117,9 +117,11 @@ TEST_F(ShippedArcadeFlowTest, TitleThroughTheFirstStageToTheScreenItsResultLeads
     EXPECT_EQ(run->p1FighterGroup->currentFighter->data->id, "dodgeFighter");
     EXPECT_EQ(run->p2FighterGroup->currentFighter->data->id, "dodgeFighter") << "the course's first opponent";
 
-    // The fight is played out by the computer and the idle player: it ends on the arcade's
-    // stage-won or continue screen.
-    for (int i = 0; i < 9000 && !screen<qarn::WinnerState>() && !screen<qarn::GameOverState>(); ++i) app().step();
+    // The fight is played out by the computer and a player walking in and jabbing: it ends
+    // on the arcade's stage-won or continue screen. (An idle dodge fighter stands armed, and
+    // a computer that guarded against it keeps that guard while it does: rounds of neither
+    // side acting end as draws one after another.)
+    for (int i = 0; i < 9000 && !screen<qarn::WinnerState>() && !screen<qarn::GameOverState>(); i += 20) hold(i % 60 ? keys::J : keys::D, 19);
     ASSERT_TRUE(screen<qarn::WinnerState>() || screen<qarn::GameOverState>()) << "the fight did not end";
     wait(2);
     shot("4_fight_over");
