@@ -65,19 +65,21 @@ TEST(TwoCopies, HostAndGuestAgreeOnTheRulesPickFightersAndPlayTheFightInStepToIt
 
 // A team match (the room dialog's default rule): each side a team of the roster's fighters,
 // ordered on the loading screen, fought in step until a side has none left, and
-// both copies back on the select screen.
+// both copies back on the select screen. The teams' dodge fighters win their time overs at
+// full life, so the match runs a round or two longer than a single bout.
 TEST(TwoCopies, HostAndGuestPlayATeamMatchInStepToItsEnd) {
     const int base = freshPortBase();
     const auto hostStorage = storageFor("team-host");
     const auto guestStorage = storageFor("team-guest");
-    GameProcess host(matchArgs("1,60,1", hostStorage, base, true), hostStorage);
-    GameProcess guest(matchArgs("", guestStorage, base, true), guestStorage);
+    constexpr int frames = FIGHT_FRAMES * 3 / 2;
+    GameProcess host(matchArgs("1,60,1", hostStorage, base, true, {}, frames), hostStorage);
+    GameProcess guest(matchArgs("", guestStorage, base, true, {}, frames), guestStorage);
     auto hostStart = host.waitFor("match_start", 60);
     auto guestStart = guest.waitFor("match_start", 60);
     ASSERT_TRUE(hostStart && guestStart) << "the two copies never started a match";
     EXPECT_EQ((*hostStart)["mode"], 1);
     EXPECT_EQ((*guestStart)["mode"], 1);
-    ASSERT_TRUE(host.waitFor("fight_end", FIGHT_SECONDS) && guest.waitFor("fight_end", 30))
+    ASSERT_TRUE(host.waitFor("fight_end", FIGHT_SECONDS * 3 / 2) && guest.waitFor("fight_end", 30))
         << "host:\n" << story(host) << "guest:\n" << story(guest);
     expectSameFight(host, guest, true);
     for (auto* p : {&host, &guest}) {
