@@ -5,6 +5,7 @@
 
 #include "core/GameConfig.h"
 #include "ctrl/GameLogic.h"
+#include "ctrl/game_ctrls/GameCtrl.h"
 #include "data/TeamVO.h"
 #include "fighter/FighterActionState.h"
 #include "fighter/FighterMC.h"
@@ -107,8 +108,11 @@ void FighterMain::render() {
 void FighterMain::renderAnimate() {
     if (isDestoryed()) return;
     BaseGameSprite::renderAnimate();
-    regenerateEnergy();
-    if (fzqi < fzqiMax) fzqi += GameConfig::FUZHU_QU_ADD_PERFRAME;
+    // Before "FIGHT!" the gauges stand.
+    if (!GameCtrl::I()->startCtrl()) {
+        regenerateEnergy();
+        if (fzqi < fzqiMax) fzqi += GameConfig::FUZHU_QU_ADD_PERFRAME;
+    }
     if (fighterCtrler_) fighterCtrler_->renderAnimate();
     countBreakFrames();
 }

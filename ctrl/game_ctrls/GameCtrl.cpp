@@ -22,6 +22,7 @@
 #include "data/GameMode.h"
 #include "data/MessionModel.h"
 #include "events/GameEvent.h"
+#include "fighter/Bullet.h"
 #include "fighter/FighterMain.h"
 #include "fighter/ctrler/FighterAICtrl.h"
 #include "fighter/ctrler/FighterKeyCtrl.h"
@@ -392,7 +393,7 @@ double GameCtrl::lifeShare(const FighterMain& f) {
 }
 
 void GameCtrl::renderRoundTime() {
-    if (!actionEnable || isRoundSequenceRunning() || gameRunData->gameTimeMax == -1) return;
+    if (!fightersMayAct() || gameRunData->gameTimeMax == -1) return;
     // A clock second lasts 31 animation ticks.
     if (++_renderTimeFrame <= 30) return;
     _renderTimeFrame = 0;
@@ -408,9 +409,10 @@ void GameCtrl::startIntro() {
 
 void GameCtrl::newIntro() {
     _startCtrl = rt::make<GameStartCtrl>(gameState);
-    // No hit costs HP before "FIGHT!": an opening move fired during the other side's
+    // Nothing hits before "FIGHT!": an opening move fired during the other side's
     // introduction would decide the round before it starts.
     gameRunData->setAllowLoseHP(false);
+    if (_mainLogicCtrl) _mainLogicCtrl->holdHits = true;
 }
 
 bool GameCtrl::renderStartCtrl() {
@@ -422,16 +424,20 @@ bool GameCtrl::renderStartCtrl() {
     intro->destory();
     actionEnable = true;
     gameRunData->setAllowLoseHP(true);
+    if (_mainLogicCtrl) _mainLogicCtrl->holdHits = false;
     GameEvent::dispatchEvent(GameEvent::FIGHT_BEGIN);
     return true;
 }
 
 void GameCtrl::renderEndCtrl() {
     if (!_endCtrl || !_endCtrl->render()) return;
-    auto end = std::move(_endCtrl);
-    _endCtrl = nullptr;
-    end->destory();
+    // The round end runs on while the next round is built: what the reset and a fighter's
+    // entrance start (a stand frame's script switching actions on, a knock-out, a draw)
+    // find a round sequence, not a fight, until the new intro is there.
+    const auto end = _endCtrl;
     runNext();
+    if (_endCtrl == end) _endCtrl = nullptr;
+    end->destory();
 }
 
 bool GameCtrl::isRoundSequenceRunning() const { return _startCtrl || _endCtrl; }
@@ -502,6 +508,10 @@ void GameCtrl::buildNextRound(bool teamForm) {
     const auto& run = gameRunData;
     const auto& p1 = run->p1FighterGroup;
     const auto& p2 = run->p2FighterGroup;
+    // A bullet still flying ends with the round it was fired in.
+    if (gameState)
+        for (const auto& sp : std::vector<GameSpritePtr>(gameState->getGameSprites()))
+            if (std::dynamic_pointer_cast<Bullet>(sp)) removeGameSprite(sp);
     if (gameState) gameState->resetFight(p1, p2);
     newIntro();
     // The round's clock starts from nothing too: a LAN guest's round runs on until the

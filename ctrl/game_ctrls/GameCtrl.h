@@ -145,14 +145,16 @@ public:
     // The share of its maximum HP a fighter has left (0 without a maximum): what a time
     // over is judged by.
     static double lifeShare(const FighterMain& f);
-    // Builds the next round: team form in team modes, single form otherwise.
+    // Builds the next round: team form in team modes, single form otherwise; the bullets
+    // the last round left flying end first.
     void startNextRound();
     // Ends the fight and switches to the screen its mode asks for.
     void fightFinish();
 
     // The full intro of the fight's first round, both sides introduced.
     void startIntro();
-    // A new intro sequence, with HP loss off for both current fighters until it is over.
+    // A new intro sequence, with HP loss off for both current fighters and no hit tests
+    // until it is over.
     void newIntro();
     // One animation tick of the round clock, counted only while actionEnable is set and
     // no intro or round end runs.
@@ -161,8 +163,11 @@ public:
     bool renderStartCtrl();
     // Steps the round end; when it is over, what follows the round.
     void renderEndCtrl();
-    // An intro or a round end runs.
+    // An intro or a round end runs; the end counts until the next round's intro is made.
     bool isRoundSequenceRunning() const;
+    // The decision sources may act: actionEnable is set and no intro or round end runs (a
+    // movie's script may set actionEnable while one does).
+    bool fightersMayAct() const { return actionEnable && !isRoundSequenceRunning(); }
     // The back or select key during an intro or a round end.
     void skipRoundSequence();
     // A training fight: the refills for its two fighters.

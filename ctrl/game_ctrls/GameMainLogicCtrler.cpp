@@ -216,7 +216,7 @@ void GameMainLogicCtrler::pushApart(BaseGameSprite& a, BaseGameSprite& b) {
 }
 
 void GameMainLogicCtrler::hitTest(const Member& ma, const Member& mb) const {
-    if (!renderHit) return;
+    if (!renderHit || holdHits) return;
     const GameSpritePtr& a = ma.sprite;
     const GameSpritePtr& b = mb.sprite;
     const std::vector<HitVOPtr> hitsA = a->getCurrentHits();

@@ -35,6 +35,9 @@ public:
 
     // Off: sprites are still updated, but nothing is pushed apart or hit.
     bool renderHit = true;
+    // On: bodies are still pushed apart, but nothing is hit (a round's intro: nothing moves
+    // before "FIGHT!", whatever screens the intro opens and ends meanwhile).
+    bool holdHits = false;
 
     void initlize(const std::shared_ptr<GameState>& gameState, const std::shared_ptr<TeamMap>& teamMap,
                   const MapMainPtr& map);

@@ -19,6 +19,6 @@ void FighterAICtrl::destory() {
     if (auto logic = std::move(_AIlogic)) logic->destory();
 }
 
-bool FighterAICtrl::enabled() { return GameCtrl::I()->actionEnable; }
+bool FighterAICtrl::enabled() { return GameCtrl::I()->fightersMayAct(); }
 
 }  // namespace qarn

@@ -23,7 +23,7 @@ void FighterKeyCtrl::destory() {
     if (_justDown == BUFFERED) GameInputer::unListenKeys(inputType, BUFFERED);
 }
 
-bool FighterKeyCtrl::enabled() { return GameCtrl::I()->actionEnable; }
+bool FighterKeyCtrl::enabled() { return GameCtrl::I()->fightersMayAct(); }
 
 bool FighterKeyCtrl::moveLEFT() { return held(GameInputer::left) && !held(GameInputer::right); }
 bool FighterKeyCtrl::moveRIGHT() { return held(GameInputer::right) && !held(GameInputer::left); }

@@ -1,6 +1,7 @@
 #include "BossBonusClip.h"
 
 #include "BossLook.h"
+#include "FightSteps.h"
 #include "FighterNumbers.h"
 #include "GameSprites.h"
 #include "rt/ScriptError.h"
@@ -36,7 +37,8 @@ void BossBonusClip::grant() {
     const int state = self->get("actionState").toInt();
     set("self", rt::Value(rt::ObjectPtr(self)));
     set("selfState", state);
-    if (!kit::state::hurting(state)) {
+    // Nothing before "FIGHT!".
+    if (!kit::state::hurting(state) && !kit::fight::introRunning()()) {
         attacker.ownerFighter.addHpPercent(hpShare)();
         attacker.ownerMachine.addQi(qiGrant)();
         const double energy = kit::sprites::energy(self);

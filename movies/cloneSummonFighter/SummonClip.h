@@ -7,7 +7,7 @@
 // Its own state: the summoned clones (`clones`, the last one kept), the voice last drawn
 // by `randPlayVoice` (its channel and length) and the copy of the opponent's clip the
 // ultimate shows. Its listeners: `jidao` (the four knock-down attacks only stagger while a
-// gate holds the opponent), `qiTrickle` (0.1 qi on every stage frame) and `aoyijc` (the
+// gate holds the opponent), `qiTrickle` (0.1 qi on every stage frame, none during an intro) and `aoyijc` (the
 // ultimate's finisher window: the cut-scene "Aoyi", or "Caidan" against an opponent
 // marked `IS_kessar_risen`, once the opponent's HP is 5 or less).
 #include <memory>
@@ -16,6 +16,7 @@
 
 #include "CharacterClip.h"
 #include "FightScreenCalls.h"
+#include "FightSteps.h"
 #include "NestedFighter.h"
 #include "NumberField.h"
 #include "OwnKeys.h"
@@ -76,8 +77,9 @@ private:
     std::shared_ptr<rt::SoundChannel> voiceChannel;
     double voiceLength = 0;
     kit::Watch jidaoWatch{*this, [this] { jidao(); }};
+    // No gauge before "FIGHT!": the trickle stands while a round's intro runs.
     kit::Watch qiTrickle{*this, [this] {
-        if (onRoot()) machine.addQi(0.1)();
+        if (onRoot() && !kit::fight::introRunning()()) machine.addQi(0.1)();
     }};
     kit::Watch aoyijcWatch{*this, [this] { aoyijc(); }};
 

@@ -59,6 +59,13 @@ Test actionEnabled() {
     };
 }
 
+Test introRunning() {
+    return [] {
+        auto* game = qarn::GameCtrl::I();
+        return game && game->startCtrl() != nullptr;
+    };
+}
+
 Step enableAction(bool on) {
     return [on] {
         auto* game = qarn::GameCtrl::I();

@@ -1,11 +1,13 @@
 #pragma once
 // Steps and tests on what the whole fight shares rather than one fighter's controllers:
-// its background music, its pace (the slow motion of every sprite) and its pause.
+// its background music, its pace (the slow motion of every sprite), its pause and its
+// rounds' intros.
 //
 //   at(1, kit::fight::pauseMusic(), follow());
 //   at(770, kit::fight::resumeMusic());
 //   at(84, kit::fight::slowDown(100, 600));           // all but still for 0.6 s
 //   if (kit::fight::paused()()) ...
+//   unless(kit::fight::introRunning(), machine.addQi(0.1));   // no gauge before "FIGHT!"
 #include <array>
 #include <functional>
 #include <optional>
@@ -31,6 +33,9 @@ Step resume();
 Test pauseMenuOpen();
 // The fighters may act (`actionEnable`: from "FIGHT!" to the round's end).
 Test actionEnabled();
+// A round's intro runs: nothing moves before "FIGHT!" but what an intro's own frames give,
+// so a gauge a movie fills by itself stands meanwhile. False outside a fight.
+Test introRunning();
 // The fighters let act, or held; never let act while the round's start or end holds the
 // input. Nothing outside a fight.
 Step enableAction(bool on);

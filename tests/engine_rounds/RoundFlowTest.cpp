@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "RoundsFixture.h"
+#include "fighter/Bullet.h"
+#include "fighter/ctrler/FighterMcCtrler.h"
+#include "interfaces/IFighterActionCtrl.h"
 
 using namespace qarn;
 using rounds_test::RoundsTest;
@@ -217,6 +220,41 @@ TEST_F(RoundsTest, NextRoundResetsFightersToStartHp) {
     EXPECT_EQ(p1()->hp, p1()->hpMax);
     EXPECT_EQ(p2()->hp, p2()->hpMax);
     EXPECT_FALSE(run->isDrawGame);
+}
+
+// What the next round's reset runs (a stand frame's script) finds the round end still
+// running, and nothing moves before "FIGHT!": the decision sources refuse whatever a script
+// wrote into actionEnable, the assist gauge and stamina stand, and a bullet the last round
+// left flying is gone.
+TEST_F(RoundsTest, NothingOfTheNextRoundMovesBeforeFight) {
+    auto character = std::dynamic_pointer_cast<rt::MovieClip>(a1.root->getChildByName("mc"));
+    ASSERT_TRUE(character);
+    bool resetInSequence = false;
+    character->addFrameScript(1, [&] {
+        resetInSequence = ctrl->isRoundSequenceRunning();
+        // As a stand frame's clean-up that gives the inputs back.
+        ctrl->actionEnable = true;
+    });
+    p1()->getMC()->goFrame("被打", false);
+    auto bullet = rt::make<Bullet>(rt::make<rt::MovieClip>());
+    ctrl->addGameSprite(1, bullet);
+    ctrl->drawGame();
+    finishRoundEnd();
+    EXPECT_TRUE(resetInSequence);
+    EXPECT_TRUE(bullet->isDestoryed());
+    const auto& source = p2()->getCtrler()->getMcCtrl()->getActionCtrler();
+    ASSERT_TRUE(source);
+    EXPECT_FALSE(source->enabled());
+    p1()->fzqi = 50;
+    p1()->energy = 50;
+    for (int i = 0; i < 5; ++i) p1()->renderAnimate();
+    EXPECT_EQ(p1()->fzqi, 50);
+    EXPECT_EQ(p1()->energy, 50);
+    finishIntro();
+    EXPECT_TRUE(source->enabled());
+    p1()->renderAnimate();
+    EXPECT_GT(p1()->fzqi, 50);
+    EXPECT_GT(p1()->energy, 50);
 }
 
 // ---- The full intro ----

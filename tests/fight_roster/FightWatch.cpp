@@ -1,6 +1,7 @@
 #include "FightWatch.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <sstream>
 
@@ -43,6 +44,7 @@ void FightWatch::frame(const std::vector<std::string>& failures) {
     }
     watchHold();
     watchErrors(failures);
+    watchIntro();
     if (frame_ >= limits_.fightFrames) fault("end", "the fight still goes on");
 }
 
@@ -120,6 +122,35 @@ void FightWatch::watchErrors(const std::vector<std::string>& failures) {
         now.emplace(line, run);
     }
     repeats_ = std::move(now);
+}
+
+void FightWatch::watchIntro() {
+    const bool intro = testsupport::WholeFight::ctrl()->startCtrl() != nullptr;
+    for (int i = 0; i < 2; ++i) {
+        const auto& f = i == 0 ? fight_.p1() : fight_.p2();
+        auto& last = intro_[i];
+        if (!intro || !f) {
+            last.reset();
+            continue;
+        }
+        // HP as the bar shows it, a share of the maximum: a movie that sets its own HP
+        // and maximum anew (the dodge fighter's 1 HP) moves no bar.
+        const Gauges now{f->hpMax != 0 ? f->hp / f->hpMax : f->hp, f->qi, f->fzqi, f->energy};
+        const int state = f->actionState;
+        const std::string who = "side " + std::to_string(i + 1) + " (" + fight_.label(f) + ")";
+        if (state != State::KAI_CHANG && last) {
+            const auto moved = [&](const char* what, double from, double to) {
+                if (std::abs(to - from) > 1e-6)
+                    fault("intro", who + ": its " + what + " moved from " + std::to_string(from) + " to " + std::to_string(to));
+            };
+            moved("HP share", last->hp, now.hp);
+            moved("super gauge", last->qi, now.qi);
+            moved("assist gauge", last->fzqi, now.fzqi);
+            moved("stamina", last->energy, now.energy);
+        }
+        if (actingState(state) || State::isHurting(state)) fault("intro", who + " is in state " + std::to_string(state));
+        last = now;
+    }
 }
 
 std::string FightWatch::where() const {

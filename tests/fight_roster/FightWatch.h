@@ -6,11 +6,14 @@
 //   "stuck"  a fighter that spends a whole round in one hurt, fall or guard state;
 //   "hold"   the fight logic paused, or the round clock standing, for longer than allowed;
 //   "error"  the same script failure logged frame after frame;
+//   "intro"  before "FIGHT!", a fighter's HP bar, super, assist or stamina gauge moved, or it
+//            acted or was hurt (its own intro, state 60, may move its gauges);
 //   "end"    a fight still going at the frame limit.
 //
 //   FightWatch watch(fight, limits);
 //   while (!watch.over()) { fight.computerPlaysSide1(); fight.frames(1); watch.frame(failures); }
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +63,7 @@ private:
     void roundEnds();
     void watchHold();
     void watchErrors(const std::vector<std::string>& failures);
+    void watchIntro();
     std::string where() const;
 
     testsupport::WholeFight& fight_;
@@ -77,6 +81,12 @@ private:
     int clock_ = -1;
     // Each failure line logged in the last frame and for how many frames in a row.
     std::map<std::string, int> repeats_;
+    // What each side showed in the last frame of an intro (none when it was not one); HP as
+    // a share of the maximum.
+    struct Gauges {
+        double hp, qi, fzqi, energy;
+    };
+    std::optional<Gauges> intro_[2];
 };
 
 }  // namespace fightroster

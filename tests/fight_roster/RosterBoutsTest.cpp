@@ -1,9 +1,9 @@
 // Whole fights of the shipped roster, computer against computer on map0, each played to its
 // end and watched frame by frame (FightWatch): every round starts and both fighters act in
 // it, the fight logic never stands still for longer than a movie may hold it, no fighter
-// spends a round in one hurt, fall or guard state, and no script failure repeats frame after
-// frame. Every fighter record meets at least three others; the movies that pause the
-// fight, hold it or stop time all meet each other.
+// spends a round in one hurt, fall or guard state, no script failure repeats frame after
+// frame and nothing moves before "FIGHT!". Every fighter record meets at least three
+// others, and the movies that pause the fight, hold it or stop time all meet each other.
 //
 // A fault known and not yet mended is listed in known-faults.txt ("<fighter> <opponent>
 // <kind>  <note>"): its bout is expected to show it, and a listed fault that no longer shows
@@ -115,7 +115,7 @@ TEST_P(RosterBout, FightsToAProperEnd) {
     std::cout << fighter << " vs " << opponent << ": " << played.frames << " frames, longest stand-still "
               << played.longestHold << " frames\n";
     const auto known = knownFaults();
-    for (const char* kind : {"start", "idle", "stuck", "hold", "error", "end"}) {
+    for (const char* kind : {"start", "idle", "stuck", "hold", "error", "intro", "end"}) {
         const bool listed = known.contains(fighter + " " + opponent + " " + kind);
         const auto found = played.faults.find(kind);
         if (found != played.faults.end() && !listed) ADD_FAILURE() << kind << " at " << found->second;
