@@ -455,6 +455,27 @@ void EffectCtrl::endSuperScreen(const GameSpritePtr& target) {
     setFiltersVisible(true);
 }
 
+void EffectCtrl::endSuperScreenOf(const GameSpritePtr& target) {
+    const auto listed = [&target](const std::vector<GameSpritePtr>& list) {
+        return target && std::find(list.begin(), list.end(), target) != list.end();
+    };
+    if (listed(animateList_) && !listed(logicList_)) endSuperScreen(target);
+}
+
+void EffectCtrl::endAllScreens() {
+    const bool open = !animateList_.empty() || !logicList_.empty() || replace_.hold > 0 || explode_.counter > 0;
+    animateList_.clear();
+    logicList_.clear();
+    replace_ = {};
+    explode_ = {};
+    if (!open) return;
+    GameCtrl::I()->resume();
+    if (gameStage_) gameStage_->cameraResume();
+    GameCtrl::I()->setRenderHit(true);
+    hideBlackBack();
+    setFiltersVisible(true);
+}
+
 void EffectCtrl::bisha(const GameSpritePtr& target, bool isSuper, const rt::DisplayObjectPtr& face) {
     if (!target) return;
     startSuperScreen(target, face);

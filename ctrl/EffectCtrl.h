@@ -113,6 +113,13 @@ public:
     void endWanKai(const std::shared_ptr<FighterMain>& target);
     void ghostStep(const GameSpritePtr& target);
     void endGhostStep(const GameSpritePtr& target);
+    // The super-move or transformation screen the sprite holds ends as its end call would
+    // end it; nothing when it holds none (a ghost step ends by its own call). The engine
+    // calls it when the holder leaves the move that opened the screen (neutral, a hit, a
+    // knock-out) or leaves the fight, whatever the move's script did.
+    void endSuperScreenOf(const GameSpritePtr& target);
+    // Every screen ends, whoever holds it, and the fight logic runs: a new round starts.
+    void endAllScreens();
     void replaceSkill(const GameSpritePtr& target);
     void energyExplode(const GameSpritePtr& target);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/GameConfig.h"
+#include "ctrl/EffectCtrl.h"
 #include "ctrl/GameLogic.h"
 #include "ctrl/game_ctrls/GameCtrl.h"
 #include "data/TeamVO.h"
@@ -361,6 +362,8 @@ bool FighterMain::hasWankai() {
 void FighterMain::die() {
     hp = 0;
     isAlive = false;
+    // Knocked out, it holds no super screen.
+    EffectCtrl::I()->endSuperScreenOf(self<FighterMain>());
     if (FighterActionState::isHurting(actionState) || actionState == FighterActionState::DEAD) return;
     if (auto wrapper = getMC()) wrapper->playHurtDown();
 }

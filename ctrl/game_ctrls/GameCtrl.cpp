@@ -287,6 +287,8 @@ void GameCtrl::removeGameSprite(const GameSpritePtr& sp, bool dispose) {
     if (!sp) throw rt::ScriptError("GameCtrl.removeGameSprite :: no sprite");
     if (gameState) gameState->removeGameSprite(sp);
     if (auto team = sp->team()) team->removeChild(sp);
+    // A sprite out of the fight holds no super screen.
+    EffectCtrl::I()->endSuperScreenOf(sp);
     sp->destory(dispose);
 }
 
@@ -508,7 +510,9 @@ void GameCtrl::buildNextRound(bool teamForm) {
     const auto& run = gameRunData;
     const auto& p1 = run->p1FighterGroup;
     const auto& p2 = run->p2FighterGroup;
-    // A bullet still flying ends with the round it was fired in.
+    // Whatever screen the last round left open, the new one starts with the fight running,
+    // and a bullet still flying ends with the round it was fired in.
+    EffectCtrl::I()->endAllScreens();
     if (gameState)
         for (const auto& sp : std::vector<GameSpritePtr>(gameState->getGameSprites()))
             if (std::dynamic_pointer_cast<Bullet>(sp)) removeGameSprite(sp);

@@ -91,7 +91,8 @@ public:
     // team of teamId; a fighter gets the other teams as targets. Without such a team the
     // sprite is logged (TEAM_IS_NULL) and kept without one.
     void addGameSprite(int teamId, const GameSpritePtr& sp, int index = -1);
-    // Out of the fight screen and its team (its team link stays), then sp->destory(dispose).
+    // Out of the fight screen and its team (its team link stays), a super screen it holds
+    // ended, then sp->destory(dispose).
     // Throws rt::ScriptError for no sprite.
     void removeGameSprite(const GameSpritePtr& sp, bool dispose = false);
     // Team 2 for a sprite of team 1 and the reverse; none otherwise.
@@ -145,8 +146,8 @@ public:
     // The share of its maximum HP a fighter has left (0 without a maximum): what a time
     // over is judged by.
     static double lifeShare(const FighterMain& f);
-    // Builds the next round: team form in team modes, single form otherwise; the bullets
-    // the last round left flying end first.
+    // Builds the next round: team form in team modes, single form otherwise. Any super or
+    // skill screen the last round left open ends first, and its bullets still flying.
     void startNextRound();
     // Ends the fight and switches to the screen its mode asks for.
     void fightFinish();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/GameConfig.h"
+#include "ctrl/EffectCtrl.h"
 #include "ctrl/GameLogic.h"
 #include "ctrl/game_ctrls/GameCtrl.h"
 #include "data/TeamVO.h"
@@ -257,7 +258,11 @@ void FighterMcCtrler::setActionCtrler(std::shared_ptr<IFighterActionCtrl> ctrler
 
 void FighterMcCtrler::setMc(std::shared_ptr<FighterMC> mc) {
     _mc = std::move(mc);
+    // A form switch installs the new form's clip with the super screen of the switch still
+    // open: the new form's entrance ends it.
+    _keepSuperScreen = true;
     idle();
+    _keepSuperScreen = false;
 }
 
 std::optional<std::string> FighterMcCtrler::getCurAction() const {
@@ -428,6 +433,7 @@ void FighterMcCtrler::doAction(const std::string& label, bool airAct, std::optio
 void FighterMcCtrler::idle(const std::string& frame) {
     auto f = fighter();
     if (!f || !_mc) return;
+    if (!_keepSuperScreen) leaveSuperScreen();
     if (State::isHurting(f->actionState)) _justHurtResume = true;
     endAct();
     _doingAction.reset();
@@ -462,6 +468,10 @@ void FighterMcCtrler::idle(const std::string& frame) {
     } else {
         mc->goFrame(frame, true);
     }
+}
+
+void FighterMcCtrler::leaveSuperScreen() {
+    if (auto f = fighter()) EffectCtrl::I()->endSuperScreenOf(f);
 }
 
 void FighterMcCtrler::endAct() {
@@ -671,6 +681,7 @@ void FighterMcCtrler::playVoice(int id, double rate) const {
 
 void FighterMcCtrler::doHurt(const HitVOPtr& hitvo, const std::optional<rt::Rectangle>& hitRect) {
     auto f = fighter();
+    leaveSuperScreen();
     if (effectCtrler) {
         effectCtrler->endShadow();
         effectCtrler->endShake();
@@ -728,6 +739,7 @@ void FighterMcCtrler::doHurt(const HitVOPtr& hitvo, const std::optional<rt::Rect
 void FighterMcCtrler::hurtFly(double x, double y) {
     auto f = fighter();
     if (!f || !_mc) return;
+    leaveSuperScreen();
     auto mc = _mc;
     mc->playHurtFly(x * f->direct(), y, false);
     _action->isHurtFlying = true;

@@ -85,6 +85,9 @@ public:
 
     // Neutral. On the floor "站立" is held with every ground slot open and the counters
     // refilled, and any other label plays with no slot open; in the air the fighter falls.
+    // A super-move or transformation screen the fighter holds ends with the move (also
+    // when the move is cut short by a hit or a knock-down), save the one a form switch
+    // hands to the new form's clip.
     virtual void idle(const std::string& frame = STAND);
     // Ends the active part of the action: every slot closed, state 40, armour off, the
     // carry dropped (the target's gravity stays as it is); the label goes on playing until
@@ -253,6 +256,8 @@ private:
     void goLabel(const rt::Value& frame, bool isPlay);
     void launch(const char* event, const std::string& mcName, rt::ObjectPtr params);
     void renderMoveTarget();
+    // The screen the fighter holds, if any, ends: it left the move that opened it.
+    void leaveSuperScreen();
     void doHurt(const HitVOPtr& hitvo, const std::optional<rt::Rectangle>& hitRect);
     void doDefenseHit(const HitVOPtr& hitvo, const std::optional<rt::Rectangle>& hitRect);
     void doBreakDefense(const HitVOPtr& hitvo, const std::optional<rt::Rectangle>& hitRect);
@@ -316,6 +321,8 @@ private:
     int _justDefenseFrame = 0;
     int _ghostType = 0;
     bool _justHurtResume = false;
+    // Set while a new clip is installed (setMc).
+    bool _keepSuperScreen = false;
     int _hurtHoldFrame = 0;
     int _defenseHoldFrame = 0;
     int _beHitGap = 0;

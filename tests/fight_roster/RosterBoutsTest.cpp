@@ -3,7 +3,8 @@
 // it, the fight logic never stands still for longer than a movie may hold it, no fighter
 // spends a round in one hurt, fall or guard state, no script failure repeats frame after
 // frame and nothing moves before "FIGHT!". Every fighter record meets at least three
-// others, and the movies that pause the fight, hold it or stop time all meet each other.
+// others, the movies that pause the fight, hold it or stop time all meet each other, and the
+// pairings that once went wrong are fought again.
 //
 // A fault known and not yet mended is listed in known-faults.txt ("<fighter> <opponent>
 // <kind>  <note>"): its bout is expected to show it, and a listed fault that no longer shows
@@ -59,9 +60,15 @@ struct Bout {
 };
 void PrintTo(const Bout& b, std::ostream* out) { *out << b.fighter << " vs " << b.opponent; }
 
+// Pairings whose bouts once went wrong: the game paused for good after the plain fighter's
+// throw broke off the blood-drain fighter's drain with its super screen open.
+const std::vector<Bout> ONCE_WRONG = {
+    {"plainFighter", "bloodDrainFighter"},
+};
+
 // Each pair of the time movies once, sides taken in turn; then every other record against
-// three time movies, taken round the list, and any record still short of three opponents
-// against the next records of the catalogue.
+// three time movies, taken round the list, any record still short of three opponents
+// against the next records of the catalogue, and the pairings that once went wrong.
 std::vector<Bout> bouts() {
     const auto ids = roster::idsOf("fighter.xml");
     std::vector<std::string> time;
@@ -88,6 +95,9 @@ std::vector<Bout> bouts() {
     for (size_t i = 0; i < ids.size(); ++i)
         for (size_t k = 1; k < ids.size() && met(ids[i]).size() < 3; ++k)
             if (!met(ids[i]).contains(ids[(i + k) % ids.size()])) out.push_back({ids[i], ids[(i + k) % ids.size()]});
+    for (const auto& b : ONCE_WRONG)
+        if (std::ranges::none_of(out, [&](const Bout& o) { return o.fighter == b.fighter && o.opponent == b.opponent; }))
+            out.push_back(b);
     return out;
 }
 
