@@ -270,6 +270,7 @@ void GameLogic::resetFighterHP(FighterMain& v) {
     v.hpMax = base * GameData::I()->config->fighterHP * rate;
     v.hp = v.hpMax;
     v.isAlive = true;
+    v.knockedOut = false;
 }
 
 void GameLogic::setMessionEnemyAttack(FighterMain& v) {

@@ -273,9 +273,11 @@ rt::Ref<IGameSprite> FighterMain::getCurrentTarget() {
     if (!best) return cached;
     // A knock-out ends the round: the knocked-out fighter stays the target until a fighter
     // stands on its side again, rather than a bullet or an attack clip left standing there
-    // (which would hold the aim into the next rounds). A fighter with HP left that a script
-    // takes out of the choice for a moment passes the aim on as ranked.
-    if (auto out = std::dynamic_pointer_cast<FighterMain>(cached); bestRank != 0 && out && out->hp <= 0) return cached;
+    // (which would hold the aim into the next rounds), also when a script of its side gives
+    // it HP back meanwhile. A fighter with HP left that a script takes out of the choice for
+    // a moment passes the aim on as ranked.
+    if (auto out = std::dynamic_pointer_cast<FighterMain>(cached); bestRank != 0 && out && (out->hp <= 0 || out->knockedOut))
+        return cached;
     currentTarget_ = best;
     return best;
 }
@@ -362,6 +364,7 @@ bool FighterMain::hasWankai() {
 void FighterMain::die() {
     hp = 0;
     isAlive = false;
+    knockedOut = true;
     // Knocked out, it holds no super screen.
     EffectCtrl::I()->endSuperScreenOf(self<FighterMain>());
     if (FighterActionState::isHurting(actionState) || actionState == FighterActionState::DEAD) return;
@@ -370,6 +373,7 @@ void FighterMain::die() {
 
 void FighterMain::relive() {
     isAlive = true;
+    knockedOut = false;
     idle();
 }
 

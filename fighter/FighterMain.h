@@ -85,6 +85,10 @@ public:
     rt::Ref<HitVO> defenseHit;
     // The enemy teams; empty until the fighter joins a team.
     std::vector<std::shared_ptr<TeamVO>> targetTeams;
+    // Knocked out in this round (its HP ran out, or `die`): it stays its opponents' target
+    // whatever HP a script gives it afterwards, until its HP is set for a round or it is
+    // revived.
+    bool knockedOut = false;
 
     // Builds the controllers through the root's hooks and moves the root to its form
     // frame. A missing hook raises rt::ScriptError with its text.

@@ -665,6 +665,7 @@ bool FighterMcCtrler::checkDie() const {
     FighterEventDispatcher::dispatchEvent(f, FighterEvent::DIE);
     // A listener may have ended the fight; the fighter is dead all the same.
     f->isAlive = false;
+    f->knockedOut = true;
     return true;
 }
 

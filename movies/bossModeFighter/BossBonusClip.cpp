@@ -37,8 +37,9 @@ void BossBonusClip::grant() {
     const int state = self->get("actionState").toInt();
     set("self", rt::Value(rt::ObjectPtr(self)));
     set("selfState", state);
-    // Nothing before "FIGHT!".
-    if (!kit::state::hurting(state) && !kit::fight::introRunning()()) {
+    // Nothing before "FIGHT!", and nothing for a knocked-out boss.
+    if (!kit::state::hurting(state) && state != kit::state::dead && kit::sprites::hp(self) > 0 &&
+        !kit::fight::introRunning()()) {
         attacker.ownerFighter.addHpPercent(hpShare)();
         attacker.ownerMachine.addQi(qiGrant)();
         const double energy = kit::sprites::energy(self);

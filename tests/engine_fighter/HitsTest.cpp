@@ -124,13 +124,14 @@ TEST(FighterHits, TargetChoiceKeepsALivingTargetAndRanksTheRest) {
     bodied->isAlive = false;
     EXPECT_EQ(self.fighter->getTargets()->size(), 2u);
     EXPECT_EQ(self.fighter->getCurrentTarget(), enemy.fighter);  // a living fighter first
-    // A knocked-out fighter stays the target over the sprites left on its side, and is
-    // the target again when it stands up for the next round.
-    enemy.fighter->hp = 0;
-    enemy.fighter->isAlive = false;
+    // A knocked-out fighter stays the target over the sprites left on its side, also when a
+    // script of its side gives it HP back, and is the target again when it stands up.
+    enemy.fighter->die();
     EXPECT_EQ(self.fighter->getCurrentTarget(), enemy.fighter);
+    enemy.fighter->hp = 24;
+    EXPECT_EQ(self.fighter->getCurrentTarget(), enemy.fighter);
+    enemy.fighter->relive();
     enemy.fighter->hp = enemy.fighter->hpMax;
-    enemy.fighter->isAlive = true;
     EXPECT_EQ(self.fighter->getCurrentTarget(), enemy.fighter);
     // One with HP left, taken out of the choice for a moment, passes the aim on.
     enemy.fighter->isAlive = false;
