@@ -10,6 +10,7 @@
 #include "CinematicEffects.h"
 #include "CinematicSpecialArt.h"
 #include "CloneStrike.h"
+#include "FightSteps.h"
 #include "FinisherScreen.h"
 #include "SpeedLines.h"
 #include "rt/Sprite.h"
@@ -56,10 +57,15 @@ void CinematicClip::specialSupers() {
     const auto zoomIn = [this, cameraOffset](double z) { return kit::seq(view.zoom(z), cameraOffset(45)); };
     const kit::Test targetNeutral = fighter.targetStateBetween(0, 0);
     // The carry ends at a stage side; with no opponent left to carry it ends at once
-    // rather than running on with both sides' input held off.
+    // rather than running on with both sides' input held off, and with one that does not
+    // go along (the rooted titan its movie holds in place, an ally free to leave the
+    // stage) once the fighter itself is stopped by the side it rushes at.
     const kit::Test targetAtSide = [this] {
         auto target = opponent();
-        return !target || target->getIsTouchSide();
+        if (!target || target->getIsTouchSide()) return true;
+        auto self = own();
+        const auto sides = kit::fight::stageSides();
+        return self && sides && self->getIsTouchSide() && (self->x() - ((*sides)[0] + (*sides)[1]) / 2) * self->direct() > 0;
     };
     // The opponent drifts without gravity, along its own facing, until a hit moves it.
     const kit::Step targetDrifts = [this] {

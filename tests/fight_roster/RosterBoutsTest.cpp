@@ -63,11 +63,14 @@ void PrintTo(const Bout& b, std::ostream* out) { *out << b.fighter << " vs " << 
 // Pairings whose bouts once went wrong: the game paused for good after the plain fighter's
 // throw broke off the blood-drain fighter's drain with its super screen open; the scripts of
 // the boss's opponents failing frame after frame once the knocked-out boss's bonus gave it
-// HP back and the aim passed to the bonus.
+// HP back and the aim passed to the bonus; the cinematic fighter's super carry waiting for
+// the rooted titan to reach a stage side, which its movie never lets it.
 const std::vector<Bout> ONCE_WRONG = {
     {"plainFighter", "bloodDrainFighter"},
     {"standHeroFighter", "bossModeFighterBoss"},
     {"gateFighter", "bossModeFighterBoss"},
+    {"giantFormFighterWarden", "cinematicFighter"},
+    {"cinematicFighter", "giantFormFighterWarden"},
 };
 
 // Each pair of the time movies once, sides taken in turn; then every other record against
