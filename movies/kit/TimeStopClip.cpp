@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ctrl/EffectCtrl.h"
 #include "ctrl/game_ctrls/GameCtrl.h"
 #include "data/GameRunDataVO.h"
 #include "fighter/FighterMain.h"
@@ -91,6 +92,10 @@ void TimeStopClip::hold() {
     if (!opponent) throw rt::ScriptError("time stop: no opponent");
     if (auto own = std::dynamic_pointer_cast<qarn::BaseGameSprite>(opponent->getCurrentTarget()); own && options_.ownerUnhittable)
         own->isAllowBeHit = false;
+    // An opponent whose own super-move screen is open (and not to be ended here) plays it on:
+    // the screen pauses this clip too, so a held owner could never end it.
+    const auto& screens = qarn::EffectCtrl::I()->animateList();
+    if (std::ranges::find(screens, opponent) != screens.end() && !(options_.endsOpponentSuper && unbs_)) return;
     auto& machine = *opponent->getCtrler()->getMcCtrl();
     if (options_.gravityOffInHurt) machine.isApplyG(false);
     if (options_.guardToNeutral && opponent->actionState == 20) machine.idle();

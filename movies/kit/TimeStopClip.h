@@ -7,7 +7,9 @@
 // every label its slots are closed and its action state is 13 (an ultimate). The owner's
 // root flag (`timeHalted`, which other fighters read on their opponent) is true meanwhile,
 // and the further flags (`fd` to the release, `shiting` to `end`) too. The `banned` slot
-// of the owner stays closed from `start` to `end`.
+// of the owner stays closed from `start` to `end`. An opponent whose own super-move screen is
+// open and not ended by the stop is not held until that screen ends: the screen pauses the
+// stop too, and held, the opponent could never end it.
 //
 // The release: the flag off; the owner's ultimate slot opens when the opponent stands or
 // guards; the owner is hittable again in a plain state (below 15, 16 or 20); the opponent
