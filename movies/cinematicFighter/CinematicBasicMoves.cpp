@@ -1,4 +1,5 @@
-// The cinematic fighter's basic moves, chains and skills: frames 1 to 653 of its clip.
+// The cinematic fighter's basic moves, chains and skills: frames 1 to 653 of its clip. Each
+// blow's box stands at most four frames, so that it strikes once.
 #include "CinematicClip.h"
 #include "CinematicEffects.h"
 #include "CinematicLook.h"
@@ -96,7 +97,7 @@ void CinematicClip::basicMoves() {
             machine.opens(Slot::skillAIR))
         .at(148, machine.endAct())
         .at(149, machine.isApplyG(true), machine.idle());
-    move("跳砍2", 154, M.leap(15, {L::blade("tk2atm", 5, 10)}))
+    move("跳砍2", 154, M.leap(15, {L::blade("tk2atm", 5, 8)}))
         .at(154, machine.setAirMove(false), machine.isApplyG(false))
         .at(159, machine.addQi(5), machine.movePercent(1, 0.75), machine.dampingPercent(0.1, 0.1), spawn("wave"), spawn("shade"))
         .at(168, machine.isApplyG(true), machine.idle());
@@ -136,7 +137,7 @@ void CinematicClip::basicMoves() {
         .at(255, machine.endAct())
         .at(256, machine.addAttacker(coolDown(Slot::skill1), still))
         .at(258, machine.idle());
-    move("砍4", 261, M.thrust(15, {L::blade("k3atm", 2, 6)}))
+    move("砍4", 261, M.thrust(15, {L::blade("k3atm", 2, 5)}))
         .at(261, fighter.setDirectToTarget(), machine.isApplyG(false), machine.movePercent(1.5, -1), machine.dampingPercent(0.1, 0.1))
         .at(263, spawn("smoke1"), spawn("smoke"))
         .at(265, machine.addQi(5))
@@ -227,7 +228,7 @@ void CinematicClip::basicMoves() {
         .at(542, effect.endShadow())
         .at(549, machine.stopMove(), speedActivate(true), machine.idle());
     place(485, 545, "kj10atm", [] { return std::make_shared<kit::HitBox>(rt::Rectangle{-10, -110, 90, 100}); });
-    move("砍技12", 550, M.blow(12, {S::body("kj1atm", 2, 6)}))
+    move("砍技12", 550, M.blow(12, {S::body("kj1atm", 2, 5)}))
         .at(550, machine.addQi(5), machine.isApplyG(false), fighter.setDirectToTarget(), machine.movePercent(0.5, 0.5),
             machine.dampingPercent(0.01, 0.05))
         .at(552, closeUp())
@@ -254,14 +255,14 @@ void CinematicClip::basicMoves() {
         .at(597, speedActivate(true), machine.idle());
     place(576, 579, "setHit", [] { return std::make_shared<kit::HitBox>(rt::Rectangle{0, -110, 80, 100}); });
     // The flame burst on the ground, after the rush's contact or its landed hit.
-    move("砍技22", 599, M.gather(20, {S::body("kj22atm", 10, 14)})).enters("砍技23", 601)
+    move("砍技22", 599, M.gather(20, {S::body("kj22atm", 10, 13)})).enters("砍技23", 601)
         .at(602, machine.isApplyG(false), machine.endAct())
         .at(604, fighter.setDirectToTarget())
         .at(608, ownQi(10), effect.shake(5, 0), machine.addAttacker(CinematicEffects::clip("flameNear"), still))
         .at(609, effect.shine(), spawn("shade"))
         .at(619, machine.idle());
     // The leaping flame burst, the skill-2 follow-up.
-    move("砍技24", 625, M.leap(28, {S::body("kj23atm", 16, 20)}))
+    move("砍技24", 625, M.leap(28, {S::body("kj23atm", 16, 19)}))
         .at(632, fighter.setCross(true), machine.isApplyG(false), machine.movePercent(2.5, -0.75), machine.dampingPercent(0.1, -0.1))
         .at(636, fighter.setDirectToTarget(), closeUp())
         .at(638, machine.stopMove())

@@ -111,12 +111,12 @@ void ClockStopClip::skills() {
         .at(417, machine.move(0, 60), machine.setTouchFloor("跳招12", true))
         .at(424, effect.shake(7, 6), launch(C::smallBlast))
         .at(430, machine.idle());
-    move("砍1", 431, M.blow(36, {S::hand("k1", 5, 9, 120, 100), S::body("k13", 14, 16, 160, 140)}))
+    move("砍1", 431, M.blow(36, {S::hand("k1", 5, 8, 120, 100), S::body("k13", 14, 16, 160, 140)}))
         .at(442, armour())
         .at(445, fighter.strikeTarget("k13"))
         .at(448, launch(C::smallBlast), launch(C::shockFlash), effect.shake(7, 6), launch(C::shock))
         .at(466, machine.idle());
-    move("砍技1", 467, M.thrust(64, {S::hand("k12", 48, 52, 130, 100), S::body("kj12", 50, 56, 190, 140)}))
+    move("砍技1", 467, M.thrust(64, {S::hand("k12", 48, 51, 130, 100), S::body("kj12", 50, 53, 190, 140)}))
         .at(497, machine.endAct())
         .at(506, armour())
         .at(507, machine.addQi(10))
@@ -125,7 +125,7 @@ void ClockStopClip::skills() {
         .at(518, machine.move(10, 0))
         .at(521, machine.stopMove())
         .at(530, machine.idle());
-    move("摔1", 531, M.blow(44, {S::hand("xi", 6, 8, 100, 100), S::hand("kj21", 14, 16, 120, 100), S::body("kj22", 22, 26, 160, 130)}))
+    move("摔1", 531, M.blow(44, {S::hand("xi", 6, 8, 100, 100), S::hand("kj21", 14, 16, 120, 100), S::body("kj22", 22, 25, 160, 130)}))
         .at(534, armour())
         .at(574, machine.idle());
     move("砍技2", 575, M.thrust(32))
@@ -142,7 +142,7 @@ void ClockStopClip::skills() {
             machine.addAttacker(C::groundFire, {.x = kit::Axis{.moveToTarget = true}, .y = kit::Axis{}, .gravity = false}))
         .at(657, machine.idle());
     // The charge: 40 qi and 30 HP in three pulses; its last frames open "招22" on zhao2.
-    move("招2", 658, M.gather(43, {S::hand("z22", 4, 6, 100, 100), S::body("z23", 30, 34, 170, 140)}))
+    move("招2", 658, M.gather(43, {S::hand("z22", 4, 6, 100, 100), S::body("z23", 30, 33, 170, 140)}))
         .at(667, armour())
         .at(668, machine.addQi(10))
         .at({671, 679, 687}, machine.addQi(10), fighter.addHp(10), effect.shake(2, 2))
@@ -151,11 +151,11 @@ void ClockStopClip::skills() {
     move("招22", 701, M.gather(21))
         .at(720, launch(st))
         .at(721, machine.idle());
-    move("招3", 722, M.blow(46, {S::hand("s1", 6, 8, 100, 100), S::body("s2", 14, 20, 150, 130)}))
+    move("招3", 722, M.blow(46, {S::hand("s1", 6, 8, 100, 100), S::body("s2", 14, 17, 150, 130)}))
         .at(749, machine.endAct())
         .at(755, machine.addQi(10))
         .at(767, machine.idle());
-    move("摔2", 768, M.thrust(73, {S::body("s3", 43, 50, 180, 140)}))
+    move("摔2", 768, M.thrust(73, {S::body("s3", 43, 46, 180, 140)}))
         .at(801, machine.addQi(20))
         .at(811, launch(C::shockFlash), effect.shake(6, 5))
         .at({815, 820}, effect.shake(6, 5))
@@ -179,10 +179,10 @@ void ClockStopClip::supers() {
         .at({986, 1002}, launch(C::wave), effect.shake(6, 5), launch(C::groundFire))
         .at(1016, launch(C::lastWave), effect.shake(6, 5), launch(C::groundFire))
         .at(1025, machine.idle());
-    move("跳砍", 1026, M.leap(42, {S::body("tk", 6, 12, 150, 150)}))
+    move("跳砍", 1026, M.leap(42, {S::body("tk", 6, 9, 150, 150)}))
         .at(1067, machine.idle());
     // The grab ultimate: played on only when its catch caught.
-    move("超必杀", 1068, M.blow(15, {S::hand("cbs11", 4, 8, 120, 110)}))
+    move("超必杀", 1068, M.blow(15, {S::hand("cbs11", 4, 7, 120, 110)}))
         .at(1077, when(fighter.justHit("cbs11", false), machine.gotoAndPlay("超必杀12")))
         .at(1082, machine.idle());
     hitBox("cbs1", 1239, 1294, {0, -140, 150, 140});

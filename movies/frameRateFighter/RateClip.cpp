@@ -74,7 +74,9 @@ RateClip::RateClip()
     const kit::Make trangnen = [] { return rt::make<CutIn>(CutInLook{.kind = Mark::Kind::Ring, .veil = 0xFFFFFF, .color = 0xFFE0E8}, 2, false); };
     const kit::FighterCalls::Range ahead = std::array<double, 2>{0, 210}, level = std::array<double, 2>{-210, 210};
 
-    // Frames | Script (one line a row of the table)
+    // Frames | Script (one line a row of the table). A single blow's box stands at most four
+    // frames, so that it strikes once; the flurries (danh2's under its hits-up window, the
+    // grinding boxes under a held shake, the carries' checkers) stand as long as they grind.
     move("站立", 1, M::stand()).held().at(1, neutralReset());
     move("防御", 2, M::still(L::guard())).held();
     move("防御恢复", 3, M::still(L::guard())).held();
@@ -100,7 +102,7 @@ RateClip::RateClip()
         .at({45, 50, 55, 60}, counter(1, true))
         .at(65, counter(0, true))
         .at(74, machine.idle());
-    move("摔1", 75, M::swing(22, {M::box.foot("sut", 7, 11)}, L::kick(), fanRed))
+    move("摔1", 75, M::swing(22, {M::box.foot("sut", 7, 10)}, L::kick(), fanRed))
         .at(75, machine.isApplyG(false))
         .at(81, teleport(25))
         .at(87, crash("sut"))
@@ -127,7 +129,7 @@ RateClip::RateClip()
         .at(155, hitsUp(false), effect.endShadow(), machine.stopMove(), effect.endShake())
         .at(156, machine.opens(Slot::attack, "danh3"), machine.opens(Slot::skill2, "砍技2"))
         .at(158, machine.idle());
-    move("danh3", 159, M::swing(31, {M::box.foot("tolvi", 3, 8)}, L::kick(), fanRed))
+    move("danh3", 159, M::swing(31, {M::box.foot("tolvi", 4, 7)}, L::kick(), fanRed))
         .at(162, effect.startShake(6.1, 3))
         .at(167, effect.endShake())
         .at(182, machine.opens(Slot::bishaUP, "上必杀"), machine.opens(Slot::zhao1, "teo"))
@@ -136,7 +138,7 @@ RateClip::RateClip()
         .at(200, effect.startShake(1.6, 3), machine.moveTarget({.followmc = "theo", .speed = 21}),
             machine.setHitTarget("pl2", "danhtung"))
         .at(263, effect.endShake(), machine.gotoAndPlay("endha"));
-    move("danhtung", 264, M::focus(31, fanRed, {M::box.fist("danhtungne", 10, 14, 110, 80)}))
+    move("danhtung", 264, M::focus(31, fanRed, {M::box.fist("danhtungne", 10, 13, 110, 80)}))
         .at(264, effect.bisha(false), view.stageShown(), view.focusSelf(4))
         .at(273, effect.endBisha())
         .at(274, effect.startShake(6.1, 3), machine.addAttacker(vungkhirong, {.gravity = false}),
@@ -146,7 +148,7 @@ RateClip::RateClip()
         .at(294, machine.idle());
     move("endha", 295, M::stand())
         .at(301, machine.idle());
-    move("砍技1", 302, M::swing(20, {M::box.fist("dalena", 4, 9)}, L::sweep(), fanRed))
+    move("砍技1", 302, M::swing(20, {M::box.fist("dalena", 4, 7)}, L::sweep(), fanRed))
         .at(305, effect.startShake(5.2, 3), machine.movePercent(2.5, 0), effect.dash())
         .at(308, effect.endShake(), machine.stopMove())
         .at(312, kit::when(fighter.justHit("dalena"),
@@ -154,7 +156,7 @@ RateClip::RateClip()
                                     machine.opens(Slot::bishaUP, "上必杀"), machine.opens(Slot::zhao1, "teo"),
                                     machine.opens(Slot::skill1, "砍技1"))))
         .at(321, machine.idle());
-    move("tiep", 322, M::swing(45, {M::box.foot("bung", 7, 12, 90, 70)}, L::kick(), fanRed))
+    move("tiep", 322, M::swing(45, {M::box.foot("bung", 7, 10, 90, 70)}, L::kick(), fanRed))
         .at(328, machine.isApplyG(false), fighter.moveToTarget(77, -5, true))
         .at(329, effect.startShake(6.1, 3))
         .at(334, crash("bung"), effect.endShake())
@@ -177,7 +179,7 @@ RateClip::RateClip()
         .at({597, 598, 599, 600}, machine.addQi(3.4))
         .at(601, machine.addQi(3.4), machine.opens(Slot::zhao2, "招2"))
         .at(602, effect.endShake(), machine.idle());
-    move("招2", 603, M::swing(17, {M::box.fist("bat", 3, 9)}, L::strike(), 0xF0A0B0))
+    move("招2", 603, M::swing(17, {M::box.fist("bat", 3, 6)}, L::strike(), 0xF0A0B0))
         .at(603, kit::when(ownAttacker("mis"), machine.opens(Slot::zhao3, "nea")))
         .at(605, machine.addAttacker(mist, {.gravity = false}), machine.addAttacker(mis, {.gravity = false}),
             effect.startShake(4.3, 3))
@@ -190,21 +192,21 @@ RateClip::RateClip()
     move("nea2", 629, M::still(L::guard()))
         .at(630, machine.setHurtAction("nea2"))
         .at(638, machine.idle());
-    move("跳砍", 639, M::swing(21, {M::box.foot("vora", 5, 12)}, L::kick(), fanRed))
+    move("跳砍", 639, M::swing(21, {M::box.foot("vora", 5, 8)}, L::kick(), fanRed))
         .at(659, machine.idle());
-    move("上必杀", 660, M::swing(119, {M::box.fist("xanh", 10, 80, 80, 70), M::box.fist("xanh2", 82, 89, 100, 80)}, L::sweep(), fanRed))
+    move("上必杀", 660, M::swing(119, {M::box.fist("xanh", 10, 80, 80, 70), M::box.fist("xanh2", 82, 85, 100, 80)}, L::sweep(), fanRed))
         .at(666, effect.startShake(3.4, 3), view.focusSelf(3.4))
         .at(747, effect.endShake(), machine.addAttacker(mau, {.gravity = false}), view.focusTarget(3.4))
         .at(750, crash("xanh2"))
         .at(777, effect.endBisha())
         .at(778, machine.idle());
-    move("必杀", 779, M::swing(104, {M::box.fist("plt", 27, 80, 80, 70), M::box.fist("plt2", 83, 97, 100, 80)}, L::strike(), fanRed))
+    move("必杀", 779, M::swing(104, {M::box.fist("plt", 27, 80, 80, 70), M::box.fist("plt2", 94, 97, 100, 80)}, L::strike(), fanRed))
         .at(779, effect.bisha(false, "nen2"))
         .at(805, effect.startShake(3.2, 3), effect.endBisha(), machine.moveTarget({.followmc = "tao", .speed = 21}))
         .at(869, effect.endShake())
         .at(878, kit::when(fighter.justHit("plt2"), machine.gotoAndPlay("vetsang")))
         .at(882, machine.idle());
-    move("vetsang", 883, M::swing(67, {M::box.fist("ht", 37, 41, 120, 90)}, L::strike(), fanRed))
+    move("vetsang", 883, M::swing(67, {M::box.fist("ht", 37, 40, 120, 90)}, L::strike(), fanRed))
         .at(883, effect.bisha(false, "nen1"))
         .at(918, effect.endBisha(), view.focusSelf(4.3))
         .at(920, effect.shadow(0, 0, 0), machine.movePercent(1.6, 0), effect.dash(), standStill(340))
@@ -212,13 +214,13 @@ RateClip::RateClip()
         .at(924, crash("ht"))
         .at(925, effect.endBisha())
         .at(949, machine.idle());
-    move("空中必杀", 950, M::focus(160, fanRed, {M::box.fist("red", 110, 123, 130, 100)}))
+    move("空中必杀", 950, M::focus(160, fanRed, {M::box.fist("red", 120, 123, 130, 100)}))
         .at(950, effect.bisha(false, "nen3"))
         .at(1018, effect.startShake(3.4, 3), view.stageShown())
         .at(1072, effect.endShake(), effect.endBisha())
         .at(1074, crash("red"))
         .at(1109, machine.idle());
-    move("超必杀", 1110, M::focus(370, fanRed, {M::box.fist("in4", 220, 230, 90, 90)})).enters("lup", 1459)
+    move("超必杀", 1110, M::focus(370, fanRed, {M::box.fist("in4", 220, 223, 90, 90)})).enters("lup", 1459)
         .at(1110, effect.bisha(false), view.stageShown(), view.hudHidden(), kit::fight::pauseMusic())
         .at(1317, den.start())
         .at(1325, effect.endBisha(), cutIn("vo", 55, true), view.focusTarget(4.3), effect.startShake(0.7, 3), dungngay.start())
@@ -241,7 +243,7 @@ RateClip::RateClip()
         .at(1617, effect.endShake(), effect.endBisha())
         .at(1661, screen.remove("bd2"))
         .at(1679, machine.idle());
-    move("natoc", 1680, M::swing(79, {M::box.fist("natoc", 2, 8, 100, 90)}, L::strike(), fanRed))
+    move("natoc", 1680, M::swing(79, {M::box.fist("natoc", 2, 5, 100, 90)}, L::strike(), fanRed))
         .at(1680, cutIn("bd2", 60), chien.stop())
         .at(1691, screen.remove("voo"), den.stop(), view.stageShown(), effect.startShake(7.7, 3))
         .at(1692, kit::fight::resumeMusic(), view.hudShown())
@@ -265,7 +267,7 @@ RateClip::RateClip()
         .at(2252, effect.endShake())
         .at(2345, machine.idle());
     move("长幕", 2346,
-         M::swing(1506, {M::box.fist("purple", 755, 1060, 90, 90), M::box.fist("purple2", 1070, 1445, 90, 90), M::box.fist("purple3", 1452, 1458, 120, 100)},
+         M::swing(1506, {M::box.fist("purple", 755, 1060, 90, 90), M::box.fist("purple2", 1070, 1445, 90, 90), M::box.fist("purple3", 1452, 1455, 120, 100)},
                   L::sweep(), L::hollowColor))
         .at(2346, kit::fight::pauseMusic(), effect.bisha(false), view.stageShown(), view.focusSelf(3.9))
         .at(2376, effect.startShake(4.3, 3))

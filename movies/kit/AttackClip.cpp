@@ -48,7 +48,10 @@ void AttackClip::lay(const Effect& o) {
         else at(p.frame, attacker.gotoAndPlay(p.label));
     }
     for (int f : o.removals) at(f, attacker.removeSelf());
-    for (const auto& b : o.boxes) hitBox(b.id, b.from, b.to, b.area);
+    for (const auto& b : o.boxes) {
+        hitBox(b.id, b.from, b.to, b.area);
+        if (b.once) during(b.from + 1, b.to, strikesOnce(b.id));
+    }
     for (const auto& m : o.marks) art.mark(m);
 }
 

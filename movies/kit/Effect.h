@@ -9,6 +9,11 @@
 //          .toBackOn = 1, .endActOn = 20, .marks = {wave(2, 18, 160)}}
 //   Effect{.frames = 42, .labels = {{30, "消失"}}, .crossMap = true, .moves = {{4, 20, 17}},
 //          .hitTarget = {{4, "tk11", "消失"}}, .touchFloor = {{4, "消失"}}, .removals = {40}, ...}
+//   Effect{.frames = 51, .boxes = {{"sbs13", 4, 40, {-20, -140, 220, 140}, true}}, .moves = {{2, 12, 0}}}
+//
+// A box stands on its frames and strikes again each time the hit gap runs out; a box marked
+// `once` (a wave or a missile that travels to the opponent on its long span) is taken off as
+// soon as it has struck (AttackClip::strikesOnce).
 //
 // A template fighter's effect, one mark over its frames, is written shorter as a
 // `MarkEffect` and turned into these options with the fighter's tint (`Effect::marked`).
@@ -39,12 +44,14 @@ struct MarkEffect {
 };
 
 struct Effect {
-    // A hit (or checker) box named by one of the owner's attack ids, on frames from..to.
+    // A hit (or checker) box named by one of the owner's attack ids, on frames from..to;
+    // with `once`, off once it has struck.
     struct Box {
         std::string id;
         int from;
         int to;
         rt::Rectangle area;
+        bool once = false;
     };
     // A shake, a move or a damping on a frame, by x (along the facing) and y.
     struct Motion {

@@ -33,6 +33,8 @@ Child fx(const char* name, kit::Effect e, K kind, double size = 60, uint32_t col
     return kit::child<kit::EffectClip>(name, e);
 }
 
+// Each hit box stands at most four frames, so that each strikes once, save the black hole's
+// grinding "cbs1" before its final hit and the meteors' rocks.
 const rt::Rectangle near{-70, -130, 140, 130};
 const rt::Rectangle ahead{0, -130, 170, 130};
 
@@ -45,45 +47,49 @@ const Child dm132 = fx("dm132", {.frames = 121, .toBackOn = 1, .endActOn = 1, .r
 // The dark curtain: four parts, the later ones reached by their labels.
 const Child an = fx("an", {.frames = 516, .labels = {{38, "延长"}, {86, "延长2"}, {192, "延长3"}}, .toBackOn = 1, .endActOn = 1,
                            .removals = {37, 85, 191, 515}}, K::Shadow, 420, 0x140C20);
-const Child k31 = fx("k31", {.frames = 59, .labels = {{2, "a"}}, .boxes = {{"k3", 2, 6, ahead}}, .shakes = {{3, 5, 5}},
+const Child k31 = fx("k31", {.frames = 59, .labels = {{2, "a"}}, .boxes = {{"k3", 2, 5, ahead}}, .shakes = {{3, 5, 5}},
                              .toBackOn = 1, .endActOn = 1, .removals = {58}}, K::Slash);
-const Child kj21 = fx("kj21", {.frames = 45, .boxes = {{"kj2", 2, 8, ahead}}, .toBackOn = 1, .endActOn = 1,
+const Child kj21 = fx("kj21", {.frames = 45, .boxes = {{"kj2", 2, 5, ahead}}, .toBackOn = 1, .endActOn = 1,
                                .removals = {44}}, K::Bolt);
-const Child kj12 = fx("kj12", {.frames = 70, .boxes = {{"kj1", 3, 14, ahead}},
+const Child kj12 = fx("kj12", {.frames = 70, .boxes = {{"kj1", 3, 6, ahead}},
                                .shakes = {{3, 2, 2}, {8, 2, 2}, {14, 2, 2}, {50, 2, 2}, {55, 2, 2}, {59, 2, 2}}, .toBackOn = 1,
                                .removals = {69}}, K::Wind, 110);
 // The stone strike rises where the fighter stood before its back-step of 180 px (frames
 // 390-436), so it reaches what its attack range box sees.
-const Child kj6 = fx("kj6", {.frames = 27, .boxes = {{"k1", 2, 8, {-120, -130, 240, 130}}}, .endActOn = 9,
+const Child kj6 = fx("kj6", {.frames = 27, .boxes = {{"k1", 2, 5, {-120, -130, 240, 130}}}, .endActOn = 9,
                              .removals = {26}}, K::Rock, 60, L::stoneColor).at(200, 0);
-const Child s11 = fx("s11", {.frames = 61, .boxes = {{"s13", 2, 8, near}}, .removals = {60}}, K::Blast);
-const Child cbs = fx("cbs", {.frames = 97, .boxes = {{"cbs1", 2, 70, near}, {"cbs2", 80, 85, near}},
+const Child s11 = fx("s11", {.frames = 61, .boxes = {{"s13", 2, 5, near}}, .removals = {60}}, K::Blast);
+const Child cbs = fx("cbs", {.frames = 97, .boxes = {{"cbs1", 2, 70, near}, {"cbs2", 80, 83, near}},
                              .removals = {96}}, K::Orb, 150, 0x200830);
 const Child z222 = fx("z222", {.frames = 44, .boxes = {{"z21", 1, 2, {-180, -130, 180, 130}}, {"z22", 1, 2, ahead}},
                                .endActOn = 1, .shineOn = 1, .removals = {43}}, K::Ring, 140);
-// The suction clips: a caught part "吸到" when the catch hit has landed.
-const Child xi1 = fx("xi1", {.frames = 96, .labels = {{47, "吸到"}}, .boxes = {{"k21", 1, 3, ahead}, {"k2", 50, 56, ahead}},
+// The suction clips: a caught part "吸到" when the catch hit has landed. The second attack's
+// suction reaches where the first one's back-step and stone strike have left the opponent.
+const rt::Rectangle suction{0, -130, 420, 130};
+const Child xi1 = fx("xi1", {.frames = 96, .labels = {{47, "吸到"}}, .boxes = {{"k21", 1, 3, suction}, {"k2", 50, 53, ahead}},
                              .shakes = {{4, 5, 5}, {53, 5, 5}}, .plays = {{3, "吸到", "k21"}}, .removals = {46, 95}}, K::Wind, 100);
-const Child xxx = fx("xxx", {.frames = 96, .labels = {{47, "吸到"}}, .boxes = {{"k29", 1, 4, ahead}, {"kj221", 50, 56, ahead}},
+const Child xxx = fx("xxx", {.frames = 96, .labels = {{47, "吸到"}}, .boxes = {{"k29", 1, 4, ahead}, {"kj221", 50, 53, ahead}},
                              .shakes = {{53, 5, 5}}, .plays = {{4, "吸到", "k29"}}, .removals = {46, 95}}, K::Wind, 100);
 const Child fy111 = fx("fy111", {.frames = 143, .labels = {{82, "落地"}},
-                                 .boxes = {{"k4", 2, 40, ahead}, {"k41", 45, 78, ahead}, {"k42", 84, 90, near}},
+                                 .boxes = {{"k4", 2, 5, ahead}, {"k41", 45, 48, ahead}, {"k42", 84, 87, near}},
                                  .shakes = {{4, 3, 3}, {10, 3, 3}, {15, 3, 3}, {20, 3, 3}, {25, 3, 3}, {32, 3, 3}, {43, 1, 1},
                                             {48, 1, 1}, {52, 1, 1}, {56, 1, 1}, {60, 1, 1}, {65, 1, 1}, {71, 1, 1},
                                             {75, 1, 1}, {79, 1, 1}, {84, 7, 7}},
                                  .endActOn = 81, .moves = {{45, 5, 3}}, .dampings = {{81, 50, 50}}, .touchFloor = {{45, "落地"}},
                                  .removals = {142}}, K::Orb, 90, L::sealColor);
 const Child bs2 = fx("bs2", {.frames = 77, .labels = {{40, "爆炸"}},
-                             .boxes = {{"bs1", 1, 39, {-30, -30, 60, 60}}, {"sbs11", 40, 46, {-70, -70, 140, 140}}},
+                             .boxes = {{"bs1", 1, 39, {-30, -30, 60, 60}}, {"sbs11", 40, 43, {-70, -70, 140, 140}}},
                              .moves = {{1, 45, 0}}, .dampings = {{51, 50.8, 50}}, .hitTarget = {{1, "bs1", "爆炸"}},
                              .removals = {76}}, K::Orb, 40);
 const Child z31 = fx("z31", {.frames = 175, .labels = {{100, "爆炸"}},
-                             .boxes = {{"z32", 2, 99, {-40, -40, 80, 80}}, {"z33", 100, 106, {-90, -90, 180, 90}}, {"z34", 108, 112, {-90, -90, 180, 90}}},
+                             .boxes = {{"z32", 2, 99, {-40, -40, 80, 80}}, {"z33", 100, 103, {-90, -90, 180, 90}}, {"z34", 108, 111, {-90, -90, 180, 90}}},
                              .shakes = {{109, 7, 7}}, .endActOn = 109, .moves = {{1, 8, 5}}, .dampings = {{107, 50.8, 50}},
                              .touchFloor = {{1, "爆炸"}}, .removals = {174}}, K::Rock, 80, L::stoneColor)
                     .at(40, -160);  // it starts in the air ahead, so it falls before it bursts
+// The stone strikes in its hit part: its checker plays that part as soon as it meets the
+// opponent, before a box of the flight could strike.
 const Child z1 = fx("z1", {.frames = 74, .labels = {{47, "打中"}},
-                           .boxes = {{"z111", 14, 45, {-30, -30, 60, 60}}, {"z110", 14, 45, {-30, -30, 60, 60}}},
+                           .boxes = {{"z111", 47, 50, {-30, -30, 60, 60}}, {"z110", 14, 45, {-30, -30, 60, 60}}},
                            .shakes = {{5, 0, 2}}, .moves = {{14, 30, 0}},
                            .dampings = {{53, 50.8, 50}, {54, 50.8, 50}, {55, 50.8, 50}}, .hitTarget = {{14, "z110", "打中"}},
                            .removals = {46, 73}}, K::Rock, 60, L::stoneColor);
@@ -188,7 +194,7 @@ MoverClip::MoverClip() : CharacterClip(1587, L::figure()) {
     move("落地", 84, M::crouch())
         .at(99, machine.idle());
     move("跳砍", 100, {.poses = {{0, L::tuck()}, {8, L::slam()}, {70, L::stock().crouch()}},
-                       .strikes = {M::box.foot("tz1atm", 10, 55)},
+                       .strikes = {M::box.foot("tz1atm", 10, 13)},
                        .marks = {{.kind = K::Crack, .from = 56, .to = 70, .x = 20, .y = 0, .size = 110, .color = L::stoneColor}}})
         .at(156, effect.hitFloor(0))
         .at(172, machine.idle());
@@ -207,7 +213,7 @@ MoverClip::MoverClip() : CharacterClip(1587, L::figure()) {
     move("开场", 322, M::intro())
         .at(358, machine.idle());
     move("跳招", 359, {.poses = {{0, L::tuck()}, {4, L::dash()}, {20, L::dash()}, {23, L::tuck()}},
-                       .strikes = {M::box.foot("tz1atm", 6, 19)},
+                       .strikes = {M::box.foot("tz1atm", 6, 9)},
                        .marks = {{.kind = K::Shadow, .from = 6, .to = 20, .x = -60, .y = -60, .size = 70, .color = L::pullColor}}})
         .at(363, gravityOff)
         .at(365, machine.move(32, 0), effect.startShake(2, 2))
@@ -318,11 +324,11 @@ MoverClip::MoverClip() : CharacterClip(1587, L::figure()) {
         .at(997, machine.stopMove())
         .at(998, machine.opens(Slot::attack, "摔12"))
         .at(1003, machine.idle());
-    move("摔12", 1004, M::gesture(10, L::dash(), {M::box.fist("s1atm", 4, 8)}))
+    move("摔12", 1004, M::gesture(10, L::dash(), {M::box.fist("s1atm", 4, 7)}))
         .at(1004, fighter.setDirectToTarget(), a(qb), effect.shake(3, 3))
         .at(1008, machine.move(17, 0))
         .at(1013, machine.stopMove(), machine.gotoAndPlay("摔2"));
-    move("摔2", 1014, M::gesture(86, L::slam(), {M::box.fist("s3atm", 41, 45, 90, 90)}))
+    move("摔2", 1014, M::gesture(86, L::slam(), {M::box.fist("s3atm", 41, 44, 90, 90)}))
         .at(1046, machine.addQi(20))
         .at(1049, a(an))
         .at(1058, a(cj6))
@@ -336,7 +342,9 @@ MoverClip::MoverClip() : CharacterClip(1587, L::figure()) {
         .at(1077, machine.stopMove())
         .at(1080, machine.idle())
         .at(1099, machine.idle());
-    move("必杀", 1100, M::gesture(121, L::raise(), {M::box.fist("bs1atm", 40, 75, 120, 120)})).enters("招22", 1182)
+    // The curtain's strike reaches as far as the super is used from (its range box).
+    hitBox("bs1atm", 1140, 1143, {0, -160, 400, 160});
+    move("必杀", 1100, M::gesture(121, L::raise())).enters("招22", 1182)
         .at(1102, effect.bisha(false))
         .at(1127, effect.endBisha())
         .at(1128, a(an))
