@@ -10,9 +10,11 @@
 
 namespace {
 
-// When the boss form is knocked out the fight has no opponent for the stand fighter through
-// the end sequence, and the stand's leash, which reads the fighter's place through its
-// opponent, failed on every frame of it (hundreds of lines); it waits for an opponent.
+// When the boss form was knocked out the stand fighter lost its opponent through the end
+// sequence (the boss's bonus healed it and the aim passed to the bonus clip), and the
+// stand's leash, which reads the fighter's place through its opponent, failed on every frame
+// of it (hundreds of lines). The knocked-out boss now stays the fighter's target, and the
+// leash would wait for an opponent all the same.
 class StandAgainstTheBossForm : public testing::TestWithParam<std::string> {};
 
 TEST_P(StandAgainstTheBossForm, TheLeashFailsNothingWhileTheFighterHasNoOpponent) {
@@ -26,7 +28,7 @@ TEST_P(StandAgainstTheBossForm, TheLeashFailsNothingWhileTheFighterHasNoOpponent
     int leashFailures = 0;
     for (const auto& line : played.trace) leashFailures += line.find("getAttribute") != std::string::npos;
     EXPECT_EQ(leashFailures, 0);
-    EXPECT_GT(alone, 0) << "the fighter no longer goes without an opponent in this fight";
+    EXPECT_EQ(alone, 0) << "frames in which the fighter had no opponent";
 }
 
 INSTANTIATE_TEST_SUITE_P(Stands, StandAgainstTheBossForm, testing::Values("standHeroFighter", "standRivalFighter"));
