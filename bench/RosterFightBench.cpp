@@ -7,6 +7,9 @@
 // A deterministic fight does the same work in a frame every run, and what another process
 // takes from the core only adds to it; so the same figures are also given over each
 // frame's best run (`best_frame_*`), which a busy host moves far less.
+// Each fight's label names the goal its figures are held to (a phone's core is two to three
+// times slower than one here): p99 and worst frame over each frame's best run, peak memory
+// and load; `meets_goal` is 1 when all four hold.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -52,9 +55,15 @@ bool parse(const std::string& out, Figures& f) {
                        &f.frames, &f.p50, &f.p99, &f.max, &f.over, &f.loadMs, &f.peakKb, &f.digest) == 8;
 }
 
+// The goal of every fight, in processor time on one core here.
+constexpr double kGoalP99Ms = 4, kGoalMaxMs = 8.3, kGoalPeakMb = 100, kGoalLoadMs = 100;
+
 void BM_RosterFight(benchmark::State& state) {
     const auto& pairing = testsupport::kRosterFights[state.range(0)];
-    state.SetLabel(pairing.name);
+    char label[160];
+    std::snprintf(label, sizeof label, "%s (goal: p99 <= %g ms, worst <= %g ms, peak <= %g MB, load <= %g ms)",
+                  pairing.name, kGoalP99Ms, kGoalMaxMs, kGoalPeakMb, kGoalLoadMs);
+    state.SetLabel(label);
     constexpr double inf = std::numeric_limits<double>::infinity();
     double p50 = inf, p99 = inf, max = inf, load = inf, peak = inf, overShare = inf, frames = 0;
     bool first = true;
@@ -89,11 +98,14 @@ void BM_RosterFight(benchmark::State& state) {
     state.counters["over_16ms_pct"] = overShare;
     state.counters["load_cpu_ms"] = load;
     state.counters["peak_MB"] = peak;
+    const double bestP99 = bench::percentile(best, 0.99), bestMax = *std::max_element(best.begin(), best.end());
     state.counters["best_frame_p50_ms"] = bench::percentile(best, 0.5);
-    state.counters["best_frame_p99_ms"] = bench::percentile(best, 0.99);
-    state.counters["best_frame_max_ms"] = *std::max_element(best.begin(), best.end());
+    state.counters["best_frame_p99_ms"] = bestP99;
+    state.counters["best_frame_max_ms"] = bestMax;
     state.counters["best_frame_over_16ms_pct"] =
         100.0 * static_cast<double>(bench::framesOverBudget(best)) / static_cast<double>(best.size());
+    state.counters["meets_goal"] =
+        bestP99 <= kGoalP99Ms && bestMax <= kGoalMaxMs && peak <= kGoalPeakMb && load <= kGoalLoadMs;
 }
 
 }  // namespace

@@ -33,13 +33,22 @@ struct RosterPairing {
     const char* p2;
 };
 
-// The fights the frame budget holds: the roster's heaviest pairings.
+// The fights the frame budget holds: the roster's heaviest pairings of each kind (the
+// heaviest mirrors, the stage overlays redrawn every frame, the full-screen darkening
+// flashes of the marker intro and the giant form).
 inline constexpr RosterPairing kRosterFights[] = {
     {"cinematic_mirror", "cinematicFighter", "cinematicFighter"},
     {"staff_mirror", "staffFighter", "staffFighter"},
     {"bat_mirror", "batFighter", "batFighter"},
     {"wall_crash_mirror", "wallCrashFighter", "wallCrashFighter"},
     {"cinematic_vs_english_label", "cinematicFighter", "englishLabelFighter"},
+    {"stage_overlay_mirror", "stageOverlayFighter", "stageOverlayFighter"},
+    {"stage_overlay_vs_stand_hero", "stageOverlayFighter", "standHeroFighter"},
+    {"stage_overlay_vs_cinematic", "stageOverlayFighter", "cinematicFighter"},
+    {"marker_intro_mirror", "markerIntroFighter", "markerIntroFighter"},
+    {"marker_intro_vs_stand_hero", "markerIntroFighter", "standHeroFighter"},
+    {"giant_form_vs_marker_intro", "giantFormFighter", "markerIntroFighter"},
+    {"giant_form_mirror", "giantFormFighter", "giantFormFighter"},
 };
 inline constexpr int kRosterFightCount = static_cast<int>(std::size(kRosterFights));
 
