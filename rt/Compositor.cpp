@@ -251,11 +251,11 @@ const PixelView::Coverage* coverageOf(cairo_surface_t* s, uint64_t version) {
     return &*m->coverage;
 }
 
-// A picture drawn over (or added to) an image at whole pixels, unturned and unscaled,
-// through a clip of one rectangle on whole pixels: blended here, with the results cairo
-// would give; false (nothing drawn) for any other case.
-bool overlayAtWholePixels(cairo_t* cr, cairo_surface_t* surface, uint64_t version, const Matrix& m, double opacity,
-                          bool add) {
+// A picture drawn over, added to or blended by a separable blend with an image at whole
+// pixels, unturned and unscaled, through a clip of one rectangle on whole pixels: blended
+// here, with the results cairo would give; false (nothing drawn) for any other case.
+bool blendAtWholePixels(cairo_t* cr, cairo_surface_t* surface, uint64_t version, const Matrix& m, double opacity,
+                        BlendMode mode) {
     if (m.a != 1 || m.d != 1 || m.b != 0 || m.c != 0 || m.tx != std::round(m.tx) || m.ty != std::round(m.ty))
         return false;
     cairo_surface_t* target = cairo_get_group_target(cr);
@@ -292,7 +292,10 @@ bool overlayAtWholePixels(cairo_t* cr, cairo_surface_t* surface, uint64_t versio
     uint32_t by = opacity >= 1 ? 255 : static_cast<uint32_t>(static_cast<int>(opacity * 65535 + 0.5) >> 8);
     PixelView to = viewOf(target), from = viewOf(surface);
     const int sx = x - static_cast<int>(m.tx), sy = y - static_cast<int>(m.ty);
-    if (const PixelView::Coverage* coverage = coverageOf(surface, version))
+    const bool add = mode == BlendMode::Add;
+    if (PixelView::separable(mode))
+        to.sub(x, y, w, h).blend(from.sub(sx, sy, w, h), by, mode);
+    else if (const PixelView::Coverage* coverage = coverageOf(surface, version))
         to.sub(x, y, w, h).overlay(from.sub(sx, sy, w, h), by, add, *coverage, sx, sy);
     else
         to.sub(x, y, w, h).overlay(from.sub(sx, sy, w, h), by, add);
@@ -873,8 +876,10 @@ void Compositor::paint(cairo_t* cr, cairo_surface_t* surface, uint64_t version, 
                        BlendMode mode, cairo_filter_t filter) {
     if (!(opacity > 0) || !usable(m)) return;
     if (mode == BlendMode::Subtract) return subtract(cr, surface, m, opacity, filter);
-    bool over = mode == BlendMode::Normal || mode == BlendMode::Layer;
-    if ((over || mode == BlendMode::Add) && overlayAtWholePixels(cr, surface, version, m, opacity, !over)) return;
+    const bool over = mode == BlendMode::Normal || mode == BlendMode::Layer;
+    if ((over || mode == BlendMode::Add || PixelView::separable(mode)) &&
+        blendAtWholePixels(cr, surface, version, m, opacity, over ? BlendMode::Normal : mode))
+        return;
     cairo_save(cr);
     cairo_matrix_t cm = toCairo(m);
     cairo_set_matrix(cr, &cm);

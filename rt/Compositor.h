@@ -11,8 +11,9 @@
 // shared by objects showing the same source, dropped with its source and kept within a
 // byte budget) and blend modes. A picture shown turned or scaled the same way for more
 // than a frame is kept resampled in device space (the part in view) and then only copied
-// to whole pixels; pictures at whole pixels are blended by PixelView's own loop (a
-// picture drawn again skips its clear parts and copies its opaque ones). Objects with
+// to whole pixels; pictures at whole pixels are blended by PixelView's own loops (over, add
+// and the separable blends; a picture drawn over again skips its clear parts and copies its
+// opaque ones). Objects with
 // filters, blended containers and cached layers are drawn into an offscreen group first,
 // kept while nothing in it changes. Content wholly outside the drawn area is skipped;
 // gradient fills are rasterised by a loop of the renderer's own (GradientRaster). Under a

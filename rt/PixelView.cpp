@@ -178,6 +178,93 @@ void classifyRow(const uint32_t* p, int steps, uint8_t* kinds) {
     }
 }
 
+// The separable blends of a channel (d of the pixel under, at alpha da; s of the top one,
+// at alpha sa), in 255 × 255 units, as the cairo renderer works them out.
+template <BlendMode Mode>
+inline int32_t blendChannel(int32_t d, int32_t da, int32_t s, int32_t sa) {
+    if constexpr (Mode == BlendMode::Darken) return std::min(da * s, sa * d);
+    if constexpr (Mode == BlendMode::Lighten) return std::max(da * s, sa * d);
+    if constexpr (Mode == BlendMode::Screen) return d * sa + s * da - s * d;
+    if constexpr (Mode == BlendMode::Difference) return std::abs(s * da - d * sa);
+    if constexpr (Mode == BlendMode::Overlay) return 2 * d < da ? 2 * s * d : sa * da - 2 * (da - d) * (sa - s);
+    if constexpr (Mode == BlendMode::HardLight) return 2 * s < sa ? 2 * s * d : sa * da - 2 * (da - d) * (sa - s);
+    return 0;
+}
+
+// A value in 255 × 255 units back to a channel, rounded.
+inline uint32_t fromSquare(uint32_t v) { return (v + 0x80 + ((v + 0x80) >> 8)) >> 8; }
+
+template <BlendMode Mode>
+void blendRow(uint32_t* d, const uint32_t* s, int n, uint32_t opacity) {
+    for (int i = 0; i < n; ++i) {
+        uint32_t top = s[i];
+        if (opacity != 255)
+            top = times(top >> 24, opacity) << 24 | times((top >> 16) & 0xFF, opacity) << 16 |
+                  times((top >> 8) & 0xFF, opacity) << 8 | times(top & 0xFF, opacity);
+        const uint32_t under = d[i];
+        const uint32_t sa = top >> 24, da = under >> 24;
+        if constexpr (Mode == BlendMode::Multiply) {
+            // Each of the three terms rounded on its own, summed with saturation.
+            uint32_t out = 0;
+            for (int sh = 0; sh < 32; sh += 8) {
+                const uint32_t tc = (top >> sh) & 0xFF, uc = (under >> sh) & 0xFF;
+                const uint32_t v = std::min<uint32_t>(times(tc, 255 - da) + times(uc, 255 - sa), 255);
+                out |= std::min<uint32_t>(v + times(uc, tc), 255) << sh;
+            }
+            d[i] = out;
+        } else {
+            uint32_t out = fromSquare(da * 255 + sa * 255 - sa * da) << 24;
+            for (int sh = 0; sh < 24; sh += 8) {
+                const int32_t tc = static_cast<int32_t>((top >> sh) & 0xFF), uc = static_cast<int32_t>((under >> sh) & 0xFF);
+                const int32_t v = static_cast<int32_t>(255 - sa) * uc + static_cast<int32_t>(255 - da) * tc +
+                                  blendChannel<Mode>(uc, static_cast<int32_t>(da), tc, static_cast<int32_t>(sa));
+                out |= fromSquare(static_cast<uint32_t>(std::clamp(v, 0, 255 * 255))) << sh;
+            }
+            d[i] = out;
+        }
+    }
+}
+
+#if defined(__x86_64__)
+// Darkens (or lightens) pixels spread to 16-bit lanes, `t` on `u`: (255 - sa) u + (255 - da) t
+// + min(da t, sa u), clamped to 255 × 255 and rounded back, which for the alpha lanes gives
+// the blend's alpha.
+template <bool Lighten>
+__attribute__((target("avx2"))) inline __m256i darkenLanes(__m256i t, __m256i u) {
+    const __m256i full = _mm256_set1_epi16(0xFF), most = _mm256_set1_epi16(static_cast<short>(65025));
+    const __m256i alphas = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6, 7, 6, 7,
+                                            14, 15, 14, 15, 14, 15, 14, 15);
+    const __m256i ta = _mm256_shuffle_epi8(t, alphas), ua = _mm256_shuffle_epi8(u, alphas);
+    const __m256i a = _mm256_mullo_epi16(ua, t), b = _mm256_mullo_epi16(ta, u);
+    __m256i v = _mm256_adds_epu16(_mm256_mullo_epi16(_mm256_sub_epi16(full, ta), u),
+                                  _mm256_mullo_epi16(_mm256_sub_epi16(full, ua), t));
+    v = _mm256_min_epu16(_mm256_adds_epu16(v, Lighten ? _mm256_max_epu16(a, b) : _mm256_min_epu16(a, b)), most);
+    v = _mm256_add_epi16(v, _mm256_set1_epi16(0x80));
+    return _mm256_srli_epi16(_mm256_add_epi16(v, _mm256_srli_epi16(v, 8)), 8);
+}
+
+// Darken (or lighten) eight pixels a step.
+template <bool Lighten>
+__attribute__((target("avx2"))) void darkenRowWide(uint32_t* d, const uint32_t* s, int n, uint32_t opacity) {
+    const __m256i zero = _mm256_setzero_si256(), by = _mm256_set1_epi16(static_cast<short>(opacity));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i top = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        __m256i* at = reinterpret_cast<__m256i*>(d + i);
+        const __m256i under = _mm256_loadu_si256(at);
+        __m256i topLo = _mm256_unpacklo_epi8(top, zero), topHi = _mm256_unpackhi_epi8(top, zero);
+        if (opacity != 255) {
+            topLo = times16(topLo, by);
+            topHi = times16(topHi, by);
+        }
+        const __m256i lo = darkenLanes<Lighten>(topLo, _mm256_unpacklo_epi8(under, zero));
+        const __m256i hi = darkenLanes<Lighten>(topHi, _mm256_unpackhi_epi8(under, zero));
+        _mm256_storeu_si256(at, _mm256_packus_epi16(lo, hi));
+    }
+    blendRow<Lighten ? BlendMode::Lighten : BlendMode::Darken>(d + i, s + i, n - i, opacity);
+}
+#endif
+
 using OverlayRow = void (*)(uint32_t*, const uint32_t*, int, uint32_t, bool);
 
 OverlayRow overlayRowFn() {
@@ -195,6 +282,41 @@ void PixelView::overlay(const PixelView& top, uint32_t opacity, bool add) {
     if (opacity == 0) return;
     const OverlayRow rowFn = overlayRowFn();
     for (int y = 0; y < height; ++y) rowFn(row(y), top.row(y), width, opacity, add);
+}
+
+bool PixelView::separable(BlendMode mode) {
+    switch (mode) {
+        case BlendMode::Darken:
+        case BlendMode::Lighten:
+        case BlendMode::Multiply:
+        case BlendMode::Screen:
+        case BlendMode::Difference:
+        case BlendMode::Overlay:
+        case BlendMode::HardLight: return true;
+        default: return false;
+    }
+}
+
+void PixelView::blend(const PixelView& top, uint32_t opacity, BlendMode mode) {
+    if (opacity == 0) return;
+    using BlendRow = void (*)(uint32_t*, const uint32_t*, int, uint32_t);
+    BlendRow rowFn = nullptr;
+    switch (mode) {
+        case BlendMode::Darken: rowFn = blendRow<BlendMode::Darken>; break;
+        case BlendMode::Lighten: rowFn = blendRow<BlendMode::Lighten>; break;
+        case BlendMode::Multiply: rowFn = blendRow<BlendMode::Multiply>; break;
+        case BlendMode::Screen: rowFn = blendRow<BlendMode::Screen>; break;
+        case BlendMode::Difference: rowFn = blendRow<BlendMode::Difference>; break;
+        case BlendMode::Overlay: rowFn = blendRow<BlendMode::Overlay>; break;
+        case BlendMode::HardLight: rowFn = blendRow<BlendMode::HardLight>; break;
+        default: return;
+    }
+#if defined(__x86_64__)
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide && mode == BlendMode::Darken) rowFn = darkenRowWide<false>;
+    if (wide && mode == BlendMode::Lighten) rowFn = darkenRowWide<true>;
+#endif
+    for (int y = 0; y < height; ++y) rowFn(row(y), top.row(y), width, opacity);
 }
 
 PixelView::Coverage PixelView::Coverage::of(const PixelView& picture) {

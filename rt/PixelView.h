@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "rt/BlendMode.h"
 #include "rt/ColorTransform.h"
 
 namespace rt {
@@ -81,6 +82,15 @@ struct PixelView {
     // The same overlay, where `top` is the part from (x, y) on of a picture measured as
     // `coverage`: clear runs are skipped and opaque ones copied where that gives the same.
     void overlay(const PixelView& top, uint32_t opacity, bool add, const Coverage& coverage, int x, int y);
+
+    // The separable blends the next call takes: darken, lighten, multiply, screen,
+    // difference, overlay and hard light.
+    static bool separable(BlendMode mode);
+    // `top` (a view of the same size), every channel of it first times `opacity` / 255,
+    // combined with these pixels by a separable blend: the very results the cairo renderer
+    // gives for a picture painted at whole pixels with that opacity and blend (wide steps
+    // for darken and lighten, the full-screen flashes' blends, where the processor has them).
+    void blend(const PixelView& top, uint32_t opacity, BlendMode mode);
 
     // Premultiplied `top` over `under`; `p` with every channel times by / 255.
     static uint32_t over(uint32_t top, uint32_t under);

@@ -681,7 +681,14 @@ TEST_F(RendererTest, PicturesAtWholePixelsBlendAsCairoDoes) {
         cairo_set_source_surface(cr, back->surface(), 0, 0);
         cairo_paint(cr);
         cairo_set_source_surface(cr, top->surface(), x0, y0);
-        if (mode == rt::BlendMode::Add) cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
+        const std::pair<rt::BlendMode, cairo_operator_t> operators[] = {
+            {rt::BlendMode::Normal, CAIRO_OPERATOR_OVER},         {rt::BlendMode::Add, CAIRO_OPERATOR_ADD},
+            {rt::BlendMode::Darken, CAIRO_OPERATOR_DARKEN},       {rt::BlendMode::Lighten, CAIRO_OPERATOR_LIGHTEN},
+            {rt::BlendMode::Multiply, CAIRO_OPERATOR_MULTIPLY},   {rt::BlendMode::Screen, CAIRO_OPERATOR_SCREEN},
+            {rt::BlendMode::Difference, CAIRO_OPERATOR_DIFFERENCE}, {rt::BlendMode::Overlay, CAIRO_OPERATOR_OVERLAY},
+            {rt::BlendMode::HardLight, CAIRO_OPERATOR_HARD_LIGHT}};
+        for (auto [m, op] : operators)
+            if (m == mode) cairo_set_operator(cr, op);
         cairo_paint_with_alpha(cr, alpha);
         cairo_destroy(cr);
         cairo_surface_flush(want);
@@ -700,8 +707,13 @@ TEST_F(RendererTest, PicturesAtWholePixelsBlendAsCairoDoes) {
         shown->y = y;
         for (auto [alpha, mode] : {std::pair{1.0, rt::BlendMode::Normal}, {0.5, rt::BlendMode::Normal},
                                    {0.333, rt::BlendMode::Normal}, {0.07, rt::BlendMode::Normal},
-                                   {1.0, rt::BlendMode::Add}, {0.29, rt::BlendMode::Add}}) {
-            SCOPED_TRACE(testing::Message() << x << "," << y << " at " << alpha);
+                                   {1.0, rt::BlendMode::Add}, {0.29, rt::BlendMode::Add},
+                                   {1.0, rt::BlendMode::Darken}, {0.29, rt::BlendMode::Darken},
+                                   {1.0, rt::BlendMode::Lighten}, {0.61, rt::BlendMode::Lighten},
+                                   {0.8, rt::BlendMode::Multiply}, {1.0, rt::BlendMode::Screen},
+                                   {0.45, rt::BlendMode::Difference}, {1.0, rt::BlendMode::Overlay},
+                                   {0.7, rt::BlendMode::HardLight}}) {
+            SCOPED_TRACE(testing::Message() << x << "," << y << " at " << alpha << " " << rt::blendModeText(mode));
             shown->alpha = alpha;
             shown->blendMode = mode;
             EXPECT_EQ(differing(x, y, alpha, mode), 0);
