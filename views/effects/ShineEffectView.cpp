@@ -12,11 +12,11 @@ namespace qarn {
 
 void ShineEffectView::init(uint32_t color, double startAlpha) {
     if (bitmapData) bitmapData->dispose();
-    const double w = GameConfig::GAME_SIZE.x / 10;
-    const double h = GameConfig::GAME_SIZE.y / 10;
-    bitmapData = rt::make<rt::BitmapData>(w, h, false, 0xFF000000 | color);
-    scaleX = GameConfig::GAME_SIZE.x / w;
-    scaleY = GameConfig::GAME_SIZE.y / h;
+    // At the screen's own size: drawn at whole pixels, the flash is blended straight onto the
+    // frame (a small picture stretched over it would first be scaled up every time).
+    bitmapData = rt::make<rt::BitmapData>(GameConfig::GAME_SIZE.x, GameConfig::GAME_SIZE.y, false, 0xFF000000 | color);
+    scaleX = 1;
+    scaleY = 1;
     isActive = true;
     if (color > 0x7FFFFF) {
         blendMode = rt::BlendMode::Add;
@@ -52,6 +52,9 @@ void ShineEffectView::render() {
 
 void ShineEffectView::removeSelf() {
     isActive = false;
+    // A shine waiting in its pool keeps no screenful of pixels.
+    if (bitmapData) bitmapData->dispose();
+    bitmapData.reset();
     if (onRemove) onRemove(*this);
     if (auto p = parent()) p->removeChild(self<rt::DisplayObject>());
 }

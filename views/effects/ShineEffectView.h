@@ -1,6 +1,6 @@
 #pragma once
-// A full-screen colour flash that fades: one small opaque picture of the colour stretched
-// over the 800 x 600 screen, adding light for bright colours and darkening for dark ones.
+// A full-screen colour flash that fades: an opaque picture of the colour over the 800 x 600
+// screen, adding light for bright colours and darkening for dark ones.
 // It fades on its own pace (FPS_SHINE_EFFECT steps a second, taken on the fight's frames)
 // and speeds its fade up when frames come late.
 //
