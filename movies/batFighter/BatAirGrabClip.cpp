@@ -18,8 +18,8 @@ BatAirGrabClip::BatAirGrabClip() : AttackClip(40), drag_(*this, [this] { drag();
     art.underMark({.kind = Mark::Kind::Shadow, .from = 2, .to = 34, .x = 0, .y = 20, .size = 140, .color = BatCompanionLook::night});
     art.mark({.kind = Mark::Kind::Aura, .from = 2, .to = 22, .x = 0, .y = -40, .size = 70, .color = BatCompanionLook::violet});
     art.mark({.kind = Mark::Kind::Blast, .from = 22, .to = 34, .x = 0, .y = -40, .size = 110, .color = BatCompanionLook::blood});
-    hitBox("kzbs2atm", 4, 20, {-50, -100, 100, 100});
-    hitBox("kzbs3atm", 23, 30, {-70, -120, 140, 130});
+    hitBox("kzbs2atm", 4, 7, {-50, -100, 100, 100});
+    hitBox("kzbs3atm", 23, 26, {-70, -120, 140, 130});
 }
 
 void BatAirGrabClip::drag() {

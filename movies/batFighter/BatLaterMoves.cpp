@@ -50,7 +50,7 @@ const Child chaserCzh3bs2 = chaser("墙壁", {.hitBox = "czh3bs2atm", .impact = 
                                            .color = C::violet});
 const Child chaserCzh3bs20 = chaser("玄爆墙壁", {});
 const Child aura = kit::child<BatOverheadDisplayClip>("灵韵显示");
-const Child crossStrike = kit::child<BatCrossClip>("ldatm", std::string("zh21atm"), L::glowColor, 80);
+const Child crossStrike = kit::child<BatCrossClip>("ldatm", std::string("zh21atm"), L::glowColor, 100);
 const Child airGrab = kit::child<BatAirGrabClip>("kzbsatm");
 const Child shout = kit::child<BatShoutAttackClip>("喝令攻击");
 const Child fourthStrike = kit::child<BatCrossClip>("ck4gjatm", std::string("cj31atm"), C::glow, 90);
@@ -123,7 +123,7 @@ void BatClip::laterMoves() {
         .at(526, machine.addQi(10), toCompanionForm("超招2"))
         .at(527, machine.addQi(10), effect.slowDown(0.3), machine.setSteelBody(true), effect.endGlow())
         .at(532, mv(3, 0), damp(0.5, 0), machine.setSteelBody(false))
-        .at(536, effect.shine(0xFFFFFF), effect.shake(0, 3), freeze(5, 100), addClip(crossStrike.at(40, -60)))
+        .at(536, effect.shine(0xFFFFFF), effect.shake(0, 3), freeze(5, 100), addClip(crossStrike.at(80, -60)))
         .at(552, freeze(5, 400))
         .at(556, end, shadowOff)
         .at(560, neutral);
@@ -460,7 +460,7 @@ void BatClip::laterMoves() {
     hitBox("cs1atm", 638, 640, {0, -120, 90, 110});
     hitBox("s2atm", 664, 666, {0, -120, 120, 110});
     hitBox("satm", 689, 691, {0, -120, 90, 110});
-    hitBox("bs0atm", 784, 787, {0, -120, 90, 110});
+    hitBox("bs0atm", 784, 787, {0, -120, 150, 110});
     hitBox("bs1atm", 788, 791, {0, -120, 110, 110});
     hitBox("bs2atm", 792, 794, {0, -130, 130, 120});
     hitBox("bs3atm", 870, 872, {0, -140, 150, 130});

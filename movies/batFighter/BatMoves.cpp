@@ -56,7 +56,7 @@ MoveArt BatMoves::airCut(const std::string& hitBox) {
 MoveArt BatMoves::airSlash(const std::string& hitBox) {
     return {.poses = {{0, L::tuck()}, {1, L::hop()}, {4, L::hop()}, {8, L::thrust()}, {14, L::thrust()}, {17, L::tuck()},
                       {24, L::tuck()}},
-            .strikes = {S.blade(hitBox, 8, 13, 90, 50)},
+            .strikes = {S.blade(hitBox, 8, 11, 90, 50)},
             .marks = {K.slash(8, 13, 0, 80)},
             .underMarks = {K.trail(8, 16)}};
 }
@@ -91,7 +91,7 @@ MoveArt BatMoves::chain1() {
 
 MoveArt BatMoves::chain2() {
     return {.poses = {{0, L::stance()}, {6, L::windUp()}, {9, L::cut()}, {13, L::cut()}, {22, L::stance()}},
-            .strikes = {S.blade("j2atm", 9, 12)},
+            .strikes = {S.sweep("j2atm", 9, 12, 150, 60)},
             .marks = {K.slash(9, 13, 50, 60)}};
 }
 
@@ -103,14 +103,14 @@ MoveArt BatMoves::chain3() {
 
 MoveArt BatMoves::chain4() {
     return {.poses = {{0, L::crouch()}, {7, L::windUp()}, {8, L::rising()}, {15, L::rising()}, {26, L::stance()}},
-            .strikes = {S.sweep("j4atm", 8, 15, 70, 100, -10)},
+            .strikes = {S.sweep("j4atm", 8, 11, 70, 100, -10)},
             .marks = {K.slash(8, 14, -90, 80, L::bloodColor)}};
 }
 
 MoveArt BatMoves::catchingLunge() {
     return {.poses = {{0, L::stance()}, {2, L::gather()}, {7, L::thrust()}, {12, L::grab()}, {13, L::cut()}, {18, L::cut()},
                       {30, L::stance()}},
-            .strikes = {S.backFist("kj11atm", 7, 12), S.blade("kj12atm", 13, 17)},
+            .strikes = {S.backFist("kj11atm", 7, 12), S.sweep("kj12atm", 13, 16, 150, 60)},
             .marks = {K.slash(13, 17, 40, 70)},
             .underMarks = {K.trail(7, 13)}};
 }
@@ -118,7 +118,7 @@ MoveArt BatMoves::catchingLunge() {
 MoveArt BatMoves::backstepLunge() {
     return {.poses = {{0, L::stance()}, {1, L::hop()}, {6, L::gather()}, {11, L::thrust()}, {16, L::grab()}, {19, L::backCut()},
                       {24, L::backCut()}, {33, L::stance()}},
-            .strikes = {S.backFist("kj11atm", 11, 15), S.backFist("kj13atm", 16, 18), S.sweep("kj14atm", 19, 23, 90, 80)},
+            .strikes = {S.backFist("kj11atm", 11, 15), S.backFist("kj13atm", 16, 18), S.sweep("kj14atm", 19, 22, 90, 80)},
             .marks = {K.slash(19, 24, -20, 80)},
             .underMarks = {K.trail(1, 6), K.trail(11, 19)}};
 }
@@ -126,13 +126,13 @@ MoveArt BatMoves::backstepLunge() {
 MoveArt BatMoves::risingLunge() {
     return {.poses = {{0, L::crouch()}, {5, L::thrust()}, {6, L::rising()}, {14, L::rising()}, {18, L::tuck()},
                       {26, L::stance()}},
-            .strikes = {S.sweep("kj2atm", 6, 9, 70, 80), S.sweep("kj21atm", 10, 14, 70, 100, -10)},
+            .strikes = {S.sweep("kj2atm", 6, 9, 70, 80), S.sweep("kj21atm", 10, 13, 70, 100, -10)},
             .marks = {K.slash(6, 14, -70, 70)}};
 }
 
 MoveArt BatMoves::teleportStrike() {
     return {.poses = {{0, L::tuck()}, {3, L::hop()}, {8, L::cut()}, {14, L::tuck()}, {30, L::tuck()}},
-            .strikes = {S.blade("kj22atm", 8, 13, 80, 60)},
+            .strikes = {S.blade("kj22atm", 8, 11, 80, 60)},
             .marks = {K.slash(8, 13, 20, 70), K.spark(3, 0, -60, 70, L::duskColor)}};
 }
 

@@ -21,7 +21,7 @@ WallChaser::WallChaser(Chase o)
     art.mark({.kind = Mark::Kind::Aura, .from = 2, .to = 37, .x = 0, .y = -60, .size = 70, .color = o.color});
     art.mark({.kind = Mark::Kind::Blast, .from = 40, .to = o.frames, .x = 0, .y = -60, .size = 120, .color = o.color});
     art.underMark({.kind = Mark::Kind::Crack, .from = 40, .to = o.frames, .x = 0, .y = -60, .size = 130, .angle = 90, .color = 0xE8E0D0});
-    if (o.hitBox) hitBox(*o.hitBox, 40, 46, {-50, -130, 100, 130});
+    if (o.hitBox) hitBox(*o.hitBox, 40, 43, {-50, -130, 100, 130});
 }
 
 }  // namespace kit

@@ -7,7 +7,7 @@
 // opponent touches a side, the watch ends, the follow stops and the clip plays "hit".
 // Frame 38 ends the watch and removes the clip (no side was reached); "hit" stands on frame 39 and frame 40
 // plays the impact through the controller's `effect`, then the clip plays to its engine
-// end with its hit box striking.
+// end, its hit box standing 4 frames (the hit gap) so that the crash strikes once.
 //
 // One symbol that several movies carry under names of their own:
 //   symbol<kit::WallChaser>("batWallChaserCzh3bs20");   // shake(10, 0), two flashes, 0.5 s
