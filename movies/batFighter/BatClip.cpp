@@ -74,18 +74,21 @@ void BatClip::movesOfFirstForm() {
         .at(31, machine.dash(2.5), effect.dash(), shadowOn)
         .at(39, machine.dashStop(), shadowOff)
         .at(44, neutral);
+    // The engine's own labels, each as long as the engine plays it (the guard 4 frames, the
+    // stagger 8, the fall 3), so that none runs on into the next: the jump phases and the
+    // first knock-down phases on 2 to 9, before the walk.
+    move("起跳", 2, M::jumpStart()).held();
+    move("跳", 3, M::jump()).held();
+    move("跳中", 4, M::jumpPeak()).held();
+    move("落", 5, M::fall()).held();
+    move("击飞", 6, M::knockFlight()).held();
+    move("击飞_落", 7, M::knockFall()).held();
     move("防御", 45, M::guard()).held()
         .at(45, resetFreezes(), shines(true));
-    move("防御恢复", 47, M::guardEnd()).held();
-    move("起跳", 49, M::jumpStart()).held();
-    move("跳", 50, M::jump()).held();
-    move("跳中", 51, M::jumpPeak()).held();
-    move("落", 52, M::fall()).held();
-    move("被打", 53, M::beHit()).held();
-    move("击飞", 55, M::knockFlight()).held();
-    move("击飞_落", 56, M::knockFall()).held();
-    move("击飞_弹", 57, M::knockBounce()).held();
-    move("击飞_倒", 58, M::knockLie()).held();
+    move("防御恢复", 49, M::guardEnd()).held();
+    move("被打", 50, M::beHit()).held();
+    move("击飞_弹", 58, M::knockBounce()).held();
+    move("击飞_倒", 59, M::knockLie()).held();
     move("落地", 60, M::landing()).enters("击飞_起", 64).enters("起身", 66)
         .at(60, resetFreezes(), shines(true))
         .at(70, neutral);

@@ -1,6 +1,7 @@
 // The bat fighter played from player 1's keys in a real fight against the standing plain
 // fighter: each blow its table gives once takes its power once, and the chain's and the
-// skills' blows land at the distances players fight at.
+// skills' blows land at the distances players fight at, and its hurt and guard poses hold
+// as long as the engine plays them.
 #include "support/KeyFight.h"
 
 namespace {
@@ -33,6 +34,15 @@ TEST_F(BatKeysTest, TheFirstFormsBlowsLandOnceEachAtFightingDistance) {
         ASSERT_GE(use.ids.size(), 3u) << use.why();
         EXPECT_EQ(std::vector(use.ids.begin(), use.ids.begin() + 3), (std::vector<std::string>{"bs0", "bs1", "bs2"})) << use.why();
     }
+    noScriptErrors();
+}
+
+// The stagger "被打" spanned 2 frames and the guard 2: a jab showed the flying, lying and
+// landing frames on the fighter.
+TEST_F(BatKeysTest, TheHurtAndGuardPosesHoldAsLongAsTheEnginePlaysThem) {
+    ASSERT_NO_FATAL_FAILURE(enter("batFighter"));
+    spansTheEnginesLabels();
+    showsTheEnginesPoses();
     noScriptErrors();
 }
 
