@@ -30,7 +30,8 @@ namespace kit {
 
 // A template fighter's effect clip: ends its act on one frame (none with `endActOn` 0),
 // may move behind its parent's other children on frame 2, may hold a hit box of one of the
-// owner's attacks; its art is one mark over its frames, in `color` or the fighter's tint.
+// owner's attacks (on frames 2 to 5, the hit gap, so that it strikes once); its art is one
+// mark over its frames, in `color` or the fighter's tint.
 struct MarkEffect {
     int endActOn = 0;
     bool toBack = false;

@@ -133,9 +133,9 @@ WallCrashClip::WallCrashClip() : TemplateClip(3410, L::figure()) {
     point("吸", 3079, 3289, 50, -60);
     // The counter's strikes: the fighter has leapt 150 px past the opponent and kept its
     // facing, so they land behind it, where the opponent stands.
-    hitBox("cc3atm", 1600, 1606, {-230, -110, 160, 130});
-    hitBox("sh21atm", 1690, 1694, {-230, -110, 160, 130});
-    hitBox("sh22atm", 1780, 1786, {-240, -120, 180, 140});
+    hitBox("cc3atm", 1600, 1603, {-230, -110, 160, 130});
+    hitBox("sh21atm", 1690, 1693, {-230, -110, 160, 130});
+    hitBox("sh22atm", 1780, 1783, {-240, -120, 180, 140});
     // The rising fighter's cuts and bursts sweep the stage ahead of it down to the floor,
     // wherever the catch and the first cut have thrown the opponent.
     for (auto [id, from, to] : {std::tuple{"bs1atm", 2039, 2049}, {"bs11atm", 2110, 2120}, {"bs111atm", 2210, 2220}, {"bs12atm", 2350, 2360}, {"bs3atm", 2450, 2500}})
@@ -201,32 +201,32 @@ WallCrashClip::WallCrashClip() : TemplateClip(3410, L::figure()) {
     move("失败", 502, M::lose()).at(540, machine.stop());
 
     // Air attacks, chains and skills.
-    move("跳砍", 548, M::airBlow(18, {blade("kkatm", 2, 8)}, L::airSlash()))
+    move("跳砍", 548, M::airBlow(18, {blade("kkatm", 2, 5)}, L::airSlash()))
         .at(548, gravityOff)
         .at(549, glide)
         .at(557, when(fighter.justHit("kk"), machine.opens(Slot::attackAIR, "跳砍2")))
         .at(562, machine.idle());
-    move("跳砍2", 566, M::airBlow(21, {fist("kk2atm", 4, 11, 130, 100)}, L::airSlash()))
+    move("跳砍2", 566, M::airBlow(21, {fist("kk2atm", 4, 7, 130, 100)}, L::airSlash()))
         .at(566, gravityOff, addTwice(tele))
         .at(568, fighter.moveToTarget(20, -10, true))
         .at(569, addTwice(tele))
         .at(578, when(fighter.justHit("kk2"), machine.opens(Slot::attackAIR, "跳砍3")))
         .at(583, machine.idle());
-    move("跳砍3", 587, M::airBlow(22, {fist("tkatm", 3, 8, 130, 100)}, L::dive()))
+    move("跳砍3", 587, M::airBlow(22, {fist("tkatm", 3, 6, 130, 100)}, L::dive()))
         .at(587, gravityOff, addTwice(tele))
         .at(589, fighter.moveToTarget(-20, -10, true))
         .at(590, addTwice(tele))
         .at(596, wallCrash.hitTheWall(crash("tk", 80)))
         .at(605, machine.idle());
-    move("滑翔", 609, M::airBlow(24, {blade("kj1atm", 4, 12)}, L::airSlash()))
+    move("滑翔", 609, M::airBlow(24, {blade("kj1atm", 4, 7)}, L::airSlash()))
         .at(609, gravityOff)
         .at(610, glide)
         .at(628, machine.idle());
-    move("砍1", 633, M::blow(20, {blade("k11atm", 3, 7)}, L::slash()))
+    move("砍1", 633, M::blow(20, {blade("k11atm", 3, 6)}, L::slash()))
         .at(633, forward)
         .at(641, when(fighter.justHit("k11"), machine.opens(Slot::attack, "砍2"), machine.opens(Slot::skill1, "砍技12")))
         .at(647, machine.idle());
-    move("砍2", 653, M::blow(24, {blade("k12atm", 3, 7)}, L::lowSlash()))
+    move("砍2", 653, M::blow(24, {blade("k12atm", 3, 6)}, L::lowSlash()))
         .at(653, forward)
         .at(661, when(fighter.justHit("k12"), machine.opens(Slot::attack, "砍3"), machine.opens(Slot::zhao3, "招3"),
                       machine.opens(Slot::skill2, "砍技21")))
@@ -242,11 +242,11 @@ WallCrashClip::WallCrashClip() : TemplateClip(3410, L::figure()) {
         .at(700, wallCrash.hitTheWall(crash("AF", 70)))
         .at(704, machine.endAct())
         .at(708, machine.idle());
-    move("砍技1", 714, M::blow(22, {fist("ccatm", 3, 8)}, L::grab()))
+    move("砍技1", 714, M::blow(22, {fist("ccatm", 3, 6)}, L::grab()))
         .at(714, machine.addQi(10))
         .at(723, when(fighter.justHit("cc"), machine.opens(Slot::skill1, "砍技11"), machine.opens(Slot::attack, "砍2")))
         .at(730, machine.idle());
-    move("砍技11", 736, M::blow(22, {blade("k1atm", 3, 7)}, L::slash()))
+    move("砍技11", 736, M::blow(22, {blade("k1atm", 3, 6)}, L::slash()))
         .at(736, forward)
         .at(744, when(fighter.justHit("k1"), machine.opens(Slot::skill1, "砍技12"), machine.opens(Slot::skill2, "砍技22")))
         .at(750, machine.idle());
@@ -254,19 +254,19 @@ WallCrashClip::WallCrashClip() : TemplateClip(3410, L::figure()) {
         .at(758, carry("HG"))
         .at(764, when(fighter.justHit("cc2"), machine.opens(Slot::skill1, "砍技13")))
         .at(769, machine.idle());
-    move("砍技13", 775, M::blow(19, {blade("k2atm", 3, 7)}, L::rising()))
+    move("砍技13", 775, M::blow(19, {blade("k2atm", 3, 6)}, L::rising()))
         .at(775, forward)
         .at(783, machine.endAct())
         .at(788, machine.idle());
-    move("砍技2", 794, M::blow(22, {foot("b11atm", 3, 8, 120, 90)}, L::kick(), L::stoneColor))
+    move("砍技2", 794, M::blow(22, {foot("b11atm", 3, 6, 120, 90)}, L::kick(), L::stoneColor))
         .at(794, machine.addQi(10))
         .at(803, when(fighter.justHit("b11"), machine.opens(Slot::skill2, "砍技21")))
         .at(810, machine.idle());
-    move("砍技21", 816, M::blow(20, {blade("b12atm", 3, 7)}, L::slash()))
+    move("砍技21", 816, M::blow(20, {blade("b12atm", 3, 6)}, L::slash()))
         .at(816, forward)
         .at(824, when(fighter.justHit("b12"), machine.opens(Slot::skill2, "砍技22"), machine.opens(Slot::attack, "砍53")))
         .at(830, machine.idle());
-    move("砍技22", 836, M::blow(21, {blade("b13atm", 3, 7)}, L::lowSlash()))
+    move("砍技22", 836, M::blow(21, {blade("b13atm", 3, 6)}, L::lowSlash()))
         .at(836, forward)
         .at(844, when(fighter.justHit("b13"), machine.opens(Slot::skill2, "砍技23"), machine.opens(Slot::zhao3, "招3")))
         .at(849, machine.idle());
@@ -274,7 +274,7 @@ WallCrashClip::WallCrashClip() : TemplateClip(3410, L::figure()) {
         .at(857, carry("HG"))
         .at(863, when(fighter.justHit("b14"), machine.opens(Slot::skill2, "砍技24")))
         .at(868, machine.idle());
-    move("砍技24", 874, M::blow(26, {blade("b15atm", 3, 7)}, L::overhead()))
+    move("砍技24", 874, M::blow(26, {blade("b15atm", 3, 6)}, L::overhead()))
         .at(874, forward)
         .at(882, when(fighter.justHit("b15"), machine.opens(Slot::skill2, "砍技25"), machine.opens(Slot::attack, "砍52")))
         .at(892, machine.idle());
@@ -282,7 +282,7 @@ WallCrashClip::WallCrashClip() : TemplateClip(3410, L::figure()) {
         .at(900, carry("HG"))
         .at(906, when(fighter.justHit("b16"), machine.opens(Slot::skill2, "砍技26"), machine.opens(Slot::attack, "砍54")))
         .at(911, machine.idle());
-    move("砍技26", 917, M::blow(19, {blade("k4atm", 3, 7)}, L::thrust()))
+    move("砍技26", 917, M::blow(19, {blade("k4atm", 3, 6)}, L::thrust()))
         .at(917, forward)
         .at(925, machine.endAct())
         .at(930, machine.idle());
@@ -292,14 +292,14 @@ WallCrashClip::WallCrashClip() : TemplateClip(3410, L::figure()) {
         .at(948, when(fighter.justHit("sh2"), machine.opens(Slot::attack, "砍51")))
         .at(952, add(cd))
         .at(953, machine.idle());
-    move("砍51", 957, M::blow(25, {fist("jjatm", 5, 12, 130, 100)}, L::airSlash()))
+    move("砍51", 957, M::blow(25, {fist("jjatm", 5, 8, 130, 100)}, L::airSlash()))
         .at(957, addTwice(tele))
         .at(958, machine.addQi(10))
         .at(959, fighter.moveToTarget(20, 0, true))
         .at(960, addTwice(tele))
         .at(970, when(fighter.justHit("jj"), machine.opens(Slot::attack, "砍52")))
         .at(976, machine.idle());
-    move("砍52", 982, M::blow(22, {blade("jj2atm", 3, 7)}, L::rising()))
+    move("砍52", 982, M::blow(22, {blade("jj2atm", 3, 6)}, L::rising()))
         .at(982, forward)
         .at(990, when(fighter.justHit("jj2"), machine.opens(Slot::attack, "砍53"), machine.opens(Slot::zhao3, "招3")))
         .at(996, machine.idle());
@@ -309,7 +309,7 @@ WallCrashClip::WallCrashClip() : TemplateClip(3410, L::figure()) {
         .at(1047, when(fighter.justHit("k3"), machine.opens(Slot::attack, "砍54"), machine.opens(Slot::skill2, "砍技26"),
                        machine.opens(Slot::skill1, "砍技13")))
         .at(1053, machine.idle());
-    move("砍54", 1058, M::blow(18, {blade("tzatm", 2, 7)}, L::overhead()))
+    move("砍54", 1058, M::blow(18, {blade("tzatm", 2, 5)}, L::overhead()))
         .at(1058, forward)
         .at(1066, machine.endAct())
         .at(1071, machine.idle());
@@ -321,7 +321,7 @@ WallCrashClip::WallCrashClip() : TemplateClip(3410, L::figure()) {
         .at(1093, machine.opens(Slot::zhao2, "Grim_Energy"))
         .at(1094, effect.endShake())
         .at(1100, machine.idle());
-    move("招3", 1103, M::blow(9, {foot("kj2atm", 3, 7, 120, 90)}, L::kick(), L::stoneColor))
+    move("招3", 1103, M::blow(9, {foot("kj2atm", 3, 6, 120, 90)}, L::kick(), L::stoneColor))
         .at(1103, machine.addQi(10))
         .at(1111, either(fighter.justHit("kj2"), machine.gotoAndPlay("Blue_Stomp"), machine.gotoAndPlay("MISS")));
     move("MISS", 1112, M::sequence({{0, L::stomp()}, {6, L::stance()}})).at(1118, machine.idle());
@@ -336,7 +336,7 @@ WallCrashClip::WallCrashClip() : TemplateClip(3410, L::figure()) {
         .at(1130, carry("HG"))
         .at(1131, afterimages, machine.movePercent(4, 3), machine.setTouchFloor("跳招3", true))
         .at(1139, machine.loop("跳招2"));
-    move("跳招3", 1140, M::blow(19, {blade("zh32atm", 2, 6)}, L::stomp(), L::stoneColor))
+    move("跳招3", 1140, M::blow(19, {blade("zh32atm", 2, 5)}, L::stomp(), L::stoneColor))
         .at(1140, carry("HG"))
         .at(1141, effect.endShadow())
         .at(1142, add(rrr), add(rock2), effect.shake(1.5, 3))
@@ -345,12 +345,12 @@ WallCrashClip::WallCrashClip() : TemplateClip(3410, L::figure()) {
     move("Grim_Energy", 1159, M::blow(22, {fist("sh1atm", 6, 9), blade("sh12atm", 12, 15)}, L::grab()))
         .at(1162, machine.addQi(10))
         .at(1180, machine.idle());
-    move("Blue_Stomp", 1181, M::blow(22, {foot("kj22atm", 8, 12, 90, 60)}, L::stomp(), L::stoneColor))
+    move("Blue_Stomp", 1181, M::blow(22, {foot("kj22atm", 8, 11, 90, 60)}, L::stomp(), L::stoneColor))
         .at(1184, machine.addQi(20))
         .at(1190, add(rocky), add(drr))
         .at(1202, machine.idle());
     move("必杀", 1203, M::sequence({{0, L::stance()}, {3, L::gather()}, {75, L::gather()}, {82, L::grab()}, {96, L::grab()}},
-                                   {fist("b17atm", 82, 96, 90, 80)}))
+                                   {fist("b17atm", 82, 85, 90, 80)}))
         .at(1206, effect.bisha(false), view.stageShown(), view.focusSelf(3))
         .at(1208, effect.shake(0, 3), screen.show("ULT2", kit::make<Ult2>))
         .at(1277, screen.send("ULT2", "end5"))
@@ -406,7 +406,7 @@ WallCrashClip::WallCrashClip() : TemplateClip(3410, L::figure()) {
         .at(1833, machine.endAct())
         .at(1836, machine.idle());
     move("上必杀", 1837, M::sequence({{0, L::stance()}, {4, L::gather()}, {124, L::gather()}, {127, L::thrust()}, {139, L::thrust()}},
-                                     {blade("h22atm", 127, 138, 130, 90)}))
+                                     {blade("h22atm", 127, 130, 130, 90)}))
         .at(1841, effect.bisha(false), view.stageShown(), view.focusSelf(3, 10))
         .at(1843, effect.shake(0, 3), screen.show("ULT", kit::make<Ult>))
         .at(1961, screen.send("ULT", "end2"))
@@ -448,7 +448,7 @@ WallCrashClip::WallCrashClip() : TemplateClip(3410, L::figure()) {
     move("Twins", 2731, M::sequence({{0, L::grab()}, {87, L::slash()}, {104, L::hover()}, {171, L::windUp()}, {300, L::overhead()},
                                     {348, L::thrust()}, {402, L::hover()}, {458, L::windUp()}, {460, L::overhead()}, {470, L::stomp()},
                                     {558, L::stance()}},
-                                   {blade("bsatm", 459, 467, 150, 120)},
+                                   {blade("bsatm", 459, 462, 150, 120)},
                                    {{.kind = Mark::Kind::Bolt, .from = 458, .to = 480, .x = 0, .y = -200, .size = 80, .color = L::stormColor,
                                      .toX = 60, .toY = 0}}))
         .at(2734, view.focusSelf(3), view.stageShown(), view.hudShown(), add(GF2), add(White), carry("HG"))
