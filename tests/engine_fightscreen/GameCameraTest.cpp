@@ -48,7 +48,9 @@ TEST(GameCamera, TwoDisplaysZoomToFitWithinTheLimitsAndTheWindowFollowsTheZoom) 
         {"200 apart: held at the maximum", 700, 520, 900, 520, 2.5},
         {"1200 apart: held at the minimum", 200, 520, 1400, 520, 1},
         {"one point", 800, 520, 800, 520, 2.5},
-        {"the height decides", 750, 200, 850, 500, 1.6},
+        // 300 between the points, a 160 body above the upper one, 10 of foot room and a
+        // quarter body of margin: the upper fighter's body is not cut.
+        {"the height decides", 750, 200, 850, 500, 600.0 / 510},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

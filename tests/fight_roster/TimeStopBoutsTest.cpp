@@ -28,7 +28,7 @@ bool knifeStopRuns(const testsupport::WholeFight& fight) {
 // out its time at full HP. Now it falls, the round ends and the fight goes on to its end.
 TEST(TimeStopBouts, AnOpponentKnockedOutInsideTheKnifeFightersStopStaysDown) {
     bool knockedOutInStop = false;
-    const auto played = fightroster::playBout("knifeStopFighter", "wallCrashFighter", defaults(1),
+    const auto played = fightroster::playBout("knifeStopFighter", "wallCrashFighter", defaults(2),
                                               [&](testsupport::WholeFight& fight) {
                                                   const auto& other = fight.p2();
                                                   if (other && !other->isAlive && knifeStopRuns(fight)) knockedOutInStop = true;

@@ -76,7 +76,7 @@ TEST(EffectClipTest, TheOneMarkEffectOutlastsItsEndActFrameAndMovesBehindOnlyWhe
     EXPECT_EQ(tinted.marks[0].color, 0x123456u);
     EXPECT_EQ(tinted.marks[0].to, 29) << "the engine ends the clip on its second-to-last frame";
     ASSERT_EQ(tinted.boxes.size(), 1u);
-    EXPECT_EQ(tinted.boxes[0].to, 12);
+    EXPECT_EQ(tinted.boxes[0].to, 5) << "a single blow: four frames, inside the hit gap";
     EXPECT_EQ(Effect::marked({.color = 0xABCDEF}, 0x123456).marks[0].color, 0xABCDEFu);
 }
 

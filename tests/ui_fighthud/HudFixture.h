@@ -61,6 +61,9 @@ protected:
         hud = std::dynamic_pointer_cast<qarn::FightUI>(holder->getUI());
         ASSERT_TRUE(hud);
         app().stage()->addChild(hud->ui);
+        // The bars show the fighters' HP at once on their first render; the tests then ease
+        // them from there.
+        for (int side : {1, 2}) hud->fightBar().hpBar(side).render();
     }
     void TearDown() override {
         if (hud && hud->ui) app().stage()->removeChild(hud->ui);
