@@ -5,6 +5,7 @@
 #include "fighter/FighterActionState.h"
 #include "fighter/FighterHitRange.h"
 #include "fighter/FighterMain.h"
+#include "fighter/MovieContract.h"
 #include "fighter/ctrler/FighterMcCtrler.h"
 #include "fighter/events/FighterEvent.h"
 #include "fighter/events/FighterEventDispatcher.h"
@@ -251,7 +252,7 @@ void FighterMC::renderHurtFly() {
             _hurtYMin = std::min(_hurtYMin, fighter->y());
             break;
         case 2: {
-            if (_curFrameCount < 2) break;
+            if (_curFrameCount < MovieContract::HURT_LAND_FRAMES) break;
             const double fall = fighter->y() - _hurtYMin;
             if (_isHeavyDownAttack) {
                 _hurtDownFrame = 30;

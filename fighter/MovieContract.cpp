@@ -22,6 +22,12 @@ const std::vector<std::string_view>& MovieContract::heldLabels() {
     return labels;
 }
 
+const std::vector<MovieContract::PlayedLabel>& MovieContract::playedLabels() {
+    static const std::vector<PlayedLabel> labels{
+        {"被打", BE_HIT_FRAMES}, {"防御", DEFENSE_FRAMES}, {"击飞_落", HURT_LAND_FRAMES}};
+    return labels;
+}
+
 const std::vector<std::string_view>& MovieContract::slotLabels() {
     static const std::vector<std::string_view> labels{
         "瞬步", "砍1", "砍技1", "砍技2", "招1", "招2", "招3", "摔1", "摔2", "必杀", "上必杀",

@@ -51,6 +51,19 @@ public:
 
     // Character clip labels every fighter carries.
     static const std::vector<std::string_view>& characterLabels();
+    // The frames the engine advances a label it goes to before it holds it or leaves it:
+    // the stagger's "被打" (7, then held), the guard's "防御" (3, then held) and the landing
+    // "击飞_落" (2 animation ticks, then the lying or the bounce). The clip shows the label's
+    // first frame and that many more, so the label needs one frame more than the count for
+    // the engine's hold to show only frames of its own.
+    static constexpr int BE_HIT_FRAMES = 7;
+    static constexpr int DEFENSE_FRAMES = 3;
+    static constexpr int HURT_LAND_FRAMES = 2;
+    struct PlayedLabel {
+        std::string_view label;
+        int frames;
+    };
+    static const std::vector<PlayedLabel>& playedLabels();
     // Those of them the engine shows stopped, or plays a few frames of and leaves by
     // itself (the stand, the guard, the jump, the hurt and the knock-down until it lies):
     // the clip's stretch under such a label needs no ending of its own. The others the

@@ -12,6 +12,7 @@
 #include "fighter/ctrler/FighterAttackerCtrler.h"
 #include "fighter/FighterActionState.h"
 #include "fighter/FighterMain.h"
+#include "fighter/MovieContract.h"
 #include "fighter/ctrler/FighterCtrler.h"
 #include "fighter/ctrler/FighterVoice.h"
 #include "fighter/events/FighterEvent.h"
@@ -62,11 +63,10 @@ constexpr int kDefenseReleaseFrame = -5;
 constexpr double kCatchGap = 2;
 constexpr double kCatchHeight = 1;
 
-// Hits: throws, heavy hit types, the stagger's clip length.
+// Hits: throws, heavy hit types.
 constexpr int kCatchHitType = 11;
 constexpr int kHurtStagger = 0;
 constexpr int kHurtKnockDown = 1;
-constexpr int kBeHitFrames = 7;
 constexpr int kMinHurtHold = 4;
 constexpr double kHurtVoiceRate = 0.5;
 // A hit from behind needs more than this horizontal gap; the corner push-back less than.
@@ -575,7 +575,7 @@ void FighterMcCtrler::setupDefense(bool inBlockStun) {
         _isDefense = _justDefenseFrame > 0;
     }
     _defenseFrameDelay = 1;
-    _mc->goFrame(DEFENSE, true, 3);
+    _mc->goFrame(DEFENSE, true, MovieContract::DEFENSE_FRAMES);
 }
 
 void FighterMcCtrler::renderDefenseTurn() {
@@ -721,7 +721,7 @@ void FighterMcCtrler::doHurt(const HitVOPtr& hitvo, const std::optional<rt::Rect
         if (hitvo->hitType == kCatchHitType)
             mc->goFrame(BE_HIT, false);
         else
-            mc->goFrame(BE_HIT, true, kBeHitFrames);
+            mc->goFrame(BE_HIT, true, MovieContract::BE_HIT_FRAMES);
         f->actionState = State::HURT_ING;
         f->setVelocity(x, y);
         f->setDamping(GameConfig::HURT_DAMPING_X, GameConfig::HURT_DAMPING_Y);
@@ -792,7 +792,7 @@ void FighterMcCtrler::doBreakDefense(const HitVOPtr& hitvo, const std::optional<
     _action->isHurting = true;
     _hurtHoldFrame = GameConfig::BREAK_DEF_HOLD_FRAME;
     auto mc = _mc;
-    mc->goFrame(BE_HIT, true, kBeHitFrames);
+    mc->goFrame(BE_HIT, true, MovieContract::BE_HIT_FRAMES);
     f->actionState = State::HURT_ING;
     f->setVelocity(x, 0);
     f->setDamping(GameConfig::HURT_DAMPING_X, 0);

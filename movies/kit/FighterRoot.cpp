@@ -1,11 +1,14 @@
 #include "FighterRoot.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <utility>
 
 #include "FacePicture.h"
+#include "core/GameConfig.h"
 #include "fighter/MovieContract.h"
 #include "rt/Array.h"
 #include "rt/ClassSpace.h"
@@ -21,14 +24,24 @@ namespace {
 
 using qarn::MovieContract;
 
-// A hit box's attack id, as the engine reads a child's name: the name itself, else the
-// name with its first "atm" taken out.
-bool namesAttack(const std::string& name, const std::vector<Attack>& table) {
+// The attack a child's name gives: the id it is, or the id it is with its first "atm"
+// taken out, as the engine reads a child's name.
+std::optional<std::string> attackOf(const std::string& name, const std::vector<Attack>& table) {
     std::string without = name;
     if (auto at = without.find("atm"); at != std::string::npos) without.erase(at, 3);
     for (const auto& a : table)
-        if (a.id == name || a.id == without) return true;
-    return false;
+        if (a.id == name || a.id == without) return a.id;
+    return std::nullopt;
+}
+
+bool namesAttack(const std::string& name, const std::vector<Attack>& table) { return attackOf(name, table).has_value(); }
+
+// The frames a label has: up to the next label, or to the end of the clip.
+int labelLength(const rt::MovieClip& clip, const rt::MovieClip::FrameLabel& label) {
+    int next = clip.totalFrames() + 1;
+    for (const auto& l : clip.labels())
+        if (l.frame > label.frame) next = std::min(next, l.frame);
+    return next - label.frame;
 }
 
 }  // namespace
@@ -47,6 +60,32 @@ FighterRoot::FighterRoot(int totalFrames) : KitClip(totalFrames) {
     method("kitUncarried", [this] {
         auto out = rt::make<rt::Array>();
         for (const auto& id : uncarriedAttacks()) out->items.emplace_back(id);
+        return rt::Value(out);
+    });
+    method("kitFightCheck", [this] {
+        auto out = rt::make<rt::Array>();
+        for (const auto& f : fightProblems()) {
+            auto item = rt::make<rt::Object>();
+            item->set("kind", f.kind);
+            item->set("item", f.item);
+            item->set("cause", f.cause);
+            out->items.emplace_back(item);
+        }
+        return rt::Value(out);
+    });
+    method("kitRepeats", [this] {
+        auto out = rt::make<rt::Array>();
+        std::map<std::string, int> byId;
+        for (const auto& [frameNumber, f] : forms_)
+            for (const auto& [childName, clip] : kitChildren(frameNumber))
+                for (const auto& [box, hits] : clip->declaredRepeats())
+                    if (auto id = attackOf(box, everyForm())) byId[*id] = std::max(byId[*id], hits);
+        for (const auto& [id, hits] : byId) {
+            auto item = rt::make<rt::Object>();
+            item->set("id", id);
+            item->set("hits", hits);
+            out->items.emplace_back(item);
+        }
         return rt::Value(out);
     });
     method("kitForms", [this] {
@@ -170,13 +209,55 @@ void FighterRoot::offerFaces(std::map<int, Figure> byFrame, FigurePicture::Poses
         std::move(poses));
 }
 
+std::vector<Attack> FighterRoot::everyForm() const {
+    std::vector<Attack> out;
+    for (const auto& [frameNumber, f] : forms_) out.insert(out.end(), f.attacks.begin(), f.attacks.end());
+    return out;
+}
+
+std::vector<FighterRoot::Finding> FighterRoot::fightProblems() const {
+    std::vector<Finding> out;
+    std::set<std::string> told;
+    const auto table = everyForm();
+    for (const auto& [frameNumber, f] : forms_) {
+        const std::string form = forms_.size() > 1 ? "f" + std::to_string(frameNumber) + "." : "";
+        for (const auto& [childName, clip] : kitChildren(frameNumber)) {
+            const auto declared = clip->declaredRepeats();
+            for (const auto& span : clip->boxSpans()) {
+                const int frames = span.to - span.from + 1;
+                if (frames <= qarn::GameConfig::HURT_GAP_FRAME || declared.contains(span.name) || !namesAttack(span.name, table))
+                    continue;
+                const std::string item = form + childName + "." + span.within + span.name + "@" + std::to_string(span.from);
+                if (!told.insert(item).second) continue;
+                const int strikes = (frames - 1) / qarn::GameConfig::HURT_GAP_FRAME + 1;
+                out.push_back({"repeats", item, "the box " + span.name + " stands on frames " + std::to_string(span.from) + "-" +
+                                         std::to_string(span.to) + " (" + std::to_string(frames) + "), past the " +
+                                         std::to_string(qarn::GameConfig::HURT_GAP_FRAME) +
+                                         "-tick hit gap: it strikes up to " + std::to_string(strikes) +
+                                         " times where no repeats are declared"});
+            }
+            if (childName != f.clip) continue;
+            for (const auto& l : static_cast<const rt::MovieClip&>(*clip).labels())
+                for (const auto& played : MovieContract::playedLabels()) {
+                    const int length = labelLength(*clip, l);
+                    if (l.name != played.label || length > played.frames) continue;
+                    out.push_back({"pose", form + l.name + "@" + std::to_string(l.frame),
+                                   "\"" + l.name + "\" has " + std::to_string(length) + " frame" + (length == 1 ? "" : "s") +
+                                       " from " + std::to_string(l.frame) + ", but the engine shows it for " +
+                                       std::to_string(played.frames + 1) + " (its first and " +
+                                       std::to_string(played.frames) + " more): the frames after it show under its hold"});
+                }
+        }
+    }
+    return out;
+}
+
 std::vector<std::string> FighterRoot::timelineProblems() const {
     std::vector<std::string> out = KitClip::timelineProblems();
     auto owner = movie();
     // The hit model keeps every form's attacks once registered, so on a root of several
     // forms a hit box may name an attack another form registers.
-    std::vector<Attack> everyForm;
-    for (const auto& [frameNumber, f] : forms_) everyForm.insert(everyForm.end(), f.attacks.begin(), f.attacks.end());
+    const std::vector<Attack> everyForm = this->everyForm();
     for (const auto& [frameNumber, f] : forms_) {
         const std::string where = "form on frame " + std::to_string(frameNumber) + ": ";
         for (const auto& [childName, clip] : kitChildren(frameNumber)) {

@@ -26,6 +26,15 @@
 // clips) names an attack of one of the root's forms (the hit model keeps them all once
 // registered), every face its clip shows is registered,
 // and every face and voice symbol it names is in the movie.
+//
+// What a fight will show that the frame tables already tell is a second check, by-name
+// member "kitFightCheck" (a list of {kind, item, cause}), which the roster suite compares with its
+// known faults while the movies it finds are mended: on each form's clips, a hit box of an
+// attack that stands longer than the engine's hit gap (it strikes again each time the gap
+// runs out) where the movie declares no repeats, and an engine label the engine plays a
+// number of frames of (MovieContract::playedLabels) that has fewer frames of its own, so
+// that the hold shows the next label's frames. The declared repeats are by-name member
+// "kitRepeats" (a list of {id, hits}, the attack each box names).
 #include <functional>
 #include <map>
 #include <optional>
@@ -88,6 +97,16 @@ public:
     // fire and no step striking the opponent directly carries (by-name member
     // "kitUncarried"): attacks no frame can land. The form frames are the by-name member "kitForms".
     std::vector<std::string> uncarriedAttacks() const;
+    // One finding of the second check: its kind ("repeats" for a box, "pose" for a label),
+    // a word that names it ("<box>@<first frame>" after the kit clip children that hold the
+    // box, "mc." for the character clip; "<label>@<first frame>"; either after "f<form
+    // frame>." on a root of several forms) and what it does.
+    struct Finding {
+        std::string kind;
+        std::string item;
+        std::string cause;
+    };
+    std::vector<Finding> fightProblems() const;
 
 protected:
     template <class Clip>
@@ -127,6 +146,8 @@ protected:
     rt::ClassPtr symbol(const std::string& symbolName) const;
 
 private:
+    // The attacks of every form's table (the hit model keeps them all once registered).
+    std::vector<Attack> everyForm() const;
     void setUp(const Form& f);
     void switchPath(int frames, const std::string& label, bool isStop);
 

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "HitBox.h"
+#include "fighter/MovieContract.h"
 #include "rt/Array.h"
 #include "rt/ScriptError.h"
 
@@ -56,6 +57,20 @@ KitClip::KitClip(int totalFrames) : MovieClip(totalFrames) {
             item->set("names", rt::Value(names));
             out->items.emplace_back(item);
         }
+        return rt::Value(out);
+    });
+    // The labels its frames' steps name (a jump, a conditional one, a landing or counter
+    // label), each with the frame (a list of {frame, label}): where a label no input opens
+    // can be reached from.
+    method("kitJumps", [this] {
+        auto out = rt::make<rt::Array>();
+        for (const auto& r : recorded_)
+            if (r.use.kind == Use::Kind::Label && r.frame > 0) {
+                auto item = rt::make<rt::Object>();
+                item->set("frame", r.frame);
+                item->set("label", r.use.name);
+                out->items.emplace_back(item);
+            }
         return rt::Value(out);
     });
     method("kitFollowUps", [this] {
@@ -177,6 +192,39 @@ std::set<std::string> KitClip::placedNames() const {
         for (const auto& n : clip->placedNames()) out.insert(n);
     return out;
 }
+
+std::vector<KitClip::BoxSpan> KitClip::boxSpans() const {
+    std::set<std::string> named = usedNames(Use::Kind::Child);
+    for (const auto& n : usedNames(Use::Kind::Launch)) named.insert(n);
+    std::map<std::string, std::vector<std::pair<int, int>>> byName;
+    for (const auto& s : spans_)
+        if (s.name != qarn::MovieContract::BODY && s.name != qarn::MovieContract::AI_MAIN && !named.contains(s.name))
+            byName[s.name].emplace_back(s.from, s.to);
+    std::vector<BoxSpan> out;
+    for (auto& [name, stretches] : byName) {
+        std::ranges::sort(stretches);
+        for (const auto& [from, to] : stretches)
+            if (!out.empty() && out.back().name == name && from <= out.back().to + 1)
+                out.back().to = std::max(out.back().to, to);
+            else
+                out.push_back({"", name, from, to});
+    }
+    for (const auto& [childName, clip] : kitChildren())
+        for (auto span : clip->boxSpans()) {
+            span.within = childName + "." + span.within;
+            out.push_back(std::move(span));
+        }
+    return out;
+}
+
+std::map<std::string, int> KitClip::declaredRepeats() const {
+    std::map<std::string, int> out = repeats_;
+    for (const auto& [childName, clip] : kitChildren())
+        for (const auto& [name, hits] : clip->declaredRepeats()) out.try_emplace(name, hits);
+    return out;
+}
+
+void KitClip::repeats(const std::string& name, int hits) { repeats_[name] = hits; }
 
 std::vector<KitClip::FollowUp> KitClip::followUps() const {
     std::vector<FollowUp> out;

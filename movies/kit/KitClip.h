@@ -19,6 +19,11 @@
 // it does not stand on, a slot opened with a label the clip lacks. Placed children that
 // are kit clips themselves (a fighter's character clip, its attack clips) are checked
 // too, each reported under its child name; derived clips add their own checks.
+//
+// A hit box that stands past the engine's hit gap strikes again each time the gap runs
+// out: `repeats(name, hits)` declares the strikes its Part gives such a box (a barrage's
+// count, a loop, a box the Part keeps striking), for the fighter root's check of what a
+// fight shows (FighterRoot::fightProblems) and the roster's damage check.
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -66,6 +71,21 @@ public:
     // The names of all its placed children, with those of its placed kit clips.
     std::set<std::string> placedNames() const;
 
+    // A hit box's stretch of frames: its name, with the path of the kit clip children that
+    // hold it ("fx." for one on the child "fx"), and its first and last frame on that clip;
+    // placements of one name that meet or overlap are one stretch. Checkers and launch
+    // sources the steps name are no hit boxes, nor is the body box.
+    struct BoxSpan {
+        std::string within;
+        std::string name;
+        int from;
+        int to;
+    };
+    std::vector<BoxSpan> boxSpans() const;
+    // The strikes declared for a box (repeats), by name, with those of its kit clips.
+    std::map<std::string, int> declaredRepeats() const;
+
+    // The labels the steps name are the by-name member "kitJumps" ({frame, label}).
     // A follow-up slot a frame's steps open with a label (by-name member "kitFollowUps",
     // a list of {frame, slot, label, closed}); `closed` when a step of the same frame
     // closes that slot again.
@@ -108,6 +128,9 @@ protected:
     // An invisible box named `id` on frames from..to, covering `area` of this clip: a hit,
     // checker or range box.
     Placement& hitBox(const std::string& id, int from, int to, const rt::Rectangle& area);
+
+    // The box `name` strikes `hits` times in one showing, as its Part gives it.
+    void repeats(const std::string& name, int hits);
 
     // Moves this clip behind its parent's other children (child index 0): behind the
     // fighter's art while on the character clip, behind every sprite once in the player layer.
@@ -152,6 +175,7 @@ private:
     std::vector<Recorded> recorded_;
     std::vector<Span> spans_;
     std::vector<std::pair<std::string, std::function<std::shared_ptr<KitClip>()>>> created_;
+    std::map<std::string, int> repeats_;
 };
 
 }  // namespace kit

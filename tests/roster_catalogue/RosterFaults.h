@@ -50,13 +50,15 @@ inline bool namedIn(const std::set<std::string>& items, const std::string& found
     return std::ranges::any_of(items, [&](const std::string& i) { return names(i, found); });
 }
 
-inline void compare(const std::string& movie, const std::string& check, const std::set<std::string>& found,
+// The same with each item found given with its cause, which a fault's failure shows (the
+// known-faults.txt line it would take).
+inline void compare(const std::string& movie, const std::string& check, const std::map<std::string, std::string>& found,
                     const std::vector<std::string>& ids, bool ownSeen, const std::set<std::string>& besides = {}) {
     const auto intended = testsupport::RosterExpect(ids).listed(check);
     const auto known = knownFaults(movie, check);
-    for (const auto& f : found)
+    for (const auto& [f, cause] : found)
         if (!namedIn(intended, f) && !known.contains(f) && !namedIn(besides, f))
-            ADD_FAILURE() << "a fault: " << movie << " " << check << " " << f
+            ADD_FAILURE() << "a fault: " << movie << " " << check << " " << f << (cause.empty() ? "" : " — " + cause)
                           << " (mend it; a miss the movie intends goes into its roster-expect.txt with its reason)";
     for (const auto& k : known)
         if (!found.contains(k))
@@ -66,9 +68,15 @@ inline void compare(const std::string& movie, const std::string& check, const st
     // happens is asked of its first record, the one named as its folder.
     if (!ownSeen || roster::movieOf(movie) != movie) return;
     for (const auto& i : testsupport::RosterExpect({movie}).listed(check))
-        if (std::ranges::none_of(found, [&](const std::string& f) { return names(i, f); }))
+        if (std::ranges::none_of(found, [&](const auto& f) { return names(i, f.first); }))
             ADD_FAILURE() << "movies/" << movie << "/roster-expect.txt lists " << check << " " << i
                           << ", which does not happen: remove its line";
+}
+inline void compare(const std::string& movie, const std::string& check, const std::set<std::string>& found,
+                    const std::vector<std::string>& ids, bool ownSeen, const std::set<std::string>& besides = {}) {
+    std::map<std::string, std::string> items;
+    for (const auto& f : found) items[f];
+    compare(movie, check, items, ids, ownSeen, besides);
 }
 
 // The by-name reads that found nothing, noted from its making to its end (also when a

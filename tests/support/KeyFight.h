@@ -19,11 +19,19 @@
 //   keys({{0, {"down", "skill"}}}).showed("招22");     // whether the fighter's clip showed a label
 //   showsTheEnginesPoses();                          // the hurt and guard poses held as long as played
 //
+//   drive([&](int f) { return keysFor(f); }, [&] { return morePresses(); });  // keys chosen frame by frame
+//
 // The round clock stands still, and the fighter's own HP and gauges are as the test sets
 // them (full gauges with `fullGauges`); the opponent's HP is never refilled, so HP taken
-// is what the fight took.
+// is what the fight took. A use also tells the attack ids of the fighter's side seen (the
+// boxes of the fighter, its attack clips, bullets and allies, and the hits that took HP)
+// with the HP a hit of each takes, the most super gauge a frame spent, and whether it left
+// the fighter stuck: out of neutral for 10 s with no key held and no new frame of its clip
+// shown. A fighter of several forms is put back on one with `onForm`; `refight` starts the
+// fight anew (the movies loaded again).
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -31,10 +39,15 @@
 #include <utility>
 #include <vector>
 
+#include "ctrl/EffectCtrl.h"
 #include "data/GameMode.h"
 #include "data/GameRunDataVO.h"
+#include "data/TeamVO.h"
 #include "fighter/FighterActionState.h"
 #include "fighter/FighterMain.h"
+#include "fighter/MovieContract.h"
+#include "fighter/models/HitVO.h"
+#include "rt/Array.h"
 #include "rt/Random.h"
 #include "support/MovieRig.h"
 
@@ -47,11 +60,26 @@ protected:
     // The fight of `id` against `opponentId`, standing, with no round clock.
     void enter(const std::string& id, const std::string& opponentId = "plainFighter",
                const std::vector<ExtraFighter>& extra = {}) {
+        entered_ = {id, opponentId, extra};
         rt::seedRandom(17);
         // A new fight's opponent reads no keys until a press of its own (a test may fight again).
         opponentOnKeys = false;
         ASSERT_NO_FATAL_FAILURE(fight(id, "", extra, opponentId));
         ctrl()->gameRunData->gameTimeMax = -1;
+    }
+    // The fight ended and the same one entered anew: a new stage, the movies loaded again
+    // (the opponent on player 2's keys again if it was).
+    void refight() {
+        const bool played = opponentOnKeys;
+        MovieRig::TearDown();
+        fighter.reset();
+        assist.reset();
+        spike.reset();
+        gameRoot = rt::make<rt::Sprite>();
+        opponentOnKeys = false;
+        ASSERT_NO_FATAL_FAILURE(MovieRig::SetUp());
+        ASSERT_NO_FATAL_FAILURE(enter(entered_.id, entered_.opponentId, entered_.extra));
+        if (played) opponentPlays();
     }
 
     // The opponent on its feet, mid-stage, with its body's front `gap` px from the
@@ -91,13 +119,19 @@ protected:
         std::vector<std::string> labels;          // the labels the fighter's clip showed, in order
         std::vector<std::string> opponentLabels;  // and the opponent's clip
         bool showed(const std::string& label) const { return std::ranges::find(labels, label) != labels.end(); }
+        bool stuck = false;  // out of neutral for 10 s with no key held and no new frame shown
+        // The attack ids of the fighter's side seen: those whose boxes stood and those that
+        // took the opponent's HP, with the HP a hit of each takes.
+        std::map<std::string, double> shown;
+        // The most super gauge one frame took (with `fullGauges`, which fills it every frame).
+        double spent = 0;
         std::string why() const {
             std::string out = "damage " + std::to_string(damage) + " in " + std::to_string(hits) + " hits (";
             for (const auto& i : ids) out += (&i == ids.data() ? "" : " ") + i;
             out += ") over " + std::to_string(frames) + " frames, labels";
             for (const auto& l : labels) out += " " + l;
             if (taken > 0) out += ", " + std::to_string(taken) + " HP taken from the fighter";
-            return out + (freed ? "" : " (not freed)");
+            return out + (stuck ? " (stuck)" : freed ? "" : " (not freed)");
         }
     };
     // A key press of a move: the keys pressed `at` frames after the use starts, held for
@@ -123,55 +157,102 @@ protected:
     // Presses the keys from neutral, then runs until the fighter is back in neutral and
     // the opponent stands again (at most `limit` frames).
     Use keys(const std::vector<Press>& presses, int limit = 1800) {
-        Use use;
-        const double before = opponent()->hp;
-        const double mine = me()->hp;
-        double last = before;
         // The frame each press starts on, once it is known (a press waiting for its window
         // keeps the use from ending until it comes).
         std::vector<std::optional<int>> starts(presses.size());
         for (size_t i = 0; i < presses.size(); ++i)
             if (!presses[i].once) starts[i] = presses[i].at;
         if (std::ranges::any_of(presses, &Press::theirs)) opponentPlays();
-        int calm = 0;
+        int end = 0, now = 0;
+        return drive(
+            [&](int f) {
+                now = f;
+                end = 0;
+                std::set<std::string> held, theirs;
+                for (size_t i = 0; i < presses.size(); ++i) {
+                    const auto& p = presses[i];
+                    if (!starts[i] && f >= p.at && p.once()) starts[i] = f;
+                    end = std::max(end, starts[i] ? *starts[i] + p.hold : limit);
+                    if (starts[i] && f >= *starts[i] && f < *starts[i] + p.hold)
+                        (p.theirs ? theirs : held).insert(p.keys.begin(), p.keys.end());
+                }
+                holdOpponent(theirs);
+                return held;
+            },
+            [&] { return now + 1 < end; }, limit);
+    }
+    // A use whose keys are chosen frame by frame: `keysAt(f)` gives player 1's keys held on
+    // its frame f (from 0; it may set the opponent's with `holdOpponent`), `pressing()`
+    // whether more are still to come; `each` runs after every frame. It ends once the
+    // fighter is back in neutral, the opponent standing and nothing more pressed, at a
+    // knock-out, once the fighter is stuck, or after `limit` frames.
+    Use drive(const std::function<std::set<std::string>(int)>& keysAt, const std::function<bool()>& pressing,
+              int limit = 1800, const std::function<void(const Use&)>& each = {}) {
+        Use use;
+        const double before = opponent()->hp;
+        const double mine = me()->hp;
+        double last = before;
+        int calm = 0, still = 0;
+        std::set<std::pair<const rt::MovieClip*, int>> seen;
+        const int stuckAfter = STUCK_SECONDS * static_cast<int>(runtime.stage()->frameRate());
         for (int f = 0; f < limit; ++f) {
-            std::set<std::string> held, theirs;
-            int end = 0;
-            for (size_t i = 0; i < presses.size(); ++i) {
-                const auto& p = presses[i];
-                if (!starts[i] && f >= p.at && p.once()) starts[i] = f;
-                end = std::max(end, starts[i] ? *starts[i] + p.hold : limit);
-                if (starts[i] && f >= *starts[i] && f < *starts[i] + p.hold)
-                    (p.theirs ? theirs : held).insert(p.keys.begin(), p.keys.end());
-            }
+            const auto held = keysAt(f);
             hold(held);
-            if (opponentOnKeys) guardKeys->held = theirs;
             if (fullGauges) fill();
             frames(1);
-            if (clip() && (use.labels.empty() || use.labels.back() != label())) use.labels.push_back(label());
+            use.frames = f + 1;
+            if (fullGauges) use.spent = std::max(use.spent, qarn::FighterMain::qiMax - me()->qi);
+            const auto mc = clip();
+            if (mc && (use.labels.empty() || use.labels.back() != label())) use.labels.push_back(label());
             if (auto other = opponentClip();
                 other && (use.opponentLabels.empty() || use.opponentLabels.back() != other->currentLabel()))
                 use.opponentLabels.push_back(other->currentLabel());
+            for (const auto& [id, damage] : boxesUp()) use.shown.try_emplace(id, damage);
             if (opponent()->hp < last) {
+                const auto& hurt = opponent()->hurtHit;
                 ++use.hits;
-                use.ids.push_back(opponent()->hurtHit ? opponent()->hurtHit->id : "?");
+                use.ids.push_back(hurt ? hurt->id : "?");
+                if (hurt) use.shown.try_emplace(hurt->id, hurt->getDamage());
             }
             last = opponent()->hp;
-            use.frames = f + 1;
             if (ctrl()->gameRunData->round > 1 || opponent()->hp <= 0) {
                 use.knockedOut = true;
                 break;
             }
-            calm = f >= end && neutral() && opponentStands() ? calm + 1 : 0;
+            const bool more = !held.empty() || pressing();
+            calm = !more && neutral() && opponentStands() ? calm + 1 : 0;
             if (calm > 6) {
                 use.freed = true;
                 break;
             }
+            const bool fresh = mc && seen.insert({mc.get(), mc->currentFrame()}).second;
+            still = !more && !neutral() && !fresh ? still + 1 : 0;
+            if (still > stuckAfter) {
+                use.stuck = true;
+                break;
+            }
+            if (each) each(use);
         }
         release();
+        holdOpponent({});
         use.damage = before - std::max(0.0, static_cast<double>(opponent()->hp));
         use.taken = mine - std::max(0.0, static_cast<double>(me()->hp));
         return use;
+    }
+    // A fighter held out of neutral this long with no key held and no new frame shown is stuck.
+    static constexpr int STUCK_SECONDS = 10;
+
+    // The attack ids whose boxes stand now on the fighter's side (the fighter, its attack
+    // clips, bullets and allies), with the HP a hit of each takes.
+    std::map<std::string, double> boxesUp() const {
+        std::map<std::string, double> out;
+        const auto side = me()->team();
+        for (const auto& sp : screen->getGameSprites()) {
+            if (!sp || sp == opponent() || (sp != me() && (!side || sp->team() != side))) continue;
+            for (const auto& h : sp->getCurrentHits())
+                if (h) out.try_emplace(h->id, h->getDamage());
+        }
+        return out;
     }
 
     // The frames the fighter's clip shows `name` for, played on from the label's frame: up
@@ -183,9 +264,11 @@ protected:
         return 0;
     }
     // The engine's guard, stagger and fall labels of the fighter's clip span the frames the
-    // engine plays them for ("防御" 4, "被打" 8, "击飞_落" 3), so none runs on into the next.
+    // engine shows them for ("防御" 4, "被打" 8, "击飞_落" 3: MovieContract::playedLabels), so
+    // none runs on into the next.
     void spansTheEnginesLabels() const {
-        for (const auto& [name, frames] : {std::pair{"防御", 4}, {"被打", 8}, {"击飞_落", 3}}) EXPECT_GE(labelSpan(name), frames) << name;
+        for (const auto& played : qarn::MovieContract::playedLabels())
+            EXPECT_GE(labelSpan(std::string(played.label)), played.frames + 1) << played.label;
     }
     // The counter stance the `stance` keys start, at 40 px both facings, against the plain
     // fighter's real blows: its 砍1 pressed `jabAt` frames into the stance and its slow 招1
@@ -210,7 +293,8 @@ protected:
         return uses;
     }
 
-    // The opponent played from player 2's keys (none held until a press of its own).
+    // The opponent played from player 2's keys (none held until a press of its own), and
+    // the keys it holds from the next frame on.
     void opponentPlays() {
         if (opponentOnKeys) return;
         opponentOnKeys = true;
@@ -219,6 +303,9 @@ protected:
         auto reader = rt::make<qarn::FighterKeyCtrl>();
         reader->inputType = qarn::GameInputType::P2;
         opponent()->setActionCtrl(reader);
+    }
+    void holdOpponent(std::set<std::string> names) {
+        if (opponentOnKeys) guardKeys->held = std::move(names);
     }
 
     // A row of a movie's table of moves: what it is, its keys ("forward" stands for the way
@@ -295,6 +382,14 @@ protected:
     bool opponentStands() const {
         return opponent()->actionState == qarn::FighterActionState::NORNAL && !opponent()->isInAir;
     }
+    // The fighter's logic runs on this frame: the fight's logic is not held (a hit-stop),
+    // or the fighter is kept moving while it is (its super screen).
+    bool fighterRuns() const {
+        if (!ctrl()->isPause()) return true;
+        const auto& logic = qarn::EffectCtrl::I()->logicSprites();
+        const auto& animate = qarn::EffectCtrl::I()->animateSprites();
+        return std::ranges::find(logic, me()) != logic.end() || std::ranges::find(animate, me()) != animate.end();
+    }
     // The super, assist and stamina gauges full.
     void fill() {
         me()->qi = qarn::FighterMain::qiMax;
@@ -303,7 +398,55 @@ protected:
     }
     bool fullGauges = false;
 
+    // The form frames of a kit root, or the frame the root shows for another.
+    std::vector<int> forms() const {
+        std::vector<int> out;
+        if (root()->hasMethod("kitForms"))
+            if (auto list = root()->call("kitForms").as<rt::Array>())
+                for (const auto& f : list->items) out.push_back(f.toInt());
+        if (out.empty()) out.push_back(root()->currentFrame());
+        return out;
+    }
+    // Neutral for a few frames running: a landing or a get-up the engine starts by itself
+    // has had its chance to come, and the next action can start; false after `limit` frames.
+    bool settle(int limit) {
+        int calm = 0;
+        return waitFor([&] { return (calm = neutral() ? calm + 1 : 0) > 6; }, limit);
+    }
+    // Back on that form frame of the root, in neutral; false when the fighter does not
+    // settle there.
+    bool onForm(int form) {
+        // The new form's entrance plays out first: a form switch may leave a super screen
+        // open for the new form's entrance to end. A counter that changes the form (a hit
+        // taken while the move's end armed it) is seen once the settling is over.
+        const bool settled = settle(900);
+        if (root()->currentFrame() == form) return settled;
+        me()->getCtrler()->doWanKai(form);
+        frames(1);
+        return settle(900);
+    }
+    // The fight as a new round finds it, after a move that left it held: any super-move
+    // dimming ended, the logic running at its own speed with its hit tests on, both
+    // fighters' actions ended and gravity on; whether the fighter then settles on `form`.
+    bool recover(int form) {
+        qarn::EffectCtrl::I()->endBisha(me());
+        ctrl()->resume();
+        ctrl()->slowResume();
+        ctrl()->setRenderHit(true);
+        for (const auto& f : {me(), opponent()}) {
+            f->getCtrler()->getMcCtrl()->idle();
+            f->isApplyG = true;
+        }
+        frames(1);
+        return onForm(form);
+    }
+
 private:
+    struct Entered {
+        std::string id, opponentId;
+        std::vector<ExtraFighter> extra;
+    };
+    Entered entered_;
     bool opponentOnKeys = false;
 };
 

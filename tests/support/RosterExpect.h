@@ -13,7 +13,11 @@
 //   stuck <label>               the fighter is not back in neutral before that label
 //                               (or "form_<n>"); the check puts the fight back and
 //                               goes on;
-//   stuck-follow <label>        the same in the follow-up check.
+//   stuck-follow <label>        the same in the follow-up check;
+//   repeats <box>@<frame>       a hit box of an attack standing past the engine's hit gap
+//                               with no repeats declared (the kit's kitFightCheck);
+//   pose <label>@<frame>        a label the engine plays a number of frames of that has
+//                               fewer of its own (the same).
 //
 //   const testsupport::RosterExpect expect({"knockoutFighter", "dodgeFighter"});
 //   for (const auto& line : expect.unexpected(trace.scriptFailures())) ADD_FAILURE() << line;
