@@ -1,9 +1,11 @@
 // Every shipped fighter movie's frame tables against what a fight shows of them, the kit's
-// check without play (kitFightCheck): no hit box of an attack stands past the engine's hit
-// gap unless its movie declares the repeats its Part gives ("repeats"), and no label the
-// engine plays a number of frames of (the stagger, the guard, the landing) has fewer
-// frames of its own ("pose"); save what the movie's roster-expect.txt intends and what
-// known-faults.txt lists. One case a movie, under its first record.
+// checks without play: no hit box of an attack stands past the engine's hit gap unless its
+// movie declares the repeats its Part gives ("repeats"), no label the engine plays a number
+// of frames of (the stagger, the guard, the landing) has fewer frames of its own ("pose"),
+// both kitFightCheck, and every attack id of its tables is carried by a hit box, a launched
+// clip, a bullet or a direct strike ("uncarried", kitUncarried); save what the movie's
+// roster-expect.txt intends and what known-faults.txt lists. One case a movie, under its
+// first record.
 #include <map>
 #include <string>
 #include <vector>
@@ -29,9 +31,13 @@ TEST_P(RosterFightCheck, TheFrameTablesShowWhatTheFightHolds) {
     ASSERT_TRUE(root()->hasMethod("kitFightCheck")) << "not a kit fighter root";
     const auto list = root()->call("kitFightCheck").as<rt::Array>();
     ASSERT_TRUE(list);
-    std::map<std::string, std::map<std::string, std::string>> found{{"repeats", {}}, {"pose", {}}};
+    std::map<std::string, std::map<std::string, std::string>> found{{"repeats", {}}, {"pose", {}}, {"uncarried", {}}};
     for (const auto& entry : list->items)
         if (auto f = entry.toObject()) found[f->get("kind").toString()][f->get("item").toString()] = f->get("cause").toString();
+    if (auto ids = root()->call("kitUncarried").as<rt::Array>())
+        for (const auto& id : ids->items)
+            found["uncarried"][roster::token(id.toString())] =
+                "no hit box, launched clip, bullet or direct strike of its clips carries it";
     for (const auto& [check, items] : found) roster::compare(GetParam(), check, items, {GetParam()}, true);
 }
 

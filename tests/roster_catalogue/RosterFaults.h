@@ -23,6 +23,12 @@
 
 namespace roster {
 
+// A label, id or item as one word of a list's line ("<empty>" for an empty one).
+inline std::string token(std::string text) {
+    std::ranges::replace(text, ' ', '_');
+    return text.empty() ? "<empty>" : text;
+}
+
 // The listed items of one movie's check.
 inline std::set<std::string> knownFaults(const std::string& movie, const std::string& check) {
     std::ifstream list(std::string(QARN_SOURCE_DIR) + "/tests/roster_catalogue/known-faults.txt");

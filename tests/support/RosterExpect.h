@@ -8,16 +8,21 @@
 //                               read (the call on none it ends in) is expected of that
 //                               movie too;
 //   uncarried <id>              an attack id of its table that no hit box carries;
-//   unlanded <id>               an attack id carried by a hit box that cannot land;
-//   untaken <frame>:<slot>:<label>  a follow-up its move opens that cannot be taken;
-//   stuck <label>               the fighter is not back in neutral before that label
-//                               (or "form_<n>"); the check puts the fight back and
-//                               goes on;
-//   stuck-follow <label>        the same in the follow-up check;
 //   repeats <box>@<frame>       a hit box of an attack standing past the engine's hit gap
 //                               with no repeats declared (the kit's kitFightCheck);
 //   pose <label>@<frame>        a label the engine plays a number of frames of that has
-//                               fewer of its own (the same).
+//                               fewer of its own (the same);
+//   reach <label>               a label of its clip no key reaches, from neutral or in a
+//                               window a move opens (PlayChecks, as the play checks below;
+//                               "f<form>." before the items of a root of several forms);
+//   stuck <path>                a path of presses ("砍1>砍2") that leaves the fighter out of
+//                               neutral for 10 s with no key held;
+//   lands <path>                a path whose blows miss at fighting distance;
+//   damage <label>              a move taking more HP than its ids give, or a full bar for
+//                               100 gauge or less;
+//   pose-play <label>           a hurt hold (被打, 击飞, 防御) under a real blow showing
+//                               labels of another;
+//   counter <label>:<blow>      a counter beaten by the blow it counters.
 //
 //   const testsupport::RosterExpect expect({"knockoutFighter", "dodgeFighter"});
 //   for (const auto& line : expect.unexpected(trace.scriptFailures())) ADD_FAILURE() << line;
