@@ -18,6 +18,13 @@ namespace {
 // Punches and palms on the front hand, kicks on the front foot; fire bursts and auras, wind
 // slashes.
 const kit::StrikeSet S{{.hand = {56, 44}, .foot = {60, 50}, .knee = {56, 56}}};
+// A strike moved `ahead` px along the facing: the blows that follow a chain's pushing hits
+// (the uppercut after the kick, the rising palm and the palm flurry after the cross) and the
+// ultimate's flurry reach the opponent those hits pushed back.
+kit::Strike reaching(kit::Strike s, double ahead) {
+    s.dx += ahead;
+    return s;
+}
 const kit::MarkSet K{{.color = L::fireColor,
                       .slash = {.x = 45, .y = -60, .size = 50, .color = L::windColor},
                       .aura = {.y = -65, .size = 48}}};
@@ -96,7 +103,7 @@ MoveArt PlainMoves::kick() {
 
 MoveArt PlainMoves::uppercut() {
     return {.poses = {{0, L::crouch()}, {5, L::uppercut()}, {12, L::uppercut()}, {23, L::stance()}},
-            .strikes = {S.fist("k4atm", 5, 8, 50, 70)},
+            .strikes = {reaching(S.fist("k4atm", 5, 8, 50, 70), 30)},
             .marks = {K.slash(5, 10, -90, 55)}};
 }
 
@@ -110,7 +117,7 @@ MoveArt PlainMoves::palmStrike() {
 MoveArt PlainMoves::palmFlurry() {
     return {.poses = {{0, L::stance()}, {23, L::jab()}, {29, L::cross()}, {35, L::jab()}, {41, L::cross()}, {47, L::palm()},
                       {63, L::stance()}},
-            .strikes = {S.fist("kj13atm", 24, 26), {.id = "kj14atm", .from = 36, .to = 38, .w = 56, .h = 44},
+            .strikes = {reaching(S.fist("kj13atm", 24, 26, 90, 44), 40), reaching({.id = "kj14atm", .from = 36, .to = 38, .w = 90, .h = 44}, 40),
                         S.fist("kj15atm", 48, 50, 66, 54)},
             .marks = {K.burst(24, 70, -74, 20, L::windColor), K.burst(36, 70, -74, 20, L::windColor), K.burst(48, 74, -70, 30)}};
 }
@@ -134,7 +141,7 @@ MoveArt PlainMoves::surge() {
 
 MoveArt PlainMoves::risingPalm() {
     return {.poses = {{0, L::crouch()}, {11, L::gather()}, {15, L::uppercut()}, {24, L::uppercut()}, {34, L::crouch()}},
-            .strikes = {S.fist("zh12atm", 15, 18, 56, 80)},
+            .strikes = {reaching(S.fist("zh12atm", 15, 18, 90, 80), 40)},
             .marks = {K.slash(15, 20, -90, 60), K.burst(17, 20, -140, 30, 0x0066FF)}};
 }
 
@@ -177,7 +184,7 @@ MoveArt PlainMoves::upSuper() {
 
 MoveArt PlainMoves::ultimate() {
     MoveArt art{.poses = {{0, L::stance()}, {54, L::gather()}, {111, L::gather()}, {113, L::palm()}},
-                .strikes = {S.fist("cbs1atm", 113, 116, 90, 80), S.fist("cbs2atm", 126, 129, 90, 80)},
+                .strikes = {reaching(S.fist("cbs1atm", 113, 116, 170, 80), 40), reaching(S.fist("cbs2atm", 126, 129, 170, 80), 40)},
                 .marks = {K.burst(179, 90, -70, 80, 0xFF0000)},
                 .underMarks = {K.aura(54, 111, 0x0066FF)}};
     // The flurry behind the flashes: a blow on every flash, then the last palm.
