@@ -38,7 +38,7 @@ TEST_F(CheckedFighter, PlayedFromTheKeysEachFaultIsFoundAndNothingElse) {
     EXPECT_EQ(items(found["stuck"]), (std::set<std::string>{"招3"}));
     EXPECT_EQ(items(found["lands"]), (std::set<std::string>{"砍1>砍2>砍3", "砍技1"}));
     EXPECT_EQ(items(found["damage"]), (std::set<std::string>{"招1"}));
-    EXPECT_EQ(items(found["pose-play"]), (std::set<std::string>{"被打", "防御"}));
+    EXPECT_EQ(items(found["pose-play"]), (std::set<std::string>{"砍1", "招1", "招3", "砍1_guarded"}));
     EXPECT_EQ(items(found["counter"]), (std::set<std::string>{"反击:砍1", "反击:招1"}));
     for (const auto& [check, list] : found)
         for (const auto& [item, cause] : list) std::cout << check << " " << item << " — " << cause << "\n";

@@ -28,9 +28,10 @@
 //    that took HP) once, times the hits its movie declares for the id (kitRepeats), with
 //    10 % to spare, and no move costing 100 gauge or less takes a full bar: else "damage
 //    <label>", once a move;
-//  - pose-play: the plain fighter's 砍1 staggers the fighter, its 招3 knocks it down and
-//    its 砍1 meets the fighter's guard; each hold shows only the engine's labels of it, else
-//    "pose-play <label>" (被打, 击飞, 防御);
+//  - pose-play: the plain fighter's 砍1 and 招1 stagger the fighter, its 招3 knocks it down
+//    and its 砍1 meets the fighter's guard (the rig's posesAmiss); each hold shows only the
+//    engine's labels of it and frees the fighter, else "pose-play <blow>" (砍1, 招1, 招3,
+//    砍1_guarded);
 //  - counter: the plain fighter's real blows (砍1 and 招1 pressed from player 2's keys) meet
 //    each counter stance a play armed (the hurtAction slot), timed to land in the middle of
 //    the stance, else as it opens, and each single press's move a quarter and half way
@@ -770,57 +771,15 @@ private:
         return out;
     }
 
-    // The hurt holds of the form under the plain fighter's real blows: a stagger (砍1), a
-    // knock-down (招3, until the get-up the movie plays) and a guarded blow (砍1 against
-    // the guard held down).
+    // The hurt and guard holds of the form under the plain fighter's real blows, as the
+    // key-fight rig plays them (posesAmiss): a hold that shows another label's frames, or
+    // leaves the fighter held, is "pose-play <blow>"; a blow that brings no hold (a dodge)
+    // has none to judge.
     void poses(int form, Findings& found) {
-        struct Hold {
-            std::string item;
-            std::set<std::string> blow;
-            bool guard;
-            std::set<std::string> allowed;
-        };
-        const std::vector<Hold> holds{
-            {"被打", {"attack"}, false, {"被打"}},
-            {"击飞", {"up", "skill"}, false, {"被打", "击飞", "击飞_落", "击飞_弹", "击飞_倒"}},
-            {"防御", {"attack"}, true, {"防御", "防御恢复"}},
-        };
-        for (const auto& h : holds) {
-            me()->hp = me()->hpMax;
-            apart(GAPS[1], true);
-            std::vector<std::string> shown;
-            bool met = false, wrong = false;
-            for (int f = 0; f < 600; ++f) {
-                holdOpponent(f < 2 ? h.blow : std::set<std::string>{});
-                hold(h.guard && f < GUARD_FRAMES ? std::set<std::string>{"down"} : std::set<std::string>{});
-                frames(1);
-                noteShown();
-                const int s = me()->actionState;
-                const bool holding = h.guard ? s == qarn::FighterActionState::DEFENCE_ING
-                                     : h.item == "被打" ? s == qarn::FighterActionState::HURT_ING
-                                                        : qarn::FighterActionState::isHurting(s) && label() != "击飞_起";
-                if (!holding) {
-                    if (met) break;
-                    continue;
-                }
-                met = true;
-                if (shown.empty() || shown.back() != label()) shown.push_back(label());
-                if (!h.allowed.contains(label())) wrong = true;
-            }
-            release();
-            holdOpponent({});
-            if (wrong) {
-                std::string seq;
-                for (const auto& l : shown) seq += " " + l;
-                found["pose-play"][prefix_ + h.item] = "the plain fighter's blow held it in " + h.item + ", which showed" + seq;
-            }
-            if (!met) std::cout << "pose-play " << h.item << ": the plain fighter's blow did not meet the fighter\n";
-            if (!settle(900) && !recover(form)) refight();
-            if (HasFatalFailure()) return;
-        }
+        me()->hp = me()->hpMax;
+        for (const auto& [blow, why] : posesAmiss(false)) found["pose-play"][prefix_ + token(blow)] = why;
+        if (!settle(900) && !recover(form)) refight();
     }
-    // Frames the guard is held for the guarded blow.
-    static constexpr int GUARD_FRAMES = 90;
 
     // The counters under the plain fighter's real blows, 砍1 and 招1 from player 2's keys:
     // each counter stance a play armed (the hurtAction slot), the blow timed from a play of

@@ -344,6 +344,13 @@ protected:
     // label as long as the engine plays it (no knock-down, lose, walk or get-up frame runs on
     // under a stagger or a guard, and no lying frame under a fall); freed after.
     void showsTheEnginesPoses() {
+        for (const auto& [blow, why] : posesAmiss()) ADD_FAILURE() << blow << ": " << why;
+    }
+    // The same blows, by the blow, what each showed where it shows other labels than the
+    // engine holds or leaves the fighter held (none when every pose holds); with `unmet`
+    // false a blow that never brings its hold (it missed, or the fighter dodged it) is
+    // left out.
+    std::map<std::string, std::string> posesAmiss(bool unmet = true) {
         struct Pose {
             const char* what;
             std::vector<Press> presses;
@@ -355,11 +362,20 @@ protected:
             {"招3", {{4, {"up", "skill"}, 2, true}}, {"被打", "击飞", "击飞_落", "击飞_弹", "击飞_倒", "击飞_起"}},
             {"砍1 guarded", {{0, {"down"}, 40}, {4, {"attack"}, 2, true}}, {"防御"}},
         };
+        const auto joined = [](const std::vector<std::string>& labels) {
+            std::string out;
+            for (const auto& l : labels) out += " " + l;
+            return out;
+        };
+        std::map<std::string, std::string> amiss;
         for (const Pose& p : poses) {
             apart(20);
             const auto use = keys(p.presses);
             auto first = std::ranges::find(use.labels, p.shown.front());
-            ASSERT_NE(first, use.labels.end()) << p.what << ": " << use.why();
+            if (first == use.labels.end()) {
+                if (unmet) amiss[p.what] = "never showed " + p.shown.front() + ": " + use.why();
+                continue;
+            }
             std::vector<std::string> after(first, use.labels.end());
             while (!after.empty() && (after.back() == "站立" || after.back() == "站立2")) after.pop_back();
             // The guard's recovery may show for a moment or not at all (a movie may end it at
@@ -367,9 +383,12 @@ protected:
             if (!after.empty() && after.back() == "防御恢复" && p.shown.back() == "防御") after.pop_back();
             if (p.shown.back() == "击飞_起")
                 while (after.size() > p.shown.size() && (after.back() == "起身" || after.back() == "落地")) after.pop_back();
-            EXPECT_EQ(after, p.shown) << p.what << ": " << use.why();
-            EXPECT_TRUE(use.freed) << p.what << ": " << use.why();
+            if (after != p.shown)
+                amiss[p.what] = "showed" + joined(after) + " where the engine holds" + joined(p.shown) + ": " + use.why();
+            else if (!use.freed)
+                amiss[p.what] = "not freed: " + use.why();
         }
+        return amiss;
     }
     static const char* facing(bool right) { return right ? " facing right" : " facing left"; }
 

@@ -20,8 +20,8 @@
 //   lands <path>                a path whose blows miss at fighting distance;
 //   damage <label>              a move taking more HP than its ids give, or a full bar for
 //                               100 gauge or less;
-//   pose-play <label>           a hurt hold (被打, 击飞, 防御) under a real blow showing
-//                               labels of another;
+//   pose-play <blow>            a hurt or guard hold under the plain fighter's real blow
+//                               (砍1, 招1, 招3, 砍1_guarded) showing labels of another;
 //   counter <label>:<blow>      a counter beaten by the blow it counters.
 //
 //   const testsupport::RosterExpect expect({"knockoutFighter", "dodgeFighter"});

@@ -26,9 +26,9 @@ CheckedClip::CheckedClip() : LabelledClip(300) {
     hitBox("nearatm", 162, 164, close);
     move("砍技2MISS", 171).at(180, machine.idle());
     move("必杀", 181).at(182, machine.setHurtAction("反击")).at(210, machine.idle());
-    // Holds the opponent on the frame whose box it countered, which strikes again once the
-    // counter's hit gap has run out.
-    move("反击", 211).at(211, foe.machine.stop()).at(230, foe.machine.idle(), machine.idle());
+    // Ends on the frame after it starts, while the blow it countered still stands: once the
+    // counter is over that blow strikes again.
+    move("反击", 211).at(212, machine.idle());
     move("上必杀", 231).at(232, machine.setHurtAction("闪避")).at(260, machine.idle());
     move("闪避", 261).at(261, fighter.moveOnce(-300, 0)).at(280, machine.idle());
 }

@@ -11,8 +11,8 @@
 //   "招3"    stops on a frame: the fighter is stuck;
 //   "暗招"   a move no key and no window reaches;
 //   "砍技2"  a close strike whose miss goes on to "砍技2MISS", shown from out of reach;
-//   "必杀"   arms the counter "反击", which holds the opponent on the blow it counters, so
-//            that the blow's box strikes again;
+//   "必杀"   arms the counter "反击", which ends at once, while the blow it counters still
+//            stands, so that the blow strikes again;
 //   "上必杀" arms the counter "闪避", which steps back out of the blow's reach.
 #include "FighterHandles.h"
 #include "kit_pieces/LabelledClip.h"
@@ -23,9 +23,6 @@ class CheckedClip : public kitPieces::LabelledClip {
 public:
     RT_CLASS("checkedFighter::CheckedClip")
     CheckedClip();
-
-private:
-    const kit::FighterHandles foe{fighter.targetSprite, true};
 };
 
 }  // namespace checkedFighter
