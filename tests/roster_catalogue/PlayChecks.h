@@ -618,10 +618,22 @@ private:
             std::vector<std::string> misses;
             for (size_t g = 0; g < tries.size(); ++g) {
                 const Meeting meet = tries[g];
-                const Play p = play(path, meet);
+                Play p = play(path, meet);
+                // The movie's own state an earlier play left (a flag a move taken out of
+                // another's one frame keeps set) may turn the path's first press into another
+                // move: the path is played again in a fight entered anew.
+                if (!out.named && path.size() > 1 && !p.started.empty() && p.started[0] != path[0].label) {
+                    refight();
+                    if (HasFatalFailure() || !onForm(form)) return out;
+                    p = play(path, meet);
+                }
                 if (!out.named) {
                     for (size_t i = 0; i < p.started.size(); ++i) path[i].label = p.started[i];
                     if (p.started.empty() || p.diverged || !explored.insert(name(path)).second) {
+                        if (trace_)
+                            std::cout << "not played " << name(path) << " (" << path.back().frame << " " << path.back().label
+                                      << "): " << p.started.size() << " of " << path.size() << " presses taken"
+                                      << (p.diverged ? "" : ", explored already") << ", " << p.use.why() << "\n";
                         back(form, p);
                         return out;
                     }
