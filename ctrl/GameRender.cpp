@@ -52,6 +52,7 @@ void GameRender::remove(const Func& func, const rt::Value& owner) {
 }
 
 void GameRender::render() {
+    dispatched_ = isRender;
     if (!isRender) return;
     // Groups added during this dispatch run from the next frame on.
     auto snapshot = groups();

@@ -30,6 +30,10 @@ public:
     static void remove(const Func& func, const rt::Value& owner = rt::Value());
 
     static inline bool isRender = true;
+    // Whether this stage frame's dispatch ran (false on a frame `isRender` held). The fight's
+    // other frame listeners (a content clip's watches) run only with it: a LAN device holds
+    // more frames than its peer while it waits, and the fight must run as often on both.
+    static bool dispatched() { return dispatched_; }
 
 private:
     struct Group {
@@ -40,6 +44,7 @@ private:
     static std::vector<std::shared_ptr<Group>>& groups();
     static const rt::Listener& frameListener();
     static void render();
+    static inline bool dispatched_ = true;
 };
 
 }  // namespace qarn

@@ -77,11 +77,9 @@ private:
     std::shared_ptr<rt::SoundChannel> voiceChannel;
     double voiceLength = 0;
     kit::Watch jidaoWatch{*this, [this] { jidao(); }};
-    // No gauge before "FIGHT!" nor after a round's end: the trickle runs while the round is
-    // fought, which a LAN guest and its host count alike (a load, intro or round end runs
-    // at each device's own pace).
+    // No gauge before "FIGHT!": the trickle stands while a round's intro runs.
     kit::Watch qiTrickle{*this, [this] {
-        if (onRoot() && kit::fight::actionEnabled()() && !kit::fight::introRunning()()) machine.addQi(0.1)();
+        if (onRoot() && !kit::fight::introRunning()()) machine.addQi(0.1)();
     }};
     kit::Watch aoyijcWatch{*this, [this] { aoyijc(); }};
 

@@ -1,10 +1,14 @@
 #include "Watch.h"
 
+#include "ctrl/GameRender.h"
 #include "rt/Event.h"
 
 namespace kit {
 
-Watch::Watch(rt::DisplayObject& clip, std::function<void()> each) : clip_(clip), listener_(std::move(each)) {}
+Watch::Watch(rt::DisplayObject& clip, std::function<void()> each)
+    : clip_(clip), listener_([each = std::move(each)] {
+          if (qarn::GameRender::dispatched()) each();
+      }) {}
 
 void Watch::on(bool running) {
     if (running)
