@@ -165,6 +165,9 @@ TEST(FacePictures, WinPicturesAndTheKeyArtAreWholeFiguresStandingOnTheirBottomEd
     const Extent left = extent(*art, 0, third), lead = extent(*art, third, 2 * third),
                  right = extent(*art, 2 * third, art->width());
     for (const Extent& part : {left, lead, right}) EXPECT_GE(part.bottom, art->height() - 8);
+    // No figure is sliced by the picture's side: its first and last columns stay clear.
+    EXPECT_LT(extent(*art, 0, 1).bottom, 0) << "a figure runs off the left side";
+    EXPECT_LT(extent(*art, art->width() - 1, art->width()).bottom, 0) << "a figure runs off the right side";
     EXPECT_LT(lead.top, left.top) << "the lead stands tallest";
     EXPECT_LT(lead.top, right.top);
     auto alone = generator.drawKeyArt({cast[0]});

@@ -146,11 +146,12 @@ rt::BitmapDataPtr FaceGenerator::drawGroup(std::string_view path, rt::Point size
 rt::BitmapDataPtr FaceGenerator::drawKeyArt(const std::vector<Character>& cast) {
     using qarn::uimovies::TitleKeyArt;
     // Places from the front: the lead in the middle, the near pair, the far pair. Those
-    // right of the middle turn to face it; the farther, the smaller and the darker.
+    // right of the middle turn to face it; the farther, the smaller and the darker. The far
+    // left one, whose ready pose reaches back, stands further in: no side slices a figure.
     const std::vector<Slot> slots = {{0.5, 0.36, 1, 0, 1, "win", false},
                                      {0.27, 0.36, 0.8, 0, 0.8, "ready", false},
                                      {0.73, 0.36, 0.8, 0, 0.8, "ready", true},
-                                     {0.1, 0.36, 0.64, 0, 0.62, "ready", false},
+                                     {0.17, 0.32, 0.64, 0, 0.62, "ready", false},
                                      {0.9, 0.36, 0.64, 0, 0.62, "ready", true}};
     return drawGroup(TitleKeyArt::PATH, {TitleKeyArt::WIDTH, TitleKeyArt::HEIGHT}, cast, slots);
 }
