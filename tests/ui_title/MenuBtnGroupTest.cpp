@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "TitleTestSupport.h"
 #include "data/GameData.h"
 #include "rt/MouseEvent.h"
+#include "rt/MovieClip.h"
+#include "rt/Shape.h"
 #include "rt/TouchEvent.h"
 
 using qarn::GameMode;
@@ -98,6 +101,32 @@ TEST_F(TitleTest, RowsStepDiagonallyAndAnOpenSubMenuPushesTheRestDown) {
     EXPECT_EQ(highlighted(), (std::vector<std::string>{"TEAM PLAY", "TEAM ACRADE"}))
         << "the open entry keeps its highlight, the first child takes the cursor";
     EXPECT_EQ(m->btnIndex(), 0);
+}
+
+// The Chinese caption stands on its highlight bar, on a row and on a sub-menu row alike
+// (black below the bar's edge or on its outline, on the dark backdrop, it reads as cut).
+TEST_F(TitleTest, EachCaptionStandsWhollyOnItsHighlightBar) {
+    auto m = makeMenu(phoneTable());
+    press({"select"});
+    app().step(10);
+    const auto& b = m->btns();
+    ASSERT_EQ(m->openEntry(), b[0]);
+    for (const auto& btn : {b[0], (*b[0]->children)[0]}) {
+        SCOPED_TRACE(btn->label);
+        auto bg = btn->ui->child<rt::MovieClip>("bg");
+        ASSERT_TRUE(bg && bg->visible);
+        std::optional<rt::Rectangle> bar, caption;
+        for (const auto& c : bg->children()) {
+            if (!c->visible) continue;
+            const auto r = c->getBounds(btn->ui.get());
+            (std::dynamic_pointer_cast<rt::Shape>(c) || std::dynamic_pointer_cast<rt::MovieClip>(c) ? bar : caption) = r;
+        }
+        ASSERT_TRUE(bar && caption);
+        // Inside the bar's dark outline (3 px at the bar's scale) too: the glyphs on it are lost.
+        const double outline = 3 * bg->scaleY;
+        EXPECT_GE(caption->top(), bar->top() + outline);
+        EXPECT_LE(caption->bottom(), bar->bottom() - outline) << "the caption runs onto its bar's lower edge";
+    }
 }
 
 TEST_F(TitleTest, KeysWrapAndBackClosesTheSubMenuOntoItsParent) {

@@ -11,27 +11,31 @@ namespace qarn::uimovies {
 namespace {
 
 // The highlight bar: a slanted blade shaded from `light` to `deep`, outlined dark, a
-// bright edge along its top and a notch of the other colour at its left end.
+// bright edge along its top and a notch of the other colour at its left end. It is as
+// tall as the button's row, so the caption the button sets 45 px down stands wholly on it
+// (a caption below the bar's edge, black on the dark backdrop, reads as cut).
+constexpr double H = 75;
+
 std::shared_ptr<rt::Shape> bar(uint32_t light, uint32_t deep, uint32_t notch) {
     auto shape = std::make_shared<rt::Shape>();
     auto& g = shape->graphics;
-    // The outline lies inside the bar's 300 × 70, so that the row is no larger than it.
+    // The outline lies inside the bar's 300 × H, so that the row is no larger than it.
     constexpr double in = 1.5;
     g.lineStyle(2 * in, UIArt::INK);
     g.beginGradientFill(rt::GradientType::Linear, {light, deep}, {0.95, 0.95}, {0, 255},
-                        rt::Graphics::gradientBox(300, 70, std::numbers::pi / 2, -150, 0));
+                        rt::Graphics::gradientBox(300, H, std::numbers::pi / 2, -150, 0));
     g.moveTo(-140 + in, in);
     g.lineTo(150 - in, in);
-    g.lineTo(140 - in, 70 - in);
-    g.lineTo(-150 + in, 70 - in);
+    g.lineTo(140 - in, H - in);
+    g.lineTo(-150 + in, H - in);
     g.lineTo(-140 + in, in);
     g.endFill();
     g.lineStyle();
     g.beginFill(notch);
     g.moveTo(-140, 0);
     g.lineTo(-118, 0);
-    g.lineTo(-128, 70);
-    g.lineTo(-150, 70);
+    g.lineTo(-128, H);
+    g.lineTo(-150, H);
     g.lineTo(-140, 0);
     g.endFill();
     g.beginFill(0xFFFFFF, 0.5);
