@@ -51,8 +51,20 @@ void GameRender::remove(const Func& func, const rt::Value& owner) {
     if (funcs.empty()) all.erase(it);
 }
 
+std::weak_ptr<rt::DisplayObjectContainer>& GameRender::heldWith() {
+    static std::weak_ptr<rt::DisplayObjectContainer> c;
+    return c;
+}
+
+void GameRender::holdWithDispatch(const std::shared_ptr<rt::DisplayObjectContainer>& container) {
+    if (auto before = heldWith().lock(); before && before != container) before->held = false;
+    heldWith() = container;
+}
+
 void GameRender::render() {
-    dispatched_ = isRender;
+    // The dispatcher's listener comes first on the stage, so the hold stands for the rest
+    // of this frame: the other enter-frame listeners and the playback after them.
+    if (auto c = heldWith().lock()) c->held = !isRender;
     if (!isRender) return;
     // Groups added during this dispatch run from the next frame on.
     auto snapshot = groups();

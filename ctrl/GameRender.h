@@ -3,7 +3,7 @@
 // function once per frame, grouped by owner. A function is registered once per owner
 // (by identity); an owner is any value, objects by identity and texts by value, and a
 // missing or false owner (none, 0, "", false) stands for "anyone". `isRender` false
-// stops the whole dispatch (LAN lock-step holds frames with it).
+// stops the whole dispatch (LAN lock-step holds frames with it) and holds the fight screen.
 //
 //   auto tick = rt::Function::wrap([this] { render(); });
 //   GameRender::add(tick, rt::Value(self));
@@ -14,6 +14,7 @@
 #include "rt/Function.h"
 #include "rt/Listener.h"
 #include "rt/Object.h"
+#include "rt/DisplayObjectContainer.h"
 #include "rt/Stage.h"
 
 namespace qarn {
@@ -30,10 +31,11 @@ public:
     static void remove(const Func& func, const rt::Value& owner = rt::Value());
 
     static inline bool isRender = true;
-    // Whether this stage frame's dispatch ran (false on a frame `isRender` held). The fight's
-    // other frame listeners (a content clip's watches) run only with it: a LAN device holds
-    // more frames than its peer while it waits, and the fight must run as often on both.
-    static bool dispatched() { return dispatched_; }
+    // A container held (rt::DisplayObjectContainer::held) on every frame `isRender` holds
+    // the dispatch, let go on the others: the fight screen, whose clips' own playback and
+    // enter-frame listeners would otherwise run on frames the fight does not (a LAN device
+    // holds more frames than its peer while it waits). Kept weakly; one at a time.
+    static void holdWithDispatch(const std::shared_ptr<rt::DisplayObjectContainer>& container);
 
 private:
     struct Group {
@@ -44,7 +46,7 @@ private:
     static std::vector<std::shared_ptr<Group>>& groups();
     static const rt::Listener& frameListener();
     static void render();
-    static inline bool dispatched_ = true;
+    static std::weak_ptr<rt::DisplayObjectContainer>& heldWith();
 };
 
 }  // namespace qarn

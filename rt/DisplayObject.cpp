@@ -34,6 +34,13 @@ Ref<DisplayObject> DisplayObject::top() const {
     return at;
 }
 
+bool DisplayObject::standsStill() const {
+    if (auto* self = dynamic_cast<const DisplayObjectContainer*>(this); self && self->held) return true;
+    for (auto p = parent_.lock(); p; p = p->parent_.lock())
+        if (p->held) return true;
+    return false;
+}
+
 void DisplayObject::setMatrix(const Matrix& m) {
     x = m.tx;
     y = m.ty;

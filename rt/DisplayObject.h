@@ -69,6 +69,8 @@ public:
     Ref<Stage> stage() const;
     // The topmost container of the object's chain (the object itself when it has no parent).
     Ref<DisplayObject> top() const;
+    // Whether the object or a container of its chain is held (DisplayObjectContainer::held).
+    bool standsStill() const;
     // The movie whose library built this object, if any.
     std::shared_ptr<Movie> movie() const { return movie_.lock(); }
     void setMovie(const std::shared_ptr<Movie>& m) { movie_ = m; }

@@ -2,7 +2,8 @@
 // A display object with an ordered list of children; later children draw on top.
 // Adding a child that has a parent takes it from that parent first (keeping its name and
 // transform); adding a child that is already here moves it to the top. Removing, indexing
-// or reordering an object that is not a child raises ScriptError.
+// or reordering an object that is not a child raises ScriptError. A container can be held
+// (`held`): what is in it stands still.
 //
 //   layer->addChild(spark);
 //   layer->addChildAt(backdrop, 0);
@@ -44,6 +45,11 @@ public:
 
     // Pointer input reaches the children only while this is set.
     bool mouseChildren = true;
+    // A held container stands still until let go: no clip in it (itself included) plays on
+    // by itself and none of its objects hears an enter-frame event, while timers, tweens and
+    // drawing go on. A frame its owner holds back runs none of its scripts (a LAN device
+    // waiting for its peer: the peer never runs that frame).
+    bool held = false;
     bool isInteractive() const override { return true; }
 
     void release() override;

@@ -24,7 +24,7 @@ void Playback::advanceAll() {
 void Playback::collect(const DisplayObjectContainer& container) {
     for (auto& child : container.children()) {
         auto* c = dynamic_cast<DisplayObjectContainer*>(child.get());
-        if (!c) continue;
+        if (!c || c->held) continue;
         if (auto* clip = dynamic_cast<MovieClip*>(c); clip && clip->isPlaying())
             due_.push_back(std::static_pointer_cast<MovieClip>(child));
         collect(*c);

@@ -4,7 +4,7 @@
 // taken in display-list order, a parent before its children and children in child order,
 // as they stand when the phase begins; a clip that left the stage meanwhile is skipped,
 // and clips built during the phase start advancing on the next frame. Clips off the list
-// do not advance by themselves. Made on first use by any clip:
+// do not advance by themselves, nor do clips in a held container. Made on first use by any clip:
 //
 //   runtime.service<rt::Playback>();   // normally implicit
 //   runtime.step();                    // every playing clip on the stage moves one frame

@@ -112,7 +112,8 @@ void Runtime::sendEnterFrame() {
         if (l.held) list.push_back(l.held);
     }
     for (auto& obj : list) {
-        if (!obj->hasEventListener(Event::ENTER_FRAME)) continue;
+        // Asked as it comes: a listener before it may have held or let go its container.
+        if (!obj->hasEventListener(Event::ENTER_FRAME) || obj->standsStill()) continue;
         obj->EventDispatcher::dispatchEvent(std::make_shared<Event>(Event::ENTER_FRAME));
     }
 }

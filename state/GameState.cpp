@@ -6,6 +6,7 @@
 
 #include "core/GameConfig.h"
 #include "ctrl/EffectCtrl.h"
+#include "ctrl/GameRender.h"
 #include "ctrl/GameLogic.h"
 #include "ctrl/game_ctrls/GameCtrl.h"
 #include "data/ConfigVO.h"
@@ -43,6 +44,8 @@ rt::DisplayObjectPtr GameState::display() { return self<GameState>(); }
 
 void GameState::build() {
     GameCtrl::I()->initlize(self<GameState>());
+    // A frame the dispatcher is held runs none of the fight screen's own scripts either.
+    GameRender::holdWithDispatch(self<GameState>());
     EffectCtrl::I()->initlize(self<GameState>(), playerLayer_);
     gameUI = rt::make<GameUI>();
 }

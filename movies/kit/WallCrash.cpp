@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "KitClip.h"
-#include "ctrl/GameRender.h"
 #include "Launch.h"
 #include "fighter/FighterMain.h"
 #include "interfaces/BaseGameSprite.h"
@@ -103,12 +102,11 @@ void WallCrash::start(const HitTheWall& options) const {
     run->options = options;
     run->times = options.time;
     std::weak_ptr<Run> weak = run;
-    // As a kit::Watch: not on a frame the engine's dispatcher was held.
     run->watch = [weak] {
-        if (auto r = weak.lock(); r && qarn::GameRender::dispatched()) r->onWatch();
+        if (auto r = weak.lock()) r->onWatch();
     };
     run->giveUp = [weak] {
-        if (auto r = weak.lock(); r && qarn::GameRender::dispatched()) r->onGiveUp();
+        if (auto r = weak.lock()) r->onGiveUp();
     };
     clip_.addEventListener(rt::Event::ENTER_FRAME, run->watch);
     clip_.addEventListener(rt::Event::ENTER_FRAME, run->giveUp);

@@ -1,14 +1,10 @@
 #include "Watch.h"
 
-#include "ctrl/GameRender.h"
 #include "rt/Event.h"
 
 namespace kit {
 
-Watch::Watch(rt::DisplayObject& clip, std::function<void()> each)
-    : clip_(clip), listener_([each = std::move(each)] {
-          if (qarn::GameRender::dispatched()) each();
-      }) {}
+Watch::Watch(rt::DisplayObject& clip, std::function<void()> each) : clip_(clip), listener_(std::move(each)) {}
 
 void Watch::on(bool running) {
     if (running)

@@ -1,9 +1,8 @@
 #pragma once
 // A handler a clip runs on every stage frame while it is on (an enter-frame listener):
 // the watch of the opponent, a rule held frame after frame. It runs at the stage's rate,
-// also while the fight logic is paused, but not on a frame the engine's dispatcher was held
-// (a LAN device waiting for its peer runs the fight, watches too, as often as the peer);
-// turning it on twice changes nothing, and it lasts as long as its clip unless turned off.
+// also while the fight logic is paused; turning it on twice changes nothing, and it lasts
+// as long as its clip unless turned off.
 //
 //   kit::Watch hurtWatch{*this, [this] { makeHurtOpponentHittable(); }};
 //   at(1, hurtWatch.start());

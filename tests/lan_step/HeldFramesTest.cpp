@@ -1,7 +1,7 @@
-// A frame the lock-step holds runs none of the fight, the content's own frame watches
-// included: a device waiting for its peer holds more frames than the peer does, and a watch
-// run on them would put it out of step (the clone summoner's gauge trickle, a tenth of a
-// point a frame, did).
+// A frame the lock-step holds runs none of the fight, the content's own enter-frame
+// listeners and playing clips included: a device waiting for its peer holds more frames than
+// the peer does, and a script run on them would put it out of step (the clone summoner's
+// gauge trickle, a tenth of a point a frame, did).
 #include <gtest/gtest.h>
 
 #include "ctrl/GameRender.h"

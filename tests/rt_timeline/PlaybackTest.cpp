@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "Fixtures.h"
+#include "rt/Event.h"
+#include "rt/Listener.h"
 #include "rt/Playback.h"
 #include "rt/Runtime.h"
+#include "rt/Sprite.h"
 #include "rt/Stage.h"
 
 using fixture::Clip;
@@ -62,4 +65,31 @@ TEST(Playback, StopAllClipsStopsTheWholeTree) {
     EXPECT_FALSE(deep->isPlaying());
     EXPECT_EQ(top->currentFrame(), 1);
     EXPECT_EQ(deep->currentFrame(), 1);
+}
+
+// A held container stands still: its clips neither play on nor hear enter-frame events,
+// while a clip beside it goes on; let go, they take up again from where they stood.
+TEST(Playback, AHeldContainerStandsStillUntilLetGo) {
+    rt::Runtime runtime;
+    auto screen = rt::make<rt::Sprite>();
+    auto inside = rt::make<Clip>(10), beside = rt::make<Clip>(10);
+    screen->addChild(inside);
+    runtime.stage()->addChild(screen);
+    runtime.stage()->addChild(beside);
+    int heard = 0;
+    rt::Listener count = [&] { ++heard; };
+    inside->addEventListener(rt::Event::ENTER_FRAME, count);
+
+    runtime.step(2);
+    EXPECT_EQ(inside->currentFrame(), 3);
+    EXPECT_EQ(heard, 2);
+    screen->held = true;
+    runtime.step(3);
+    EXPECT_EQ(inside->currentFrame(), 3) << "a held clip played on";
+    EXPECT_EQ(heard, 2) << "a held clip heard the frames";
+    EXPECT_EQ(beside->currentFrame(), 6);
+    screen->held = false;
+    runtime.step(1);
+    EXPECT_EQ(inside->currentFrame(), 4);
+    EXPECT_EQ(heard, 3);
 }
