@@ -199,6 +199,17 @@ void GameCamera::keepInView(bool moved) {
     // Once the sprites have moved, the target is last render's: the bodies where they are now
     // are held.
     const bool targetHolds = moved || right - left <= view_.width || zoom_ <= autoZoomMin;
+    if (focusY && heldUpright_ && bottom - top > v.height && zoom_ > 0) {
+        // Leaping higher than the zoom eases out: it zooms out at once as far as the bodies
+        // need, no farther than the widest view (one thrown higher still leaves the other,
+        // on the floor, in view).
+        const double z = std::max(screenSize_.y / (bottom - top), std::min(autoZoomMin, currentZoom_));
+        if (z < currentZoom_) {
+            currentZoom_ = z;
+            v.width = std::trunc(screenSize_.x / currentZoom_ + 1);
+            v.height = std::trunc(screenSize_.y / currentZoom_ + 1);
+        }
+    }
     if (focusX && heldAcross_ && targetHolds && right - left > v.width && zoom_ > 0) {
         // Parting faster than the zoom eases out, or farther apart than the widest view
         // holds (a fighter knocked away, lying wider than it stood): it zooms out at once,

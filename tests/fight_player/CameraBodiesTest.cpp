@@ -63,6 +63,7 @@ TEST_P(CameraBodiesTest, BothBodiesStayInThePicture) {
 
 INSTANTIATE_TEST_SUITE_P(Fights, CameraBodiesTest,
                          testing::Values(Case{"GiantAgainstItsTitan", "giantFormFighter", "giantFormFighterWarden", "map0"},
+                                         Case{"TrioMembers", "trioFighter", "trioFighterRoqi", "map0"},
                                          Case{"AtTheWall", "guardCrushFighter", "plainFighter", "temple"},
                                          Case{"ArcadeFourthStage", "dodgeFighter", "wallCrashFighter", "temple"}),
                          [](const auto& info) { return std::string(info.param.name); });
