@@ -2,7 +2,8 @@
 // iteration runs one fight in a process of its own (fightprobe/FightProbe.cpp), on one
 // core, timing every frame's step and drawing in processor time. Reported per fight, the best of the runs
 // for each figure: the median, 99th percentile and worst frame in milliseconds, the share
-// of frames over a 60 fps frame, the fight's load in processor time and its peak memory.
+// of frames over a 60 fps frame, the fight's load in processor time, its peak memory and
+// the memory still resident once it is left for the title (`after_MB`).
 // Each run also checks that the fight played as in the first (its state digest).
 // A deterministic fight does the same work in a frame every run, and what another process
 // takes from the core only adds to it; so the same figures are also given over each
@@ -28,7 +29,7 @@
 namespace {
 
 struct Figures {
-    long frames = 0, over = 0, peakKb = 0;
+    long frames = 0, over = 0, peakKb = 0, afterKb = 0;
     double p50 = 0, p99 = 0, max = 0, loadMs = 0;
     unsigned long long digest = 0;
 };
@@ -51,8 +52,8 @@ bool frameTimes(const std::filesystem::path& file, std::vector<double>& ms) {
 bool parse(const std::string& out, Figures& f) {
     const auto at = out.find(" frames ");
     return at != std::string::npos &&
-           std::sscanf(out.c_str() + at, " frames %ld p50 %lf p99 %lf max %lf over %ld load %lf peak %ld digest %llx",
-                       &f.frames, &f.p50, &f.p99, &f.max, &f.over, &f.loadMs, &f.peakKb, &f.digest) == 8;
+           std::sscanf(out.c_str() + at, " frames %ld p50 %lf p99 %lf max %lf over %ld load %lf peak %ld after %ld digest %llx",
+                       &f.frames, &f.p50, &f.p99, &f.max, &f.over, &f.loadMs, &f.peakKb, &f.afterKb, &f.digest) == 9;
 }
 
 // The goal of every fight, in processor time on one core here.
@@ -65,7 +66,7 @@ void BM_RosterFight(benchmark::State& state) {
                   pairing.name, kGoalP99Ms, kGoalMaxMs, kGoalPeakMb, kGoalLoadMs);
     state.SetLabel(label);
     constexpr double inf = std::numeric_limits<double>::infinity();
-    double p50 = inf, p99 = inf, max = inf, load = inf, peak = inf, overShare = inf, frames = 0;
+    double p50 = inf, p99 = inf, max = inf, load = inf, peak = inf, after = inf, overShare = inf, frames = 0;
     bool first = true;
     unsigned long long digest = 0;
     const auto costs = std::filesystem::temp_directory_path() /
@@ -89,6 +90,7 @@ void BM_RosterFight(benchmark::State& state) {
         max = std::min(max, f.max);
         load = std::min(load, f.loadMs);
         peak = std::min(peak, static_cast<double>(f.peakKb) / 1024);
+        after = std::min(after, static_cast<double>(f.afterKb) / 1024);
         overShare = std::min(overShare, 100.0 * static_cast<double>(f.over) / std::max(1.0, frames));
     }
     state.counters["frames"] = frames;
@@ -98,6 +100,7 @@ void BM_RosterFight(benchmark::State& state) {
     state.counters["over_16ms_pct"] = overShare;
     state.counters["load_cpu_ms"] = load;
     state.counters["peak_MB"] = peak;
+    state.counters["after_MB"] = after;
     const double bestP99 = bench::percentile(best, 0.99), bestMax = *std::max_element(best.begin(), best.end());
     state.counters["best_frame_p50_ms"] = bench::percentile(best, 0.5);
     state.counters["best_frame_p99_ms"] = bestP99;

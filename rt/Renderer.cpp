@@ -31,6 +31,12 @@ Renderer::Renderer(Runtime& runtime) : runtime_(runtime), impl_(std::make_unique
 
 Renderer::~Renderer() = default;
 
+void Renderer::giveBackFreeMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 Renderer::Frame Renderer::renderStage() {
     auto& stage = *runtime_.stage();
     if (!impl_->surface || cairo_image_surface_get_width(impl_->surface) != stage.stageWidth ||

@@ -35,6 +35,10 @@ public:
     // block comes straight from the system instead (of the renderer's pictures, only one
     // near the largest, 4096 pixels square, is that big).
     static constexpr size_t kHeldFreeBytes = size_t{32} << 20;
+    // Hands the heap's free memory back to the system, the part kept for later pictures
+    // too: for when a whole screen's pictures are gone (a fight left). Nothing where the
+    // heap cannot.
+    static void giveBackFreeMemory();
 
     explicit Renderer(Runtime& runtime);
     ~Renderer() override;

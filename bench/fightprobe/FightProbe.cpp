@@ -7,10 +7,11 @@
 // pinned to the core it starts on, it loads the fight and plays it to its end, each frame
 // (the fight's step and drawing the stage) timed in the thread's processor time. Prints
 //   <name> frames <n> p50 <ms> p99 <ms> max <ms> over <frames over 16.7 ms> load <ms>
-//   peak <kB> digest <hex>
+//   peak <kB> after <kB> digest <hex>
 // where load is the processor time of loading and starting the fight and drawing it once (the
 // game's start-up and the loading screen's work done before it; in the app, the frame that
-// builds the fight ends by drawing it) and digest sums up
+// builds the fight ends by drawing it), after the memory still resident once the fight is
+// left for the title, and digest sums up
 // the fight's state frame by frame (the same in every run of a deterministic fight).
 // With DIGESTS, each frame's digest is written there, a line a frame, to find the first
 // frame two runs part at; with `undrawn` too, the stage is not drawn (a fight plays the same
@@ -125,9 +126,15 @@ int main(int argc, char** argv) {
     if (digests) std::fclose(digests);
     if (frames) std::fclose(frames);
     const auto over = bench::framesOverBudget(times);
-    std::printf("%s frames %zu p50 %.3f p99 %.3f max %.3f over %td load %.1f peak %ld digest %016" PRIx64 "\n",
+    const long peak = peakKb();
+    // The fight left for the title, as the game leaves it: what stays resident after it.
+    delete fight;
+    app.step(3);
+    if (drawn) renderer.renderStage();
+    std::printf("%s frames %zu p50 %.3f p99 %.3f max %.3f over %td load %.1f peak %ld after %ld digest %016" PRIx64 "\n",
                 pairing.name, times.size(), bench::percentile(times, 0.5), bench::percentile(times, 0.99),
-                times.empty() ? 0 : *std::max_element(times.begin(), times.end()), over, loadMs, peakKb(), digest);
+                times.empty() ? 0 : *std::max_element(times.begin(), times.end()), over, loadMs, peak, residentKb(),
+                digest);
     std::fflush(stdout);
     // The fight is measured to its last frame: leave without tearing the engine down.
     std::_Exit(0);

@@ -34,6 +34,7 @@
 #include "rt/ClassSpace.h"
 #include "rt/ColorTransform.h"
 #include "rt/Log.h"
+#include "rt/Renderer.h"
 #include "rt/ScriptError.h"
 #include "state/GameState.h"
 #include "utils/KeyBoarder.h"
@@ -329,6 +330,8 @@ void GameCtrl::destory() {
         GameLoader::dispose();
     }
     _gameRunning = false;
+    // The fight's pictures are gone with it: the memory they took goes back to the system.
+    rt::Renderer::giveBackFreeMemory();
 }
 
 // ---- Rounds ----
