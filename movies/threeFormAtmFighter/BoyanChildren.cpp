@@ -18,7 +18,7 @@ kit::Effect::Box checker(int to) { return {"pdatm", 2, to, {-30, -110, 90, 100}}
 kit::Effect strike() {
     return {.frames = 40,
             .labels = {{29, "hit"}},
-            .boxes = {checker(28), {"bsatm", 29, 34, {-60, -150, 180, 160}}},
+            .boxes = {checker(28), {"bsatm", 29, 32, {-60, -150, 180, 160}}},
             .moves = {{2, 20, -2}},
             .dampings = {{29, 10, 10}},
             .hitTarget = kit::Effect::Checker{2, "pdatm", "hit"},
@@ -28,10 +28,12 @@ kit::Effect strike() {
                       {.kind = Mark::Kind::Blast, .from = 29, .to = 38, .x = 20, .y = -70, .size = 150, .color = L::lampColor}}};
 }
 
+// The ultimate's projectile: on contact it stops and bursts, the stun "cbs1" first, then
+// the blast "cbs", each once.
 kit::Effect projectile() {
     return {.frames = 75,
             .labels = {{33, "hit"}},
-            .boxes = {checker(32), {"cbs1atm", 2, 32, {-50, -120, 120, 100}}, {"cbsatm", 34, 40, {-90, -170, 220, 200}}},
+            .boxes = {checker(32), {"cbs1atm", 33, 36, {-90, -170, 220, 200}}, {"cbsatm", 38, 41, {-90, -170, 220, 200}}},
             .moves = {{2, 20, 0}, {9, 23, 0}, {17, 26, 0}},
             .dampings = {{33, 10, 0}},
             .hitTarget = kit::Effect::Checker{2, "pdatm", "hit"},

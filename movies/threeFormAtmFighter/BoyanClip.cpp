@@ -25,7 +25,7 @@ void BoyanClip::standWalkDash(bool footsteps, int r, int g, int b, kit::Step onS
 }
 
 void BoyanClip::jumpAttack(int endActOn, int idleOn, bool airSuper) {
-    move("跳砍", 93, M.leap(idleOn - 93 + 1, {kit::MoveSketch::hand("tkatm", 15, 20, 90, 80)}))
+    move("跳砍", 93, M.leap(idleOn - 93 + 1, {kit::MoveSketch::hand("tkatm", 15, 18, 90, 80)}))
         .at(104, machine.setAirMove(true))
         .at(107, machine.move(0, -5), machine.damping(0, 0.3))
         .at(113, machine.opens(Slot::skillAIR), opensAirSuper(airSuper))

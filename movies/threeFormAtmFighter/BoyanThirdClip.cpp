@@ -16,8 +16,8 @@ BoyanThirdClip::BoyanThirdClip() : BoyanClip(lastMoveFrame + engineLabelFrames, 
     move("蓄势", 55, M.gather(38))
         .at(92, machine.idle());
     jumpAttack(119, 122, false);
-    // The dive: down and forward until the floor plays "跳招end".
-    move("跳招", 123, M.leap(32, {S::body("tzatm", 15, 28, 150, 150)}))
+    // The dive: down and forward until the floor plays "跳招end", which strikes once.
+    move("跳招", 123, M.leap(32, {S::body("tzatm", 23, 26, 220, 150)}))
         .enters("跳招loop", 139)
         .enters("跳招end", 146)
         .at(130, machine.move(0, -1))
@@ -27,30 +27,30 @@ BoyanThirdClip::BoyanThirdClip() : BoyanClip(lastMoveFrame + engineLabelFrames, 
         .at(146, machine.dampingPercent(1, 1), effect.dash())
         .at(152, machine.endAct())
         .at(154, machine.idle());
-    move("砍1", 155, M.blow(23, {S::tip("k1atm", 4, 8)}))
+    move("砍1", 155, M.blow(23, {S::tip("k1atm", 4, 7)}))
         .at(159, machine.movePercent(0.6, 0), machine.dampingPercent(0.025, 0))
         .at(166, machine.opens(Slot::attack, "砍2"))
         .at(172, machine.endAct())
         .at(177, machine.idle());
-    move("砍2", 178, M.blow(22, {S::tip("k2atm", 4, 8)}))
+    move("砍2", 178, M.blow(22, {S::tip("k2atm", 4, 7)}))
         .at(182, machine.movePercent(0.4, 0), machine.dampingPercent(0.03, 0))
         .at(189, machine.opens(Slot::skill2), machine.opens(Slot::attack, "砍3"))
         .at(194, machine.endAct())
         .at(199, machine.idle());
-    move("砍3", 200, M.blow(23, {S::tip("k3atm", 6, 11)}))
+    move("砍3", 200, M.blow(23, {S::tip("k3atm", 6, 9)}))
         .at(206, machine.movePercent(0.5, 0), machine.dampingPercent(0.03, 0))
         .at(212, machine.opens(Slot::bishaSUPER), machine.opens(Slot::bishaUP), machine.opens(Slot::bisha),
             machine.opens(Slot::attack, "砍4"), machine.opens(Slot::dash))
         .at(216, machine.endAct())
         .at(222, machine.idle());
-    move("砍4", 223, M.thrust(23, {S::tip("k4atm", 5, 10)}))
+    move("砍4", 223, M.thrust(23, {S::tip("k4atm", 5, 8)}))
         .at(225, fighter.setDirectToTarget())
         .at(228, machine.movePercent(0.3, 0), machine.dampingPercent(0.05, 0))
         .at(233, machine.opens(Slot::skill1))
         .at(236, machine.opens(Slot::zhao1), machine.opens(Slot::attack, "砍5"))
         .at(240, machine.endAct())
         .at(245, machine.idle());
-    move("砍5", 246, M.blow(26, {S::body("k5atm", 3, 9)}))
+    move("砍5", 246, M.blow(26, {S::body("k5atm", 3, 6)}))
         .at(249, machine.movePercent(0.5, 0), machine.dampingPercent(0.05, 0))
         .at(260, machine.opens(Slot::bishaUP), machine.opens(Slot::zhao3), machine.opens(Slot::zhao1), machine.opens(Slot::jump))
         .at(265, machine.endAct())
@@ -60,7 +60,7 @@ BoyanThirdClip::BoyanThirdClip() : BoyanClip(lastMoveFrame + engineLabelFrames, 
         .at(273, machine.addQi(5))
         .at(276, fighter.moveToTarget(100, -150, true))
         .at(280, machine.gotoAndPlay("跳招"));
-    move("砍技1", 281, M.thrust(25, {S::body("kj1atm", 5, 14)}))
+    move("砍技1", 281, M.thrust(25, {S::body("kj1atm", 5, 8, 200, 120)}))
         .at(284, machine.addQi(5), fighter.setCross(true))
         .at(286, machine.movePercent(1.4, 0), machine.dampingPercent(0.05, 0), effect.shadow(0, 0, 0), effect.dash())
         .at(297, machine.opens(Slot::zhao2))
@@ -74,11 +74,11 @@ BoyanThirdClip::BoyanThirdClip() : BoyanClip(lastMoveFrame + engineLabelFrames, 
         .at(328, machine.endAct())
         .at(329, machine.idle());
     // The switch: back to the warden (root frame 2).
-    move("招2", 330, M.blow(15, {S::body("zh21atm", 2, 6)}))
+    move("招2", 330, M.blow(15, {S::body("zh21atm", 2, 5, 260, 140)}))
         .at(335, launch(C::fff))
         .at(343, machine.endAct())
         .at(344, toForm(2));
-    move("招3", 345, M.leap(26, {S::body("zh3atm", 5, 14)}))
+    move("招3", 345, M.leap(26, {S::body("zh3atm", 5, 8)}))
         .at(345, machine.addQi(5))
         .at(350, machine.movePercent(1.2, -1), machine.dampingPercent(0.03, 0.03), effect.shine(), effect.dash(),
             effect.shadow(0, -255, 0))
@@ -86,7 +86,7 @@ BoyanThirdClip::BoyanThirdClip() : BoyanClip(lastMoveFrame + engineLabelFrames, 
         .at(362, machine.opens(Slot::skillAIR), opensAirSuper(false))
         .at(368, machine.endAct())
         .at(370, machine.idle());
-    move("摔1", 371, M.thrust(22, {S::hand("sh1atm", 2, 6), S::body("sh12atm", 12, 16)}))
+    move("摔1", 371, M.thrust(22, {S::hand("sh1atm", 2, 5), S::body("sh12atm", 12, 15)}))
         .at(378, machine.addQi(5))
         .at(382, fighter.setCross(true))
         .at(392, machine.idle());
@@ -94,7 +94,7 @@ BoyanThirdClip::BoyanThirdClip() : BoyanClip(lastMoveFrame + engineLabelFrames, 
     // a step, and its end gives it gravity again. The call is kept from the check, which
     // would report the missing child.
     const kit::Step carry = machine.moveTarget({.followmc = "move_mc", .speed = 5});
-    move("摔2", 393, M.thrust(33, {S::hand("sh1atm", 1, 2), S::body("sh22atm", 10, 14)}))
+    move("摔2", 393, M.thrust(33, {S::hand("sh1atm", 1, 2), S::body("sh22atm", 10, 13)}))
         .at(396, [carry] { carry(); })
         .at(397, machine.release())
         .at(399, machine.addQi(10))

@@ -11,7 +11,7 @@ using L = BoyanLook;
 HoldClip::HoldClip() : AttackClip(86) {
     labels({{34, "hit"}, {40, "loop1"}, {66, "end"}});
     hitBox("pdatm", 2, 32, {-30, -110, 90, 100});
-    hitBox("sbs1atm", 34, 38, {-70, -160, 180, 170});
+    hitBox("sbs1atm", 34, 37, {-70, -160, 180, 170});
     at(2, attacker.move(18, -2), attacker.setHitTarget("pdatm", "hit"));
     at(33, attacker.removeSelf());
     at(34, attacker.damping(10, 10), loop.set(0));
