@@ -118,7 +118,7 @@ MoveArt PlainMoves::palmFlurry() {
     return {.poses = {{0, L::stance()}, {23, L::jab()}, {29, L::cross()}, {35, L::jab()}, {41, L::cross()}, {47, L::palm()},
                       {63, L::stance()}},
             .strikes = {reaching(S.fist("kj13atm", 24, 26, 90, 44), 40), reaching({.id = "kj14atm", .from = 36, .to = 38, .w = 90, .h = 44}, 40),
-                        S.fist("kj15atm", 48, 50, 66, 54)},
+                        reaching(S.fist("kj15atm", 48, 50, 110, 60), 40)},
             .marks = {K.burst(24, 70, -74, 20, L::windColor), K.burst(36, 70, -74, 20, L::windColor), K.burst(48, 74, -70, 30)}};
 }
 
@@ -141,7 +141,7 @@ MoveArt PlainMoves::surge() {
 
 MoveArt PlainMoves::risingPalm() {
     return {.poses = {{0, L::crouch()}, {11, L::gather()}, {15, L::uppercut()}, {24, L::uppercut()}, {34, L::crouch()}},
-            .strikes = {reaching(S.fist("zh12atm", 15, 18, 90, 80), 40)},
+            .strikes = {reaching(S.fist("zh12atm", 15, 18, 150, 90), 70)},
             .marks = {K.slash(15, 20, -90, 60), K.burst(17, 20, -140, 30, 0x0066FF)}};
 }
 
