@@ -63,7 +63,7 @@ MoveArt PlainMoves::airKick() {
 MoveArt PlainMoves::airRush() {
     return {.poses = {{0, L::tuck()}, {4, L::diveKick()}, {15, L::diveKick()}, {16, L::dash()}, {22, L::spinKick()},
                       {33, L::tuck()}},
-            .strikes = {S.foot("tk1atm", 6, 9), S.foot("tk2atm", 17, 20)},
+            .strikes = {reaching(S.foot("tk1atm", 6, 9, 100, 60), 30), S.foot("tk2atm", 17, 20)},
             .marks = {K.slash(17, 22, 0, 60)}};
 }
 
@@ -77,7 +77,7 @@ MoveArt PlainMoves::airStomp() {
 
 MoveArt PlainMoves::airKnee() {
     return {.poses = {{0, L::crouch()}, {9, L::knee()}, {16, L::knee()}, {18, L::tuck()}, {40, L::diveKick()}, {55, L::crouch()}},
-            .strikes = {S.knee("tzatm", 10, 13), S.foot("tz1atm", 19, 22)},
+            .strikes = {reaching(S.knee("tzatm", 10, 13, 100, 70), 30), reaching(S.foot("tz1atm", 19, 22, 110, 70), 40)},
             .marks = {K.slash(9, 15, -70)}};
 }
 
