@@ -36,7 +36,7 @@ TEST_F(GuardCrushKeysTest, TheChainsAndSpecialsLandEachBlowAtFightingDistance) {
 TEST_F(GuardCrushKeysTest, TheUltimatesGrabLeadsIntoItsCutScene) {
     ASSERT_NO_FATAL_FAILURE(enter("guardCrushFighter"));
     fullGauges = true;
-    for (const double gap : {40.0, 70.0})
+    for (const double gap : {40.0, 70.0, 100.0})
         for (const bool right : {true, false}) {
             apart(gap, right);
             const auto use = keys({{0, {"down", "superSkill"}}});
@@ -78,6 +78,14 @@ TEST_F(GuardCrushKeysTest, ALightBlowShowsOnlyTheStaggerPose) {
     const auto hurt = std::ranges::find(use.labels, "被打");
     ASSERT_NE(hurt, use.labels.end()) << use.why();
     EXPECT_EQ(std::vector<std::string>(hurt, use.labels.end()), (std::vector<std::string>{"被打", "站立"})) << use.why();
+    noScriptErrors();
+}
+
+// A guard, a stagger and a fall hold only their own frames while the engine holds them.
+TEST_F(GuardCrushKeysTest, TheHurtPosesHoldWhileTheEngineHoldsThem) {
+    ASSERT_NO_FATAL_FAILURE(enter("guardCrushFighter"));
+    spansTheEnginesLabels();
+    showsTheEnginesPoses();
     noScriptErrors();
 }
 
