@@ -10,15 +10,7 @@
 
 namespace {
 
-class ShieldPuppetKeysTest : public testsupport::KeyFight {
-protected:
-    // `keys` pressed as the window `label` opens on frame `from` comes.
-    Press inWindow(std::set<std::string> keys, std::string label, int from) {
-        return {0, std::move(keys), 2, false, [this, label = std::move(label), from] {
-                    return this->label() == label && clip()->currentFrame() >= from;
-                }};
-    }
-};
+class ShieldPuppetKeysTest : public testsupport::KeyFight {};
 
 TEST_F(ShieldPuppetKeysTest, TheMovesLandOnceAnIdAtFightingDistance) {
     ASSERT_NO_FATAL_FAILURE(enter("shieldPuppetFighter"));

@@ -12,12 +12,6 @@ namespace {
 
 class TransformKeysTest : public testsupport::KeyFight {
 protected:
-    // `keys` pressed as the window `label` opens on frame `from` comes.
-    Press inWindow(std::set<std::string> keys, std::string label, int from) {
-        return {0, std::move(keys), 2, false, [this, label = std::move(label), from] {
-                    return this->label() == label && clip()->currentFrame() >= from;
-                }};
-    }
     void storm() {
         me()->qi = 300;
         press({"wankai"}, 1);
