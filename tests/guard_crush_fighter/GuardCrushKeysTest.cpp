@@ -89,4 +89,22 @@ TEST_F(GuardCrushKeysTest, TheHurtPosesHoldWhileTheEngineHoldsThem) {
     noScriptErrors();
 }
 
+// A walk tapped twice runs: the near run while the opponent stands within 350 px, the far
+// run, which goes on into its running loop, beyond.
+TEST_F(GuardCrushKeysTest, ADoubleTappedWalkRunsNearOrFar) {
+    ASSERT_NO_FATAL_FAILURE(enter("guardCrushFighter"));
+    for (const bool right : {true, false}) {
+        const std::string way = right ? "right" : "left";
+        apart(100, right);
+        auto use = keys({{0, {way}, 1}, {5, {way}, 36}});
+        EXPECT_TRUE(shows(use, "walk_run")) << use.why();
+        EXPECT_FALSE(shows(use, "run")) << use.why();
+        apart(400, right);
+        use = keys({{0, {way}, 1}, {5, {way}, 36}});
+        EXPECT_TRUE(shows(use, "run")) << use.why();
+        EXPECT_TRUE(shows(use, "run_walk")) << use.why();
+    }
+    noScriptErrors();
+}
+
 }  // namespace
