@@ -51,6 +51,9 @@ void BeamClip::redirect() {
 BeamClip::BeamClip()
     : CharacterClip(totalFrames, L::look().figure), opponent(kit::EngineRef(fighter.target, "$mc_ctrler")), view(*this, fighter) {
     method("zx", [this](rt::Value) { redirect(); });
+    // The catches' follow point is also a box of move_mc: it strikes the opponent it holds
+    // each time the hit gap runs out, up to 7 times over su2's 27 frames.
+    repeats("move_mc", 7);
     jumpsTo("su3");
     jumpsTo("su3zx");
     rangeBoxes({{"kanmian", {0, -130, 150, 130}}, {"tkanmian", {0, -60, 150, 200}}, {"kj1mian", {0, -130, 300, 130}},

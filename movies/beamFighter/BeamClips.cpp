@@ -11,8 +11,10 @@ using J = kit::Figure::Joint;
 
 namespace {
 
-kit::Strike fist(const char* id, int from, int to, double w = 100, double h = 80) {
-    return {.id = id, .from = from, .to = to, .w = w, .h = h, .joint = J::HandFront, .dx = 10};
+// A clone's punch: the clone comes out close by the opponent and glides on, so its box
+// reaches back along the arm to an opponent the glide has already reached.
+kit::Strike fist(const char* id, int from, int to, double w = 160, double h = 80, double dx = -20) {
+    return {.id = id, .from = from, .to = to, .w = w, .h = h, .joint = J::HandFront, .dx = dx};
 }
 
 kit::Strike around(const char* id, int from, int to, double w = 220, double h = 170) {
@@ -36,7 +38,7 @@ const kit::Child BeamClips::rushClone = clone({.frames = 36,
                                                .glide = 7},
                                               40);
 const kit::Child BeamClips::superClone = clone({.frames = 44,
-                                                .blows = {{fist("cbs2", 6, 9, 130, 100)},
+                                                .blows = {{fist("cbs2", 6, 9, 130, 100, 10)},
                                                           {around("cbs3", 14, 17), true},
                                                           {around("cbs", 30, 33, 260, 190), true}},
                                                 .glide = 5},

@@ -20,7 +20,11 @@ void BeamClip::supers() {
         .at({630, 632, 634, 636, 638, 640, 642, 644, 646, 648, 650, 652, 653, 654, 655, 656}, shine())
         .at(658, effect.endShake(), shine())
         .at(675, machine.idle());
-    move("上必杀", 676, M.thrust(129, {box.palms("SU2atm", 97, 100, 140, 130), box.around("sbsatm", 109, 112)}))
+    // The dash carries the fighter through and past the opponent SU2atm struck: the burst
+    // after it reaches back to where the opponent reels.
+    kit::Strike burst = box.around("sbsatm", 109, 112, 360, 160);
+    burst.dx = -30;
+    move("上必杀", 676, M.thrust(129, {box.palms("SU2atm", 97, 100, 140, 130), burst}))
         .at(701, screen)
         .at(771, effect.endBisha())
         .at({772, 774, 776, 778, 780}, shine())

@@ -13,7 +13,6 @@ ShotClip::ShotClip()
                  {{.kind = K::Orb, .from = 1, .to = 8, .size = 46, .color = L::lightColor},
                   {.kind = K::Ring, .from = 1, .to = 8, .size = 60, .color = L::rayColor}},
                  {-26, -26, 52, 52}, {.kind = K::Blast, .size = 90, .color = L::lightColor}) {
-    hitBox("hdxatm", 1, 8, {-26, -26, 52, 52});
     // By name, as the launch names the parent's child and none of this clip's.
     at(1, [this] {
         if (auto machine = rootCtrl.machine.ref().resolve())

@@ -29,10 +29,11 @@ void GuardCrushClip::standAndRuns() {
     move("站立", 1, M.stand())
         .at(1, kit::defenseBlend(5, "normal"), fighter.speed(10), stepback.start(), fyjc.start(), dzWatch.start(),
             slskWatch.start(), hx.start(), kit::hitFreezes({{6, 100}}), jc.stop(), sx.start());
-    // The guard plays three frames before the engine holds it; the stagger and knock-down
-    // labels, which need more frames than lie before the walk, close the clip's block 772-822.
+    // The engine shows the guard on four frames and its recovery, stopped, on one; the
+    // stagger and knock-down labels, which need more frames than lie before the walk, close
+    // the clip's block 772-822.
     move("防御", 2, M.guard());
-    move("防御恢复", 5, M.guard());
+    move("防御恢复", 6, M.guard());
     move("起跳", 7, M.crouch());
     move("走", 10, M.walk())
         .at(10, abc.add(1), fdjt.set(2))
@@ -149,7 +150,9 @@ void GuardCrushClip::airChain() {
     for (auto [id, frame] : {std::pair{"tk", 135}, {"tk2", 146}, {"tk3", 158}, {"tk4", 170}, {"tk5", 183}, {"tk7", 208}})
         hitBox(id, frame, frame, below);
     hitBox("tk6", 194, 195, below);
+    // The dive strikes on its way down each time the hit gap runs out: twice from a jump.
     for (int f : {224, 226, 228, 230, 232, 234, 236}) hitBox("tz", f, f, {-20, -100, 170, 220});
+    repeats("tz", 2);
 }
 
 void GuardCrushClip::groundChain() {

@@ -72,7 +72,9 @@ void GuardCrushClip::dashStrikes() {
     // of four ticks is over.
     hitBox("sj_2", 432, 432, ahead);
     hitBox("tk2", 453, 453, above);
+    // The flurry's cuts of every second frame land each time the hit gap runs out.
     for (int f = 463; f <= 483; f += 2) hitBox("sj_tk2", f, f, ahead);
+    repeats("sj_tk2", 6);
 }
 
 void GuardCrushClip::counterStance() {
@@ -173,7 +175,10 @@ void GuardCrushClip::specials() {
     hitBox("su1", 628, 628, ahead);
     hitBox("su1", 631, 631, ahead);
     hitBox("wu1", 660, 660, above);
+    // The carried opponent is cut each time the hit gap runs out, and the wall carry loops
+    // until it meets the stage's side: about 27 cuts from mid-stage.
     for (int f = 672; f <= 712; f += 2) hitBox("wu2", f, f, {-20, -290, 170, 300});
+    repeats("wu2", 40);
 }
 
 }  // namespace guardCrushFighter

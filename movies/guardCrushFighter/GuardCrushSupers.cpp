@@ -85,9 +85,11 @@ void GuardCrushClip::supers() {
     // The rush strikes every fourth frame, the closest the hit gap of four ticks lets the
     // rush's cuts of every third frame land.
     for (int f = 850; f <= 870; f += 4) hitBox("bs", f, f, ahead);
+    repeats("bs", 6);
     hitBox("bs2", 877, 877, wide);
     hitBox("kbs", 908, 908, {0, -120, 200, 260});
-    hitBox("kt1", 942, 944, {0, -130, 110, 130});
+    // The grab reaches an opponent at the far end of fighting distance.
+    hitBox("kt1", 942, 944, {0, -130, 170, 130});
     hitBox("si_1", 1034, 1035, ahead);
 }
 
@@ -151,9 +153,12 @@ void GuardCrushClip::cutScene() {
     guide("cbs_move", 1165, 1211, 90, -10);
     guide("cbs111", 1212, 1281, 90, -30);
     for (int f : {1122, 1124}) hitBox("cbs1", f, f, onGuide);
+    // The two bursts of cbs2 and the rush's cuts of cbs land each time the hit gap runs out.
     for (int f : {1136, 1138, 1156, 1157, 1158}) hitBox("cbs2", f, f, onGuide);
+    repeats("cbs2", 2);
     for (int f = 1165; f <= 1199; f += 2) hitBox("cbs", f, f, onGuide);
     for (int f : {1201, 1203, 1205, 1206, 1207}) hitBox("cbs", f, f, onGuide);
+    repeats("cbs", 11);
     hitBox("cbs6", 1234, 1234, {0, -200, 200, 220});
 }
 

@@ -70,8 +70,8 @@ Child shard() {
 const kit::StrikeSet spear{{.blade = {190, 80}, .bladeBack = 85}};
 
 // An air blow's box reaching down from the fighter to an opponent standing below.
-kit::Strike below(const char* id, int from, int to, double dx = 60) {
-    return {.id = id, .from = from, .to = to, .w = 180, .h = 240, .joint = kit::Figure::Joint::Hip, .dx = dx, .dy = 90};
+kit::Strike below(const char* id, int from, int to, double dx = 60, double w = 180) {
+    return {.id = id, .from = from, .to = to, .w = w, .h = 240, .joint = kit::Figure::Joint::Hip, .dx = dx, .dy = 90};
 }
 
 // A strike moved `dx` along the facing (behind the fighter when negative).
@@ -211,7 +211,7 @@ kit::Step PuppetClip::afterImage() const {
 }
 
 PuppetClip::PuppetClip()
-    : CharacterClip(1770, L::figure()),
+    : CharacterClip(1771, L::figure()),
       bar60(*this, [] { return rt::make<RunningEnergyBar>(true); }, {.kept = "$Fighter_Ui", .x = -151, .y = -30}),
       bar30(*this, [] { return rt::make<RunningEnergyBar>(false); }, {.kept = "$Fighter_Ui2", .x = -151, .y = -30}),
       shihua_(*this, [this] { shihua(); }),
@@ -252,14 +252,15 @@ void PuppetClip::movement() {
     move("落地", 51, M.crouch()).enters("起身", 55)
         .at(55, machine.isApplyG(true))
         .at(81, machine.idle());
-    // The guard plays three frames before the engine holds it.
+    // The engine shows the guard on four frames; its recovery, one frame the engine shows
+    // stopped, lies after the end poses.
     move("防御", 82, M.guard());
-    move("防御恢复", 85, M.guard());
     move("跳砍", 86, M.leap(14, {below("tkatm", 3, 5)}))
         .at(86, machine.setAirMove(true))
         .at(92, machine.opens(Slot::skillAIR, "跳招"))
         .at(99, machine.idle());
-    move("跳招", 101, M.leap(29, {below("tzatm", 9, 12, 20)}))
+    // The dive's blow reaches the opponent a landed 跳砍 sent flying back.
+    move("跳招", 101, M.leap(29, {below("tzatm", 9, 12, 100, 260)}))
         .at(101, machine.addQi(5), machine.isApplyG(true))
         .at(109, machine.movePercent(0, 4))
         .at(110, effect.shake(5, 5), machine.addAttacker(burst1, noGravity), machine.addAttacker(burst2, noGravity),
@@ -294,7 +295,9 @@ void PuppetClip::attackChain() {
         .at(274, machine.opens(Slot::attack, "砍4"))
         .at(276, machine.setAllAct())
         .at(295, machine.idle());
-    move("砍4", 296, M.blow(45, {spear.blade("k4atm", 12, 14), spear.blade("k41atm", 16, 18), MoveSketch::body("k42atm", 30, 32)}))
+    // The closing sweep reaches the opponent the thrusts before it pushed back.
+    move("砍4", 296, M.blow(45, {spear.blade("k4atm", 12, 14), spear.blade("k41atm", 16, 18),
+                                  moved(MoveSketch::body("k42atm", 30, 32, 260, 140), 100)}))
         .at(297, when(fighter.targetInRange({{-50, 100}}, {{-150, 40}}), fighter.setDirectToTarget()))
         .at(309, effect.shake(3, 3))
         .at(310, kit::hitFreezes({{3, 200}}))
@@ -369,6 +372,8 @@ void PuppetClip::skills() {
     const kit::Step volley =
         machine.fire(shard(), {.x = kit::Speed{.start = 10, .hit = 1}, .y = kit::Speed{.start = 0}, .hold = 2, .hits = 1, .hp = 100});
     place<QiWaveClip>(609, 609, "qiWave").at(40, 0);
+    // Five shards, each its own hit of zh1.
+    repeats("zh1atm", 5);
     move("招1", 608, M.gather(43, {MoveSketch::hand("zh12atm", 34, 37, 220, 80)}))
         .at(608, machine.addQi(15))
         .at(609, effect.shake(2, 2), effect.shine(white))
@@ -425,7 +430,7 @@ void PuppetClip::shieldMoves() {
 
 void PuppetClip::supers() {
     const MoveSketch M{L::look(), L::jade};
-    move("必杀", 851, M.gather(145, {MoveSketch::body("bsatm", 101, 104, 200, 200), MoveSketch::body("bs3atm", 115, 118)}))
+    move("必杀", 851, M.gather(145, {MoveSketch::body("bsatm", 101, 104, 200, 200), MoveSketch::body("bs3atm", 115, 118, 200, 200)}))
         .at(890, either(kit::stageRateAtLeast(60), bar60.add(), bar30.add()))
         .at(902, when(fighter.targetInRange({{-250, 280}}, {{-350, 200}}), fighter.strikeTarget("bs111")))
         .at(951, effect.endBisha())
@@ -444,6 +449,8 @@ void PuppetClip::supers() {
     const auto about = [](const char* id, int at) {
         return kit::Strike{.id = id, .from = at, .to = at, .w = 260, .h = 160, .joint = kit::Figure::Joint::Hip};
     };
+    // The first five steps strike sbs once each.
+    repeats("sbsatm", 5);
     auto& stepping = move("上必杀", 996, M.thrust(122, {about("sbsatm", 40), about("sbsatm", 46), about("sbsatm", 51),
                                                         about("sbsatm", 56), about("sbsatm", 62), about("sbssatm", 66)}));
     for (int f : {1034, 1040, 1045, 1050, 1056, 1060})
@@ -491,6 +498,7 @@ void PuppetClip::endPoses() {
         .at(1747, machine.stop());
     move("失败", 1748, M.lose())
         .at(1770, machine.stop());
+    move("防御恢复", 1771, M.guard());
 }
 
 }  // namespace shieldPuppetFighter

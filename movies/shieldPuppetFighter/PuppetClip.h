@@ -1,6 +1,6 @@
 #pragma once
 // The shield-puppet fighter's character clip (`mc` of its root): every pose and move on one
-// timeline of 1770 frames, which the engine's action machine jumps between labels and steps
+// timeline of 1771 frames, which the engine's action machine jumps between labels and steps
 // one frame per animation tick. Its frame scripts steer each move through the root's
 // controllers and the clip's own routines:
 //

@@ -114,7 +114,9 @@ void HeroStand::drawn() {
     place(1, totalFrames, "move_mc", [] { return rt::make<rt::Sprite>(); }).at(70, -10);
     hitBox("pz", 206, 211, {0, -120, 90, 110});
     // The blows, ahead of the stand's fists: one a blow (a box no longer than the hit gap),
-    // but for the barrages, which strike on.
+    // but for the barrages, which strike on: the special's eight, the rush's fourteen, the
+    // super's 27 (a blow on each odd frame, every one landing as the opponent is kept
+    // hittable) and the air barrage's five.
     const rt::Rectangle fist{20, -120, 90, 80};
     const rt::Rectangle rising{10, -170, 90, 130};
     hitBox("k32", 9, 12, fist);
@@ -132,9 +134,13 @@ void HeroStand::drawn() {
     hitBox("k4", 298, 301, rising);
     hitBox("zh3", 296, 299, fist);
     hitBox("bs", 318, 321, rising);
-    hitBox("bs2", 331, 385, fist);
+    for (int f = 331; f <= 383; f += 2) hitBox("bs2", f, f, fist);
     hitBox("bs3", 397, 400, {20, -130, 120, 100});
     hitBox("tz", 441, 457, {0, -100, 100, 110});
+    repeats("zh3", 8);
+    repeats("kj1", 14);
+    repeats("bs2", 27);
+    repeats("tz", 5);
     // The follow-up's blow as soon as it starts: the stand flies on at its dash's speed.
     hitBox("zh2", 469, 472, fist);
 

@@ -99,9 +99,13 @@ void StandHeroClip::ultimate() {
         })
         .at(803, machine.idle());
     jumpsTo("cbs");
-    // "cbs2" and the rush "cbs1" are entries of the hold: it plays on into them.
+    // "cbs2" and the rush "cbs1" are entries of the hold: it plays on into them. The rush's
+    // box stands on its three runs of frames that keep the opponent hittable, striking on
+    // each of their 180 ticks.
+    repeats("cbs1", 180);
     move("cbs", 804, M.blow(594, {S::hand("cbs2", 70, 73, 90, 90), S::hand("cbs3", 136, 139, 90, 90),
-                                  S::hand("cbs4", 196, 199, 90, 90), S::hand("cbs1", 276, 483, 110, 100),
+                                  S::hand("cbs4", 196, 199, 90, 90), S::hand("cbs1", 276, 335, 110, 100),
+                                  S::hand("cbs1", 351, 414, 110, 100), S::hand("cbs1", 428, 483, 110, 100),
                                   S::hand("cbs5", 552, 555, 120, 110)}))
         .enters("cbs2", 980)
         .enters("cbs1", 1008)

@@ -37,7 +37,7 @@ void StormFormClip::basicMoves() {
         .at(30, machine.dashStop())
         .at(34, machine.idle());
     move("防御", 35, M.guard()).held();
-    move("防御恢复", 38, M.guard()).held();
+    move("防御恢复", 39, M.guard()).held();
     move("起跳", 41, M.crouch()).held();
     move("跳", 45, M.air()).held();
     move("跳中", 49, M.air()).held();
@@ -103,8 +103,8 @@ void StormFormClip::attacks() {
         .at(149, machine.movePercent(2.5, 0), machine.dampingPercent(0.2, 0), effect.dash())
         .at(160, machine.endAct())
         .at(168, machine.idle());
-    // The grab holds the opponent for the slam.
-    move("砍技2", 169, M.gather(37, {body("kj2atm", 3, 5, 160, 140), body("kj21atm", 22, 25, 220, 170)}))
+    // The grab holds the opponent for the slam, as far off as the slam strikes.
+    move("砍技2", 169, M.gather(37, {body("kj2atm", 3, 5, 220, 140), body("kj21atm", 22, 25, 220, 170)}))
         .at(170, machine.addQi(10))
         .at(190, effect.shake(4, 4))
         .at(205, machine.idle());

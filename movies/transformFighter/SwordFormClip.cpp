@@ -66,7 +66,7 @@ void SwordFormClip::basicMoves() {
         .at(44, machine.dashStop())
         .at(46, machine.idle());
     move("防御", 47, M.guard()).held();
-    move("防御恢复", 50, M.guard()).held();
+    move("防御恢复", 51, M.guard()).held();
     move("起跳", 53, M.crouch()).held();
     move("跳", 57, M.air()).held();
     move("跳中", 61, M.air()).held();
@@ -78,7 +78,11 @@ void SwordFormClip::basicMoves() {
         .at(88, machine.move(-5, -5), machine.damping(0.2, 0.2))
         .at(92, machine.opens(Slot::skillAIR, "跳招"))
         .at(101, machine.idle());
-    move("跳招", 102, M.leap(26, {below("tzatm", 10, 13)}))
+    // The dive reaches on to an opponent a late 跳砍 pushed back.
+    kit::Strike dive = below("tzatm", 10, 13);
+    dive.w = 240;
+    dive.dx = 80;
+    move("跳招", 102, M.leap(26, {dive}))
         .enters("跳招2", 112)
         .enters("跳招3", 121)
         .at(102, machine.isApplyG(false))

@@ -56,7 +56,9 @@ void SwordFormClip::skills() {
         .at(433, machine.opens(Slot::bishaUP), machine.opens(Slot::zhao3), machine.opens(Slot::dash))
         .at(441, machine.endAct())
         .at(447, machine.idle());
-    // The cut stands where "招1攻击" enters, so the follow-up from "砍2" strikes too.
+    // The cut stands where "招1攻击" enters, so the follow-up from "砍2" strikes too; the
+    // wave it fires strikes up to five times.
+    repeats("zh1atm", 5);
     move("招1", 448, M.thrust(57, {S.blade("zh12atm", 20, 22)}))
         .enters("招1攻击", 468)
         .at(459, machine.addQi(5), machine.movePercent(1, 0), machine.dampingPercent(0.2, 0))

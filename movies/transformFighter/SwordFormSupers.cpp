@@ -11,7 +11,10 @@ using L = TransformLook;
 void SwordFormClip::supers() {
     // Each super strikes once with each of its ids: the light cut as the slide starts and
     // the finisher while the opponent still reels from it.
-    const std::vector<kit::Strike> flurry{MoveSketch::body("bs1atm", 68, 70, 220, 150), MoveSketch::body("bs2atm", 82, 85, 240, 170)};
+    // The flurry's lunge reaches an opponent the blow before the super sent back.
+    kit::Strike first = MoveSketch::body("bs1atm", 68, 70, 280, 150), last = MoveSketch::body("bs2atm", 82, 85, 300, 170);
+    first.dx = last.dx = 60;
+    const std::vector<kit::Strike> flurry{first, last};
     // The ultimate's last blow reaches far ahead: the guard-breaking cut pushes the opponent back.
     const std::vector<kit::Strike> storm{
         MoveSketch::body("cbs1atm", 253, 256, 260, 170),

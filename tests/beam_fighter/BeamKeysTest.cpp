@@ -43,6 +43,12 @@ TEST_F(BeamKeys, EveryMoveLandsEachBlowOnce) {
            {"必杀's palm and great beam (bs 10, gx1atm 30, gx2atm 110)", {{0, {"superSkill"}}}, 150, 3},
            {"超必杀 (at1atm 10, at2atm 20, at3atm 30; the clone's cbs2 20, cbs3 30, cbs 200)", {{0, {"down", "superSkill"}}}, 310, 6}},
           {70});
+    // Close by, the clones come out on the opponent and the super's dash carries the fighter
+    // through it: the clones' first blows and the burst after the dash still land.
+    plays({{"招2's clone (zh2 20, zh3 30)", {{0, {"down", "skill"}}}, 50, 2},
+           {"招3's clone rush (wuatm 15, wj11atm 30, wj21atm 100, wu2atm 50)", {{0, {"up", "skill"}}}, 195, 4},
+           {"上必杀 (SU2atm 60, sbs 30)", {{0, {"up", "superSkill"}}}, 90, 2}},
+          {40});
     plays({{"招1's orb (hdxatm 30)", {{0, {"skill"}}}, 30, 1},
            {"上必杀 (SU2atm 60, sbs 30; SU2atm struck twice)", {{0, {"up", "superSkill"}}}, 90, 2}},
           {100});

@@ -36,7 +36,7 @@ TEST_F(GuardCrushKeysTest, TheChainsAndSpecialsLandEachBlowAtFightingDistance) {
 TEST_F(GuardCrushKeysTest, TheUltimatesGrabLeadsIntoItsCutScene) {
     ASSERT_NO_FATAL_FAILURE(enter("guardCrushFighter"));
     fullGauges = true;
-    for (const double gap : {40.0, 70.0})
+    for (const double gap : {40.0, 70.0, 100.0})
         for (const bool right : {true, false}) {
             apart(gap, right);
             const auto use = keys({{0, {"down", "superSkill"}}});
@@ -78,6 +78,32 @@ TEST_F(GuardCrushKeysTest, ALightBlowShowsOnlyTheStaggerPose) {
     const auto hurt = std::ranges::find(use.labels, "被打");
     ASSERT_NE(hurt, use.labels.end()) << use.why();
     EXPECT_EQ(std::vector<std::string>(hurt, use.labels.end()), (std::vector<std::string>{"被打", "站立"})) << use.why();
+    noScriptErrors();
+}
+
+// A guard, a stagger and a fall hold only their own frames while the engine holds them.
+TEST_F(GuardCrushKeysTest, TheHurtPosesHoldWhileTheEngineHoldsThem) {
+    ASSERT_NO_FATAL_FAILURE(enter("guardCrushFighter"));
+    spansTheEnginesLabels();
+    showsTheEnginesPoses();
+    noScriptErrors();
+}
+
+// A walk tapped twice runs: the near run while the opponent stands within 350 px, the far
+// run, which goes on into its running loop, beyond.
+TEST_F(GuardCrushKeysTest, ADoubleTappedWalkRunsNearOrFar) {
+    ASSERT_NO_FATAL_FAILURE(enter("guardCrushFighter"));
+    for (const bool right : {true, false}) {
+        const std::string way = right ? "right" : "left";
+        apart(100, right);
+        auto use = keys({{0, {way}, 1}, {5, {way}, 36}});
+        EXPECT_TRUE(shows(use, "walk_run")) << use.why();
+        EXPECT_FALSE(shows(use, "run")) << use.why();
+        apart(400, right);
+        use = keys({{0, {way}, 1}, {5, {way}, 36}});
+        EXPECT_TRUE(shows(use, "run")) << use.why();
+        EXPECT_TRUE(shows(use, "run_walk")) << use.why();
+    }
     noScriptErrors();
 }
 

@@ -44,7 +44,9 @@ TEST_F(StandHeroKeysTest, EachBlowTakesItsTablesPowerOnce) {
            {"砍技2: the stand's kj2", {{0, {"up", "attack"}}}, 110, 1},
            // Met at once, the dash special's follow-up sends the stand on to its own.
            {"招2: the stand's zh2", {{0, {"down", "skill"}}}, 90, 1},
-           {"砍技1: the stand's rush of 14 kj1, then k5: its tz2", heavy, 14 * 15 + 50, 15}},
+           {"砍技1: the stand's rush of 14 kj1, then k5: its tz2", heavy, 14 * 15 + 50, 15},
+           // A blow on each odd frame of the barrage, each landing once.
+           {"必杀: the stand's bs, its barrage of 27 bs2 and its bs3", {{0, {"superSkill"}}}, 60 + 27 * 5 + 100, 29}},
           {40}, standLeaves);
     plays({{"摔1 sh1, the stand's sh12", {{0, {"forward", "attack"}}}, 0 + 50, 1},
            {"摔2 sh1, the stand's sh2", {{0, {"forward", "skill"}}}, 0 + 150, 1}},

@@ -33,6 +33,10 @@ TEST_F(TransformKeysTest, TheSwordFormsMovesLandOnceAnIdAtFightingDistance) {
            {"上必杀 (sbs1 50, sbs2 200)", {{0, {"up", "superSkill"}}}, 250, 2},
            {"超必杀 (cbs1 10, cbs2 390)", {{0, {"down", "superSkill"}}}, 400, 2}},
           {40, 70, 100});
+    // The super from the windows of 招1 and 砍技12 reaches the opponent their blows sent back.
+    plays({{"招1 into 必杀 (zh12 10, zh1 20 five times, bs1 10, bs2 100)", {{0, {"skill"}}, inWindow({"superSkill"}, "招1攻击", 476)}, 220, 8},
+           {"砍技1 into 必杀 (kj121 40, kj122 60, bs1 10, bs2 100)", {{0, {"down", "attack"}}, inWindow({"superSkill"}, "砍技12", 287)}, 210, 4}},
+          {40, 70, 100});
     plays({{"摔1 (sh1 0, sh12 50)", {{0, {"forward", "attack"}}}, 50, 1},
            {"摔2 (sh2 0, sh21 170)", {{0, {"forward", "skill"}}}, 170, 1}},
           {0});
@@ -54,7 +58,7 @@ TEST_F(TransformKeysTest, TheStormFormsMovesLandOnceAnIdAtFightingDistance) {
            {"上必杀 (sbs 350)", {{0, {"up", "superSkill"}}}, 350, 1},
            {"超必杀 (cbs 500)", {{0, {"down", "superSkill"}}}, 500, 1}},
           {40, 70, 100});
-    plays({{"the grab of 砍技2 (kj2 10, kj21 190)", {{0, {"up", "attack"}}}, 200, 2}}, {40, 70});
+    plays({{"the grab of 砍技2 (kj2 10, kj21 190)", {{0, {"up", "attack"}}}, 200, 2}}, {40, 70, 100});
     plays({{"摔1 (sh1 0, sh12 50)", {{0, {"forward", "attack"}}}, 50, 1},
            {"摔2 (sh2 0, sh22 50, sh222 150)", {{0, {"forward", "skill"}}}, 200, 2}},
           {0});
@@ -75,6 +79,18 @@ TEST_F(TransformKeysTest, TheCounterStanceSurvivesTheBlowItAnswers) {
             EXPECT_EQ(use.damage, 30 + 60) << what;
             EXPECT_TRUE(use.freed) << what;
         }
+    noScriptErrors();
+}
+
+// A guard, a stagger and a fall hold only their own frames while the engine holds them, in
+// both forms.
+TEST_F(TransformKeysTest, TheHurtPosesHoldWhileTheEngineHoldsThem) {
+    ASSERT_NO_FATAL_FAILURE(enter("transformFighter"));
+    spansTheEnginesLabels();
+    showsTheEnginesPoses();
+    ASSERT_NO_FATAL_FAILURE(storm());
+    spansTheEnginesLabels();
+    showsTheEnginesPoses();
     noScriptErrors();
 }
 
