@@ -91,7 +91,9 @@ void ClockHoldClip::skills() {
     move("砍技23", 624, M.blow(31))
         .at(631, launch(C::heavyDust), machine.addQi(10))
         .at(654, machine.idle());
-    // The toggling special: the rush on every odd use, "招22" on every even one.
+    // The toggling special: the rush on every odd use, "招22" on every even one. Its rush
+    // keeps the staggered opponent hittable, so z21 lands on every tick it stands.
+    repeats("z21", 21);
     move("招2", 655, M.thrust(42, {S::body("z21", 16, 36, 150, 130)}))
         .at(662, when(z221.is(2), machine.gotoAndPlay("招22")))
         .at(668, machine.addQi(10), z221.set(2), machine.addQi(10), effect.shake(4, 4), effect.shine(0xFFFFFF))
