@@ -84,6 +84,7 @@ void HumanClip::supers() {
         .at(713, machine.idle());
     // The rapid punches: each blow shortens the shared hit-stop of hit type 3 to 50 ms until 790.
     // One box a blow: bs on the first lunge, bs2 on each of the four after it, bs3 on the charge.
+    repeats("bs2atm", 4);
     move("必杀", 719, M.blow(105, {fist("bsatm", 21, 24, 110, 100), fist("bs2atm", 33, 36, 110, 100),
                                    fist("bs2atm", 41, 44, 110, 100), fist("bs2atm", 53, 56, 110, 100),
                                    fist("bs2atm", 61, 64, 110, 100), fist("bs3atm", 72, 75, 130, 110)}))
