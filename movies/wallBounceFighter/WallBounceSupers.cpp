@@ -51,7 +51,7 @@ void WallBounceClip::supers() {
     const kit::Step quakeShake = effect.shake(3, 0);
     // The second part: a blow that staggers the opponent for the close-up, the dash that
     // catches it, and the blow after the dash.
-    std::vector<kit::Strike> dash{fist("bs12atm", 24, 27), around("bs13atm", 165, 168)};
+    std::vector<kit::Strike> dash{box.fist("bs12atm", 24, 27, 160, 90), around("bs13atm", 165, 168)};
     std::vector<kit::Strike> kicks{around("kbs2atm", 220, 223), around("kbs3atm", 236, 239), around("kbs4atm", 252, 255),
                                    around("kbs5atm", 212, 214), around("kbs6atm", 290, 293)};
     // The rush while the keep-hittable listener runs: three bursts of the three light blows,
