@@ -119,7 +119,8 @@ void ClockHoldClip::skills() {
         .at(746, machine.opens(Slot::skill2, "砍技23"))
         .at(751, machine.endAct())
         .at(756, machine.idle());
-    move("招1", 757, M.thrust(12, {S::hand("s1", 1, 3, 100, 100), S::body("s12", 6, 9, 150, 130)}))
+    // The catch and its blow reach an opponent the blow before them pushed back.
+    move("招1", 757, M.thrust(12, {S::hand("s1", 1, 3, 160, 100), {.id = "s12", .from = 6, .to = 9, .w = 220, .h = 130, .joint = kit::Figure::Joint::Hip, .dx = 90}}))
         .at(759, machine.addQi(10))
         .at(768, machine.idle());
     // The chain blow after a landed "k1": its box reaches the opponent that "k1" threw back.
