@@ -35,7 +35,7 @@ void BloodDrainClip::supers() {
         .at(1071, machine.endAct(), machine.stopMove(), effect.endShadow())
         .at(1091, machine.idle());
     // `LD` lets each frame of the rush's boxes land: one frame a blow, every 8th.
-    std::vector<kit::Strike> rush{S::hand("lianda", 4, 4)};
+    std::vector<kit::Strike> rush{S::hand("lianda", 4, 4, 110, 100)};
     for (int f = 12; f <= 148; f += 8) rush.push_back(S::hand("zh2_timeHalted", f, f, 110, 100));
     repeats("zh2_timeHalted", 18);
     move("bs2", 1092, M.blow(175, rush))
