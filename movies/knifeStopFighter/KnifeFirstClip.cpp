@@ -94,7 +94,7 @@ void KnifeFirstClip::skills() {
     move("砍技12", 236, M.gather(42, {M.body("kj12atm", 6, 9), M.body("kj13atm", 30, 33)}))
         .at({256, 274}, flourish())
         .at(277, machine.idle());
-    move("砍技2", 278, M.blow(42, {M.tip("kj2atm", 16, 19), {.id = "kj22atm", .from = 30, .to = 33, .w = 200, .h = 120, .joint = kit::Figure::Joint::Hip, .dx = 80}}))
+    move("砍技2", 278, M.blow(42, {M.tip("kj2atm", 16, 19, 160, 80), {.id = "kj22atm", .from = 30, .to = 33, .w = 200, .h = 120, .joint = kit::Figure::Joint::Hip, .dx = 80}}))
         .at(280, machine.addQi(5))
         .at(301, when(fighter.justHit("kj2"), machine.opens(Slot::bishaUP, "砍技2yc")))
         .at(305, machine.closes(Slot::bishaUP))
@@ -143,7 +143,7 @@ void KnifeFirstClip::specials() {
         .at({517, 532, 546}, lifeSteal())
         .at(557, machine.idle());
     hurtAndRise(558, 575);
-    move("招3", 576, M.thrust(38, {M.tip("zh3atm", 20, 23)}))
+    move("招3", 576, M.thrust(38, {M.tip("zh3atm", 20, 23, 170, 90)}))
         .at(586, machine.addQi(5))
         .at(589, flourish())
         .at(602, when(fighter.justHit("zh3"), machine.gotoAndPlay("zh32")))
