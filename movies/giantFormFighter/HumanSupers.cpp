@@ -46,7 +46,8 @@ void HumanClip::supers() {
     const MoveSketch& M = sketch();
     place(1455, 1528, "move_mc", [] { return rt::make<rt::Sprite>(); }).at(90, -20);
     place(1451, 1451, "cbsvideo2", [] { return rt::make<PrimalScene>(); });
-    hitBox("cbs0atm", 1455, 1470, {0, -160, 160, 160});
+    // The primal scene's catch of the opponent it carries onto move_mc: once, as the carry begins.
+    hitBox("cbs0atm", 1455, 1458, {0, -160, 160, 160});
 
     // Frames | Script (one line a row of the table)
     move("招22", 590, kit::airborne(M.blow(33, {fist("zh2atm", 7, 10)}), L::human().air)).enters("招22loop", 605)
