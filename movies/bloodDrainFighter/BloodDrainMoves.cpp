@@ -125,8 +125,10 @@ void BloodDrainClip::groundMoves() {
         .at(436, opens(Slot::zhao1, "zh12"), when(fighter.justHit("kj2", true), arms(Slot::skill2, "kj2")))
         .at(439, shineClip())
         .at(440, machine.idle());
+    // The flurries of "kj11" strike on while each stands (six blows a flurry, three flurries).
+    repeats("kj22", 18);
     move("kj11", 441, M.blow(185, {S::hand("kj22", 10, 30, 110, 100), S::hand("kj22", 60, 80, 110, 100),
-                                   S::hand("kj22", 110, 130, 110, 100), S::hand("kj23", 165, 170, 130, 110)}))
+                                   S::hand("kj22", 110, 130, 110, 100), S::hand("kj23", 165, 168, 130, 110)}))
         .at(441, either(opponentMarked("TWL"), machine.movePercent(0.05, 0), machine.movePercent(0.15, 0)), effect.startShake(3, 3))
         .at(444, effect.shake(0, 2))
         .at(602, machine.movePercent(1.2, 0), machine.dampingPercent(0.05, 0))
@@ -207,6 +209,7 @@ void BloodDrainClip::standMoves() {
         .at(879, timeStopCall())
         .at(880, countdownCall())
         .at(897, machine.idle());
+    repeats("lianda", 6);
     move("連打", 898, M.blow(77, {S::hand("lianda", 10, 13), S::hand("lianda", 20, 23), S::hand("lianda", 30, 33),
                                   S::hand("lianda", 40, 43), S::hand("lianda", 50, 53), S::hand("lianda", 60, 63)}))
         .at(898, shineClip())

@@ -35,8 +35,9 @@ void BloodDrainClip::supers() {
         .at(1071, machine.endAct(), machine.stopMove(), effect.endShadow())
         .at(1091, machine.idle());
     // `LD` lets each frame of the rush's boxes land: one frame a blow, every 8th.
-    std::vector<kit::Strike> rush{S::hand("lianda", 4, 4)};
+    std::vector<kit::Strike> rush{S::hand("lianda", 4, 4, 110, 100)};
     for (int f = 12; f <= 148; f += 8) rush.push_back(S::hand("zh2_timeHalted", f, f, 110, 100));
+    repeats("zh2_timeHalted", 18);
     move("bs2", 1092, M.blow(175, rush))
         .enters("zh2_timeHalted", 1100)
         .at(1092, ld.start(), machine.movePercent(0.15, 0), effect.startShake(5, 5))
@@ -82,6 +83,7 @@ void BloodDrainClip::supers() {
     // `cbs2`, one frame every 4th (`LD` lets each land).
     std::vector<kit::Strike> drop{S::body("cbs", 422, 425, 200, 200)};
     for (int f = 575; f <= 800; f += 4) drop.push_back(S::body("cbs2", f, f, 200, 200));
+    repeats("cbs2", 57);
     drop.push_back(S::body("cbs3", 860, 863, 200, 160));
     move("cbs", 1639, M.leap(884, drop))
         .enters("cbs2", 2210)
@@ -125,6 +127,7 @@ void BloodDrainClip::supers() {
     hitBox("OP", 2554, 2556, {0, -160, 260, 160});
     hitBox("OP2", 2573, 2575, {0, -160, 260, 160});
     for (int f = 2623; f <= 2943; f += 16) hitBox("OP3", f, f, {-160, -160, 320, 160});
+    repeats("OP3", 21);
     hitBox("OP4", 2989, 2992, {-220, -170, 440, 170});
 }
 

@@ -10,6 +10,8 @@ HoverStand::HoverStand() : AttackClip(totalFrames) {
     at({1, 2, 5, 6, 7, 8, 9}, attacker.moveToTarget(-90, -120), attacker.setCrossMap(true));
     at(4, kit::either(attacker.ownerFlag("timeHalted"), attacker.gotoAndPlay("A"), attacker.gotoAndPlay("B")));
 
+    // The air super launches the stand twice: one blow each.
+    repeats("sbs", 2);
     hitBox("sbs", 12, 15, {-20, -40, 160, 160});
     hitBox("sbs", 34, 37, {-20, -40, 160, 160});
     const kit::Pose strike = BloodDrainLook::look().strike;

@@ -31,8 +31,10 @@ const kit::Child ClockHoldEffects::heavyDust = fx("z17", {}, 69, K::Smoke, 130, 
 const kit::Child ClockHoldEffects::superDust = fx("sbs10", {}, 69, K::Smoke, 150, L::sandColor, -20).at(30, 0);
 const kit::Child ClockHoldEffects::comet =
     fx("z111", {.boxes = {{"z111", 2, 2, ahead}}, .shakes = {{11, 4, 4}}, .moves = {{2, 9, 0}}}, 34, K::Orb, 90, L::sandColor).at(50, 0);
+// The thrown rock strikes once as it leaves the hand, over the ground an opponent pushed
+// back stands on.
 const kit::Child ClockHoldEffects::rock =
-    fx("z31", {.boxes = {{"z32", 2, 5, {-40, -80, 80, 80}}}, .moves = {{2, 14, 0}}}, 38, K::Rock, 80, L::dustColor, -40).at(60, 0);
+    fx("z31", {.boxes = {{"z32", 2, 5, {-40, -80, 180, 80}}}, .moves = {{2, 14, 0}}}, 38, K::Rock, 80, L::dustColor, -40).at(60, 0);
 
 HourOverlay::HourOverlay() : OverlayClip({.frames = 154, .veil = 0x14101C, .veilAlpha = 0.3}) {
     art.mark({.kind = K::Ring, .from = 1, .to = 154, .x = 400, .y = 300, .size = 460, .color = L::sandColor});

@@ -91,7 +91,9 @@ void ClockHoldClip::skills() {
     move("砍技23", 624, M.blow(31))
         .at(631, launch(C::heavyDust), machine.addQi(10))
         .at(654, machine.idle());
-    // The toggling special: the rush on every odd use, "招22" on every even one.
+    // The toggling special: the rush on every odd use, "招22" on every even one. Its rush
+    // keeps the staggered opponent hittable, so z21 lands on every tick it stands.
+    repeats("z21", 21);
     move("招2", 655, M.thrust(42, {S::body("z21", 16, 36, 150, 130)}))
         .at(662, when(z221.is(2), machine.gotoAndPlay("招22")))
         .at(668, machine.addQi(10), z221.set(2), machine.addQi(10), effect.shake(4, 4), effect.shine(0xFFFFFF))
@@ -117,7 +119,8 @@ void ClockHoldClip::skills() {
         .at(746, machine.opens(Slot::skill2, "砍技23"))
         .at(751, machine.endAct())
         .at(756, machine.idle());
-    move("招1", 757, M.thrust(12, {S::hand("s1", 1, 3, 100, 100), S::body("s12", 6, 9, 150, 130)}))
+    // The catch and its blow reach an opponent the blow before them pushed back.
+    move("招1", 757, M.thrust(12, {S::hand("s1", 1, 3, 160, 100), {.id = "s12", .from = 6, .to = 9, .w = 220, .h = 130, .joint = kit::Figure::Joint::Hip, .dx = 90}}))
         .at(759, machine.addQi(10))
         .at(768, machine.idle());
     // The chain blow after a landed "k1": its box reaches the opponent that "k1" threw back.

@@ -24,6 +24,12 @@ void ClockHoldClip::supers() {
     // screens show without one and the engine reports the missing face.
     const kit::Step faceless = effect.bishaUnregistered(false, "特写名称");
 
+    // The two super rushes keep the staggered opponent hittable: each box lands on every
+    // tick it stands.
+    repeats("kzbs1", 31);
+    repeats("sbs1", 26);
+    repeats("sbs11", 20);
+
     // Frames | Script (one line a row of the table)
     move("空中必杀", 358, M.leap(80, {S::body("kzbs1", 45, 75, 160, 150)})).enters("空中必杀2", 401)
         .at(362, machine.stopMove(), effect.bisha(false))

@@ -151,7 +151,7 @@ void HumanClip::groundMoves() {
         .at(214, machine.opens(Slot::attack, "砍2"), machine.opens(Slot::skill1, "踢1"), machine.opens(Slot::zhao3, "飞"),
             machine.opens(Slot::zhao1))
         .at(219, machine.idle());
-    move("砍2", 224, M.blow(20, {fist("k2atm", 3, 6)}))
+    move("砍2", 224, M.blow(20, {fist("k2atm", 3, 6, 130, 80)}))
         .at(224, fighter.speed(8), armCheck())
         .at(227, machine.movePercent(0.3, 0))
         .at(229, effect.shake(1, 1))
@@ -176,7 +176,7 @@ void HumanClip::groundMoves() {
         .at(273, machine.opens(Slot::bisha), machine.opens(Slot::skill2), machine.opens(Slot::dash), machine.opens(Slot::zhao1))
         .at(281, machine.endAct())
         .at(286, machine.idle());
-    move("踢1", 289, M.blow(23, {around("t1atm", 2, 5, 120, 90)}))
+    move("踢1", 289, M.blow(23, {around("t1atm", 2, 5, 170, 90)}))
         .at(289, fighter.speed(8), armCheck())
         .at(291, machine.movePercent(0.7, 0), machine.dampingPercent(0.01, 0))
         .at(297, machine.stopMove(), effect.shake(1, 1))
@@ -230,7 +230,7 @@ void HumanClip::groundMoves() {
         .at(428, machine.stopMove())
         .at(429, machine.opens(Slot::jump), machine.opens(Slot::zhao3, "飞"))
         .at(446, machine.idle());
-    hitBox("kj2", 456, 459, {0, -120, 110, 120});
+    hitBox("kj2", 456, 459, {0, -120, 170, 120});
     move("砍技2", 450, M.thrust(17))
         .at(450, fighter.speed(8))
         .at(456, machine.opens(Slot::waiKai), machine.movePercent(1.5, 0))

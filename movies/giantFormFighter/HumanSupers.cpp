@@ -46,7 +46,8 @@ void HumanClip::supers() {
     const MoveSketch& M = sketch();
     place(1455, 1528, "move_mc", [] { return rt::make<rt::Sprite>(); }).at(90, -20);
     place(1451, 1451, "cbsvideo2", [] { return rt::make<PrimalScene>(); });
-    hitBox("cbs0atm", 1455, 1470, {0, -160, 160, 160});
+    // The primal scene's catch of the opponent it carries onto move_mc: once, as the carry begins.
+    hitBox("cbs0atm", 1455, 1458, {0, -160, 160, 160});
 
     // Frames | Script (one line a row of the table)
     move("招22", 590, kit::airborne(M.blow(33, {fist("zh2atm", 7, 10)}), L::human().air)).enters("招22loop", 605)
@@ -84,6 +85,7 @@ void HumanClip::supers() {
         .at(713, machine.idle());
     // The rapid punches: each blow shortens the shared hit-stop of hit type 3 to 50 ms until 790.
     // One box a blow: bs on the first lunge, bs2 on each of the four after it, bs3 on the charge.
+    repeats("bs2atm", 4);
     move("必杀", 719, M.blow(105, {fist("bsatm", 21, 24, 110, 100), fist("bs2atm", 33, 36, 110, 100),
                                    fist("bs2atm", 41, 44, 110, 100), fist("bs2atm", 53, 56, 110, 100),
                                    fist("bs2atm", 61, 64, 110, 100), fist("bs3atm", 72, 75, 130, 110)}))

@@ -94,11 +94,15 @@ void KnifeFirstClip::skills() {
     move("砍技12", 236, M.gather(42, {M.body("kj12atm", 6, 9), M.body("kj13atm", 30, 33)}))
         .at({256, 274}, flourish())
         .at(277, machine.idle());
-    move("砍技2", 278, M.blow(42, {M.tip("kj2atm", 16, 19), {.id = "kj22atm", .from = 30, .to = 33, .w = 200, .h = 120, .joint = kit::Figure::Joint::Hip, .dx = 80}}))
+    move("砍技2", 278, M.blow(42, {M.tip("kj2atm", 16, 19, 160, 80), {.id = "kj22atm", .from = 30, .to = 33, .w = 200, .h = 120, .joint = kit::Figure::Joint::Hip, .dx = 80}}))
         .at(280, machine.addQi(5))
         .at(301, when(fighter.justHit("kj2"), machine.opens(Slot::bishaUP, "砍技2yc")))
         .at(305, machine.closes(Slot::bishaUP))
         .at(319, machine.idle());
+    // The carried barrages: each of their boxes strikes the held opponent on and on while the
+    // carry lasts (the skill follow-up's two, the catch follow-up's, the ultimate's three).
+    repeats("kj2ycatm", 8);
+    repeats("kj2yc1atm", 8);
     move("砍技2yc", 320, M.gather(95, {M.tip("kj2ycatm", 10, 40), M.tip("kj2yc1atm", 44, 74), M.body("kj2yc2atm", 84, 87)}))
         .at(321, machine.addQi(50))
         .at(322, flourish())
@@ -139,13 +143,14 @@ void KnifeFirstClip::specials() {
         .at({517, 532, 546}, lifeSteal())
         .at(557, machine.idle());
     hurtAndRise(558, 575);
-    move("招3", 576, M.thrust(38, {M.tip("zh3atm", 20, 23)}))
+    move("招3", 576, M.thrust(38, {M.tip("zh3atm", 20, 23, 170, 90)}))
         .at(586, machine.addQi(5))
         .at(589, flourish())
         .at(602, when(fighter.justHit("zh3"), machine.gotoAndPlay("zh32")))
         .at(608, flourish())
         .at(610, machine.endAct())
         .at(613, machine.idle());
+    repeats("zh32atm", 11);
     move("zh32", 614, M.gather(73, {M.tip("zh32atm", 4, 44), M.body("zh33atm", 56, 59)}))
         .at(616, machine.moveTarget({.followmc = "xyatm", .speed = 5}), effect.startShake(1.5, 1.5))
         .at(661, effect.endShake())
@@ -170,7 +175,9 @@ void KnifeFirstClip::supers() {
         .at(863, timeStop())
         .at(864, machine.opens(Slot::bisha, "碾石车"))
         .at(868, machine.idle());
+    // The rush strikes a box every 8 frames while it drifts on.
     std::vector<kit::Strike> rush;
+    repeats("bsatm", 19);
     for (int f = 42; f + 3 <= 196; f += 8) rush.push_back(M.tip(f % 16 ? "bsatm" : "bs2atm", f, f + 2));
     rush.push_back(M.body("bs3atm", 212, 215));
     move("必杀2", 869, M.thrust(228, rush))
@@ -189,6 +196,9 @@ void KnifeFirstClip::supers() {
         .at(1185, machine.movePercent(0.5, 0))
         .at(1191, machine.stopMove())
         .at(1192, either(fighter.justHit("cbs1"), machine.gotoAndPlay("超必杀2"), machine.gotoAndPlay("超必杀未击中")));
+    repeats("cbs5atm", 16);
+    repeats("cbs9atm", 16);
+    repeats("cbs10atm", 11);
     move("超必杀2", 1193,
          M.gather(374, {M.tip("cbs2atm", 10, 13), M.tip("cbs3atm", 80, 83), M.tip("cbs5atm", 137, 200), M.body("cbs6atm", 212, 215),
                         M.body("cbs7atm", 231, 234), M.tip("cbs9atm", 240, 300), M.body("cbs10atm", 304, 346),

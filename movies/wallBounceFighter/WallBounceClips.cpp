@@ -62,7 +62,7 @@ const kit::Child WallBounceClips::clone =
         .at(40, 0);
 const kit::Child WallBounceClips::clone2 =
     kit::child<kit::EffectClip>("fenshen2", kit::Effect{.frames = 26,
-                                                        .boxes = {{"kj25atm", 3, 20, {-20, -120, 120, 110}}},
+                                                        .boxes = {{"kj25atm", 3, 6, {-20, -120, 120, 110}}},
                                                         .endActOn = 22,
                                                         .moves = {{2, 15, 0}},
                                                         .dampings = {{15, 4, 0}},

@@ -30,7 +30,7 @@ void WallBounceClip::specials() {
         .at(287, machine.stopMove(), noGravity)
         .at(296, machine.endAct(), machine.isApplyG(true))
         .at(297, machine.idle());
-    move("砍技2", 298, M.thrust(28, {fist("kj2atm", 10, 13)}))
+    move("砍技2", 298, M.thrust(28, {box.fist("kj2atm", 10, 13, 160, 90)}))
         .at(300, machine.addQi(-20))
         .at(309, when(fighter.justHit("kj2"), machine.gotoAndPlay("down you go")), fighter.setCross(false),
             machine.movePercent(3, -3.3), machine.dampingPercent(0.05, 0.1), noGravity, add(C::step2), add(C::step))
@@ -81,7 +81,7 @@ void WallBounceClip::specials() {
         .at(500, machine.opens(Slot::zhao1), machine.opens(Slot::zhao2), machine.opens(Slot::skill2))
         .at(504, machine.endAct())
         .at(518, machine.idle());
-    move("招2", 519, M.thrust(21, {fist("zh5atm", 6, 9)}))
+    move("招2", 519, M.thrust(21, {box.fist("zh5atm", 6, 9, 220, 100)}))
         .at(527, machine.addQi(5))
         .at(530, when(fighter.justHit("zh5"), carry("zh100atm")))
         .at(532, machine.opens(Slot::bishaUP))

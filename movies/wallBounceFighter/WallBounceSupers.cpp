@@ -23,6 +23,9 @@ void WallBounceClip::catches() {
     std::vector<kit::Strike> rush{around("sh2atm", 2, 4)};
     for (int f = 7; f <= 63; f += 8) rush.push_back(fist("sh21atm", f, f + 2));
     rush.push_back(around("sh22atm", 71, 74));
+    // The grab's grind and the second grab's rush strike once a box, one box a beat.
+    repeats("sh12atm", 10);
+    repeats("sh21atm", 8);
 
     // Frames | Script (one line a row of the table)
     move("摔1", 641, M.gather(122, std::move(grinds)))
@@ -48,7 +51,7 @@ void WallBounceClip::supers() {
     const kit::Step quakeShake = effect.shake(3, 0);
     // The second part: a blow that staggers the opponent for the close-up, the dash that
     // catches it, and the blow after the dash.
-    std::vector<kit::Strike> dash{fist("bs12atm", 24, 27), around("bs13atm", 165, 168)};
+    std::vector<kit::Strike> dash{box.fist("bs12atm", 24, 27, 160, 90), around("bs13atm", 165, 168)};
     std::vector<kit::Strike> kicks{around("kbs2atm", 220, 223), around("kbs3atm", 236, 239), around("kbs4atm", 252, 255),
                                    around("kbs5atm", 212, 214), around("kbs6atm", 290, 293)};
     // The rush while the keep-hittable listener runs: three bursts of the three light blows,
@@ -58,6 +61,7 @@ void WallBounceClip::supers() {
     std::vector<kit::Strike> flurry{};
     for (int burst = 80; burst <= 140; burst += 30)
         for (const auto& [id, at] : {std::pair{"cbs1atm", 0}, {"cbs3atm", 2}, {"cbs4atm", 4}}) flurry.push_back(around(id, burst + at, burst + at));
+    for (const char* id : {"cbs1atm", "cbs3atm", "cbs4atm"}) repeats(id, 3);
     flurry.push_back(box.around("cbsatm", 170, 170, 300, 220));
     flurry.push_back(box.around("cbs2atm", 171, 171, 420, 300));
 

@@ -20,13 +20,8 @@ protected:
         KeyFight::SetUp();
         fullGauges = true;
     }
-    // The attack key pressed as each step's window opens: once the step shows its opening
-    // frame, as soon as the fight logic runs (a press in a hit's freeze goes unread).
-    Press next(const char* step, int opens, std::set<std::string> keys = {"attack"}) {
-        return {0, std::move(keys), 2, false, [this, step, opens] { return label() == step && frame() >= opens && !ctrl()->isPause(); }};
-    }
     std::vector<Press> chain() {
-        return {{0, {"attack"}}, next("砍1", 141), next("砍2", 161), next("砍3", 189), next("砍4", 219)};
+        return {{0, {"attack"}}, onWindow("砍1", 141), onWindow("砍2", 161), onWindow("砍3", 189), onWindow("砍4", 219)};
     }
 };
 
@@ -51,7 +46,7 @@ TEST_F(BloodDrainKeysTest, TheFourthChainBlowsCatchFollowUpOpensInTheChain) {
     for (const bool right : {true, false}) {
         apart(40, right);
         auto presses = chain();
-        presses.back() = next("砍4", 219, {"down", "attack"});
+        presses.back() = onWindow("砍4", 219, {"down", "attack"});
         const auto use = keys(presses, 2400);
         EXPECT_NE(std::ranges::find(use.labels, "kj1"), use.labels.end()) << use.why();
         EXPECT_NE(std::ranges::find(use.ids, "kj1"), use.ids.end()) << use.why();

@@ -21,6 +21,9 @@ TEST_F(ClockHoldKeysTest, EachMoveTakesOneHitOfEachOfItsIds) {
            {"跳砍 (tk1)", {{0, {"jump"}}, {8, {"attack"}}}, 100, 1},
            {"砍技2 (kj21)", {{0, {"up", "attack"}}}, 100, 1},
            {"招3: the rock (z32)", {{0, {"up", "skill"}}}, 70, 1},
+           {"招1: the catch and its blow (s1, s12)", {{0, {"skill"}}}, 10 + 40, 2},
+           {"砍1, then the rock at its window (k1, z32)", {{0, {"attack"}}, onWindow("空中必杀3", 461, {"up", "skill"})}, 100 + 70, 2},
+           {"招3, then 招1 at its window (z32, s1, s12)", {{0, {"up", "skill"}}, onWindow("招3", 738, {"skill"})}, 70 + 10 + 40, 3},
            {"必杀 into 空中必杀6 and 砍1 (bs199, k1)", {{0, {"superSkill"}}}, 10 + 100, 2},
            {"上必杀 (bs19)", {{0, {"up", "superSkill"}}}, 200, 1}},
           {40, 70, 100});

@@ -115,4 +115,16 @@ TEST_F(GiantFormKeysTest, AJabShowsTheStaggerAndGuardPosesAsLongAsTheEngineHolds
     noScriptErrors();
 }
 
+// The run's first frame opens the straight punch "冲拳" on attack: a double tap forward,
+// then attack with the run's direction still held, early or late in the run.
+TEST_F(GiantFormKeysTest, TheRunTurnsIntoTheStraightPunchOnAttack) {
+    for (const int at : {8, 18}) {
+        apart(300);
+        const auto use = keys({{0, {"right"}, 2}, {4, {"right"}, 40}, {at, {"right", "attack"}, 3}}, 400);
+        EXPECT_TRUE(use.showed("跑1") && use.showed("冲拳")) << "attack " << at << " frames into the run: " << use.why();
+        EXPECT_TRUE(use.freed) << use.why();
+    }
+    noScriptErrors();
+}
+
 }  // namespace

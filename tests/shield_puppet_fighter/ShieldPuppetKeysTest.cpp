@@ -19,7 +19,7 @@ TEST_F(ShieldPuppetKeysTest, TheMovesLandOnceAnIdAtFightingDistance) {
            {"the chain 砍1 to 砍6 (k1, k11, k2, k21 20, k3, k4 30, k41 5, the wave's k5, k51, k52 5, k6, k61 20)",
             tapped({"attack"}, 70), 200, 12},
            {"the chain stopped at 砍4, whose last sweep knocks down (k1, k11, k2, k21 20, k3, k4 30, k41 5, k42 70)",
-            {{0, {"attack"}}, inWindow({"attack"}, "砍1", 202), inWindow({"attack"}, "砍2", 235), inWindow({"attack"}, "砍3", 274)},
+            {{0, {"attack"}}, onWindow("砍1", 202, {"attack"}), onWindow("砍2", 235, {"attack"}), onWindow("砍3", 274, {"attack"})},
             215, 8},
            {"砍技1's dashing cut (k7 60)", {{0, {"down", "attack"}}}, 60, 1},
            {"the rush of 砍技2 as it passes (kj1 15, kj11 15)", {{0, {"up", "attack"}}}, 30, 2},
@@ -42,8 +42,8 @@ TEST_F(ShieldPuppetKeysTest, TheMovesLandOnceAnIdAtFightingDistance) {
     // The petrify timer keeps the super closed for 299 ticks after each use.
     plays({{"必杀 (bs111 0, bs 150, bs3 30)", {{0, {"superSkill"}}}, 180, 2},
            {"the chain to 砍5 into 必杀 (k1, k11, k2, k21 20, k3, k4 30, k41 5, k5, k51, k52 5, bs111 0, bs 150, bs3 30)",
-            {{0, {"attack"}}, inWindow({"attack"}, "砍1", 202), inWindow({"attack"}, "砍2", 235), inWindow({"attack"}, "砍3", 274),
-             inWindow({"attack"}, "砍4", 317), inWindow({"superSkill"}, "砍5", 382)},
+            {{0, {"attack"}}, onWindow("砍1", 202, {"attack"}), onWindow("砍2", 235, {"attack"}), onWindow("砍3", 274, {"attack"}),
+             onWindow("砍4", 317, {"attack"}), onWindow("砍5", 382, {"superSkill"})},
             340, 12}},
           {40, 70}, 620);
     noScriptErrors();

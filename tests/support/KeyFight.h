@@ -152,15 +152,15 @@ protected:
         for (int i = 0; i < times; ++i) out.push_back({from + i * every, keys});
         return out;
     }
-    // A jump, and `keys` pressed in the air `after` frames on.
-    static std::vector<Press> jumped(std::set<std::string> keys, int after = 6) { return {{0, {"jump"}}, {after, std::move(keys)}}; }
-    // `keys` pressed once the fighter's clip shows `label` on frame `from` or later: a
-    // follow-up pressed as the window its move opens on that frame comes.
-    Press inWindow(std::set<std::string> keys, std::string label, int from) {
-        return {0, std::move(keys), 2, false, [this, label = std::move(label), from] {
-                    return this->label() == label && clip()->currentFrame() >= from;
+    // `keys` pressed as a window opens: once the fighter shows `step` on its frame `opens` or
+    // later, as soon as the fight logic runs (a press in a hit's freeze goes unread).
+    Press onWindow(std::string step, int opens, std::set<std::string> keys = {"attack"}) {
+        return {0, std::move(keys), 2, false, [this, step = std::move(step), opens] {
+                    return label() == step && frame() >= opens && !ctrl()->isPause();
                 }};
     }
+    // A jump, and `keys` pressed in the air `after` frames on.
+    static std::vector<Press> jumped(std::set<std::string> keys, int after = 6) { return {{0, {"jump"}}, {after, std::move(keys)}}; }
     // Presses the keys from neutral, then runs until the fighter is back in neutral and
     // the opponent stands again (at most `limit` frames).
     Use keys(const std::vector<Press>& presses, int limit = 1800) {

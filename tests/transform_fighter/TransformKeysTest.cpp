@@ -34,8 +34,8 @@ TEST_F(TransformKeysTest, TheSwordFormsMovesLandOnceAnIdAtFightingDistance) {
            {"超必杀 (cbs1 10, cbs2 390)", {{0, {"down", "superSkill"}}}, 400, 2}},
           {40, 70, 100});
     // The super from the windows of 招1 and 砍技12 reaches the opponent their blows sent back.
-    plays({{"招1 into 必杀 (zh12 10, zh1 20 five times, bs1 10, bs2 100)", {{0, {"skill"}}, inWindow({"superSkill"}, "招1攻击", 476)}, 220, 8},
-           {"砍技1 into 必杀 (kj121 40, kj122 60, bs1 10, bs2 100)", {{0, {"down", "attack"}}, inWindow({"superSkill"}, "砍技12", 287)}, 210, 4}},
+    plays({{"招1 into 必杀 (zh12 10, zh1 20 five times, bs1 10, bs2 100)", {{0, {"skill"}}, onWindow("招1攻击", 476, {"superSkill"})}, 220, 8},
+           {"砍技1 into 必杀 (kj121 40, kj122 60, bs1 10, bs2 100)", {{0, {"down", "attack"}}, onWindow("砍技12", 287, {"superSkill"})}, 210, 4}},
           {40, 70, 100});
     plays({{"摔1 (sh1 0, sh12 50)", {{0, {"forward", "attack"}}}, 50, 1},
            {"摔2 (sh2 0, sh21 170)", {{0, {"forward", "skill"}}}, 170, 1}},

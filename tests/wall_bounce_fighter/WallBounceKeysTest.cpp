@@ -38,11 +38,13 @@ TEST_F(WallBounceKeysTest, TheMovesLandOnceABlowAtFightingDistance) {
             {{0, {"down", "superSkill"}}}, 350, 11},
            {"跳砍 (tk 50)", {{0, {"jump"}}, {8, {"attack"}}}, 50, 1},
            {"跳招 and its follow-up (tz 50, tz2 50)", {{0, {"jump"}}, {8, {"skill"}}}, 100, 2},
-           {"空中必杀 and the heavenly kick (kbs 30, kbs2 5, kbs3 20, kbs4 30, kbs6 50)", {{0, {"jump"}}, {8, {"superSkill"}}}, 135, 5}},
+           {"空中必杀 and the heavenly kick (kbs 30, kbs2 5, kbs3 20, kbs4 30, kbs6 50)", {{0, {"jump"}}, {8, {"superSkill"}}}, 135, 5},
+           {"招2's stun strike and follow-up (zh5 70, zh52 60)", {{0, {"down", "skill"}}}, 130, 2},
+           {"必杀, its dash and quake (bs1 20, bs12 30, bs13 100, bs3 30, bs 100, bs14 250)", {{0, {"superSkill"}}}, 530, 6},
+           {"砍1, 砍2, 招200's knock-back, then 招2's stun strike and follow-up (k1 20, k2 30, zh2 120, zh5 70, zh52 60)",
+            {{0, {"attack"}}, onWindow("砍1", 178), onWindow("砍2", 191, {"down", "skill"}), onWindow("招200", 500, {"down", "skill"})},
+            300, 5}},
           {40, 70, 100});
-    plays({{"招2's stun strike and follow-up (zh5 70, zh52 60)", {{0, {"down", "skill"}}}, 130, 2},
-           {"必杀, its dash and quake (bs1 20, bs12 30, bs13 100, bs3 30, bs 100, bs14 250)", {{0, {"superSkill"}}}, 530, 6}},
-          {40, 70});
     noScriptErrors();
 }
 
