@@ -18,7 +18,6 @@ KelvoEffectClip::KelvoEffectClip(const KelvoEffect& o) : CoolDownClip(lengthened
             at(q.to, attacker.effect.endShake());
         }
     }
-    for (const auto& [box, hits] : o.repeats) repeats(box, hits);
     if (o.stopOn) at(*o.stopOn, attacker.stop());
     // A label of the owner's clip, which this clip's own check cannot see.
     if (o.ownerPlays)

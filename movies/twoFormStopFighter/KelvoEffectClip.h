@@ -4,7 +4,7 @@
 // screen shakes started on a frame (once, or renewed on every frame of a span, since the
 // owner's own return to neutral ends them) and ended on another, the clip's stepping
 // stopped on a frame while the sprite flies on, and a label of the owner's character clip
-// played through the owner root's `$mc_ctrler`; a barrage's strikes declared.
+// played through the owner root's `$mc_ctrler`.
 //
 //   KelvoEffectClip({.look = {.frames = 175, ...}, .quakes = {{25, 90, 0, 6, true}}})
 #include <optional>
@@ -34,8 +34,6 @@ struct KelvoEffect {
     std::optional<int> stopOn{};
     // The owner's label played on a frame.
     std::optional<std::pair<int, std::string>> ownerPlays{};
-    // The strikes of a box id that strikes more than once (a barrage), as KitClip::repeats.
-    std::vector<std::pair<std::string, int>> repeats{};
 };
 
 class KelvoEffectClip : public kit::CoolDownClip {
