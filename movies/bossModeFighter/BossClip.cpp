@@ -24,8 +24,8 @@ const kit::MoveSketch M{L::look(), L::cyanColor};
 
 const kit::Child bossbuff = kit::child<BossBonusClip>("bossbuff");
 
-// The black blade storm of the super: a run of light cuts, then the heavy one, kept on the
-// opponent.
+// The black blade storm of the super: a run of four light cuts, then the heavy one, kept on
+// the opponent.
 const kit::Child heixia = kit::child<kit::EffectClip>(
     "heixia", kit::Effect{.frames = 56,
                           .boxes = {{"bs1atm", 4, 6, {-80, -150, 160, 150}},
@@ -38,7 +38,8 @@ const kit::Child heixia = kit::child<kit::EffectClip>(
                           .marks = {{.kind = kit::Mark::Kind::Slash, .from = 3, .to = 31, .x = 0, .y = -80, .size = 120,
                                      .color = L::violetColor},
                                     {.kind = kit::Mark::Kind::Blast, .from = 43, .to = 50, .x = 0, .y = -80, .size = 140,
-                                     .color = L::cyanColor}}});
+                                     .color = L::cyanColor}},
+                          .repeats = {{"bs1atm", 4}}});
 
 }  // namespace
 
@@ -117,7 +118,7 @@ void BossClip::standAndAir() {
         .at(39, machine.dashStop())
         .at(41, machine.idle());
     move("防御", 42, M.guard()).held();
-    move("防御恢复", 45, M.guard()).at(48).held();
+    move("防御恢复", 46, M.guard()).at(48).held();
     move("起跳", 49, M.crouch()).held();
     move("跳", 52, M.air()).held();
     move("跳中", 55, M.air())
@@ -204,7 +205,7 @@ void BossClip::specials() {
         .at(490, machine.opens(Slot::skill2), machine.opens(Slot::attack, "砍3"),
             when(boss(), when([] { return rt::random() < shortcutChance; }, machine.gotoAndPlay("砍3"))))
         .at(507, machine.idle());
-    move("招1", 526, M.gather(39, {S::body("zh1atm", 10, 13, 240, 160)}))
+    move("招1", 526, M.gather(39, {S::body("zh1atm", 10, 13, 320, 160)}))
         .at(531, machine.addQi(5), machine.movePercent(0, 0), machine.isApplyG(false))
         .at(535, effect.shine())
         .at(551, machine.endAct())
@@ -226,7 +227,7 @@ void BossClip::specials() {
     move("砍41", 646, M.blow(38, {S::tip("k4atm", 10, 13)}))
         .at(667, machine.endAct())
         .at(683, machine.idle());
-    move("招3", 690, M.leap(51, {S::body("zh3atm", 8, 11), S::tip("zh31atm", 16, 19)}))
+    move("招3", 690, M.leap(51, {S::body("zh3atm", 8, 11), S::tip("zh31atm", 16, 19, 160, 100)}))
         .at(695, when(hovering(), machine.gotoAndPlay("招3w")))
         .at(696, machine.addQi(5), isZhao3ing.set(true))
         .at(698, machine.movePercent(3.75, -3))
@@ -274,11 +275,13 @@ void BossClip::supers() {
         .at(1109, machine.endAct())
         .at(1131, machine.idle());
     move("超必杀", 1150, M.gather(224, {S::tip("cbsatm", 52, 55), S::tip("cbsatm", 82, 85), S::tip("cbsatm", 112, 115),
-                                        S::body("cbs2atm", 182, 185)}))
+                                        S::body("cbs2atm", 182, 185, 300, 160)}))
         .at(1155, effect.bisha(true, "tarqen2"))
         .at(1196, effect.endBisha())
         .at(1355, machine.endAct())
         .at(1373, machine.idle());
+    // The ultimate's three cuts of cbs before its finish.
+    repeats("cbsatm", 3);
 }
 
 void BossClip::closingMoves() {

@@ -52,6 +52,7 @@ void AttackClip::lay(const Effect& o) {
         hitBox(b.id, b.from, b.to, b.area);
         if (b.once) during(b.from + 1, b.to, strikesOnce(b.id));
     }
+    for (const auto& [box, hits] : o.repeats) repeats(box, hits);
     for (const auto& m : o.marks) art.mark(m);
 }
 

@@ -13,7 +13,8 @@
 //
 // A box stands on its frames and strikes again each time the hit gap runs out; a box marked
 // `once` (a wave or a missile that travels to the opponent on its long span) is taken off as
-// soon as it has struck (AttackClip::strikesOnce).
+// soon as it has struck (AttackClip::strikesOnce); `repeats` declares the strikes of a
+// barrage (`.repeats = {{"SI", 11}}`).
 //
 // A template fighter's effect, one mark over its frames, is written shorter as a
 // `MarkEffect` and turned into these options with the fighter's tint (`Effect::marked`).
@@ -93,6 +94,9 @@ struct Effect {
     // Takes itself out of the fight on each of these frames.
     std::vector<int> removals{};
     std::vector<Mark> marks{};
+    // The strikes of a box that strikes again by design (a barrage's count), by box name, as
+    // KitClip::repeats declares them.
+    std::vector<std::pair<std::string, int>> repeats{};
 
     static Effect marked(const MarkEffect& look, uint32_t tint);
 };

@@ -5,6 +5,7 @@
 #include "ctrl/EffectCtrl.h"
 #include "ctrl/game_ctrls/GameCtrl.h"
 #include "data/GameRunDataVO.h"
+#include "fighter/FighterMC.h"
 #include "fighter/FighterMain.h"
 #include "fighter/ctrler/FighterCtrler.h"
 #include "fighter/ctrler/FighterEffectCtrl.h"
@@ -22,9 +23,7 @@ TimeStopClip::TimeStopClip(TimeStop o)
       ban_(*this, [this] {
           if (options_.banned) attacker.ownerMachine.closes(*options_.banned)();
       }),
-      holdWatch_(*this, [this] { hold(); }),
-      hurt_(attacker.ownerFighter.targetShows({"被打", "击飞", "击飞_倒", "击飞_落", "击飞_弹", "击飞_起", "起身"})),
-      standsOrGuards_(attacker.ownerFighter.targetShows({"站立", "防御"})) {
+      holdWatch_(*this, [this] { hold(); }) {
     if (options_.clockHold) {
         clockHold_ = std::make_unique<ClockHoldRun>(*this, attacker, inFight(), *options_.clockHold);
         for (auto& [frameNumber, step] : clockHold_->rows()) at(frameNumber, std::move(step));
@@ -99,9 +98,13 @@ void TimeStopClip::hold() {
     auto& machine = *opponent->getCtrler()->getMcCtrl();
     if (options_.gravityOffInHurt) machine.isApplyG(false);
     if (options_.guardToNeutral && opponent->actionState == 20) machine.idle();
-    auto clip = std::dynamic_pointer_cast<rt::MovieClip>(attacker.ownerFighter.targetClip.resolve());
-    if (clip && !hurt_()) {
-        machine.gotoAndStop(rt::Value(clip->currentFrame()));
+    const auto shown = shownBy(*opponent);
+    if (shown && !hurt(shown->label)) {
+        // Stopped where it stands: a frame number would rename the engine's label.
+        if (shown->byEngine)
+            machine.stop();
+        else
+            machine.gotoAndStop(rt::Value(shown->frame));
         machine.isApplyG(false);
         machine.stopMove();
         machine.dashStop();
@@ -140,8 +143,10 @@ bool TimeStopClip::lastSecond() {
 
 void TimeStopClip::releaseHold() {
     flag(options_.flag, false);
-    if (options_.opensAtRelease && standsOrGuards_()) attacker.ownerMachine.reopens(*options_.opensAtRelease)();
     auto opponent = std::dynamic_pointer_cast<qarn::FighterMain>(attacker.ownerFighter.targetSprite.resolve());
+    const auto shown = opponent ? shownBy(*opponent) : std::nullopt;
+    if (options_.opensAtRelease && shown && (shown->label == "站立" || shown->label == "防御"))
+        attacker.ownerMachine.reopens(*options_.opensAtRelease)();
     if (opponent) {
         if (auto own = std::dynamic_pointer_cast<qarn::FighterMain>(opponent->getCurrentTarget())) {
             const int state = own->actionState;
@@ -154,13 +159,25 @@ void TimeStopClip::releaseHold() {
     auto& machine = *opponent->getCtrler()->getMcCtrl();
     machine.isApplyG(true);
     machine.setTouchFloor("落地", true);
-    auto clip = std::dynamic_pointer_cast<rt::MovieClip>(attacker.ownerFighter.targetClip.resolve());
-    if (!clip) return;
-    const std::string shown = clip->currentLabel();
-    if (shown == "站立" || shown == "走" || shown == "落地" || shown.find("防御") != std::string::npos)
+    if (!shown) return;
+    const std::string& label = shown->label;
+    if (label == "站立" || label == "走" || label == "落地" || label.find("防御") != std::string::npos)
         machine.idle();
-    else if (!hurt_())
-        machine.gotoAndPlay(rt::Value(clip->currentFrame()));
+    else if (!hurt(label))
+        machine.gotoAndPlay(rt::Value(shown->frame));
+}
+
+std::optional<TimeStopClip::Shown> TimeStopClip::shownBy(const qarn::FighterMain& opponent) const {
+    if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(attacker.ownerFighter.targetClip.resolve()))
+        return Shown{clip->currentFrame(), clip->currentLabel(), false};
+    auto engineClip = opponent.getMC();
+    if (!engineClip) return std::nullopt;
+    return Shown{engineClip->getCurrentFrame(), engineClip->currentFrameName(), true};
+}
+
+bool TimeStopClip::hurt(const std::string& label) {
+    static const std::vector<std::string> hurtLabels{"被打", "击飞", "击飞_倒", "击飞_落", "击飞_弹", "击飞_起", "起身"};
+    return std::ranges::find(hurtLabels, label) != hurtLabels.end();
 }
 
 void TimeStopClip::settle(qarn::FighterMain& opponent) {

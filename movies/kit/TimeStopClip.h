@@ -2,7 +2,8 @@
 // The time stop: an attack clip without a hit box that holds the opponent still while its
 // owner acts. From frame `start` to frame `release` a hold runs on every stage frame (also
 // while the fight logic is paused, so a pause lengthens it): the owner cannot be hit; an
-// opponent in none of the hurt labels is held on the frame its character clip shows,
+// opponent in none of the hurt labels is held on the frame its character clip shows (its
+// root's "mc", or the clip the engine plays for a root that names it otherwise),
 // without gravity or motion (a super-move screen it runs is ended, once per stop); in
 // every label its slots are closed and its action state is 13 (an ultimate). The owner's
 // root flag (`timeHalted`, which other fighters read on their opponent) is true meanwhile,
@@ -117,13 +118,20 @@ private:
     void settle(qarn::FighterMain& opponent);
     void knockOut() const;
     void flag(const std::string& field, bool on) const;
+    // The frame the opponent's character clip shows and the label of its span. A root that
+    // names that clip otherwise than "mc" is read through the engine's clip, whose label is
+    // the move it plays: held and let go as any other.
+    struct Shown {
+        int frame = 0;
+        std::string label;
+        bool byEngine = false;
+    };
+    std::optional<Shown> shownBy(const qarn::FighterMain& opponent) const;
+    static bool hurt(const std::string& label);
 
     TimeStop options_;
     Watch ban_;
     Watch holdWatch_;
-    // The opponent in a hurt label; standing or guarding.
-    const Test hurt_;
-    const Test standsOrGuards_;
     std::unique_ptr<ClockHoldRun> clockHold_;
     std::unique_ptr<FreezeHoldRun> freezeHold_;
     bool unbs_ = false;

@@ -15,10 +15,15 @@ RivalKnife::RivalKnife(Knife options) : AttackClip(totalFrames), options_(std::m
 
     // From frame 3: a knife held at "start" shows frames 1 and 2 only, and strikes nothing
     // while it hangs. The blade's box reaches past the checker by more than the 40 px the
-    // knife flies a tick, so that it meets the opponent at least a tick before the checker
-    // sends the knife to "hit", which carries no box, whatever the distance.
-    hitBox("pz", 3, totalFrames, {-10, -8, 40, 16});
-    if (options_.hitBox) hitBox(*options_.hitBox, 3, 23, {-10, -8, 90, 16});
+    // knife flies a tick, and shows a tick before it, so that it meets the opponent before
+    // the checker sends the knife to "hit", which carries no box, whatever the distance (an
+    // opponent at the thrower's hand met both on one tick and took nothing).
+    hitBox("pz", 4, totalFrames, {-10, -8, 40, 16});
+    if (options_.hitBox) {
+        hitBox(*options_.hitBox, 3, 23, {-10, -8, 90, 16});
+        // It stands the whole flight, but strikes once: the checker's touch ends the flight.
+        repeats(*options_.hitBox, 1);
+    }
     // The blade shows from frame 1 too: a held knife is sent back there on every frame.
     art.mark({.kind = kit::Mark::Kind::Bolt, .from = 1, .to = 23, .x = -20, .y = 0, .size = 6,
               .color = StandRivalLook::goldColor, .toX = 24, .toY = 0});

@@ -107,14 +107,22 @@ void RivalStand::drawn() {
     hitBox("zh22", 108, 111, fist);
     hitBox("zh2", 127, 130, rising);
     hitBox("zh22", 139, 142, rising);
-    hitBox("kj2", 156, 159, fist);
+    // The dash strike's fist reaches past its checker by more than the 40 px the stand dashes
+    // a tick, so that it lands before the checker turns the dash into its follow-up.
+    hitBox("kj2", 156, 159, {20, -120, 150, 80});
     // Its follow-up strikes as the dash strike's hit gap ends.
     hitBox("tz2", 163, 166, {0, -160, 140, 150});
-    hitBox("bs", 183, 186, rising);
+    hitBox("bs", 183, 186, {10, -170, 150, 130});
     hitBox("bs2", 196, 250, {20, -160, 150, 150});
     hitBox("bs3", 262, 264, {20, -130, 120, 100});
     hitBox("tz", 288, 304, {0, -100, 100, 110});
     hitBox("sh2", 318, 321, fist);
+    // The rush strikes as each hit gap ends (21 to 93, the table's sparks to 92); the super
+    // rush keeps the opponent hittable on every frame of its barrage; the dive sparks five
+    // times (288 to 304).
+    repeats("kj1", 19);
+    repeats("bs2", 55);
+    repeats("tz", 5);
 
     using P = kit::Pose;
     const P hover = P::guard();

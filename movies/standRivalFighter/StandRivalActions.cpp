@@ -83,7 +83,7 @@ void StandRivalClip::actions() {
         .at(218, machine.movePercent(1, 0), machine.dampingPercent(0.05, 0))
         .at(228, writes(Slot::skill2, "砍技2"), writes(Slot::attack, "砍5"), writes(Slot::bisha, "必杀"), writes(Slot::zhao1, "招1"))
         .at(234, machine.idle());
-    move("砍5", 235, M.thrust(20, {S::hand("k5", 1, 4, 100, 80)}))
+    move("砍5", 235, M.thrust(20, {S::hand("k5", 1, 4, 150, 80)}))
         .at(238, machine.movePercent(-1, 0), machine.dampingPercent(0.05, 0))
         .at(254, machine.idle());
     move("k6", 255, M.gather(27))
@@ -126,6 +126,8 @@ void StandRivalClip::actions() {
         .at(464, machine.addQi(10))
         .at({478, 486, 494, 502}, fighter.addHp(20), effect.shake(1, 1))
         .at(508, machine.idle());
+    // The throw strikes three times with sh12, one strike a drain (478 to 494), then sh13.
+    repeats("sh12", 3);
     move("摔2", 509, M.thrust(11, {S::hand("sh1", 1, 4, 80, 100)}))
         .at(510, machine.addQi(20))
         .at(514, summon(514))

@@ -128,6 +128,8 @@ void StandRivalClip::ultimate() {
     // opponent into the barrage follows.
     hitBox("OP2", 1215, 1216, {0, -150, 170, 150});
     hitBox("OP", 1338, 1341, {0, -150, 170, 150});
+    // The barrage strikes as each hit gap ends, on the 55 frames its sparks are checked.
+    repeats("cbs1", 55);
 }
 
 }  // namespace standRivalFighter

@@ -90,7 +90,8 @@ void KelvoAttacks::link(kit::LinkedMovie& movie) {
     // while it holds, the finish.
     scripted(movie, "Symbol62_106",
              {.look = {.frames = 233, .boxes = barrage("SI", 10, 130, 12, {{"SI2", 175, 178, around}, {"SI3", 186, 189, around}}),
-                       .marks = {mark(Mark::Kind::Aura, 2, 230, 220, violet)}},
+                       .marks = {mark(Mark::Kind::Aura, 2, 230, 220, violet)},
+                       .repeats = {{"SI", 11}}},
               .ban = {.slots = {Slot::bishaSUPER}, .from = 1, .until = 231},
               .quakes = {{2, 151, 0, 4}, {174, 230, 0, 4}}});
     scripted(movie, "ayayayayaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa_89",

@@ -191,6 +191,8 @@ KelvoFirstClip::KelvoFirstClip()
         .at({603, 605, 606, 607, 609, 610, 612, 613, 614, 616, 617, 619, 620, 621, 623, 624}, grabbedLow)
         .at({604, 608, 611, 615, 618, 622, 625}, effect.walk(), grabbedLow)
         .at(626, machine.idle(), grabbedLow);
+    // Each rush's grab box stands its whole run but strikes once: its landing leads away.
+    repeats("range", 1);
     // Held, the opponent drains into qi: 3 a frame from 630 to 644.
     move("hito", 627, M.blow(22, {M.hand("sh12", 19, 21)}))
         .enters("ahah", 646)

@@ -201,19 +201,21 @@ TEST_F(EnglishTimeStopTest, AStopOrACoolDownTakenOutOfTheFightEndsItsWatchWithIt
     noScriptErrors();
 }
 
-// An opponent whose root keeps no character clip under `mc` is not held on a frame, but the
-// release still runs: the flags fall and the own fighter is hittable again.
+// An opponent whose root keeps no character clip under `mc` is held through the clip the
+// engine plays for it, and the release runs: the flags fall, the own fighter is hittable
+// again and the opponent falls and acts again (left in state 13 it never did).
 TEST_F(EnglishTimeStopTest, WithoutTheOpponentsClipUnderMcTheReleaseStillRuns) {
     auto opponentRoot = std::dynamic_pointer_cast<rt::MovieClip>(opponent()->mc());
     ASSERT_TRUE(opponentRoot);
     opponentRoot->set("mc", rt::Value());
     ASSERT_NO_FATAL_FAILURE(stopTime());
-    EXPECT_TRUE(opponent()->isApplyG) << "not frozen";
+    EXPECT_FALSE(opponent()->isApplyG) << "held";
     EXPECT_FALSE(me()->isAllowBeHit);
     EXPECT_NEAR(untilRelease(), 66, 4);
     EXPECT_FALSE(flag("fd"));
     EXPECT_TRUE(me()->isAllowBeHit);
     EXPECT_TRUE(opponent()->isApplyG);
+    EXPECT_NE(opponent()->actionState, 13);
     noScriptErrors();
 }
 

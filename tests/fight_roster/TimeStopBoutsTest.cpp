@@ -79,4 +79,24 @@ TEST(TimeStopBouts, TheBloodDrainMirrorsThrowsAndDrainsWinItsRounds) {
     EXPECT_GE(roundsWon, 2);
 }
 
+// The clock-stop fighter's root names its character clip "mc1": the rival's time stop read
+// the opponent's clip as "mc", found none, held nothing on its frame but kept it in state 13,
+// and let it go without returning it to neutral. Left in state 13, the clock-stop fighter
+// neither moved nor let the round's end come, and the rival guarded against it for good.
+TEST(TimeStopBouts, TheRivalsStopLetsTheClockStopFighterGo) {
+    bool held = false;
+    const auto played = fightroster::playBout("standRivalFighter", "clockStopFighter", defaults(17),
+                                              [&](testsupport::WholeFight& fight) {
+                                                  const auto& rival = fight.p1();
+                                                  const auto& other = fight.p2();
+                                                  if (!rival || !other) return;
+                                                  auto root = std::dynamic_pointer_cast<rt::MovieClip>(rival->mc());
+                                                  const bool halted = root && rt::getIfSet(*root, "timeHalted").toBool();
+                                                  if (halted && other->actionState == 13) held = true;
+                                              });
+    EXPECT_TRUE(played.finished) << "still fighting after " << played.frames << " frames";
+    for (const auto& [kind, what] : played.faults) ADD_FAILURE() << kind << " at " << what;
+    EXPECT_TRUE(held) << "this fight no longer stops time on the clock-stop fighter";
+}
+
 }  // namespace

@@ -78,6 +78,12 @@ TEST_F(StandRivalKeysTest, EachBlowTakesItsTablesPowerOnce) {
            {"砍技2: the stand's kj2, kj22 tz2", {{0, {"up", "attack"}}}, 90 + 50, 2},
            {"招2: the stand's zh2, zh22", {{0, {"down", "skill"}}}, 50 + 70, 2}},
           {40}, standLeaves);
+    // The dash strike's fist lands before its checker turns the dash into its follow-up (at
+    // 100 px the checker met the body first and kj2 never struck).
+    plays({{"砍技2 from 100 px: kj2, kj22's tz2", {{0, {"up", "attack"}}}, 90 + 50, 2}}, {100}, standLeaves);
+    // 砍5 from 招1's window reaches an opponent the knife has pushed off.
+    plays({{"招1 then 砍5: zh1, k5", {{0, {"skill"}}, {20, {"attack"}}, {24, {"attack"}}, {28, {"attack"}}}, 30 + 50, 2}},
+          {100});
     plays({{"摔1 sh1, three sh12, sh13", {{0, {"forward", "attack"}}}, 0 + 3 * 30 + 30, 4},
            {"摔2 sh1, the stand's sh2", {{0, {"forward", "skill"}}}, 0 + 50, 1}},
           {0}, standLeaves);
@@ -85,11 +91,13 @@ TEST_F(StandRivalKeysTest, EachBlowTakesItsTablesPowerOnce) {
     // The knife flies 40 px a tick: its blade meets the body before its checker at any gap
     // (at 70 and 110 px the checker met it first and the knife struck nothing).
     plays({{"招1: the knife IV_30's zh1", {{0, {"skill"}}}, 30, 1}}, {40, 70, 100, 110});
-    // The super rush's opening blow strikes once before its barrage.
-    standGone();
-    apart(40);
-    const auto rush = keys({{0, {"superSkill"}}});
-    EXPECT_EQ(std::ranges::count(rush.ids, "bs"), 1) << rush.why();
+    // The super rush's opening blow strikes once before its barrage, from 100 px too.
+    for (const double gap : {40, 100}) {
+        standGone();
+        apart(gap);
+        const auto rush = keys({{0, {"superSkill"}}});
+        EXPECT_EQ(std::ranges::count(rush.ids, "bs"), 1) << gap << ": " << rush.why();
+    }
     noScriptErrors();
 }
 
