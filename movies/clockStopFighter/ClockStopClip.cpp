@@ -165,13 +165,16 @@ void ClockStopClip::skills() {
 void ClockStopClip::supers() {
     // Frames | Script (one line a row of the table)
     // The super: the opponent forced into its hurt, struck with "sb1" and time stopped.
+    // Its box strikes, and frame 898 deals "sb1" again directly.
+    repeats("sb1", 2);
     move("必杀", 841, M.gather(117, {S::body("sb1", 57, 60, 180, 150)}))
         .at(862, effect.bisha(false), armour())
         .at(897, effect.shake(8, 7), effect.endBisha())
         .at(898, rival.machine.gotoAndPlay("被打"), fighter.strikeTarget("sb1"), launch(st))
         .at(953, effect.endBisha(), machine.addQi(-100))
         .at(957, machine.idle());
-    // The up-super: two waves and the last one, each with the ground fire.
+    // The up-super: two waves and the last one, each with the ground fire; each wave strikes.
+    repeats("sbs12", 2);
     move("上必杀", 958, M.thrust(68))
         .at(958, armour())
         .at(960, effect.bisha(false))

@@ -23,6 +23,8 @@ kit::Child fx(const char* name, kit::Effect e, int removeOn, K kind, double size
 
 const rt::Rectangle ahead{-40, -130, 170, 130};
 const rt::Rectangle around{-90, -150, 180, 150};
+// The cleave's second cut reaches where its first one pushed the opponent.
+const rt::Rectangle farAhead{-40, -130, 260, 130};
 
 }  // namespace
 
@@ -39,7 +41,7 @@ const kit::Child ClockStopEffects::blast =
     fx("z11", {.boxes = {{"z1", 4, 7, around}}, .crossMap = true}, 60, K::Blast, 150, L::brassColor);
 const kit::Child ClockStopEffects::smallBlast = fx("bz1", {.crossMap = true}, 60, K::Blast, 90, L::dialColor, -40).at(30, 0);
 const kit::Child ClockStopEffects::cleave =
-    fx("kj26", {.boxes = {{"kj24", 3, 6, ahead}, {"kj25", 14, 17, ahead}}, .crossMap = true, .endActOn = 1, .moves = {{2, 10, 0}}},
+    fx("kj26", {.boxes = {{"kj24", 3, 6, ahead}, {"kj25", 14, 17, farAhead}}, .crossMap = true, .endActOn = 1, .moves = {{2, 10, 0}}},
        38, K::Slash, 130, L::brassColor)
         .at(40, 0);
 const kit::Child ClockStopEffects::wave =

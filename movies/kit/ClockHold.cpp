@@ -183,6 +183,8 @@ std::vector<std::pair<int, Step>> ClockHoldRun::rows() {
         {o_.freeze, seq([this] {
              jianxie_ = 0;
              auto opp = opponent();
+             // A hurt the opponent took before the hold has cost it its HP already: not summed.
+             if (opp) opp->hurtHit = nullptr;
              if (opp) bol_ = opp->direct();
              stopOpponentWalk();
              stopAllAttacker_.on(true);

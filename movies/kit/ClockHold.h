@@ -9,7 +9,8 @@
 //   its clip stopped without gravity unless it shows a knock-down label (then it falls and
 //   plays on), its facing kept; its attack sprites stand still and stop; the round clock is
 //   held; the owner's own sprite can neither be hit nor lose HP; the opponent loses no HP,
-//   and the registered power of every hurt it takes is summed instead; it cannot be hit at
+//   and the registered power of every hurt it takes is summed instead (a hurt it took before
+//   `freeze`, whose HP it has lost already, is not summed again); it cannot be hit at
 //   all until `hittable`; plain clips (no class of their own) on the player layer's
 //   positions 2 to 18 are pinned to their frame 2; the scenery and the HUD darken from
 //   `tint`;

@@ -46,7 +46,7 @@ void MarkerIntroClip::movement() {
 
     // Frames | Script (one line a row of the table)
     move("站立", 1, M.stand());
-    move("防御", 3, M.guard());
+    move("防御", 2, M.guard());
     move("防御恢复", 6, M.guard());
     move("走", 9, M.walk())
         .at(33, machine.loop("走"));
@@ -96,7 +96,7 @@ void MarkerIntroClip::airMoves() {
         .at(f(701), machine.opens(Slot::skillAIR, "跳招"), machine.opens(Slot::bishaAIR))
         .at(f(706), machine.endAct())
         .at(f(709), machine.idle());
-    move("跳招", f(710), M.leap(14, from(710, {S.foot("tz1atm", 716, 719, 90, 110)})))
+    move("跳招", f(710), M.leap(14, from(710, {S.foot("tz1atm", 716, 719, 150, 160)})))
         .enters("跳招循环", f(716))
         .at(f(713), machine.addQi(5), machine.isApplyG(false), machine.writes(Slot::zhao3, "跳招-上"),
             machine.writes(Slot::zhao2, "跳招-下"))
@@ -113,6 +113,8 @@ void MarkerIntroClip::airMoves() {
         .at(f(761), machine.opens(Slot::zhao2, "跳招-下"))
         .at(f(765), machine.endAct())
         .at(f(769), machine.idle());
+    // The dive strikes again on each turn of its loop while it passes through the opponent.
+    repeats("tzxatm", 2);
     move("跳招-下", f(770), M.leap(13, from(770, {S.foot("tzxatm", 778, 781, 110, 110)})))
         .enters("跳招-下攻击", f(778))
         .at(f(771), machine.move(-13, -13), machine.damping(0.5, 0.5), machine.endAct())

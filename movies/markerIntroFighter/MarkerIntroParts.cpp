@@ -48,9 +48,9 @@ kit::Effect MarkerIntroParts::projectile(const char* id, double speed, int stopO
     std::vector<kit::Effect::Motion> moves{{1, speed, 0}};
     if (stopOn) moves.push_back({stopOn, 0, 0});
     // The box is the projectile's leading edge, one frame's flight deep, and stands while it
-    // flies: it passes an opponent within the four ticks of a hit gap, so it strikes once.
+    // flies: it strikes once, and goes once it has.
     return {.frames = frames,
-            .boxes = {{std::string(id) + "atm", 1, stopOn ? stopOn - 1 : frames - 1, {size / 2 - speed, -size / 2 - 70, speed, size}}},
+            .boxes = {{std::string(id) + "atm", 1, stopOn ? stopOn - 1 : frames - 1, {size / 2 - speed, -size / 2 - 70, speed, size}, true}},
             .crossMap = true,
             .moves = std::move(moves),
             .marks = {mark(Mark::Kind::Orb, 1, frames, size * 0.6, L::inkColor, 0, -70),

@@ -141,7 +141,7 @@ void MarkerIntroClip::skills() {
         .at(f(940), machine.opens(Slot::attack, "原力1"), machine.opens(Slot::skill2, "反斩"), machine.opens(Slot::bishaUP, "爆气"))
         .at(f(947), machine.endAct())
         .at(f(953), machine.idle());
-    move("原力1", f(954), M.blow(31, from(954, {S.fist("kz1atm", 958, 961), S.foot("kz2atm", 964, 967)})))
+    move("原力1", f(954), M.blow(31, from(954, {S.fist("kz1atm", 958, 961, 160, 110), S.foot("kz2atm", 964, 967, 240, 140)})))
         .at(f(957), machine.addQi(5))
         .at(f(970), machine.endAct())
         .at(f(984), machine.idle());

@@ -149,7 +149,7 @@ void PhasingClip::chainMoves() {
         .at(280, neutral);
     // Its last blow, "SAI04", stuns the opponent for the supers frame 305 opens.
     move("砍6", 281, M.blow(43, {box.around("kkbsatm", 6, 9, 200, 120), box.tip("k6atm", 14, 17, 120, 80),
-                                  box.around("SAI04atm", 18, 21, 200, 120)}))
+                                  box.around("SAI04atm", 18, 21, 360, 200)}))
         .at(283, open, sw)
         .at(305, when(fighter.justHit("SAI04", true), machine.opens(Slot::bishaSUPER, "OMNIPUNCH"), machine.opens(Slot::bishaUP),
                       machine.opens(Slot::bisha)))

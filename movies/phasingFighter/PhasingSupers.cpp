@@ -131,8 +131,10 @@ void PhasingClip::supers() {
     move("砍技2z", 1402, M.blow(34, {box.tip("kbsatm", 18, 21, 120, 80)}))
         .at(1423, when(hitOrGuarded("kbs"), ignite()), effect.shake(3, 2))
         .at(1435, neutral);
-    // The clinch: a caught "cbs" (not guarded) goes on into the summon.
+    // The clinch: a caught "cbs" (not guarded) goes on into the summon. The grab (no power)
+    // stands through the catch window the frames 1463 to 1477 test, striking on while it holds.
     const Step caught = kit::seq(cbshit.set(true), view.targetHidden());
+    repeats("cbsatm", 4);
     move("超必杀", 1436, M.thrust(57, {box.palms("cbsatm", 27, 41, 130, 130)}))
         .at(1441, ult("苇禾"))
         .at(1442, window(false))

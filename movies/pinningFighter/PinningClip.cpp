@@ -45,13 +45,6 @@ void PinningClip::basicMoves() {
     // Frames | Script (one line a row of the table)
     move("站立", 1, M.stand())
         .at(1, noLabel);
-    move("防御", 2, M.guard());
-    move("防御恢复", 3, M.guard());
-    move("被打", 4, M.hurt());
-    move("击飞", 5, M.air());
-    move("击飞_落", 6, M.air());
-    move("击飞_弹", 7, M.lying());
-    move("击飞_倒", 8, M.lying());
     move("走", 9, M.walk())
         .at({14, 22}, effect.walk())
         .at(24, machine.loop("走"));
@@ -67,14 +60,14 @@ void PinningClip::basicMoves() {
     move("开场", 42, M.intro())
         .at(68, machine.idle());
     // Up beside the opponent's head, drifting back and up.
-    move("砍技1", 69, M.leap(27, {S::hand("kj1atm", 13, 19, 110, 110)}))
+    move("砍技1", 69, M.leap(27, {S::hand("kj1atm", 13, 16, 110, 110)}))
         .at(74, gravity(false))
         .at(75, machine.addQi(5))
         .at(81, placeAt(-24, -24))
         .at(90, machine.move(-2, -2))
         .at(93, machine.opens(Slot::skillAIR), machine.opens(Slot::bishaAIR), machine.stopMove())
         .at(96, gravity(true), machine.idle());
-    move("跳砍", 97, M.leap(19, {{.id = "tkatm", .from = 4, .to = 11, .w = 130, .h = 160, .joint = kit::Figure::Joint::Hip, .dx = 40, .dy = 50}}))
+    move("跳砍", 97, M.leap(19, {{.id = "tkatm", .from = 4, .to = 7, .w = 130, .h = 160, .joint = kit::Figure::Joint::Hip, .dx = 40, .dy = 50}}))
         .at(98, gravity(false))
         .at(99, machine.addQi(5))
         .at(100, shine())
@@ -87,7 +80,7 @@ void PinningClip::basicMoves() {
         .at(137, machine.opens(Slot::attack, "砍2"), machine.opens(Slot::zhao2), machine.opens(Slot::zhao3), machine.opens(Slot::bisha),
             machine.opens(Slot::bishaSUPER))
         .at(146, machine.idle());
-    move("砍2", 147, M.blow(22, {S::hand("k1atm", 8, 12, 100, 90)}))
+    move("砍2", 147, M.blow(22, {S::hand("k1atm", 8, 11, 100, 90)}))
         .at(151, fighter.moveOnce(100, 0))
         .at(152, fighter.setDirectToTarget())
         .at(155, machine.move(3, 0), trail())
@@ -95,7 +88,7 @@ void PinningClip::basicMoves() {
         .at(160, machine.opens(Slot::attack, "砍3"), machine.opens(Slot::zhao2), machine.opens(Slot::zhao3), machine.opens(Slot::bisha),
             machine.opens(Slot::bishaSUPER))
         .at(169, machine.idle());
-    move("砍3", 170, M.thrust(35, {S::body("k3atm", 7, 20, 150, 130)}))
+    move("砍3", 170, M.thrust(35, {S::body("k3atm", 7, 10, 150, 130)}))
         .at(171, gravity(false))
         .at(173, fighter.moveOnce(100, 0))
         .at(174, fighter.setDirectToTarget())
@@ -105,7 +98,7 @@ void PinningClip::basicMoves() {
         .at(197, fighter.setCross(false), endTrail())
         .at(198, machine.endAct())
         .at(205, gravity(true), machine.idle());
-    move("砍4", 206, M.blow(35, {S::hand("k4atm", 8, 14, 120, 120)}))
+    move("砍4", 206, M.blow(35, {S::hand("k4atm", 8, 11, 120, 120)}))
         .at(207, gravity(false))
         .at(209, fighter.moveOnce(240, 0))
         .at({210, 213}, fighter.setDirectToTarget())
@@ -117,7 +110,7 @@ void PinningClip::basicMoves() {
 
     // The closing spans: the contact follow-up of "砍技2", the engine's get-up and landing,
     // the two end poses, and the recall of the double.
-    move("砍技22", 1425, M.thrust(19, {S::body("kj2atm", 3, 9, 150, 130)}))
+    move("砍技22", 1425, M.thrust(19, {S::body("kj2atm", 3, 6, 150, 130)}))
         .at(1439, machine.movePercent(0.5, 0))
         .at(1444, machine.idle());
     move("起身", 1445, M.getUp())
@@ -129,6 +122,8 @@ void PinningClip::basicMoves() {
         .at(1497, machine.stop());
     move("失败", 1498, M.lose())
         .at(1507, machine.stop());
+    // The guard, stagger and knock-down poses, each as long as the engine holds it.
+    heldHurtLabels(1508, 1528, M);
     move("收回分身", 1710, M.gather(18))
         .at(1723, machine.opens(Slot::dash))
         .at(1727, machine.idle());

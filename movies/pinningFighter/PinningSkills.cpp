@@ -17,7 +17,7 @@ void PinningClip::skills() {
     const kit::Step carry = kit::when(spinHolds, machine.moveTarget({.followmc = "wuyong"}));
 
     // Frames | Script (one line a row of the table)
-    move("摔1", 242, M.thrust(36, {S::body("sh1atm", 10, 12, 110, 130), S::hand("sh12atm", 16, 20, 120, 110)}))
+    move("摔1", 242, M.thrust(36, {S::body("sh1atm", 10, 12, 110, 130), S::hand("sh12atm", 16, 19, 120, 110)}))
         .at(247, machine.addQi(10))
         .at(250, gravity(false))
         .at(251, placeAt(-50, 0))
@@ -52,19 +52,22 @@ void PinningClip::skills() {
         .at(393, kit::unless(twinPresent(), launchTwin()))
         .at(403, machine.opens(Slot::zhao2), machine.opens(Slot::bishaUP), machine.opens(Slot::bishaSUPER))
         .at(407, machine.idle());
-    move("跳招", 408, M.leap(22, {S::hand("zh2atm", 6, 12, 120, 120)}))
+    move("跳招", 408, M.leap(22, {S::hand("zh2atm", 6, 9, 160, 220)}))
         .at(411, gravity(false))
         .at(412, machine.addQi(5))
         .at(413, shine())
         .at(429, machine.idle());
-    move("招3", 440, M.gather(63, {S::body("zh311atm", 10, 25, 170, 140), S::body("zh312atm", 26, 45, 170, 140),
+    move("招3", 440, M.gather(63, {S::body("zh311atm", 10, 25, 220, 140), S::body("zh312atm", 26, 45, 220, 140),
                                    S::hand("zh321atm", 48, 51, 130, 120), S::hand("zh322atm", 53, 56, 130, 120)}))
         .at(446, machine.addQi(10))
         .at({453, 457, 461, 465, 469, 473, 477, 481, 485}, carry)
         .at(502, machine.idle());
+    // The spin strikes on through its hold, once each 4 ticks, as often as the carry tests it.
+    repeats("zh311atm", 4);
+    repeats("zh312atm", 5);
     // The carry anchor, ahead of the spinning hands.
     place(440, 502, "wuyong", [] { return rt::make<rt::Sprite>(); }).at(60, 0);
-    move("招2", 503, M.blow(27, {S::hand("zh2atm", 15, 21, 120, 120)}))
+    move("招2", 503, M.blow(27, {S::hand("zh2atm", 15, 18, 200, 120)}))
         .at(512, machine.addQi(10))
         .at(518, shine())
         .at(529, machine.idle());

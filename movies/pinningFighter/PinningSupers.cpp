@@ -10,16 +10,19 @@ using S = kit::MoveSketch;
 
 void PinningClip::supers() {
     const kit::Step placeOn = fighter.moveToTarget(0, 0, false);
-    const kit::Strike onTarget[] = {S::body("cbsatm", 335, 341, 200, 170), S::body("cbsatm", 350, 355, 200, 170),
-                                    S::body("cbsatm", 363, 368, 200, 170), S::body("cbsatm", 382, 387, 200, 170),
-                                    S::body("cbs2atm", 414, 419, 220, 190)};
+    const kit::Strike onTarget[] = {S::body("cbsatm", 335, 338, 200, 170), S::body("cbsatm", 350, 353, 200, 170),
+                                    S::body("cbsatm", 363, 366, 200, 170), S::body("cbsatm", 382, 385, 200, 170),
+                                    S::body("cbs2atm", 414, 417, 220, 190)};
+
+    // The four drops onto the opponent strike once each.
+    repeats("cbsatm", 4);
 
     // Frames | Script (one line a row of the table)
-    move("上必杀", 595, M.gather(108, {S::body("bs1atm", 38, 64, 180, 140), S::hand("bs12atm", 75, 81, 150, 130)}))
+    move("上必杀", 595, M.gather(108, {S::body("bs1atm", 38, 41, 260, 140), S::hand("bs12atm", 75, 78, 220, 130)}))
         .at(603, effect.bisha(false))
         .at(628, effect.endBisha())
         .at(703, machine.idle());
-    move("空中必杀", 720, M.thrust(78, {S::body("sbs1atm", 40, 45, 160, 140), S::body("sbs2atm", 53, 58, 160, 140)}))
+    move("空中必杀", 720, M.thrust(78, {S::body("sbs1atm", 40, 43, 160, 140), S::body("sbs2atm", 53, 56, 160, 140)}))
         .at(725, gravity(false), effect.bisha(false))
         .at(757, effect.endBisha(), placeAt(-30, 0), fighter.setDirectToTarget())
         .at(761, trail())
@@ -31,7 +34,7 @@ void PinningClip::supers() {
         .at(783, placeAt(195, 0), fighter.setDirectToTarget())
         .at(789, shine())
         .at(798, gravity(true), machine.idle());
-    move("隐藏大招", 805, M.thrust(81, {S::body("sbs3atm", 43, 48, 160, 140), S::body("sbs32atm", 56, 61, 160, 140)}))
+    move("隐藏大招", 805, M.thrust(81, {S::body("sbs3atm", 43, 46, 160, 140), S::body("sbs32atm", 56, 59, 160, 140)}))
         .at(811, effect.endBisha())
         .at(813, gravity(false), effect.bisha(false))
         .at(845, effect.endBisha(), placeAt(-30, 0), fighter.setDirectToTarget())

@@ -26,10 +26,12 @@ TwinClip::TwinClip() : AttackClip(totalFrames) {
                          {44, look.strike}, {50, look.strike}, {54, look.stance}, {59, look.raise},
                          {60, look.windup}, {64, look.thrust}, {74, look.thrust}, {77, look.stance}};
     art.actor(twin, poses);
-    strike("zh1atm", 4, 8, 110, 120);
-    strike("zh22atm", 43, 50, 120, 120);
+    strike("zh1atm", 4, 7, 110, 120);
+    strike("zh22atm", 43, 46, 120, 120);
+    // The answer to "招2" and "跳招" plays again while the fighter still shows the move.
+    repeats("zh22atm", 2);
     strike("zh33atm", 65, 68, 140, 130);
-    strike("zh332atm", 70, 74, 140, 130, kit::Figure::Joint::HandFront, 0, 0, 40);
+    strike("zh332atm", 70, 73, 140, 130, kit::Figure::Joint::HandFront, 0, 0, 40);
     art.mark({.kind = K::Aura, .from = 2, .to = 58, .y = -64, .size = 62, .color = L::doubleColor});
     art.mark({.kind = K::Smoke, .from = 55, .to = 59, .y = -60, .size = 90, .color = L::doubleColor});
     art.mark({.kind = K::Slash, .from = 43, .to = 50, .x = 50, .y = -70, .size = 110, .angle = 20, .color = L::sealColor});

@@ -55,6 +55,8 @@ void WaterSwordClip::ultimate() {
         .every(727, 745, 2, effect.walk())
         .at(747, effect.dash(), machine.dampingPercent(0.1, 0))
         .at(754, machine.idle());
+    // The flurry cuts once on each of its four advances.
+    repeats("cbs2atm", 4);
     move("超必杀2", 755, M.blow(64, {blade("cbs2", 3, 6), blade("cbs2", 14, 17), blade("cbs2", 30, 33), blade("cbs2", 41, 44),
                                    around("cbs1", 50, 53)}))
         .at(757, effect.dash(), machine.movePercent(0.7, 0))

@@ -34,9 +34,16 @@ TEST_P(MarkerIntroKeysTest, EachMoveLandsOnceAnIdAtFightingDistance) {
            {"超必杀 (cbs1 20, cbs2 20, cbs3 100)", {{0, {"down", "superSkill"}}}, 140, 3},
            {"空中必杀 (kbs1 50, kbs2 50)", {{0, {"jump"}}, {10, {"superSkill"}}}, 100, 2}},
           {40, 70, 100});
-    plays({{"跳砍 (tk 30)", {{0, {"jump"}}, {10, {"attack"}}}, 30, 1},
-           {"跳招's dive and landing (tz1 20, tz2 40)", {{0, {"jump"}}, {10, {"skill"}}}, 60, 2}},
-          {40, 70});
+    plays({{"跳砍 (tk 30)", {{0, {"jump"}}, {10, {"attack"}}}, 30, 1}}, {40, 70});
+    // The dive's kick missed at 100 px, and 原力1's kick after 砍技2's wave had pushed the
+    // opponent off.
+    // 原力1 pressed as 砍技2's window opens it on the attack slot.
+    const std::vector<Press> intoItsWindow{{0, {"up", "attack"}},
+                                           {0, {"attack"}, 2, false, [this] { return action().attack == "原力1"; }}};
+    plays({{"跳招's dive and landing (tz1 20, tz2 40)", {{0, {"jump"}}, {10, {"skill"}}}, 60, 2},
+           {"砍技2 and its wave into 原力1 (kj2 25, k5 40, kz1 15, kz2 15)", intoItsWindow, 95, 4,
+            {"kj2", "k5", "kz1", "kz2"}}},
+          {40, 70, 100});
     plays({{"摔1 (sh1 0, sh11 50)", {{0, {"forward", "attack"}}}, 50, 1},
            {"摔2's grab into 招1 (sh2 0, zh1 130)", {{0, {"forward", "skill"}}}, 130, 1}},
           {0});
@@ -59,6 +66,14 @@ TEST_P(MarkerIntroKeysTest, TheRapidChainRunsToItsFinisher) {
             EXPECT_EQ(use.ids, (std::vector<std::string>{"ex1", "ex2"})) << where;
             EXPECT_TRUE(use.freed) << where;
         }
+    noScriptErrors();
+}
+
+// "防御" had three frames: a guarded jab showed the guard's recovery under its hold.
+TEST_P(MarkerIntroKeysTest, TheHurtAndGuardPosesHoldAsLongAsTheEnginePlaysThem) {
+    ASSERT_NO_FATAL_FAILURE(enterEither());
+    spansTheEnginesLabels();
+    showsTheEnginesPoses();
     noScriptErrors();
 }
 

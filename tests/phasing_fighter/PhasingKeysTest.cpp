@@ -28,6 +28,21 @@ TEST_F(PhasingKeysTest, EachMoveTakesOneHitOfEachOfItsIds) {
     noScriptErrors();
 }
 
+// The shuriken of 砍3 struck twice as it flew (k31 60 for 20): a missile strikes once. The
+// ultimate's grab sends four ban puffs out, each striking once.
+TEST_F(PhasingKeysTest, EachMissileAndPuffStrikesOnce) {
+    fullGauges = true;
+    const auto after = [this](const char* move, int from) { return [this, move, from] { return label() == move && frame() >= from; }; };
+    plays({{"砍1 to 砍3 and its shuriken (k1 k2 k3 k31)",
+            {{0, {"attack"}}, {0, {"attack"}, 2, false, after("砍1", 131)}, {0, {"attack"}, 2, false, after("砍2", 157)}},
+            30 + 30 + 20 + 20, 4, {"k1", "k2", "k3", "k31"}}},
+          {40, 70, 100});
+    plays({{"超必杀: four puffs (tk1 40) and the summon (cbs1 30, cbs2 280)", {{0, {"down", "superSkill"}}}, 4 * 40 + 30 + 280, 6,
+            {"tk1", "tk1", "tk1", "cbs1", "cbs2", "tk1"}}},
+          {70, 100});
+    noScriptErrors();
+}
+
 // "招2" strikes with "SAI04" before frame 348, which then opens the super "SKY" on down and
 // the super key.
 TEST_F(PhasingKeysTest, TheWoodSpecialsStunOpensItsSuper) {
