@@ -319,11 +319,14 @@ protected:
     };
     // Each move used at each gap, facing right and left: it takes its HP in its hits (of its
     // ids, when given) and frees the fighter. `rest` frames run after each use, for a move
-    // whose clips or timers stay on.
-    void plays(const std::vector<Move>& moves, const std::vector<double>& gaps, int rest = 0) {
+    // whose clips or timers stay on; `before` runs before each use (a move that leaves its
+    // form, used again on it).
+    void plays(const std::vector<Move>& moves, const std::vector<double>& gaps, int rest = 0,
+               const std::function<void()>& before = {}) {
         for (const auto& m : moves)
             for (const double gap : gaps)
                 for (const bool right : {true, false}) {
+                    if (before) before();
                     apart(gap, right);
                     auto presses = m.presses;
                     for (auto& p : presses)
