@@ -144,11 +144,13 @@ MoveArt KnockoutMoves::farJump() {
                  {K.burst(194, -150, -70, 110), K.burst(202, -150, -60, 130)});
 }
 MoveArt KnockoutMoves::rushFollow() {
-    return blow(L::haymaker(), 8, 12, 56, {S.backFist("bsatm", 8, 11), S.sweep("bs1atm", 14, 17, 200, 120)}, {K.burst(9, 80, -70, 90)});
+    return blow(L::haymaker(), 8, 12, 56, {S.backFist("bsatm", 8, 11), S.sweep("bs1atm", 14, 17, 200, 120)},
+                {K.burst(9, 80, -70, 90)});
 }
 MoveArt KnockoutMoves::airSuper() {
     // Struck from the air at an opponent ahead and below.
-    return super(17, L::hover(), 44, {{.id = "ybs10atm", .from = 18, .to = 21, .w = 200, .h = 220, .joint = J::Hip, .dx = 80, .dy = 80}});
+    return super(17, L::hover(), 44,
+                 {{.id = "ybs10atm", .from = 18, .to = 21, .w = 200, .h = 220, .joint = J::Hip, .dx = 80, .dy = 80}});
 }
 MoveArt KnockoutMoves::rise() { return {.poses = {{0, L::lying()}, {10, L::stock().crouch()}, {22, L::stance()}}}; }
 MoveArt KnockoutMoves::twinScreen() {

@@ -7,24 +7,17 @@
 
 namespace {
 
-class KnockoutKeysTest : public testsupport::KeyFight {
-protected:
-    // A press once the fighter's clip shows one of the 10 frames from `from`: a follow-up
-    // taken as the window its move opens on that frame stands.
-    Press at(int from, std::set<std::string> keys) {
-        return {0, std::move(keys), 2, false, [this, from] { return frame() >= from && frame() < from + 10; }};
-    }
-};
+class KnockoutKeysTest : public testsupport::KeyFight {};
 
 TEST_F(KnockoutKeysTest, EachMoveLandsEveryBlowOnceForItsTablePower) {
     ASSERT_NO_FATAL_FAILURE(enter("knockoutFighter"));
     fullGauges = true;
-    plays({{"砍1, 砍2, 砍3", {{0, {"attack"}}, at(186, {"attack"}), at(210, {"attack"})}, 90 + 90 + 100, 3, {"k1", "k2", "k3"}},
+    plays({{"砍1, 砍2, 砍3", {{0, {"attack"}}, atFrame(186, {"attack"}), atFrame(210, {"attack"})}, 90 + 90 + 100, 3, {"k1", "k2", "k3"}},
            {"砍技2's stamp and quake", {{0, {"up", "attack"}}}, 150 + 40, 2, {"kj2", "kj21"}},
            {"招1", {{0, {"skill"}}}, 100, 1, {"zh1"}},
            {"必杀: the rush and its follow-up", {{0, {"superSkill"}}}, 30 + 50, 2, {"bs", "bs1"}},
            {"上必杀: the quake and its last shock", {{0, {"up", "superSkill"}}}, 50 + 100, 2, {"sbs", "sbs1"}},
-           {"招3, then 超市 at its window", {{0, {"up", "skill"}}, at(532, {"up", "superSkill"})}, 50 + 100, 2, {"kbs", "kbs1"}},
+           {"招3, then 超市 at its window", {{0, {"up", "skill"}}, atFrame(532, {"up", "superSkill"})}, 50 + 100, 2, {"kbs", "kbs1"}},
            {"跳招", jumped({"skill"}), 100, 1, {"tz"}}},
           {40, 70});
     noScriptErrors();
@@ -32,7 +25,7 @@ TEST_F(KnockoutKeysTest, EachMoveLandsEveryBlowOnceForItsTablePower) {
     // far off, and knocks it out. (The finisher's grip fails its three drift calls, as its
     // movie has it.)
     apart(70);
-    const auto use = keys({{0, {"down", "superSkill"}}, at(3139, {"down", "superSkill"})});
+    const auto use = keys({{0, {"down", "superSkill"}}, atFrame(3139, {"down", "superSkill"})});
     EXPECT_TRUE(use.knockedOut) << use.why();
     EXPECT_EQ(use.ids, (std::vector<std::string>{"ybs", "ybs71", "ybs7", "ybs8", "ybs81", "ybs51"})) << use.why();
 }
@@ -49,7 +42,7 @@ TEST_F(KnockoutKeysTest, TheThrowsWindowPlaysItsSuper) {
     fullGauges = true;
     for (const bool right : {true, false}) {
         apart(0, right);
-        const auto use = keys({{0, {right ? "right" : "left", "skill"}}, at(727, {"superSkill"})});
+        const auto use = keys({{0, {right ? "right" : "left", "skill"}}, atFrame(727, {"superSkill"})});
         EXPECT_TRUE(use.showed("摔2")) << use.why();
         EXPECT_TRUE(use.showed("深海")) << use.why();
         EXPECT_TRUE(use.freed) << use.why();

@@ -7,20 +7,13 @@
 
 namespace {
 
-class StaffKeysTest : public testsupport::KeyFight {
-protected:
-    // A press once the fighter's clip shows one of the 10 frames from `from`: a follow-up
-    // taken as the window its move opens on that frame stands.
-    Press at(int from, std::set<std::string> keys) {
-        return {0, std::move(keys), 2, false, [this, from] { return frame() >= from && frame() < from + 10; }};
-    }
-};
+class StaffKeysTest : public testsupport::KeyFight {};
 
 TEST_F(StaffKeysTest, EachMoveLandsEveryBlowOnceForItsTablePower) {
     ASSERT_NO_FATAL_FAILURE(enter("staffFighter"));
     fullGauges = true;
     plays({{"砍1", {{0, {"attack"}}}, 50, 1, {"k1"}},
-           {"砍1, 砍2, 砍4", {{0, {"attack"}}, at(175, {"attack"}), at(193, {"attack"})}, 50 + 60 + 10 + 100, 4,
+           {"砍1, 砍2, 砍4", {{0, {"attack"}}, atFrame(175, {"attack"}), atFrame(193, {"attack"})}, 50 + 60 + 10 + 100, 4,
             {"k1", "k2", "k4", "k41"}},
            {"砍技2's four clones and its own cut", {{0, {"up", "attack"}}}, 20 + 20 + 30 + 20 + 10, 5},
            {"招2: the staff coming down and its sweep", {{0, {"down", "skill"}}}, 60 + 15, 2, {"zh2", "zh21"}},

@@ -14,6 +14,7 @@
 //   keys(tapped({"attack"}, 30));                    // the attack key pressed every 4 frames
 //   keys({{0, {"up", "skill"}}, {20, {"attack"}, 2, true}});  // the opponent's blow on a stance
 //   keys({{0, {"attack"}}, {0, {"attack"}, 2, false, [&] { return frame() >= 141; }}});  // at its window
+//   keys({{0, {"attack"}}, atFrame(141, {"attack"})});  // the same, within 10 frames of 141
 //   plays({{"砍1 (k1 20)", {{0, {"attack"}}}, 20, 1}}, {40, 70, 100});  // a table of moves, both facings
 //   keys({{0, {"attack"}}}).opponentLabels;          // the labels the opponent's clip showed, in order
 //   keys({{0, {"down", "skill"}}}).showed("招22");     // whether the fighter's clip showed a label
@@ -151,6 +152,11 @@ protected:
         std::vector<Press> out;
         for (int i = 0; i < times; ++i) out.push_back({from + i * every, keys});
         return out;
+    }
+    // A press once the fighter's clip shows one of the 10 frames from `from`: a follow-up taken
+    // as the window its move opens on that frame stands.
+    Press atFrame(int from, std::set<std::string> keys) const {
+        return {0, std::move(keys), 2, false, [this, from] { return frame() >= from && frame() < from + 10; }};
     }
     // A jump, and `keys` pressed in the air `after` frames on.
     static std::vector<Press> jumped(std::set<std::string> keys, int after = 6) { return {{0, {"jump"}}, {after, std::move(keys)}}; }

@@ -10,11 +10,6 @@ namespace {
 
 class ThreeFormKeysTest : public testsupport::KeyFight {
 protected:
-    // A press once the fighter's clip shows one of the 10 frames from `from`: a follow-up
-    // taken as the window its move opens on that frame stands.
-    Press at(int from, std::set<std::string> keys) {
-        return {0, std::move(keys), 2, false, [this, from] { return frame() >= from && frame() < from + 10; }};
-    }
     // The root's pocket-space flag.
     double pocketSpace() const { return root()->get("xr").toNumber(); }
 };
@@ -24,7 +19,7 @@ TEST_F(ThreeFormKeysTest, EachMoveOfTheFirstFormLandsEveryBlowOnceForItsTablePow
     fullGauges = true;
     plays({{"砍1 to 砍4, attack pressed through their windows", tapped({"attack"}, 25), 20 + 20 + 30 + 30, 4,
             {"k1", "k2", "k3", "k4"}},
-           {"砍1, 砍2, then 招1 at 砍2's window", {{0, {"attack"}}, at(170, {"attack"}), at(192, {"skill"})}, 20 + 20 + 40 + 80, 4,
+           {"砍1, 砍2, then 招1 at 砍2's window", {{0, {"attack"}}, atFrame(170, {"attack"}), atFrame(192, {"skill"})}, 20 + 20 + 40 + 80, 4,
             {"k1", "k2", "th", "th1"}},
            {"招1", {{0, {"skill"}}}, 40 + 80, 2, {"th", "th1"}},
            {"招2", {{0, {"down", "skill"}}}, 20, 1, {"wx"}},
@@ -45,17 +40,17 @@ TEST_F(ThreeFormKeysTest, EachMoveOfTheSecondAndThirdFormsLandsEveryBlowOnceForI
            {"超必杀 and its blast", {{0, {"down", "superSkill"}}}, 20 + 250 + 350, 3, {"bs21", "bs2", "sbs"}},
            {"招1", {{0, {"skill"}}}, 40 + 80, 2, {"th", "th1"}},
            // The hand's blow and the first flame meet the opponent on one tick: the hit gap takes one.
-           {"招3's blow and flames, then 招30 and its rock", {{0, {"up", "skill"}}, at(291, {"up", "skill"})},
+           {"招3's blow and flames, then 招30 and its rock", {{0, {"up", "skill"}}, atFrame(291, {"up", "skill"})},
             20 + 2 * 30 + 150 + 20 + 30 + 20, 7, {"zh3", "zh100", "zh100", "sh22", "m", "m1", "m2"}},
            {"跳招", jumped({"skill"}), 20 + 40, 2, {"tz", "tz1"}}},
           {40, 70, 100}, 0, second);
-    plays({{"砍1, 砍2, 砍3", {{0, {"attack"}}, at(157, {"attack"}), at(182, {"attack"})}, 40 + 60 + 60, 3, {"k1", "k2", "k3"}}},
+    plays({{"砍1, 砍2, 砍3", {{0, {"attack"}}, atFrame(157, {"attack"}), atFrame(182, {"attack"})}, 40 + 60 + 60, 3, {"k1", "k2", "k3"}}},
           {40, 70}, 0, second);
     const auto third = [this] { ASSERT_TRUE(onForm(4)); };
     plays({{"砍1: the grab, 砍2 and the hold", {{0, {"attack"}}}, 30 + 15 + 30, 3, {"sw", "bian1", "sw"}},
-           {"砍1, then 入 from the hold", {{0, {"attack"}}, at(241, {"down", "skill"})}, 30 + 15 + 30 + 50 + 20, 5,
+           {"砍1, then 入 from the hold", {{0, {"attack"}}, atFrame(241, {"down", "skill"})}, 30 + 15 + 30 + 50 + 20, 5,
             {"sw", "bian1", "sw", "c", "c1"}},
-           {"砍技1, then 招2 at its window", {{0, {"down", "attack"}}, at(143, {"down", "skill"})}, 30 + 35 + 20 + 20, 4,
+           {"砍技1, then 招2 at its window", {{0, {"down", "attack"}}, atFrame(143, {"down", "skill"})}, 30 + 35 + 20 + 20, 4,
             {"huo", "huo1", "sha", "sha1"}},
            {"必杀", {{0, {"superSkill"}}}, 20 + 30, 2, {"sha2", "sha3"}}},
           {40, 70, 100}, 0, third);
@@ -83,7 +78,7 @@ TEST_F(ThreeFormKeysTest, ThePocketSpaceVariantsPlayFromTheKeys) {
     ASSERT_NO_FATAL_FAILURE(enter("threeFormFighter"));
     fullGauges = true;
     apart(70);
-    const auto entered = keys({{0, {"up", "superSkill"}}, at(1106, {"down", "skill"})});
+    const auto entered = keys({{0, {"up", "superSkill"}}, atFrame(1106, {"down", "skill"})});
     ASSERT_TRUE(entered.showed("入")) << entered.why();
     EXPECT_EQ(entered.ids, (std::vector<std::string>{"cbs1", "swf", "swf1", "swf2", "cbs2", "c", "c1"})) << entered.why();
     frames(30);
@@ -95,7 +90,7 @@ TEST_F(ThreeFormKeysTest, ThePocketSpaceVariantsPlayFromTheKeys) {
     } variants[] = {
         {2, {{0, {"up", "attack"}}}, "砍技2空"},
         {2, {{0, {"up", "skill"}}}, "招3空"},
-        {2, {{0, {"down", "attack"}}, at(436, {"up", "skill"})}, "乱1"},
+        {2, {{0, {"down", "attack"}}, atFrame(436, {"up", "skill"})}, "乱1"},
         {2, {{0, {"down", "superSkill"}}}, "时空"},
         {3, {{0, {"up", "attack"}}}, "砍技20"},
         {3, {{0, {"down", "skill"}}}, "招20"},
@@ -111,6 +106,19 @@ TEST_F(ThreeFormKeysTest, ThePocketSpaceVariantsPlayFromTheKeys) {
     // The second form's finisher ends the pocket space.
     EXPECT_EQ(pocketSpace(), 0);
     noScriptErrors();
+}
+
+// The second form's other return, up with the transformation key, plays 万解W and switches
+// back to the first form.
+TEST_F(ThreeFormKeysTest, UpAndTheTransformationKeyReturnTheSecondForm) {
+    ASSERT_NO_FATAL_FAILURE(enter("threeFormFighter"));
+    fullGauges = true;
+    ASSERT_TRUE(onForm(3));
+    apart(70);
+    const auto use = keys({{0, {"up", "wankai"}}});
+    EXPECT_TRUE(use.showed("万解W")) << use.why();
+    EXPECT_TRUE(use.freed) << use.why();
+    EXPECT_EQ(form(), 2);
 }
 
 }  // namespace
