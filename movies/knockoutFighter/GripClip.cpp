@@ -20,7 +20,7 @@ GripClip::GripClip()
     art.underMark({.kind = Mark::Kind::Aura, .from = 2, .to = 71, .x = 0, .y = -60, .size = 60, .color = L::emberColor});
     art.mark({.kind = Mark::Kind::Ring, .from = 2, .to = 71, .x = 60, .y = -60, .size = 90, .color = L::tideColor});
     // Thrown 100 px short of the opponent, the ring reaches forward to where it stands.
-    hitBox("ybs7atm", 3, 70, {-40, -130, 200, 130});
+    hitBox("ybs7atm", 3, 6, {-40, -130, 200, 130});
 }
 
 }  // namespace knockoutFighter

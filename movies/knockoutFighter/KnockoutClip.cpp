@@ -49,7 +49,7 @@ KnockoutClip::KnockoutClip()
     move("走", 14, M::walk())
         .at(27, machine.loop("走"));
     move("防御", 28, M::guard());
-    move("防御恢复", 31, M::guard());
+    move("防御恢复", 32, M::guard());
     move("落地", 33, M::landing())
         .at(36, machine.idle());
     move("瞬步", 37, M::dash())
@@ -73,7 +73,7 @@ KnockoutClip::KnockoutClip()
         .at(129, machine.endAct())
         .at(132, machine.idle());
     move("被打", 133, M::beHit());
-    move("击飞", 140, M::knockFlight());
+    move("击飞", 141, M::knockFlight());
     move("击飞_落", 150, M::knockFlight());
     move("击飞_弹", 160, M::knockFlight());
     move("击飞_倒", 168, M::knockLie());

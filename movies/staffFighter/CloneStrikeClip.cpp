@@ -22,9 +22,9 @@ CloneStrikeClip::CloneStrikeClip() : AttackClip(58) {
     art.mark({.kind = Mark::Kind::Slash, .from = 16, .to = 24, .x = 70, .y = -70, .size = 110, .angle = 0, .color = L::jadeColor});
     art.mark({.kind = Mark::Kind::Slash, .from = 30, .to = 40, .x = 360, .y = -80, .size = 130, .angle = 100,
               .color = L::goldColor});
-    strike("bs1atm", 16, 24, 130, 90, J::WeaponTip);
+    strike("bs1atm", 16, 19, 130, 90, J::WeaponTip);
     // The spinning blow's box over its slash in front (the staff's tip points back then).
-    strike("bs2atm", 30, 40, 200, 120, J::Hip, 0, 60, -10);
+    strike("bs2atm", 30, 33, 200, 120, J::Hip, 0, 60, -10);
 }
 
 }  // namespace staffFighter

@@ -45,8 +45,8 @@ StaffClip::StaffClip() : CharacterClip(1610, StaffLook::figure()) {
     // Frames | Script (one line a row of the table)
     move("站立", 1, M::stand());
     move("防御", 2, M::guard());
-    move("防御恢复", 4, M::guard());
-    move("走", 6, M::walk())
+    move("防御恢复", 6, M::guard());
+    move("走", 7, M::walk())
         .at({10, 19}, effect.walk())
         .at(28, machine.loop("走"));
     move("瞬步", 29, M::dash())

@@ -25,26 +25,26 @@ Mark wave(int from, int to, double size) {
 }
 
 const kit::Child bang = kit::child<kit::EffectClip>(
-    "bang", kit::Effect{.frames = 30, .boxes = {{"ccc", 2, 10, {-20, -100, 150, 100}}, {"ccc1", 18, 24, {-50, -110, 140, 110}}},
+    "bang", kit::Effect{.frames = 30, .boxes = {{"ccc", 2, 5, {-20, -100, 150, 100}}, {"ccc1", 19, 22, {-50, -110, 140, 110}}},
                    .shakes = {{2, 5, 5}, {22, 5, 5}}, .marks = {wave(2, 10, 110), wave(18, 24, 140)}});
 const kit::Child sjjl0 = kit::child<kit::EffectClip>(
-    "sjjl0", kit::Effect{.frames = 26, .boxes = {{"kj3atm", 2, 18, {-60, -120, 160, 120}}}, .crossMap = true, .toBackOn = 1,
+    "sjjl0", kit::Effect{.frames = 26, .boxes = {{"kj3atm", 2, 5, {-60, -120, 160, 120}}}, .crossMap = true, .toBackOn = 1,
                     .endActOn = 20, .marks = {wave(2, 18, 160)}});
 const kit::Child sjjl = kit::child<kit::EffectClip>(
-    "sjjl", kit::Effect{.frames = 26, .boxes = {{"kj3atm", 2, 18, {-40, -100, 120, 100}}}, .crossMap = true, .endActOn = 20,
+    "sjjl", kit::Effect{.frames = 26, .boxes = {{"kj3atm", 2, 5, {-40, -100, 120, 100}}}, .crossMap = true, .endActOn = 20,
                    .marks = {wave(2, 18, 120)}});
 const kit::Child sjjl1 = kit::child<kit::EffectClip>(
-    "sjjl1", kit::Effect{.frames = 24, .boxes = {{"kj4atm", 2, 8, {-40, -100, 120, 100}}, {"kj5atm", 9, 14, {-40, -120, 150, 120}}},
+    "sjjl1", kit::Effect{.frames = 24, .boxes = {{"kj4atm", 2, 5, {-40, -100, 240, 100}}, {"kj5atm", 9, 12, {-40, -120, 260, 120}}},
                     .endActOn = 16, .marks = {wave(2, 14, 130)}});
 const kit::Child skjz = kit::child<kit::EffectClip>(
-    "skjz", kit::Effect{.frames = 26, .boxes = {{"za", 5, 20, {-50, -150, 100, 150}}}, .shakes = {{7, 5, 5}, {13, 5, 5}, {20, 5, 5}},
+    "skjz", kit::Effect{.frames = 26, .boxes = {{"za", 5, 8, {-50, -150, 100, 150}}}, .shakes = {{7, 5, 5}, {13, 5, 5}, {20, 5, 5}},
                    .marks = {{.kind = Mark::Kind::Bolt, .from = 3, .to = 20, .x = 0, .y = -300, .size = 26, .color = L::silverColor}}});
 // The vortex stands 200 px short of the opponent and 50 px above it: it whirls round the
-// opponent's body, and it strikes with the first wind until the move looks for that hit.
+// opponent's body; each wind strikes once, the first just before the move looks for its hit.
 const rt::Rectangle vortex{140, -100, 120, 160};
 const kit::Child sf = kit::child<kit::EffectClip>(
     "sf", kit::Effect{.frames = 100,
-                 .boxes = {{"swfatm", 3, 40, vortex}, {"swf1atm", 41, 60, vortex}, {"swf2atm", 61, 90, vortex}},
+                 .boxes = {{"swfatm", 36, 39, vortex}, {"swf1atm", 41, 44, vortex}, {"swf2atm", 61, 64, vortex}},
                  .crossMap = true,
                  .marks = {{.kind = Mark::Kind::Wind, .from = 3, .to = 90, .x = 200, .y = -20, .size = 150, .color = L::stormColor}}});
 const kit::Child zhuzi = kit::child<PillarClip>("zhuzi");
@@ -139,18 +139,20 @@ FirstFormClip::FirstFormClip() : FormClip(1810, L::first().figure) {
     move("万解", 283, M.gather(12))
         .at(283, cutIntros())
         .at(294, fighter.doWanKai(3));
-    move("招1", 295, M.blow(43, {kit::MoveSketch::tip("th", 13, 16, 100, 80), kit::MoveSketch::tip("th1", 21, 24, 120, 90)}))
+    move("招1", 295, M.blow(43, {reaching("th", 13, 16), reaching("th1", 21, 24, 240)}))
         .at(303, machine.addQi(10))
         .at(308, shine())
         .at(312, effect.shake(1, 1))
         .at(316, shine(), effect.shake(3, 3))
         .at(323, machine.opens(Slot::attack, "砍3"), machine.opens(Slot::bisha), machine.opens(Slot::bishaUP))
         .at(337, machine.idle());
-    move("砍技22", 338, M.blow(32, {kit::MoveSketch::hand("bianatm", 4, 7)}))
+    move("砍技22", 338, M.blow(32, {reaching("bianatm", 4, 7)}))
         .at(339, machine.dampingPercent(0.2, 0), effect.endShadow())
         .at(347, machine.addAttacker(sjjl1, still), shine(), effect.shake(3, 3))
         .at(361, machine.opens(Slot::attack, "砍3"))
         .at(369, machine.idle());
+    // Its three waves (sjjl, sjjl0 and a second sjjl) each strike once with kj3.
+    repeats("kj3atm", 3);
     move("砍技2", 370, M.blow(30, {kit::MoveSketch::tip("kj2atm", 3, 6)}))
         .at(371, spaceCheck("砍技2空"))
         .at(373, machine.addAttacker(sjjl, still), effect.shake(2, 2))
@@ -184,12 +186,12 @@ FirstFormClip::FirstFormClip() : FormClip(1810, L::first().figure) {
         .at(564, machine.addQi(-50), cutIntros(), shine(), effect.shake(3, 3), machine.addAttacker(sw, still))
         .at(574, machine.addAttacker(bian, still))
         .at(575, fighter.doWanKai(4));
-    move("招2", 576, M.thrust(38, {kit::MoveSketch::body("wx", 21, 28)}))
+    move("招2", 576, M.thrust(38, {kit::MoveSketch::body("wx", 21, 24)}))
         .at(594, machine.addQi(10))
         .at(597, machine.move(15, 0), machine.damping(1, 0))
         .at(602, effect.shake(1, 1))
         .at(613, machine.idle());
-    move("招3空", 614, M.leap(29, {kit::MoveSketch::tip("za", 21, 27, 100, 90)}))
+    move("招3空", 614, M.leap(29, {kit::MoveSketch::tip("za", 21, 24, 100, 90)}))
         .at(624, machine.addQi(20))
         .at(626, machine.isApplyG(false))
         .at(634, fighter.moveToTarget(20, 0, true))
@@ -203,7 +205,7 @@ FirstFormClip::FirstFormClip() : FormClip(1810, L::first().figure) {
         .at(689, effect.shake(3, 3))
         .at(693, effect.shake(10, 5), shine())
         .at(719, machine.idle());
-    move("火", 720, M.gather(91, {kit::MoveSketch::tip("bs1atm", 16, 19, 120, 90), kit::MoveSketch::body("bs11atm", 37, 60, 180, 140)}))
+    move("火", 720, M.gather(91, {kit::MoveSketch::tip("bs1atm", 16, 19, 120, 90), reaching("bs11atm", 37, 40, 280, 160)}))
         .at(734, spaceCheck("跳火"))
         .at(736, effect.shake(4, 4), shine())
         .at(744, effect.shake(4, 4))
@@ -212,7 +214,7 @@ FirstFormClip::FirstFormClip() : FormClip(1810, L::first().figure) {
         .at(761, effect.startShake(3, 3))
         .at(776, effect.shake(8, 8), shine(), effect.endShake())
         .at(810, machine.idle());
-    move("跳火", 811, M.leap(35, {kit::MoveSketch::body("bs12atm", 3, 20, 160, 120), kit::MoveSketch::tip("bs13atm", 25, 30)}))
+    move("跳火", 811, M.leap(35, {kit::MoveSketch::body("bs12atm", 3, 6, 160, 120), kit::MoveSketch::tip("bs13atm", 25, 28)}))
         .at(814, effect.startShake(3, 3))
         .at(831, effect.endShake())
         .at(836, effect.shake(10, 10), shine())
@@ -246,7 +248,7 @@ FirstFormClip::FirstFormClip() : FormClip(1810, L::first().figure) {
         .at(1032, screen.inGameLayer("pmtx3", [] { return rt::make<SpaceFlash>(); }), effect.endShake())
         .at(1039, effect.endBisha())
         .at(1042, machine.idle());
-    move("上必杀", 1043, M.gather(111, {kit::MoveSketch::tip("cbs1", 20, 30, 120, 100)})).enters("xi", 1100).enters("放出", 1104)
+    move("上必杀", 1043, M.gather(111, {kit::MoveSketch::tip("cbs1", 20, 23, 120, 100)})).enters("xi", 1100).enters("放出", 1104)
         .at(1044, spaceCheck("上必杀1"))
         .at(1060, machine.addAttacker(sf, {.x = kit::atTarget(-200), .y = kit::atTarget(-50), .gravity = false}))
         .at(1099, when(fighter.justHit("swf"), machine.gotoAndPlay("xi")))
@@ -254,13 +256,13 @@ FirstFormClip::FirstFormClip() : FormClip(1810, L::first().figure) {
         .at(1105, view.targetHidden(), machine.opens(Slot::zhao2, "入"))
         .at(1150, view.targetShown())
         .at(1153, machine.idle());
-    move("入", 1154, M.thrust(40, {kit::MoveSketch::tip("cbs2", 20, 26, 120, 100)}))
+    move("入", 1154, M.thrust(40, {kit::MoveSketch::tip("cbs2", 20, 23, 120, 100)}))
         .at(1179, machine.addAttacker(space, still))
         .at(1181, machine.moveTarget({.followmc = "jz", .speed = 0}), machine.removeAttacker("sf"), view.targetShown(),
             machine.addAttacker(cha, still))
         .at(1193, machine.idle());
-    move("上必杀1", 1194, M.gather(318, {kit::MoveSketch::tip("cbs3", 40, 60, 140, 120), kit::MoveSketch::body("skjzz", 250, 290, 260, 200),
-                                        kit::MoveSketch::tip("cbs4", 295, 305, 160, 140)}))
+    move("上必杀1", 1194, M.gather(318, {kit::MoveSketch::tip("cbs3", 40, 43, 140, 120), kit::MoveSketch::body("skjzz", 250, 253, 260, 200),
+                                        kit::MoveSketch::tip("cbs4", 295, 298, 160, 140)}))
         .enters("第一", 1228).enters("第二", 1261).enters("第三", 1307).enters("第四", 1353).enters("第五", 1399)
         .at(1198, effect.jump())
         .at(1204, view.focusSelf(1, 20))

@@ -15,7 +15,7 @@ const kit::Launch FormClip::still{.gravity = false};
 const kit::Child FormClip::bian = kit::child<ReturnTimer>("bian");
 const kit::Child FormClip::space = kit::child<SpaceClip>("地图");
 const kit::Child FormClip::cha = kit::child<kit::EffectClip>(
-    "cha", kit::Effect{.frames = 40, .boxes = {{"catm", 3, 20, {-70, -140, 140, 140}}, {"c1atm", 24, 34, {-70, -140, 140, 140}}},
+    "cha", kit::Effect{.frames = 40, .boxes = {{"catm", 3, 6, {-40, -160, 220, 160}}, {"c1atm", 24, 25, {-40, -160, 220, 160}}},
                        .marks = {{.kind = Mark::Kind::Shards, .from = 3, .to = 34, .x = 0, .y = -70, .size = 140,
                                   .color = ThreeFormLook::voidColor}}});
 
@@ -34,6 +34,10 @@ void FormClip::carryPoint(int from, int to) {
 kit::MoveArt FormClip::marked(kit::MoveArt art, kit::Mark mark) {
     art.marks.push_back(std::move(mark));
     return art;
+}
+
+kit::Strike FormClip::reaching(const char* id, int from, int to, double w, double h) {
+    return {.id = id, .from = from, .to = to, .w = w, .h = h, .joint = kit::Figure::Joint::Hip, .dx = w / 2};
 }
 
 kit::Step FormClip::spaceCheck(const std::string& label) const { return kit::when(xr.is(1), machine.gotoAndPlay(label)); }

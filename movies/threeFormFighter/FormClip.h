@@ -34,6 +34,10 @@ protected:
     void carryPoint(int from, int to);
     // A move's art with one more mark drawn over it.
     static kit::MoveArt marked(kit::MoveArt art, kit::Mark mark);
+    // A blow's box from the hip out `w` px ahead: it meets an opponent at the body's front as
+    // well as one the blow before pushed back, where a box at the hand or the tip alone fell
+    // short or stood beyond it.
+    static kit::Strike reaching(const char* id, int from, int to, double w = 200, double h = 130);
 
     static const kit::Launch still;
     static const kit::Child bian;

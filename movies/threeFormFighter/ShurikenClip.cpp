@@ -26,8 +26,9 @@ ShurikenClip::ShurikenClip() : AttackClip(45) {
     // The owner's clip plays its hold; only the third form has it.
     at(42, [this] { attacker.ownerMachine.gotoAndPlay("吸入")(); });
     at(43, attacker.removeSelf());
+    // It strikes once, where its check box met the opponent and it stopped.
     hitBox("gjm", 1, 24, {-20, -20, 40, 40});
-    hitBox("sw", 2, 24, {-24, -24, 48, 48});
+    hitBox("sw", 25, 28, {-24, -24, 48, 48});
     art.mark({.kind = Mark::Kind::Spark, .from = 1, .to = 24, .x = 0, .y = 0, .size = 36, .color = ThreeFormLook::voidColor});
     art.mark({.kind = Mark::Kind::Ring, .from = 25, .to = 43, .x = 0, .y = 0, .size = 60, .color = ThreeFormLook::voidColor});
 }

@@ -38,7 +38,7 @@ ThirdFormClip::ThirdFormClip() : FormClip(597, L::third().figure) {
     move("站立", 1, M.stand())
         .at(2, machine.idle());
     move("防御", 3, M.guard());
-    move("防御恢复", 6, M.guard());
+    move("防御恢复", 7, M.guard());
     move("走", 10, M.walk())
         .at(10, effect.shadow(0, 0, 0))
         .at({18, 24}, effect.walk())
@@ -52,24 +52,26 @@ ThirdFormClip::ThirdFormClip() : FormClip(597, L::third().figure) {
     move("跳", 67, M.air());
     move("跳中", 69, M.air());
     move("落", 71, M.air());
-    move("砍1", 74, M.thrust(24, {kit::MoveSketch::hand("sw", 2, 20, 90, 70)}))
+    move("砍1", 74, M.thrust(24, {kit::MoveSketch::hand("sw", 8, 11, 90, 70)}))
         .at(74, dropTimer(), effect.endShadow())
         .at(76, startTimer(), fighter.setCross(true))
         .every(77, 95, 2, when(fighter.justHit("sw"), machine.gotoAndPlay("砍2")))
         .during(77, 96, carry(20))
         .at(97, machine.idle(), carry(20));
-    move("砍2", 98, M.blow(15, {kit::MoveSketch::tip("bian1atm", 3, 7)}))
+    move("砍2", 98, M.blow(15, {kit::MoveSketch::tip("bian1atm", 3, 6)}))
         .at({98, 99}, carry(20))
         .at(102, dropTimer())
         .at(104, view.targetHidden())
         .at(112, machine.gotoAndPlay("吸入"));
-    move("砍技1", 113, M.gather(59, {kit::MoveSketch::body("huoatm", 10, 20), kit::MoveSketch::body("huo1atm", 25, 35)}))
+    move("砍技1", 113, M.gather(59, {reaching("huoatm", 10, 13), reaching("huo1atm", 25, 28, 240)}))
         .at(114, dropTimer(), effect.endShadow())
         .at(116, machine.addQi(10), startTimer())
         .at(121, effect.shake(0, 3))
         .at(142, machine.opens(Slot::zhao2), machine.opens(Slot::skill1))
         .at(164, dropTimer())
         .at(165, dropTimer(), fighter.doWanKai(2));  // the second drop first: the clip leaves the root with the switch
+    // The two darts it throws each strike once with bi.
+    repeats("bi", 2);
     move("招1", 172, M.thrust(62))
         .at(172, effect.endShadow())
         .at({176, 180}, machine.fire(bi.at(60, -70), dart), shine())
@@ -77,7 +79,9 @@ ThirdFormClip::ThirdFormClip() : FormClip(597, L::third().figure) {
         .every(190, 220, 2, when(fighter.justHit("swslj"), machine.gotoAndPlay("吸入")))
         .at({221, 223, 225, 227, 229, 231}, when(fighter.justHit("swslj"), machine.gotoAndPlay("吸入")))
         .at(233, machine.idle());
-    move("吸入", 234, M.gather(60, {kit::MoveSketch::body("swatm", 4, 40)}))
+    // The hold catches once more with sw the opponent that the grab or the shuriken caught with it.
+    repeats("swatm", 2);
+    move("吸入", 234, M.gather(60, {kit::MoveSketch::body("swatm", 4, 7)}))
         .at(236, view.targetHidden(), dropTimer(), effect.endShadow())
         .at(237, carry(0), dropTimer())
         .at(238, startTimer())
@@ -86,7 +90,7 @@ ThirdFormClip::ThirdFormClip() : FormClip(597, L::third().figure) {
         .at(277, view.targetShown())
         .at(292, dropTimer())
         .at(293, fighter.doWanKai(2));
-    move("砍技2", 294, M.leap(38, {kit::MoveSketch::body("sw1atm", 6, 14)}))
+    move("砍技2", 294, M.leap(38, {kit::MoveSketch::body("sw1atm", 6, 9)}))
         .at(295, machine.addQi(10))
         .at(296, dropTimer(), effect.endShadow())
         .at(297, machine.addQi(10), machine.isApplyG(false))
@@ -96,7 +100,7 @@ ThirdFormClip::ThirdFormClip() : FormClip(597, L::third().figure) {
         .at(328, machine.endAct())
         .at(330, dropTimer())
         .at(331, fighter.doWanKai(2));
-    move("招2", 332, M.blow(48, {kit::MoveSketch::tip("shaatm", 11, 15), kit::MoveSketch::tip("sha1atm", 18, 22)}))
+    move("招2", 332, M.blow(48, {reaching("shaatm", 11, 14, 260), reaching("sha1atm", 18, 21, 240)}))
         .at(333, dropTimer(), effect.endShadow())
         .at(335, startTimer())
         .at(336, view.targetShown())
@@ -109,7 +113,7 @@ ThirdFormClip::ThirdFormClip() : FormClip(597, L::third().figure) {
         .at(366, machine.opens(Slot::zhao2))
         .at(377, dropTimer())
         .at(379, fighter.doWanKai(2));
-    move("必杀", 380, M.gather(59, {kit::MoveSketch::body("sha2atm", 20, 30), kit::MoveSketch::body("sha3atm", 35, 40, 180, 140)}))
+    move("必杀", 380, M.gather(59, {reaching("sha2atm", 20, 23, 240), kit::MoveSketch::body("sha3atm", 35, 38, 180, 140)}))
         .at(380, dropTimer())
         .at(382, startTimer())
         .at(421, view.targetShown())
@@ -126,11 +130,11 @@ ThirdFormClip::ThirdFormClip() : FormClip(597, L::third().figure) {
     move("暴风", 465, M.gather(1))
         .at(465, shine(), fighter.doWanKai(2));  // the flash first: the clip leaves the root with the switch
     // The whip strikes as the hold's kill: in the grab the catch comes first and leads away.
-    move("杀", 466, M.blow(13, {kit::MoveSketch::tip("bianatm", 4, 9, 110, 80)}))
+    move("杀", 466, M.blow(13, {kit::MoveSketch::tip("bianatm", 4, 7, 110, 80)}))
         .at(478, fighter.doWanKai(2));
     move("被打", 479, M.hurt());
-    move("击飞", 485, M.air());
-    move("击飞_落", 490, M.air());
+    move("击飞", 487, M.air());
+    move("击飞_落", 492, M.air());
     move("击飞_弹", 497, M.lying());
     move("击飞_倒", 505, M.lying());
     move("击飞_起", 513, M.getUp())

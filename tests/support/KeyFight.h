@@ -14,6 +14,7 @@
 //   keys(tapped({"attack"}, 30));                    // the attack key pressed every 4 frames
 //   keys({{0, {"up", "skill"}}, {20, {"attack"}, 2, true}});  // the opponent's blow on a stance
 //   keys({{0, {"attack"}}, {0, {"attack"}, 2, false, [&] { return frame() >= 141; }}});  // at its window
+//   keys({{0, {"attack"}}, atFrame(141, {"attack"})});  // the same, within 10 frames of 141
 //   plays({{"砍1 (k1 20)", {{0, {"attack"}}}, 20, 1}}, {40, 70, 100});  // a table of moves, both facings
 //   keys({{0, {"attack"}}}).opponentLabels;          // the labels the opponent's clip showed, in order
 //   keys({{0, {"down", "skill"}}}).showed("招22");     // whether the fighter's clip showed a label
@@ -158,6 +159,11 @@ protected:
         return {0, std::move(keys), 2, false, [this, step = std::move(step), opens] {
                     return label() == step && frame() >= opens && !ctrl()->isPause();
                 }};
+    }
+    // The same for a window known by its frame alone (a clip of one timeline): a press once
+    // the clip shows one of the 10 frames from `from`.
+    Press atFrame(int from, std::set<std::string> keys) const {
+        return {0, std::move(keys), 2, false, [this, from] { return frame() >= from && frame() < from + 10; }};
     }
     // A jump, and `keys` pressed in the air `after` frames on.
     static std::vector<Press> jumped(std::set<std::string> keys, int after = 6) { return {{0, {"jump"}}, {after, std::move(keys)}}; }
@@ -326,11 +332,14 @@ protected:
     };
     // Each move used at each gap, facing right and left: it takes its HP in its hits (of its
     // ids, when given) and frees the fighter. `rest` frames run after each use, for a move
-    // whose clips or timers stay on.
-    void plays(const std::vector<Move>& moves, const std::vector<double>& gaps, int rest = 0) {
+    // whose clips or timers stay on; `before` runs before each use (a move that leaves its
+    // form, used again on it).
+    void plays(const std::vector<Move>& moves, const std::vector<double>& gaps, int rest = 0,
+               const std::function<void()>& before = {}) {
         for (const auto& m : moves)
             for (const double gap : gaps)
                 for (const bool right : {true, false}) {
+                    if (before) before();
                     apart(gap, right);
                     auto presses = m.presses;
                     for (auto& p : presses)
