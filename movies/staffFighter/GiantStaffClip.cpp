@@ -19,10 +19,10 @@ GiantStaffClip::GiantStaffClip() : AttackClip(81) {
     hitBox("sbsatm", 2, 4, {-50, -160, 100, 160});
     // The pin: held, then crushed.
     art.mark({.kind = Mark::Kind::Aura, .from = 5, .to = 30, .x = 0, .y = -60, .size = 70, .color = L::jadeColor});
-    hitBox("sbs0atm", 6, 20, {-50, -160, 100, 160});
+    hitBox("sbs0atm", 6, 9, {-50, -160, 100, 160});
     art.mark({.kind = Mark::Kind::Blast, .from = 30, .to = 38, .x = 0, .y = -40, .size = 150, .color = L::goldColor});
     art.underMark({.kind = Mark::Kind::Crack, .from = 30, .to = 40, .x = 0, .y = 0, .size = 160, .color = L::inkColor});
-    hitBox("sbs2atm", 30, 34, {-90, -180, 180, 180});
+    hitBox("sbs2atm", 30, 33, {-90, -180, 180, 180});
     // The miss: the staff lands beside the opponent and stands.
     art.underMark({.kind = Mark::Kind::Crack, .from = 41, .to = 60, .x = 0, .y = 0, .size = 100, .color = L::inkColor});
 }
