@@ -51,6 +51,7 @@ void AttackClip::lay(const Effect& o) {
     for (const auto& b : o.boxes) {
         hitBox(b.id, b.from, b.to, b.area);
         if (b.once) during(b.from + 1, b.to, strikesOnce(b.id));
+        if (b.repeats > 0) repeats(b.id, b.repeats);
     }
     for (const auto& m : o.marks) art.mark(m);
 }

@@ -13,7 +13,9 @@
 //
 // A box stands on its frames and strikes again each time the hit gap runs out; a box marked
 // `once` (a wave or a missile that travels to the opponent on its long span) is taken off as
-// soon as it has struck (AttackClip::strikesOnce).
+// soon as it has struck (AttackClip::strikesOnce). A box given `repeats` declares the strikes
+// its move gives it (KitClip::repeats): the hits of a grinding box, or of one box on each of
+// the several clips one press launches (a volley's stones, a barrage's shots).
 //
 // A template fighter's effect, one mark over its frames, is written shorter as a
 // `MarkEffect` and turned into these options with the fighter's tint (`Effect::marked`).
@@ -46,13 +48,14 @@ struct MarkEffect {
 
 struct Effect {
     // A hit (or checker) box named by one of the owner's attack ids, on frames from..to;
-    // with `once`, off once it has struck.
+    // with `once`, off once it has struck; with `repeats`, the strikes its move gives it.
     struct Box {
         std::string id;
         int from;
         int to;
         rt::Rectangle area;
         bool once = false;
+        int repeats = 0;
     };
     // A shake, a move or a damping on a frame, by x (along the facing) and y.
     struct Motion {
