@@ -48,7 +48,8 @@ const Child dm132 = fx("dm132", {.frames = 121, .toBackOn = 1, .endActOn = 1, .r
 // The dark curtain: four parts, the later ones reached by their labels.
 const Child an = fx("an", {.frames = 516, .labels = {{38, "延长"}, {86, "延长2"}, {192, "延长3"}}, .toBackOn = 1, .endActOn = 1,
                            .removals = {37, 85, 191, 515}}, K::Shadow, 420, 0x140C20);
-const Child k31 = fx("k31", {.frames = 59, .labels = {{2, "a"}}, .boxes = {{"k3", 2, 5, ahead}}, .shakes = {{3, 5, 5}},
+// 砍4 plays 砍3's slash again seven times: its "k3" strikes on each.
+const Child k31 = fx("k31", {.frames = 59, .labels = {{2, "a"}}, .boxes = {{"k3", 2, 5, ahead, false, 8}}, .shakes = {{3, 5, 5}},
                              .toBackOn = 1, .endActOn = 1, .removals = {58}}, K::Slash);
 const Child kj21 = fx("kj21", {.frames = 45, .boxes = {{"kj2", 2, 5, ahead}}, .toBackOn = 1, .endActOn = 1,
                                .removals = {44}}, K::Bolt);
