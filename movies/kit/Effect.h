@@ -13,8 +13,9 @@
 //
 // A box stands on its frames and strikes again each time the hit gap runs out; a box marked
 // `once` (a wave or a missile that travels to the opponent on its long span) is taken off as
-// soon as it has struck (AttackClip::strikesOnce); `repeats` declares the strikes of a
-// barrage (`.repeats = {{"SI", 11}}`).
+// soon as it has struck (AttackClip::strikesOnce); `repeats` declares, by box name, the
+// strikes its move gives a box (`.repeats = {{"SI", 11}}`): the hits of a grinding box, a
+// barrage's boxes of one name, or one box on each of the clips one press launches.
 //
 // A template fighter's effect, one mark over its frames, is written shorter as a
 // `MarkEffect` and turned into these options with the fighter's tint (`Effect::marked`).

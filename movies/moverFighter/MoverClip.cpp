@@ -33,8 +33,9 @@ Child fx(const char* name, kit::Effect e, K kind, double size = 60, uint32_t col
     return kit::child<kit::EffectClip>(name, e);
 }
 
-// Each hit box stands at most four frames, so that each strikes once, save the black hole's
-// grinding "cbs1" before its final hit and the meteors' rocks.
+// Each hit box stands at most four frames, so that each strikes once; a box on each of the
+// several clips one press launches declares their strikes (the volley's four stones, the
+// meteors' three rocks, the barrage's twenty shots).
 const rt::Rectangle near{-70, -130, 140, 130};
 const rt::Rectangle ahead{0, -130, 170, 130};
 
@@ -47,8 +48,9 @@ const Child dm132 = fx("dm132", {.frames = 121, .toBackOn = 1, .endActOn = 1, .r
 // The dark curtain: four parts, the later ones reached by their labels.
 const Child an = fx("an", {.frames = 516, .labels = {{38, "延长"}, {86, "延长2"}, {192, "延长3"}}, .toBackOn = 1, .endActOn = 1,
                            .removals = {37, 85, 191, 515}}, K::Shadow, 420, 0x140C20);
+// 砍4 plays 砍3's slash again seven times: its "k3" strikes on each.
 const Child k31 = fx("k31", {.frames = 59, .labels = {{2, "a"}}, .boxes = {{"k3", 2, 5, ahead}}, .shakes = {{3, 5, 5}},
-                             .toBackOn = 1, .endActOn = 1, .removals = {58}}, K::Slash);
+                             .toBackOn = 1, .endActOn = 1, .removals = {58}, .repeats = {{"k3", 8}}}, K::Slash);
 const Child kj21 = fx("kj21", {.frames = 45, .boxes = {{"kj2", 2, 5, ahead}}, .toBackOn = 1, .endActOn = 1,
                                .removals = {44}}, K::Bolt);
 const Child kj12 = fx("kj12", {.frames = 70, .boxes = {{"kj1", 3, 6, ahead}},
@@ -59,7 +61,9 @@ const Child kj12 = fx("kj12", {.frames = 70, .boxes = {{"kj1", 3, 6, ahead}},
 const Child kj6 = fx("kj6", {.frames = 27, .boxes = {{"k1", 2, 5, {-120, -130, 240, 130}}}, .endActOn = 9,
                              .removals = {26}}, K::Rock, 60, L::stoneColor).at(200, 0);
 const Child s11 = fx("s11", {.frames = 61, .boxes = {{"s13", 2, 5, near}}, .removals = {60}}, K::Blast);
-const Child cbs = fx("cbs", {.frames = 97, .boxes = {{"cbs1", 2, 70, near}, {"cbs2", 80, 83, near}},
+// The black hole catches with "cbs1" once it has followed the opponent a while, and the
+// catch's 2 s hurt holds it (hidden from frame 43) until the final "cbs2".
+const Child cbs = fx("cbs", {.frames = 97, .boxes = {{"cbs1", 20, 23, near}, {"cbs2", 80, 83, near}},
                              .removals = {96}}, K::Orb, 150, 0x200830);
 const Child z222 = fx("z222", {.frames = 44, .boxes = {{"z21", 1, 2, {-180, -130, 180, 130}}, {"z22", 1, 2, ahead}},
                                .endActOn = 1, .shineOn = 1, .removals = {43}}, K::Ring, 140);
@@ -80,19 +84,22 @@ const Child fy111 = fx("fy111", {.frames = 143, .labels = {{82, "落地"}},
 const Child bs2 = fx("bs2", {.frames = 77, .labels = {{40, "爆炸"}},
                              .boxes = {{"bs1", 1, 39, {-30, -30, 60, 60}}, {"sbs11", 40, 43, {-70, -70, 140, 140}}},
                              .moves = {{1, 45, 0}}, .dampings = {{51, 50.8, 50}}, .hitTarget = {{1, "bs1", "爆炸"}},
-                             .removals = {76}}, K::Orb, 40);
+                             .removals = {76}, .repeats = {{"sbs11", 20}}}, K::Orb, 40);
 const Child z31 = fx("z31", {.frames = 175, .labels = {{100, "爆炸"}},
-                             .boxes = {{"z32", 2, 99, {-40, -40, 80, 80}}, {"z33", 100, 103, {-90, -90, 180, 90}}, {"z34", 108, 111, {-90, -90, 180, 90}}},
+                             .boxes = {{"z32", 10, 13, {-40, -40, 80, 80}}, {"z33", 100, 103, {-90, -90, 180, 90}},
+                                       {"z34", 104, 107, {-90, -90, 180, 90}}},
                              .shakes = {{109, 7, 7}}, .endActOn = 109, .moves = {{1, 8, 5}}, .dampings = {{107, 50.8, 50}},
-                             .touchFloor = {{1, "爆炸"}}, .removals = {174}}, K::Rock, 80, L::stoneColor)
+                             .touchFloor = {{1, "爆炸"}}, .removals = {174},
+                             .repeats = {{"z32", 3}, {"z33", 3}, {"z34", 3}}}, K::Rock, 80, L::stoneColor)
                     .at(40, -160);  // it starts in the air ahead, so it falls before it bursts
+// (its rock strikes on its way down, on the steps where it passes 40 to 100 px ahead)
 // The stone strikes in its hit part: its checker plays that part as soon as it meets the
 // opponent, before a box of the flight could strike.
 const Child z1 = fx("z1", {.frames = 74, .labels = {{47, "打中"}},
                            .boxes = {{"z111", 47, 50, {-30, -30, 60, 60}}, {"z110", 14, 45, {-30, -30, 60, 60}}},
                            .shakes = {{5, 0, 2}}, .moves = {{14, 30, 0}},
                            .dampings = {{53, 50.8, 50}, {54, 50.8, 50}, {55, 50.8, 50}}, .hitTarget = {{14, "z110", "打中"}},
-                           .removals = {46, 73}}, K::Rock, 60, L::stoneColor);
+                           .removals = {46, 73}, .repeats = {{"z111", 4}}}, K::Rock, 60, L::stoneColor);
 const Child z12 = kit::child<StonePicture>("z12");
 
 // The contact check's symbols: sparks on the opponent, and the side and floor impacts.
@@ -273,8 +280,10 @@ MoverClip::MoverClip() : CharacterClip(1587, L::figure()) {
         .at(721, push(0, 400))
         .at(722, hitTheWall("kj23", 3, true))
         .at(744, machine.idle());
-    // The raised hand's strike, where frame 714 has lifted the opponent.
-    hitBox("kj23atm", 715, 719, {0, -480, 170, 170});
+    // The raised hand's strike, where frame 714 has lifted the opponent; frame 720 hands
+    // "kj23" over once more, directly.
+    hitBox("kj23atm", 715, 718, {0, -480, 170, 170});
+    repeats("kj23atm", 2);
     // The suction strike.
     move("砍技17", 745, M::gesture(23, L::pull()))
         .at(751, a(xxx))

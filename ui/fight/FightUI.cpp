@@ -331,6 +331,19 @@ void FightUI::showWinner(const FighterMainPtr& winner) {
 }
 
 void FightUI::clearStartAndEnd() {
+    // A round end may move on before its display has played out: the end's hold ran out
+    // after the knock-out clip with the loser still held in a long hurt, never lying dead.
+    // What the display still waits for ends here, or the next round would take that loser's
+    // next knock-down for this knock-out and slow the fight down for good.
+    if (ending_ && endClipOver_) {
+        if (slowed_) EffectCtrl::I()->slowDownResume();
+        slowed_ = false;
+        ending_ = false;
+        endClipOver_ = false;
+        winnerDelay_ = 0;
+        endRecord_ = nullptr;
+        endBack_ = nullptr;
+    }
     if (auto clip = startKOmc()) clip->gotoAndStop(1);
 }
 
