@@ -28,13 +28,12 @@ TEST_F(StageOverlayKeysTest, TheMovesLandOnceABlowAtFightingDistance) {
            {"the flurry's super follow-up (sh1 0, sh12 65, sh2 280)", {{0, {"up", "superSkill"}}, {327, {"superSkill"}}}, 463, 14},
            {"超必杀 (t1 to t4 0, its finish's Super 800)", {{0, {"down", "superSkill"}}}, 800, 1}},
           {40, 70, 100});
-    plays({{"the strike chain (k11 12, k12 15, k13 18, k14 22, k15 25, k16 28, k17 3 on each of its three carried frames)",
-            tapped({"attack"}, 60), 129, 9},
+    plays({{"the strike chain (k11 12, k12 15, k13 18, k14 22, k15 25, k16 28, k17 3), a strike each", tapped({"attack"}, 60), 123, 7},
            {"the skill chain (cc 18, cc1 22, cc2 25, cc3 31, zh32 85)",
             {{0, {"down", "attack"}}, {28, {"down", "attack"}}, {58, {"down", "attack"}}, {108, {"down", "attack"}}, {160, {"down", "attack"}}},
             181, 5},
            {"招3's launcher (tz 75, zh3 10, kj22 45)", {{0, {"up", "skill"}}}, 130, 3},
-           {"跳砍, striking while it shakes (kk 8 six times)", {{0, {"jump"}}, {8, {"attack"}}}, 48, 6},
+           {"跳砍, striking once late in its shake (kk 8)", {{0, {"jump"}}, {8, {"attack"}}}, 8, 1},
            {"跳招 (jj2 5)", {{0, {"jump"}}, {8, {"skill"}}}, 5, 1},
            {"空中必杀 (kj2 8, kj1 45)", {{0, {"jump"}}, {8, {"superSkill"}}}, 53, 2}},
           {40, 70});
