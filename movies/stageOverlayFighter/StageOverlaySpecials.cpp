@@ -61,6 +61,8 @@ void StageOverlayClip::specialMoves() {
                       .at(b.idle, machine.idle());
         if (b.next) m.at(b.arm, machine.opens(Slot::zhao1, b.next), machine.opens(Slot::bisha, std::nullopt, 100));
     }
+    // The fifth blast's end offers the second portrait super on the super key.
+    at(1099, machine.opens(Slot::bisha, "必杀2", 100));
 
     // The launcher's travelling rock pushes the opponent along at its own pace, struck each
     // time the hit gap runs out.

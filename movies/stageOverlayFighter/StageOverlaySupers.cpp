@@ -148,6 +148,7 @@ void StageOverlayClip::superMoves() {
         .at(2452, teleport(20, -10, true), machine.isApplyG(false))
         .at(2453, fer2())
         .at(2456, launch(C::sheny), launch(C::star4))
+        .at(2460, machine.opens(Slot::bishaSUPER, "长连"))  // the long sequence, on the down super
         .at(2466, machine.idle());
 
     hitBox("lyatm", 2500, 2503, {-20, -150, 200, 150});

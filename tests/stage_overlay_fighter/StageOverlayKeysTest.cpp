@@ -45,6 +45,38 @@ TEST_F(StageOverlayKeysTest, TheMovesLandOnceABlowAtFightingDistance) {
     noScriptErrors();
 }
 
+// The moves no neutral input starts are offered by the windows of others: the gauge moves
+// and the short sequence by the dash's end, the long sequence by the short one's
+// end, the second portrait super by the fifth blast's.
+TEST_F(StageOverlayKeysTest, TheMovesOfTheirWindowsArePlayedFromTheKeys) {
+    const auto at = [this](int from, std::set<std::string> keys) {
+        return Press{0, std::move(keys), 2, false, [this, from] { return frame() >= from; }};
+    };
+    const Press dash{0, {"dash"}};
+    const struct {
+        const char* label;
+        std::vector<Press> presses;
+    } cases[] = {
+        {"蓄力", {dash, at(85, {"down", "skill"})}},
+        {"聚气", {dash, at(85, {"skill"})}},
+        {"闪击", {dash, at(85, {"superSkill"})}},
+        {"长连", {dash, at(85, {"superSkill"}), at(2461, {"down", "superSkill"})}},
+        {"必杀2", {{0, {"skill"}}, at(1024, {"skill"}), at(1043, {"skill"}), at(1062, {"skill"}), at(1081, {"skill"}),
+                  at(1100, {"superSkill"})}},
+    };
+    // The fight's first dash key takes a walk step instead of the dash (seen in play): one
+    // dash first.
+    apart(70);
+    keys({dash});
+    for (const auto& c : cases) {
+        apart(70);
+        const auto use = keys(c.presses, 4800);  // the long sequence's 1997 frames
+        EXPECT_TRUE(use.showed(c.label)) << c.label << ": " << use.why();
+        EXPECT_TRUE(use.freed) << c.label << ": " << use.why();
+    }
+    noScriptErrors();
+}
+
 // The throw, taken at arm's length from the keys near the stage's side: its finisher sends
 // the opponent into the side within its 80 frames, and the wall clip is launched onto it.
 TEST_F(StageOverlayKeysTest, TheThrowsFinisherCrashesTheOpponentIntoTheWall) {
