@@ -300,7 +300,11 @@ void GateClip::walkAndAir() {
         .at(100, machine.opens(Slot::skill2))
         .at(106, machine.endAct())
         .at(109, machine.idle());
-    // The backward leap with a shout; "跳招0" takes it from the shout on.
+    // The backward leap with a shout; "跳招0" takes it from the shout on. Its wind and the one
+    // the air attack before it added each strike with kj21 and kj22: the air attack's still
+    // strikes as this leap starts from its window.
+    repeats("kj21atm", 2);
+    repeats("kj22atm", 2);
     move("砍技2", 110, M.leap(29))
         .enters("跳招0", 112)
         .at(110, machine.isApplyG(false), machine.writes(Slot::zhao2, "跳招0"))
@@ -584,7 +588,7 @@ void GateClip::superRush() {
     // The carry finisher: a hit of "itz1", guarded or not, carries the opponent through the
     // dimming and the slow-motion blast.
     const kit::Step carry = when(fighter.justHit("itz1", true), machine.moveTarget({.followmc = "xxx"}));
-    move("上必杀", 890, M.gather(46, {S.around("itz1atm", 0, 9, 200, 160)}))
+    move("上必杀", 890, M.gather(46, {S.around("itz1atm", 0, 3, 200, 160)}))
         .at(891, carry)
         .at(892, effect.bisha(false, "骁1"), fighter.loseHp(50))
         .at(899, effect.endBisha())
@@ -599,7 +603,7 @@ void GateClip::superRush() {
 
 void GateClip::airSupers() {
     using kit::Slot;
-    move("必杀跳招0", 937, kit::airborne(M.leap(18, {S.foot("tz1atm", 2, 4), S.foot("itz1atm", 5, 10, 150, 130)}), L::look().air))
+    move("必杀跳招0", 937, kit::airborne(M.leap(18, {S.foot("tz1atm", 2, 4), S.foot("itz1atm", 5, 8, 150, 130)}), L::look().air))
         .enters("必杀跳招1", 942)
         .enters("必杀跳招2", 947)
         .at(937, effect.bisha(false, "骁1"), effect.endBisha(), fighter.loseHp(50))
@@ -621,7 +625,9 @@ void GateClip::airSupers() {
         .at(980, machine.addAttacker(XX, still))
         .at(991, machine.endAct())
         .at(992, machine.idle());
-    // The air barrage: two small bullets on two frames of every three, a large one to close.
+    // The air barrage: two small bullets on two frames of every three (74 of "kbs", each
+    // striking once), a large one to close.
+    repeats("kbsatm", 74);
     const auto shot = [this](const kit::Child& source, double spread) {
         const kit::Step shape = machine.fire(source, {});
         return kit::Step(

@@ -80,6 +80,8 @@ void MultiJumpClip::specials() {
         .at(491, machine.fire(zh1atm, {.x = Speed{.start = 15, .hit = 3}, .hold = 2, .hits = 1, .hp = 100}))
         .at(492, machine.opens(Slot::attack, "招24"))
         .at(493, machine.idle());
+    // The second shot's bullet strikes twice before it stops.
+    repeats("su1atm", 2);
     move("招2", 494, M.thrust(11, {}))
         .at({494, 496}, machine.addQi(5))
         .at(498, machine.fire(su1atm, {.x = Speed{.start = 20, .hit = 5}, .hold = 2, .hits = 2, .hp = 100}))
@@ -95,7 +97,7 @@ void MultiJumpClip::specials() {
         .at(520, machine.fire(su3atm, {.x = Speed{.start = 25, .max = 25, .hit = 20}, .hold = 2, .hits = 1, .hp = 100}))
         .at(523, machine.opens(Slot::zhao2, "招23"), machine.opens(Slot::attack, "招24"))
         .at(526, machine.idle(), effect.startShake(1, 1));
-    move("招23", 527, M.thrust(28, {S::body("su44atm", 14, 24, 150, 120)}))
+    move("招23", 527, M.thrust(28, {S::body("su44atm", 14, 17, 150, 120)}))
         .at(531, machine.addQi(10))
         .at(539, machine.dash(3))
         .at(547, effect.endShake())

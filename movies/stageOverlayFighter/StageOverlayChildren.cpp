@@ -29,10 +29,12 @@ kit::Child behind(const char* name, int endActOn, Mark::Kind kind, uint32_t colo
 }
 
 // The travelling quake: 12 px a frame along its facing from its second frame, out of the
-// stage's bounds, shaking the screen while its two hits strike; damped from frame 38.
+// stage's bounds, shaking the screen while its two hits strike; damped from frame 38. Its
+// first hit pushes the opponent along at its own pace, struck each time the hit gap runs
+// out (six times over frames 3 to 26); the second strikes once.
 Effect quake() {
     Effect e{.frames = 88,
-             .boxes = {{"kj23atm", 3, 26, {-50, -90, 100, 90}}, {"kj24atm", 27, 37, {-60, -120, 120, 120}}},
+             .boxes = {{"kj23atm", 3, 26, {-50, -90, 100, 90}}, {"kj24atm", 27, 30, {-60, -120, 120, 120}}},
              .crossMap = true,
              .endActOn = 86,
              .moves = {{2, 12, 0}},

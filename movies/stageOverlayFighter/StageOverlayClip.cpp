@@ -15,6 +15,7 @@
 
 namespace stageOverlayFighter {
 
+using kit::Slot;
 using kit::when;
 using C = StageOverlayChildren;
 using L = StageOverlayLook;
@@ -181,6 +182,9 @@ void StageOverlayClip::neutralMoves() {
         .at(72, speed(8), launch(C::TT), launchName(C::TT.name), launch(C::DD2), launch(C::DD))
         .at({73, 74}, speed(8))
         .at(83, machine.dashStop(), effect.endShadow())
+        // The dash's end offers the two gauge moves on the skill keys and the short sequence
+        // on the super key.
+        .at(84, machine.opens(Slot::zhao1, "聚气"), machine.opens(Slot::zhao2, "蓄力"), machine.opens(Slot::bisha, "闪击"))
         .at(87, machine.idle(), effect.endShadow());
     move("击飞_倒", 88, M.lying()).held();
     move("起身", 89, M.getUp())

@@ -27,6 +27,10 @@ const kit::Shot blastShot{.x = kit::Speed{.start = 20, .hit = 1}, .y = kit::Spee
 void StageOverlayClip::specialMoves() {
     const auto hit = [this](const char* id) { return fighter.justHit(id); };
 
+    // The rush strikes each time the hit gap runs out while it drags the opponent, once with
+    // each of its nine dust clouds (957 to 989, every fourth frame).
+    repeats("k3atm", 9);
+
     // Frames | Script (one line a row of the table)
     move("招2", 949, M.thrust(59, {S::body("k3atm", 8, 40), S::body("k4atm", 41, 44, 160, 130)}))
         .at(954, machine.addQi(15))
@@ -57,7 +61,12 @@ void StageOverlayClip::specialMoves() {
                       .at(b.idle, machine.idle());
         if (b.next) m.at(b.arm, machine.opens(Slot::zhao1, b.next), machine.opens(Slot::bisha, std::nullopt, 100));
     }
+    // The fifth blast's end offers the second portrait super on the super key.
+    at(1099, machine.opens(Slot::bisha, "必杀2", 100));
 
+    // The launcher's travelling rock pushes the opponent along at its own pace, struck each
+    // time the hit gap runs out.
+    repeats("kj23atm", 6);
     move("招3", 1104, M.gather(66, {S::body("tzatm", 5, 8, 160, 100), S::body("zh3atm", 44, 47, 160, 160),
                                      S::body("kj22atm", 50, 53, 180, 180)}))
         .at(1107, machine.addQi(12))

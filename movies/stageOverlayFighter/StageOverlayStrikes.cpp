@@ -24,9 +24,9 @@ void StageOverlayClip::strikeMoves() {
     const auto hit = [this](const char* id) { return fighter.justHit(id); };
 
     // Frames | Script (one line a row of the table)
-    // The air attack strikes as long as it shakes, lifting the opponent a little at each hit,
-    // so that its hit is still the opponent's hurt when frame 516 tests it.
-    move("跳砍", 484, M.leap(38, {S::hand("kkatm", 8, 28, 90, 80)}))
+    // The air attack strikes once, late in its shake, so that its hit is still the
+    // opponent's hurt (250 ms) when frame 516 tests it.
+    move("跳砍", 484, M.leap(38, {S::hand("kkatm", 26, 29, 90, 80)}))
         .at(491, machine.addQi(10), gravityOff)
         .at(494, effect.startShake(1, 1))
         .at(515, effect.endShake())
@@ -83,7 +83,7 @@ void StageOverlayClip::strikeMoves() {
         .at(779, fer2())
         .at(788, when(hit("k16"), machine.opens(Slot::attack, "砍71")))
         .at(795, machine.idle());
-    move("砍71", 796, M.blow(27, {S::body("k17atm", 8, 17)}))
+    move("砍71", 796, M.blow(27, {S::body("k17atm", 8, 11)}))
         .at(801, fer2())
         .at(802, teleport(25, 0, true), gravityOff)
         .at(803, fer2())
@@ -94,7 +94,8 @@ void StageOverlayClip::strikeMoves() {
         .at(817, when(hit("k17"), machine.opens(Slot::skillAIR, "跳招")))
         .at(819, machine.endAct())
         .at(822, machine.idle());
-    // The flurry.
+    // The flurry: its box strikes each time the hit gap runs out, four times.
+    repeats("k1atm", 4);
     move("砍技2", 823, M.blow(26, {S::body("k1atm", 3, 15)}))
         .at(825, gravityOff)
         .at(827, effect.startShake(1, 1.4))

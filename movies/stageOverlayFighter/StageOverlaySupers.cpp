@@ -60,6 +60,9 @@ void StageOverlayClip::superMoves() {
         .during(1529, 1532, when(hit("nk3"), machine.opens(Slot::bishaUP, "Rock,Paper,Scissors", 100),
                                  machine.opens(Slot::bisha, "Blast_Cannon", 100)))
         .at(1533, machine.idle());
+    // Three blows of sh21 and the flurry's ten of nk2, a box each.
+    repeats("sh21atm", 3);
+    repeats("nk2atm", 10);
     move("Rock,Paper,Scissors", 1534, M.gather(109, {S::body("sh21atm", 37, 37, 200, 160), S::body("sh21atm", 57, 57, 200, 160),
                                                        S::body("sh21atm", 77, 77, 200, 160), S::body("sh22atm", 96, 96, 420, 200)}))
         .at(1536, closeUp(3), launch(C::May2))
@@ -97,6 +100,8 @@ void StageOverlayClip::superMoves() {
     // The rush's blow reaches a little further than its checker: it lands once, then the
     // checker meets the opponent it staggered.
     hitBox("ymkatm", 1921, 1939, {-20, -150, 110, 150});
+    // Its hit lets the checker meet the opponent, which plays the next label, off the box.
+    repeats("ymkatm", 1);
     hitBox("zh15atm", 1919, 1939, {-20, -150, 70, 150});
     hitBox("gh4atm", 2199, 2202, {-60, -60, 200, 200});
     hitBox("gh5atm", 2205, 2208, {-60, -60, 200, 200});
@@ -143,6 +148,7 @@ void StageOverlayClip::superMoves() {
         .at(2452, teleport(20, -10, true), machine.isApplyG(false))
         .at(2453, fer2())
         .at(2456, launch(C::sheny), launch(C::star4))
+        .at(2460, machine.opens(Slot::bishaSUPER, "长连"))  // the long sequence, on the down super
         .at(2466, machine.idle());
 
     hitBox("lyatm", 2500, 2503, {-20, -150, 200, 150});

@@ -39,7 +39,7 @@ void StageOverlayClip::ultimateMoves() {
     hitBox("t2atm", 4691, 4693, {-40, -160, 200, 170});
     hitBox("t3atm", 4705, 4707, {-40, -160, 200, 170});
     hitBox("VEKO", 4717, 4737, {-40, -160, 200, 170});
-    hitBox("t4atm", 4739, 4746, {-40, -160, 200, 170});
+    hitBox("t4atm", 4743, 4746, {-40, -160, 200, 170});
     // The ultimate's damage: its finishing hit and the hold's blows take nothing (power 0);
     // the finish's blow "Super" strikes the opponent on the last frame of the carry to its
     // top point, which sends it out of view (knocked down after the carry: a carry of a

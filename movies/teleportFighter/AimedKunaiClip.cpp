@@ -44,9 +44,9 @@ int frames(Flight flight) {
 AimedKunaiClip::AimedKunaiClip(Aim aim) : AttackClip(frames(aim.flight)), aim_(std::move(aim)) {
     // Its blade strikes while it flies, up to frame `last`; a kunai thrown alone strikes
     // once (those of a group share their hit, and each strikes).
-    const auto strikes = [this](int last) {
-        hitBox(aim_.hitId, 2, last, {-12, -12, 24, 24});
-        if (aim_.flight != Flight::Fan && aim_.flight != Flight::Spread) during(3, last, strikesOnce(aim_.hitId));
+    const auto strikes = [this](int last, double size = 24) {
+        hitBox(aim_.hitId, 2, last, {-size / 2, -size / 2, size, size});
+        if (!aim_.group) during(3, last, strikesOnce(aim_.hitId));
     };
     if (aim_.crossMapOn) at(aim_.crossMapOn, attacker.setCrossMap(true));
     at(1, launch(), attacker.setTouchFloor("touchFloor"), attacker.effect.shake(0, 1), trail(255, 100, 0));
@@ -88,7 +88,7 @@ AimedKunaiClip::AimedKunaiClip(Aim aim) : AttackClip(frames(aim.flight)), aim_(s
         at(20, attacker.removeSelf());
         at(23, endTrail());
         at(24, attacker.removeSelf());
-        strikes(8);
+        strikes(8, 48);  // the rising blade, wide enough to meet an opponent a blow lifted
         art.mark({.kind = Mark::Kind::Spark, .from = 22, .to = 25, .x = 0, .y = 0, .size = 26, .color = L::warpColor});
     }
 }

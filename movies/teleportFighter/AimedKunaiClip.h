@@ -37,6 +37,9 @@ struct Aim {
     double max = 70;        // `max_dash_angle`
     bool shifted = false;   // out of range gives the limit plus the offset (else the limit)
     std::string hitId = "kusp";
+    // One of a group thrown together on one hit (the fan, the spread): each strikes, so a
+    // hit of one takes no box off the others; the move declares the group's strikes.
+    bool group = false;
     int crossMapOn = 0;     // the frame that lets it leave the stage, 0 none
     Flight flight = Flight::Fan;
     // The spread's frames: it hangs (S), turns its second blade (R), lands (L).

@@ -15,7 +15,9 @@ SkillKunaiClip::SkillKunaiClip() : AttackClip(31) {
     at(25, attacker.stop(), ownGravity(true));
     at(28, endTrail());
     at(29, attacker.removeSelf());
+    // It strikes while it flies, once.
     hitBox("u", 2, 22, {-22, -8, 44, 16});
+    during(3, 22, strikesOnce("u"));
     art.mark({.kind = Mark::Kind::Bolt, .from = 2, .to = 25, .x = -16, .y = 0, .size = 6, .color = L::steelColor, .toX = 16, .toY = 0});
     art.mark({.kind = Mark::Kind::Spark, .from = 26, .to = 30, .x = 0, .y = 0, .size = 24, .color = L::warpColor});
 }

@@ -17,7 +17,9 @@ SuperKunaiClip::SuperKunaiClip() : AttackClip(58) {
     at(53, attacker.removeSelf());
     at(55, endTrail());
     at(56, attacker.removeSelf());
+    // It strikes while it flies, once.
     hitBox("kunaibs", 2, 16, {-22, -8, 44, 16});
+    during(3, 16, strikesOnce("kunaibs"));
     art.mark({.kind = Mark::Kind::Bolt, .from = 2, .to = 53, .x = -18, .y = 0, .size = 7, .color = L::warpColor, .toX = 18, .toY = 0});
     art.mark({.kind = Mark::Kind::Spark, .from = 54, .to = 57, .x = 0, .y = 0, .size = 28, .color = L::warpColor});
 }

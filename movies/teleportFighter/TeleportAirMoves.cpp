@@ -15,14 +15,17 @@ using A = TeleportMoves;
 void TeleportClip::airMoves() {
     const kit::Child single = kit::child<AimedKunaiClip>("kukunaimc", Aim{.speed = 35, .offset = -3, .min = 30, .max = 70,
                                                                           .hitId = "kunai", .crossMapOn = 5}).at(30, -70);
-    const kit::Child fan1 = kit::child<AimedKunaiClip>("kuspkunaimc1", Aim{.speed = 30, .offset = 0}).at(30, -70);
-    const kit::Child fan2 = kit::child<AimedKunaiClip>("kuspkunaimc2", Aim{.speed = 20, .offset = 10, .shifted = true}).at(30, -70);
-    const kit::Child fan3 = kit::child<AimedKunaiClip>("kuspkunaimc3", Aim{.speed = 15, .offset = -10, .shifted = true}).at(30, -70);
+    const kit::Child fan1 = kit::child<AimedKunaiClip>("kuspkunaimc1", Aim{.speed = 30, .offset = 0, .group = true}).at(30, -70);
+    const kit::Child fan2 = kit::child<AimedKunaiClip>("kuspkunaimc2", Aim{.speed = 20, .offset = 10, .shifted = true, .group = true}).at(30, -70);
+    const kit::Child fan3 = kit::child<AimedKunaiClip>("kuspkunaimc3", Aim{.speed = 15, .offset = -10, .shifted = true, .group = true}).at(30, -70);
     const kit::Child trail = trailTo({{187, "kuspkunaimc3"}, {193, "kuspkunaimc2"}, {202, "kuspkunaimc1"}});
     const kit::Child flash = throwFlash(), away = departure(), here = arrival();
     const auto offer = [this](const char* follow) {
         return when(hasEnergy(20), machine.opens(Slot::skillAIR, follow), machine.opens(Slot::attackAIR, follow));
     };
+
+    // The fan's three kunai strike with one hit, each once.
+    repeats("kusp", 3);
 
     // Frames | Script (one line a row of the table)
     move("跳招", 105, A::airThrow()).enters("跳砍纽跳招", 111)

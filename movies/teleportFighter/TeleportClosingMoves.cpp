@@ -30,6 +30,10 @@ void TeleportClip::closingMoves() {
     const kit::Step draws = machine.moveTarget({.followmc = "move", .speed = 30, .speedY = 0});
     const kit::Step taken = machine.gotoAndPlay("魂锁归寂命中");
 
+    // The grab's box stands while the opponent is drawn in; its first hit takes the clip on
+    // to the seal taken, off the box, so it strikes once.
+    repeats("sispbs1", 1);
+
     // Frames | Script (one line a row of the table)
     move("魂锁归寂", 1312, A::seal())
         .at(1343, effect.bisha(true, ""))

@@ -45,7 +45,7 @@ MoveArt TeleportMoves::landing() {
 
 MoveArt TeleportMoves::airAttack() {
     return {.poses = {{0, L::tuck()}, {5, L::rising()}, {9, L::tuck()}, {14, L::rising()}, {20, L::tuck()}, {25, L::tuck()}},
-            .strikes = {S.tip("kj1", 6, 9), S.tip("kj2", 14, 17)},
+            .strikes = {S.sweep("kj1", 6, 9, 130, 130), S.sweep("kj2", 14, 17, 140, 130)},
             .marks = {K.slash(6, 9, -60), K.slash(14, 18, -80)}};
 }
 
@@ -99,14 +99,14 @@ MoveArt TeleportMoves::leapCut() {
 MoveArt TeleportMoves::dashSlash() {
     return {.poses = {{0, L::stance()}, {5, L::dash()}, {12, L::lunge()}, {19, L::lunge()}, {20, L::backSlash()},
                       {24, L::slash()}, {34, L::stance()}},
-            .strikes = {S.tip("sj1", 6, 9), S.tip("sj2", 21, 24, 90, 70)},
+            .strikes = {S.sweep("sj1", 5, 8, 110, 100), S.tip("sj2", 21, 24, 90, 70)},  // the dash cut sweeps ahead of its checker
             .marks = {K.slash(6, 13, 0), K.burst(22, 70, -70, 40)}};
 }
 
 MoveArt TeleportMoves::teleportSlash() {
     return {.poses = {{0, L::stance()}, {4, L::dash()}, {7, L::lunge()}, {10, L::slash()}, {11, L::backSlash()}, {15, L::slash()},
                       {24, L::stance()}},
-            .strikes = {S.tip("wj1", 6, 9), S.tip("wj2", 12, 15, 90, 80)},
+            .strikes = {S.sweep("wj1", 4, 7, 110, 100), S.tip("wj2", 12, 15, 90, 80)},  // the dash cut sweeps ahead of its checker
             .marks = {warpRing(5, 8), K.slash(6, 10, 10), K.slash(12, 16, -60, 70)}};
 }
 
@@ -209,7 +209,7 @@ MoveArt TeleportMoves::ultimate() {
 MoveArt TeleportMoves::finisher() {
     return {.poses = {{0, L::tuck()}, {5, L::lunge()}, {18, L::slash()}, {22, L::backSlash()}, {28, L::slash()}, {40, L::backSlash()},
                       {55, L::slash()}, {69, L::lunge()}, {74, L::stock().crouch()}, {89, L::stance()}},
-            .strikes = {S.tip("sibs31", 18, 21, 110, 100), S.around("sibs32", 22, 24, 160, 140), S.around("sibs4", 49, 68, 160, 160),
+            .strikes = {S.tip("sibs31", 18, 21, 110, 100), S.around("sibs32", 23, 26, 260, 150), S.around("sibs4", 49, 68, 160, 160),
                         S.tip("sibs5", 69, 72, 130, 110)},
             .marks = {K.slash(18, 21, 0, 90), K.slash(30, 34, 50), K.slash(42, 46, -50), K.slash(54, 58, 70), K.burst(70, 70, -70, 90)}};
 }

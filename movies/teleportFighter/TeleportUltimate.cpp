@@ -19,7 +19,7 @@ namespace {
 // The spread's members: speed, offset and its frames S, R and L.
 kit::Child spreadKunai(int n, double speed, double offset, int hangOn, int turnOn, int landOn) {
     return kit::child<AimedKunaiClip>("sikunaimc" + std::to_string(n),
-                                      Aim{.speed = speed, .offset = offset, .min = 0, .max = 360, .hitId = "sibs0", .crossMapOn = 1,
+                                      Aim{.speed = speed, .offset = offset, .min = 0, .max = 360, .hitId = "sibs0", .group = true, .crossMapOn = 1,
                                           .flight = Flight::Spread, .hangOn = hangOn, .turnOn = turnOn, .landOn = landOn})
         .at(20, -90);
 }
@@ -49,6 +49,11 @@ void TeleportClip::ultimateMoves() {
     const kit::Child away = departure(), here = arrival(), blow = blowFlash();
     const kit::Test bySibs3 = [a = fighter.justHit("sibs31"), b = fighter.justHit("sibs32")] { return a() || b(); };
     const kit::Step reopen = when(fighter.justHit("sibs4"), fighter.targetHittable());
+
+    // The seven kunai strike with one hit, each once; the finisher's sibs4 strikes on each
+    // frame that reopens the opponent (1271 to 1289, every third) and on 1291.
+    repeats("sibs0", 7);
+    repeats("sibs4", 8);
 
     // Frames | Script (one line a row of the table)
     move("超必杀", 1132, A::ultimate()).enters("超必杀纽带", 1135)

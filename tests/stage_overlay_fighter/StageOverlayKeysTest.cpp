@@ -28,13 +28,12 @@ TEST_F(StageOverlayKeysTest, TheMovesLandOnceABlowAtFightingDistance) {
            {"the flurry's super follow-up (sh1 0, sh12 65, sh2 280)", {{0, {"up", "superSkill"}}, {327, {"superSkill"}}}, 463, 14},
            {"超必杀 (t1 to t4 0, its finish's Super 800)", {{0, {"down", "superSkill"}}}, 800, 1}},
           {40, 70, 100});
-    plays({{"the strike chain (k11 12, k12 15, k13 18, k14 22, k15 25, k16 28, k17 3 on each of its three carried frames)",
-            tapped({"attack"}, 60), 129, 9},
+    plays({{"the strike chain (k11 12, k12 15, k13 18, k14 22, k15 25, k16 28, k17 3), a strike each", tapped({"attack"}, 60), 123, 7},
            {"the skill chain (cc 18, cc1 22, cc2 25, cc3 31, zh32 85)",
             {{0, {"down", "attack"}}, {28, {"down", "attack"}}, {58, {"down", "attack"}}, {108, {"down", "attack"}}, {160, {"down", "attack"}}},
             181, 5},
            {"招3's launcher (tz 75, zh3 10, kj22 45)", {{0, {"up", "skill"}}}, 130, 3},
-           {"跳砍, striking while it shakes (kk 8 six times)", {{0, {"jump"}}, {8, {"attack"}}}, 48, 6},
+           {"跳砍, striking once late in its shake (kk 8)", {{0, {"jump"}}, {8, {"attack"}}}, 8, 1},
            {"跳招 (jj2 5)", {{0, {"jump"}}, {8, {"skill"}}}, 5, 1},
            {"空中必杀 (kj2 8, kj1 45)", {{0, {"jump"}}, {8, {"superSkill"}}}, 53, 2}},
           {40, 70});
@@ -43,6 +42,38 @@ TEST_F(StageOverlayKeysTest, TheMovesLandOnceABlowAtFightingDistance) {
             "the last blow's zh120 40, which ends the 45-second stagger the combo holds it in)",
             {{0, {"forward", "skill"}}}, 310, 14}},
           {0});
+    noScriptErrors();
+}
+
+// The moves no neutral input starts are offered by the windows of others: the gauge moves
+// and the short sequence by the dash's end, the long sequence by the short one's
+// end, the second portrait super by the fifth blast's.
+TEST_F(StageOverlayKeysTest, TheMovesOfTheirWindowsArePlayedFromTheKeys) {
+    const auto at = [this](int from, std::set<std::string> keys) {
+        return Press{0, std::move(keys), 2, false, [this, from] { return frame() >= from; }};
+    };
+    const Press dash{0, {"dash"}};
+    const struct {
+        const char* label;
+        std::vector<Press> presses;
+    } cases[] = {
+        {"蓄力", {dash, at(85, {"down", "skill"})}},
+        {"聚气", {dash, at(85, {"skill"})}},
+        {"闪击", {dash, at(85, {"superSkill"})}},
+        {"长连", {dash, at(85, {"superSkill"}), at(2461, {"down", "superSkill"})}},
+        {"必杀2", {{0, {"skill"}}, at(1024, {"skill"}), at(1043, {"skill"}), at(1062, {"skill"}), at(1081, {"skill"}),
+                  at(1100, {"superSkill"})}},
+    };
+    // The fight's first dash key takes a walk step instead of the dash (seen in play): one
+    // dash first.
+    apart(70);
+    keys({dash});
+    for (const auto& c : cases) {
+        apart(70);
+        const auto use = keys(c.presses, 4800);  // the long sequence's 1997 frames
+        EXPECT_TRUE(use.showed(c.label)) << c.label << ": " << use.why();
+        EXPECT_TRUE(use.freed) << c.label << ": " << use.why();
+    }
     noScriptErrors();
 }
 

@@ -19,18 +19,24 @@ TEST_F(TeleportKeysTest, EachMoveLandsEveryBlowOnceForItsTablePower) {
            {"空中必杀", jumped({"superSkill"}), 20 + 20 + 40, 3, {"kibs1", "kibs2", "kibs4"}},
            {"必杀 into its strike", {{0, {"superSkill"}}}, 40 + 20 + 80, 3, {"ibs1", "ibs2", "ibs3"}},
            {"跳招's kunai", jumped({"skill"}), 20, 1, {"kunai"}},
-           {"超必杀: a cut, three of the seven kunai, the clone, the last teleport's blow, the finisher opened every third frame",
+           {"超必杀: a cut, three of the seven kunai, the clone, the last teleport's blow, the finisher's two cuts and its blows opened every third frame",
             {{0, {"down", "superSkill"}}},
-            80 + 3 * 20 + 20 + 20 + 40 + 7 * 20 + 40,
-            15,
-            {"sibs1", "sibs0", "adu3", "sibs0", "sibs0", "sibs2", "sibs31", "sibs4", "sibs4", "sibs4", "sibs4", "sibs4", "sibs4", "sibs4",
+            80 + 3 * 20 + 20 + 20 + 40 + 40 + 7 * 20 + 40,
+            16,
+            {"sibs1", "sibs0", "adu3", "sibs0", "sibs0", "sibs2", "sibs31", "sibs32", "sibs4", "sibs4", "sibs4", "sibs4", "sibs4", "sibs4", "sibs4",
              "sibs5"}}},
           {40, 100});
     plays({{"砍1 to 砍5, attack pressed through their windows", tapped({"attack"}, 60, 3), 20 + 30 + 40 + 20 + 80, 5,
             {"j1", "j2", "j3", "j4", "j5"}}},
           {40, 70});
     plays({{"砍技1", {{0, {"down", "attack"}}}, 20 + 60, 2, {"sj1", "sj2"}}, {"砍技2", {{0, {"up", "attack"}}}, 20 + 60, 2, {"wj1", "wj2"}}},
-          {70, 100});
+          {40, 70, 100});
+    plays({{"砍技2 into 招3's rising kunai at its window",
+            {{0, {"up", "attack"}}, {0, {"up", "skill"}, 2, false, [&] { return frame() >= 431; }}},
+            20 + 60 + 20,
+            3,
+            {"wj1", "wj2", "wu"}}},
+          {40, 70, 100});
     plays({{"跳砍", jumped({"attack"}), 10 + 20, 2, {"kj1", "kj2"}}}, {40});
     plays({{"必杀 with the skill key held: its kunai, the teleport and the second stage",
             {{0, {"superSkill"}}, {74, {"skill"}, 20}, {100, {"skill"}, 20}},
