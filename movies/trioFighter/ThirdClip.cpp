@@ -44,6 +44,9 @@ ThirdClip::ThirdClip() : TrioClip(969, L::third()) {
     const auto duoi = M::bullet("duoiatm", 36, 0xE070C0).at(40, -60);
     const auto duoi1 = M::bullet("duoi1atm", 44, 0xE070C0).at(40, -60);
     // The HP is the opponent's sprite's: its root display keeps none.
+    // The finisher's barrage: while hitsUp holds the opponent hittable in its stagger, the
+    // fist strikes it again on every frame it stands.
+    repeats("ultiatm", 37);
     const kit::Test targetDown = [this] { return fighter.targetSprite.read("hp").toNumber() <= 0; };
 
     // Frames | Script (one line a row of the table)

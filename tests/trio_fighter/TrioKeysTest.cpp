@@ -1,7 +1,8 @@
 // The trio fighter's three records played from player 1's keys in a real fight against the
 // standing plain fighter: the third fighter's orb blows land once for their table's power
-// (a burst's box standing past the hit gap struck again), and the second and third
-// records' guard and stagger labels last as long as the engine plays them.
+// (a burst's box standing past the hit gap struck again), as do the first and second
+// fighters' single blows, and each record's guard and stagger labels last as long as the
+// engine plays them.
 #include "support/KeyFight.h"
 
 namespace {
@@ -26,6 +27,28 @@ TEST_F(TrioKeysTest, TheThirdFightersOrbBlowsLandOnceForTheirTablePower) {
     noScriptErrors();
 }
 
+// The first and second fighters' single blows, each struck once for its table's power (their
+// boxes stood past the hit gap and struck twice; the carry's grab struck again as it carried).
+TEST_F(TrioKeysTest, TheFirstFightersBlowsLandOnceForTheirTablePower) {
+    ASSERT_NO_FATAL_FAILURE(enter("trioFighter"));
+    fullGauges = true;
+    // A fist's and a kick's reach, close by.
+    plays({{"砍1", {{0, {"attack"}}}, 77, 1, {"thuong1"}}}, {40}, 100);
+    plays({{"招2, the shaking kick", {{0, {"down", "skill"}}}, 100, 1, {"mc2"}},
+           {"上必杀, the carry", {{0, {"up", "superSkill"}}}, 16, 1, {"mc"}}},
+          {40, 70}, 100);
+    noScriptErrors();
+}
+
+TEST_F(TrioKeysTest, TheSecondFightersBlowsLandOnceForTheirTablePower) {
+    ASSERT_NO_FATAL_FAILURE(enter("trioFighterRoqi"));
+    plays({{"砍1", {{0, {"attack"}}}, 61, 1, {"ah"}},
+           {"招2, the backward strike", {{0, {"down", "skill"}}}, 5, 1, {"i1"}}},
+          {40, 70}, 100);
+    plays({{"招3, the slow drift strike", {{0, {"up", "skill"}}}, 43, 1, {"iii"}}}, {40}, 100);
+    noScriptErrors();
+}
+
 class TrioPosesTest : public testsupport::KeyFight, public testing::WithParamInterface<const char*> {};
 
 TEST_P(TrioPosesTest, TheGuardAndStaggerLabelsLastAsLongAsTheEnginePlaysThem) {
@@ -36,6 +59,6 @@ TEST_P(TrioPosesTest, TheGuardAndStaggerLabelsLastAsLongAsTheEnginePlaysThem) {
     showsTheEnginesPoses();
 }
 
-INSTANTIATE_TEST_SUITE_P(Records, TrioPosesTest, testing::Values("trioFighterRoqi", "trioFighterLixi"));
+INSTANTIATE_TEST_SUITE_P(Records, TrioPosesTest, testing::Values("trioFighter", "trioFighterRoqi", "trioFighterLixi"));
 
 }  // namespace
