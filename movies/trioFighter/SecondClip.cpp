@@ -59,7 +59,7 @@ SecondClip::SecondClip() : TrioClip(1525, L::second()) {
     move("摔2", 474, M::charge(20, L::orbColor))
         .at(474, stopSounds())
         .at(493, toForm(4));
-    move("必杀", 494, M::blow(254, {M::box.fist("siatm", 70, 240), M::box.fist("si2atm", 242, 245, 90, 80)}, L::strike(), L::rustColor))
+    move("必杀", 494, M::blow(254, {M::box.fist("siatm", 70, 240, 150, 70), M::box.fist("si2atm", 242, 245, 200, 90)}, L::strike(), L::rustColor))
         .at(494, dims(true))
         .at(561, effect.endBisha())
         .at(562, hitsUp(true), machine.movePercent(-0.03, 0), effect.startShake(3, 3))

@@ -64,7 +64,7 @@ ThirdClip::ThirdClip() : TrioClip(969, L::third()) {
         .at(40, fighter.moveOnce(250, 0), cameraReset())
         .at(46, machine.stopMove())
         .at(50, machine.idle());
-    move("砍1", 51, M::blow(35, {M::box.fist("bomatm", 10, 13), M::box.fist("oatm", 18, 21)}, L::cast(), L::orbColor))
+    move("砍1", 51, M::blow(35, {M::box.fist("bomatm", 10, 13, 140, 70), M::box.fist("oatm", 18, 21, 140, 70)}, L::cast(), L::orbColor))
         .at(51, cameraReset())
         .at(78, machine.addAttacker(bom1, {.gravity = false}), effect.startShake(5, 3))
         .at(81, effect.endShake())

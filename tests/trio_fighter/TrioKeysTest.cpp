@@ -12,14 +12,13 @@ class TrioKeysTest : public testsupport::KeyFight {};
 TEST_F(TrioKeysTest, TheThirdFightersOrbBlowsLandOnceForTheirTablePower) {
     ASSERT_NO_FATAL_FAILURE(enter("trioFighterLixi"));
     fullGauges = true;
-    // 砍1's orb, its spark and its burst each strike at most once (which of them reach
-    // depends on how far the first throws the opponent back).
+    // 砍1's orb, its spark and its burst each strike once, from as far as players fight.
     for (const double gap : {40.0, 70.0, 100.0})
         for (const bool right : {true, false}) {
             apart(gap, right);
             const auto use = keys({{0, {"attack"}}});
             for (const char* id : {"bom", "o", "roi"})
-                EXPECT_LE(std::ranges::count(use.ids, std::string(id)), 1) << id << " at " << gap << facing(right) << ": " << use.why();
+                EXPECT_EQ(std::ranges::count(use.ids, std::string(id)), 1) << id << " at " << gap << facing(right) << ": " << use.why();
             EXPECT_GT(use.damage, 0) << gap << facing(right) << ": " << use.why();
             EXPECT_TRUE(use.freed) << use.why();
         }
@@ -46,6 +45,18 @@ TEST_F(TrioKeysTest, TheSecondFightersBlowsLandOnceForTheirTablePower) {
            {"招2, the backward strike", {{0, {"down", "skill"}}}, 5, 1, {"i1"}}},
           {40, 70}, 100);
     plays({{"招3, the slow drift strike", {{0, {"up", "skill"}}}, 43, 1, {"iii"}}}, {40}, 100);
+    // The super's barrage, then its last blow, which sends the opponent into the wall crash
+    // (while hitsUp still holds the opponent hittable, it may strike twice).
+    fullGauges = true;
+    for (const double gap : {40.0, 70.0, 100.0})
+        for (const bool right : {true, false}) {
+            apart(gap, right);
+            const auto use = keys({{0, {"superSkill"}}});
+            EXPECT_GT(std::ranges::count(use.ids, std::string("si")), 1) << gap << facing(right) << ": " << use.why();
+            EXPECT_GE(std::ranges::count(use.ids, std::string("si2")), 1) << gap << facing(right) << ": " << use.why();
+            EXPECT_TRUE(use.freed) << use.why();
+            frames(200);
+        }
     noScriptErrors();
 }
 
