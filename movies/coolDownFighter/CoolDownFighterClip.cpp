@@ -43,12 +43,12 @@ Mark mark(Mark::Kind kind, int from, int to, double size, uint32_t color, double
 }
 const kit::Child mfj = kit::child<kit::EffectClip>(
     "mfj", kit::Effect{.frames = 42, .labels = {{30, "消失"}},
-                       .boxes = {{"tk12", 4, 29, {-30, -30, 60, 60}}, {"tk11", 4, 29, {-20, -20, 40, 40}}}, .crossMap = true,
+                       .boxes = {{"tk12", 4, 29, {-30, -30, 60, 60}, true}, {"tk11", 4, 29, {-20, -20, 40, 40}}}, .crossMap = true,
                        .moves = {{4, 20, 17}}, .dampings = {{32, 50.8, 50}}, .hitTarget = {{4, "tk11", "消失"}},
                        .touchFloor = {{4, "消失"}}, .removals = {40},
                        .marks = {mark(Mark::Kind::Bolt, 2, 29, 30, L::iceColor, 0), mark(Mark::Kind::Shards, 30, 40, 60, L::iceColor, 0)}});
 const kit::Child k3lj = kit::child<kit::EffectClip>(
-    "k3lj", kit::Effect{.frames = 28, .boxes = {{"k31", 2, 12, {-40, -140, 80, 140}}, {"k32", 13, 25, {-40, -140, 80, 140}}},
+    "k3lj", kit::Effect{.frames = 28, .boxes = {{"k31", 2, 12, {-40, -140, 80, 140}, true}, {"k32", 13, 25, {-40, -140, 80, 140}, true}},
                         .crossMap = true, .moves = {{1, 12, 0}}, .dampings = {{13, 10.1, 10}}, .removals = {26},
                         .marks = {mark(Mark::Kind::Wind, 1, 25, 120, L::iceColor, -70)}});
 const kit::Child k4q = kit::child<kit::EffectClip>(
@@ -79,7 +79,7 @@ const kit::Child z3 = kit::child<kit::EffectClip>(
                       .marks = {mark(Mark::Kind::Smoke, 3, 62, 180, L::nightColor), mark(Mark::Kind::Aura, 5, 55, 120, 0x6040A0)}});
 const kit::Child bs1 = kit::child<kit::EffectClip>(
     "bs1", kit::Effect{.frames = 87, .labels = {{29, "打中"}},
-                       .boxes = {{"bs10", 4, 27, {-20, -120, 40, 120}}, {"bs11", 4, 27, {-40, -140, 80, 140}}, {"bs12", 29, 34, {-60, -160, 120, 160}}},
+                       .boxes = {{"bs10", 4, 27, {-20, -120, 40, 120}}, {"bs11", 4, 27, {-40, -140, 80, 140}, true}, {"bs12", 31, 34, {-60, -160, 120, 160}}},
                        .crossMap = true, .moves = {{4, 20, 0}, {31, 2, 0}}, .hitTarget = {{4, "bs10", "打中"}},
                        .removals = {28, 85},
                        .marks = {mark(Mark::Kind::Slash, 4, 27, 140, L::iceColor, -70), mark(Mark::Kind::Slash, 29, 60, 180, L::bloodColor, -70)}});
@@ -91,6 +91,9 @@ CoolDownFighterClip::CoolDownFighterClip() : CharacterClip(2031, L::look().figur
                 {"kj2mian", {0, -130, 140, 130}}, {"zh1mian", {0, -130, 160, 130}}, {"zh2mian", {0, -130, 400, 130}},
                 {"zh3mian", {0, -130, 400, 130}}, {"bsmian", {0, -140, 500, 140}}, {"sbsmian", {0, -200, 200, 200}},
                 {"cbsmian", {0, -150, 300, 150}}});
+    // The sword, the tornado and the flying slash fly on to the opponent over their long
+    // spans and strike it once: each box goes once it has struck.
+    for (const char* box : {"tk12", "k31", "k32", "bs11"}) repeats(box, 1);
 
     // Frames | Script (one line a row of the table)
     move("站立", 1, M.stand());
@@ -157,7 +160,7 @@ CoolDownFighterClip::CoolDownFighterClip() : CharacterClip(2031, L::look().figur
         .at(417, effect.shake(3, 3), machine.addAttacker(k4q.at(60, -50), still))
         .at(433, machine.endAct())
         .at(438, machine.idle());
-    move("砍技1", 439, M.thrust(39, {S::hand("kj10", 10, 26, 80, 80)}))
+    move("砍技1", 439, M.thrust(39, {S::hand("kj10", 10, 13, 80, 80)}))
         .at(442, fighter.setDirectToTarget())
         .at({456, 465}, when(fighter.justHit("kj10"), machine.gotoAndPlay("砍技12")))
         .at(477, machine.idle());
@@ -171,7 +174,7 @@ CoolDownFighterClip::CoolDownFighterClip() : CharacterClip(2031, L::look().figur
         .at(504, machine.opens(Slot::attack, "砍4"))
         .at(508, machine.endAct())
         .at(516, machine.idle());
-    move("砍技2", 517, M.thrust(22, {S::hand("kj21", 4, 12, 80, 80)}))
+    move("砍技2", 517, M.thrust(22, {S::hand("kj21", 4, 7, 80, 80)}))
         .at(527, when(fighter.justHit("kj21"), machine.gotoAndPlay("砍技21")))
         .at(538, machine.idle());
     // The heart's hold keeps the grabbed opponent through the dimming to the blood burst.
@@ -227,14 +230,14 @@ CoolDownFighterClip::CoolDownFighterClip() : CharacterClip(2031, L::look().figur
     move("招31", 1070, M.gather(22))
         .at(1070, view.focusTarget(4))
         .at(1091, machine.idle());
-    move("上必杀", 1092, M.gather(225, {S::body("sbs11", 95, 98, 180, 160), S::body("sbs12", 200, 210, 200, 180)}))
+    move("上必杀", 1092, M.gather(225, {S::body("sbs11", 95, 98, 180, 160), S::body("sbs12", 200, 203, 200, 180)}))
         .at(1093, fighter.setDirectToTarget(), effect.bisha(false, ""))
         .at(1182, effect.endBisha())
         .at(1183, effect.startShake(3, 3))
         .at(1302, effect.endShake())
         .at(1306, machine.addAttacker(sbslq, still))
         .at(1316, machine.idle());
-    move("超必杀", 1317, M.gather(715, {S::body("cbs11", 520, 540, 220, 180)}))
+    move("超必杀", 1317, M.gather(715, {S::body("cbs11", 520, 523, 220, 180)}))
         .at(1320, effect.bisha(true, ""))
         .at(1814, effect.endBisha())
         .at(1860, fighter.strikeTarget("cbs11"), machine.addAttacker(cbslq, still))

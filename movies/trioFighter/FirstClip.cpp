@@ -38,8 +38,8 @@ FirstClip::FirstClip()
     // Frames | Script (one line a row of the table)
     move("站立", 1, M::stand()).held();
     move("防御", 2, M::held(L::guard())).held();
-    move("防御恢复", 4, M::held(L::guard())).held();
-    move("起跳", 6, M::held(L::tuck())).held();
+    move("防御恢复", 6, M::held(L::guard())).held();
+    move("起跳", 7, M::held(L::tuck())).held();
     move("跳", 8, M::held(L::tuck())).held();
     move("跳中", 9, M::held(L::tuck())).held();
     move("落", 10, M::held(L::tuck())).held();
@@ -50,11 +50,11 @@ FirstClip::FirstClip()
         .at(31, fighter.moveOnce(320, 0))
         .at(35, machine.stopMove())
         .at(36, machine.idle());
-    move("砍1", 37, M::blow(29, {M::box.fist("thuong1atm", 8, 14)}, L::strike(), L::blinkColor))
+    move("砍1", 37, M::blow(29, {M::box.fist("thuong1atm", 8, 11)}, L::strike(), L::blinkColor))
         .at(65, machine.idle());
     move("摔1", 66, M::charge(23, L::rustColor))
         .at(88, toForm(3));
-    move("招2", 89, M::blow(24, {M::box.foot("mc2atm", 6, 12)}, L::kick(), L::blinkColor))
+    move("招2", 89, M::blow(24, {M::box.foot("mc2atm", 6, 9)}, L::kick(), L::blinkColor))
         .at(93, effect.startShake(2.1, 3))
         .at(96, effect.endShake())
         .at(112, machine.idle());
@@ -75,19 +75,19 @@ FirstClip::FirstClip()
     move("摔2", 204, M::charge(20, L::orbColor))
         .at(204, stopSounds())
         .at(223, toForm(4));
-    move("上必杀", 224, M::blow(138, {M::box.fist("mcatm", 79, 100)}, L::strike(), L::blinkColor))
+    move("上必杀", 224, M::blow(138, {M::box.fist("mcatm", 79, 82)}, L::strike(), L::blinkColor))
         .at(224, dims())
         .at(302, effect.endBisha())
         .at(303, machine.moveTarget({.followmc = "mc", .speed = 25}))
         .at(323, machine.moveTarget({.followmc = "mm", .speed = 25}))
         .at(361, machine.idle());
-    move("超必杀", 362, M::blow(128, {M::box.fist("redxatm", 110, 118, 90, 70)}, L::strike(), L::blinkColor))
+    move("超必杀", 362, M::blow(128, {M::box.fist("redxatm", 115, 118, 90, 70)}, L::strike(), L::blinkColor))
         .at(362, dims())
         .at(435, effect.startShake(1.2, 3))
         .at(478, effect.endBisha(), effect.endShake())
         .at(480, machine.isApplyG(false), wallCrash.hitTheWall(crash))
         .at(489, machine.idle(), machine.isApplyG(true));
-    move("必杀", 490, M::blow(1037, {M::box.fist("dddatm", 222, 226), M::box.foot("bedauatm", 1000, 1004)}, L::cast(), L::blinkColor))
+    move("必杀", 490, M::blow(1037, {M::box.fist("dddatm", 222, 225), M::box.foot("bedauatm", 1000, 1003)}, L::cast(), L::blinkColor))
         .at(490, dims(), view.hudHidden())
         .at(714, effect.endBisha())
         .at(715, stoprightthere.start(), den.start())

@@ -14,6 +14,9 @@ SecondClip::SecondClip() : TrioClip(1525, L::second()) {
                 {"zh3mian", {0, -130, 120, 130}}, {"bsmian", {0, -140, 160, 140}}});
     const auto sevu = M::bullet("sevuatm", 60, L::rustColor);
     const kit::HitTheWall crash{.crash = kit::make<WallneClip>, .hit = "si2", .holdLabel = "击飞"};
+    // The super's barrage: while hitsUp holds the opponent hittable in its stagger, the
+    // fist strikes it again on every frame it stands.
+    repeats("siatm", 171);
 
     // Frames | Script (one line a row of the table)
     move("站立", 1, M::stand()).held();
@@ -30,15 +33,15 @@ SecondClip::SecondClip() : TrioClip(1525, L::second()) {
         .at(32, effect.shadow(0, 0, 0), machine.dash(2.5), effect.slowDown(0.5))
         .at(38, machine.dashStop())
         .at(39, machine.idle(), effect.endShadow());
-    move("砍1", 40, M::blow(31, {M::box.fist("ahatm", 8, 14)}, L::strike(), L::rustColor))
+    move("砍1", 40, M::blow(31, {M::box.fist("ahatm", 8, 11)}, L::strike(), L::rustColor))
         .at(70, machine.idle());
     move("摔1", 71, M::charge(17, L::blinkColor))
         .at(87, toForm(2));
-    move("招2", 88, M::blow(18, {M::box.fist("i1atm", 5, 10)}, L::strike(), L::rustColor))
+    move("招2", 88, M::blow(18, {M::box.fist("i1atm", 5, 8)}, L::strike(), L::rustColor))
         .at(94, machine.movePercent(-1.6, 0), effect.startShake(1, 3))
         .at(100, machine.stopMove(), effect.endShake())
         .at(105, machine.idle());
-    move("招3", 106, M::blow(60, {M::box.foot("iiiatm", 10, 50)}, L::kick(), L::rustColor))
+    move("招3", 106, M::blow(60, {M::box.foot("iiiatm", 10, 13)}, L::kick(), L::rustColor))
         .at(112, machine.movePercent(-0.3, 0), effect.startShake(3, 3))
         .at(160, machine.stopMove(), effect.endShake())
         .at(165, machine.idle());
@@ -56,7 +59,7 @@ SecondClip::SecondClip() : TrioClip(1525, L::second()) {
     move("摔2", 474, M::charge(20, L::orbColor))
         .at(474, stopSounds())
         .at(493, toForm(4));
-    move("必杀", 494, M::blow(254, {M::box.fist("siatm", 70, 240), M::box.fist("si2atm", 242, 245, 90, 80)}, L::strike(), L::rustColor))
+    move("必杀", 494, M::blow(254, {M::box.fist("siatm", 70, 240, 150, 70), M::box.fist("si2atm", 242, 245, 200, 90)}, L::strike(), L::rustColor))
         .at(494, dims(true))
         .at(561, effect.endBisha())
         .at(562, hitsUp(true), machine.movePercent(-0.03, 0), effect.startShake(3, 3))

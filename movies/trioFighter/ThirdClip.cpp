@@ -44,6 +44,9 @@ ThirdClip::ThirdClip() : TrioClip(969, L::third()) {
     const auto duoi = M::bullet("duoiatm", 36, 0xE070C0).at(40, -60);
     const auto duoi1 = M::bullet("duoi1atm", 44, 0xE070C0).at(40, -60);
     // The HP is the opponent's sprite's: its root display keeps none.
+    // The finisher's barrage: while hitsUp holds the opponent hittable in its stagger, the
+    // fist strikes it again on every frame it stands.
+    repeats("ultiatm", 37);
     const kit::Test targetDown = [this] { return fighter.targetSprite.read("hp").toNumber() <= 0; };
 
     // Frames | Script (one line a row of the table)
@@ -61,7 +64,7 @@ ThirdClip::ThirdClip() : TrioClip(969, L::third()) {
         .at(40, fighter.moveOnce(250, 0), cameraReset())
         .at(46, machine.stopMove())
         .at(50, machine.idle());
-    move("砍1", 51, M::blow(35, {M::box.fist("bomatm", 10, 13), M::box.fist("oatm", 18, 21)}, L::cast(), L::orbColor))
+    move("砍1", 51, M::blow(35, {M::box.fist("bomatm", 10, 13, 140, 70), M::box.fist("oatm", 18, 21, 140, 70)}, L::cast(), L::orbColor))
         .at(51, cameraReset())
         .at(78, machine.addAttacker(bom1, {.gravity = false}), effect.startShake(5, 3))
         .at(81, effect.endShake())
