@@ -13,8 +13,10 @@
 //    play (or started by the machine, or by a blow of the opponent's), else it is "reach
 //    <label>"; labels still unshown are looked for once more by playing the paths that
 //    showed a frame whose steps name them with the opponent out of reach and close by (a
-//    branch a miss or a hit takes). A play that leaves the fighter out of neutral for 10 s
-//    with no key held and no new frame shown is "stuck <path>";
+//    branch a miss or a hit takes), and last, once the other checks of the form played, by
+//    playing each path again with its last press's keys held down a while (a stance its
+//    keys hold). A play that leaves the fighter out of neutral for 10 s with no key held
+//    and no new frame shown is "stuck <path>";
 //  - lands: each path of presses is played with the opponent's body front 70, 40 and 100 px
 //    from the fighter's (a throw also touching, an air press at the top of the jump and late
 //    in its fall), in both facings. A single press lands its first blow at one of them, or
@@ -23,7 +25,8 @@
 //    only there is beyond fighting distance); and wherever a path's first blow lands, every
 //    later blow does: each id its last press's move showed while the opponent stood, and
 //    the last press's blow once the earlier presses landed (unless they knocked the
-//    opponent down). Else "lands <path>";
+//    opponent down); a blow meets the opponent when it hits, its box gone or not (a bullet
+//    of one hit explodes as it hits). Else "lands <path>";
 //  - damage: no press's move takes more HP than each id seen while it ran (boxes up and hits
 //    that took HP) once, times the hits its movie declares for the id (kitRepeats), with
 //    10 % to spare, and no move costing 100 gauge or less takes a full bar: else "damage
@@ -34,8 +37,9 @@
 //    砍1_guarded);
 //  - counter: the plain fighter's real blows (砍1 and 招1 pressed from player 2's keys) meet
 //    each counter stance a play armed (the hurtAction slot), timed to land in the middle of
-//    the stance, else as it opens, and each single press's move a quarter and half way
-//    through it (a counter the move arms by a watch of its own); a counter that plays before
+//    the stance, else as it opens, the 招1 also from 100 px into the middle of the stance
+//    (a counter that answers only a blow from afar), and each single press's move a
+//    quarter and half way through it (a counter the move arms by a watch of its own); a counter that plays before
 //    the fighter has lost any HP loses none after it and is not hurt: else "counter
 //    <label>:<blow>".
 // A path is named by the labels its presses started ("砍1>砍2>砍3"), after "f<form frame>."
@@ -92,31 +96,45 @@ protected:
         // The form the record starts on, then each form its plays reached (a transformation).
         const auto own = recordForms();
         std::vector<int> todo{root()->currentFrame()};
+        std::map<int, std::set<std::string>> labelsOf;
         for (size_t at = 0; at < todo.size(); ++at) {
             const int form = todo[at];
-            prefix_ = own.size() > 1 ? "f" + std::to_string(form) + "." : "";
+            prefix_ = prefixOf(form, own);
             if (!onForm(form) && !recover(form)) {
                 found["stuck"][prefix_ + "form"] = "the fighter does not settle on its form frame " + std::to_string(form);
                 continue;
             }
-            const auto labels = moveLabels();
+            labelsOf[form] = moveLabels();
             explore(form, found);
             if (HasFatalFailure()) return found;
             poses(form, found);
             counters(form, found);
             if (HasFatalFailure()) return found;
-            // A counter is reached by the blow it counters.
-            for (const auto& l : labels)
-                if (!reached_[form].contains(l)) found["reach"][prefix_ + token(l)] = unreachedCause(l);
             for (const auto& [other, shown] : reached_)
                 if (std::ranges::find(own, other) != own.end() && std::ranges::find(todo, other) == todo.end())
                     todo.push_back(other);
+        }
+        // The plays that only look further come after every form's others, so that the
+        // movie's own state they leave (a buff, a charge, a summon) changes none of those.
+        for (const auto& [form, labels] : labelsOf) {
+            prefix_ = prefixOf(form, own);
+            if (onForm(form) || recover(form)) {
+                fromAfar(form, found);
+                holdAgain(form, labels);
+                if (HasFatalFailure()) return found;
+            }
+            // A counter is reached by the blow it counters.
+            for (const auto& l : labels)
+                if (!reached_[form].contains(l)) found["reach"][prefix_ + token(l)] = unreachedCause(l);
         }
         return found;
     }
 
     // The form frames of the root this record fights on: all of them but those another
     // record of its movie starts on (the engine shows a record's start frame + 1).
+    std::string prefixOf(int form, const std::vector<int>& own) const {
+        return own.size() > 1 ? "f" + std::to_string(form) + "." : "";
+    }
     std::vector<int> recordForms() {
         std::set<int> others;
         for (const auto& other : idsOf("fighter.xml"))
@@ -136,6 +154,8 @@ private:
         std::set<std::string> keys{};
         int frame = 0;
         std::string label{};
+        // Frames its keys stay down once taken (a stance held by its keys).
+        int hold = 0;
     };
     using Path = std::vector<Press>;
     struct Window {
@@ -296,6 +316,9 @@ private:
         int held = -1, waited = 0, rise = 0, fall = 0;
         bool jumped = false;
         std::set<std::string> keysNow;
+        // The keys of the press taken last that stay down, up to its frame `holdUntil`.
+        std::set<std::string> keysHeld;
+        int holdUntil = -1;
         auto before = openSlots();
         auto lastHurt = opponent()->hurtHit;
         double opponentHp = opponent()->hp;
@@ -303,6 +326,7 @@ private:
         const auto running = [&] { return machine().getCurAction().value_or(""); };
         const auto keysAt = [&](int f) -> std::set<std::string> {
             if (!blow.empty()) holdOpponent(f >= blowAt && f < blowAt + 2 ? blow : std::set<std::string>{});
+            if (held < 0 && f < holdUntil) return keysHeld;
             if (f < delay || next >= path.size() || out.diverged) return {};
             if (next == 0 && path[0].air && !jumped) {
                 if (f >= delay + 1) jumped = true;
@@ -332,6 +356,8 @@ private:
                         out.struck.push_back(false);
                         out.down.push_back(opponentDown());
                         out.moves.emplace_back();
+                        keysHeld = keysNow;
+                        holdUntil = f + 1 + p.hold;
                         ++next;
                         held = -1;
                         waited = 0;
@@ -366,6 +392,9 @@ private:
                     if (hitNow) move.met.insert(id);
                     if (!opponentDown()) move.standing.insert(id);
                 }
+                // The blow that hit met the opponent though its box is gone by now (a bullet of
+                // one hit explodes in the update it hits).
+                if (hitNow && hurt) move.met.insert(hurt->id);
                 if (opponent()->hp < opponentHp) {
                     move.damage += opponentHp - std::max(0.0, static_cast<double>(opponent()->hp));
                     ++move.hitsBy[hurt ? hurt->id : ""];
@@ -554,7 +583,25 @@ private:
         if (HasFatalFailure()) return;
         motions(form);
         lookAgain(form, played, labels);
+        played_[form] = std::move(played);
     }
+
+    // The labels still unshown once the other checks played, looked for by playing each path
+    // explored again with its last press's keys kept down a while (a stance held by its
+    // keys), close by; these plays only show labels.
+    void holdAgain(int form, const std::set<std::string>& labels) {
+        const auto unshown = [&] {
+            return std::ranges::any_of(labels, [&](const std::string& l) { return !reached_[form].contains(l); });
+        };
+        for (auto [path, frames] : std::exchange(played_[form], {})) {
+            if (!unshown()) return;
+            path.back().hold = HOLD_LONG;
+            const Play p = play(path, {GAPS[1], true});
+            if (!back(form, p) || HasFatalFailure()) return;
+        }
+    }
+    // Frames the last press's keys stay down when the held plays look for a label.
+    static constexpr int HOLD_LONG = 60;
 
     // What a player reaches with no attack key: a walk either way, a quick double tap of a
     // direction (a run, a back-step), and standing still a while (an idle of the movie's
@@ -803,15 +850,8 @@ private:
     void counters(int form, Findings& found) {
         const std::vector<std::pair<std::string, std::set<std::string>>> blows{{"砍1", {"attack"}}, {"招1", {"skill"}}};
         std::map<std::string, int> travel;
-        for (const auto& [blowName, keys] : blows) travel[blowName] = blowTravel(keys, form);
-        const auto judge = [&](const Play& p, const std::string& blowName) {
-            if (p.reaction.empty() || p.lostBefore > 0) return;
-            const std::string item = prefix_ + token(p.reaction) + ":" + blowName;
-            if (found["counter"].contains(item) || (p.lostAfter <= 0 && !p.hurtAfter)) return;
-            found["counter"][item] = "the counter " + p.reaction + " played, then the blow took " +
-                                     std::to_string(static_cast<int>(p.lostAfter)) + " HP" +
-                                     (p.hurtAfter ? " and hurt the fighter" : "") + (p.use.freed ? "" : ", which was not freed");
-        };
+        for (const auto& [blowName, keys] : blows) travel[blowName] = blowTravel(keys, form, GAPS[1]);
+        const auto judge = [&](const Play& p, const std::string& blowName) { judgeCounter(p, blowName, found); };
         for (const auto& armed : std::vector<Armed>(stances_)) {
             // Where the stance stands at the counters' gap.
             const Meeting meet{GAPS[1], armed.meet.right, armed.meet.late};
@@ -831,6 +871,7 @@ private:
                     if (!p.reaction.empty()) break;
                 }
             }
+            far_[form].push_back({armed.path, {GAPS[2], armed.meet.right, armed.meet.late}, label, stance->at + stance->lasts / 2});
         }
         for (const auto& [path, shown, length] : singles_)
             for (const auto& [blowName, keys] : blows) {
@@ -846,11 +887,35 @@ private:
         stances_.clear();
         singles_.clear();
     }
+    // A counter that played before the fighter lost any HP and then lost some, or was hurt.
+    void judgeCounter(const Play& p, const std::string& blowName, Findings& found) {
+        if (p.reaction.empty() || p.lostBefore > 0) return;
+        const std::string item = prefix_ + token(p.reaction) + ":" + blowName;
+        if (found["counter"].contains(item) || (p.lostAfter <= 0 && !p.hurtAfter)) return;
+        found["counter"][item] = "the counter " + p.reaction + " played, then the blow took " +
+                                 std::to_string(static_cast<int>(p.lostAfter)) + " HP" +
+                                 (p.hurtAfter ? " and hurt the fighter" : "") + (p.use.freed ? "" : ", which was not freed");
+    }
+    // The counter stances of the form met by the plain fighter's 招1 from 100 px, timed to
+    // land in the middle of the stance: a counter that answers only a blow from afar.
+    void fromAfar(int form, Findings& found) {
+        const auto stances = std::exchange(far_[form], {});
+        if (stances.empty()) return;
+        const std::set<std::string> keys{"skill"};
+        const int travel = blowTravel(keys, form, GAPS[2]);
+        if (travel < 0) return;
+        for (const auto& [path, meet, label, at] : stances) {
+            const Play p = play(path, meet, keys, std::max(0, at - travel + 1), std::max(0, travel - 1 - at),
+                                [&](const std::string& l) { return l == label; });
+            if (!back(form, p)) return;
+            judgeCounter(p, "招1", found);
+        }
+    }
     // The stage frames from the plain fighter's press of `keys` to its blow's hurting the
-    // fighter standing 40 px away; -1 when it does not.
-    int blowTravel(const std::set<std::string>& keys, int form) {
+    // fighter standing `gap` px away; -1 when it does not.
+    int blowTravel(const std::set<std::string>& keys, int form, double gap) {
         me()->hp = me()->hpMax;
-        apart(GAPS[1], true);
+        apart(gap, true);
         const double hp = me()->hp;
         int f = 0;
         for (; f < 300 && me()->hp >= hp; ++f) {
@@ -892,6 +957,16 @@ private:
         int length;
     };
     std::vector<Single> singles_;
+    // By form, the paths its exploration played, with the frames they showed.
+    std::map<int, std::vector<std::pair<Path, std::set<int>>>> played_;
+    // By form, the counter stances the plain fighter's 招1 meets from afar.
+    struct Far {
+        Path path;
+        Meeting meet;
+        std::string label;
+        int at;
+    };
+    std::map<int, std::vector<Far>> far_;
 };
 
 }  // namespace roster

@@ -1,10 +1,12 @@
 #include "CheckedClip.h"
 
+#include "BulletClip.h"
+
 namespace checkedFighter {
 
 using kit::Slot;
 
-CheckedClip::CheckedClip() : LabelledClip(300) {
+CheckedClip::CheckedClip() : LabelledClip(330) {
     const rt::Rectangle close{0, -90, 70, 80};
     move("砍1", 25).at(32, machine.opens(Slot::attack, "砍2")).at(40, machine.idle());
     hitBox("nearatm", 27, 29, close);
@@ -31,6 +33,14 @@ CheckedClip::CheckedClip() : LabelledClip(300) {
     move("反击", 211).at(212, machine.idle());
     move("上必杀", 231).at(232, machine.setHurtAction("闪避")).at(260, machine.idle());
     move("闪避", 261).at(261, fighter.moveOnce(-300, 0)).at(280, machine.idle());
+    const kit::Child shot = kit::child<kit::BulletClip>(
+        "shotatm", 4, std::vector<kit::Mark>{{.kind = kit::Mark::Kind::Bolt, .from = 1, .to = 4, .size = 6, .toX = 18}},
+        rt::Rectangle{-16, -16, 32, 32}, kit::Mark{.kind = kit::Mark::Kind::Spark, .size = 36});
+    move("超必杀", 301)
+        .at(302, machine.fire(shot.at(40, -60), {.x = kit::Speed{.start = 20}, .hold = 3, .hits = 1}))
+        .at(305, kit::when(keys.held("superSkill"), machine.gotoAndPlay("蓄力")))
+        .at(310, machine.idle());
+    move("蓄力", 311).at(320, machine.idle());
 }
 
 }  // namespace checkedFighter

@@ -13,8 +13,12 @@
 //   "砍技2"  a close strike whose miss goes on to "砍技2MISS", shown from out of reach;
 //   "必杀"   arms the counter "反击", which ends at once, while the blow it counters still
 //            stands, so that the blow strikes again;
-//   "上必杀" arms the counter "闪避", which steps back out of the blow's reach.
+//   "上必杀" arms the counter "闪避", which steps back out of the blow's reach;
+//   "超必杀" fires a bullet of one hit (`shot`), gone in the update it hits, and goes on to
+//            "蓄力" while its key is still held.
 #include "FighterHandles.h"
+#include "GameSprites.h"
+#include "OwnKeys.h"
 #include "kit_pieces/LabelledClip.h"
 
 namespace checkedFighter {
@@ -23,6 +27,9 @@ class CheckedClip : public kitPieces::LabelledClip {
 public:
     RT_CLASS("checkedFighter::CheckedClip")
     CheckedClip();
+
+private:
+    const kit::OwnKeys keys{[this] { return kit::sprites::own(*this); }};
 };
 
 }  // namespace checkedFighter
