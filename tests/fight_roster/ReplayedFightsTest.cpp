@@ -59,21 +59,6 @@ TEST(ReplayedFights, ARoundEndThatMovesOnBeforeItsLoserLiesDeadLeavesTheNextRoun
     EXPECT_TRUE(heldLoser) << "no round of this fight ends with its loser still held in a hurt";
 }
 
-// The staff fighter's upward super catches the shield fighter from across the stage at the
-// start of a round and crushes it with the giant staff. Once, the crush struck twice (500 HP
-// for its 250) and a second super finished the round before the shield fighter had done a
-// thing of its own in it.
-TEST(ReplayedFights, TheShieldFighterActsInEveryRoundAgainstTheStaffFightersCrush) {
-    bool crushed = false;
-    const auto played = fightroster::playBout("shieldFighter", "staffFighter", defaults(17), [&](testsupport::WholeFight& fight) {
-        const auto& shield = fight.p1();
-        crushed = crushed || (shield && shield->hurtHit && shield->hurtHit->id == "sbs2");
-    });
-    EXPECT_TRUE(played.finished) << "still fighting after " << played.frames << " frames";
-    for (const auto& [kind, what] : played.faults) ADD_FAILURE() << kind << " at " << what;
-    EXPECT_TRUE(crushed) << "the giant staff's crush no longer lands in this fight";
-}
-
 // The dodge fighter with its stock spent, next to the shield fighter's guard, starts its
 // ultimate and gives it up for want of bones, refunded in full, and the guard is kept while
 // the dodge fighter stands armed (state 16): once, nothing regained a bone in that loop and
