@@ -35,30 +35,6 @@ TEST(ReplayedFights, AFighterHeldByTheWoodHoldEndsTheSuperScreenItStarts) {
     EXPECT_TRUE(heldStart) << "the trio no longer starts a move from the wood hold's forced pose";
 }
 
-// The trio's first fighter knocks the clone summoner out in round 1 with its super, whose
-// hurt holds the loser for hours: the round's end moves on when its hold runs out, the loser
-// never lying dead. Once, the end display still waited for that loser into round 2, took its
-// next knock-down for the knock-out and slowed the fight down for good, so that the trio's
-// dimmed long-range attack held the fight logic 2,638 frames (1,320 at the fight's speed).
-TEST(ReplayedFights, ARoundEndThatMovesOnBeforeItsLoserLiesDeadLeavesTheNextRoundAtFullSpeed) {
-    bool heldLoser = false;
-    int lastState = -1;
-    const auto played = fightroster::playBout("trioFighter", "cloneSummonFighter", defaults(17), [&](testsupport::WholeFight& fight) {
-        const auto& summoner = fight.p2();
-        if (!summoner) return;
-        if (summoner->hp <= 0) {
-            lastState = summoner->actionState;
-        } else if (lastState != -1) {
-            // Its HP is back for the next round: how it was left by the end.
-            heldLoser = heldLoser || lastState != State::DEAD;
-            lastState = -1;
-        }
-    });
-    EXPECT_TRUE(played.finished) << "still fighting after " << played.frames << " frames";
-    for (const auto& [kind, what] : played.faults) ADD_FAILURE() << kind << " at " << what;
-    EXPECT_TRUE(heldLoser) << "no round of this fight ends with its loser still held in a hurt";
-}
-
 // The dodge fighter with its stock spent, next to the shield fighter's guard, starts its
 // ultimate and gives it up for want of bones, refunded in full, and the guard is kept while
 // the dodge fighter stands armed (state 16): once, nothing regained a bone in that loop and

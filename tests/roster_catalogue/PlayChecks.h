@@ -217,7 +217,8 @@ private:
         bool operator==(const Meeting&) const = default;
     };
     static constexpr double LATE_FALL = 0.8;
-    // Slots opened on one frame that are the machine's neutral set rather than a move's windows.
+    // From this many slots opened on one frame, those under their neutral labels are the
+    // machine's neutral set rather than a move's windows.
     static constexpr size_t ENGINE_SET = 8;
     static constexpr double GAPS[] = {70, 40, 100};
     static constexpr double FAR_GAPS[] = {200, 400};
@@ -435,8 +436,11 @@ private:
                 for (const auto& [slot, l] : now)
                     if (auto was = before.find(slot); was == before.end() || was->second != l) opened.push_back({frame(), slot, l});
                 // The machine's whole neutral set opened at once (a landing) is no window of the
-                // move's: its inputs are the neutral presses'.
-                if (opened.size() < ENGINE_SET) out.windows.insert(out.windows.end(), opened.begin(), opened.end());
+                // move's: its inputs are the neutral presses'. A slot among them opened under a
+                // label of the move's own (not its neutral one) is a window still: a move's
+                // frame may open many slots at once.
+                if (opened.size() >= ENGINE_SET) std::erase_if(opened, [](const Window& w) { return neutralLabel(w); });
+                out.windows.insert(out.windows.end(), opened.begin(), opened.end());
             }
             before = std::move(now);
             if (const auto& h = machine().getAction()->hurtAction) {
@@ -471,6 +475,11 @@ private:
                s == qarn::FighterActionState::HURT_DOWN_TAN;
     }
     // The input slots open now, with their labels.
+    // Whether a window's slot stands open under its neutral label.
+    static bool neutralLabel(const Window& w) {
+        return std::ranges::any_of(qarn::FighterAction::inputSlots(),
+                                   [&](const auto& s) { return s.name == w.slot && s.defaultLabel == w.label; });
+    }
     std::map<std::string, std::string> openSlots() const {
         std::map<std::string, std::string> out;
         const auto& act = *machine().getAction();

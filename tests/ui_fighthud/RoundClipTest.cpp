@@ -82,6 +82,28 @@ TEST_F(RoundClip, AKoShowsTheWinnerTwoSecondsAfterTheLoserLiesDead) {
     EXPECT_FALSE(hud->ending());
 }
 
+// A round end that moves on before its loser lies dead (the end's hold ran out with the
+// loser still held in a long hurt) clears the display: it waits for that loser no more, so
+// the loser's next knock-down, a round later, is no knock-out of this one.
+TEST_F(RoundClip, ARoundEndClearedBeforeItsLoserLiesDeadWaitsForItNoMore) {
+    auto params = rt::make<rt::Object>();
+    params->set("winner", rt::Value(f1));
+    params->set("loser", rt::Value(f2));
+    f2->hp = 0;
+    int called = 0;
+    hud->showEnd([&] { ++called; }, params);
+    ASSERT_GT(until([&] { return !GameCtrl::I()->isPause(); }), 0);
+    f2->actionState = FighterActionState::HURT_FLYING;
+    frames(30);
+    ASSERT_TRUE(hud->ending());
+    hud->clearStartAndEnd();
+    EXPECT_FALSE(hud->ending()) << "the display still waits for the last round's loser";
+    f2->actionState = FighterActionState::DEAD;
+    frames(3 * GameConfig::FPS_GAME);
+    EXPECT_EQ(called, 0);
+    EXPECT_NE(clip()->currentLabel(), "winner");
+}
+
 TEST_F(RoundClip, APerfectWinRunsTheWinnerBannerOnToItsPerfectMark) {
     auto params = rt::make<rt::Object>();
     params->set("winner", rt::Value(f2));
