@@ -336,6 +336,12 @@ private:
             return held >= 0 ? keysNow : std::set<std::string>{};
         };
         const auto pressing = [&] { return next < path.size() && !out.diverged; };
+        // The HP the opponent lost since the last look, taken by the move and its hit's id.
+        const auto took = [&](Play::Taken& move, const auto& hurt) {
+            move.damage += opponentHp - std::max(0.0, static_cast<double>(opponent()->hp));
+            ++move.hitsBy[hurt ? hurt->id : ""];
+            if (hurt) move.shown.try_emplace(hurt->id, hurt->getDamage());
+        };
         const auto each = [&](const Use& u) {
             const int f = u.frames - 1;
             noteShown();
@@ -396,11 +402,7 @@ private:
                 // The blow that hit met the opponent though its box is gone by now (a bullet of
                 // one hit explodes in the update it hits).
                 if (hitNow && hurt) move.met.insert(hurt->id);
-                if (opponent()->hp < opponentHp) {
-                    move.damage += opponentHp - std::max(0.0, static_cast<double>(opponent()->hp));
-                    ++move.hitsBy[hurt ? hurt->id : ""];
-                    if (hurt) move.shown.try_emplace(hurt->id, hurt->getDamage());
-                }
+                if (opponent()->hp < opponentHp) took(move, hurt);
                 move.spent = std::max(move.spent, qarn::FighterMain::qiMax - me()->qi);
                 // A hit lands for the press whose move first showed its id (a clip an earlier
                 // move sent out lands for that move).
@@ -452,9 +454,8 @@ private:
             }
         };
         out.use = drive(keysAt, pressing, PLAY_LIMIT, each);
-        // The frame that ended the use (a knock-out) ran no `each`.
-        if (!out.moves.empty() && opponent()->hp < opponentHp)
-            out.moves.back().damage += opponentHp - std::max(0.0, static_cast<double>(opponent()->hp));
+        // The frame that ended the use (a knock-out) ran no `each`: its hit is taken with its id.
+        if (!out.moves.empty() && opponent()->hp < opponentHp) took(out.moves.back(), opponent()->hurtHit);
         holdOpponent({});
         if (arming) out.stances.push_back(*arming);
         if (out.started.size() < path.size()) out.diverged = true;
