@@ -15,6 +15,14 @@ using hud_test::HudTest;
 class RoundClip : public HudTest {
 protected:
     rt::MovieClipPtr clip() const { return hud->startKOmc(); }
+    // Player 2 knocked out by player 1: the end shown, `called` counting its callbacks.
+    void showKnockOut(int& called) {
+        auto params = rt::make<rt::Object>();
+        params->set("winner", rt::Value(f1));
+        params->set("loser", rt::Value(f2));
+        f2->hp = 0;
+        hud->showEnd([&called] { ++called; }, params);
+    }
 };
 
 TEST_F(RoundClip, TheIntroPlaysStartOrStartFinalAndCallsBackWhenItHasPlayed) {
@@ -57,12 +65,8 @@ TEST_F(RoundClip, TheRoundNumberIsClampedToFive) {
 
 TEST_F(RoundClip, AKoShowsTheWinnerTwoSecondsAfterTheLoserLiesDead) {
     hud->fadIn(false);
-    auto params = rt::make<rt::Object>();
-    params->set("winner", rt::Value(f1));
-    params->set("loser", rt::Value(f2));
-    f2->hp = 0;
     int called = 0;
-    hud->showEnd([&] { ++called; }, params);
+    showKnockOut(called);
     EXPECT_TRUE(GameCtrl::I()->isPause()) << "the game logic stands still";
     EXPECT_FALSE(EffectCtrl::I()->freezeEnabled);
     // 500 ms later the "ko" clip starts and the gauges fade out.
@@ -86,12 +90,8 @@ TEST_F(RoundClip, AKoShowsTheWinnerTwoSecondsAfterTheLoserLiesDead) {
 // loser still held in a long hurt) clears the display: it waits for that loser no more, so
 // the loser's next knock-down, a round later, is no knock-out of this one.
 TEST_F(RoundClip, ARoundEndClearedBeforeItsLoserLiesDeadWaitsForItNoMore) {
-    auto params = rt::make<rt::Object>();
-    params->set("winner", rt::Value(f1));
-    params->set("loser", rt::Value(f2));
-    f2->hp = 0;
     int called = 0;
-    hud->showEnd([&] { ++called; }, params);
+    showKnockOut(called);
     ASSERT_GT(until([&] { return !GameCtrl::I()->isPause(); }), 0);
     f2->actionState = FighterActionState::HURT_FLYING;
     frames(30);
