@@ -11,10 +11,10 @@
 #include <memory>
 #include <vector>
 
+#include "rt/DisplayObjectContainer.h"
 #include "rt/Function.h"
 #include "rt/Listener.h"
 #include "rt/Object.h"
-#include "rt/DisplayObjectContainer.h"
 #include "rt/Stage.h"
 
 namespace qarn {

@@ -146,13 +146,17 @@ void GameCamera::render() {
 
     if (currentZoom_ != zoom_) {
         if (zoom_ <= 0) throw rt::ScriptError("zoom 不能 <= 0 !");
-        currentZoom_ = eased(currentZoom_, zoom_);
-        currentView_.width = std::trunc(screenSize_.x / currentZoom_ + 1);
-        currentView_.height = std::trunc(screenSize_.y / currentZoom_ + 1);
+        showAt(eased(currentZoom_, zoom_));
     }
 
     keepInView(false);
     apply();
+}
+
+void GameCamera::showAt(double z) {
+    currentZoom_ = z;
+    currentView_.width = std::trunc(screenSize_.x / z + 1);
+    currentView_.height = std::trunc(screenSize_.y / z + 1);
 }
 
 bool GameCamera::hold() {
@@ -204,19 +208,13 @@ void GameCamera::keepInView(bool moved) {
         // need, no farther than the widest view (one thrown higher still leaves the other,
         // on the floor, in view).
         const double z = std::max(screenSize_.y / (bottom - top), std::min(autoZoomMin, currentZoom_));
-        if (z < currentZoom_) {
-            currentZoom_ = z;
-            v.width = std::trunc(screenSize_.x / currentZoom_ + 1);
-            v.height = std::trunc(screenSize_.y / currentZoom_ + 1);
-        }
+        if (z < currentZoom_) showAt(z);
     }
     if (focusX && heldAcross_ && targetHolds && right - left > v.width && zoom_ > 0) {
         // Parting faster than the zoom eases out, or farther apart than the widest view
         // holds (a fighter knocked away, lying wider than it stood): it zooms out at once,
         // as far as they need.
-        currentZoom_ = screenSize_.x / (right - left);
-        v.width = std::trunc(screenSize_.x / currentZoom_ + 1);
-        v.height = std::trunc(screenSize_.y / currentZoom_ + 1);
+        showAt(screenSize_.x / (right - left));
     }
     if (focusX && heldAcross_ && targetHolds && right - left <= v.width) {
         if (left < v.x) v.x = left;

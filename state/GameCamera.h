@@ -78,6 +78,8 @@ private:
     // Within the border limits of the axis; the maximum wins when they cross.
     double fixed(double v, double min, double max) const;
     double eased(double current, double target) const;
+    // The window shown at zoom `z`: its size, its place kept.
+    void showAt(double z);
     // Moves the window shown, within the borders for its own size, so that it goes on holding the followed
     // displays' bodies where the target window does (or the lowest, when they do not fit
     // upright); then notes whether it holds them.
